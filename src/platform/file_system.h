@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vostrel::platform {
+
+// Every path here is a program path (see toHostPath).
+
+// The longest current folder the program's folder texts can hold.
+constexpr size_t kMaxFolderLength = 255;
+
+// Size of a regular file; -1 when there is none under the path.
+int64_t fileSize(std::string_view path);
+bool isFile(std::string_view path);
+bool isFolder(std::string_view path);
+
+// Copies `from` over `to`, replacing it. The bytes go to a temporary file in
+// the target's folder that is renamed over the target at the end, so a failed
+// copy leaves the target as it was and no half file behind.
+bool copyFile(std::string_view from, std::string_view to);
+bool deleteFile(std::string_view path);
+// Cuts the file (or extends it with zeros) to `length` bytes.
+bool truncateFile(std::string_view path, int64_t length);
+// An existing folder is no error; the parent folder must exist.
+bool createFolder(std::string_view path);
+
+// The current folder as a host path; empty when it is longer than
+// kMaxFolderLength or cannot be read.
+std::optional<std::string> currentFolder();
+bool changeFolder(std::string_view path);
+
+}  // namespace vostrel::platform
