@@ -11,6 +11,12 @@ namespace vostrel {
 // Flag pictures of the battle page: Axis, Allied, then the seven countries.
 inline constexpr int kBattleFlagPictures = 2 + kCountryCount;
 
+// Indexes of `playArea`, the same order as the scenario's play fields.
+inline constexpr int kPlayAreaEndColumn = 0;
+inline constexpr int kPlayAreaEndRow = 1;
+inline constexpr int kPlayAreaFirstColumn = 2;
+inline constexpr int kPlayAreaFirstRow = 3;
+
 // The description of the battle a scenario belongs to: the whole map, of which
 // a scenario may use a window, and the battle's pictures and names.
 struct BattleInfo {
