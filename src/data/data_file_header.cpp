@@ -28,7 +28,7 @@ void writeTableFileHeader(DataStream& out, int16_t version, int16_t count) {
   out.value(count);
 }
 
-DataFileHeader readDataFileHeader(DataStream& in) {
+DataFileHeader readDataFileHeaderWords(DataStream& in) {
   DataFileHeader header;
   const size_t start = in.position();
   in.values(header.tag);
@@ -42,6 +42,11 @@ DataFileHeader readDataFileHeader(DataStream& in) {
     in.value(header.currentFormWord);
     in.value(header.secondWord);
   }
+  return header;
+}
+
+DataFileHeader readDataFileHeader(DataStream& in) {
+  DataFileHeader header = readDataFileHeaderWords(in);
   in.value(header.version);
   return header;
 }

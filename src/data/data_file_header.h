@@ -26,8 +26,10 @@ constexpr size_t kOldHeaderVersionOffset = 28;
 void writeDataFileHeader(DataStream& out, int16_t version);
 // Header followed by the 16-bit record count (scenario tables, saved games).
 void writeTableFileHeader(DataStream& out, int16_t version, int16_t count);
-// Reads the current or the old header and returns it; the version is its
-// `version`. The stream stands after the version word.
+// Reads the current or the old header up to its two fixed words; the stream
+// then stands before the version word.
+DataFileHeader readDataFileHeaderWords(DataStream& in);
+// Reads the whole header with its version; the stream stands after the version.
 DataFileHeader readDataFileHeader(DataStream& in);
 
 // Texts are a 16-bit length counting the closing NUL, the characters and the

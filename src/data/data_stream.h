@@ -83,6 +83,25 @@ public:
     for (size_t i = N; i-- > 0;) value(field[i]);
   }
 
+  // Walks several arrays of one length side by side: element 0 of each, then
+  // element 1 of each, and so on.
+  template <typename T, size_t N, typename... More>
+  void interleaved(std::array<T, N>& first, More&... more) {
+    for (size_t i = 0; i < N; ++i) {
+      value(first[i]);
+      (value(more[i]), ...);
+    }
+  }
+
+  // The same, from the last element down to the first.
+  template <typename T, size_t N, typename... More>
+  void interleavedReversed(std::array<T, N>& first, More&... more) {
+    for (size_t i = N; i-- > 0;) {
+      value(first[i]);
+      (value(more[i]), ...);
+    }
+  }
+
   // The bytes written so far.
   const std::vector<uint8_t>& written() const { return output_; }
 

@@ -18,6 +18,7 @@
 #include "data/game_string_tables.h"
 #include "data/hex_cell.h"
 #include "data/history_log.h"
+#include "data/movement_cost_grid.h"
 #include "data/objective_record.h"
 #include "data/oma_record.h"
 #include "data/record_constants.h"
@@ -78,6 +79,7 @@ struct GameGlobals {
   GameSettings gameSettings;
   uint16_t axisColour = 0;
   uint16_t alliedColour = 0;
+  MovementCostGrid moveGrid;
 };
 
 GameGlobals& gameGlobals();

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "data/data_stream.h"
 
@@ -30,6 +35,30 @@ bool readBlock(std::span<const uint8_t> bytes, Record& record, Serialize seriali
   DataStream in = DataStream::reader(bytes);
   serialize(record, in);
   return !in.failed();
+}
+
+// One field of a block: how to set it to a distinctive value, and the bytes
+// that value must give at its offset.
+template <typename Record>
+struct FieldAtOffset {
+  std::string field;
+  std::function<void(Record&)> set;
+  size_t offset;
+  std::vector<uint8_t> bytes;
+};
+
+// Each field changes its own bytes of the written block and no others.
+template <typename Record, typename Serialize>
+void expectFieldsAtOffsets(Serialize serialize, const std::vector<FieldAtOffset<Record>>& cases) {
+  const std::vector<uint8_t> defaultBlock = writeBlock(Record{}, serialize);
+  for (const FieldAtOffset<Record>& c : cases) {
+    Record record{};
+    c.set(record);
+    std::vector<uint8_t> expected = defaultBlock;
+    ASSERT_LE(c.offset + c.bytes.size(), expected.size()) << c.field;
+    std::ranges::copy(c.bytes, expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
+    EXPECT_EQ(writeBlock(record, serialize), expected) << c.field;
+  }
 }
 
 }  // namespace vostrel::test

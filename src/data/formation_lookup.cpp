@@ -1,0 +1,35 @@
+#include "data/formation_lookup.h"
+
+#include "data/game_database.h"
+
+namespace vostrel {
+
+bool findFormationByKey(uint16_t id, int16_t& formation, int16_t& hq) {
+  const std::vector<FormationRecord>& formations = gameDatabase().formations;
+  for (size_t i = 0; i < formations.size(); ++i) {
+    if (formations[i].uniqueId == id) {
+      formation = static_cast<int16_t>(i);
+      hq = formations[i].hqUnit;
+      return true;
+    }
+  }
+  formation = -1;
+  hq = -1;
+  return false;
+}
+
+int16_t findFormationArea(int formationIndex, int slot, int option, bool allowDefault) {
+  const std::vector<FormationAreaRecord>& areas = gameGlobals().formationAreas;
+  const FormationRecord* formation = recordAt(gameDatabase().formations, formationIndex);
+  if (areas.empty() || formation == nullptr) return -1;
+  int16_t fallback = -1;
+  for (size_t i = 0; i < areas.size(); ++i) {
+    const FormationAreaRecord& area = areas[i];
+    if (area.formationId != formation->uniqueId || area.areaSlot != slot) continue;
+    if (area.forceOption == option) return static_cast<int16_t>(i);
+    if (area.forceOption == 0) fallback = static_cast<int16_t>(i);
+  }
+  return allowDefault ? fallback : -1;
+}
+
+}  // namespace vostrel
