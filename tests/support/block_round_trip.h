@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/data_stream.h"
+#include "data/serializers/data_stream.h"
 
 namespace vostrel::test {
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/data_stream.h"
+#include "data/serializers/data_stream.h"
 
 namespace vostrel::test {
 

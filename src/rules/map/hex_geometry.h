@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/scenario_rect.h"
+#include "data/records/scenario_rect.h"
 
 namespace vostrel {
 

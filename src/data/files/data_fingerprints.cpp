@@ -1,0 +1,168 @@
+#include "data/files/data_fingerprints.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "data/game_database.h"
+#include "data/files/scenario_file_io.h"
+#include "data/files/xor_checksum.h"
+#include "platform/file_search.h"
+#include "platform/file_system.h"
+#include "platform/name_order.h"
+
+namespace vostrel {
+
+namespace {
+
+std::vector<std::string> listDataFiles(std::string_view folder) {
+  std::string pattern(folder);
+  pattern += "\\*.";
+  pattern += kFirstExtension;
+  return platform::findFiles(pattern);
+}
+
+std::string pathInFolder(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  path += '\\';
+  path += name;
+  return path;
+}
+
+void recordDataFiles(std::string_view folder, const std::vector<std::string>& names) {
+  ScenarioInfo& scenario = activeScenario();
+  for (const std::string& name : names) {
+    const int slot = dataFileSlot(name);
+    if (slot < 0) continue;
+    const DataFileFingerprint fingerprint = fingerprintDataFile(pathInFolder(folder, name));
+    scenario.fileChecksums[slot] = fingerprint.checksum;
+    scenario.fileSizes[slot] = fingerprint.size;
+  }
+}
+
+int16_t compareDataFiles(std::string_view folder, const std::vector<std::string>& names,
+                         const DataFileValues& expectedSums, DataFileStates& matchFlags) {
+  DataFileSearchState& search = dataFileSearch();
+  int16_t differing = 0;
+  for (const std::string& name : names) {
+    const int slot = dataFileSlot(name);
+    if (slot < 0) continue;
+    const DataFileFingerprint fingerprint = fingerprintDataFile(pathInFolder(folder, name));
+    const bool matches = fingerprint.checksum == expectedSums[slot];
+    matchFlags[slot] = matches ? kDataFileMatches : kDataFileDiffers;
+    if (search.bestFitReportMode) {
+      search.scannedSums[slot] = fingerprint.checksum;
+      search.scannedSizes[slot] = fingerprint.size;
+    }
+    if (!matches) {
+      ++differing;
+      if (!search.bestFitReportMode) return differing;
+    }
+  }
+  return differing;
+}
+
+// Only a folder with strictly more matching files replaces the best fit, so
+// of equal folders the one listed first stays.
+void keepBestFit(std::string_view folder, const DataFileStates& matchFlags) {
+  DataFileSearchState& search = dataFileSearch();
+  const auto matching = static_cast<uint32_t>(std::count(matchFlags.begin(), matchFlags.end(), kDataFileMatches));
+  if (search.bestFitMatchCount >= matching) return;
+  const DataFileValues& recordedSizes = activeScenario().fileSizes;
+  search.bestFitMatchCount = matching;
+  search.bestFitFolder = folder;
+  search.bestFitFileStates = matchFlags;
+  search.bestFitExpectedSizes = recordedSizes;
+  for (int slot = 0; slot < kDataFileSlots; ++slot) {
+    search.bestFitSizeDifferences[slot] = static_cast<int32_t>(recordedSizes[slot] - search.scannedSizes[slot]);
+  }
+}
+
+// The program path of a folder the walk visits, relative to the walk's root.
+std::string relativeProgramPath(const std::string& rootHostPath, const std::string& hostPath) {
+  std::string relative = hostPath.substr(rootHostPath.size());
+  relative.erase(0, relative.find_first_not_of('/'));
+  std::replace(relative.begin(), relative.end(), '/', '\\');
+  return relative;
+}
+
+// Once a folder matched, the search enters no further folder; only the
+// folders still listed beside it or beside a folder on the way down to it
+// are compared. `stoppedAt` is the folder where entering stopped ("" for the root).
+bool listedOnTheWayTo(std::string_view stoppedAt, std::string_view relative) {
+  const std::size_t backslash = relative.rfind('\\');
+  return backslash == std::string_view::npos || stoppedAt.starts_with(relative.substr(0, backslash + 1));
+}
+
+}  // namespace
+
+int dataFileSlot(std::string_view fileName) {
+  for (int slot = 0; slot < kFingerprintedFileCount; ++slot) {
+    if (platform::equalIgnoringCase(fileName, dataFileSlotNames[slot])) return slot;
+  }
+  return -1;
+}
+
+DataFileFingerprint fingerprintDataFile(std::string_view path) {
+  const int64_t size = platform::fileSize(path);
+  return {.checksum = xorChecksumFileByName(path), .size = size < 0 ? 0u : static_cast<uint32_t>(size)};
+}
+
+DataFileSearchState& dataFileSearch() {
+  static DataFileSearchState state;
+  return state;
+}
+
+void resetDataFileSearch() { dataFileSearch() = DataFileSearchState{}; }
+
+int16_t scanDataFiles(std::string_view folder, bool compare, const DataFileValues* expectedSums,
+                      DataFileStates* matchFlags) {
+  if (compare && (expectedSums == nullptr || matchFlags == nullptr)) return -1;
+  DataFileSearchState& search = dataFileSearch();
+  if (compare) {
+    matchFlags->fill(kDataFileMissing);
+    search.scannedSums.fill(0);
+    search.scannedSizes.fill(0);
+  } else {
+    activeScenario().fileChecksums.fill(0);
+    activeScenario().fileSizes.fill(0);
+  }
+
+  const std::vector<std::string> names = listDataFiles(folder);
+  if (names.empty()) return -1;
+  if (!compare) {
+    recordDataFiles(folder, names);
+    return 0;
+  }
+  const int16_t differing = compareDataFiles(folder, names, *expectedSums, *matchFlags);
+  if (search.bestFitReportMode) keepBestFit(folder, *matchFlags);
+  return differing;
+}
+
+void searchFoldersForMatchingData(std::string_view root) {
+  DataFileSearchState& search = dataFileSearch();
+  const DataFileValues expectedSums = activeScenario().fileChecksums;
+  DataFileStates matchFlags{};
+  std::optional<std::string> rootHostPath;
+  std::optional<std::string> stoppedAt;
+  if (search.matchingDataFound) stoppedAt = "";
+
+  platform::walkFolders(root, [&](const std::string& hostPath) {
+    if (!rootHostPath) {
+      rootHostPath = hostPath;  // the root itself is not compared
+      return true;
+    }
+    const std::string relative = relativeProgramPath(*rootHostPath, hostPath);
+    if (stoppedAt && !listedOnTheWayTo(*stoppedAt, relative)) return true;
+    std::string folder(root);
+    folder += relative;
+    if (scanDataFiles(folder, true, &expectedSums, &matchFlags) == 0) {
+      search.matchingDataFolder = folder;
+      search.matchingDataFound = true;
+      if (!stoppedAt) stoppedAt = relative;
+    }
+    return true;
+  });
+}
+
+}  // namespace vostrel

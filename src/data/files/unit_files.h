@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vostrel {
+
+inline constexpr std::string_view kUnitFileName = "newunits";
+inline constexpr std::string_view kVariantUnitFileName = "varunits";
+inline constexpr int16_t kUnitFileVersion = 26;
+
+// Writes the units to "newunits" and, when there are any, the variant units
+// to "varunits"; an older "varunits" is left in place when there are none.
+// False when a file cannot be written.
+bool writeUnitFiles();
+
+// Reads "newunits" and "varunits" (the latter may be missing) into the units
+// and the variant units, upgrading older formats. Both lists are emptied
+// first and stay empty unless both files are read whole; false when
+// "newunits" is missing or a file is corrupt.
+bool readUnitFiles();
+
+}  // namespace vostrel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/records/country_record.h"
+
+namespace vostrel {
+
+// Players of an e-mail or network game.
+inline constexpr int kSeatCount = 8;
+inline constexpr int kPlayerIdBytes = 16;
+inline constexpr int kGameIdBytes = 16;
+
+// `seatStatus` of a seat whose turn state is valid; any other non-zero value
+// is the reason the game may not be loaded.
+inline constexpr uint8_t kSeatStateValid = 16;
+
+// Words of `playModeWords`.
+inline constexpr int kPlayModeWordCount = 8;
+inline constexpr int kPlayModeTournament = 2;
+inline constexpr int kPlayModeInternetPlay = 3;
+inline constexpr int kPlayModeSecurity = 6;
+inline constexpr int kPlayModeEmailGame = 7;
+
+inline constexpr int kSettingsTextCount = 4;
+
+struct SeatRecord {
+  std::array<uint8_t, kPlayerIdBytes> playerId{};
+  int16_t seatWord = 0;
+  uint8_t seatSide = 0;  // the side to move when the seat last saved
+  uint8_t seatStatus = 0;
+  std::array<uint8_t, 7> seatBytes{};
+
+  bool operator==(const SeatRecord&) const = default;
+};
+
+using SeatTexts = std::array<std::string, kSeatCount>;
+
+// The program's settings as far as every saved game carries them: the seats
+// and play mode of the game.
+struct GameSettings {
+  std::array<SeatRecord, kSeatCount> seats{};
+  std::array<uint8_t, kGameIdBytes> gameId{};
+  uint8_t currentSeat = 0;  // the seat playing on this machine
+  uint8_t reserved1 = 0;    // never stored
+  std::array<int16_t, kPlayModeWordCount> playModeWords{};
+  std::array<int16_t, kTurnTableEntries> turnWords{};
+  SeatTexts seatTexts1;
+  SeatTexts seatTexts2;
+  SeatTexts seatTexts3;
+  SeatTexts seatScenarioFolder;  // per seat, its scenario's folder below the scenario root
+  std::array<std::string, kSettingsTextCount> settingsTexts;
+
+  bool operator==(const GameSettings&) const = default;
+};
+
+}  // namespace vostrel
