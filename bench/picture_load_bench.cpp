@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gfx/archives/archive_set.h"
+#include "gfx/system/graphics_system.h"
+#include "support/picture_fixtures.h"
+#include "support/temp_folder.h"
+
+using namespace vostrel;
+
+namespace {
+
+constexpr std::string_view kArchive = "Bench.qvr";
+constexpr int32_t kWidth = 640;
+constexpr int32_t kHeight = 480;
+
+// Picture numbers in the definition file.
+constexpr int32_t kPlainBmp = 1;
+constexpr int32_t kCheckedBmp = 2;
+constexpr int32_t kPlainEightBit = 3;
+constexpr int32_t kCheckedEightBit = 4;
+
+// One archive holding a 640 x 480 bitmap and 8-bit picture, each twice: once
+// plain and once with its checksum verified when opened, and a graphics
+// system on the dummy video driver that loads them.
+struct PictureBench {
+  PictureBench() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    archives.initArchiveSet();
+    archives.setArchiveGameFolder(folder.path().string());
+    archives.createArchiveFile(kArchive);
+    const std::string bitmap = test::encodeBmp(test::patternedBmp(kWidth, kHeight, 24));
+    const std::string eightBit = test::encodeEightBitPicture(test::patternedEightBit(kWidth, kHeight));
+    const struct {
+      std::string name;
+      const std::string& bytes;
+      uint8_t checksumFlag;
+    } entries[] = {
+        {"Plain.bmp", bitmap, 0}, {"Checked.bmp", bitmap, 1}, {"Plain.qlb", eightBit, 0}, {"Checked.qlb", eightBit, 1}};
+    DefinitionFileContents contents;
+    for (const auto& entry : entries) {
+      const auto source = folder.writeFile(entry.name, entry.bytes);
+      archives.addArchiveEntry(kArchive, source.string(), 0, entry.checksumFlag, 0);
+      contents.pictures.push_back(test::pictureEntry(kArchive, entry.name));
+    }
+    archives.openArchive(kArchive, 0);
+    const auto definitions = folder.writeFile("Bench.qvg", test::encodeDefinitions(contents));
+    ready = graphics.qvgsInit(definitions.string(), 2, &archives, 6'000'000, "Vostrel", 40, true, nullptr);
+  }
+
+  test::TempFolder folder;
+  PictureArchiveSet archives;
+  GraphicsSystem graphics;
+  bool ready = false;
+};
+
+PictureBench& bench() {
+  static PictureBench instance;
+  return instance;
+}
+
+void BM_LoadPicture(benchmark::State& state, int32_t picture) {
+  PictureBench& setup = bench();
+  if (!setup.ready) {
+    state.SkipWithError("the graphics system did not start");
+    return;
+  }
+  for (auto _ : state) {
+    setup.graphics.qvgsUnloadPicture(picture);
+    if (!setup.graphics.qvgsEnsurePicture(picture)) {
+      state.SkipWithError("a picture did not load");
+      break;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK_CAPTURE(BM_LoadPicture, bmp24, kPlainBmp);
+BENCHMARK_CAPTURE(BM_LoadPicture, bmp24_checksum, kCheckedBmp);
+BENCHMARK_CAPTURE(BM_LoadPicture, eight_bit, kPlainEightBit);
+BENCHMARK_CAPTURE(BM_LoadPicture, eight_bit_checksum, kCheckedEightBit);
+
+}  // namespace

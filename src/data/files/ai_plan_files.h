@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string_view>
+
+#include "data/serializers/data_stream.h"
+
+namespace vostrel {
+
+// The computer opponent's plan of each side lives in the scenario folder as
+// "<name>_Axis.ai" and "<name>_Allied.ai".
+inline constexpr int16_t kAiFileVersion = 12;
+inline constexpr int16_t kAiBlockFormat = 4;
+// Files of this block format and older keep their counts in two head bytes.
+inline constexpr int16_t kLastAiBlockFormatWithByteCounts = 3;
+// Files of this version and older had no meaning for bit 5 of an area hex.
+inline constexpr int16_t kLastAiFileVersionWithoutBit5 = 11;
+
+inline constexpr std::string_view kAiFileExtension = "ai";
+inline constexpr std::string_view kAxisAiFileSuffix = "_Axis";
+inline constexpr std::string_view kAlliedAiFileSuffix = "_Allied";
+// Every save leaves time-stamped copies of both files in this folder.
+inline constexpr std::string_view kAiCopyFolder = "SaveAI";
+inline constexpr const char* kAiCopyTimeStampFormat = "%a_20%y_%m_%d_%H%M_%S";
+
+// loadAiFiles result bits.
+inline constexpr int16_t kAxisAiFileRead = 1;
+inline constexpr int16_t kAlliedAiFileRead = 2;
+
+// Clears the three side blocks, then reads each side whose file the scenario
+// folder holds. Returns the bits of the sides read. A name that is not a single
+// path component reads nothing. A side whose file is corrupt or cut short
+// stays cleared and its bit stays clear.
+int16_t loadAiFiles(std::string_view name);
+
+// Writes sides 1 and 2 into the scenario folder (a file that cannot be written
+// is skipped), copies both into the "SaveAI" folder under names stamped with
+// the local time of `now`, then writes the scenario's ScenarioData file.
+// Returns 1; 0, touching no file, when the name is not a single path component.
+int16_t saveAiFiles(std::string_view name, std::time_t now = std::time(nullptr));
+
+void clearAiSideBlocks();
+// Slots outside 0..2 are ignored.
+void clearAiSideBlock(int slot);
+
+// Reads one side's file body (the stream standing after the header) into side
+// `slot`, converting from `version`. On success the side holds the file's plan
+// with its `loaded` flag set; otherwise the side is cleared and false returned.
+bool readAiSideFile(DataStream& in, int slot, int16_t version);
+
+}  // namespace vostrel

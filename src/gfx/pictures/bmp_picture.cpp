@@ -1,0 +1,78 @@
+#include "gfx/pictures/bmp_picture.h"
+
+#include "gfx/colour_packing.h"
+#include "gfx/little_endian_fields.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr uint32_t kUncompressed = 0;
+
+int64_t rowBytes(const BmpHeader& header) {
+  const int64_t bitsPerRow = static_cast<int64_t>(header.width) * (header.bitCount == 15 ? 16 : header.bitCount);
+  return (bitsPerRow + 31) / 32 * 4;
+}
+
+using Packer = uint16_t (*)(uint8_t red, uint8_t green, uint8_t blue);
+
+// One bitmap row of `width` pixels into one picture row.
+void convertRow(const BmpHeader& header, const uint8_t* source, const uint8_t* colourTable, uint16_t* target,
+                bool rgb555) {
+  const Packer pack = rgb555 ? packColour555 : packColour565;
+  const int32_t width = header.width;
+  switch (header.bitCount) {
+    case 8:
+      for (int32_t x = 0; x < width; ++x) {
+        const uint8_t* entry = colourTable + static_cast<size_t>(source[x]) * 4;
+        target[x] = pack(entry[2], entry[1], entry[0]);
+      }
+      break;
+    case 24:
+      for (int32_t x = 0; x < width; ++x, source += 3) target[x] = pack(source[2], source[1], source[0]);
+      break;
+    default:
+      // 16-bit pixels are 5-5-5 and stay so on a 5-5-5 display.
+      for (int32_t x = 0; x < width; ++x, source += 2) {
+        const auto pixel = static_cast<uint16_t>(source[0] | source[1] << 8);
+        target[x] = rgb555 ? pixel : rgb555To565(pixel);
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+std::optional<BmpHeader> parseBmpHeaders(std::span<const uint8_t, kBmpHeadersSize> bytes) {
+  if (bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
+  BmpHeader header;
+  header.fileSize = loadU32(bytes, 2);
+  header.width = loadI32(bytes, 18);
+  header.height = loadI32(bytes, 22);
+  header.bitCount = loadU16(bytes, 28);
+  header.compression = loadU32(bytes, 30);
+  return header;
+}
+
+int64_t bmpBodySize(const BmpHeader& header) {
+  const bool knownDepth =
+      header.bitCount == 8 || header.bitCount == 15 || header.bitCount == 16 || header.bitCount == 24;
+  if (!knownDepth || header.compression != kUncompressed || header.width < 1 || header.height < 1) return -1;
+  const int64_t colourTable = header.bitCount == 8 ? static_cast<int64_t>(kBmpColourTableSize) : 0;
+  return colourTable + rowBytes(header) * header.height;
+}
+
+void convertBmpPixels(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels, int32_t pitchBytes,
+                      bool rgb555) {
+  const size_t stride = static_cast<size_t>(rowBytes(header));
+  const size_t colourTable = header.bitCount == 8 ? kBmpColourTableSize : 0;
+  const uint8_t* rows = body.data() + colourTable;
+  // The bottom row comes first.
+  for (int32_t k = 0; k < header.height; ++k) {
+    auto* target = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) +
+                                               static_cast<ptrdiff_t>(header.height - 1 - k) * pitchBytes);
+    convertRow(header, rows + static_cast<size_t>(k) * stride, body.data(), target, rgb555);
+  }
+}
+
+}  // namespace vostrel

@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "gfx/archives/archive_set.h"
+#include "gfx/pictures/bmp_picture.h"
+#include "gfx/system/display_layout.h"
+#include "gfx/pictures/eight_bit_picture.h"
+#include "gfx/system/graphics_system.h"
+#include "platform/name_order.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr uint16_t kBlack = 0;
+
+// An open entry stream of the archive set, closed when it goes.
+class EntryStream {
+public:
+  EntryStream(PictureArchiveSet& archives, int32_t stream) : archives_(archives), stream_(stream) {}
+  ~EntryStream() { close(); }
+  EntryStream(const EntryStream&) = delete;
+  EntryStream& operator=(const EntryStream&) = delete;
+
+  int64_t size() const { return archives_.getArchiveStreamSize(stream_); }
+  // Fills all of `bytes` or fails.
+  bool read(std::span<uint8_t> bytes) {
+    return archives_.readArchiveStream(stream_, bytes) == static_cast<int32_t>(bytes.size());
+  }
+  void close() {
+    if (stream_ >= 0) archives_.closeArchiveStream(stream_);
+    stream_ = -1;
+  }
+
+private:
+  PictureArchiveSet& archives_;
+  int32_t stream_;
+};
+
+std::string_view lastThreeLetters(std::string_view name) {
+  return name.substr(name.size() - std::min<size_t>(3, name.size()));
+}
+
+}  // namespace
+
+bool GraphicsSystem::qvgsEnsurePicture(int32_t picture) {
+  if (!validPicture(picture)) return fail(kGraphicsErrorPictureUnreadable, picture);
+  PictureSlot& slot = pictureSlots[static_cast<size_t>(picture)];
+  if (slot.loaded) return true;
+  if (qvgsLoadPicture(picture)) return true;
+  slot.loaded = 0;
+  return false;
+}
+
+bool GraphicsSystem::qvgsGetPictureDims(int32_t picture, int32_t& width, int32_t& height) {
+  width = 0;
+  height = 0;
+  if (!qvgsEnsurePicture(picture)) return false;
+  width = definitions.pictureDefs[static_cast<size_t>(picture)].width;
+  height = definitions.pictureDefs[static_cast<size_t>(picture)].height;
+  return true;
+}
+
+bool GraphicsSystem::qvgsLoadPicture(int32_t picture) {
+  const PictureDefinition& definition = definitions.pictureDefs[static_cast<size_t>(picture)];
+  if (definition.entryName.empty()) return qvgsLoadBlankPicture(picture);
+  const std::string_view extension = lastThreeLetters(definition.entryName);
+  if (platform::equalIgnoringCase(extension, "BMP")) {
+    return qvgsLoadBmpPicture(picture) && (!definition.colourKeyed || qvgsSetColorKey(picture, &kColourKeyTriple));
+  }
+  if (platform::equalIgnoringCase(extension, "QLB")) return qvgsLoad8BitPicture(picture);
+  return fail(kGraphicsErrorPictureUnreadable, picture);
+}
+
+bool GraphicsSystem::qvgsLoadBlankPicture(int32_t picture) {
+  const PictureDefinition& definition = definitions.pictureDefs[static_cast<size_t>(picture)];
+  if (!makePictureSurface(picture, definition.width, definition.height, kStorageBlankSurface)) return false;
+  PictureSlot& slot = pictureSlots[static_cast<size_t>(picture)];
+  slot.loaded = 1;
+  if (definition.colourKeyed) qvgsSetColorKey(picture, &kColourKeyTriple);
+  chargePicture(slot);
+  return true;
+}
+
+int32_t GraphicsSystem::openPictureEntry(int32_t picture) {
+  const PictureDefinition& definition = definitions.pictureDefs[static_cast<size_t>(picture)];
+  const int32_t stream = archiveSet->openArchiveEntry(definition.archiveName, definition.entryName);
+  if (stream < 0) {
+    lastError = static_cast<uint32_t>(archiveSet->getArchiveError());
+    errorDetail = archiveSet->getArchiveErrorDetail();
+  }
+  return stream;
+}
+
+bool GraphicsSystem::qvgsLoadBmpPicture(int32_t picture) {
+  const int32_t stream = openPictureEntry(picture);
+  if (stream < 0) return false;
+  EntryStream entry(*archiveSet, stream);
+  std::array<uint8_t, kBmpHeadersSize> headerBytes{};
+  const std::optional<BmpHeader> header =
+      entry.read(headerBytes) ? parseBmpHeaders(headerBytes) : std::optional<BmpHeader>{};
+  if (!header) return fail(kGraphicsErrorPictureUnreadable, picture);
+
+  // At the 1280 x 1024 layout the screen background and work picture take the
+  // screen's size, and a smaller bitmap sits inside them.
+  const bool screenSized = (picture == kScreenBackgroundPicture || picture == kScreenWorkPicture) &&
+                           displayLayout == kDisplayLayout1280x1024;
+  const int32_t width = screenSized ? screenWidth : header->width;
+  const int32_t height = screenSized ? screenHeight : header->height;
+  // Everything the pixels are read from and written to is checked first.
+  const int64_t bodySize = bmpBodySize(*header);
+  const int64_t storedBody = header->fileSize - static_cast<int64_t>(kBmpHeadersSize);
+  if (bodySize < 0 || storedBody < bodySize || header->fileSize > entry.size() || header->width > width ||
+      header->height > height) {
+    return fail(kGraphicsErrorPictureUnreadable, picture);
+  }
+  std::vector<uint8_t> body(static_cast<size_t>(storedBody));
+  if (!entry.read(body)) return fail(kGraphicsErrorPictureUnreadable, picture);
+  entry.close();
+
+  if (!makePictureSurface(picture, width, height, kStorageBmpSurface)) return false;
+  PictureSlot& slot = pictureSlots[static_cast<size_t>(picture)];
+  slot.loaded = 1;
+  int32_t pitch = 0;
+  uint16_t* pixels = qvgsLockSurface(picture, nullptr, pitch);
+  if (pixels == nullptr) {
+    slot.surface.reset();
+    slot.loaded = 0;
+    return false;
+  }
+  convertBmpPixels(*header, body, pixels, pitch, rgb555 != 0);
+  qvgsUnlockSurface(picture);
+  // A 1024 x 768 background on the 1280 x 1024 screen is centred.
+  if (picture == kScreenBackgroundPicture && header->width != width && header->height != height) {
+    centrePictureImage(*slot.surface, header->width, header->height);
+  }
+  chargePicture(slot);
+  return true;
+}
+
+void GraphicsSystem::centrePictureImage(PictureSurface& surface, int32_t width, int32_t height) {
+  const int32_t left = (surface.width - width) / 2;
+  const int32_t top = (surface.height - height) / 2;
+  copySurfaceBlock(surface, 0, 0, width, height, surface, left, top);
+  fillSurfaceBlock(surface, 0, 0, surface.width, top, kBlack);
+  fillSurfaceBlock(surface, 0, top + height, surface.width, surface.height - top - height, kBlack);
+  fillSurfaceBlock(surface, 0, top, left, height, kBlack);
+  fillSurfaceBlock(surface, left + width, top, surface.width - left - width, height, kBlack);
+}
+
+bool GraphicsSystem::qvgsLoad8BitPicture(int32_t picture) {
+  const int32_t stream = openPictureEntry(picture);
+  if (stream < 0) return false;
+  EntryStream entry(*archiveSet, stream);
+  std::array<uint8_t, kEightBitHeaderSize> headerBytes{};
+  const std::optional<EightBitPictureHeader> header =
+      entry.read(headerBytes) ? parseEightBitHeader(headerBytes) : std::optional<EightBitPictureHeader>{};
+  // Nothing is allocated for a picture larger than its entry.
+  if (!header || eightBitPictureSize(*header) > entry.size()) return fail(kGraphicsErrorPictureUnreadable, picture);
+  std::vector<uint8_t> image(static_cast<size_t>(eightBitPictureSize(*header)));
+  std::copy(headerBytes.begin(), headerBytes.end(), image.begin());
+  if (!entry.read(std::span(image).subspan(kEightBitHeaderSize))) {
+    return fail(kGraphicsErrorPictureUnreadable, picture);
+  }
+  entry.close();
+
+  PictureDefinition& definition = definitions.pictureDefs[static_cast<size_t>(picture)];
+  definition.width = header->width;
+  definition.height = header->height;
+  PictureSlot& slot = pictureSlots[static_cast<size_t>(picture)];
+  slot.storageKind = kStorageEightBit;
+  slot.pitch = header->width;
+  slot.byteSize = static_cast<int32_t>(int64_t{header->width} * header->height);
+  slot.age = 0;
+  // Room is made before the picture counts as loaded, so it is never evicted for itself.
+  qvgsMakeRoom(slot.byteSize);
+  slot.loaded = 1;
+  if (rgb555) convertPalettesTo555(image);
+  slot.image = std::move(image);
+  chargePicture(slot);
+  return true;
+}
+
+}  // namespace vostrel

@@ -1,0 +1,7 @@
+#include "gfx/system/display_layout.h"
+
+namespace vostrel {
+
+int32_t displayLayout = kDisplayLayout1024x768;
+
+}  // namespace vostrel

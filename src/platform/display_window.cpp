@@ -1,0 +1,136 @@
+#include "platform/display_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+
+namespace vostrel::platform {
+
+namespace {
+
+std::atomic<bool> rgb555Presentation{false};
+
+// Reading the ramp always works (SDL makes up an identity ramp where the
+// driver has none); putting it back only works where ramps are supported.
+bool windowTakesGammaRamp(SDL_Window* window) {
+  GammaRamp red{};
+  GammaRamp green{};
+  GammaRamp blue{};
+  return SDL_GetWindowGammaRamp(window, red.data(), green.data(), blue.data()) == 0 &&
+         SDL_SetWindowGammaRamp(window, red.data(), green.data(), blue.data()) == 0;
+}
+
+}  // namespace
+
+void setRgb555Presentation(bool rgb555) { rgb555Presentation.store(rgb555); }
+
+DisplayWindow::~DisplayWindow() { close(); }
+
+bool DisplayWindow::open(std::string_view title, int32_t width, int32_t height, bool windowed) {
+  close();
+  if (!video_.isRunning()) return false;
+  const std::string caption(title);
+  const ScreenPoint origin = windowed ? desktopWorkAreaOrigin(0) : ScreenPoint{};
+  const uint32_t flags = windowed ? SDL_WINDOW_HIDDEN : SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(caption.c_str(), std::max(0, origin.x), std::max(0, origin.y), width, height, flags);
+  if (window_ == nullptr) return false;
+  hasGammaRamp_ = windowTakesGammaRamp(window_);
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  return true;
+}
+
+void DisplayWindow::close() {
+  releasePresentation();
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  hasGammaRamp_ = false;
+}
+
+bool DisplayWindow::createPresentation(int32_t width, int32_t height) {
+  releasePresentation();
+  if (window_ == nullptr) return false;
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) return false;
+  textureFormat_ = rgb555Presentation.load() ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+  texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (texture_ == nullptr || SDL_RenderSetLogicalSize(renderer_, width, height) != 0) {
+    releasePresentation();
+    return false;
+  }
+  textureWidth_ = width;
+  textureHeight_ = height;
+  return true;
+}
+
+void DisplayWindow::releasePresentation() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  textureWidth_ = 0;
+  textureHeight_ = 0;
+  textureFormat_ = 0;
+}
+
+PixelMasks DisplayWindow::pixelMasks() const {
+  PixelMasks masks;
+  int bitsPerPixel = 0;
+  uint32_t alpha = 0;
+  if (texture_ == nullptr || SDL_PixelFormatEnumToMasks(textureFormat_, &bitsPerPixel, &masks.red, &masks.green,
+                                                        &masks.blue, &alpha) != SDL_TRUE) {
+    return {};
+  }
+  return masks;
+}
+
+bool DisplayWindow::present(const FrameView& frame, const FrameRect& changed) {
+  if (texture_ == nullptr || frame.pixels == nullptr || frame.width != textureWidth_ ||
+      frame.height != textureHeight_) {
+    return false;
+  }
+  const int32_t left = std::max(changed.x, 0);
+  const int32_t top = std::max(changed.y, 0);
+  const int32_t right = std::min(changed.x + changed.w, frame.width);
+  const int32_t bottom = std::min(changed.y + changed.h, frame.height);
+  if (left < right && top < bottom) {
+    const SDL_Rect area{left, top, right - left, bottom - top};
+    const auto* first = reinterpret_cast<const uint8_t*>(frame.pixels) +
+                        static_cast<ptrdiff_t>(top) * frame.pitchBytes + static_cast<ptrdiff_t>(left) * 2;
+    if (SDL_UpdateTexture(texture_, &area, first, frame.pitchBytes) != 0) return false;
+  }
+  if (SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
+  SDL_RenderPresent(renderer_);
+  return true;
+}
+
+bool DisplayWindow::setGammaRamp(const GammaRamp& red, const GammaRamp& green, const GammaRamp& blue) {
+  return window_ != nullptr && hasGammaRamp_ &&
+         SDL_SetWindowGammaRamp(window_, red.data(), green.data(), blue.data()) == 0;
+}
+
+void DisplayWindow::minimise() {
+  if (window_ != nullptr) SDL_MinimizeWindow(window_);
+}
+
+void DisplayWindow::setClientSize(int32_t width, int32_t height) {
+  if (window_ != nullptr) SDL_SetWindowSize(window_, width, height);
+}
+
+void DisplayWindow::moveClientTo(ScreenPoint origin) {
+  if (window_ != nullptr) SDL_SetWindowPosition(window_, origin.x, origin.y);
+}
+
+ScreenPoint DisplayWindow::clientOrigin() const {
+  ScreenPoint origin;
+  if (window_ != nullptr) SDL_GetWindowPosition(window_, &origin.x, &origin.y);
+  return origin;
+}
+
+int32_t DisplayWindow::displayIndex() const {
+  return window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+}
+
+}  // namespace vostrel::platform

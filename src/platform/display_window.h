@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/display_desktop.h"
+#include "platform/video_subsystem.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vostrel::platform {
+
+// The channel masks of the 16-bit pixels a presentation takes.
+struct PixelMasks {
+  uint32_t red = 0;
+  uint32_t green = 0;
+  uint32_t blue = 0;
+};
+
+// 16-bit pixels in memory for the display to show; `pitchBytes` between rows.
+struct FrameView {
+  const uint16_t* pixels = nullptr;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t pitchBytes = 0;
+};
+
+struct FrameRect {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t w = 0;
+  int32_t h = 0;
+};
+
+// One channel's 256 output levels.
+using GammaRamp = std::array<uint16_t, 256>;
+
+// Presentations made from now on take 5-5-5 pixels instead of 5-6-5. The
+// display always runs at 5-6-5; this keeps the 5-5-5 paths testable.
+void setRgb555Presentation(bool rgb555);
+
+// The program's one window and the presentation that shows its pictures.
+// Full screen is the desktop's full screen showing the picture scaled; a
+// window has a caption and a minimise box and a client area of the picture's
+// size. Pictures are drawn in memory; the presentation is a streaming texture
+// that SDL renders, so every call here belongs on the main thread.
+class DisplayWindow {
+public:
+  DisplayWindow() = default;
+  ~DisplayWindow();
+  DisplayWindow(const DisplayWindow&) = delete;
+  DisplayWindow& operator=(const DisplayWindow&) = delete;
+
+  // A windowed client area starts at the top left of the work area.
+  bool open(std::string_view title, int32_t width, int32_t height, bool windowed);
+  bool isOpen() const { return window_ != nullptr; }
+
+  // The renderer and a texture of width x height, scaled to fill the window.
+  bool createPresentation(int32_t width, int32_t height);
+  void releasePresentation();
+  PixelMasks pixelMasks() const;
+
+  // Uploads the `changed` part of the frame, clipped to it, and shows the
+  // whole texture. False without a presentation of the frame's size.
+  bool present(const FrameView& frame, const FrameRect& changed);
+
+  // Whether the desktop lets the window set a gamma ramp; X11 may, Wayland and
+  // the dummy driver do not.
+  bool hasGammaRamp() const { return hasGammaRamp_; }
+  bool setGammaRamp(const GammaRamp& red, const GammaRamp& green, const GammaRamp& blue);
+
+  void minimise();
+  void setClientSize(int32_t width, int32_t height);
+  void moveClientTo(ScreenPoint origin);
+  ScreenPoint clientOrigin() const;
+  int32_t displayIndex() const;
+
+private:
+  void close();
+
+  VideoSubsystem video_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int32_t textureWidth_ = 0;
+  int32_t textureHeight_ = 0;
+  uint32_t textureFormat_ = 0;
+  bool hasGammaRamp_ = false;
+};
+
+}  // namespace vostrel::platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/records/side_rules.h"
+
+namespace vostrel {
+
+// The side (1 or 2) of country 0..6; 0 for a country byte that names no country.
+uint8_t countrySide(int country);
+
+// Whether country 0..6 may share a hex with units of other countries.
+bool isMajorCountry(int country);
+
+// The rules of side 1 or 2; nullptr for any other side number.
+const SideRecord* sideRecord(int side);
+
+// The other side of side 1 or 2; 0 for any other side number.
+int opposingSide(int side);
+
+// Every unit's `side` becomes its country's side (0 when its country byte names none).
+void copyCountrySideToUnits();
+
+}  // namespace vostrel

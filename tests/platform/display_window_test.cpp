@@ -1,0 +1,81 @@
+#include "platform/display_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+using namespace vostrel::platform;
+
+namespace {
+
+class DisplayWindowTest : public ::testing::Test {
+protected:
+  DisplayWindowTest() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+  ~DisplayWindowTest() override { setRgb555Presentation(false); }
+};
+
+}  // namespace
+
+TEST_F(DisplayWindowTest, PresentationsTake565PixelsOr555OnTheTestSwitch) {
+  struct FormatCase {
+    bool rgb555;
+    bool windowed;
+    PixelMasks masks;
+  };
+  for (const FormatCase& c :
+       {FormatCase{false, true, {0xF800, 0x07E0, 0x001F}}, FormatCase{true, false, {0x7C00, 0x03E0, 0x001F}}}) {
+    setRgb555Presentation(c.rgb555);
+    DisplayWindow window;
+    ASSERT_TRUE(window.open("Vostrel", 640, 480, c.windowed));
+    ASSERT_TRUE(window.createPresentation(640, 480));
+    const PixelMasks masks = window.pixelMasks();
+    EXPECT_EQ(masks.red, c.masks.red);
+    EXPECT_EQ(masks.green, c.masks.green);
+    EXPECT_EQ(masks.blue, c.masks.blue);
+  }
+}
+
+TEST_F(DisplayWindowTest, PresentsAFrameOfItsOwnSizeOnly) {
+  DisplayWindow window;
+  ASSERT_TRUE(window.open("Vostrel", 1024, 768, true));
+  ASSERT_TRUE(window.createPresentation(1024, 768));
+  std::vector<uint16_t> pixels(1024 * 768, 0xF81F);
+  const FrameView frame{pixels.data(), 1024, 768, 2048};
+  EXPECT_TRUE(window.present(frame, {0, 0, 1024, 768}));
+  // A changed area reaching past the edges is cut to the frame.
+  EXPECT_TRUE(window.present(frame, {-10, -10, 50, 2000}));
+  EXPECT_TRUE(window.present(frame, {2000, 0, 5, 5}));
+  const FrameView smaller{pixels.data(), 800, 600, 1600};
+  EXPECT_FALSE(window.present(smaller, {0, 0, 800, 600}));
+
+  window.releasePresentation();
+  EXPECT_FALSE(window.present(frame, {0, 0, 1024, 768}));
+  EXPECT_EQ(window.pixelMasks().red, 0u);
+}
+
+TEST_F(DisplayWindowTest, AWindowMovesAndResizesItsClientArea) {
+  DisplayWindow window;
+  EXPECT_FALSE(window.createPresentation(640, 480));
+  ASSERT_TRUE(window.open("Vostrel", 640, 480, true));
+  window.moveClientTo({30, 40});
+  const ScreenPoint origin = window.clientOrigin();
+  EXPECT_EQ(origin.x, 30);
+  EXPECT_EQ(origin.y, 40);
+  window.setClientSize(800, 600);
+  ASSERT_TRUE(window.createPresentation(800, 600));
+  std::vector<uint16_t> pixels(800 * 600, 0);
+  EXPECT_TRUE(window.present({pixels.data(), 800, 600, 1600}, {0, 0, 800, 600}));
+  window.minimise();
+}
+
+TEST_F(DisplayWindowTest, TheDesktopOffersItsModesAtSixteenBits) {
+  EXPECT_GE(desktopBitsPerPixel(), 15);
+  const std::vector<DisplayMode> modes = listDisplayModes(0);
+  ASSERT_FALSE(modes.empty());
+  for (const DisplayMode& mode : modes) {
+    EXPECT_GT(mode.width, 0);
+    EXPECT_GT(mode.height, 0);
+    EXPECT_EQ(mode.bitsPerPixel, 16);
+  }
+}

@@ -1,0 +1,36 @@
+#include "support/graphics_fixture.h"
+
+#include <cstdlib>
+
+#include "gfx/system/display_layout.h"
+#include "support/picture_fixtures.h"
+
+namespace vostrel::test {
+
+GraphicsTest::GraphicsTest() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+
+GraphicsTest::~GraphicsTest() {
+  displayLayout = kDisplayLayout1024x768;
+  platform::setRgb555Presentation(false);
+}
+
+bool GraphicsTest::start(const std::vector<PictureDefinition>& pictures, const std::vector<EntrySource>& entries,
+                         int32_t budget, int32_t displayMode) {
+  DefinitionFileContents contents;
+  contents.pictures = pictures;
+  const std::string definitionFile = writeFile("Test.qvg", encodeDefinitions(contents));
+  makeArchive(kPictureArchive, entries);
+  if (set_.openArchive(kPictureArchive, 0) < 0) return false;
+  const bool started = graphics_.qvgsInit(definitionFile, displayMode, &set_, budget, "Vostrel", 40, true, nullptr);
+  if (!started)
+    ADD_FAILURE() << "start: error " << graphics_.qvgsGetLastError() << ", " << graphics_.qvgsGetErrorDetail();
+  return started;
+}
+
+uint16_t GraphicsTest::pixelAt(int32_t picture, int32_t x, int32_t y) const {
+  const PictureSurface* surface = graphics_.qvgsGetPictureSurface(picture);
+  if (surface == nullptr || !surfaceHolds(*surface, x, y, 1, 1)) return 0xDEAD;
+  return surface->pixels[static_cast<size_t>(y) * static_cast<size_t>(surface->width) + static_cast<size_t>(x)];
+}
+
+}  // namespace vostrel::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/archive_fixture.h"
+#include "gfx/system/graphics_definitions.h"
+#include "gfx/system/graphics_system.h"
+
+namespace vostrel::test {
+
+inline constexpr std::string_view kPictureArchive = "Pics.qvr";
+inline constexpr int32_t kLayout1024x768Mode = 2;
+inline constexpr int32_t kLayout1280x1024Mode = 3;
+
+// A graphics system started headless (SDL's dummy video driver unless another
+// is asked for) on a definition file and one archive made in the test's folder.
+// Restores the process-wide display settings the tests change.
+class GraphicsTest : public ArchiveTest {
+protected:
+  GraphicsTest();
+  ~GraphicsTest() override;
+
+  // Writes "Test.qvg" declaring `pictures` (numbered from 1), makes the archive
+  // of `entries` and opens it, and starts the graphics system in a window.
+  bool start(const std::vector<PictureDefinition>& pictures, const std::vector<EntrySource>& entries = {},
+             int32_t budget = 6'000'000, int32_t displayMode = kLayout1024x768Mode);
+
+  // A pixel of a loaded surface picture.
+  uint16_t pixelAt(int32_t picture, int32_t x, int32_t y) const;
+
+  GraphicsSystem graphics_;
+};
+
+}  // namespace vostrel::test
