@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "data/game_database.h"
@@ -26,6 +27,23 @@ inline HexCell* hexUnlessUnplaced(int column, int row) {
 inline HexCell* hexWithColumnAndRow(int column, int row) {
   if (column == 0 || row == 0) return nullptr;
   return hexAt(gameDatabase().hexMap, column, row);
+}
+
+// The hexes within `reach` columns and rows of a hex, clipped to the play area;
+// the last column and row are inclusive. Empty when the hex lies far outside.
+struct HexBox {
+  int firstColumn = 0;
+  int lastColumn = -1;
+  int firstRow = 0;
+  int lastRow = -1;
+};
+
+inline HexBox playAreaBoxAround(int column, int row, int reach) {
+  const ScenarioRect rect = playRect(activeScenario());
+  return HexBox{.firstColumn = std::max(column - reach, static_cast<int>(rect.firstColumn)),
+                .lastColumn = std::min(column + reach, rect.endColumn - 1),
+                .firstRow = std::max(row - reach, static_cast<int>(rect.firstRow)),
+                .lastRow = std::min(row + reach, rect.endRow - 1)};
 }
 
 }  // namespace vostrel

@@ -5,6 +5,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/hex_geometry.h"
+#include "rules/map/hex_map_passes.h"
 #include "rules/map/hex_stacks.h"
 
 namespace vostrel {
@@ -41,16 +42,12 @@ bool historyHasUnitPositions() {
 }
 
 bool relocateHistoryEvent(HistoryEvent& event, int country) {
-  const ScenarioRect rect = playRect(activeScenario());
-  const int firstColumn = std::max(event.column - kRelocationReach, static_cast<int>(rect.firstColumn));
-  const int lastColumn = std::min(event.column + kRelocationReach, rect.endColumn - 1);
-  const int firstRow = std::max(event.row - kRelocationReach, static_cast<int>(rect.firstRow));
-  const int lastRow = std::min(event.row + kRelocationReach, rect.endRow - 1);
+  const HexBox box = playAreaBoxAround(event.column, event.row, kRelocationReach);
   int bestDistance = kRelocationReach + 1;
   int bestColumn = 0;
   int bestRow = 0;
-  for (int column = firstColumn; column <= lastColumn; ++column) {
-    for (int row = firstRow; row <= lastRow; ++row) {
+  for (int column = box.firstColumn; column <= box.lastColumn; ++column) {
+    for (int row = box.firstRow; row <= box.lastRow; ++row) {
       const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
       if (cell == nullptr || !canTakeRelocatedUnit(*cell, country)) continue;
       const int distance =

@@ -1,7 +1,5 @@
 #include "rules/map/reinforcement_entry.h"
 
-#include <algorithm>
-
 #include "data/game_database.h"
 #include "rules/map/country_sides.h"
 #include "rules/map/hex_map_passes.h"
@@ -16,14 +14,9 @@ bool isHeldByOtherSide(const HexCell& cell, int side) {
 }
 
 bool otherSideHoldsHexInRange(const ReinforcementRecord& entry, int side) {
-  const ScenarioRect rect = playRect(activeScenario());
-  const int range = entry.terminateRange;
-  const int firstColumn = std::max(entry.column - range, static_cast<int>(rect.firstColumn));
-  const int lastColumn = std::min(entry.column + range, rect.endColumn - 1);
-  const int firstRow = std::max(entry.row - range, static_cast<int>(rect.firstRow));
-  const int lastRow = std::min(entry.row + range, rect.endRow - 1);
-  for (int column = firstColumn; column <= lastColumn; ++column) {
-    for (int row = firstRow; row <= lastRow; ++row) {
+  const HexBox box = playAreaBoxAround(entry.column, entry.row, entry.terminateRange);
+  for (int column = box.firstColumn; column <= box.lastColumn; ++column) {
+    for (int row = box.firstRow; row <= box.lastRow; ++row) {
       const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
       if (cell != nullptr && isHeldByOtherSide(*cell, side)) return true;
     }
