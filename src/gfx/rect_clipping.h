@@ -14,4 +14,7 @@ void qvgsClipToRect(int32_t left, int32_t top, int32_t width, int32_t height, in
 void qvgsClipBlitToRect(int32_t left, int32_t top, int32_t width, int32_t height, int32_t& x, int32_t& y, int32_t& w,
                         int32_t& h, int32_t& sx, int32_t& sy);
 
+// The value, or the nearest 32-bit one: for sums of coordinates that may overflow.
+int32_t saturate32(int64_t value);
+
 }  // namespace vostrel

@@ -111,6 +111,61 @@ bool DisplayWindow::setGammaRamp(const GammaRamp& red, const GammaRamp& green, c
          SDL_SetWindowGammaRamp(window_, red.data(), green.data(), blue.data()) == 0;
 }
 
+bool DisplayWindow::readPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
+  if (texture_ == nullptr || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width < 1 || height < 1) {
+    return false;
+  }
+  // The last frame shown may be gone from the renderer, so it is drawn again
+  // from the texture, which still holds it.
+  if (SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
+  pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+}
+
+bool DisplayWindow::pointerPosition(ScreenPoint& position) const {
+  if (!pointerKnown_.load()) return false;
+  const uint64_t packed = pointer_.load();
+  position = {static_cast<int32_t>(static_cast<uint32_t>(packed)), static_cast<int32_t>(packed >> 32)};
+  return true;
+}
+
+void DisplayWindow::samplePointer() {
+  if (window_ == nullptr || SDL_GetMouseFocus() != window_) return;
+  ScreenPoint seen;
+  SDL_GetMouseState(&seen.x, &seen.y);
+  // Unchanged: a move made since then has not reached SDL yet and stands.
+  if (pointerSampled_ && seen.x == sampledPointer_.x && seen.y == sampledPointer_.y) return;
+  sampledPointer_ = seen;
+  pointerSampled_ = true;
+  float x = static_cast<float>(seen.x);
+  float y = static_cast<float>(seen.y);
+  if (renderer_ != nullptr) SDL_RenderWindowToLogical(renderer_, seen.x, seen.y, &x, &y);
+  const ScreenPoint origin = clientOrigin();
+  storePointer({origin.x + static_cast<int32_t>(x), origin.y + static_cast<int32_t>(y)});
+}
+
+void DisplayWindow::movePointerTo(ScreenPoint position) {
+  if (window_ == nullptr) return;
+  const ScreenPoint origin = clientOrigin();
+  const int32_t x = position.x - origin.x;
+  const int32_t y = position.y - origin.y;
+  int windowX = x;
+  int windowY = y;
+  if (renderer_ != nullptr) {
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &windowX, &windowY);
+  }
+  SDL_WarpMouseInWindow(window_, windowX, windowY);
+  storePointer(position);
+}
+
+void DisplayWindow::storePointer(ScreenPoint position) {
+  pointer_.store(static_cast<uint64_t>(static_cast<uint32_t>(position.x)) |
+                 static_cast<uint64_t>(static_cast<uint32_t>(position.y)) << 32);
+  pointerKnown_.store(true);
+}
+
+void DisplayWindow::showSystemPointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
 void DisplayWindow::minimise() {
   if (window_ != nullptr) SDL_MinimizeWindow(window_);
 }

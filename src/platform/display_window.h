@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/display_desktop.h"
 #include "platform/video_subsystem.h"
@@ -72,6 +74,22 @@ public:
   bool hasGammaRamp() const { return hasGammaRamp_; }
   bool setGammaRamp(const GammaRamp& red, const GammaRamp& green, const GammaRamp& blue);
 
+  // The picture as the renderer shows it, read back from the renderer:
+  // 0xAARRGGBB pixels row by row, the window's size in output pixels.
+  bool readPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height);
+
+  // The pointer in screen coordinates: the client origin plus its place in
+  // the picture. Any thread may ask; false until the pointer has been seen
+  // over the window or moved by movePointerTo.
+  bool pointerPosition(ScreenPoint& position) const;
+  // Main thread, after events were pumped: takes the pointer's place over the
+  // window when it moved since the last look.
+  void samplePointer();
+  // Main thread: puts the pointer at a screen position.
+  void movePointerTo(ScreenPoint position);
+  // The desktop's own pointer over the window.
+  void showSystemPointer(bool shown);
+
   void minimise();
   void setClientSize(int32_t width, int32_t height);
   void moveClientTo(ScreenPoint origin);
@@ -80,6 +98,7 @@ public:
 
 private:
   void close();
+  void storePointer(ScreenPoint position);
 
   VideoSubsystem video_;
   SDL_Window* window_ = nullptr;
@@ -89,6 +108,12 @@ private:
   int32_t textureHeight_ = 0;
   uint32_t textureFormat_ = 0;
   bool hasGammaRamp_ = false;
+  // The pointer's screen position, x in the low half, and whether it is known.
+  std::atomic<uint64_t> pointer_{0};
+  std::atomic<bool> pointerKnown_{false};
+  // Where SDL last reported the pointer, in window pixels.
+  ScreenPoint sampledPointer_;
+  bool pointerSampled_ = false;
 };
 
 }  // namespace vostrel::platform

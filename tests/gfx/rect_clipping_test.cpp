@@ -21,6 +21,13 @@ TEST(RectClipping, CutsToTheBoundsAndMovesTheSource) {
       {"right and bottom cut", {100, 60, 30, 30, 1, 2}, {100, 60, 10, 10, 1, 2}},
       {"larger on all sides", {0, 0, 200, 200, 0, 0}, {10, 20, 100, 50, 10, 20}},
       {"wholly outside goes negative", {200, 30, 10, 10, 0, 0}, {200, 30, -90, 10, 0, 0}},
+      // Sums past 32 bits saturate instead of wrapping into a visible rectangle.
+      {"largest corner and size",
+       {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 0, 0},
+       {INT32_MAX, INT32_MAX, 110 - INT32_MAX, 70 - INT32_MAX, 0, 0}},
+      {"smallest corner",
+       {INT32_MIN, INT32_MIN, INT32_MAX, 10, INT32_MAX, 0},
+       {10, 20, -11, INT32_MIN, INT32_MAX, INT32_MAX}},
   };
   for (const ClipCase& c : cases) {
     auto [x, y, w, h, sx, sy] = c.in;

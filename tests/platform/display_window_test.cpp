@@ -79,3 +79,37 @@ TEST_F(DisplayWindowTest, TheDesktopOffersItsModesAtSixteenBits) {
     EXPECT_EQ(mode.bitsPerPixel, 16);
   }
 }
+
+TEST_F(DisplayWindowTest, APresentedFrameReadsBackFromTheRenderer) {
+  DisplayWindow window;
+  std::vector<uint32_t> shown;
+  int32_t width = 0;
+  int32_t height = 0;
+  ASSERT_TRUE(window.open("Vostrel", 320, 200, true));
+  EXPECT_FALSE(window.readPixels(shown, width, height));
+  ASSERT_TRUE(window.createPresentation(320, 200));
+  std::vector<uint16_t> pixels(320 * 200, 0xF800);
+  pixels[321] = 0x001F;
+  ASSERT_TRUE(window.present({pixels.data(), 320, 200, 640}, {0, 0, 320, 200}));
+  ASSERT_TRUE(window.readPixels(shown, width, height));
+  ASSERT_EQ(width, 320);
+  ASSERT_EQ(height, 200);
+  EXPECT_EQ(shown[0] & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(shown[321] & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST_F(DisplayWindowTest, ThePointerIsWhereItWasLastPut) {
+  DisplayWindow window;
+  ScreenPoint pointer;
+  EXPECT_FALSE(window.pointerPosition(pointer));
+  ASSERT_TRUE(window.open("Vostrel", 640, 480, true));
+  ASSERT_TRUE(window.createPresentation(640, 480));
+  const ScreenPoint origin = window.clientOrigin();
+  window.movePointerTo({origin.x + 100, origin.y + 50});
+  window.samplePointer();
+  ASSERT_TRUE(window.pointerPosition(pointer));
+  EXPECT_EQ(pointer.x, origin.x + 100);
+  EXPECT_EQ(pointer.y, origin.y + 50);
+  window.showSystemPointer(false);
+  window.showSystemPointer(true);
+}

@@ -124,14 +124,14 @@ bool GraphicsSystem::qvgsLoadBmpPicture(int32_t picture) {
   PictureSlot& slot = pictureSlots[static_cast<size_t>(picture)];
   slot.loaded = 1;
   int32_t pitch = 0;
-  uint16_t* pixels = qvgsLockSurface(picture, nullptr, pitch);
+  uint16_t* pixels = qvgsLockPicture(picture, &pitch);
   if (pixels == nullptr) {
     slot.surface.reset();
     slot.loaded = 0;
     return false;
   }
   convertBmpPixels(*header, body, pixels, pitch, rgb555 != 0);
-  qvgsUnlockSurface(picture);
+  qvgsUnlockPicture(picture);
   // A 1024 x 768 background on the 1280 x 1024 screen is centred.
   if (picture == kScreenBackgroundPicture && header->width != width && header->height != height) {
     centrePictureImage(*slot.surface, header->width, header->height);

@@ -49,7 +49,9 @@ void GraphicsSystem::qvgsGetDisplayMode(uint8_t* minimise, uint8_t* windowedMode
 }
 
 bool GraphicsSystem::qvgsChangeResolution(int32_t width, int32_t height) {
+  qvgsPausePresentation(true);
   if (width != screenWidth && height != screenHeight) qvgsSetFullScreenMode(width, height, kScreenDepth);
+  qvgsPausePresentation(false);
   return true;
 }
 
@@ -59,6 +61,7 @@ void GraphicsSystem::qvgsPlaceWindow(int32_t x, int32_t y) {
   const platform::ScreenPoint origin = window->clientOrigin();
   clientOriginX = origin.x;
   clientOriginY = origin.y;
+  qvgsInvalidateScreen(0);
 }
 
 bool GraphicsSystem::qvgsHasDisplayMode(int32_t width, int32_t height, int32_t bits) const {
@@ -96,13 +99,15 @@ void GraphicsSystem::qvgsResizeWindow(int32_t width, int32_t height) {
 
 // The desktop keeps its own mode; only the size the pictures are shown from changes.
 void GraphicsSystem::qvgsSetFullScreenMode(int32_t width, int32_t height, int32_t depth) {
+  // The render thread reads the size and the surfaces while it presents.
+  const std::lock_guard lock(displayMutex);
   screenWidth = width;
   screenHeight = height;
   screenDepth = depth;
   qvgsSetPresentRect(-1, 0, 0, 0);
-  const std::lock_guard lock(displayMutex);
   releaseDisplaySurfaces();
   createDisplaySurfaces();
+  qvgsInvalidateScreen(0);
 }
 
 void GraphicsSystem::qvgsSetPresentRect(int32_t x, int32_t y, int32_t w, int32_t h) {

@@ -66,7 +66,13 @@ bool GraphicsSystem::qvgsInit(std::string_view definitionFileName, int32_t displ
   if (!qvgsCreateMainWindow(windowTitle)) return fail(kGraphicsErrorNoWindow, 0);
   if (windowHook != nullptr && windowHook(*window) != 0) return false;
   if (!qvgsReadDefinitionFile(definitionFileName) || !qvgsInitDirectDraw()) return false;
+  // Without its surfaces the cursor stays off; the start goes on.
+  qvgsInitCursor();
+  // The render thread's first frame waits for the rest of the start-up.
+  const std::lock_guard lock(displayMutex);
+  qvgsStartRenderThread();
   ready = 1;
+  qvgsBuildColourRamps();
   frameInterval = interval;
   const auto now = static_cast<int32_t>(platform::currentMilliseconds());
   nextFrameTime = now + frameInterval;
@@ -77,6 +83,8 @@ bool GraphicsSystem::qvgsInit(std::string_view definitionFileName, int32_t displ
 }
 
 void GraphicsSystem::qvgsRelease() {
+  qvgsStopRenderThread();
+  qvgsReleaseCursor();
   qvgsReleaseDirectDraw();
   qvgsDestroyMainWindow();
   video.reset();

@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "gfx/colour_packing.h"
+#include "gfx/drawing/drawing_state.h"
+#include "gfx/cursor/cursor_state.h"
+#include "gfx/presentation/presentation_state.h"
 #include "gfx/system/graphics_definitions.h"
 #include "gfx/system/graphics_errors.h"
+#include "gfx/text/text_state.h"
 #include "gfx/pictures/picture_slot.h"
 #include "gfx/pictures/picture_surface.h"
 #include "platform/display_window.h"
@@ -122,6 +127,296 @@ public:
   // One aging tick for every loaded purgeable picture.
   void qvgsAgePictures();
 
+  // --- Presentation, overlays and the software cursor (gfx/presentation, gfx/cursor)
+  // The game thread draws into the back buffer (picture 0) and marks what
+  // changed; the render thread composes the overlays and the cursor over it
+  // and copies the changed areas into the front buffer, every frameInterval
+  // ms; the main thread shows the front buffer (qvgsPresentOnMainThread).
+  // The display lock keeps the two threads apart. It is recursive, and every
+  // operation below takes it itself where it must.
+
+  // true waits for the display lock, false releases it. Every drawing
+  // sequence: lock, draw, invalidate what changed, unlock.
+  void qvgsLockDisplay(bool take);
+  void qvgsInvalidateRect(int32_t x, int32_t y, int32_t w, int32_t h);
+  // The next frame presents the whole screen; `tag` is not used.
+  void qvgsInvalidateScreen(int32_t tag);
+  void qvgsInvalidateOverlay(int32_t slot);
+  // (dx, dy) from the overlay's corner.
+  void qvgsInvalidateOverlayPart(int32_t slot, int32_t dx, int32_t dy, int32_t w, int32_t h);
+  // As qvgsInvalidateRect, for callers that hold the display lock.
+  void qvgsAddDirtyRect(int32_t x, int32_t y, int32_t w, int32_t h);
+
+  // A slot number, or -1 with 5025 when all overlays are in use. A size of
+  // exactly 1024 x 768 stands for the screen's size. A transparent overlay
+  // hides what lies beneath only inside the opaque rectangle given.
+  int32_t qvgsCreateOverlay(int32_t x, int32_t y, int32_t w, int32_t h, bool transparent, int32_t z, bool shown,
+                            const OverlayAttributes& attributes, int32_t opaqueX, int32_t opaqueY, int32_t opaqueW,
+                            int32_t opaqueH);
+  // The overlay operations return true. They do nothing on a number outside
+  // the table, nor on a free slot, except that attributes and glides take a
+  // free slot as it is.
+  bool qvgsDeleteOverlay(int32_t slot);
+  bool qvgsMoveOverlay(int32_t slot, int32_t x, int32_t y);
+  bool qvgsGetOverlayAttributes(int32_t slot, OverlayAttributes& attributes) const;
+  bool qvgsSetOverlayAttributes(int32_t slot, const OverlayAttributes& attributes);
+  bool qvgsSetOverlayZ(int32_t slot, int32_t z);
+  // Above every other overlay.
+  bool qvgsRaiseOverlay(int32_t slot);
+  int32_t qvgsGetTopOverlayZ() const;
+  // Moves in equal steps, one per frame, over `duration` ms.
+  bool qvgsGlideOverlay(int32_t slot, int32_t x, int32_t y, int32_t duration, bool deleteOnArrival);
+  // In kFadeSteps steps over `duration` ms: out by dissolving (1) or shrinking
+  // to the centre (2), in by dissolving (3) or growing from it (4). Any other
+  // mode, or a request while a fade runs, hides or shows at once.
+  bool qvgsFadeOutOverlay(int32_t slot, int32_t mode, int32_t duration, bool deleteAtEnd);
+  bool qvgsFadeInOverlay(int32_t slot, int32_t mode, int32_t duration);
+  // Moves, restyles and re-sorts in one step; with opaqueDx >= 0 the four
+  // opaque deltas widen the opaque rectangle.
+  bool qvgsSetOverlay(int32_t slot, int32_t x, int32_t y, bool transparent, int32_t z, bool shown,
+                      const OverlayAttributes& attributes, int32_t opaqueDx, int32_t opaqueDy, int32_t opaqueDw,
+                      int32_t opaqueDh);
+  // The frame's overlay steps.
+  void qvgsStepGlides();
+  void qvgsStepOverlayTimers(int32_t now);
+  // Draws the overlays under the dirty areas into picture 0, bottom to top.
+  void qvgsComposeOverlays();
+
+  // Presents one frame from the back buffer into the front buffer.
+  void qvgsFlip(bool serviceCursor, bool stepOverlays, bool takeLock);
+  // What the render thread runs every 10 ms: a frame when one is due, else at
+  // most one cursor move between frames. Tests call it with the thread stopped.
+  void qvgsFrameTick();
+  void qvgsStartRenderThread();
+  // Must not be called while holding the display lock.
+  void qvgsStopRenderThread();
+  // Main thread: shows the part of the front buffer that frames changed.
+  // True when something was shown.
+  bool qvgsPresentOnMainThread();
+  // Pausing presents a last frame with the cursor hidden; resuming shows the
+  // cursor and presents the whole screen.
+  void qvgsPausePresentation(bool pause);
+  bool qvgsIsPresentationPaused() const { return presentation.presentationPaused.load(); }
+  void qvgsSetCursorOnlyMode(bool cursorOnly);
+  bool qvgsIsCursorOnlyMode() const { return presentation.cursorOnlyMode != 0; }
+  void qvgsSetFrameCallback(FrameCallback callback);
+  // A null function goes back to copying.
+  void qvgsSetCustomPresent(CustomPresent present);
+  void qvgsClearCustomPresent();
+  // No frames come while the screen is blank; a flip asked for paints it
+  // black. Ending the blank puts the pointer at (100, 100) and shows the cursor.
+  void qvgsSetBlankScreen(bool blank);
+  void qvgsSetCursorBetweenFrames(bool betweenFrames);
+  // Picture 0 is the back buffer (true) or the front buffer (false).
+  void qvgsTargetBackBuffer(bool backBuffer);
+  // The area (the whole screen when x < 0) of picture 0 as a 24-bit BMP; an
+  // empty name takes the first free "Screen%02d.bmp" from 1 to 99.
+  bool qvgsSaveScreenshot(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view fileName);
+  // Reports a failed copy of the frame or the cursor by its call site.
+  int32_t qvgsTraceDrawError(int32_t callSite, uint32_t result, const std::array<int32_t, 8>& values) const;
+
+  // The cursor: false with 5018 when its save surfaces cannot be made; with no
+  // cursor shapes it stays off, and every cursor call below does nothing.
+  bool qvgsInitCursor();
+  bool qvgsReleaseCursor();
+  bool qvgsGetMaxCursorSize(int32_t& width, int32_t& height) const;
+  // Shapes are numbered from 1; one without frames cannot be chosen. The shape
+  // changes on the screen at the next service.
+  bool qvgsSetCursor(int32_t shape);
+  // The shape shown, -1 for none or while the cursor is off.
+  int32_t qvgsGetCursor() const;
+  // Of the current shape; null out-pointers are skipped, and all are without one.
+  bool qvgsGetCursorInfo(int32_t* width, int32_t* height, int32_t* hotX, int32_t* hotY) const;
+  // Moves the pointer to screen position (x, y).
+  bool qvgsSetCursorPos(int32_t x, int32_t y);
+  // Hides and shows nest.
+  bool qvgsHideCursor();
+  bool qvgsShowCursor();
+  // Render thread, under the display lock: draws the cursor into the back
+  // buffer before a frame is presented, takes it out after, and moves it on
+  // the front buffer between frames.
+  bool qvgsServiceCursor(int32_t now);
+  bool qvgsCursorRepairBuffer();
+  bool qvgsForceServiceCursor(int32_t now);
+
+  const PresentationState& getPresentationState() const { return presentation; }
+  const CursorState& getCursorState() const { return cursor; }
+
+private:
+  OverlaySlot* overlayAt(int32_t slot);
+  void addOverlayDirty(const OverlaySlot& slot);
+  void releaseOverlay(OverlaySlot& slot);
+  void cancelFade(OverlaySlot& slot);
+  void setShownAtOnce(OverlaySlot& slot, bool shown);
+  bool startFade(OverlaySlot& slot, int32_t mode, int32_t duration);
+  void endFade(OverlaySlot& slot);
+  void moveOverlayTo(OverlaySlot& slot, int32_t x, int32_t y);
+  void drawOverlay(OverlaySlot& slot);
+  void drawOverlayPart(OverlaySlot& slot, int32_t part, int32_t destination, int32_t originX, int32_t originY);
+  void drawFadeSurface(const OverlaySlot& slot);
+  void renderThreadMain();
+  void paintBlankScreen();
+  void copyDirtyAreas();
+  void markUpload(const PixelRect& area);
+  struct CursorChange;
+  CursorChange detectCursorChange(int32_t now) const;
+  CursorPlacement updateCursorShape(const CursorChange& change, int32_t now);
+  void finishCursorService(const CursorChange& change);
+  bool cursorCopy(PictureSurface* from, int32_t sx, int32_t sy, int32_t w, int32_t h, PictureSurface* to,
+                  int32_t dx, int32_t dy, bool keyed, int32_t callSite);
+
+public:
+  // --- Blits, pixel effects and drawing primitives (gfx/drawing) -----------
+  // Copies take a source picture with the corner (sx, sy) and size (w, h) of
+  // its area and a destination picture with the corner (dx, dy). Clipped
+  // operations clip into picture 0 against the screen and into any picture
+  // against the clip rectangle while it is set. Whatever is left must lie
+  // inside both pictures: anything else fails with 5024 and draws nothing.
+  // Colours ending in Color are 0xBBGGRR, Rgb forms take 8-bit channels, and
+  // a uint16_t colour is a pixel in the display format.
+
+  // Opaque and keyed copies, loading the pictures and clipped. An 8-bit source
+  // goes through its palettes with index 0 transparent.
+  bool qvgsBlit(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination, int32_t dx,
+                int32_t dy);
+  bool qvgsTrans(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination, int32_t dx,
+                 int32_t dy);
+  // The same without loading or clipping.
+  bool qvgsBlitFast(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination, int32_t dx,
+                    int32_t dy);
+  bool qvgsTransFast(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination, int32_t dx,
+                     int32_t dy);
+  // Scales the sw x sh area into dw x dh; clipping crops the scaled copy.
+  bool qvgsStretchBlit(int32_t source, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t destination,
+                       int32_t dx, int32_t dy, int32_t dw, int32_t dh);
+  // Key pixels stay key, every other pixel becomes `colour`.
+  bool qvgsSilhouetteBlit(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination,
+                          int32_t dx, int32_t dy, uint16_t colour);
+  // Keyed copy at double size.
+  bool qvgsZoomTransBlit(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination,
+                         int32_t dx, int32_t dy);
+  // A width of 0 or less switches clipping off. Always true.
+  bool qvgsSetClipRect(int32_t x, int32_t y, int32_t w, int32_t h);
+  // Level 0 copies, 1 to 14 mix (16 - level)/16 of the source with level/16
+  // of the destination, 15 draws nothing. Keyed leaves key pixels of either.
+  bool qvgsBlendBlit(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination, int32_t dx,
+                     int32_t dy, uint8_t keyed, int32_t level);
+  // Palette set 0-3, shade 0-7, ramp -1 (none) or 0-11 in place of the
+  // picture's recolourable indices; keyed leaves index 0 transparent.
+  bool qvgsDraw8BitPicture(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination,
+                           int32_t dx, int32_t dy, int32_t shade, int32_t ramp, int32_t paletteSet, uint8_t keyed);
+  bool qvgsBuildColourRamps();
+
+  // Pixel (0, 0) of a locked picture and its pitch in bytes; null on failure.
+  // Pictures 1 to 49 lock once: a second lock returns the same pointer (and
+  // leaves `pitch` alone), the first unlock releases them.
+  uint16_t* qvgsLockPicture(int32_t picture, int32_t* pitch);
+  void qvgsUnlockPicture(int32_t picture);
+  // Hex-shaped effects on the 38 x 32 box at (sx, sy) and (dx, dy), unclipped.
+  bool qvgsCopyHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy);
+  bool qvgsCopyHexTransparent(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy);
+  // Into a 76 x 64 box.
+  bool qvgsZoomHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy);
+  // Level 0 paints the colour, 1 to 14 let level/16 of the source show through.
+  bool qvgsTintHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy, int32_t level,
+                   uint32_t colour);
+  // The blend levels of qvgsBlendBlit over the destination, black where it is key.
+  bool qvgsBlendHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy,
+                    int32_t level);
+  // As qvgsBlendHex with black source pixels taken as `colour`.
+  bool qvgsBlendHexRecolor(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy,
+                           int32_t level, uint16_t colour);
+  // A one-pixel ring in the colour around the shapes inside the rectangle: key
+  // pixels next to a pixel that is neither key nor the colour take it.
+  bool qvgsFillRectColor(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
+  // Moves the whole picture by (dx, dy); vacated pixels keep their values.
+  bool qvgsScrollPicture(int32_t picture, int32_t dx, int32_t dy, int32_t* width, int32_t* rows);
+  // From the slot as it is, without loading; null out-pointers are skipped.
+  bool qvgsGetPictureSize(int32_t picture, int32_t* width, int32_t* height, int32_t* bytes) const;
+
+  void qvgsSetPenColor(uint32_t colour);
+  void qvgsSetPenRgb(uint8_t red, uint8_t green, uint8_t blue);
+  // The pen's 5-bit components.
+  void qvgsGetPenRgb(ColourTriple& triple) const;
+  bool qvgsSetPixel(int32_t picture, int32_t x, int32_t y);
+  // The pen takes the pixel.
+  bool qvgsGetPixel(int32_t picture, int32_t x, int32_t y);
+  bool qvgsGetPixelColor(int32_t picture, int32_t x, int32_t y, ColourTriple& triple);
+  // Row y1 from x1 to x2, both included; y2 is not used.
+  bool qvgsDrawHLine(int32_t picture, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // Column x1 from y1 to y2, both included; x2 is not used.
+  bool qvgsDrawVLine(int32_t picture, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  bool qvgsDrawLine(int32_t picture, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  bool qvgsFrameRect(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h);
+  bool qvgsFrameRectColor(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
+  bool qvgsFrameRectRgb(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t red, uint8_t green,
+                        uint8_t blue);
+  bool qvgsFillRectPen(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h);
+  bool qvgsFillRectRgb(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t red, uint8_t green,
+                       uint8_t blue);
+  // Top and left edges in colour 1, right and bottom in colour 2.
+  bool qvgsBevelRect(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t r1, uint8_t g1, uint8_t b1,
+                     uint8_t r2, uint8_t g2, uint8_t b2);
+  // Top to bottom from colour 1 toward colour 2, one colour per row.
+  bool qvgsGradientRect(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t r1, uint8_t g1,
+                        uint8_t b1, uint8_t r2, uint8_t g2, uint8_t b2);
+  // The upper half from colour 1 to 2, the lower half from 2 to 3.
+  bool qvgsGradientRectSplit(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t r1, uint8_t g1,
+                             uint8_t b1, uint8_t r2, uint8_t g2, uint8_t b2, uint8_t r3, uint8_t g3, uint8_t b3);
+  // As the plain lines, each pixel half pen and half itself.
+  bool qvgsDrawTranslucentHLine(int32_t picture, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  bool qvgsDrawTranslucentVLine(int32_t picture, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // Unclipped fill, or with `blend` 3/8 colour over 5/8 pixel. Any of x, y, w,
+  // h at -1: the whole picture when not blending, nothing when blending.
+  bool qvgsFillRect(int32_t picture, uint16_t colour, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t blend);
+  // A 24-bit BMP of the area (the whole picture when x < 0) in `fileName`,
+  // "fileDump.bmp" when empty.
+  bool qvgsDumpPicture(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, std::string_view fileName);
+
+  const DrawingState& getDrawingState() const { return drawing; }
+
+private:
+  uint16_t packColourRgb(uint8_t red, uint8_t green, uint8_t blue) const;
+  uint16_t packColourBgr(uint32_t colour) const;
+  void touchPicture(int32_t picture);
+  bool isEightBitPicture(int32_t picture) const;
+  // The picture's surface without locking; an empty view when it has none.
+  PixelView pictureView(int32_t picture) const;
+  // Through the lock cache; an empty view, with 5022, when the lock fails.
+  PixelView lockPixels(int32_t picture);
+  // Locks the source, then the destination, which is locked only once when it
+  // is the same picture and `shareLock` is set. 5022 for the one that failed.
+  bool lockPixelPair(int32_t source, int32_t destination, bool shareLock, PixelView& from, PixelView& to);
+  void unlockPixelPair(int32_t source, int32_t destination);
+  // Locks both pictures and runs work(from, to) when both areas lie inside
+  // them; 5024, nothing drawn, when a non-empty area does not.
+  template <typename PairWork>
+  bool drawLockedPair(int32_t source, const PixelRect& sourceArea, int32_t destination,
+                      const PixelRect& destinationArea, bool shareLock, PairWork work);
+  // Clips a rectangle drawn into `picture` to the screen (picture 0), then to
+  // the clip rectangle; (sx, sy) moves with its corner.
+  void clipToDrawingArea(int32_t picture, int32_t& x, int32_t& y, int32_t& w, int32_t& h, int32_t& sx,
+                         int32_t& sy) const;
+  bool clippedCopy(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination, int32_t dx,
+                   int32_t dy, bool keyed);
+  bool fastCopy(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination, int32_t dx,
+                int32_t dy, bool keyed);
+  bool copyBlock(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination, int32_t dx,
+                 int32_t dy, bool keyed, int32_t callSite);
+  // Runs work(source run, destination run, run length, destination pitch) for
+  // every row of the hex mask.
+  template <typename RunWork>
+  bool drawHexShaped(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy,
+                     const HexDrawing& kind, RunWork work);
+  // Black source pixels take the colour `blackAs` (0 keeps them black).
+  bool blendHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy, int32_t level,
+                uint16_t blackAs);
+  bool drawPenSpan(int32_t picture, int32_t line, int32_t from, int32_t to, bool horizontal, bool translucent);
+  // Fills the area, cut to the picture, in the pen colour, or row by row in
+  // the colours of `gradient`.
+  bool fillPenRows(int32_t picture, PixelRect area, const RowGradient* gradient);
+
+public:
   // --- State for the later drawing code and for tests ------------------------
 
   int32_t getPictureCount() const { return static_cast<int32_t>(pictureSlots.size()); }
@@ -129,6 +424,77 @@ public:
   const PictureSlot* getPictureSlot(int32_t picture) const;
   const GraphicsDefinitions& getDefinitions() const { return definitions; }
   int32_t getPictureBytesInUse() const { return pictureBytesInUse; }
+
+  // --- Text and animation frames (gfx/text, gfx/animation) -----------------
+  // Bitmap fonts 0-5 draw from the font picture (slot 15) in colours that are
+  // display pixels; alignment 0 left, 1 right edge at x, 2 centred on x. Their
+  // glyph widths are scanned from the font picture once per run.
+
+  // 1, or 0 with 5022 when the font picture cannot be locked.
+  bool qvgsPrepareBitmapFont(int32_t fontPicture);
+  // Width and height of a line of text (null outputs are skipped); false,
+  // writing nothing, for a character other than a space or a line feed that
+  // has no glyph.
+  bool qvgsMeasureBitmapText(const char* text, int32_t font, int16_t* width, int16_t* height) const;
+  // Glyph pixels that are black take `secondColour`, the others `colour`;
+  // the shadow halves what lies 2 pixels right and below. `background` (or
+  // kNoBackground) fills a glyph's transparent pixels. Single line, unclipped:
+  // text that would reach outside either picture fails with 5024.
+  bool qvgsDrawBitmapText(int32_t fontPicture, int32_t destination, const char* text, int32_t x, int32_t y,
+                          uint16_t colour, uint16_t secondColour, int32_t font, bool shadow, int32_t alignment,
+                          int32_t background);
+  // The same with the first 255 characters copied first.
+  bool qvgsDrawBitmapTextCopy(int32_t fontPicture, int32_t destination, const char* text, int32_t x, int32_t y,
+                              uint16_t colour, uint16_t secondColour, int32_t font, bool shadow, int32_t alignment,
+                              int32_t background);
+  // Glyph routines on locked pixels (pitches in bytes) that trust their
+  // caller: the cells and the drawn glyph lie inside the pictures.
+  void qvgsMeasureBitmapGlyph(const uint16_t* fontPixels, char character, int32_t pitch, uint16_t colourKey,
+                              int32_t font);
+  // Draw at the text pen, or the shadow at the shadow pen, and move that pen
+  // past the glyph; false for a character without a glyph.
+  bool qvgsDrawBitmapGlyph(char character, const uint16_t* fontPixels, int32_t fontPitch, uint16_t* destination,
+                           int32_t destinationPitch, int32_t font, uint16_t colourKey, int32_t background);
+  bool qvgsDrawBitmapGlyphShadow(char character, const uint16_t* fontPixels, int32_t fontPitch,
+                                 uint16_t* destination, int32_t destinationPitch, int32_t font, uint16_t colourKey);
+  // Turns the picture from (x, y) to its bottom-right corner into the yellow
+  // outline of its shapes on a transparent ground.
+  bool qvgsMakeOutlinePicture(int32_t picture, int32_t x, int32_t y);
+
+  // Proportional fonts 1 to N of the definition file; a number outside them
+  // fails with 5010. Alignment 0 left, 1 centred on x, 2 right edge at x.
+  // Texts carry their own breaks, backslash-n for a line and backslash-p for a
+  // page; drawing and measuring stop at the first page break.
+
+  // Arc kind 0 draws flat; see text_arc.h. Glyph copies are clipped as
+  // qvgsTrans clips; one that fails stops the text with 5019.
+  bool qvgsDrawText(int32_t font, int32_t destination, int32_t x, int32_t y, const char* text, int32_t alignment,
+                    int32_t arcKind);
+  // Into picture 0.
+  bool qvgsDrawTextLeft(int32_t font, int32_t x, int32_t y, const char* text);
+  bool qvgsDrawTextCentred(int32_t font, int32_t x, int32_t y, const char* text);
+  bool qvgsDrawTextRight(int32_t font, int32_t x, int32_t y, const char* text);
+  bool qvgsDrawTextLeftAt(int32_t font, int32_t destination, int32_t x, int32_t y, const char* text);
+  bool qvgsDrawTextCentredAt(int32_t font, int32_t destination, int32_t x, int32_t y, const char* text);
+  bool qvgsDrawTextRightAt(int32_t font, int32_t destination, int32_t x, int32_t y, const char* text);
+  // -1 for a font out of range.
+  int32_t qvgsGetTextWidth(int32_t font, const char* text);
+  int32_t qvgsGetTextHeight(int32_t font, const char* text);
+  int32_t qvgsGetTextLineHeight(int32_t font, const char* text);
+  // See text_wrapping.h; -1, with `out` empty, for a font out of range.
+  int32_t qvgsWrapText(int32_t font, const char* text, std::string& out, int32_t width, int32_t pageHeight);
+  bool qvgsGetTextPage(int32_t page, const char* text, std::string& out) const;
+  bool qvgsSetTextArcTable(const TextArcTable& table);
+
+  // Draws frame `frame` of animation 1 to N at (x, y), or with a negative
+  // frame the one due at `time` (-1: the clock) with the cycle started at
+  // frame `phase`. Keyed animations copy with the colour key. Always true.
+  bool qvgsDrawAnimationFrame(int32_t animation, int32_t destination, int32_t x, int32_t y, int32_t phase,
+                              int32_t frame, int32_t time);
+
+private:
+  // The font, or null with 5010.
+  const FontDefinition* textFont(int32_t font);
 
 private:
   bool fail(uint32_t code, int32_t detail);
@@ -194,6 +560,10 @@ private:
   uint8_t gammaControl = 0;  // the desktop offers a gamma ramp
   std::array<uint16_t, 3> gammaLevels = {kFullGammaLevel, kFullGammaLevel, kFullGammaLevel};
   std::vector<platform::DisplayMode> displayModeList;
+  DrawingState drawing;
+  PresentationState presentation;
+  CursorState cursor;
+  TextState textState;
   // Recursive: a drawing sequence may call operations that take it again.
   std::recursive_mutex displayMutex;
   // Whether this object is the one graphics system; a refused one never is.

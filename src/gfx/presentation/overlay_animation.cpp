@@ -1,0 +1,40 @@
+#include "gfx/presentation/overlay_animation.h"
+
+#include "gfx/animation/animation_frames.h"
+
+namespace vostrel {
+
+namespace {
+
+// The animation an overlay names, or null when the number names none.
+const AnimationDefinition* overlayAnimation(const GraphicsDefinitions& definitions,
+                                            const OverlayAttributes& attributes) {
+  const int32_t animation = attributes.p1;
+  if (attributes.kind != kOverlayAnimation || animation < 0 ||
+      animation >= static_cast<int32_t>(definitions.animationDefs.size())) {
+    return nullptr;
+  }
+  return &definitions.animationDefs[static_cast<size_t>(animation)];
+}
+
+}  // namespace
+
+int32_t firstAnimFrameTime(const GraphicsDefinitions& definitions, const OverlayAttributes& attributes, int32_t now) {
+  if (overlayAnimation(definitions, attributes) == nullptr) return 0;
+  const AnimationTiming& timing = definitions.animationTimes[static_cast<size_t>(attributes.p1)];
+  return static_cast<int32_t>(static_cast<uint32_t>(now) + static_cast<uint32_t>(timing.endTimes[0]));
+}
+
+bool advanceAnimFrame(const GraphicsDefinitions& definitions, OverlaySlot& slot) {
+  const AnimationDefinition* animation = overlayAnimation(definitions, slot.attributes);
+  if (animation == nullptr) return false;
+  const int32_t frames = animationFrameCount(*animation);
+  if (frames < 1) return false;
+  slot.animFrame = (slot.animFrame + 1) % frames;
+  const int32_t duration = animation->frames[static_cast<size_t>(slot.animFrame)].duration;
+  slot.nextAnimFrameTime =
+      static_cast<int32_t>(static_cast<uint32_t>(slot.nextAnimFrameTime) + static_cast<uint32_t>(duration));
+  return true;
+}
+
+}  // namespace vostrel
