@@ -9,7 +9,7 @@
 #include "gfx/drawing/hex_mask.h"
 #include "gfx/pictures/picture_surface.h"
 #include "gfx/system/graphics_system.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 #include "support/temp_folder.h"
 
 using namespace vostrel;
@@ -51,12 +51,12 @@ struct DrawingBench {
     archives.openArchive(kArchive, 0);
     DefinitionFileContents contents;
     for (const auto& [width, height] : {std::pair{kWidth, kHeight}, std::pair{kHexBoxWidth, kHexBoxHeight}}) {
-      PictureDefinition picture = test::pictureEntry(kArchive, "", 2, false, true);
+      PictureDefinition picture = kit::pictureEntry(kArchive, "", 2, false, true);
       picture.width = width;
       picture.height = height;
       contents.pictures.push_back(picture);
     }
-    const auto definitions = folder.writeFile("Bench.qvg", test::encodeDefinitions(contents));
+    const auto definitions = folder.writeFile("Bench.qvg", kit::encodeDefinitions(contents));
     ready = graphics.qvgsInit(definitions.string(), 2, &archives, 6'000'000, "Vostrel", 40, true, nullptr) &&
             graphics.qvgsEnsurePicture(kScreenPicture) && graphics.qvgsEnsurePicture(kHexTiles);
     if (!ready) return;

@@ -6,7 +6,7 @@
 
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/graphics_system.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 #include "support/temp_folder.h"
 
 using namespace vostrel;
@@ -32,8 +32,8 @@ struct PictureBench {
     archives.initArchiveSet();
     archives.setArchiveGameFolder(folder.path().string());
     archives.createArchiveFile(kArchive);
-    const std::string bitmap = test::encodeBmp(test::patternedBmp(kWidth, kHeight, 24));
-    const std::string eightBit = test::encodeEightBitPicture(test::patternedEightBit(kWidth, kHeight));
+    const std::string bitmap = kit::encodeBmp(kit::patternedBmp(kWidth, kHeight, 24));
+    const std::string eightBit = kit::encodeEightBitPicture(kit::patternedEightBit(kWidth, kHeight));
     const struct {
       std::string name;
       const std::string& bytes;
@@ -44,10 +44,10 @@ struct PictureBench {
     for (const auto& entry : entries) {
       const auto source = folder.writeFile(entry.name, entry.bytes);
       archives.addArchiveEntry(kArchive, source.string(), 0, entry.checksumFlag, 0);
-      contents.pictures.push_back(test::pictureEntry(kArchive, entry.name));
+      contents.pictures.push_back(kit::pictureEntry(kArchive, entry.name));
     }
     archives.openArchive(kArchive, 0);
-    const auto definitions = folder.writeFile("Bench.qvg", test::encodeDefinitions(contents));
+    const auto definitions = folder.writeFile("Bench.qvg", kit::encodeDefinitions(contents));
     ready = graphics.qvgsInit(definitions.string(), 2, &archives, 6'000'000, "Vostrel", 40, true, nullptr);
   }
 

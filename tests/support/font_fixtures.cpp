@@ -32,12 +32,12 @@ constexpr GlyphMetrics kSpecialGlyphs[] = {
 };
 constexpr GlyphMetrics kPlainGlyph = {' ', 4, 8, 8, 5, 0};
 
-void setPixel(BmpImage& image, int32_t x, int32_t y, uint32_t rgb) {
+void setPixel(kit::BmpImage& image, int32_t x, int32_t y, uint32_t rgb) {
   image.pixels[static_cast<size_t>(y * image.width + x)] = rgb;
 }
 
-BmpImage filledImage(int32_t width, int32_t height, uint32_t rgb) {
-  BmpImage image;
+kit::BmpImage filledImage(int32_t width, int32_t height, uint32_t rgb) {
+  kit::BmpImage image;
   image.width = width;
   image.height = height;
   image.bitCount = 24;
@@ -62,8 +62,8 @@ uint32_t bitmapGlyphRgb(int32_t font, char character, int32_t column, int32_t ro
   return row == 0 ? kBlackRgb : kWhiteRgb;
 }
 
-BmpImage bitmapFontPicture() {
-  BmpImage image = filledImage(kFontPictureWidth, kFontPictureHeight, kCellGapRgb);
+kit::BmpImage bitmapFontPicture() {
+  kit::BmpImage image = filledImage(kFontPictureWidth, kFontPictureHeight, kCellGapRgb);
   for (int32_t font = 0; font < kBitmapFontCount; ++font) {
     const BitmapFontLayout& layout = kBitmapFontLayouts[static_cast<size_t>(font)];
     for (int32_t code = kFirstBitmapCharacter; code <= kLastBitmapCharacter; ++code) {
@@ -103,8 +103,8 @@ uint32_t proportionalGlyphRgb(char character) {
   return (code * 2) << 16 | (255 - code) << 8 | 0x40;
 }
 
-BmpImage proportionalGlyphPicture(const FontDefinition& font) {
-  BmpImage image = filledImage(128 * kGlyphBoxSide, kGlyphBoxSide, kMagentaRgb);
+kit::BmpImage proportionalGlyphPicture(const FontDefinition& font) {
+  kit::BmpImage image = filledImage(128 * kGlyphBoxSide, kGlyphBoxSide, kMagentaRgb);
   for (int32_t code = 33; code <= 126; ++code) {
     const GlyphRecord& glyph = font.glyphs[static_cast<size_t>(code)];
     for (int32_t y = 0; y < glyph.height; ++y) {
@@ -132,8 +132,8 @@ AnimationDefinition testAnimation(int32_t picture, const std::vector<int32_t>& d
 
 uint32_t animationFrameRgb(int32_t frame) { return 0x204060u + static_cast<uint32_t>(frame) * 0x300000u; }
 
-BmpImage animationFramePicture(int32_t frames) {
-  BmpImage image = filledImage(frames * kAnimationFrameSide, kAnimationFrameSide, kMagentaRgb);
+kit::BmpImage animationFramePicture(int32_t frames) {
+  kit::BmpImage image = filledImage(frames * kAnimationFrameSide, kAnimationFrameSide, kMagentaRgb);
   for (int32_t f = 0; f < frames; ++f) {
     // The frame's top-left pixel is transparent, to show keyed copies.
     for (int32_t y = 0; y < kAnimationFrameSide; ++y) {
@@ -148,7 +148,7 @@ BmpImage animationFramePicture(int32_t frames) {
 bool TextGraphicsTest::startWithText() {
   DefinitionFileContents contents;
   for (int32_t picture = 1; picture <= kAnimationPicture; ++picture) {
-    PictureDefinition definition = pictureEntry(kPictureArchive, "", 2, false, true);
+    PictureDefinition definition = kit::pictureEntry(kPictureArchive, "", 2, false, true);
     definition.width = 16;
     definition.height = 16;
     contents.pictures.push_back(definition);
@@ -156,18 +156,18 @@ bool TextGraphicsTest::startWithText() {
   PictureDefinition& work = contents.pictures[kTextWorkPicture - 1];
   work.width = kTextWorkWidth;
   work.height = kTextWorkHeight;
-  contents.pictures[kFontPicture - 1] = pictureEntry(kPictureArchive, "Fonts.bmp", 2, false, true);
-  contents.pictures[kGlyphPicture - 1] = pictureEntry(kPictureArchive, "Glyphs.bmp", 2, false, true);
-  contents.pictures[kAnimationPicture - 1] = pictureEntry(kPictureArchive, "Frames.bmp", 2, false, true);
+  contents.pictures[kFontPicture - 1] = kit::pictureEntry(kPictureArchive, "Fonts.bmp", 2, false, true);
+  contents.pictures[kGlyphPicture - 1] = kit::pictureEntry(kPictureArchive, "Glyphs.bmp", 2, false, true);
+  contents.pictures[kAnimationPicture - 1] = kit::pictureEntry(kPictureArchive, "Frames.bmp", 2, false, true);
   contents.fonts.push_back(proportionalTestFont(kGlyphPicture));
   contents.animations = {testAnimation(kAnimationPicture, {100, 50, 150}), testAnimation(kAnimationPicture, {100}),
                          testAnimation(kAnimationPicture, {0, 0, 0}),
                          testAnimation(kAnimationPicture, {100, 50, 150}, true)};
 
-  writeFile("Text.qvg", encodeDefinitions(contents));
-  makeArchive(kPictureArchive, {{"Fonts.bmp", encodeBmp(bitmapFontPicture())},
-                                {"Glyphs.bmp", encodeBmp(proportionalGlyphPicture(contents.fonts[0]))},
-                                {"Frames.bmp", encodeBmp(animationFramePicture(3))}});
+  writeFile("Text.qvg", kit::encodeDefinitions(contents));
+  makeArchive(kPictureArchive, {{"Fonts.bmp", kit::encodeBmp(bitmapFontPicture())},
+                                {"Glyphs.bmp", kit::encodeBmp(proportionalGlyphPicture(contents.fonts[0]))},
+                                {"Frames.bmp", kit::encodeBmp(animationFramePicture(3))}});
   if (set_.openArchive(kPictureArchive, 0) < 0) return false;
   if (!graphics_.qvgsInit("Text.qvg", kLayout1024x768Mode, &set_, 6'000'000, "Vostrel", 40, true, nullptr)) {
     return false;

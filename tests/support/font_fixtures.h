@@ -7,7 +7,7 @@
 #include "gfx/system/graphics_definitions.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "support/graphics_fixture.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 namespace vostrel::test {
 
@@ -24,7 +24,7 @@ inline constexpr uint32_t kCellGapRgb = 0x808080;
 // The 360 x 500 picture of the six bitmap fonts. Each glyph is white with a
 // black top row on a magenta cell, exactly as wide as
 // expectedBitmapGlyphWidth says; '!' inks only column 0 and '"' nothing.
-BmpImage bitmapFontPicture();
+kit::BmpImage bitmapFontPicture();
 int32_t expectedBitmapGlyphWidth(int32_t font, char character);
 // 0xRRGGBB of column `column` and row `row` of the glyph's cell.
 uint32_t bitmapGlyphRgb(int32_t font, char character, int32_t column, int32_t row);
@@ -37,13 +37,13 @@ inline constexpr int32_t kTextBase = 10;
 inline constexpr int32_t kTextSpace = 3;
 inline constexpr int32_t kTextSpacing = 1;
 FontDefinition proportionalTestFont(int32_t glyphPicture);
-BmpImage proportionalGlyphPicture(const FontDefinition& font);
+kit::BmpImage proportionalGlyphPicture(const FontDefinition& font);
 uint32_t proportionalGlyphRgb(char character);
 
 // Frames of 8 x 8 side by side in one picture, frame f filled with animationFrameRgb(f).
 inline constexpr int32_t kAnimationFrameSide = 8;
 AnimationDefinition testAnimation(int32_t picture, const std::vector<int32_t>& durations, bool keyed = false);
-BmpImage animationFramePicture(int32_t frames);
+kit::BmpImage animationFramePicture(int32_t frames);
 uint32_t animationFrameRgb(int32_t frame);
 
 // Picture numbers of the text tests' definition file.

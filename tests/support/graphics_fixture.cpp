@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "gfx/system/display_layout.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 namespace vostrel::test {
 
@@ -18,7 +18,7 @@ bool GraphicsTest::start(const std::vector<PictureDefinition>& pictures, const s
                          int32_t budget, int32_t displayMode) {
   DefinitionFileContents contents;
   contents.pictures = pictures;
-  const std::string definitionFile = writeFile("Test.qvg", encodeDefinitions(contents));
+  const std::string definitionFile = writeFile("Test.qvg", kit::encodeDefinitions(contents));
   makeArchive(kPictureArchive, entries);
   if (set_.openArchive(kPictureArchive, 0) < 0) return false;
   const bool started = graphics_.qvgsInit(definitionFile, displayMode, &set_, budget, "Vostrel", 40, true, nullptr);

@@ -12,8 +12,8 @@ constexpr uint32_t kMagenta = 0xFF00FF;
 
 std::atomic<uint32_t> testNow{0};
 
-BmpImage cursorPictureImage() {
-  BmpImage image;
+kit::BmpImage cursorPictureImage() {
+  kit::BmpImage image;
   image.width = 3 * kCursorSide;
   image.height = kCursorSide;
   image.pixels.assign(static_cast<size_t>(image.width * image.height), kMagenta);
@@ -57,8 +57,8 @@ PresentationTest::~PresentationTest() { platform::setMillisecondSource(nullptr);
 
 bool PresentationTest::startPresentation(int32_t displayMode) {
   DefinitionFileContents contents;
-  contents.pictures = {pictureEntry(kPictureArchive, "Cursor.bmp", 2, false, true),
-                       pictureEntry(kPictureArchive, "Scene.bmp", 2, true)};
+  contents.pictures = {kit::pictureEntry(kPictureArchive, "Cursor.bmp", 2, false, true),
+                       kit::pictureEntry(kPictureArchive, "Scene.bmp", 2, true)};
   contents.cursors = cursorShapes_;
   AnimationDefinition animation;
   animation.picture = kScenePicture;
@@ -69,9 +69,9 @@ bool PresentationTest::startPresentation(int32_t displayMode) {
   animation.frames[1] = {kAnimationSide, 0, 50};
   animation.frames[2] = {2 * kAnimationSide, 0, 150};
   contents.animations = {animation};
-  writeFile("Present.qvg", encodeDefinitions(contents));
-  makeArchive(kPictureArchive, {{"Cursor.bmp", encodeBmp(cursorPictureImage())},
-                                {"Scene.bmp", encodeBmp(patternedBmp(kSceneSide, kSceneSide, 24))}});
+  writeFile("Present.qvg", kit::encodeDefinitions(contents));
+  makeArchive(kPictureArchive, {{"Cursor.bmp", kit::encodeBmp(cursorPictureImage())},
+                                {"Scene.bmp", kit::encodeBmp(kit::patternedBmp(kSceneSide, kSceneSide, 24))}});
   if (set_.openArchive(kPictureArchive, 0) < 0) return false;
   if (!graphics_.qvgsInit("Present.qvg", displayMode, &set_, 6'000'000, "Vostrel", 40, true, nullptr)) return false;
   graphics_.qvgsStopRenderThread();
@@ -85,9 +85,9 @@ void PresentationTest::advanceTime(int32_t milliseconds) { testNow.fetch_add(sta
 int32_t PresentationTest::timeNow() { return static_cast<int32_t>(testNow.load()); }
 
 uint16_t PresentationTest::pixel(uint32_t rgb) const {
-  BmpImage single;
+  kit::BmpImage single;
   single.pixels = {rgb};
-  return expectedBmpPixel(single, 0, 0, graphics_.qvgsIsRgb555());
+  return kit::expectedBmpPixel(single, 0, 0, graphics_.qvgsIsRgb555());
 }
 
 uint16_t PresentationTest::frontPixel(int32_t x, int32_t y) const {

@@ -5,7 +5,7 @@
 
 #include "gfx/system/graphics_definitions.h"
 #include "support/graphics_fixture.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 namespace vostrel::test {
 
@@ -14,7 +14,7 @@ namespace vostrel::test {
 // 48 x 16: three cursor frames of 16 x 16 side by side, each magenta (the key)
 // with a solid square of cursorFrameRgb(frame) at 2 to 13 in both directions.
 inline constexpr int32_t kCursorPicture = 1;
-// 64 x 64, patternedBmp; purgeable.
+// 64 x 64, kit::patternedBmp; purgeable.
 inline constexpr int32_t kScenePicture = 2;
 inline constexpr int32_t kSceneSide = 64;
 inline constexpr int32_t kCursorSide = 16;

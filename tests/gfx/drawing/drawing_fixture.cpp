@@ -8,7 +8,7 @@
 namespace vostrel::test {
 
 PictureDefinition blankPicture(int32_t width, int32_t height) {
-  PictureDefinition picture = pictureEntry(kPictureArchive, "", 2, false, true);
+  PictureDefinition picture = kit::pictureEntry(kPictureArchive, "", 2, false, true);
   picture.width = width;
   picture.height = height;
   return picture;

@@ -5,7 +5,7 @@
 
 #include "gfx/system/graphics_definitions.h"
 #include "support/graphics_fixture.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 namespace vostrel::test {
 

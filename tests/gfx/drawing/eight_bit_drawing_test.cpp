@@ -8,7 +8,7 @@
 #include "gfx/drawing/colour_ramps.h"
 #include "gfx/drawing/drawing_fixture.h"
 #include "gfx/system/graphics_system.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 using namespace vostrel;
 using vostrel::test::DrawingTest;
@@ -31,19 +31,19 @@ int32_t indexAt(int32_t x, int32_t y) { return (x + y * kWidth) % 12; }
 
 // Indices 3 and 30 with the recolourable range 3 to 200.
 std::string wideRangeEntry() {
-  test::EightBitImage image;
+  kit::EightBitImage image;
   image.width = 2;
   image.height = 1;
   for (int32_t colour = 0; colour < 4 * 8 * 256; ++colour) image.palettes.push_back(static_cast<uint16_t>(colour));
   image.indices = {3, 30};
-  std::string bytes = test::encodeEightBitPicture(image);
+  std::string bytes = kit::encodeEightBitPicture(image);
   bytes[14] = 3;
   bytes[16] = static_cast<char>(200);
   return bytes;
 }
 
 std::string eightBitEntry() {
-  test::EightBitImage image;
+  kit::EightBitImage image;
   image.width = kWidth;
   image.height = kHeight;
   for (int32_t set = 0; set < 4; ++set) {
@@ -54,7 +54,7 @@ std::string eightBitEntry() {
   for (int32_t y = 0; y < kHeight; ++y) {
     for (int32_t x = 0; x < kWidth; ++x) image.indices.push_back(static_cast<uint8_t>(indexAt(x, y)));
   }
-  std::string bytes = test::encodeEightBitPicture(image);
+  std::string bytes = kit::encodeEightBitPicture(image);
   bytes[14] = 5;  // first recolourable index
   bytes[16] = 8;  // last
   return bytes;
@@ -63,8 +63,8 @@ std::string eightBitEntry() {
 class EightBitDrawingTest : public DrawingTest {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(start({test::blankPicture(20, 10), test::pictureEntry(test::kPictureArchive, "Map.qlb"),
-                       test::blankPicture(4, 4), test::pictureEntry(test::kPictureArchive, "Wide.qlb")},
+    ASSERT_TRUE(start({test::blankPicture(20, 10), kit::pictureEntry(test::kPictureArchive, "Map.qlb"),
+                       test::blankPicture(4, 4), kit::pictureEntry(test::kPictureArchive, "Wide.qlb")},
                       {{"Map.qlb", eightBitEntry()}, {"Wide.qlb", wideRangeEntry()}}));
     ASSERT_TRUE(graphics_.qvgsEnsurePicture(kDestination));
     fillWith(kDestination, kGround);

@@ -9,7 +9,7 @@
 #include "gfx/drawing/drawing_fixture.h"
 #include "gfx/drawing/pixel_view.h"
 #include "gfx/system/graphics_system.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 using namespace vostrel;
 using vostrel::test::DrawingTest;
@@ -145,11 +145,11 @@ const std::vector<PixelRect> kClipRects = {
 class HostileRectsTest : public DrawingTest {
 protected:
   void SetUp() override {
-    test::EightBitImage eightBit = test::patternedEightBit(6, 4);
+    kit::EightBitImage eightBit = kit::patternedEightBit(6, 4);
     eightBit.indices[5] = 0;
     ASSERT_TRUE(start(
-        {test::blankPicture(40, 34), test::blankPicture(50, 40), test::pictureEntry(test::kPictureArchive, "Map.qlb")},
-        {{"Map.qlb", test::encodeEightBitPicture(eightBit)}}));
+        {test::blankPicture(40, 34), test::blankPicture(50, 40), kit::pictureEntry(test::kPictureArchive, "Map.qlb")},
+        {{"Map.qlb", kit::encodeEightBitPicture(eightBit)}}));
     for (int32_t picture = 1; picture <= 3; ++picture) ASSERT_TRUE(graphics_.qvgsEnsurePicture(picture));
   }
 

@@ -132,7 +132,7 @@ TEST_F(RectDrawingTest, ExplicitFillsAndTheirThreeEighthsBlend) {
 }
 
 TEST_F(DrawingTest, PrimitivesReportPicturesThatCannotLoad) {
-  ASSERT_TRUE(start({test::pictureEntry(test::kPictureArchive, "Missing.bmp")}));
+  ASSERT_TRUE(start({kit::pictureEntry(test::kPictureArchive, "Missing.bmp")}));
   for (const auto& draw : std::vector<bool (*)(GraphicsSystem&)>{
            [](GraphicsSystem& g) { return g.qvgsFillRectPen(1, 0, 0, 2, 2); },
            [](GraphicsSystem& g) { return g.qvgsSetPixel(1, 0, 0); },

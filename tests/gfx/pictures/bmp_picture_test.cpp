@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 using namespace vostrel;
-using vostrel::test::BmpImage;
-using vostrel::test::encodeBmp;
+using kit::BmpImage;
+using kit::encodeBmp;
 
 namespace {
 
@@ -36,13 +36,13 @@ TEST(BmpPicture, EveryDepthDecodesExactlyWhateverTheWidth) {
     // Widths 1 to 5 cover every row padding of every depth.
     for (int32_t width = 1; width <= 5; ++width) {
       for (const bool rgb555 : {false, true}) {
-        const BmpImage image = test::patternedBmp(width, 3, bitCount);
+        const kit::BmpImage image = kit::patternedBmp(width, 3, bitCount);
         int32_t pitch = 0;
-        const std::vector<uint16_t> pixels = decode(encodeBmp(image), rgb555, pitch);
+        const std::vector<uint16_t> pixels = decode(kit::encodeBmp(image), rgb555, pitch);
         for (int32_t y = 0; y <= image.height; ++y) {
           for (int32_t x = 0; x <= width; ++x) {
             const uint16_t got = pixels[static_cast<size_t>(y * pitch + x)];
-            const uint16_t want = x < width && y < image.height ? test::expectedBmpPixel(image, x, y, rgb555) : kGuard;
+            const uint16_t want = x < width && y < image.height ? kit::expectedBmpPixel(image, x, y, rgb555) : kGuard;
             ASSERT_EQ(got, want) << bitCount << " bits, width " << width << ", rgb555 " << rgb555 << " at " << x << ","
                                  << y;
           }
@@ -84,7 +84,7 @@ TEST(BmpPicture, FormsThatAreNotReadHaveNoBody) {
 }
 
 TEST(BmpPicture, HeadersNeedTheSignature) {
-  std::string file = encodeBmp(test::patternedBmp(2, 2, 24));
+  std::string file = kit::encodeBmp(kit::patternedBmp(2, 2, 24));
   std::span<const uint8_t, kBmpHeadersSize> headers(reinterpret_cast<const uint8_t*>(file.data()), kBmpHeadersSize);
   const std::optional<BmpHeader> header = parseBmpHeaders(headers);
   ASSERT_TRUE(header);

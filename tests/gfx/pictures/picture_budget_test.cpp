@@ -5,17 +5,17 @@
 
 #include "gfx/system/graphics_system.h"
 #include "support/graphics_fixture.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 using namespace vostrel;
 using vostrel::test::GraphicsTest;
 using vostrel::test::kPictureArchive;
-using vostrel::test::pictureEntry;
+using kit::pictureEntry;
 
 namespace {
 
 PictureDefinition blankPicture(int32_t width, int32_t height, int32_t evictionClass, bool purgeable) {
-  PictureDefinition picture = pictureEntry(kPictureArchive, "", evictionClass, purgeable);
+  PictureDefinition picture = kit::pictureEntry(kPictureArchive, "", evictionClass, purgeable);
   picture.width = width;
   picture.height = height;
   return picture;
@@ -45,12 +45,12 @@ TEST_F(GraphicsTest, APictureOverTheBudgetEvictsTheOldestOfTheLeastImportantClas
   const std::vector<Filler> fillers = {{4, 8}, {0, 2}, {2, 5}, {3, 7}, {1, 3}, {2, 0}, {1, 4}, {4, 0}, {3, 0}, {2, 1}};
   std::vector<PictureDefinition> pictures;
   for (const Filler& filler : fillers) pictures.push_back(blankPicture(590, 500, filler.evictionClass, true));
-  pictures.push_back(pictureEntry(kPictureArchive, "Screen.bmp"));
-  test::BmpImage screen;
+  pictures.push_back(kit::pictureEntry(kPictureArchive, "Screen.bmp"));
+  kit::BmpImage screen;
   screen.width = 640;
   screen.height = 480;
   screen.pixels.assign(640 * 480, 0x336699);
-  ASSERT_TRUE(start(pictures, {{"Screen.bmp", test::encodeBmp(screen)}}));
+  ASSERT_TRUE(start(pictures, {{"Screen.bmp", kit::encodeBmp(screen)}}));
 
   // Each filler is loaded and then aged by its own ticks, so later ones stay younger.
   std::vector<int32_t> ages(fillers.size(), 0);
@@ -88,7 +88,7 @@ TEST_F(GraphicsTest, ClassPriorityWeighsAgainstAge) {
   DefinitionFileContents contents;
   contents.pictures = {blankPicture(100, 100, 4, true), blankPicture(100, 100, 0, true),
                        blankPicture(100, 100, 2, true)};
-  const std::string definitionFile = writeFile("Budget.qvg", test::encodeDefinitions(contents));
+  const std::string definitionFile = writeFile("Budget.qvg", kit::encodeDefinitions(contents));
   for (const AgeCase& c : {AgeCase{9, 2}, AgeCase{10, 1}}) {
     GraphicsSystem& graphics = graphics_;
     graphics.qvgsRelease();

@@ -8,16 +8,16 @@
 #include "gfx/pictures/eight_bit_picture.h"
 #include "gfx/system/graphics_system.h"
 #include "support/graphics_fixture.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 using namespace vostrel;
-using vostrel::test::BmpImage;
+using kit::BmpImage;
 using vostrel::test::EntrySource;
 using vostrel::test::GraphicsTest;
 using vostrel::test::kPictureArchive;
-using vostrel::test::patternedBmp;
-using vostrel::test::patternedEightBit;
-using vostrel::test::pictureEntry;
+using kit::patternedBmp;
+using kit::patternedEightBit;
+using kit::pictureEntry;
 
 namespace {
 
@@ -26,16 +26,16 @@ EntrySource entry(std::string name, std::string bytes) { return {std::move(name)
 }  // namespace
 
 TEST_F(GraphicsTest, LoadsThePicturesOfAGeneratedDefinitionFile) {
-  const std::vector<BmpImage> bitmaps = {patternedBmp(5, 3, 8), patternedBmp(3, 4, 16), patternedBmp(7, 2, 24)};
-  ASSERT_TRUE(start({pictureEntry(kPictureArchive, "Eight.BMP"), pictureEntry(kPictureArchive, "sixteen.bmp"),
-                     pictureEntry(kPictureArchive, "TwentyFour.Bmp"), pictureEntry(kPictureArchive, "Map.QLB")},
-                    {entry("Eight.BMP", test::encodeBmp(bitmaps[0])), entry("sixteen.bmp", test::encodeBmp(bitmaps[1])),
-                     entry("TwentyFour.Bmp", test::encodeBmp(bitmaps[2])),
-                     entry("Map.QLB", test::encodeEightBitPicture(patternedEightBit(100, 50)))}));
+  const std::vector<kit::BmpImage> bitmaps = {kit::patternedBmp(5, 3, 8), kit::patternedBmp(3, 4, 16), kit::patternedBmp(7, 2, 24)};
+  ASSERT_TRUE(start({kit::pictureEntry(kPictureArchive, "Eight.BMP"), kit::pictureEntry(kPictureArchive, "sixteen.bmp"),
+                     kit::pictureEntry(kPictureArchive, "TwentyFour.Bmp"), kit::pictureEntry(kPictureArchive, "Map.QLB")},
+                    {entry("Eight.BMP", kit::encodeBmp(bitmaps[0])), entry("sixteen.bmp", kit::encodeBmp(bitmaps[1])),
+                     entry("TwentyFour.Bmp", kit::encodeBmp(bitmaps[2])),
+                     entry("Map.QLB", kit::encodeEightBitPicture(kit::patternedEightBit(100, 50)))}));
   EXPECT_EQ(graphics_.getPictureCount(), 6);
   int64_t charged = 0;
   for (int32_t picture = 1; picture <= 3; ++picture) {
-    const BmpImage& image = bitmaps[static_cast<size_t>(picture - 1)];
+    const kit::BmpImage& image = bitmaps[static_cast<size_t>(picture - 1)];
     int32_t width = 0;
     int32_t height = 0;
     ASSERT_TRUE(graphics_.qvgsGetPictureDims(picture, width, height)) << graphics_.qvgsGetLastError();
@@ -43,7 +43,7 @@ TEST_F(GraphicsTest, LoadsThePicturesOfAGeneratedDefinitionFile) {
     EXPECT_EQ(height, image.height);
     for (int32_t y = 0; y < image.height; ++y) {
       for (int32_t x = 0; x < image.width; ++x) {
-        ASSERT_EQ(pixelAt(picture, x, y), test::expectedBmpPixel(image, x, y, false))
+        ASSERT_EQ(pixelAt(picture, x, y), kit::expectedBmpPixel(image, x, y, false))
             << picture << " at " << x << "," << y;
       }
     }
@@ -64,8 +64,8 @@ TEST_F(GraphicsTest, LoadsThePicturesOfAGeneratedDefinitionFile) {
 
 TEST_F(GraphicsTest, EightBitPalettesTurn555OnA555Display) {
   platform::setRgb555Presentation(true);
-  ASSERT_TRUE(start({pictureEntry(kPictureArchive, "Map.qlb")},
-                    {entry("Map.qlb", test::encodeEightBitPicture(patternedEightBit(3, 2)))}));
+  ASSERT_TRUE(start({kit::pictureEntry(kPictureArchive, "Map.qlb")},
+                    {entry("Map.qlb", kit::encodeEightBitPicture(kit::patternedEightBit(3, 2)))}));
   ASSERT_TRUE(graphics_.qvgsEnsurePicture(1));
   const std::vector<uint8_t>& image = graphics_.getPictureSlot(1)->image;
   for (const size_t colour : {size_t{0}, size_t{1}, size_t{4095}, kEightBitPaletteColours - 1}) {
@@ -78,9 +78,9 @@ TEST_F(GraphicsTest, EightBitPalettesTurn555OnA555Display) {
 
 TEST_F(GraphicsTest, SixteenBitPixelsStayAsTheyAreOnA555Display) {
   platform::setRgb555Presentation(true);
-  BmpImage image = patternedBmp(3, 1, 16);
+  kit::BmpImage image = kit::patternedBmp(3, 1, 16);
   image.pixels = {0x8001, 0x7FFF, 0x1234};
-  ASSERT_TRUE(start({pictureEntry(kPictureArchive, "Raw.bmp")}, {entry("Raw.bmp", test::encodeBmp(image))}));
+  ASSERT_TRUE(start({kit::pictureEntry(kPictureArchive, "Raw.bmp")}, {entry("Raw.bmp", kit::encodeBmp(image))}));
   ASSERT_TRUE(graphics_.qvgsEnsurePicture(1));
   EXPECT_EQ(pixelAt(1, 0, 0), 0x8001);
   EXPECT_EQ(pixelAt(1, 1, 0), 0x7FFF);
@@ -88,11 +88,11 @@ TEST_F(GraphicsTest, SixteenBitPixelsStayAsTheyAreOnA555Display) {
 }
 
 TEST_F(GraphicsTest, EntriesAreReadByTheirLastThreeLetters) {
-  PictureDefinition blank = pictureEntry(kPictureArchive, "", 2, false, true);
+  PictureDefinition blank = kit::pictureEntry(kPictureArchive, "", 2, false, true);
   blank.width = 30;
   blank.height = 20;
-  ASSERT_TRUE(start({pictureEntry(kPictureArchive, "x.png"), blank, pictureEntry(kPictureArchive, "Gone.bmp")},
-                    {entry("x.png", test::encodeBmp(patternedBmp(2, 2, 24)))}));
+  ASSERT_TRUE(start({kit::pictureEntry(kPictureArchive, "x.png"), blank, kit::pictureEntry(kPictureArchive, "Gone.bmp")},
+                    {entry("x.png", kit::encodeBmp(kit::patternedBmp(2, 2, 24)))}));
   EXPECT_FALSE(graphics_.qvgsEnsurePicture(1));
   EXPECT_EQ(graphics_.qvgsGetLastError(), kGraphicsErrorPictureUnreadable);
   EXPECT_EQ(graphics_.qvgsGetErrorDetail(), 1);
@@ -112,8 +112,8 @@ TEST_F(GraphicsTest, EntriesAreReadByTheirLastThreeLetters) {
 }
 
 TEST_F(GraphicsTest, KeyedBitmapsGetTheMagentaKey) {
-  ASSERT_TRUE(start({pictureEntry(kPictureArchive, "Keyed.bmp", 2, false, true)},
-                    {entry("Keyed.bmp", test::encodeBmp(patternedBmp(2, 2, 24)))}));
+  ASSERT_TRUE(start({kit::pictureEntry(kPictureArchive, "Keyed.bmp", 2, false, true)},
+                    {entry("Keyed.bmp", kit::encodeBmp(kit::patternedBmp(2, 2, 24)))}));
   ASSERT_TRUE(graphics_.qvgsEnsurePicture(1));
   const PictureSlot& slot = *graphics_.getPictureSlot(1);
   EXPECT_TRUE(slot.keyActive);
@@ -128,26 +128,26 @@ TEST_F(GraphicsTest, KeyedBitmapsGetTheMagentaKey) {
 }
 
 TEST_F(GraphicsTest, HostilePicturesFailWithTheLoadErrorAndWriteNothing) {
-  const std::string good = test::encodeBmp(patternedBmp(4, 4, 24));
+  const std::string good = kit::encodeBmp(kit::patternedBmp(4, 4, 24));
   std::string taller = good;  // claims more rows than the entry holds
-  test::patchLittleEndian32(taller, 22, 400);
+  kit::patchLittleEndian32(taller, 22, 400);
   std::string longer = good;  // claims a file longer than the entry
-  test::patchLittleEndian32(longer, 2, static_cast<uint32_t>(good.size() + 1));
+  kit::patchLittleEndian32(longer, 2, static_cast<uint32_t>(good.size() + 1));
   std::string huge = good;  // a header lying by gigabytes must not be believed
-  test::patchLittleEndian32(huge, 2, 0xFFFFFFF0);
+  kit::patchLittleEndian32(huge, 2, 0xFFFFFFF0);
   std::string compressed = good;
-  test::patchLittleEndian32(compressed, 30, 1);
+  kit::patchLittleEndian32(compressed, 30, 1);
   std::string topDown = good;
-  test::patchLittleEndian32(topDown, 22, static_cast<uint32_t>(-4));
+  kit::patchLittleEndian32(topDown, 22, static_cast<uint32_t>(-4));
   std::string deeper = good;
   deeper[28] = 32;
   std::string notBitmap = good;
   notBitmap[0] = 'X';
-  std::string largerEightBit = test::encodeEightBitPicture(patternedEightBit(10, 10));
+  std::string largerEightBit = kit::encodeEightBitPicture(kit::patternedEightBit(10, 10));
   largerEightBit[8] = 11;  // width 11: one row more than the entry holds
   std::string enormousEightBit = largerEightBit;
-  test::patchLittleEndian32(enormousEightBit, 8, 0xFFFFFFFF);
-  std::string otherTag = test::encodeEightBitPicture(patternedEightBit(2, 2));
+  kit::patchLittleEndian32(enormousEightBit, 8, 0xFFFFFFFF);
+  std::string otherTag = kit::encodeEightBitPicture(kit::patternedEightBit(2, 2));
   otherTag[3] = 'X';
   const std::vector<std::pair<std::string, std::string>> entries = {
       {"Taller.bmp", taller},
@@ -167,7 +167,7 @@ TEST_F(GraphicsTest, HostilePicturesFailWithTheLoadErrorAndWriteNothing) {
   std::vector<PictureDefinition> pictures;
   std::vector<EntrySource> sources;
   for (const auto& [name, bytes] : entries) {
-    PictureDefinition picture = pictureEntry(kPictureArchive, name);
+    PictureDefinition picture = kit::pictureEntry(kPictureArchive, name);
     picture.width = 9;
     picture.height = 8;
     pictures.push_back(picture);
@@ -193,9 +193,9 @@ namespace {
 // Twelve pictures with the screen background (11) and work picture (12) in
 // the given entries.
 std::vector<PictureDefinition> screenPictures(std::string_view background, std::string_view work) {
-  std::vector<PictureDefinition> pictures(12, pictureEntry(kPictureArchive, "Unused.bmp"));
-  pictures[kScreenBackgroundPicture - 1] = pictureEntry(kPictureArchive, background);
-  pictures[kScreenWorkPicture - 1] = pictureEntry(kPictureArchive, work);
+  std::vector<PictureDefinition> pictures(12, kit::pictureEntry(kPictureArchive, "Unused.bmp"));
+  pictures[kScreenBackgroundPicture - 1] = kit::pictureEntry(kPictureArchive, background);
+  pictures[kScreenWorkPicture - 1] = kit::pictureEntry(kPictureArchive, work);
   return pictures;
 }
 
@@ -203,10 +203,10 @@ std::vector<PictureDefinition> screenPictures(std::string_view background, std::
 
 TEST_F(GraphicsTest, AtTheLargeLayoutTheScreenPicturesTakeTheScreenSize) {
   displayLayout = kDisplayLayout1280x1024;
-  const BmpImage background = patternedBmp(4, 2, 24);
-  const BmpImage work = patternedBmp(3, 3, 24);
+  const kit::BmpImage background = kit::patternedBmp(4, 2, 24);
+  const kit::BmpImage work = kit::patternedBmp(3, 3, 24);
   ASSERT_TRUE(start(screenPictures("Background.bmp", "Work.bmp"),
-                    {entry("Background.bmp", test::encodeBmp(background)), entry("Work.bmp", test::encodeBmp(work))},
+                    {entry("Background.bmp", kit::encodeBmp(background)), entry("Work.bmp", kit::encodeBmp(work))},
                     6'000'000, test::kLayout1280x1024Mode));
   ASSERT_TRUE(graphics_.qvgsEnsurePicture(kScreenBackgroundPicture));
   ASSERT_TRUE(graphics_.qvgsEnsurePicture(kScreenWorkPicture));
@@ -220,21 +220,21 @@ TEST_F(GraphicsTest, AtTheLargeLayoutTheScreenPicturesTakeTheScreenSize) {
   const int32_t top = (1024 - 2) / 2;
   for (int32_t y = 0; y < 2; ++y) {
     for (int32_t x = 0; x < 4; ++x) {
-      EXPECT_EQ(pixelAt(kScreenBackgroundPicture, left + x, top + y), test::expectedBmpPixel(background, x, y, false));
+      EXPECT_EQ(pixelAt(kScreenBackgroundPicture, left + x, top + y), kit::expectedBmpPixel(background, x, y, false));
     }
   }
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{3, 1}, std::pair{left - 1, top}, std::pair{left + 4, top + 1},
                              std::pair{left, top - 1}, std::pair{left, top + 2}, std::pair{1279, 1023}}) {
     EXPECT_EQ(pixelAt(kScreenBackgroundPicture, x, y), 0) << x << "," << y;
   }
-  EXPECT_EQ(pixelAt(kScreenWorkPicture, 2, 2), test::expectedBmpPixel(work, 2, 2, false));
+  EXPECT_EQ(pixelAt(kScreenWorkPicture, 2, 2), kit::expectedBmpPixel(work, 2, 2, false));
 }
 
 TEST_F(GraphicsTest, ABitmapLargerThanItsScreenSizedSlotIsRefused) {
   displayLayout = kDisplayLayout1280x1024;
   ASSERT_TRUE(start(screenPictures("Wide.bmp", "Tall.bmp"),
-                    {entry("Wide.bmp", test::encodeBmp(patternedBmp(1281, 1, 24))),
-                     entry("Tall.bmp", test::encodeBmp(patternedBmp(1, 1025, 8)))},
+                    {entry("Wide.bmp", kit::encodeBmp(kit::patternedBmp(1281, 1, 24))),
+                     entry("Tall.bmp", kit::encodeBmp(kit::patternedBmp(1, 1025, 8)))},
                     6'000'000, test::kLayout1280x1024Mode));
   for (const int32_t picture : {kScreenBackgroundPicture, kScreenWorkPicture}) {
     EXPECT_FALSE(graphics_.qvgsEnsurePicture(picture));
@@ -245,9 +245,9 @@ TEST_F(GraphicsTest, ABitmapLargerThanItsScreenSizedSlotIsRefused) {
 }
 
 TEST_F(GraphicsTest, ASecondLockFailsAndLeavesTheFirst) {
-  ASSERT_TRUE(start({pictureEntry(kPictureArchive, "Picture.bmp"), pictureEntry(kPictureArchive, "Map.qlb")},
-                    {entry("Picture.bmp", test::encodeBmp(patternedBmp(6, 5, 24))),
-                     entry("Map.qlb", test::encodeEightBitPicture(patternedEightBit(2, 2)))}));
+  ASSERT_TRUE(start({kit::pictureEntry(kPictureArchive, "Picture.bmp"), kit::pictureEntry(kPictureArchive, "Map.qlb")},
+                    {entry("Picture.bmp", kit::encodeBmp(kit::patternedBmp(6, 5, 24))),
+                     entry("Map.qlb", kit::encodeEightBitPicture(kit::patternedEightBit(2, 2)))}));
   int32_t pitch = 0;
   EXPECT_EQ(graphics_.qvgsLockSurface(1, nullptr, pitch), nullptr);
   EXPECT_EQ(graphics_.qvgsGetLastError(), kGraphicsErrorNotLoaded);
@@ -280,9 +280,9 @@ TEST_F(GraphicsTest, ASecondLockFailsAndLeavesTheFirst) {
 }
 
 TEST_F(GraphicsTest, ANewSourceUnloadsAndTheNextUseLoadsIt) {
-  ASSERT_TRUE(start({pictureEntry(kPictureArchive, "Small.bmp")},
-                    {entry("Small.bmp", test::encodeBmp(patternedBmp(2, 2, 24))),
-                     entry("Bigger.bmp", test::encodeBmp(patternedBmp(5, 4, 24)))}));
+  ASSERT_TRUE(start({kit::pictureEntry(kPictureArchive, "Small.bmp")},
+                    {entry("Small.bmp", kit::encodeBmp(kit::patternedBmp(2, 2, 24))),
+                     entry("Bigger.bmp", kit::encodeBmp(kit::patternedBmp(5, 4, 24)))}));
   ASSERT_TRUE(graphics_.qvgsEnsurePicture(1));
   EXPECT_EQ(graphics_.getPictureBytesInUse(), 8);
   const std::string longName(50, 'n');
@@ -300,8 +300,8 @@ TEST_F(GraphicsTest, ANewSourceUnloadsAndTheNextUseLoadsIt) {
 }
 
 TEST_F(GraphicsTest, BlankPicturesAreMadeOnlyInUnloadedSlots) {
-  ASSERT_TRUE(start({pictureEntry(kPictureArchive, "Small.bmp"), pictureEntry(kPictureArchive, "")},
-                    {entry("Small.bmp", test::encodeBmp(patternedBmp(2, 2, 24)))}));
+  ASSERT_TRUE(start({kit::pictureEntry(kPictureArchive, "Small.bmp"), kit::pictureEntry(kPictureArchive, "")},
+                    {entry("Small.bmp", kit::encodeBmp(kit::patternedBmp(2, 2, 24)))}));
   ASSERT_TRUE(graphics_.qvgsEnsurePicture(1));
   EXPECT_FALSE(graphics_.qvgsCreateBlankPicture(1, 10, 10));
   EXPECT_EQ(graphics_.getPictureDefinition(1)->width, 2);
@@ -317,7 +317,7 @@ TEST_F(GraphicsTest, BlankPicturesAreMadeOnlyInUnloadedSlots) {
 }
 
 TEST_F(GraphicsTest, TheScratchSlotBorrowsASurfaceWithoutCharge) {
-  ASSERT_TRUE(start({pictureEntry(kPictureArchive, "")}));
+  ASSERT_TRUE(start({kit::pictureEntry(kPictureArchive, "")}));
   const int32_t scratch = graphics_.getPictureCount() - 1;
   std::shared_ptr<PictureSurface> fade = createPictureSurface(16, 8);
   graphics_.qvgsBindScratchPicture(16, 8, true, fade);

@@ -4,18 +4,18 @@
 
 #include "gfx/system/graphics_system.h"
 #include "support/graphics_fixture.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 using namespace vostrel;
 using vostrel::test::GraphicsTest;
 using vostrel::test::kPictureArchive;
-using vostrel::test::pictureEntry;
+using kit::pictureEntry;
 
 TEST_F(GraphicsTest, MemoryStatsOpenArchivesAndCountPreloads) {
-  PictureDefinition blank = pictureEntry(kPictureArchive, "");
+  PictureDefinition blank = kit::pictureEntry(kPictureArchive, "");
   blank.width = 10;
   blank.height = 10;
-  const std::vector<PictureDefinition> pictures = {blank, pictureEntry(kPictureArchive, "Missing.bmp")};
+  const std::vector<PictureDefinition> pictures = {blank, kit::pictureEntry(kPictureArchive, "Missing.bmp")};
   makeArchive("Views.qvr", {});
   PictureMemoryCounters counters;
   counters.preloads = 5;

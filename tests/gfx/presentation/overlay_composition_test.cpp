@@ -109,7 +109,7 @@ TEST_F(CompositionTest, AGlidedOpaqueOverlayHidesWhatLiesBeneathItsNewPlace) {
 }
 
 TEST_F(CompositionTest, PictureOverlaysCopyTheirPictureOpaqueOrKeyed) {
-  const test::BmpImage scene = test::patternedBmp(test::kSceneSide, test::kSceneSide, 24);
+  const kit::BmpImage scene = kit::patternedBmp(test::kSceneSide, test::kSceneSide, 24);
   OverlayAttributes picture;
   picture.kind = kOverlayPicture;
   picture.p1 = test::kScenePicture;
@@ -121,24 +121,24 @@ TEST_F(CompositionTest, PictureOverlaysCopyTheirPictureOpaqueOrKeyed) {
   cursorPicture.p1 = test::kCursorPicture;
   create({400, 300, 16, 16}, cursorPicture, 0, true);
   frame();
-  EXPECT_EQ(backPixel(300, 300), test::expectedBmpPixel(scene, 10, 20, false));
-  EXPECT_EQ(backPixel(315, 315), test::expectedBmpPixel(scene, 25, 35, false));
+  EXPECT_EQ(backPixel(300, 300), kit::expectedBmpPixel(scene, 10, 20, false));
+  EXPECT_EQ(backPixel(315, 315), kit::expectedBmpPixel(scene, 25, 35, false));
   EXPECT_EQ(backPixel(400, 300), kUntouched);
   EXPECT_EQ(backPixel(400 + test::kCursorInkFirst, 300 + test::kCursorInkFirst), pixel(test::cursorFrameRgb(0)));
 }
 
 TEST_F(CompositionTest, AnAnimationOverlayShowsItsCurrentFrame) {
-  const test::BmpImage scene = test::patternedBmp(test::kSceneSide, test::kSceneSide, 24);
+  const kit::BmpImage scene = kit::patternedBmp(test::kSceneSide, test::kSceneSide, 24);
   OverlayAttributes animated;
   animated.kind = kOverlayAnimation;
   animated.p1 = test::kSceneAnimation;
   create({50, 60, test::kAnimationSide, test::kAnimationSide}, animated);
   frame();
-  EXPECT_EQ(backPixel(50, 60), test::expectedBmpPixel(scene, 0, 0, false));
+  EXPECT_EQ(backPixel(50, 60), kit::expectedBmpPixel(scene, 0, 0, false));
   setTime(kStartTime + 101);
   frame();
-  EXPECT_EQ(backPixel(50, 60), test::expectedBmpPixel(scene, test::kAnimationSide, 0, false));
-  EXPECT_EQ(frontPixel(57, 67), test::expectedBmpPixel(scene, 2 * test::kAnimationSide - 1, 7, false));
+  EXPECT_EQ(backPixel(50, 60), kit::expectedBmpPixel(scene, test::kAnimationSide, 0, false));
+  EXPECT_EQ(frontPixel(57, 67), kit::expectedBmpPixel(scene, 2 * test::kAnimationSide - 1, 7, false));
 }
 
 TEST_F(CompositionTest, GradientOverlaysShadeFromRowToRow) {

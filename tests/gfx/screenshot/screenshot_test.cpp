@@ -63,8 +63,8 @@ TEST_P(ScreenshotTest, AFramePresentedFromThePicturesIsWhatTheWindowShows) {
   graphics_.qvgsFlip(true, true, true);
   ASSERT_TRUE(graphics_.qvgsPresentOnMainThread());
 
-  const test::BmpImage scene = test::patternedBmp(test::kSceneSide, test::kSceneSide, 24);
-  EXPECT_EQ(frontPixel(100 + 17, 60 + 33), test::expectedBmpPixel(scene, 17, 33, false));
+  const kit::BmpImage scene = kit::patternedBmp(test::kSceneSide, test::kSceneSide, 24);
+  EXPECT_EQ(frontPixel(100 + 17, 60 + 33), kit::expectedBmpPixel(scene, 17, 33, false));
   EXPECT_EQ(frontPixel(width - 300, height - 200), pixel(0xFF0000));
   EXPECT_EQ(frontPixel(width / 2, height / 2), pixel(test::cursorFrameRgb(0)));
 

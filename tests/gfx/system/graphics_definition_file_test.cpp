@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 #include "support/temp_folder.h"
 
 using namespace vostrel;
@@ -16,11 +16,11 @@ namespace {
 
 DefinitionFileContents sampleContents() {
   DefinitionFileContents contents;
-  PictureDefinition picture = test::pictureEntry("Picts.qvr", "Title.bmp", 3, true, true);
+  PictureDefinition picture = kit::pictureEntry("Picts.qvr", "Title.bmp", 3, true, true);
   picture.width = 640;
   picture.height = 480;
   picture.memoryKind = 4;
-  contents.pictures = {picture, test::pictureEntry("Views.qvr", "Map.QLB")};
+  contents.pictures = {picture, kit::pictureEntry("Views.qvr", "Map.QLB")};
   CursorDefinition cursor;
   cursor.name = "Arrow";
   cursor.picture = 7;
@@ -176,7 +176,7 @@ TEST(GraphicsDefinitionFile, ReadsAFileAndReportsAMissingOne) {
   TempFolder folder;
   DefinitionFileContents contents;
   contents.cursors.resize(2);
-  const auto file = folder.writeFile("TEV_Editor.qvg", test::encodeDefinitions(contents));
+  const auto file = folder.writeFile("TEV_Editor.qvg", kit::encodeDefinitions(contents));
   GraphicsDefinitions definitions;
   GraphicsFailure failure;
   ASSERT_TRUE(readDefinitionFile(file.string(), definitions, failure));
@@ -191,8 +191,8 @@ TEST(GraphicsDefinitionFile, ReadsAFileAndReportsAMissingOne) {
 
 TEST(GraphicsDefinitionFile, HugeCountsInAShortFileFailWithoutReadingThem) {
   TempFolder folder;
-  std::string bytes = test::encodeDefinitions(DefinitionFileContents{});
-  test::patchLittleEndian32(bytes, 36, 0x7FFFFFFF);
+  std::string bytes = kit::encodeDefinitions(DefinitionFileContents{});
+  kit::patchLittleEndian32(bytes, 36, 0x7FFFFFFF);
   const auto file = folder.writeFile("Huge.qvg", bytes);
   GraphicsDefinitions definitions;
   GraphicsFailure failure;

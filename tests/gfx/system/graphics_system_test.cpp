@@ -10,7 +10,7 @@
 #include "gfx/system/graphics_definition_file.h"
 #include "support/graphics_fixture.h"
 #include "platform/display_desktop.h"
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 using namespace vostrel;
 using vostrel::test::GraphicsTest;
@@ -62,13 +62,13 @@ TEST_F(GraphicsTest, ASecondGraphicsSystemIsRefusedAndStaysUnusable) {
 }
 
 TEST_F(GraphicsTest, StartFailuresLeaveTheirCodes) {
-  std::string versionTwo = test::encodeDefinitions(DefinitionFileContents{});
+  std::string versionTwo = kit::encodeDefinitions(DefinitionFileContents{});
   versionTwo[12] = '1';
-  std::string shortFonts = test::encodeDefinitions(DefinitionFileContents{});
-  test::patchLittleEndian32(shortFonts, 36, 1);
+  std::string shortFonts = kit::encodeDefinitions(DefinitionFileContents{});
+  kit::patchLittleEndian32(shortFonts, 36, 1);
   writeFile("Version.qvg", versionTwo);
   writeFile("ShortFonts.qvg", shortFonts);
-  writeFile("Good.qvg", test::encodeDefinitions(DefinitionFileContents{}));
+  writeFile("Good.qvg", kit::encodeDefinitions(DefinitionFileContents{}));
   struct StartCase {
     std::string name;
     std::string definitionFile;
@@ -210,7 +210,7 @@ TEST_F(GraphicsTest, ClientAndScreenPositionsDifferByTheClientOrigin) {
 }
 
 TEST_F(GraphicsTest, ReleaseClosesTheWindowAndFreesThePictures) {
-  ASSERT_TRUE(start({test::pictureEntry("", "")}));
+  ASSERT_TRUE(start({kit::pictureEntry("", "")}));
   ASSERT_TRUE(graphics_.qvgsCreateBlankPicture(1, 10, 10));
   graphics_.qvgsRelease();
   EXPECT_FALSE(graphics_.qvgsIsReady());

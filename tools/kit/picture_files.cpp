@@ -1,11 +1,11 @@
-#include "support/picture_fixtures.h"
+#include "kit/picture_files.h"
 
 #include "gfx/pictures/bmp_picture.h"
 #include "gfx/colour_packing.h"
 #include "gfx/pictures/eight_bit_picture.h"
 #include "gfx/system/graphics_definition_file.h"
 
-namespace vostrel::test {
+namespace vostrel::kit {
 
 namespace {
 
@@ -125,4 +125,4 @@ void patchLittleEndian32(std::string& bytes, size_t at, uint32_t value) {
   for (size_t i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<char>(value >> (8 * i));
 }
 
-}  // namespace vostrel::test
+}  // namespace vostrel::kit

@@ -8,7 +8,7 @@
 
 #include "gfx/system/graphics_definitions.h"
 
-namespace vostrel::test {
+namespace vostrel::kit {
 
 // Pictures and definition files made in code, as the archives hold them.
 
@@ -56,4 +56,4 @@ std::string encodeDefinitions(const DefinitionFileContents& contents);
 // Writes `value` little-endian into `bytes` at `at`, for tests that tamper with headers.
 void patchLittleEndian32(std::string& bytes, size_t at, uint32_t value);
 
-}  // namespace vostrel::test
+}  // namespace vostrel::kit
