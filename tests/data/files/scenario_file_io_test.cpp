@@ -6,30 +6,22 @@
 
 #include "data/game_database.h"
 #include "platform/file_system.h"
-#include "support/temp_folder.h"
+#include "support/scenario_folder_fixture.h"
 
 using namespace vostrel;
 
 namespace {
 
-class ScenarioFileIoTest : public ::testing::Test {
+class ScenarioFileIoTest : public test::ScenarioFolderTest {
 protected:
-  void SetUp() override {
-    resetGameGlobals();
-    folders().scenarioFolder = temp.path().string();
-  }
-  void TearDown() override { resetGameGlobals(); }
-
   // A table file: the current header, the version and one byte of payload.
   void writeTable(const std::string& fileName, int16_t version, uint8_t payload) {
     DataStream out = DataStream::writer();
     writeDataFileHeader(out, version);
     out.value(payload);
     const std::vector<uint8_t>& bytes = out.written();
-    temp.writeFile(fileName, std::string(bytes.begin(), bytes.end()));
+    writeFileBytes(fileName, bytes);
   }
-
-  test::TempFolder temp;
 };
 
 }  // namespace
