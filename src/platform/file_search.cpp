@@ -48,7 +48,7 @@ std::vector<std::string> findFiles(std::string_view pattern, FindKind kind) {
   return found;
 }
 
-void walkFolders(std::string_view root, const std::function<bool(const std::string& folderPath)>& visit) {
+void walkFolders(std::string_view root, const std::function<WalkStep(const std::string& folderPath)>& visit) {
   std::string start = toHostPath(root);
   while (start.size() > 1 && start.back() == '/') start.pop_back();
   struct stat info {};
@@ -59,7 +59,9 @@ void walkFolders(std::string_view root, const std::function<bool(const std::stri
   while (!pending.empty()) {
     const std::string folder = std::move(pending.back());
     pending.pop_back();
-    if (!visit(folder)) return;
+    const WalkStep step = visit(folder);
+    if (step == WalkStep::Stop) return;
+    if (step == WalkStep::SkipChildren) continue;
     const std::vector<std::string> names = listFolder(folder);
     // Pushed last first, so the first in listing order is visited next.
     for (auto name = names.rbegin(); name != names.rend(); ++name) {

@@ -16,11 +16,14 @@ enum class FindKind { Files, Folders, Any };
 // anything that is neither a regular file nor a folder.
 std::vector<std::string> findFiles(std::string_view pattern, FindKind kind = FindKind::Files);
 
+// What a folder walk does after visiting a folder.
+enum class WalkStep { Continue, SkipChildren, Stop };
+
 // Visits `root` and every folder below it, depth first, each folder's
-// sub-folders in listing order; `visit` gets a host path and returns false
-// to stop the walk. Symbolic links below `root` are never entered, so the
+// sub-folders in listing order; `visit` gets a host path and says whether to
+// go on, to leave that folder's sub-folders out, or to stop the walk. Symbolic links below `root` are never entered, so the
 // walk stays below it and a link loop cannot trap it. Nothing is visited when
 // `root` is not a folder.
-void walkFolders(std::string_view root, const std::function<bool(const std::string& folderPath)>& visit);
+void walkFolders(std::string_view root, const std::function<WalkStep(const std::string& folderPath)>& visit);
 
 }  // namespace vostrel::platform

@@ -98,7 +98,7 @@ protected:
     Names visited;
     walkFolders(programRoot, [&](const std::string& folderPath) {
       visited.push_back(folderPath.substr(std::min(folderPath.size(), root_.size())));
-      return visited.back() != stopAt;
+      return visited.back() != stopAt ? WalkStep::Continue : WalkStep::Stop;
     });
     return visited;
   }

@@ -86,14 +86,6 @@ std::string relativeProgramPath(const std::string& rootHostPath, const std::stri
   return relative;
 }
 
-// Once a folder matched, the search enters no further folder; only the
-// folders still listed beside it or beside a folder on the way down to it
-// are compared. `stoppedAt` is the folder where entering stopped ("" for the root).
-bool listedOnTheWayTo(std::string_view stoppedAt, std::string_view relative) {
-  const std::size_t backslash = relative.rfind('\\');
-  return backslash == std::string_view::npos || stoppedAt.starts_with(relative.substr(0, backslash + 1));
-}
-
 }  // namespace
 
 int dataFileSlot(std::string_view fileName) {
@@ -144,24 +136,21 @@ void searchFoldersForMatchingData(std::string_view root) {
   const DataFileValues expectedSums = activeScenario().fileChecksums;
   DataFileStates matchFlags{};
   std::optional<std::string> rootHostPath;
-  std::optional<std::string> stoppedAt;
-  if (search.matchingDataFound) stoppedAt = "";
 
+  // Once a folder matched, the folders still listed beside it or beside a
+  // folder on the way down to it are compared, but none is entered.
   platform::walkFolders(root, [&](const std::string& hostPath) {
     if (!rootHostPath) {
       rootHostPath = hostPath;  // the root itself is not compared
-      return true;
+      return platform::WalkStep::Continue;
     }
-    const std::string relative = relativeProgramPath(*rootHostPath, hostPath);
-    if (stoppedAt && !listedOnTheWayTo(*stoppedAt, relative)) return true;
     std::string folder(root);
-    folder += relative;
+    folder += relativeProgramPath(*rootHostPath, hostPath);
     if (scanDataFiles(folder, true, &expectedSums, &matchFlags) == 0) {
       search.matchingDataFolder = folder;
       search.matchingDataFound = true;
-      if (!stoppedAt) stoppedAt = relative;
     }
-    return true;
+    return search.matchingDataFound ? platform::WalkStep::SkipChildren : platform::WalkStep::Continue;
   });
 }
 
