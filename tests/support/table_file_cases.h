@@ -14,7 +14,7 @@
 #include "data/serializers/data_file_header.h"
 #include "data/serializers/data_stream.h"
 #include "data/game_database.h"
-#include "support/scenario_builder.h"
+#include "kit/scenario_builder.h"
 #include "support/scenario_folder_fixture.h"
 
 namespace vostrel::test {
@@ -113,7 +113,7 @@ class TableFileTest : public ScenarioFolderTest {
 protected:
   // The test scenario in the data set, the folder kept.
   void buildScenario() {
-    buildTestScenario();
+    kit::buildSmallScenario();
     folders().scenarioFolder = temp.path().string();
   }
 

@@ -12,6 +12,7 @@ namespace vostrel {
 namespace {
 
 std::atomic<bool> graphicsInstanceExists{false};
+std::atomic<GraphicsSystem*> graphicsInstance{nullptr};
 
 struct ScreenSize {
   int32_t width = 0;
@@ -30,11 +31,15 @@ GraphicsSystem::GraphicsSystem() {
     return;
   }
   ownsInstance = true;
+  graphicsInstance.store(this);
 }
+
+GraphicsSystem* graphicsSystem() { return graphicsInstance.load(); }
 
 GraphicsSystem::~GraphicsSystem() {
   if (!ownsInstance) return;
   qvgsRelease();
+  graphicsInstance.store(nullptr);
   graphicsInstanceExists.store(false);
 }
 

@@ -83,6 +83,8 @@ public:
   int32_t qvgsGetScreenHeight() const { return screenHeight; }
   int32_t qvgsGetScreenDepth() const { return screenDepth; }
   platform::DisplayWindow* qvgsGetWindow() const { return window.get(); }
+  // The archive set given to qvgsInit, null before.
+  PictureArchiveSet* qvgsGetArchiveSet() const { return archiveSet; }
   bool qvgsIsRgb555() const { return rgb555 != 0; }
   bool qvgsIsReady() const { return ready != 0; }
   uint32_t qvgsGetLastError() const { return lastError; }
@@ -569,5 +571,10 @@ private:
   // Whether this object is the one graphics system; a refused one never is.
   bool ownsInstance = false;
 };
+
+// The graphics system that exists, or null. The game's services that draw on
+// pictures (scenario pictures, map pictures) reach it here, and do without
+// pictures when there is none or it is not started, as a headless run does.
+GraphicsSystem* graphicsSystem();
 
 }  // namespace vostrel

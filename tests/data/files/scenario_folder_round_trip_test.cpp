@@ -15,7 +15,7 @@
 #include "data/files/string_data_file.h"
 #include "data/files/unit_files.h"
 #include "data/game_database.h"
-#include "support/scenario_builder.h"
+#include "kit/scenario_builder.h"
 #include "support/temp_folder.h"
 
 using namespace vostrel;
@@ -59,7 +59,7 @@ bool sameCells(const HexMap& a, const HexMap& b) {
 
 TEST(ScenarioFolderRoundTrip, EveryTableReadsBackAsItWasWritten) {
   test::TempFolder temp;
-  test::buildTestScenario();
+  kit::buildSmallScenario();
   folders().scenarioFolder = temp.path().string();
   folders().battleFolder = temp.path().string();
   ASSERT_TRUE(writeEveryTable());

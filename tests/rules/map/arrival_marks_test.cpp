@@ -14,8 +14,8 @@ namespace {
 
 using ArrivalMarksTest = DerivedStateTest;
 
-constexpr int kAxisUnit = test::kTestUnitCorpsCombat;                                // at (4, 4)
-constexpr int kAlliedUnit = test::kTestAlliedUnitOffset + test::kTestUnitCorpsCombat;  // at (7, 4)
+constexpr int kAxisUnit = kit::kSmallUnitCorpsCombat;                                // at (4, 4)
+constexpr int kAlliedUnit = kit::kSmallAlliedUnitOffset + kit::kSmallUnitCorpsCombat;  // at (7, 4)
 constexpr uint8_t kByAirDrop = 4;
 
 // The scenario's entries: West Road at (1, 4) for side 1, East Road at (10, 5) for side 2.
@@ -98,7 +98,7 @@ TEST_F(ArrivalMarksTest, TheNearerArrivalWinsAndSide1CoversSide2) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::buildTestScenario();
+    kit::buildSmallScenario();
     // List order decides which unit comes first.
     std::vector<UnitRecord>& units = gameDatabase().units;
     UnitRecord first = units[static_cast<size_t>(c.first)];

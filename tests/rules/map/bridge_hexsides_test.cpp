@@ -30,7 +30,7 @@ uint16_t hexsideWord(int column, int row, int direction) {
 
 // The pontoon unit of side 2 on (10, 6), its pontoon laid toward `direction`.
 UnitRecord& layPontoon(int direction) {
-  UnitRecord& pioneers = gameDatabase().units[test::kTestAlliedUnitOffset + test::kTestUnitSupport];
+  UnitRecord& pioneers = gameDatabase().units[kit::kSmallAlliedUnitOffset + kit::kSmallUnitSupport];
   pioneers.onMap = 1;
   pioneers.supportAction = 1;
   pioneers.pontoonLaid = 1;
@@ -61,7 +61,7 @@ TEST_F(BridgeHexsidesTest, BothEndsCarryTheBridgesStateAndRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::buildTestScenario();
+    kit::buildSmallScenario();
     gameState().sideToMove = kSideAxis;
     c.change(gameDatabase().bridges[0]);
     recomputeBridgeHexsides(false);
@@ -109,7 +109,7 @@ TEST_F(BridgeHexsidesTest, OnlyALaidPontoonOfASupportUnitOnTheMapCounts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::buildTestScenario();
+    kit::buildSmallScenario();
     c.change(layPontoon(kDirectionSouthWest));
     recomputeBridgeHexsides(false);
     EXPECT_EQ(countHexes([](const HexCell& hex) { return hexField(hex, kPontoonHex) != 0; }), 0);

@@ -15,11 +15,11 @@ using CountrySidesTest = DerivedStateTest;
 
 TEST_F(CountrySidesTest, UnitsTakeTheirCountrysSide) {
   unit(0).side = kSideAllied;
-  unit(test::kTestAlliedUnitOffset).side = 0;
+  unit(kit::kSmallAlliedUnitOffset).side = 0;
   unit(1).country = kNoCountry;
   copyCountrySideToUnits();
   EXPECT_EQ(unit(0).side, kSideAxis);
-  EXPECT_EQ(unit(test::kTestAlliedUnitOffset).side, kSideAllied);
+  EXPECT_EQ(unit(kit::kSmallAlliedUnitOffset).side, kSideAllied);
   EXPECT_EQ(unit(1).side, 0);
 }
 

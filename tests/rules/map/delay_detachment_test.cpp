@@ -15,8 +15,8 @@ namespace {
 
 using DelayDetachmentTest = DerivedStateTest;
 
-constexpr int kAxisUnit = test::kTestUnitCorpsCombat;  // country 0
-constexpr int kAlliedPioneers = test::kTestAlliedUnitOffset + test::kTestUnitSupport;  // country 3
+constexpr int kAxisUnit = kit::kSmallUnitCorpsCombat;  // country 0
+constexpr int kAlliedPioneers = kit::kSmallAlliedUnitOffset + kit::kSmallUnitSupport;  // country 3
 
 }  // namespace
 
@@ -35,7 +35,7 @@ TEST_F(DelayDetachmentTest, TheDetachmentCarriesTheUnitsSideCountryAndDuration) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::buildTestScenario();
+    kit::buildSmallScenario();
     gameDatabase().sideRules.axisRules.detachDuration = c.detachDuration;
     gameDatabase().sideRules.alliedRules.detachDuration = c.detachDuration;
     EXPECT_TRUE(placeDelayDetachment(3, 3, c.unit));

@@ -47,10 +47,10 @@ TEST_F(DerivedHexStateTest, TheTestScenarioDerivesWhatItsObjectsSay) {
 
   // Units: each alone on its hex, all listed although none is marked on the map.
   const HexCell& grenadiers = cell(4, 4);
-  EXPECT_EQ(unitSlot(grenadiers, 0), test::kTestUnitCorpsCombat);
+  EXPECT_EQ(unitSlot(grenadiers, 0), kit::kSmallUnitCorpsCombat);
   EXPECT_EQ(unitSlot(grenadiers, 1), kNoIndex);
-  EXPECT_EQ(topUnit(grenadiers), test::kTestUnitCorpsCombat);
-  const int alliedSupply = test::kTestAlliedUnitOffset + test::kTestUnitSupply;
+  EXPECT_EQ(topUnit(grenadiers), kit::kSmallUnitCorpsCombat);
+  const int alliedSupply = kit::kSmallAlliedUnitOffset + kit::kSmallUnitSupply;
   EXPECT_EQ(topUnit(cell(10, 4)), alliedSupply);
   EXPECT_EQ(topUnit(cell(5, 5)), kNoIndex);
   EXPECT_EQ(unitSlot(cell(5, 5), 0), kNoIndex);
@@ -104,9 +104,9 @@ TEST_F(DerivedHexStateTest, InPlayAStrongPointOnAHexTakenThisTurnIsDestroyed) {
 }
 
 TEST_F(DerivedHexStateTest, ArrivalsAndClosedEntriesAreMarked) {
-  UnitRecord& far = unit(test::kTestAlliedUnitOffset + test::kTestUnitArtillery);  // (9, 5)
+  UnitRecord& far = unit(kit::kSmallAlliedUnitOffset + kit::kSmallUnitArtillery);  // (9, 5)
   far.arrivalTurn = 5;
-  UnitRecord& farAxis = unit(test::kTestUnitArtillery);  // (2, 5)
+  UnitRecord& farAxis = unit(kit::kSmallUnitArtillery);  // (2, 5)
   farAxis.arrivalTurn = 7;
   setControl(8, 4, kControlSide1);  // East Road's objective
   setControl(3, 2, kControlSide2);  // within West Road's range
@@ -118,7 +118,7 @@ TEST_F(DerivedHexStateTest, ArrivalsAndClosedEntriesAreMarked) {
   // Units still to arrive are stacked only when all units are asked for.
   EXPECT_EQ(topUnit(cell(9, 5)), kNoIndex);
   refreshMapState(true, false);
-  EXPECT_EQ(topUnit(cell(9, 5)), test::kTestAlliedUnitOffset + test::kTestUnitArtillery);
+  EXPECT_EQ(topUnit(cell(9, 5)), kit::kSmallAlliedUnitOffset + kit::kSmallUnitArtillery);
 }
 
 TEST_F(DerivedHexStateTest, HostileRecordsAreTreatedAsNotPlaced) {
@@ -129,7 +129,7 @@ TEST_F(DerivedHexStateTest, HostileRecordsAreTreatedAsNotPlaced) {
   };
   const std::vector<Case> cases = {
       {"a unit at column 250",
-       [] { unit(test::kTestUnitCorpsCombat).column = 250; },
+       [] { unit(kit::kSmallUnitCorpsCombat).column = 250; },
        [] { EXPECT_EQ(topUnit(cell(4, 4)), kNoIndex); }},
       {"a strong point at row 200",
        [] { gameDatabase().strongPoints[0].row = 200; },
@@ -162,8 +162,8 @@ TEST_F(DerivedHexStateTest, HostileRecordsAreTreatedAsNotPlaced) {
        [] { EXPECT_EQ(hexField(cell(1, 1), kOmaNumber), 0); }},
       {"an arriving unit at row 200",
        [] {
-         unit(test::kTestUnitCorpsCombat).arrivalTurn = 1;
-         unit(test::kTestUnitCorpsCombat).row = 200;
+         unit(kit::kSmallUnitCorpsCombat).arrivalTurn = 1;
+         unit(kit::kSmallUnitCorpsCombat).row = 200;
        },
        [] { EXPECT_EQ(hexField(cell(4, 4), kArrivalMarker), 0); }},
       {"an entry and an objective at column 250",
@@ -174,7 +174,7 @@ TEST_F(DerivedHexStateTest, HostileRecordsAreTreatedAsNotPlaced) {
        [] { EXPECT_EQ(hexField(cell(4, 4), kPlaceMarker), 0); }},
       {"a pontoon toward side 9",
        [] {
-         UnitRecord& pioneers = unit(test::kTestUnitSupport);
+         UnitRecord& pioneers = unit(kit::kSmallUnitSupport);
          pioneers.onMap = 1;
          pioneers.supportAction = 1;
          pioneers.pontoonLaid = 1;
@@ -184,7 +184,7 @@ TEST_F(DerivedHexStateTest, HostileRecordsAreTreatedAsNotPlaced) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::buildTestScenario();
+    kit::buildSmallScenario();
     setGameInPlay(true);
     c.corrupt();
     refreshMapState(true, false);

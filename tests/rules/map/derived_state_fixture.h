@@ -7,7 +7,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/game_in_play.h"
-#include "support/scenario_builder.h"
+#include "kit/scenario_builder.h"
 
 namespace vostrel::test {
 
@@ -15,7 +15,7 @@ namespace vostrel::test {
 class DerivedStateTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    buildTestScenario();
+    kit::buildSmallScenario();
     setGameInPlay(false);
   }
   void TearDown() override {

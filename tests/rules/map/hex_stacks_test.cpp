@@ -33,28 +33,28 @@ std::vector<int16_t> listedUnits(const HexCell& cell) {
 }  // namespace
 
 TEST_F(HexStacksTest, AFifthUnitIsNotListedButCanBeTheTopUnit) {
-  for (int index = test::kTestUnitCorpsHq; index <= test::kTestUnitArtillery; ++index) {
+  for (int index = kit::kSmallUnitCorpsHq; index <= kit::kSmallUnitArtillery; ++index) {
     moveUnit(index, kEmptyColumn, kEmptyRow);
   }
-  unit(test::kTestUnitArtillery).stepAttack = {20, 20, 20, 20};
+  unit(kit::kSmallUnitArtillery).stepAttack = {20, 20, 20, 20};
 
   rebuildHexStacks(false, false, true);
 
   const HexCell& stack = cell(kEmptyColumn, kEmptyRow);
   EXPECT_EQ(listedUnits(stack), (std::vector<int16_t>{0, 1, 2, 3}));
-  EXPECT_EQ(topUnit(stack), test::kTestUnitArtillery);
+  EXPECT_EQ(topUnit(stack), kit::kSmallUnitArtillery);
 }
 
 TEST_F(HexStacksTest, TheStrongerUnitTakesTheTopAndATieKeepsTheEarlierUnit) {
-  moveUnit(test::kTestUnitCorpsHq, kEmptyColumn, kEmptyRow);
-  moveUnit(test::kTestUnitCorpsCombat, kEmptyColumn, kEmptyRow);
+  moveUnit(kit::kSmallUnitCorpsHq, kEmptyColumn, kEmptyRow);
+  moveUnit(kit::kSmallUnitCorpsCombat, kEmptyColumn, kEmptyRow);
   rebuildHexStacks(false, false, true);
-  EXPECT_EQ(topUnit(cell(kEmptyColumn, kEmptyRow)), test::kTestUnitCorpsCombat);
+  EXPECT_EQ(topUnit(cell(kEmptyColumn, kEmptyRow)), kit::kSmallUnitCorpsCombat);
 
-  unit(test::kTestUnitCorpsHq).stepAttack = unit(test::kTestUnitCorpsCombat).stepAttack;
-  unit(test::kTestUnitCorpsHq).stepDefence = unit(test::kTestUnitCorpsCombat).stepDefence;
+  unit(kit::kSmallUnitCorpsHq).stepAttack = unit(kit::kSmallUnitCorpsCombat).stepAttack;
+  unit(kit::kSmallUnitCorpsHq).stepDefence = unit(kit::kSmallUnitCorpsCombat).stepDefence;
   rebuildHexStacks(false, false, true);
-  EXPECT_EQ(topUnit(cell(kEmptyColumn, kEmptyRow)), test::kTestUnitCorpsHq);
+  EXPECT_EQ(topUnit(cell(kEmptyColumn, kEmptyRow)), kit::kSmallUnitCorpsHq);
 }
 
 TEST_F(HexStacksTest, StackPriorityRanksFormationSightingAndSteps) {
@@ -115,22 +115,22 @@ TEST_F(HexStacksTest, TheRebuildListsOnlyTheUnitsItIsAskedFor) {
       {"held for an OMA", 1, 0, 2, false, false, false},
       {"held for an OMA, all units", 1, 0, 2, true, false, true},
   };
-  const UnitRecord& combat = unit(test::kTestUnitCorpsCombat);
+  const UnitRecord& combat = unit(kit::kSmallUnitCorpsCombat);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    UnitRecord& listed = unit(test::kTestUnitCorpsCombat);
+    UnitRecord& listed = unit(kit::kSmallUnitCorpsCombat);
     listed.onMap = c.onMap;
     listed.arrivalTurn = c.arrivalTurn;
     listed.alertStatus = c.alertStatus;
     rebuildHexStacks(c.allUnits, false, c.includeNotOnMap);
     const HexCell& hex = cell(combat.column, combat.row);
-    EXPECT_EQ(unitSlot(hex, 0), c.listed ? test::kTestUnitCorpsCombat : kNoIndex);
-    EXPECT_EQ(topUnit(hex), c.listed ? test::kTestUnitCorpsCombat : kNoIndex);
+    EXPECT_EQ(unitSlot(hex, 0), c.listed ? kit::kSmallUnitCorpsCombat : kNoIndex);
+    EXPECT_EQ(topUnit(hex), c.listed ? kit::kSmallUnitCorpsCombat : kNoIndex);
   }
 }
 
 TEST_F(HexStacksTest, AWithdrawnUnitLeavesTheMap) {
-  UnitRecord& withdrawn = unit(test::kTestUnitCorpsCombat);
+  UnitRecord& withdrawn = unit(kit::kSmallUnitCorpsCombat);
   withdrawn.onMap = 1;
   withdrawn.withdrawn = 1;
   rebuildHexStacks(true, false, true);
@@ -164,9 +164,9 @@ TEST_F(HexStacksTest, StackingTestCountsTheHexAndRefusesMinorCountriesMixing) {
     bool fits;
     int limit;
   };
-  const int combat = test::kTestUnitCorpsCombat;   // country 0, at (4, 4)
-  const int pioneers = test::kTestUnitSupport;     // country 1, side 1
-  const int alliedTanks = test::kTestAlliedUnitOffset + test::kTestUnitCorpsCombat;  // side 2, limit 4
+  const int combat = kit::kSmallUnitCorpsCombat;   // country 0, at (4, 4)
+  const int pioneers = kit::kSmallUnitSupport;     // country 1, side 1
+  const int alliedTanks = kit::kSmallAlliedUnitOffset + kit::kSmallUnitCorpsCombat;  // side 2, limit 4
   const std::vector<Case> cases = {
       {"empty hex", {}, combat, kEmptyColumn, kEmptyRow, {}, true, 3},
       {"room for a third", {0, 1}, combat, kEmptyColumn, kEmptyRow, {}, true, 3},
@@ -182,7 +182,7 @@ TEST_F(HexStacksTest, StackingTestCountsTheHexAndRefusesMinorCountriesMixing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::buildTestScenario();
+    kit::buildSmallScenario();
     for (const int country : c.majorCountries) gameDatabase().countries[static_cast<size_t>(country)].majorCountry = 1;
     const int column = c.column == kOwnHex ? 4 : c.column;
     const int row = c.row == kOwnHex ? 4 : c.row;
@@ -197,7 +197,7 @@ TEST_F(HexStacksTest, StackingTestCountsTheHexAndRefusesMinorCountriesMixing) {
 
 TEST_F(HexStacksTest, ALimitOfZeroAdmitsNoUnit) {
   gameDatabase().sideRules.axisRules.stackLimit = 0;
-  const StackingCheck check = checkStackingInHex(test::kTestUnitCorpsCombat, kEmptyColumn, kEmptyRow);
+  const StackingCheck check = checkStackingInHex(kit::kSmallUnitCorpsCombat, kEmptyColumn, kEmptyRow);
   EXPECT_FALSE(check.fits);
   EXPECT_EQ(check.limit, 0);
 }

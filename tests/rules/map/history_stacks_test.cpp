@@ -14,8 +14,8 @@ namespace {
 
 using HistoryStacksTest = DerivedStateTest;
 
-constexpr int kAxisCombat = test::kTestUnitCorpsCombat;                                // country 0
-constexpr int kAlliedCombat = test::kTestAlliedUnitOffset + test::kTestUnitCorpsCombat;  // country 2
+constexpr int kAxisCombat = kit::kSmallUnitCorpsCombat;                                // country 0
+constexpr int kAlliedCombat = kit::kSmallAlliedUnitOffset + kit::kSmallUnitCorpsCombat;  // country 2
 
 HistoryEvent unitEvent(int unit, int16_t turn, int column, int row, uint8_t kind = kHistoryEventUnit) {
   HistoryEvent event;
@@ -67,11 +67,11 @@ TEST_F(HistoryStacksTest, AUnitOfAnotherCountryMovesToTheNearestFreeHex) {
 
 TEST_F(HistoryStacksTest, AFifthUnitOfTheSameCountryMovesToTheNearestHex) {
   std::vector<HistoryEvent> events;
-  for (int unit = 0; unit <= test::kTestUnitArtillery; ++unit) events.push_back(unitEvent(unit, 1, 4, 4));
+  for (int unit = 0; unit <= kit::kSmallUnitArtillery; ++unit) events.push_back(unitEvent(unit, 1, 4, 4));
   setEvents(events);
   rebuildHexStacksFromHistory();
   EXPECT_EQ(listedUnitCount(cell(4, 4)), 4);
-  EXPECT_EQ(topUnit(cell(3, 4)), test::kTestUnitArtillery);
+  EXPECT_EQ(topUnit(cell(3, 4)), kit::kSmallUnitArtillery);
 }
 
 TEST_F(HistoryStacksTest, RelocationNeedsTerrainAndASideWithinFiveHexes) {

@@ -41,7 +41,7 @@ TEST_F(ReinforcementEntryTest, AnEntryClosesWhenItsObjectiveIsLostOrTheEnemyIsNe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::buildTestScenario();
+    kit::buildSmallScenario();
     setControl(c.column, c.row, c.control);
     setHexField(cell(c.column, c.row), kTerrain, c.terrain);
     EXPECT_EQ(isReinforcementEntryBlocked(gameDatabase().reinforcements[0]), c.expected);

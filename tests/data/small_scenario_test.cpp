@@ -1,4 +1,4 @@
-#include "support/scenario_builder.h"
+#include "kit/scenario_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "rules/map/hex_geometry.h"
 
 using namespace vostrel;
-using namespace vostrel::test;
+using namespace vostrel::kit;
 
 namespace {
 
@@ -21,21 +21,21 @@ bool hexsideHas(int column, int row, int direction, uint16_t bit) {
 }  // namespace
 
 TEST(ScenarioBuilder, FillsEveryTable) {
-  buildTestScenario();
+  kit::buildSmallScenario();
   gameDatabase().units.emplace_back();  // a second build starts from a reset data set
-  buildTestScenario();
+  kit::buildSmallScenario();
   const GameDatabase& database = gameDatabase();
 
-  ASSERT_EQ(database.hexMap.size(), static_cast<size_t>(kTestMapColumns));
-  for (const auto& column : database.hexMap) ASSERT_EQ(column.size(), static_cast<size_t>(kTestMapRows));
-  const HexCell& town = *hexAt(gameDatabase().hexMap, 4, kTestRoadRow);
+  ASSERT_EQ(database.hexMap.size(), static_cast<size_t>(kit::kSmallMapColumns));
+  for (const auto& column : database.hexMap) ASSERT_EQ(column.size(), static_cast<size_t>(kit::kSmallMapRows));
+  const HexCell& town = *hexAt(gameDatabase().hexMap, 4, kit::kSmallRoadRow);
   EXPECT_EQ(hexField(town, kTerrain), 3);
   EXPECT_EQ(hexField(town, kMinorRoad), 1);
   EXPECT_EQ(hexField(town, kControl), kControlSide1);
   EXPECT_EQ(hexField(*hexAt(gameDatabase().hexMap, 6, 0), kControl), kControlSide2);
   EXPECT_EQ(topUnit(town), kNoIndex);
 
-  ASSERT_EQ(database.units.size(), static_cast<size_t>(2 * kTestUnitsPerSide));
+  ASSERT_EQ(database.units.size(), static_cast<size_t>(2 * kit::kSmallUnitsPerSide));
   std::set<std::pair<int, int>> sideAndType;
   std::set<std::string> unitNames;
   for (const UnitRecord& unit : database.units) {
@@ -44,7 +44,7 @@ TEST(ScenarioBuilder, FillsEveryTable) {
   }
   EXPECT_EQ(sideAndType.size(), 10u);  // every type 1..5 on both sides
   EXPECT_EQ(unitNames.size(), database.units.size());
-  const UnitRecord& alliedCombat = database.units[kTestAlliedUnitOffset + kTestUnitCorpsCombat];
+  const UnitRecord& alliedCombat = database.units[kit::kSmallAlliedUnitOffset + kit::kSmallUnitCorpsCombat];
   EXPECT_EQ(alliedCombat.side, kSideAllied);
   EXPECT_EQ(alliedCombat.unitType, kUnitTypeCombat);
   EXPECT_EQ(alliedCombat.topStepIndex, 3);
@@ -53,12 +53,12 @@ TEST(ScenarioBuilder, FillsEveryTable) {
   ASSERT_EQ(database.formations.size(), 4u);
   const FormationRecord& corps = database.formations[0];
   const FormationRecord& division = database.formations[1];
-  EXPECT_EQ(corps.hqUnit, kTestUnitCorpsHq);
-  EXPECT_EQ(division.hqUnit, kTestUnitDivisionHq);
+  EXPECT_EQ(corps.hqUnit, kit::kSmallUnitCorpsHq);
+  EXPECT_EQ(division.hqUnit, kit::kSmallUnitDivisionHq);
   EXPECT_EQ(division.superiorIndex, 0);
-  EXPECT_EQ(corps.entrySlots[2][0], kTestUnitCorpsCombat);
-  EXPECT_EQ(database.units[kTestUnitDivisionCombat].formationIndex, 1);
-  EXPECT_EQ(database.formations[3].hqUnit, kTestAlliedUnitOffset + kTestUnitDivisionHq);
+  EXPECT_EQ(corps.entrySlots[2][0], kit::kSmallUnitCorpsCombat);
+  EXPECT_EQ(database.units[kit::kSmallUnitDivisionCombat].formationIndex, 1);
+  EXPECT_EQ(database.formations[3].hqUnit, kit::kSmallAlliedUnitOffset + kit::kSmallUnitDivisionHq);
 
   EXPECT_EQ(database.objectives.size(), 3u);
   ASSERT_EQ(database.supplySources.size(), 3u);
@@ -72,7 +72,7 @@ TEST(ScenarioBuilder, FillsEveryTable) {
     EXPECT_TRUE(hexsideHas(bridge.endColumn2, bridge.endRow2, bridge.hexside2, kBridge)) << bridge.name;
     EXPECT_TRUE(hexsideHas(bridge.endColumn2, bridge.endRow2, bridge.hexside2, kMinorRiver)) << bridge.name;
   }
-  EXPECT_TRUE(hexsideHas(6, kTestRoadRow, kDirectionNorthWest, kMinorRoadSide));
+  EXPECT_TRUE(hexsideHas(6, kit::kSmallRoadRow, kDirectionNorthWest, kMinorRoadSide));
   EXPECT_EQ(database.strongPoints.size(), 1u);
 
   for (const TerrainTypeRecord& terrain : database.terrainTypes) {
@@ -101,11 +101,11 @@ TEST(ScenarioBuilder, FillsEveryTable) {
   EXPECT_NE(database.sideRules.axisRules.stackLimit, database.sideRules.alliedRules.stackLimit);
   EXPECT_EQ(database.gameStrings.turnTexts[1], "Dawn over the river");
 
-  EXPECT_EQ(activeScenario().mapColumns, kTestMapColumns);
-  EXPECT_EQ(activeScenario().mapRows, kTestMapRows);
+  EXPECT_EQ(activeScenario().mapColumns, kit::kSmallMapColumns);
+  EXPECT_EQ(activeScenario().mapRows, kit::kSmallMapRows);
   EXPECT_EQ(playRect(activeScenario()).endColumn, 11);
   EXPECT_EQ(activeScenario().scenarioName, "River Crossing");
-  EXPECT_EQ(battleInfo().mapColumns, kTestMapColumns);
+  EXPECT_EQ(battleInfo().mapColumns, kit::kSmallMapColumns);
   EXPECT_EQ(battleInfo().playArea[kPlayAreaFirstRow], 1);
   EXPECT_EQ(battleInfo().countryNames[0], "Nordmark");
   resetGameGlobals();

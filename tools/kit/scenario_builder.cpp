@@ -1,4 +1,4 @@
-#include "support/scenario_builder.h"
+#include "kit/scenario_builder.h"
 
 #include <string>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "data/game_database.h"
 #include "rules/map/hex_geometry.h"
 
-namespace vostrel::test {
+namespace vostrel::kit {
 
 namespace {
 
@@ -40,7 +40,7 @@ void buildEmptyMap() {
   setTopUnit(empty, kNoIndex);
   setStrongPoint(empty, kNoIndex);
   setSupplySource(empty, kNoIndex);
-  gameDatabase().hexMap.assign(kTestMapColumns, std::vector<HexCell>(kTestMapRows, empty));
+  gameDatabase().hexMap.assign(kSmallMapColumns, std::vector<HexCell>(kSmallMapRows, empty));
 }
 
 void buildTerrainPatches() {
@@ -57,10 +57,10 @@ void buildTerrainPatches() {
 
 // Along one row a step east is north-east from an even column and south-east from an odd one.
 void buildRoad() {
-  for (int column = 0; column < kTestMapColumns; ++column) {
-    setHexField(cellAt(column, kTestRoadRow), kMinorRoad, 1);
-    if (column + 1 < kTestMapColumns) {
-      setHexside(column, kTestRoadRow, column % 2 == 0 ? kDirectionNorthEast : kDirectionSouthEast,
+  for (int column = 0; column < kSmallMapColumns; ++column) {
+    setHexField(cellAt(column, kSmallRoadRow), kMinorRoad, 1);
+    if (column + 1 < kSmallMapColumns) {
+      setHexside(column, kSmallRoadRow, column % 2 == 0 ? kDirectionNorthEast : kDirectionSouthEast,
                  kMinorRoadSide);
     }
   }
@@ -68,18 +68,18 @@ void buildRoad() {
 
 // The river column is odd, so its north-east and south-east sides form its east edge.
 void buildRiverAndBridges() {
-  for (int row = 0; row < kTestMapRows; ++row) {
-    if (row > 0) setHexside(kTestRiverColumn, row, kDirectionNorthEast, kMinorRiver);
-    setHexside(kTestRiverColumn, row, kDirectionSouthEast, kMinorRiver);
+  for (int row = 0; row < kSmallMapRows; ++row) {
+    if (row > 0) setHexside(kSmallRiverColumn, row, kDirectionNorthEast, kMinorRiver);
+    setHexside(kSmallRiverColumn, row, kDirectionSouthEast, kMinorRiver);
   }
-  setHexside(kTestRiverColumn, kTestRoadRow, kDirectionSouthEast, kBridge);
-  setHexside(kTestRiverColumn, 7, kDirectionNorthEast, kBridge);
+  setHexside(kSmallRiverColumn, kSmallRoadRow, kDirectionSouthEast, kBridge);
+  setHexside(kSmallRiverColumn, 7, kDirectionNorthEast, kBridge);
 }
 
 void buildControl() {
-  for (int column = 0; column < kTestMapColumns; ++column) {
-    for (int row = 0; row < kTestMapRows; ++row) {
-      setHexField(cellAt(column, row), kControl, column <= kTestRiverColumn ? kControlSide1 : kControlSide2);
+  for (int column = 0; column < kSmallMapColumns; ++column) {
+    for (int row = 0; row < kSmallMapRows; ++row) {
+      setHexField(cellAt(column, row), kControl, column <= kSmallRiverColumn ? kControlSide1 : kControlSide2);
     }
   }
 }
@@ -203,7 +203,7 @@ struct UnitSpec {
   StepBytes defence;
 };
 
-// One side's units in the order of the kTestUnit* indexes.
+// One side's units in the order of the kSmallUnit* indexes.
 std::vector<UnitSpec> sideUnits(uint8_t side) {
   constexpr uint8_t kHq = kUnitTypeHeadquarters;
   constexpr uint8_t kCombat = kUnitTypeCombat;
@@ -405,8 +405,8 @@ BridgeRecord makeBridge(const char* name, uint8_t column, uint8_t row, HexDirect
 }
 
 void buildBridges() {
-  gameDatabase().bridges = {makeBridge("Stone Bridge", kTestRiverColumn, kTestRoadRow, kDirectionSouthEast, 2),
-                            makeBridge("Mill Bridge", kTestRiverColumn, 7, kDirectionNorthEast, 5)};
+  gameDatabase().bridges = {makeBridge("Stone Bridge", kSmallRiverColumn, kSmallRoadRow, kDirectionSouthEast, 2),
+                            makeBridge("Mill Bridge", kSmallRiverColumn, 7, kDirectionNorthEast, 5)};
 }
 
 void buildStrongPoints() {
@@ -570,12 +570,12 @@ void buildScenarioInfo() {
   ScenarioInfo& scenario = activeScenario();
   scenario.firstSide = kSideAxis;
   scenario.turnCount = 12;
-  scenario.mapColumns = kTestMapColumns;
-  scenario.mapRows = kTestMapRows;
+  scenario.mapColumns = kSmallMapColumns;
+  scenario.mapRows = kSmallMapRows;
   scenario.playFirstColumn = 1;
-  scenario.playEndColumn = kTestMapColumns - 1;
+  scenario.playEndColumn = kSmallMapColumns - 1;
   scenario.playFirstRow = 1;
-  scenario.playEndRow = kTestMapRows - 1;
+  scenario.playEndRow = kSmallMapRows - 1;
   scenario.axisRecommendedAi = 2;
   scenario.alliedRecommendedAi = 3;
   scenario.scenarioSubfolder = "RiverCrossing";
@@ -588,10 +588,10 @@ void buildScenarioInfo() {
 
 void buildBattleInfo() {
   BattleInfo& battle = battleInfo();
-  battle.mapColumns = kTestMapColumns;
-  battle.mapRows = kTestMapRows;
-  battle.playArea[kPlayAreaEndColumn] = kTestMapColumns - 1;
-  battle.playArea[kPlayAreaEndRow] = kTestMapRows - 1;
+  battle.mapColumns = kSmallMapColumns;
+  battle.mapRows = kSmallMapRows;
+  battle.playArea[kPlayAreaEndColumn] = kSmallMapColumns - 1;
+  battle.playArea[kPlayAreaEndRow] = kSmallMapRows - 1;
   battle.playArea[kPlayAreaFirstColumn] = 1;
   battle.playArea[kPlayAreaFirstRow] = 1;
   battle.flagPictures = {1, 2, 3, 4, 5, 6, 0, 0, 0};
@@ -610,7 +610,7 @@ void buildBattleInfo() {
 
 }  // namespace
 
-void buildTestScenario() {
+void buildSmallScenario() {
   resetGameGlobals();
   buildMap();
   buildSideRules();
@@ -635,4 +635,4 @@ void buildTestScenario() {
   buildBattleInfo();
 }
 
-}  // namespace vostrel::test
+}  // namespace vostrel::kit

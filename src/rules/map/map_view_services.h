@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace vostrel {
+
+// What the map rules ask of the map view: redraw requests, the kind of
+// outline overlay to show, the map's display switches and the drawing of one
+// hex into a picture. The map view installs its own implementation when it
+// starts; until then (and in tests and headless runs) the headless view keeps
+// the display switches and draws nothing.
+class MapViewServices {
+public:
+  virtual ~MapViewServices() = default;
+
+  // Stores a redraw request (id 1-16) served on the next tick.
+  virtual void requestPanelRedraw(int32_t id, int32_t value) = 0;
+  // 0 a radius outline, 1 an HQ's movement reach, 2 a formation group's
+  // range, 3 area borders.
+  virtual void setRangeMarkKind(int32_t kind) = 0;
+  virtual void setRangeMarkMode(int32_t mode) = 0;
+  // Display switches 1-36; 0 for a number outside them.
+  virtual int16_t getDisplayOption(int32_t option) const = 0;
+  // Switch 32 and numbers outside 1-36 store nothing.
+  virtual void setDisplayOption(int32_t option, int16_t value) = 0;
+  virtual bool isHexOverlayOn() const = 0;
+  // Draws the objective names again (unless unchanged and not forced).
+  virtual void drawObjectiveNames(bool force) = 0;
+  // One hex's ground layer, what stands on it and the active overlay, drawn
+  // into `picture` at (x, y).
+  virtual void drawHex(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) = 0;
+  virtual void drawHexContents(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) = 0;
+  virtual void drawHexOverlay(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) = 0;
+};
+
+inline constexpr int32_t kDisplayOptionCount = 36;
+inline constexpr int32_t kUnstoredDisplayOption = 32;
+
+// The view with no screen: display switches kept, requests and drawing dropped.
+class HeadlessMapView : public MapViewServices {
+public:
+  void requestPanelRedraw(int32_t, int32_t) override {}
+  void setRangeMarkKind(int32_t kind) override { rangeMarkKind = kind; }
+  void setRangeMarkMode(int32_t mode) override { rangeMarkMode = mode; }
+  int16_t getDisplayOption(int32_t option) const override;
+  void setDisplayOption(int32_t option, int16_t value) override;
+  bool isHexOverlayOn() const override { return false; }
+  void drawObjectiveNames(bool) override {}
+  void drawHex(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void drawHexContents(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void drawHexOverlay(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+
+  int32_t rangeMarkKind = 0;
+  int32_t rangeMarkMode = 0;
+
+private:
+  std::array<int16_t, kDisplayOptionCount + 1> displayOptions{};
+};
+
+// The installed view, or the process's headless view.
+MapViewServices& mapView();
+// Null puts the headless view back.
+void installMapView(MapViewServices* view);
+
+}  // namespace vostrel
