@@ -1,0 +1,88 @@
+#include "editor/scenario_save.h"
+
+#include "data/files/battle_data_file.h"
+#include "data/files/country_data_file.h"
+#include "data/files/data_fingerprints.h"
+#include "data/files/formation_area_file.h"
+#include "data/files/formation_files.h"
+#include "data/files/hex_map_file.h"
+#include "data/files/map_object_files.h"
+#include "data/files/rule_table_files.h"
+#include "data/files/scenario_data_file.h"
+#include "data/files/string_data_file.h"
+#include "data/files/unit_files.h"
+#include "data/game_database.h"
+#include "editor/hexside_crossings.h"
+#include "editor/scenario_variants.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr uint8_t kArrivesByAirDrop = 4;
+constexpr int kDropZoneNumberLimit = 200;
+
+// Headquarters get their supply from the rules, never from a stored maximum.
+void clearHeadquartersSupply() {
+  for (UnitRecord& unit : gameDatabase().units) {
+    if (unit.unitType == kUnitTypeHeadquarters) unit.supplyMax = 0;
+  }
+}
+
+void numberUnitsAtDropZone(const SupplySourceRecord& zone, uint8_t number) {
+  for (UnitRecord& unit : gameDatabase().units) {
+    if (unit.column == zone.column && unit.row == zone.row && unit.arrivalStatus == kArrivesByAirDrop &&
+        unit.country == zone.country) {
+      unit.dropZoneNumber = number;
+    }
+  }
+}
+
+// The save reports success whatever the writers return; the fingerprints
+// taken afterwards record whatever the folder then holds.
+void writeDataFiles() {
+  writeAiRegionFile();
+  writeHexMapFile();
+  writeUnitFiles();
+  writeUnknownTypeFile();
+  writeObjectiveFile();
+  writeSupplyFile();
+  writeReinforcementFile();
+  writeFormationFiles();
+  writeStrongPointFile();
+  writeOmaFile();
+  writeTerrainTypeFile();
+  writeBridgeFile();
+  writeCrtFile();
+  writeCountryDataFile();
+  writeStringDataFile();
+  writeFormationAreaFile();
+}
+
+}  // namespace
+
+void numberUnitsAtDropZones() {
+  for (UnitRecord& unit : gameDatabase().units) unit.dropZoneNumber = 0;
+  int number = 0;
+  for (const SupplySourceRecord& source : gameDatabase().supplySources) {
+    if (source.kind != kSupplyKindDropZone) continue;
+    if (++number >= kDropZoneNumberLimit) return;
+    numberUnitsAtDropZone(source, static_cast<uint8_t>(number));
+  }
+}
+
+int16_t saveScenarioData() {
+  const uint8_t variant = currentScenarioVariant();
+  if (variant != 0) switchVariant(0);
+  clearHeadquartersSupply();
+  markHexsideCrossings();
+  numberUnitsAtDropZones();
+  writeDataFiles();
+  scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
+  writeBattleData();
+  writeScenarioData();
+  if (currentScenarioVariant() != variant) switchVariant(variant);
+  return 1;
+}
+
+}  // namespace vostrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vostrel {
+
+// Drop zones are numbered from 1 in the order of the supply sources; every
+// unit arriving by air drop that stands on a drop zone of its own country
+// takes that zone's number, so the game knows where it lands. Every other
+// unit has number 0, as do the units of zones from the 200th on.
+void numberUnitsAtDropZones();
+
+// The editor's save of the whole scenario into the scenario folder. The
+// files always hold the historic forces with the variants beside them, so a
+// current variant is left for the writing and made current again afterwards.
+// The description is written last, carrying the fingerprints of the data
+// files just written. The writers' failures are not reported; returns 1.
+int16_t saveScenarioData();
+
+}  // namespace vostrel

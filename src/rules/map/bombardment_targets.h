@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vostrel {
+
+// Marks what the indirect-fire unit `unit` of the side to move may bombard:
+// `bombardTarget` on every hex with a seen enemy unit or an enemy strong
+// point that indirect fire may hit, and `bombardOutOfReach` on those of them
+// it cannot fire at now (out of range, fought over this turn, bombarded up to
+// the turn's maximum, or too close to the side's own units). The old marks
+// are cleared over the play area first; a unit without indirect fire, or an
+// index that names no unit, only clears.
+void markBombardmentTargets(int unit);
+
+}  // namespace vostrel

@@ -1,0 +1,76 @@
+#include "rules/map/pictures/whole_map_render.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "data/game_database.h"
+#include "data/working_folder.h"
+#include "rules/map/hex_geometry.h"
+#include "rules/map/map_view_services.h"
+#include "rules/map/pictures/ground_map_picture.h"
+#include "rules/map/pictures/map_picture_size.h"
+#include "rules/map/pictures/map_picture_slots.h"
+#include "gfx/system/ready_graphics.h"
+#include "rules/map/play_area_passes.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int32_t kHexGridSwitch = 1;
+constexpr int kLastDumpNumber = 99;
+
+void drawPlayArea() {
+  MapViewServices& view = mapView();
+  const bool overlayOn = view.isHexOverlayOn();
+  forEachPlayAreaHex([&](int column, int row, HexCell&) {
+    const int32_t x = hexPixelX(column);
+    const int32_t y = hexPixelY(column, row);
+    view.drawHex(column, row, x, y, kMapWorkPicture);
+    view.drawHexContents(column, row, x, y, kMapWorkPicture);
+    if (overlayOn) view.drawHexOverlay(column, row, x, y, kMapWorkPicture);
+  });
+}
+
+void drawWholeMap(bool hideGrid) {
+  MapViewServices& view = mapView();
+  const int16_t grid = view.getDisplayOption(kHexGridSwitch);
+  if (hideGrid) view.setDisplayOption(kHexGridSwitch, 0);
+  {
+    const DisplayLock lock(readyGraphicsSystem());
+    drawPlayArea();
+  }
+  if (hideGrid) view.setDisplayOption(kHexGridSwitch, grid);
+}
+
+// The first "mapDumpNN.bmp" of the current folder that does not exist; empty when all do.
+std::string freeDumpName() {
+  for (int number = 1; number <= kLastDumpNumber; ++number) {
+    std::array<char, 16> name{};
+    std::snprintf(name.data(), name.size(), "mapDump%02d.bmp", number);
+    if (!checkFileExists(name.data(), "")) return name.data();
+  }
+  return {};
+}
+
+void dumpWholeMap() {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const std::string name = freeDumpName();
+  if (name.empty()) return;
+  const PictureSize size = mapPictureSize(battleInfo().mapColumns, battleInfo().mapRows);
+  const DisplayLock lock(graphics);
+  graphics->qvgsDumpPicture(kMapWorkPicture, 0, 0, size.width, size.height, name);
+}
+
+}  // namespace
+
+void renderWholeMap(bool keepPicture, bool skipDrawing, bool hideGrid) {
+  if (!skipDrawing) drawWholeMap(hideGrid);
+  if (keepPicture) return;
+  dumpWholeMap();
+  loadGroundMapPicture(groundCondition(gameState()), true, false);
+}
+
+}  // namespace vostrel

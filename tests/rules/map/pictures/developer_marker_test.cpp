@@ -1,0 +1,24 @@
+#include "rules/map/pictures/developer_marker.h"
+
+#include <gtest/gtest.h>
+
+#include "support/archive_fixture.h"
+
+using namespace vostrel;
+using vostrel::test::ArchiveTest;
+
+namespace {
+
+class DeveloperMarkerTest : public ArchiveTest {};
+
+}  // namespace
+
+TEST_F(DeveloperMarkerTest, OnlyAFileNamedMarkerOneInTheCurrentFolderCounts) {
+  EXPECT_FALSE(developerMarkerPresent());
+  writeFile("Marker_Ones", "");
+  writeFile("Marker_Two", "");
+  writeFile("sub/Marker_One", "");
+  EXPECT_FALSE(developerMarkerPresent());
+  writeFile("Marker_One", "");
+  EXPECT_TRUE(developerMarkerPresent());
+}

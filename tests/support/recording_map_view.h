@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "rules/map/map_view_services.h"
+
+namespace vostrel::test {
+
+// A map view that keeps its display switches like the headless one and
+// records what the rules ask of it. Installed for its lifetime.
+class RecordingMapView : public HeadlessMapView {
+public:
+  struct Request {
+    int32_t id;
+    int32_t value;
+    bool operator==(const Request&) const = default;
+  };
+  enum class Layer { Ground, Contents, Overlay };
+  struct LayerDrawing {
+    Layer layer;
+    int32_t column;
+    int32_t row;
+    int32_t x;
+    int32_t y;
+    int32_t picture;
+    int16_t gridSwitch;  // display switch 1 while the hex was drawn
+    bool operator==(const LayerDrawing&) const = default;
+  };
+
+  // The overlay kind starts at none, so that a test sees the kind being set.
+  RecordingMapView() {
+    rangeMarkKind = -1;
+    installMapView(this);
+  }
+  ~RecordingMapView() override { installMapView(nullptr); }
+  RecordingMapView(const RecordingMapView&) = delete;
+  RecordingMapView& operator=(const RecordingMapView&) = delete;
+
+  void requestPanelRedraw(int32_t id, int32_t value) override { requests.push_back({id, value}); }
+  bool isHexOverlayOn() const override { return overlayOn; }
+  void drawObjectiveNames(bool force) override { objectiveNameDraws.push_back(force); }
+  void drawHex(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) override {
+    record(Layer::Ground, column, row, x, y, picture);
+  }
+  void drawHexContents(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) override {
+    record(Layer::Contents, column, row, x, y, picture);
+  }
+  void drawHexOverlay(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) override {
+    record(Layer::Overlay, column, row, x, y, picture);
+  }
+
+  bool overlayOn = false;
+  std::vector<Request> requests;
+  std::vector<bool> objectiveNameDraws;
+  std::vector<LayerDrawing> drawings;
+
+private:
+  void record(Layer layer, int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) {
+    drawings.push_back({layer, column, row, x, y, picture, getDisplayOption(1)});
+  }
+};
+
+}  // namespace vostrel::test
