@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "kit/scenario_pieces.h"
 #include "rules/map/hex_geometry.h"
 
 namespace vostrel::kit {
@@ -31,16 +32,6 @@ void setHexside(int column, int row, HexDirection direction, uint16_t bit) {
   const int neighbourRow = row + rowChange[direction];
   setHexField(cellAt(column, row), hexsideField(direction, bit), 1);
   setHexField(cellAt(neighbourColumn, neighbourRow), hexsideField(oppositeDirection(direction), bit), 1);
-}
-
-void buildEmptyMap() {
-  HexCell empty;
-  setHexField(empty, kTerrain, kTerrainClear);
-  for (int slot = 0; slot < kUnitSlotCount; ++slot) setUnitSlot(empty, slot, kNoIndex);
-  setTopUnit(empty, kNoIndex);
-  setStrongPoint(empty, kNoIndex);
-  setSupplySource(empty, kNoIndex);
-  gameDatabase().hexMap.assign(kSmallMapColumns, std::vector<HexCell>(kSmallMapRows, empty));
 }
 
 void buildTerrainPatches() {
@@ -85,7 +76,7 @@ void buildControl() {
 }
 
 void buildMap() {
-  buildEmptyMap();
+  buildEmptyMap(kSmallMapColumns, kSmallMapRows);
   buildTerrainPatches();
   buildRoad();
   buildRiverAndBridges();
@@ -228,17 +219,6 @@ std::vector<UnitSpec> sideUnits(uint8_t side) {
           {"Sudmark Truck Column", "Lorries", kSupply, kAlliedSecondCountry, 0, 0, kMoveClassSupply, 10, 4, {0}, {1}}};
 }
 
-// Every step with a defence is present; the top step is the last of them.
-void setSteps(UnitRecord& unit, const StepBytes& attack, const StepBytes& defence) {
-  unit.stepAttack = attack;
-  unit.stepDefence = defence;
-  for (int step = 0; step < kUnitStepCount; ++step) {
-    if (defence[step] == 0) continue;
-    unit.stepStates[step] = 1;
-    unit.topStepIndex = static_cast<uint8_t>(step);
-  }
-}
-
 UnitRecord makeUnit(const UnitSpec& spec, uint8_t side, int index) {
   const auto offset = static_cast<uint8_t>(index);
   UnitRecord unit;
@@ -252,7 +232,7 @@ UnitRecord makeUnit(const UnitSpec& spec, uint8_t side, int index) {
   unit.moveClass = spec.moveClass;
   unit.column = spec.column;
   unit.row = spec.row;
-  setSteps(unit, spec.attack, spec.defence);
+  setPresentSteps(unit, spec.attack, spec.defence);
   unit.uniqueId = static_cast<uint16_t>(index + 1);
   unit.counterSymbol = static_cast<uint8_t>(11 + offset);
   unit.troopQuality = static_cast<uint8_t>(1 + index % 3);
@@ -272,44 +252,6 @@ void buildUnits() {
   for (const uint8_t side : {kSideAxis, kSideAllied}) {
     for (const UnitSpec& spec : sideUnits(side)) {
       gameDatabase().units.push_back(makeUnit(spec, side, static_cast<int>(gameDatabase().units.size())));
-    }
-  }
-}
-
-int16_t formationIndexOfKey(uint8_t key) {
-  const std::vector<FormationRecord>& formations = gameDatabase().formations;
-  for (size_t index = 0; index < formations.size(); ++index) {
-    if (formations[index].formationKey == key) return static_cast<int16_t>(index);
-  }
-  return kNoIndex;
-}
-
-// The links that are otherwise rebuilt from the keys after a load: each
-// unit's formation index, each formation's headquarters and superior, and the
-// unit slots filled in list order.
-void linkFormations() {
-  std::vector<FormationRecord>& formations = gameDatabase().formations;
-  for (FormationRecord& formation : formations) {
-    for (size_t other = 0; other < formations.size(); ++other) {
-      if (formation.superiorPatch != 0 && formations[other].commandPatch == formation.superiorPatch) {
-        formation.superiorIndex = static_cast<int16_t>(other);
-      }
-    }
-  }
-  std::vector<UnitRecord>& units = gameDatabase().units;
-  for (size_t index = 0; index < units.size(); ++index) {
-    UnitRecord& unit = units[index];
-    if (unit.formationKey == 0) continue;
-    unit.formationIndex = formationIndexOfKey(unit.formationKey);
-    FormationRecord& formation = formations[static_cast<size_t>(unit.formationIndex)];
-    if (unit.unitType == kUnitTypeHeadquarters) {
-      formation.hqUnit = static_cast<int16_t>(index);
-      continue;
-    }
-    for (int16_t& slot : formation.entrySlots[unit.subFormation]) {
-      if (slot != kNoIndex) continue;
-      slot = static_cast<int16_t>(index);
-      break;
     }
   }
 }
@@ -341,18 +283,6 @@ void buildObjectives() {
   }
 }
 
-SupplySourceRecord makeSupplySource(const char* name, uint8_t kind, uint8_t side, uint8_t country, uint8_t column,
-                                    uint8_t row) {
-  SupplySourceRecord source;
-  source.name = name;
-  source.kind = kind;
-  source.side = side;
-  source.country = country;
-  source.column = column;
-  source.row = row;
-  return source;
-}
-
 void buildSupplySources() {
   SupplySourceRecord source = makeSupplySource("Western Railhead", kSupplyKindSource, kSideAxis, kAxisCountry, 1, 3);
   source.pictureColumn = 1;
@@ -365,21 +295,6 @@ void buildSupplySources() {
   dropZone.dropRow = 8;
   dropZone.scatterRadius = 2;
   gameDatabase().supplySources = {source, dump, dropZone};
-}
-
-// An entry hex, the one used while it is closed, and the hex whose loss closes it.
-ReinforcementRecord makeReinforcement(const char* name, uint8_t country, AreaHex entry, AreaHex alternate,
-                                      AreaHex objective) {
-  ReinforcementRecord reinforcement;
-  reinforcement.name = name;
-  reinforcement.country = country;
-  reinforcement.column = entry.column;
-  reinforcement.row = entry.row;
-  reinforcement.alternateColumn = alternate.column;
-  reinforcement.alternateRow = alternate.row;
-  reinforcement.objectiveColumn = objective.column;
-  reinforcement.objectiveRow = objective.row;
-  return reinforcement;
 }
 
 void buildReinforcements() {

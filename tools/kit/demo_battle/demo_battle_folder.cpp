@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "data/files/ai_plan_files.h"
+#include "data/files/battle_data_file.h"
+#include "data/files/hex_map_file.h"
+#include "data/files/scenario_data_file.h"
+#include "data/files/scenario_file_io.h"
+#include "data/files/unit_files.h"
+#include "data/game_database.h"
+#include "editor/scenario_save.h"
+#include "gfx/archives/archive_set.h"
+#include "kit/demo_battle/demo_battle.h"
+
+namespace vostrel::kit {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The archive writers and the computer-opponent writer work relative to the
+// process's current folder; this makes a folder current while it lives.
+class CurrentFolder {
+public:
+  explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path(error_)) {
+    if (!error_) fs::current_path(folder, error_);
+  }
+  ~CurrentFolder() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+  }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+  bool entered() const { return !error_; }
+
+private:
+  std::error_code error_;
+  fs::path previous_;
+};
+
+bool writeFileBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+// The writers take each picture from a file named like its entry; the files
+// wait in a work folder of their own inside the battle folder, which goes
+// again afterwards.
+bool addPictures(PictureArchiveSet& archives, const std::vector<DemoPicture>& pictures) {
+  for (const DemoPicture& picture : pictures) {
+    if (!writeFileBytes(picture.entryName, picture.bytes)) return false;
+    if (!archives.addArchiveEntry(kScenarioPictureArchive, picture.entryName, 0, 0, 0)) return false;
+  }
+  return true;
+}
+
+bool writePictureArchive(const fs::path& battleFolder, const std::vector<DemoPicture>& pictures) {
+  const fs::path workFolder = battleFolder / "PictureWork";
+  std::error_code error;
+  fs::remove(battleFolder / kScenarioPictureArchive, error);
+  fs::create_directories(workFolder, error);
+  bool written = false;
+  {
+    const CurrentFolder inWorkFolder(workFolder);
+    PictureArchiveSet archives;
+    written = inWorkFolder.entered() && archives.initArchiveSet() &&
+              archives.setArchiveGameFolder(battleFolder.string()) &&
+              archives.createArchiveFile(kScenarioPictureArchive) && addPictures(archives, pictures);
+  }
+  fs::remove_all(workFolder, error);
+  return written;
+}
+
+// The editor's save of the scenario in the data set into `scenarioFolder`,
+// then its computer-opponent files, whose copies go to the game folder's "SaveAI".
+bool saveScenario(const fs::path& gameFolder, const fs::path& battleFolder, const fs::path& scenarioFolder) {
+  std::error_code error;
+  fs::create_directories(scenarioFolder, error);
+  if (error) return false;
+  folders().programFolder = programPath(gameFolder);
+  folders().battleFolder = programPath(battleFolder);
+  folders().scenarioFolder = programPath(scenarioFolder);
+  saveScenarioData();
+  const CurrentFolder inGameFolder(gameFolder);
+  return inGameFolder.entered() && saveAiFiles(activeScenario().aiFileName) == 1;
+}
+
+// The writers report nothing, so the folder is checked for the files every scenario needs.
+std::string missingFile(const fs::path& folder, std::string_view aiFileName) {
+  const std::string programFolder = programPath(folder);
+  for (const std::string_view table : {kBattleDataSaveName, kScenarioDataFileName, kHexMapFileName, kUnitFileName}) {
+    if (!dataFileExistsInFolder(programFolder, table)) return std::string(table);
+  }
+  for (const std::string_view suffix : {kAxisAiFileSuffix, kAlliedAiFileSuffix}) {
+    const std::string name = std::string(aiFileName) + std::string(suffix) + "." + std::string(kAiFileExtension);
+    if (!fs::is_regular_file(folder / name)) return name;
+  }
+  return {};
+}
+
+std::vector<std::string> filesBelow(const fs::path& gameFolder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(gameFolder, error)) {
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), gameFolder).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+DemoFolderResult failed(std::string failure) {
+  DemoFolderResult result;
+  result.failure = std::move(failure);
+  return result;
+}
+
+}  // namespace
+
+std::string programPath(const fs::path& folder) {
+  std::string path = folder.generic_string();
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+DemoFolderResult writeDemoGameFolder(const fs::path& requestedFolder) {
+  std::error_code error;
+  const fs::path gameFolder = fs::absolute(requestedFolder, error);
+  const fs::path battleFolder = gameFolder / "Scenarios" / kDemoBattleFolderName;
+  fs::create_directories(battleFolder, error);
+  if (error) return failed("cannot create " + battleFolder.string() + ": " + error.message());
+
+  buildDemoBattle();
+  if (!writePictureArchive(battleFolder, drawDemoPictures())) {
+    return failed("cannot write " + (battleFolder / kScenarioPictureArchive).string());
+  }
+  if (!saveScenario(gameFolder, battleFolder, battleFolder)) return failed("cannot save the battle's scenario");
+  std::string missing = missingFile(battleFolder, kDemoAiFileName);
+  if (!missing.empty()) return failed("not written in " + battleFolder.string() + ": " + missing);
+
+  buildDemoScenarioCut();
+  const fs::path cutFolder = battleFolder / kDemoCutFolderName;
+  if (!saveScenario(gameFolder, battleFolder, cutFolder)) return failed("cannot save the cut scenario");
+  missing = missingFile(cutFolder, kDemoCutAiFileName);
+  if (!missing.empty()) return failed("not written in " + cutFolder.string() + ": " + missing);
+
+  DemoFolderResult result;
+  result.written = true;
+  result.files = filesBelow(gameFolder);
+  return result;
+}
+
+}  // namespace vostrel::kit

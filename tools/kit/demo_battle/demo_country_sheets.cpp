@@ -1,0 +1,207 @@
+#include <array>
+
+#include "kit/demo_battle/demo_battle_parts.h"
+#include "kit/demo_battle/demo_canvas.h"
+#include "kit/demo_battle/demo_pictures.h"
+
+namespace vostrel::kit::demo {
+
+namespace {
+
+constexpr uint32_t kStripGround = 0xF0F0E8;
+constexpr uint32_t kEarth = 0x6E4B28;
+constexpr uint32_t kConcrete = 0x8C8278;
+
+// ---- Counter sheet ------------------------------------------------------------------
+
+// The colours the editor reads from a cell's class pixel, by unit type 1..5.
+constexpr std::array<uint32_t, 6> kClassColours{kColourKey, 0x1E70F2, 0x7B7B7B, 0xC81C0B, 0x0AFA0A, 0x8E8926};
+
+// The movement pixel's place (x offset from the cell) by movement class; a
+// supply unit has none.
+int movementPixelOffset(uint8_t moveClass) {
+  switch (moveClass) {
+    case kMoveClassLeg: return 113;
+    case kMoveClassHorse: return 116;
+    case kMoveClassWheel: return 119;
+    case kMoveClassTrack: return 122;
+    case kMoveClassMech: return 126;
+    default: return -1;
+  }
+}
+
+// The unit symbol in a box of the given size: a cross for foot, an inner box
+// for armour, both for motorised troops, a flag pole for headquarters, a dot
+// for guns, a bar for support and a half-filled box for supply.
+void drawUnitSymbol(BmpImage& sheet, int x, int y, int width, int height, CounterRow row) {
+  fillRect(sheet, x, y, width, height, kWhite);
+  frameRect(sheet, x, y, width, height, 1, kBlack);
+  const Point topLeft{x + 1, y + 1};
+  const Point bottomRight{x + width - 2, y + height - 2};
+  const Point centre{x + width / 2, y + height / 2};
+  const bool foot = row == CounterRow::infantry || row == CounterRow::motorised;
+  const bool armour = row == CounterRow::armour || row == CounterRow::motorised;
+  if (foot) {
+    drawLine(sheet, topLeft, bottomRight, 1, kBlack);
+    drawLine(sheet, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, 1, kBlack);
+  }
+  if (armour) frameRect(sheet, x + width / 4, y + height / 4, width / 2, height / 2, 1, kBlack);
+  switch (row) {
+    case CounterRow::headquarters: fillRect(sheet, x + 2, y + 2, width / 2, height / 3, kBlack); break;
+    case CounterRow::artillery: fillDisc(sheet, centre, height / 5, kBlack); break;
+    case CounterRow::support: fillRect(sheet, x + 2, centre.y, width - 4, 1, kBlack); break;
+    case CounterRow::supply: fillRect(sheet, x + 1, centre.y, width - 2, height / 2 - 1, kBlack); break;
+    default: break;
+  }
+}
+
+// The counter, its strip, side tile, type symbol and marker pixels.
+void drawCounterCell(BmpImage& sheet, int block, int rowNumber, uint32_t countryColour) {
+  const int x0 = 33 + 131 * (block - 1);
+  const int y0 = 1 + 27 * (rowNumber - 1);
+  const auto row = static_cast<CounterRow>(rowNumber);
+  const uint8_t quality = qualityOfCounterBlock(block);
+  const uint32_t face = quality == 3 ? mixColours(countryColour, kBlack, 20)
+                        : quality == 1 ? mixColours(countryColour, kWhite, 30)
+                                       : countryColour;
+  fillRect(sheet, x0, y0, 26, 26, face);
+  frameRect(sheet, x0, y0, 26, 26, 1, kBlack);
+  if (row == CounterRow::generic) return;
+  drawUnitSymbol(sheet, x0 + 5, y0 + 5, 16, 11, row);
+
+  fillRect(sheet, x0 + 27, y0, 68, 26, kStripGround);
+  fillRect(sheet, x0 + 27, y0, 4, 26, countryColour);
+  fillRect(sheet, x0 + 35, y0 + 6, 40, 3, kBlack);
+  fillRect(sheet, x0 + 35, y0 + 16, 24, 3, kBlack);
+  fillRect(sheet, x0 + 96, y0, 16, 26, face);
+  frameRect(sheet, x0 + 96, y0, 16, 26, 1, kBlack);
+  drawUnitSymbol(sheet, x0 + 113, y0 + 15, 15, 11, row);
+
+  const CounterRowKind kind = counterRowKind(row);
+  setPixel(sheet, x0 + 113, y0, kClassColours[kind.unitType]);
+  setPixel(sheet, x0 + 113, y0 + 9, quality == 3 ? 0x00FF00 : quality == 1 ? 0xFF0000 : kBlack);
+  // Every movement pixel that is not black counts, so the others are set black.
+  for (const int place : {113, 116, 119, 122, 126}) setPixel(sheet, x0 + place, y0 + 12, kBlack);
+  const int movement = movementPixelOffset(kind.moveClass);
+  if (movement >= 0) setPixel(sheet, x0 + movement, y0 + 12, 0x00FF00);  // icon colour group 0
+}
+
+// Badge n lies at ((n mod 60) x 15 + 1, 219 + 14 x (n div 60)); those beyond
+// the sheet's width are left out, as the drawing leaves them out.
+void drawBadges(BmpImage& sheet) {
+  for (int badge = 1; badge < 240; ++badge) {
+    const int x = badge % 60 * 15 + 1;
+    const int y = 219 + 14 * (badge / 60);
+    if (x + 14 > sheet.width) continue;
+    const uint32_t colour = mixColours(0x2040C0, 0xC04020, badge % 60 * 100 / 59);
+    fillRect(sheet, x, y, 14, 13, colour);
+    frameRect(sheet, x, y, 14, 13, 1, kBlack);
+    fillRect(sheet, x + 2, y + 2 + 3 * (badge / 60), 10, 2, kWhite);
+  }
+}
+
+// The overlays, flag, size markers and fort frame in the column at the left.
+void drawSheetColumn(BmpImage& sheet, uint32_t countryColour) {
+  frameRect(sheet, 1, 1, 26, 26, 2, kEarth);  // dug in
+  frameRect(sheet, 1, 28, 26, 26, 2, 0xC03020);  // held
+  fillRect(sheet, 1, 55, 9, 9, 0x20B020);  // refit pip
+  frameRect(sheet, 1, 55, 9, 9, 1, kBlack);
+  fillRect(sheet, 1, 98, 30, 9, countryColour);  // flag
+  fillRect(sheet, 1, 107, 30, 9, mixColours(countryColour, kBlack, 40));
+  frameRect(sheet, 1, 98, 30, 18, 1, kBlack);
+  for (int size = 1; size <= 7; ++size) fillRect(sheet, 1, 119 + 6 * size + 1, size + 1, 3, kBlack);
+  frameRect(sheet, 1, 186, 30, 30, 3, kEarth);  // fort
+}
+
+// ---- Data picture ---------------------------------------------------------------------
+
+void drawStrongPointPictures(BmpImage& picture, uint32_t countryColour) {
+  for (int number = 1; number <= 15; ++number) {
+    const int column = (number - 1) / 5;
+    const int row = (number - 1) % 5;
+    const int tileX = 442 + 85 * column;
+    const int y = 1 + 35 * row;
+    fillRect(picture, tileX, y, 16, 26, countryColour);
+    frameRect(picture, tileX, y, 16, 26, 1, kBlack);
+    fillRect(picture, tileX + 5, y + 10, 6, 6, kConcrete);
+    fillRect(picture, tileX + 17, y, 26, 26, kConcrete);
+    frameRect(picture, tileX + 17, y, 26, 26, 1, kBlack);
+    fillRect(picture, tileX + 21, y + 11, 18, 3 + row, kBlack);
+    fillHex(picture, tileX + 45, y + 1, kConcrete);
+    outlineHex(picture, tileX + 45, y + 1, kBlack);
+    fillDisc(picture, {tileX + 45 + kHexCentre.x, y + 1 + kHexCentre.y}, 4 + column, kBlack);
+  }
+}
+
+// Icons of movement classes 0..5, a naval unit (row 6) and a unit embarked at
+// sea (row 8), in three colour groups: k + 1 bars, waves for the sea.
+void drawMovementIcons(BmpImage& picture) {
+  const std::array<uint32_t, 3> groupColours{0x208020, 0xB02020, 0x2030B0};
+  for (int group = 0; group < 3; ++group) {
+    for (int row = 0; row <= 8; ++row) {
+      if (row == 7) continue;
+      const int x = 360 + 27 * group;
+      const int y = 1 + 17 * row;
+      fillRect(picture, x, y, 26, 16, kStripGround);
+      frameRect(picture, x, y, 26, 16, 1, groupColours[group]);
+      if (row >= 6) {
+        drawLine(picture, {x + 3, y + 10}, {x + 22, y + 10}, 2, groupColours[group]);
+        if (row == 8) drawLine(picture, {x + 3, y + 5}, {x + 22, y + 5}, 2, groupColours[group]);
+        continue;
+      }
+      for (int bar = 0; bar <= row; ++bar) fillRect(picture, x + 4 + 3 * bar, y + 4, 2, 8, groupColours[group]);
+    }
+  }
+}
+
+// Look L of a button lies below look 0 by L times its height and one.
+void drawButtonLooks(BmpImage& picture, int x, int baseY, int width, int height, int looks, int dots,
+                     uint32_t countryColour) {
+  const std::array<uint32_t, 4> lookColours{countryColour, 0xE8D040, 0x909090, 0x505050};
+  for (int look = 0; look < looks; ++look) {
+    const int y = baseY + look * (height + 1);
+    fillRect(picture, x, y, width, height, lookColours[static_cast<size_t>(look)]);
+    frameRect(picture, x, y, width, height, 1, kBlack);
+    for (int dot = 0; dot < dots; ++dot) fillDisc(picture, {x + 5 + 4 * dot, y + height / 2}, 1, kBlack);
+  }
+}
+
+// Rows 0..5: the four asset kinds and two air strikes; row 6 the replacement
+// pools, row 7 the transports.
+void drawPlacementButtons(BmpImage& picture, uint32_t countryColour) {
+  for (int row = 0; row < 6; ++row) drawButtonLooks(picture, 190 + 28 * row, 1, 27, 22, 3, row + 1, countryColour);
+  drawButtonLooks(picture, 224, 70, 33, 20, 4, 2, countryColour);
+  drawButtonLooks(picture, 190, 70, 33, 20, 4, 1, countryColour);
+  for (int slot = 0; slot < 3; ++slot) {
+    drawButtonLooks(picture, 258 + 29 * slot, 70, 28, 20, 4, slot + 1, countryColour);
+  }
+}
+
+}  // namespace
+
+uint32_t demoCountryColour(int country) {
+  constexpr std::array<uint32_t, kDemoCountryCount> colours{0x8C96AA, 0xA09A64, 0xB4966E, 0x7C9A6C};
+  return country >= 0 && country < kDemoCountryCount ? colours[static_cast<size_t>(country)] : kWhite;
+}
+
+BmpImage drawCounterSheet(int country) {
+  const uint32_t colour = demoCountryColour(country);
+  BmpImage sheet = blankPicture(kCounterSheetWidth, kCounterSheetHeight, kColourKey);
+  drawSheetColumn(sheet, colour);
+  for (int block = 1; block <= kCounterBlockCount; ++block) {
+    for (int row = 1; row <= kCounterRowCount; ++row) drawCounterCell(sheet, block, row, colour);
+  }
+  drawBadges(sheet);
+  return sheet;
+}
+
+BmpImage drawDataPicture(int country) {
+  const uint32_t colour = demoCountryColour(country);
+  BmpImage picture = blankPicture(kDataPictureWidth, kDataPictureHeight, kColourKey);
+  drawStrongPointPictures(picture, colour);
+  drawMovementIcons(picture);
+  drawPlacementButtons(picture, colour);
+  return picture;
+}
+
+}  // namespace vostrel::kit::demo

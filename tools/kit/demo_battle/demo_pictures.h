@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "kit/demo_battle/demo_battle.h"
+#include "kit/picture_files.h"
+
+namespace vostrel::kit::demo {
+
+// The pictures of the demo battle's archive, drawn from the data set.
+
+// The big map: every hex in its terrain's colour, then rivers, bridges, roads
+// and the railway; with badGround the colours are turned toward mud.
+BmpImage drawBigMap(bool badGround);
+
+// A side's symbol sheet. Hex cells n = 100 x row + column lie at (1 + 38 x
+// (column - 1), 33 + 32 x (row - 1)); the sheet also holds the stack counts,
+// the strong-point step tile, the flag, the banners and the panel picture, and
+// the side colour swatch under pixel (2, 33). The background is the colour key.
+inline constexpr int32_t kSideSheetWidth = 660;
+inline constexpr int32_t kSideSheetHeight = 226;
+BmpImage drawSideSheet(uint32_t sideColour);
+
+// A country's counter sheet: overlays, flag, size markers and fort frame at
+// the left, four blocks of eight counter rows, and the formation badges below.
+inline constexpr int32_t kCounterSheetHeight = 275;
+BmpImage drawCounterSheet(int country);
+
+// A country's data picture: strong-point pictures, movement class icons and
+// the looks of the placement panel's buttons.
+inline constexpr int32_t kDataPictureHeight = 175;
+BmpImage drawDataPicture(int country);
+
+uint32_t demoCountryColour(int country);
+
+}  // namespace vostrel::kit::demo

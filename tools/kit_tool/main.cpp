@@ -1,0 +1,34 @@
+// vostrel-kit: writes game data made by code into a game folder.
+
+#include <iostream>
+#include <string>
+
+#include "kit/demo_battle/demo_battle.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
+
+constexpr const char* kUsage =
+    "usage: vostrel-kit COMMAND [ARGUMENTS]\n"
+    "  demo-battle GAME_FOLDER  write the demo battle and its cut scenario into\n"
+    "                           GAME_FOLDER/Scenarios (the folders are created)\n";
+
+int writeDemoBattle(const std::string& gameFolder) {
+  const vostrel::kit::DemoFolderResult result = vostrel::kit::writeDemoGameFolder(gameFolder);
+  if (!result.written) {
+    std::cerr << "vostrel-kit: " << result.failure << "\n";
+    return kWriteError;
+  }
+  for (const std::string& file : result.files) std::cout << file << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "demo-battle") return writeDemoBattle(argv[2]);
+  std::cerr << kUsage;
+  return kUsageError;
+}
