@@ -50,7 +50,10 @@ void placeScenarioWindow(ScenarioInfo& scenario, BattleInfo& battle, int windowM
 
   scenario.windowed = 1;
   saved = scenarioBounds(scenario, battle);
-  if (scenario.areaLeft != 0) scenario.windowOffsetColumn = static_cast<uint8_t>(scenario.areaLeft - 1);
+  // Even columns lie half a hex lower than odd ones, so a window that began
+  // on an odd column would turn every column's hexsides and its cut of the
+  // big map half a hex out of place: the window starts a column earlier then.
+  if (scenario.areaLeft != 0) scenario.windowOffsetColumn = static_cast<uint8_t>((scenario.areaLeft - 1) & ~1);
   if (scenario.areaTop != 0) scenario.windowOffsetRow = static_cast<uint8_t>(scenario.areaTop - 1);
   scenario.areaLeft = 0;
   scenario.areaTop = 0;
@@ -58,8 +61,12 @@ void placeScenarioWindow(ScenarioInfo& scenario, BattleInfo& battle, int windowM
   // at least the margin instead of wrapping round to a huge map.
   const int right = std::max(scenario.areaRight - scenario.windowOffsetColumn + kWindowMargin, kWindowMargin);
   const int bottom = std::max(scenario.areaBottom - scenario.windowOffsetRow + kWindowMargin, kWindowMargin);
-  scenario.areaRight = static_cast<uint8_t>(std::min<int>(right, battle.mapColumns));
-  scenario.areaBottom = static_cast<uint8_t>(std::min<int>(bottom, battle.mapRows));
+  // The window ends with the battle's map, not with a map as large as the
+  // battle's beginning at the offset.
+  const int columnsLeft = std::max(0, battle.mapColumns - scenario.windowOffsetColumn);
+  const int rowsLeft = std::max(0, battle.mapRows - scenario.windowOffsetRow);
+  scenario.areaRight = static_cast<uint8_t>(std::min(right, columnsLeft));
+  scenario.areaBottom = static_cast<uint8_t>(std::min(bottom, rowsLeft));
   battle.mapColumns = scenario.areaRight;
   battle.mapRows = scenario.areaBottom;
 }

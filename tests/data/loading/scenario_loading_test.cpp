@@ -93,6 +93,34 @@ TEST_F(ScenarioLoadingTest, AWindowedAreaGetsItsOffsetAMapWithAMarginAndMovedHex
   EXPECT_EQ(saved.mapRows, kBigRows);
 }
 
+TEST(ScenarioWindow, AWindowAlwaysStartsOnAnEvenColumn) {
+  struct Case {
+    uint8_t areaLeft;
+    uint8_t areaRight;
+    uint8_t offset;
+    uint8_t columns;
+  };
+  // Area (left, 3)-(right, 15) of a 60 x 40 battle; a window never reaches past the battle's map.
+  for (const Case& test : {Case{5, 20, 4, 18}, Case{6, 20, 4, 18}, Case{1, 20, 0, 22}, Case{0, 20, 0, 22},
+                           Case{50, 60, 48, 12}, Case{90, 95, 88, 0}}) {
+    SCOPED_TRACE(int{test.areaLeft});
+    ScenarioInfo scenario;
+    scenario.ownPictures = 0;
+    scenario.areaLeft = test.areaLeft;
+    scenario.areaTop = 3;
+    scenario.areaRight = test.areaRight;
+    scenario.areaBottom = 15;
+    BattleInfo battle;
+    battle.mapColumns = 60;
+    battle.mapRows = 40;
+    SavedWindowBounds saved;
+    placeScenarioWindow(scenario, battle, kWindowedMap, saved);
+    EXPECT_EQ(scenario.windowOffsetColumn, test.offset);
+    EXPECT_EQ(battle.mapColumns, test.columns);
+    EXPECT_EQ(saved.areaLeft, test.areaLeft);
+  }
+}
+
 TEST_F(ScenarioLoadingTest, OnTheWholeBattleMapThePlayAreaIsTheScenarioArea) {
   buildAreaScenario();
   saveAsScenario(false);
