@@ -6,6 +6,7 @@
 #include "rules/map/country_sides.h"
 #include "rules/map/game_in_play.h"
 #include "rules/map/hex_map_passes.h"
+#include "rules/map/map_view_services.h"
 #include "rules/map/unit_states.h"
 
 namespace vostrel {
@@ -78,8 +79,12 @@ void clearHexStacks() {
 
 void addUnitToHexStack(HexCell& cell, int16_t unit) {
   const int16_t top = topUnit(cell);
+  // While the map highlights a formation, headquarters show on top of their hexes.
+  const UnitRecord* record = recordAt(gameDatabase().units, unit);
+  const bool highlightedHq = mapView().getCurrentFormation() != kNoIndex && record != nullptr &&
+                             record->unitType == kUnitTypeHeadquarters;
   // An equal rank keeps the unit that came first.
-  if (top == kNoIndex || unitStackPriority(top) < unitStackPriority(unit)) setTopUnit(cell, unit);
+  if (top == kNoIndex || highlightedHq || unitStackPriority(top) < unitStackPriority(unit)) setTopUnit(cell, unit);
   for (int slot = 0; slot < kUnitSlotCount; ++slot) {
     if (unitSlot(cell, slot) != kNoIndex) continue;
     setUnitSlot(cell, slot, unit);

@@ -26,6 +26,8 @@ public:
   // Switch 32 and numbers outside 1-36 store nothing.
   virtual void setDisplayOption(int32_t option, int16_t value) = 0;
   virtual bool isHexOverlayOn() const = 0;
+  // The formation whose units the map highlights, -1 when none.
+  virtual int16_t getCurrentFormation() const = 0;
   // Draws the objective names again (unless unchanged and not forced).
   virtual void drawObjectiveNames(bool force) = 0;
   // One hex's ground layer, what stands on it and the active overlay, drawn
@@ -47,6 +49,7 @@ public:
   int16_t getDisplayOption(int32_t option) const override;
   void setDisplayOption(int32_t option, int16_t value) override;
   bool isHexOverlayOn() const override { return false; }
+  int16_t getCurrentFormation() const override { return currentFormation; }
   void drawObjectiveNames(bool) override {}
   void drawHex(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
   void drawHexContents(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
@@ -54,6 +57,7 @@ public:
 
   int32_t rangeMarkKind = 0;
   int32_t rangeMarkMode = 0;
+  int16_t currentFormation = -1;
 
 private:
   std::array<int16_t, kDisplayOptionCount + 1> displayOptions{};

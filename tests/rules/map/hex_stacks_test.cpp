@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/map/derived_state_fixture.h"
+#include "support/recording_map_view.h"
 
 using namespace vostrel;
 using vostrel::test::DerivedStateTest;
@@ -43,6 +44,23 @@ TEST_F(HexStacksTest, AFifthUnitIsNotListedButCanBeTheTopUnit) {
   const HexCell& stack = cell(kEmptyColumn, kEmptyRow);
   EXPECT_EQ(listedUnits(stack), (std::vector<int16_t>{0, 1, 2, 3}));
   EXPECT_EQ(topUnit(stack), kit::kSmallUnitArtillery);
+}
+
+TEST_F(HexStacksTest, WhileAFormationIsHighlightedHeadquartersTakeTheTop) {
+  // The headquarters comes later in the list than the stronger unit.
+  constexpr int kHq = kit::kSmallAlliedUnitOffset + kit::kSmallUnitCorpsHq;
+  moveUnit(kit::kSmallUnitCorpsCombat, kEmptyColumn, kEmptyRow);
+  moveUnit(kHq, kEmptyColumn, kEmptyRow);
+  unit(kit::kSmallUnitCorpsCombat).stepAttack = {40, 40, 40, 40};
+  ASSERT_EQ(unit(kHq).unitType, kUnitTypeHeadquarters);
+
+  rebuildHexStacks(false, false, true);
+  EXPECT_EQ(topUnit(cell(kEmptyColumn, kEmptyRow)), kit::kSmallUnitCorpsCombat);
+
+  test::RecordingMapView view;
+  view.currentFormation = 0;
+  rebuildHexStacks(false, false, true);
+  EXPECT_EQ(topUnit(cell(kEmptyColumn, kEmptyRow)), kHq);
 }
 
 TEST_F(HexStacksTest, TheStrongerUnitTakesTheTopAndATieKeepsTheEarlierUnit) {
