@@ -8,6 +8,7 @@ namespace vostrel {
 namespace {
 
 constexpr uint32_t kUncompressed = 0;
+constexpr int64_t kLargestBmpFile = UINT32_MAX;
 
 int64_t rowBytes(const BmpHeader& header) {
   const int64_t bitsPerRow = static_cast<int64_t>(header.width) * (header.bitCount == 15 ? 16 : header.bitCount);
@@ -59,6 +60,9 @@ int64_t bmpBodySize(const BmpHeader& header) {
       header.bitCount == 8 || header.bitCount == 15 || header.bitCount == 16 || header.bitCount == 24;
   if (!knownDepth || header.compression != kUncompressed || header.width < 1 || header.height < 1) return -1;
   const int64_t colourTable = header.bitCount == 8 ? static_cast<int64_t>(kBmpColourTableSize) : 0;
+  // The file header's 32-bit size bounds every body; checking against it
+  // first also keeps the product of hostile dimensions inside 64 bits.
+  if (rowBytes(header) > (kLargestBmpFile - colourTable) / header.height) return -1;
   return colourTable + rowBytes(header) * header.height;
 }
 

@@ -28,7 +28,8 @@ std::optional<BmpHeader> parseBmpHeaders(std::span<const uint8_t, kBmpHeadersSiz
 
 // The bytes of colour table and pixel rows behind the headers, or -1 for a
 // form that is not read: only uncompressed bottom-up bitmaps of 8, 15, 16 or
-// 24 bits with a width and a height of at least 1.
+// 24 bits with a width and a height of at least 1, whose body a file size of
+// 32 bits can hold.
 int64_t bmpBodySize(const BmpHeader& header);
 
 // Writes the bitmap into the top-left width x height block of the pixels,

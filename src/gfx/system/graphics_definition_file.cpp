@@ -168,7 +168,10 @@ AnimationTiming animationTiming(const AnimationDefinition& animation) {
   AnimationTiming timing;
   const int32_t frames = std::clamp(animation.frameCount, 0, kMaxDefinitionFrames);
   for (int32_t f = 0; f < frames; ++f) {
-    timing.totalTime += animation.frames[f].duration;
+    // The times are signed 32-bit, as stored: durations of a hostile file wrap
+    // around rather than overflow.
+    timing.totalTime = static_cast<int32_t>(static_cast<uint32_t>(timing.totalTime) +
+                                            static_cast<uint32_t>(animation.frames[f].duration));
     timing.endTimes[f] = timing.totalTime;
   }
   return timing;

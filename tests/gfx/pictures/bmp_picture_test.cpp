@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,4 +96,22 @@ TEST(BmpPicture, HeadersNeedTheSignature) {
   EXPECT_EQ(header->bitCount, 24);
   file[1] = 'A';
   EXPECT_FALSE(parseBmpHeaders(headers));
+}
+
+TEST(BmpPicture, DimensionsWhoseBodyPassesTheFileSizeHaveNoBody) {
+  // The headers of a fuzzed entry: width 2003788910 and height 1684956498 at
+  // 24 bits, whose body size does not even fit 64 bits.
+  const std::array<uint8_t, kBmpHeadersSize> headers{
+      'B', 'M', 0x66, 0,   0,   0,   0,   0,   0,   0,   0x36, '_', 'S', 'D', 'L', '_', 'W', 'i',
+      'n', 'd', 'o',  'w', 'R', 'e', 'n', 'd', 'e', 'r', 0x18, 0,   0,   0,   0,   0,   0x30, 0};
+  const std::optional<BmpHeader> header = parseBmpHeaders(headers);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(bmpBodySize(*header), -1);
+
+  // Rows of 4 bytes: the largest body a 32-bit file size can hold, and one row more.
+  const BmpHeader largest{.fileSize = 0, .width = 1, .height = 1073741823, .bitCount = 24};
+  EXPECT_EQ(bmpBodySize(largest), int64_t{4} * 1073741823);
+  BmpHeader oneRowMore = largest;
+  ++oneRowMore.height;
+  EXPECT_EQ(bmpBodySize(oneRowMore), -1);
 }

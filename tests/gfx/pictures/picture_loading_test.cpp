@@ -135,6 +135,9 @@ TEST_F(GraphicsTest, HostilePicturesFailWithTheLoadErrorAndWriteNothing) {
   kit::patchLittleEndian32(longer, 2, static_cast<uint32_t>(good.size() + 1));
   std::string huge = good;  // a header lying by gigabytes must not be believed
   kit::patchLittleEndian32(huge, 2, 0xFFFFFFF0);
+  std::string vast = good;  // rows times height pass 64 bits (found by fuzzing)
+  kit::patchLittleEndian32(vast, 18, 2003788910);
+  kit::patchLittleEndian32(vast, 22, 1684956498);
   std::string compressed = good;
   kit::patchLittleEndian32(compressed, 30, 1);
   std::string topDown = good;
@@ -153,6 +156,7 @@ TEST_F(GraphicsTest, HostilePicturesFailWithTheLoadErrorAndWriteNothing) {
       {"Taller.bmp", taller},
       {"Longer.bmp", longer},
       {"Huge.bmp", huge},
+      {"Vast.bmp", vast},
       {"Compressed.bmp", compressed},
       {"TopDown.bmp", topDown},
       {"Deeper.bmp", deeper},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -199,4 +200,25 @@ TEST(GraphicsDefinitionFile, HugeCountsInAShortFileFailWithoutReadingThem) {
   EXPECT_FALSE(readDefinitionFile(file.string(), definitions, failure));
   EXPECT_EQ(failure.code, kGraphicsErrorBadDefinitionFile);
   EXPECT_EQ(failure.detail, kFontTableStage);
+}
+
+TEST(GraphicsDefinitionFile, FrameTimesWrapAroundAtThirtyTwoBits) {
+  // An animation whose two frame durations add up past 2^31 (found by fuzzing).
+  constexpr size_t kAnimation = kDefinitionHeaderSize;
+  constexpr size_t kFrames = kAnimation + 88;
+  std::string bytes = kit::encodeDefinitions(DefinitionFileContents{});
+  bytes.resize(kDefinitionHeaderSize + kAnimationDefinitionSize, '\0');
+  kit::patchLittleEndian32(bytes, 40, 1);  // one animation
+  kit::patchLittleEndian32(bytes, kAnimation + 76, 2);
+  kit::patchLittleEndian32(bytes, kFrames + 8, 0x7FFFFFFF);
+  kit::patchLittleEndian32(bytes, kFrames + 12 + 8, 2);
+  TempFolder folder;
+  const auto file = folder.writeFile("Wrapping.qvg", bytes);
+  GraphicsDefinitions definitions;
+  GraphicsFailure failure;
+  ASSERT_TRUE(readDefinitionFile(file.string(), definitions, failure));
+  const AnimationTiming& timing = definitions.animationTimes.at(1);
+  EXPECT_EQ(timing.endTimes[0], INT32_MAX);
+  EXPECT_EQ(timing.endTimes[1], INT32_MIN + 1);
+  EXPECT_EQ(timing.totalTime, INT32_MIN + 1);
 }

@@ -1,0 +1,266 @@
+// Writes the seed corpus of every fuzz target: valid files of each kind,
+// made by the kit's small scenario and the program's own writers, in the
+// layout each target reads its input in (fuzz_inputs.h).
+//
+//   vostrel-fuzz-seeds <corpus folder>
+//
+// The folder gets one sub-folder per target, named as the target without its
+// "_fuzzer" suffix.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ai/ai_side_block.h"
+#include "data/files/ai_plan_files.h"
+#include "data/files/battle_data_file.h"
+#include "data/files/hex_map_file.h"
+#include "data/files/scenario_data_file.h"
+#include "data/files/scenario_file_io.h"
+#include "data/game_database.h"
+#include "data/serializers/data_file_header.h"
+#include "fuzz_inputs.h"
+#include "fuzz_support.h"
+#include "gfx/archives/archive_set.h"
+#include "gfx/archives/picture_archive_format.h"
+#include "kit/picture_files.h"
+#include "kit/scenario_builder.h"
+
+namespace {
+
+using namespace vostrel;
+using Bytes = std::vector<uint8_t>;
+
+// The version word's place in a data file's header.
+constexpr size_t kVersionOffset = kDataFileHeaderSize - 2;
+
+class Corpus {
+public:
+  explicit Corpus(std::filesystem::path root) : root_(std::move(root)) {}
+
+  void add(std::string_view target, std::string_view seedName, std::span<const uint8_t> bytes) {
+    const std::filesystem::path folder = root_ / target;
+    std::filesystem::create_directories(folder);
+    std::ofstream file(folder / seedName, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) failed_ = true;
+  }
+
+  // The seed with the bytes that choose its variant in front.
+  void add(std::string_view target, std::string_view seedName, std::span<const uint8_t> prefix,
+           std::span<const uint8_t> bytes) {
+    Bytes seed(prefix.begin(), prefix.end());
+    seed.insert(seed.end(), bytes.begin(), bytes.end());
+    add(target, seedName, seed);
+  }
+
+  void missing(std::string_view what) {
+    std::fprintf(stderr, "no seed for %.*s\n", static_cast<int>(what.size()), what.data());
+    failed_ = true;
+  }
+
+  bool failed() const { return failed_; }
+
+private:
+  std::filesystem::path root_;
+  bool failed_ = false;
+};
+
+std::span<const uint8_t> selector(const uint8_t& byte) { return {&byte, 1}; }
+
+Bytes withVersion(Bytes bytes, int16_t version) {
+  bytes.at(kVersionOffset) = static_cast<uint8_t>(version & 0xFF);
+  bytes.at(kVersionOffset + 1) = static_cast<uint8_t>((version >> 8) & 0xFF);
+  return bytes;
+}
+
+Bytes scenarioFile(Corpus& corpus, std::string_view fileName) {
+  std::optional<Bytes> bytes = fuzz::readScratchFile(fileName);
+  if (!bytes) {
+    corpus.missing(fileName);
+    return {};
+  }
+  return *bytes;
+}
+
+// A side's plan with a base and an operation that covers some hexes.
+AiSideBlock samplePlan(uint8_t formation) {
+  AiSideBlock plan;
+  plan.head.defensiveIntegrity = 4;
+  plan.sideText = "Hold the crossings";
+  AiBaseRecord base;
+  base.formationIndex = formation;
+  base.baseName = "Town base";
+  plan.bases.push_back(base);
+  AiOperationRecord operation;
+  operation.formationIndex = formation;
+  operation.operationName = "Push east";
+  operation.areaHexes = {{kHexClassPrimary, 4, 4}, {kKeyDefensiveHex | kHexClassSecondary, 5, 4}};
+  plan.operations.push_back(operation);
+  return plan;
+}
+
+// Every scenario file, written by the program's writers into the scratch folder.
+void writeScenarioFiles() {
+  fuzz::restoreSmallScenario();
+  GameGlobals& globals = gameGlobals();
+  globals.unitVariants.variantUnits = {globals.database.units.front()};
+  globals.formationVariants.variantFormations = {globals.database.formations.front()};
+  globals.aiSideBlocks[1] = samplePlan(0);
+  globals.aiSideBlocks[2] = samplePlan(2);
+  writeUnitFiles();
+  writeFormationFiles();
+  writeObjectiveFile();
+  writeSupplyFile();
+  writeReinforcementFile();
+  writeStrongPointFile();
+  writeBridgeFile();
+  writeOmaFile();
+  writeUnknownTypeFile();
+  writeTerrainTypeFile();
+  writeCrtFile();
+  writeAiRegionFile();
+  writeCountryDataFile();
+  writeStringDataFile();
+  writeFormationAreaFile();
+  writeHexMapFile();
+  writeBattleData();
+  // Also writes "ScenarioData".
+  saveAiFiles("Seed", 0);
+}
+
+void addScenarioSeeds(Corpus& corpus) {
+  writeScenarioFiles();
+  for (size_t k = 0; k < fuzz::kScenarioTableReaders.size(); ++k) {
+    const std::string_view baseName = fuzz::kScenarioTableReaders[k].baseName;
+    const auto chosen = static_cast<uint8_t>(k);
+    corpus.add("scenario_table", baseName, selector(chosen),
+               scenarioFile(corpus, fuzz::dataFileName(baseName, kFirstExtension)));
+  }
+  for (size_t k = 0; k < fuzz::kSecondExtensionReaders.size(); ++k) {
+    const std::string_view baseName = fuzz::kSecondExtensionReaders[k].baseName;
+    const auto chosen = static_cast<uint8_t>(k);
+    const Bytes file = scenarioFile(corpus, fuzz::dataFileName(baseName, kFirstExtension));
+    corpus.add("vts_fixups", baseName, selector(chosen), file);
+    // The oldest layouts the conversions know of.
+    corpus.add("vts_fixups", std::string(baseName) + "-20", selector(chosen), withVersion(file, 20));
+  }
+
+  const Bytes map = scenarioFile(corpus, fuzz::dataFileName(kHexMapFileName, kFirstExtension));
+  const std::vector<std::pair<std::string, fuzz::HexMapSetting>> settings = {
+      {"as-built", {kit::kSmallMapColumns, kit::kSmallMapRows, 0, 0, 0}},
+      {"windowed", {kit::kSmallMapColumns, kit::kSmallMapRows, 1, 3, 2}},
+      {"larger-map", {20, 16, 0, 0, 0}},
+  };
+  for (const auto& [name, setting] : settings) {
+    const std::array<uint8_t, fuzz::kHexMapSettingBytes> prefix{setting.columns, setting.rows, setting.windowed,
+                                                                setting.windowOffsetColumn, setting.windowOffsetRow};
+    corpus.add("hex_map", name, prefix, map);
+  }
+
+  corpus.add("scenario_data", "small",
+             scenarioFile(corpus, fuzz::dataFileName(kScenarioDataFileName, kFirstExtension)));
+  corpus.add("battle_data", "small", scenarioFile(corpus, fuzz::dataFileName(kBattleDataSaveName, kFirstExtension)));
+  for (const std::string_view suffix : {kAxisAiFileSuffix, kAlliedAiFileSuffix}) {
+    const std::string baseName = "Seed" + std::string(suffix);
+    corpus.add("ai_plan", baseName, scenarioFile(corpus, fuzz::dataFileName(baseName, kAiFileExtension)));
+  }
+}
+
+void addHeaderSeeds(Corpus& corpus) {
+  DataStream out = DataStream::writer();
+  writeDataFileHeader(out, 22);
+  for (const char* text : {"Kampfgruppe", "", "Panzer-Grenadier-Regiment 1", "x"}) writeString(out, text);
+  for (const uint8_t reader : {uint8_t{0}, uint8_t{1}}) {
+    corpus.add("data_file_header", reader == 0 ? "plain-texts" : "checked-texts", selector(reader), out.written());
+  }
+}
+
+void addArchiveSeeds(Corpus& corpus) {
+  PictureArchiveSet& set = fuzz::scratchArchiveSet();
+  struct Source {
+    std::string name;
+    std::string text;
+    int32_t kind;
+    uint8_t checksumFlag;
+    uint8_t scrambledFlag;
+  };
+  const std::vector<Source> sources = {
+      {"Plain.txt", "Line one\r\nLine two\r\n\r\nend", kTextEntryKind, 0, 0},
+      {"Hidden.txt", "Scrambled\r\nand checked\r\n", kTextEntryKind, 1, 1},
+      {"Tiny.bmp", kit::encodeBmp(kit::patternedBmp(2, 2, 24)), 0, 1, 0},
+      {"Blob.dat", "\x01\x02\x03\x04\x05\x06\x07", 5, 0, 1},
+  };
+  if (!set.createArchiveFile("Empty.qvr") || !set.createArchiveFile("Seed.qvr")) corpus.missing("archives");
+  for (const Source& source : sources) {
+    fuzz::writeScratchFile(source.name, fuzz::asBytes(source.text));
+    if (!set.addArchiveEntry("Seed.qvr", source.name, source.kind, source.checksumFlag, source.scrambledFlag)) {
+      corpus.missing(source.name);
+    }
+  }
+  corpus.add("picture_archive", "empty", scenarioFile(corpus, "Empty.qvr"));
+  corpus.add("picture_archive", "four-entries", scenarioFile(corpus, "Seed.qvr"));
+}
+
+void addPictureSeeds(Corpus& corpus) {
+  for (uint8_t use = 0; use < fuzz::kPictureUseCount; ++use) {
+    for (const uint16_t bits : {uint16_t{8}, uint16_t{16}, uint16_t{24}}) {
+      const std::string bmp = kit::encodeBmp(kit::patternedBmp(5, 3, bits));
+      corpus.add("bmp_picture", "use" + std::to_string(use) + "-" + std::to_string(bits) + "bit", selector(use),
+                 fuzz::asBytes(bmp));
+    }
+  }
+  const uint8_t plain = 0;
+  corpus.add("eight_bit_picture", "small", selector(plain),
+             fuzz::asBytes(kit::encodeEightBitPicture(kit::patternedEightBit(5, 3))));
+}
+
+void addDefinitionSeeds(Corpus& corpus) {
+  DefinitionFileContents contents;
+  contents.pictures = {kit::pictureEntry("Pics.qvr", "Map.bmp"), kit::pictureEntry("Pics.qvr", "Units.QLB", 3, true),
+                       kit::pictureEntry("Pics.qvr", "", 0, false, true)};
+  contents.cursors = {CursorDefinition{.name = "Arrow",
+                                       .picture = 1,
+                                       .frameWidth = 16,
+                                       .frameHeight = 16,
+                                       .frameCount = 2,
+                                       .frames = {PictureFrame{0, 0, 100}, PictureFrame{16, 0, 100}}}};
+  contents.fonts = {FontDefinition{.name = "Small", .picture = 1, .baseline = 9, .spaceWidth = 4}};
+  contents.fonts[0].glyphs['A'] = {0, 0, 6, 9, 9, 7, 0};
+  contents.animations = {
+      AnimationDefinition{.name = "Flag",
+                          .picture = 2,
+                          .frameCount = 3,
+                          .frameWidth = 8,
+                          .frameHeight = 8,
+                          .frames = {PictureFrame{0, 0, 50}, PictureFrame{8, 0, 60}, PictureFrame{16, 0, 70}}}};
+  corpus.add("graphics_definition", "every-table", fuzz::asBytes(kit::encodeDefinitions(contents)));
+  corpus.add("graphics_definition", "empty", fuzz::asBytes(kit::encodeDefinitions({})));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+    return 2;
+  }
+  Corpus corpus(std::filesystem::absolute(argv[1]));
+  // Writers put files into the current folder too (the archive writers'
+  // temporary file, the copies of the computer-opponent files): all stay in
+  // the scratch folder.
+  std::filesystem::current_path(fuzz::scratchFolder());
+  addScenarioSeeds(corpus);
+  addHeaderSeeds(corpus);
+  addArchiveSeeds(corpus);
+  addPictureSeeds(corpus);
+  addDefinitionSeeds(corpus);
+  return corpus.failed() ? 1 : 0;
+}
