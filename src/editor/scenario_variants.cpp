@@ -12,8 +12,6 @@ namespace vostrel {
 namespace {
 
 constexpr uint8_t kHistoricData = 0;
-constexpr int32_t kMapWindowPanel = 13;
-constexpr int32_t kRedrawWholePanel = 2;
 
 uint8_t currentVariant = kHistoricData;
 
@@ -52,7 +50,7 @@ void switchVariant(uint8_t variant) {
                 globals.formationVariants.historicFormations, currentVariant, variant, applyVariantFormation);
   currentVariant = variant;
   refreshMapState(false, false);
-  mapView().requestPanelRedraw(kMapWindowPanel, kRedrawWholePanel);
+  mapView().requestPanelRedraw(kMapRedrawRequest, kRedrawWholeMap);
 }
 
 }  // namespace vostrel

@@ -1,5 +1,8 @@
 #include "data/loading/scenario_loading.h"
 
+#include <optional>
+#include <string>
+
 #include "data/files/ai_plan_files.h"
 #include "data/files/battle_data_file.h"
 #include "data/files/country_data_file.h"
@@ -50,13 +53,18 @@ void openBattlePictures() {
   archives->restoreArchiveGameFolder();
 }
 
-// The description, the window and the empty map the tables are read into.
-bool readScenarioDescription(int windowMode) {
+// The scenario folder's description; none when it has no readable one.
+std::optional<ScenarioInfo> readDescription() {
   const ScenarioInfo* description = readScenarioData(folders().scenarioFolder);
-  if (description == nullptr) return false;
+  if (description == nullptr) return std::nullopt;
+  return *description;
+}
+
+// The description, the window and the empty map the tables are read into.
+void takeScenarioDescription(const ScenarioInfo& description, int windowMode) {
   ScenarioInfo& scenario = activeScenario();
   BattleInfo& battle = battleInfo();
-  scenario = *description;
+  scenario = description;
   placeScenarioWindow(scenario, battle, windowMode, savedWindowBounds());
   gameDatabase().hexMap.assign(battle.mapColumns, std::vector<HexCell>(battle.mapRows, HexCell{}));
   setScenarioPlayArea(scenario, battle, windowMode);
@@ -64,7 +72,6 @@ bool readScenarioDescription(int windowMode) {
   scenario.mapRows = battle.mapRows;
   scenario.reserved2 = {};
   folders().loadedScenarioFolder = folders().scenarioFolder;
-  return true;
 }
 
 void loadScenarioPictures(int windowMode) {
@@ -114,34 +121,45 @@ void rebuildDerivedHexState() {
   copyCountrySideToUnits();
 }
 
+// With a description the load is a full one; without, only the tables are read again.
+void loadTables(const ScenarioInfo* description, int windowMode) {
+  const bool full = description != nullptr;
+  if (full) takeScenarioDescription(*description, windowMode);
+  const std::string& aiFileName = activeScenario().aiFileName;
+  if (!aiFileName.empty()) loadAiFiles(aiFileName);
+  readMapTables();
+  if (full) loadScenarioPictures(windowMode);
+  readForceTables();
+  if (full) drawLoadProgressBar(kTablesReadPercent);
+  readFormationAreaFile();
+  rebuildDerivedHexState();
+  if (full) drawLoadProgressBar(100);
+}
+
 }  // namespace
 
 bool loadScenario(int windowMode) {
   // Without a readable description nothing is loaded and nothing changes.
-  if (readScenarioData(folders().scenarioFolder) == nullptr) return false;
+  const std::optional<ScenarioInfo> description = readDescription();
+  if (!description) return false;
   forgetGroundMapPicture();
   readBattleData();
   folders().loadedBattleFolder = folders().battleFolder;
   openBattlePictures();
-  if (!loadScenarioTables(windowMode, false)) return false;
+  loadTables(&*description, windowMode);
   scenarioLoaded = 1;
-  if (GraphicsSystem* graphics = readyGraphicsSystem()) {
-    graphics->qvgsInvalidateScreen(0);
-  }
+  if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsInvalidateScreen(0);
   return true;
 }
 
 bool loadScenarioTables(int windowMode, bool reload) {
-  if (!reload && !readScenarioDescription(windowMode)) return false;
-  const std::string& aiFileName = activeScenario().aiFileName;
-  if (!aiFileName.empty()) loadAiFiles(aiFileName);
-  readMapTables();
-  if (!reload) loadScenarioPictures(windowMode);
-  readForceTables();
-  if (!reload) drawLoadProgressBar(kTablesReadPercent);
-  readFormationAreaFile();
-  rebuildDerivedHexState();
-  if (!reload) drawLoadProgressBar(100);
+  if (reload) {
+    loadTables(nullptr, windowMode);
+    return true;
+  }
+  const std::optional<ScenarioInfo> description = readDescription();
+  if (!description) return false;
+  loadTables(&*description, windowMode);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 
 #include "data/game_database.h"
 #include "data/loading/big_map.h"
@@ -35,18 +36,20 @@ bool isCountrySlot(int32_t slot, int32_t firstSlot) {
   return slot >= firstSlot && slot < firstSlot + kCountryCount;
 }
 
+std::string entryName(const std::string& name, std::string_view ending) {
+  return name.empty() ? std::string() : name + std::string(ending);
+}
+
 // The entry name of a side or country slot; empty when the slot has none.
 std::string entryNameOfSlot(int32_t slot) {
   const BattleInfo& battle = battleInfo();
-  if (slot == kAxisSidePicture) return battle.axisPictureName.empty() ? "" : battle.axisPictureName + ".bmp";
-  if (slot == kAlliedSidePicture) return battle.alliedPictureName.empty() ? "" : battle.alliedPictureName + ".bmp";
+  if (slot == kAxisSidePicture) return entryName(battle.axisPictureName, ".bmp");
+  if (slot == kAlliedSidePicture) return entryName(battle.alliedPictureName, ".bmp");
   if (isCountrySlot(slot, kFirstCounterSheetPicture)) {
-    const std::string& name = battle.countryPictureNames[countryOfSlot(slot, kFirstCounterSheetPicture)];
-    return name.empty() ? "" : name + ".bmp";
+    return entryName(battle.countryPictureNames[countryOfSlot(slot, kFirstCounterSheetPicture)], ".bmp");
   }
   if (isCountrySlot(slot, kFirstDataPicture)) {
-    const std::string& name = battle.countryPictureNames[countryOfSlot(slot, kFirstDataPicture)];
-    return name.empty() ? "" : name + "_data.bmp";
+    return entryName(battle.countryPictureNames[countryOfSlot(slot, kFirstDataPicture)], "_data.bmp");
   }
   return "";
 }

@@ -1,9 +1,11 @@
 #include "gfx/drawing/bmp_dump.h"
 
+#include <cstdio>
 #include <span>
 
 #include "gfx/colour_packing.h"
 #include "gfx/little_endian_fields.h"
+#include "platform/file_system.h"
 
 namespace vostrel {
 
@@ -12,6 +14,7 @@ namespace {
 constexpr uint32_t kInformationHeaderSize = 40;
 constexpr uint16_t kBitsPerPixel = 24;
 constexpr uint32_t kPixelsPerMetre = 4724;
+constexpr int kLastDumpNumber = 99;
 
 void storeHeaders(std::span<uint8_t> bytes, int32_t width, int32_t height, uint32_t imageSize) {
   bytes[0] = 'B';
@@ -48,6 +51,16 @@ std::vector<uint8_t> encodeBmpDump(const PixelView& view, const PixelRect& area,
     }
   }
   return bytes;
+}
+
+std::string firstFreeDumpName(std::string_view stem) {
+  for (int number = 1; number <= kLastDumpNumber; ++number) {
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "%02d.bmp", number);
+    std::string name = std::string(stem) + suffix;
+    if (!platform::isFile(name)) return name;
+  }
+  return {};
 }
 
 }  // namespace vostrel

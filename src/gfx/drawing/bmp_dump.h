@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "gfx/drawing/pixel_view.h"
@@ -17,5 +19,10 @@ uint32_t bmpDumpRowSize(int32_t width);
 
 // The whole file. The area lies inside the view.
 std::vector<uint8_t> encodeBmpDump(const PixelView& view, const PixelRect& area, bool rgb555);
+
+// The first of "<stem>01.bmp" to "<stem>99.bmp" in the current folder that
+// does not exist yet, so that dumps never overwrite earlier ones; empty when
+// all 99 do.
+std::string firstFreeDumpName(std::string_view stem);
 
 }  // namespace vostrel

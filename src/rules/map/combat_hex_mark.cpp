@@ -8,9 +8,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kMapRedrawRequest = 13;
-constexpr int32_t kRedrawDirtyHexes = 1;
-
 bool markShown = false;
 
 void clearCombatHexMarks() {

@@ -37,6 +37,11 @@ public:
   virtual void drawHexOverlay(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) = 0;
 };
 
+// The map window's redraw request and its levels.
+inline constexpr int32_t kMapRedrawRequest = 13;
+inline constexpr int32_t kRedrawDirtyHexes = 1;
+inline constexpr int32_t kRedrawWholeMap = 2;
+
 inline constexpr int32_t kDisplayOptionCount = 36;
 inline constexpr int32_t kUnstoredDisplayOption = 32;
 

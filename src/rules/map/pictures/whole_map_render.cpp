@@ -1,16 +1,14 @@
 #include "rules/map/pictures/whole_map_render.h"
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "data/game_database.h"
-#include "data/working_folder.h"
 #include "rules/map/hex_geometry.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/map/pictures/map_picture_size.h"
 #include "rules/map/pictures/map_picture_slots.h"
+#include "gfx/drawing/bmp_dump.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/play_area_passes.h"
 
@@ -19,7 +17,6 @@ namespace vostrel {
 namespace {
 
 constexpr int32_t kHexGridSwitch = 1;
-constexpr int kLastDumpNumber = 99;
 
 void drawPlayArea() {
   MapViewServices& view = mapView();
@@ -44,20 +41,10 @@ void drawWholeMap(bool hideGrid) {
   if (hideGrid) view.setDisplayOption(kHexGridSwitch, grid);
 }
 
-// The first "mapDumpNN.bmp" of the current folder that does not exist; empty when all do.
-std::string freeDumpName() {
-  for (int number = 1; number <= kLastDumpNumber; ++number) {
-    std::array<char, 16> name{};
-    std::snprintf(name.data(), name.size(), "mapDump%02d.bmp", number);
-    if (!checkFileExists(name.data(), "")) return name.data();
-  }
-  return {};
-}
-
 void dumpWholeMap() {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
-  const std::string name = freeDumpName();
+  const std::string name = firstFreeDumpName("mapDump");
   if (name.empty()) return;
   const PictureSize size = mapPictureSize(battleInfo().mapColumns, battleInfo().mapRows);
   const DisplayLock lock(graphics);
