@@ -10,6 +10,7 @@
 #include "gfx/pictures/picture_surface.h"
 #include "gfx/system/graphics_system.h"
 #include "kit/picture_files.h"
+#include "rules/map/hex_geometry.h"
 #include "support/temp_folder.h"
 
 using namespace vostrel;
@@ -32,11 +33,13 @@ struct HexPlace {
   int32_t y = 0;
 };
 
+// Every hex whose box lies wholly on the screen, placed as the map places it.
 std::vector<HexPlace> mapViewHexes() {
   std::vector<HexPlace> places;
-  for (int32_t column = 0; column * 30 + kHexBoxWidth <= kWidth; ++column) {
-    for (int32_t y = column % 2 * 16; y + kHexBoxHeight <= kHeight; y += kHexBoxHeight)
-      places.push_back({column * 30, y});
+  for (int32_t column = 0; hexPixelX(column) + kHexBoxWidth <= kWidth; ++column) {
+    for (int32_t row = 0; hexPixelY(column, row) + kHexBoxHeight <= kHeight; ++row) {
+      places.push_back({hexPixelX(column), hexPixelY(column, row)});
+    }
   }
   return places;
 }

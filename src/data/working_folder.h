@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "platform/file_system.h"
+
 namespace vostrel {
 
 // Longest path the program's folder texts hold.
-inline constexpr size_t kMaxPathLength = 255;
+using platform::kMaxPathLength;
 
 // True when a file (or folder) matches `folder` followed directly by `name`:
 // no separator is added, so the folder brings its own. The name may hold

@@ -20,8 +20,8 @@ int32_t sheetOfSide(int side) { return side == kSideAxis ? kAxisSymbolSheet : kA
 
 void drawCellNumber(GraphicsSystem& graphics, int32_t picture, int32_t x, int32_t y, int32_t number) {
   const std::string text = std::to_string(number);
-  const uint16_t black = graphics.qvgsIsRgb555() ? packColour555(0, 0, 0) : packColour565(0, 0, 0);
-  const uint16_t cyan = graphics.qvgsIsRgb555() ? packColour555(0, 255, 255) : packColour565(0, 255, 255);
+  const uint16_t black = packColour(graphics.qvgsIsRgb555(), 0, 0, 0);
+  const uint16_t cyan = packColour(graphics.qvgsIsRgb555(), 0, 255, 255);
   graphics.qvgsDrawBitmapText(kBitmapFontPicture, picture, text.c_str(), x + kNumberOffsetX, y + kNumberOffsetY,
                               black, cyan, kNumberFont, true, kBitmapAlignCentre, kNoBackground);
 }

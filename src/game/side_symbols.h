@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gfx/drawing/hex_mask.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {
@@ -11,8 +12,8 @@ namespace vostrel {
 // both from 1; the cells start at (1, 33) of the sheet.
 inline constexpr int32_t kAxisSymbolSheet = 2;
 inline constexpr int32_t kAlliedSymbolSheet = 3;
-inline constexpr int32_t kSymbolCellWidth = 38;
-inline constexpr int32_t kSymbolCellHeight = 32;
+inline constexpr int32_t kSymbolCellWidth = kHexBoxWidth;
+inline constexpr int32_t kSymbolCellHeight = kHexBoxHeight;
 inline constexpr int32_t kSymbolCellOriginX = 1;
 inline constexpr int32_t kSymbolCellOriginY = 33;
 // The blank hex that marks hexes off the scenario's map.

@@ -34,6 +34,14 @@ uint16_t packColourTriple565(const ColourTriple& colour) {
   return static_cast<uint16_t>(colour.red << 11 | colour.green << 6 | colour.blue);
 }
 
+uint16_t packColour(bool rgb555, uint8_t red, uint8_t green, uint8_t blue) {
+  return rgb555 ? packColour555(red, green, blue) : packColour565(red, green, blue);
+}
+
+uint16_t packColourTriple(bool rgb555, const ColourTriple& colour) {
+  return rgb555 ? packColourTriple555(colour) : packColourTriple565(colour);
+}
+
 uint16_t packRgb555(uint16_t red, uint16_t green, uint16_t blue) {
   return static_cast<uint16_t>(red << 10 | green << 5 | blue);
 }

@@ -28,6 +28,10 @@ uint16_t packColour565(uint8_t red, uint8_t green, uint8_t blue);
 uint16_t packColourTriple555(const ColourTriple& colour);
 uint16_t packColourTriple565(const ColourTriple& colour);
 
+// The same in the layout `rgb555` names.
+uint16_t packColour(bool rgb555, uint8_t red, uint8_t green, uint8_t blue);
+uint16_t packColourTriple(bool rgb555, const ColourTriple& colour);
+
 // From 5-bit components 0 to 31, placed as they are without masking.
 uint16_t packRgb555(uint16_t red, uint16_t green, uint16_t blue);
 uint16_t packRgb565(uint16_t red, uint16_t green, uint16_t blue);

@@ -12,6 +12,8 @@ namespace vostrel::platform {
 
 // The longest current folder the program's folder texts can hold.
 constexpr size_t kMaxFolderLength = 255;
+// The longest path the program builds from a folder and a name.
+constexpr size_t kMaxPathLength = kMaxFolderLength;
 
 // Size of a regular file; -1 when there is none under the path.
 int64_t fileSize(std::string_view path);

@@ -40,7 +40,7 @@ int32_t openForReading(PictureArchiveSet& set, const ArchiveArguments& archive, 
 
 bool hasEntryMadeFrom(PictureArchiveSet& set, const ArchiveArguments& archive, const std::string& file) {
   const int32_t slot = set.openArchive(archive.name, 0);
-  const bool found = slot >= 0 && set.hasArchiveEntryInSlot(slot, file);
+  const bool found = slot >= 0 && set.hasEntryMadeFromInSlot(slot, file);
   set.closeArchiveSlot(slot);
   return found;
 }

@@ -80,7 +80,7 @@ uint16_t expectedBmpPixel(const BmpImage& image, int32_t x, int32_t y, bool rgb5
   const auto red = static_cast<uint8_t>(rgb >> 16);
   const auto green = static_cast<uint8_t>(rgb >> 8);
   const auto blue = static_cast<uint8_t>(rgb);
-  return rgb555 ? packColour555(red, green, blue) : packColour565(red, green, blue);
+  return packColour(rgb555, red, green, blue);
 }
 
 std::string encodeEightBitPicture(const EightBitImage& image) {

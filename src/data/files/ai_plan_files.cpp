@@ -1,5 +1,6 @@
 #include "data/files/ai_plan_files.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -160,7 +161,16 @@ std::string aiFileBaseName(std::string_view name, std::string_view suffix) {
   return baseName;
 }
 
+// Lists longer than their 16-bit count words would be read back as other
+// lists; such a side is not written.
+bool countsFit(const AiSideBlock& block) {
+  return fitsCountWord(block.bases.size()) && fitsCountWord(block.operations.size()) &&
+         std::all_of(block.operations.begin(), block.operations.end(),
+                     [](const AiOperationRecord& operation) { return fitsCountWord(operation.areaHexes.size()); });
+}
+
 void writeAiSideFile(std::string_view path, AiSideBlock& block) {
+  if (!countsFit(block)) return;
   DataStream out = DataStream::writer();
   writeDataFileHeader(out, kAiFileVersion);
   serializeAiSide(block, out, kAiFileVersion);
@@ -182,13 +192,12 @@ void copyIntoSaveFolder(std::string_view scenarioFolder, std::string_view name, 
   saveFolder += kAiCopyFolder;
   platform::createFolder(saveFolder);
 
-  const std::string copyFolder = ".\\" + std::string(kAiCopyFolder);
   const std::string stamp = copyTimeStamp(now);
   for (const AiSideFile& side : kAiSideFiles) {
     const std::string baseName = aiFileBaseName(name, side.suffix);
     const std::string copyName = baseName + "_" + stamp;
     platform::copyFile(dataFilePathInFolder(scenarioFolder, baseName, kAiFileExtension),
-                       dataFilePathInFolder(copyFolder, copyName, kAiFileExtension));
+                       dataFilePathInFolder(saveFolder, copyName, kAiFileExtension));
   }
 }
 

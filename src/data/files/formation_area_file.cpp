@@ -1,11 +1,13 @@
 #include "data/files/formation_area_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "data/formation_lookup.h"
 #include "data/game_database.h"
+#include "data/files/record_table_file.h"
 #include "data/files/scenario_file_io.h"
 
 namespace vostrel {
@@ -132,17 +134,23 @@ void moveAreaSettingsIntoAreas() {
 
 bool writeFormationAreaFile() {
   std::vector<FormationAreaRecord>& areas = gameGlobals().formationAreas;
-  const auto count = static_cast<int16_t>(areas.size());
-  return writeTableFile(kFormationAreaFileName, kFormationAreaFileVersion, count, [&areas](DataStream& out) {
-    for (FormationAreaRecord& area : areas) {
-      area.hexCount = static_cast<int16_t>(area.hexes.size());
-      serializeFormationAreaFields(area, out, kFormationAreaFileVersion);
-      for (AreaHex& hex : area.hexes) {
-        out.value(hex.column);
-        out.value(hex.row);
-      }
-    }
-  });
+  // A count that does not fit its word would be read back as another list.
+  if (std::any_of(areas.begin(), areas.end(), [](const FormationAreaRecord& area) {
+        return !fitsCountWord(area.hexes.size());
+      })) {
+    return false;
+  }
+  return writeRecordTable(
+      kFormationAreaFileName, kFormationAreaFileVersion,
+      [](FormationAreaRecord& area, DataStream& out) {
+        area.hexCount = static_cast<int16_t>(area.hexes.size());
+        serializeFormationAreaFields(area, out, kFormationAreaFileVersion);
+        for (AreaHex& hex : area.hexes) {
+          out.value(hex.column);
+          out.value(hex.row);
+        }
+      },
+      areas);
 }
 
 bool readFormationAreaFile() {

@@ -19,7 +19,6 @@ constexpr size_t kSmallestFormationRecordBytes = 7 * 27 + 24 + (kFormationStateB
 
 constexpr TableFileNames kFormationFileNames{kFormationFileName, kVariantFormationFileName};
 
-constexpr int16_t kFirstEightEntryNamesVersion = 31;
 constexpr int16_t kLastUnkeyedVersion = 22;
 constexpr int16_t kLastVersionWithoutAssetsEntry = 30;
 
@@ -31,7 +30,7 @@ void serializeFormationRecord(FormationRecord& formation, DataStream& stream, in
   serializeFormationState(formation, stream, version);
   serializeCheckedString(stream, formation.name);
   // Older files name entries 1..7 only.
-  const int firstNamedEntry = version < kFirstEightEntryNamesVersion ? 1 : 0;
+  const int firstNamedEntry = version < kEightEntriesVersion ? 1 : 0;
   for (int entry = firstNamedEntry; entry < kFormationEntryCount; ++entry) {
     serializeCheckedString(stream, formation.entryNames[entry]);
   }

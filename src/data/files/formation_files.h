@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/serializers/formation_serializers.h"
+
 namespace vostrel {
 
 inline constexpr std::string_view kFormationFileName = "formation";
 inline constexpr std::string_view kVariantFormationFileName = "varformations";
-inline constexpr int16_t kFormationFileVersion = 31;
+inline constexpr int16_t kFormationFileVersion = kFormationWriteVersion;
 
 // Writes the formations to "formation" and, when there are any, the variant
 // formations to "varformations"; an older "varformations" is left in place

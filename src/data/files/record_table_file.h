@@ -75,12 +75,15 @@ std::optional<TableFileInfo> readFixedTable(std::string_view baseName, size_t re
   return TableFileInfo{extension, start.version};
 }
 
+// Whether a list of `count` entries can be stored under a 16-bit count word.
+constexpr bool fitsCountWord(size_t count) { return count <= static_cast<size_t>(INT16_MAX); }
+
 // Writes `records` as the table file `baseName` of format `version`; false,
 // writing nothing, when the list is longer than the count word can say.
 template <typename Record, typename SerializeRecord>
 bool writeRecordTable(std::string_view baseName, int16_t version, SerializeRecord serializeRecord,
                       std::vector<Record>& records) {
-  if (records.size() > static_cast<size_t>(INT16_MAX)) return false;
+  if (!fitsCountWord(records.size())) return false;
   return writeTableFile(baseName, version, static_cast<int16_t>(records.size()), [&](DataStream& out) {
     for (Record& record : records) serializeRecord(record, out);
   });

@@ -5,11 +5,12 @@
 
 #include "data/serializers/data_stream.h"
 #include "data/records/game_string_tables.h"
+#include "data/serializers/string_index_serializer.h"
 
 namespace vostrel {
 
 inline constexpr std::string_view kStringDataFileName = "stringData";
-inline constexpr int16_t kStringDataVersion = 22;
+inline constexpr int16_t kStringDataVersion = kStringDataIndexWriteVersion;
 // Files older than this hold no side texts.
 inline constexpr int16_t kFirstVersionWithSideTexts = 21;
 

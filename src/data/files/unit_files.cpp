@@ -20,7 +20,6 @@ constexpr size_t kSmallestUnitRecordBytes = kUnitStaticBytes + kOldUnitStateByte
 
 constexpr TableFileNames kUnitFileNames{kUnitFileName, kVariantUnitFileName};
 
-constexpr int16_t kLastOldDirectFireVersion = 21;
 constexpr int16_t kHalvedResupplyVersion = 22;
 // Files before this version number a unit's formation entry one lower.
 constexpr int16_t kFirstCurrentEntryNumberVersion = 24;
@@ -42,7 +41,7 @@ void readUnitRecord(UnitRecord& unit, DataStream& in, int16_t version) {
 
 void upgradeMainUnits(std::vector<UnitRecord>& units, int16_t version) {
   for (UnitRecord& unit : units) {
-    if (version <= kLastOldDirectFireVersion) {
+    if (version < kUnitStateLateFieldsVersion) {
       unit.dfAttack = unit.oldDfAttack;
       unit.dfDefense = unit.oldDfDefense;
     }

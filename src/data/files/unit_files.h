@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/serializers/unit_serializers.h"
+
 namespace vostrel {
 
 inline constexpr std::string_view kUnitFileName = "newunits";
 inline constexpr std::string_view kVariantUnitFileName = "varunits";
-inline constexpr int16_t kUnitFileVersion = 26;
+inline constexpr int16_t kUnitFileVersion = kUnitStateWriteVersion;
 
 // Writes the units to "newunits" and, when there are any, the variant units
 // to "varunits"; an older "varunits" is left in place when there are none.

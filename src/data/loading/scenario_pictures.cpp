@@ -73,7 +73,7 @@ bool sidePictureColour(int32_t slot, uint16_t& colour) {
     return false;
   }
   if (triple.red == triple.blue && triple.green == 0) return false;
-  colour = graphics->qvgsIsRgb555() ? packColourTriple555(triple) : packColourTriple565(triple);
+  colour = packColourTriple(graphics->qvgsIsRgb555(), triple);
   return true;
 }
 
@@ -118,7 +118,7 @@ uint16_t defaultSideColour(int side, bool rgb555) {
   const uint8_t red = axis ? 112 : 96;
   const uint8_t green = axis ? 120 : 112;
   const uint8_t blue = axis ? 120 : 48;
-  return rgb555 ? packColour555(red, green, blue) : packColour565(red, green, blue);
+  return packColour(rgb555, red, green, blue);
 }
 
 int16_t counterCellCountForWidth(int32_t width) {

@@ -5,7 +5,6 @@ namespace vostrel {
 namespace {
 
 // Files from this version on hold eight entries; older ones lack entry 0.
-constexpr int16_t kEightEntriesVersion = 31;
 // Files from this version on hold the legacy area tables and the tail after them.
 constexpr int16_t kAreaTablesVersion = 25;
 // The one version whose files stop after the second reserved word.

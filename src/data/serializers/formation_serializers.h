@@ -14,6 +14,8 @@ inline constexpr size_t kFormationStateBytes = 52;
 // The version both formation blocks are written with; every conditional
 // field is stored.
 inline constexpr int16_t kFormationWriteVersion = 31;
+// From this version the formation stores its eighth entry and names all eight.
+inline constexpr int16_t kEightEntriesVersion = 31;
 
 // Reads or writes the formation's editor values by the stream's direction.
 // `version` is the file's format version when reading; older files hold seven

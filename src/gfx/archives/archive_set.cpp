@@ -173,6 +173,14 @@ bool PictureArchiveSet::hasArchiveEntryInSlot(int32_t slot, std::string_view ent
          });
 }
 
+bool PictureArchiveSet::hasEntryMadeFromInSlot(int32_t slot, std::string_view sourcePath) {
+  const std::lock_guard lock(mutex_);
+  const ArchiveSlot* open = openSlotAt(slot);
+  return open != nullptr && std::any_of(open->directory.begin(), open->directory.end(), [&](const ArchiveEntry& e) {
+           return platform::equalIgnoringCase(e.secondName, sourcePath);
+         });
+}
+
 std::optional<std::string> PictureArchiveSet::getArchiveEntryName(int32_t slot, int16_t n) {
   const std::lock_guard lock(mutex_);
   const ArchiveSlot* open = openSlotAt(slot);

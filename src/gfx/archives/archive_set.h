@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_system.h"
+
 #include "gfx/archives/archive_slot.h"
 #include "gfx/archives/archive_stream.h"
 
@@ -19,7 +21,7 @@ namespace vostrel {
 // scrambled copy of a file while it is added.
 inline constexpr std::string_view kArchiveTempFileName = "tempfile.qvr";
 // Paths are built as folder, backslash, name within this many characters.
-inline constexpr size_t kMaxArchivePathLength = 255;
+inline constexpr size_t kMaxArchivePathLength = platform::kMaxPathLength;
 
 // The picture archives open at a time and the entry streams that read them.
 // Archives are opened by name from the game folder; archive and entry names
@@ -56,6 +58,9 @@ public:
   // Matches the entry name or the second name.
   bool hasArchiveEntry(std::string_view archiveName, std::string_view entryName);
   bool hasArchiveEntryInSlot(int32_t slot, std::string_view entryName);
+  // Matches the second name only: the source an entry was added from, which
+  // addArchiveEntry replaces.
+  bool hasEntryMadeFromInSlot(int32_t slot, std::string_view sourcePath);
   // Entry n of the slot's directory; callers list an archive by asking for
   // n = 0, 1, 2 ... until there is none.
   std::optional<std::string> getArchiveEntryName(int32_t slot, int16_t n);

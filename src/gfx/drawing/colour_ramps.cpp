@@ -48,7 +48,7 @@ RampPixels shadeRampSteps(const RampSteps& steps, int32_t shade, bool rgb555) {
     const auto red = static_cast<uint8_t>(shadeChannel(steps[k].red, shade));
     const auto green = static_cast<uint8_t>(shadeChannel(steps[k].green, shade));
     const auto blue = static_cast<uint8_t>(shadeChannel(steps[k].blue, shade));
-    pixels[k] = rgb555 ? packColour555(red, green, blue) : packColour565(red, green, blue);
+    pixels[k] = packColour(rgb555, red, green, blue);
   }
   return pixels;
 }

@@ -27,7 +27,7 @@ bool clipSpan(int64_t lineStart, int64_t lineSize, int64_t spanStart, int64_t sp
 }  // namespace
 
 uint16_t GraphicsSystem::packColourRgb(uint8_t red, uint8_t green, uint8_t blue) const {
-  return rgb555 ? packColour555(red, green, blue) : packColour565(red, green, blue);
+  return packColour(rgb555 != 0, red, green, blue);
 }
 
 uint16_t GraphicsSystem::packColourBgr(uint32_t colour) const {

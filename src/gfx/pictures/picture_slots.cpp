@@ -78,7 +78,7 @@ bool GraphicsSystem::qvgsSetColorKey(int32_t picture, const ColourTriple* key) {
   slot.keyColour = *key;
   if (slot.surface == nullptr) return false;
   slot.surface->colourKeyed = 1;
-  slot.surface->colourKey = rgb555 ? packColourTriple555(*key) : packColourTriple565(*key);
+  slot.surface->colourKey = packColourTriple(rgb555 != 0, *key);
   return true;
 }
 

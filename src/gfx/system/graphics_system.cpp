@@ -11,7 +11,7 @@ namespace vostrel {
 
 namespace {
 
-std::atomic<bool> graphicsInstanceExists{false};
+// The one graphics system that exists, null while there is none.
 std::atomic<GraphicsSystem*> graphicsInstance{nullptr};
 
 struct ScreenSize {
@@ -25,13 +25,12 @@ constexpr std::array<ScreenSize, 4> kScreenSizes = {{{640, 480}, {800, 600}, {10
 }  // namespace
 
 GraphicsSystem::GraphicsSystem() {
-  bool expected = false;
-  if (!graphicsInstanceExists.compare_exchange_strong(expected, true)) {
+  GraphicsSystem* none = nullptr;
+  if (!graphicsInstance.compare_exchange_strong(none, this)) {
     lastError = kGraphicsErrorAlreadyExists;
     return;
   }
   ownsInstance = true;
-  graphicsInstance.store(this);
 }
 
 GraphicsSystem* graphicsSystem() { return graphicsInstance.load(); }
@@ -40,7 +39,6 @@ GraphicsSystem::~GraphicsSystem() {
   if (!ownsInstance) return;
   qvgsRelease();
   graphicsInstance.store(nullptr);
-  graphicsInstanceExists.store(false);
 }
 
 bool GraphicsSystem::fail(uint32_t code, int32_t detail) {

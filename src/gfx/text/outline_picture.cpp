@@ -36,10 +36,8 @@ bool GraphicsSystem::qvgsMakeOutlinePicture(int32_t picture, int32_t x, int32_t 
   }
   const PixelView area{pixelAddress(whole, x, y), whole.pitch, whole.width - x, whole.height - y};
   const auto pack = [this](const RgbColour& colour) {
-    const auto red = static_cast<uint8_t>(colour.red);
-    const auto green = static_cast<uint8_t>(colour.green);
-    const auto blue = static_cast<uint8_t>(colour.blue);
-    return rgb555 ? packColour555(red, green, blue) : packColour565(red, green, blue);
+    return packColourRgb(static_cast<uint8_t>(colour.red), static_cast<uint8_t>(colour.green),
+                         static_cast<uint8_t>(colour.blue));
   };
   std::array<uint16_t, kOutlineGroundShades.size()> groundShades{};
   std::transform(kOutlineGroundShades.begin(), kOutlineGroundShades.end(), groundShades.begin(), pack);

@@ -265,6 +265,13 @@ TEST_F(AiPlanFilesTest, SaveLeavesTimeStampedCopiesAndWritesScenarioData) {
   EXPECT_TRUE(std::filesystem::is_regular_file(temp.path() / "Scenario" / "ScenarioData.tev"));
 }
 
+TEST_F(AiPlanFilesTest, CopiesGoToTheProgramFoldersSaveAiWhateverTheCurrentFolder) {
+  std::filesystem::current_path(temp.makeFolder("Elsewhere"));
+  saveBothSides();
+  EXPECT_EQ(fileBytes("SaveAI/Plan_Axis_Mon_2010_03_15_1402_07.ai"), fileBytes(kAxisFile));
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "Elsewhere" / "SaveAI"));
+}
+
 TEST_F(AiPlanFilesTest, SavingTwiceWithinASecondOverwritesTheSameCopies) {
   saveBothSides();
   side(kSideAxis).sideText = "Changed plan";

@@ -1,3 +1,4 @@
+#include "game/side_symbols.h"
 #include "kit/demo_battle/demo_canvas.h"
 #include "kit/demo_battle/demo_pictures.h"
 
@@ -13,7 +14,10 @@ constexpr uint32_t kRed = 0xC03020;
 constexpr uint32_t kFortBrown = 0x8B5A2B;
 constexpr uint32_t kShade = 0x303030;
 
-Point cellOrigin(int number) { return {1 + 38 * (number % 100 - 1), 33 + 32 * (number / 100 - 1)}; }
+Point cellOrigin(int number) {
+  const SymbolCellCorner corner = symbolCellCorner(number);
+  return {corner.x, corner.y};
+}
 
 Point cellCentre(int number) {
   const Point origin = cellOrigin(number);
@@ -75,7 +79,7 @@ void drawArrivalMarker(BmpImage& sheet, int cell, uint32_t sideColour) {
 
 void drawHexCells(BmpImage& sheet, uint32_t sideColour) {
   // 104: the shade laid over hexes outside a scenario's area; 105: the fortification ring.
-  fillHex(sheet, cellOrigin(104).x, cellOrigin(104).y, kShade);
+  fillHex(sheet, cellOrigin(kBlankHexSymbolCell).x, cellOrigin(kBlankHexSymbolCell).y, kShade);
   fillHex(sheet, cellOrigin(105).x, cellOrigin(105).y, kFortBrown);
   fillDisc(sheet, cellCentre(105), 9, kColourKey);
   for (int marker = 1; marker <= 24; ++marker) drawMarker(sheet, marker, sideColour);
