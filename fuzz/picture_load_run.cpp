@@ -47,13 +47,8 @@ DefinitionFileContents definitionsFor(std::string_view entryName) {
 // The archive holding `bytes` as its one entry, stored plainly.
 std::vector<uint8_t> archiveHolding(std::string_view entryName, std::span<const uint8_t> bytes) {
   ArchiveImage image;
-  ArchiveEntry entry;
-  entry.entryName = entryName;
-  entry.secondName = entryName;
-  appendImageEntry(image, entry, bytes);
-  const ArchiveHeader header{
-      .entryCount = 1, .fileSize = static_cast<int32_t>(archiveDirectoryEnd(1) + static_cast<int64_t>(bytes.size()))};
-  return archiveFileBytes(header, image);
+  appendPlainEntry(image, entryName, bytes);
+  return archiveFileBytes(imageHeader(image), image);
 }
 
 struct PictureLoader {

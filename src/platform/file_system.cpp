@@ -1,6 +1,8 @@
 #include "platform/file_system.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,6 +96,19 @@ std::optional<std::string> currentFolder() {
   // getcwd refuses a buffer too small for the path and its NUL.
   if (::getcwd(buffer.data(), buffer.size()) == nullptr) return std::nullopt;
   return std::string(buffer.data());
+}
+
+std::optional<std::string> resolveFolder(std::string_view base, std::string_view path) {
+  if (path.empty()) return std::nullopt;  // as changing into no folder fails
+  const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
+  const std::string host = toHostPath(absolute ? std::string(path) : std::string(base) + "\\" + std::string(path));
+  std::array<char, PATH_MAX> resolved{};
+  if (host.empty() || ::realpath(host.c_str(), resolved.data()) == nullptr || !isFolder(resolved.data())) {
+    return std::nullopt;
+  }
+  std::string folder(resolved.data());
+  if (folder.size() > kMaxFolderLength) return std::nullopt;
+  return folder;
 }
 
 bool changeFolder(std::string_view path) {

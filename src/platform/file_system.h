@@ -34,5 +34,10 @@ bool createFolder(std::string_view path);
 // kMaxFolderLength or cannot be read.
 std::optional<std::string> currentFolder();
 bool changeFolder(std::string_view path);
+// The folder that changing into `base` and then into `path` would reach, as
+// currentFolder would give it, without changing the process's current folder
+// (other threads resolve relative paths against it). None when that is no
+// folder or is longer than kMaxFolderLength.
+std::optional<std::string> resolveFolder(std::string_view base, std::string_view path);
 
 }  // namespace vostrel::platform

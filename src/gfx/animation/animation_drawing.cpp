@@ -1,6 +1,6 @@
 #include "gfx/animation/animation_frames.h"
+#include "gfx/presentation/frame_time.h"
 #include "gfx/system/graphics_system.h"
-#include "platform/millisecond_clock.h"
 
 namespace vostrel {
 
@@ -10,7 +10,7 @@ bool GraphicsSystem::qvgsDrawAnimationFrame(int32_t animation, int32_t destinati
   if (animation < 1 || animation >= static_cast<int32_t>(animations.size())) return true;
   const AnimationDefinition& definition = animations[static_cast<size_t>(animation)];
   if (frame < 0) {
-    if (time == kCurrentAnimationTime) time = static_cast<int32_t>(platform::currentMilliseconds());
+    if (time == kCurrentAnimationTime) time = frameClockNow();
     frame = dueAnimationFrame(definition, definitions.animationTimes[static_cast<size_t>(animation)], phase, time);
   }
   if (frame >= animationFrameCount(definition)) return true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gfx/presentation/frame_time.h"
+
 namespace vostrel {
 
 namespace {
@@ -23,7 +25,7 @@ int32_t dueAnimationFrame(const AnimationDefinition& animation, const AnimationT
   if (frames < 2) return 0;
   const int32_t phaseOffset = phase >= 1 ? frameEndTime(timing, phase - 1) : 0;
   // Signed 32-bit, as the clock's value wraps: a clock past 2^31 counts as negative.
-  const auto shifted = static_cast<int32_t>(static_cast<uint32_t>(time) + static_cast<uint32_t>(phaseOffset));
+  const auto shifted = timeAfter(time, phaseOffset);
   const int32_t inCycle = timing.totalTime > 0 ? shifted % timing.totalTime : 0;
   for (int32_t frame = 0; frame < frames; ++frame) {
     if (frameEndTime(timing, frame) >= inCycle) return frame;

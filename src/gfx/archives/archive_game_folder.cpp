@@ -18,17 +18,8 @@ bool PictureArchiveSet::initArchiveGameFolder() {
 
 bool PictureArchiveSet::setArchiveGameFolder(std::string_view path) {
   const std::lock_guard lock(mutex_);
-  // The folder is resolved by the file system itself, through the process's
-  // current folder, which is put back afterwards.
-  const std::optional<std::string> remembered = platform::currentFolder();
-  if (!remembered) {
-    setError(kArchiveErrorFolder);
-    return false;
-  }
-  std::optional<std::string> reached;
-  if (platform::changeFolder(gameFolder_) && platform::changeFolder(path)) reached = platform::currentFolder();
-  const bool restored = platform::changeFolder(*remembered);
-  if (!reached || !restored) {
+  std::optional<std::string> reached = platform::resolveFolder(gameFolder_, path);
+  if (!reached) {
     setError(kArchiveErrorFolder);
     return false;
   }

@@ -1,5 +1,9 @@
 #include "gfx/archives/archive_image.h"
 
+#include <utility>
+
+#include "gfx/archives/archive_checksum.h"
+
 namespace vostrel {
 
 namespace {
@@ -49,6 +53,14 @@ void appendImageEntry(ArchiveImage& image, ArchiveEntry entry, std::span<const u
   image.data.insert(image.data.end(), stored.begin(), stored.end());
 }
 
+void appendPlainEntry(ArchiveImage& image, std::string_view name, std::span<const uint8_t> bytes) {
+  ArchiveEntry entry;
+  entry.entryName = name;
+  entry.secondName = name;
+  entry.checksum = archiveChecksum(bytes);
+  appendImageEntry(image, std::move(entry), bytes);
+}
+
 void replaceImageEntry(ArchiveImage& image, size_t k, ArchiveEntry entry, std::span<const uint8_t> stored) {
   const ArchiveEntry& old = image.directory[k];
   const std::ptrdiff_t at = dataIndexOf(image, k);
@@ -82,6 +94,11 @@ std::vector<uint8_t> archiveFileBytes(const ArchiveHeader& header, const Archive
   }
   bytes.insert(bytes.end(), image.data.begin(), image.data.end());
   return bytes;
+}
+
+ArchiveHeader imageHeader(const ArchiveImage& image) {
+  return ArchiveHeader{.entryCount = static_cast<int32_t>(image.directory.size()),
+                       .fileSize = static_cast<int32_t>(directoryEnd(image) + static_cast<int64_t>(image.data.size()))};
 }
 
 }  // namespace vostrel

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "gfx/archives/picture_archive_format.h"
@@ -33,10 +34,18 @@ void appendImageEntry(ArchiveImage& image, ArchiveEntry entry, std::span<const u
 // Puts `entry` and its stored bytes in the place of entry k, at entry k's
 // data offset; the entries after k move by the change in size.
 void replaceImageEntry(ArchiveImage& image, size_t k, ArchiveEntry entry, std::span<const uint8_t> stored);
+// Appends `bytes` stored plainly under `name` (also its second name), with
+// its checksum recorded but not to be verified: as the writers add a file of
+// that name.
+void appendPlainEntry(ArchiveImage& image, std::string_view name, std::span<const uint8_t> bytes);
+
 // Removes entry k, its record and its bytes.
 void removeImageEntry(ArchiveImage& image, size_t k);
 
 // The whole file: header, directory, data.
 std::vector<uint8_t> archiveFileBytes(const ArchiveHeader& header, const ArchiveImage& image);
+
+// The header that describes the image as it stands: its entries and its size.
+ArchiveHeader imageHeader(const ArchiveImage& image);
 
 }  // namespace vostrel

@@ -100,27 +100,25 @@ int32_t PictureArchiveSet::openArchive(std::string_view archiveName, uint8_t use
   slot.open = 1;
   slot.name = archiveName;
   slot.folder = gameFolder_;
-  slot.slotNumber = slotNumber;
-  slot.entryCount = header.entryCount;
   slot.fileSize = header.fileSize;
-  if (!readDirectory(file, slot)) {
+  if (!readDirectory(file, header.entryCount, slot)) {
     slot = ArchiveSlot{};
     return -1;
   }
   return slotNumber;
 }
 
-bool PictureArchiveSet::readDirectory(platform::File& file, ArchiveSlot& slot) {
+bool PictureArchiveSet::readDirectory(platform::File& file, int32_t entryCount, ArchiveSlot& slot) {
   // Only the records the file can hold are read, so a hostile count costs nothing.
   const int64_t fileLength = file.size();
   const int64_t recordsInFile =
       std::max<int64_t>(0, (fileLength - static_cast<int64_t>(kArchiveHeaderSize)) / kArchiveEntryRecordSize);
   std::vector<uint8_t> records(
-      static_cast<size_t>(std::min<int64_t>(slot.entryCount, recordsInFile)) * kArchiveEntryRecordSize);
+      static_cast<size_t>(std::min<int64_t>(entryCount, recordsInFile)) * kArchiveEntryRecordSize);
   const size_t recordsRead = file.read(records.data(), records.size()) / kArchiveEntryRecordSize;
 
   slot.directory.resize(recordsRead);
-  for (size_t k = 0; k < static_cast<size_t>(slot.entryCount); ++k) {
+  for (size_t k = 0; k < static_cast<size_t>(entryCount); ++k) {
     const bool usable =
         k < recordsRead &&
         decodeArchiveEntry(std::span<const uint8_t, kArchiveEntryRecordSize>(

@@ -157,7 +157,7 @@ private:
   // component or the path would be too long.
   std::optional<std::string> archivePath(std::string_view folder, std::string_view archiveName) const;
   // Reads the directory into a slot just marked open; false after setting the error.
-  bool readDirectory(platform::File& file, ArchiveSlot& slot);
+  bool readDirectory(platform::File& file, int32_t entryCount, ArchiveSlot& slot);
 
   // Reads from the stream's position on, without testing the entry's end.
   size_t readPlain(ArchiveStream& stream, std::span<uint8_t> buffer);

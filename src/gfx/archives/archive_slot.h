@@ -23,9 +23,7 @@ struct ArchiveSlot {
   // The set's game folder when it was opened: a later change of the game
   // folder does not move an open archive.
   std::string folder;
-  int32_t slotNumber = 0;
   std::vector<ArchiveEntry> directory;
-  int32_t entryCount = 0;
   int32_t fileSize = 0;
 };
 

@@ -29,15 +29,17 @@ int64_t lastEntryNamed(const std::vector<ArchiveEntry>& directory, std::string_v
   return -1;
 }
 
-// Writes the whole archive over the file from its start; `cut` drops what lay
-// beyond. True when every byte was written.
-bool writeArchiveFile(platform::File& archive, const std::string& path, const ArchiveHeader& header,
-                      const ArchiveImage& image, bool cut) {
+// Writes the whole archive over the file from its start, with the header
+// that describes the image, and drops whatever lay beyond. True when every
+// byte was written and the file is as long as its header says.
+bool writeArchiveFile(platform::File& archive, const std::string& path, const ArchiveImage& image) {
+  const ArchiveHeader header = imageHeader(image);
   const std::vector<uint8_t> bytes = archiveFileBytes(header, image);
   const bool written =
       archive.seek(0, platform::SeekOrigin::Begin) && archive.write(bytes.data(), bytes.size()) == bytes.size();
   archive.close();
-  return written && (!cut || platform::truncateFile(path, static_cast<int64_t>(bytes.size())));
+  return written && platform::truncateFile(path, static_cast<int64_t>(bytes.size())) &&
+         platform::fileSize(path) == header.fileSize;
 }
 
 bool fitsArchive(int64_t length) { return length >= 0 && length <= std::numeric_limits<int32_t>::max(); }
@@ -114,7 +116,7 @@ bool PictureArchiveSet::addOrReplaceEntry(const std::string& path, const Archive
   const int64_t sourceLength = source.size();
   const int64_t k = lastEntryNamed(slot.directory, sourcePath, &ArchiveEntry::secondName);
   const int64_t newFileSize =
-      sourceLength + archive.size() + (k < 0 ? kRecordSize : -slot.directory[static_cast<size_t>(k)].size);
+      sourceLength + slot.fileSize + (k < 0 ? kRecordSize : -slot.directory[static_cast<size_t>(k)].size);
   // A source too large for the format's 32-bit sizes cannot be taken in.
   if (!fitsArchive(sourceLength) || !fitsArchive(newFileSize)) {
     setError(kArchiveErrorNotOpen);
@@ -135,10 +137,7 @@ bool PictureArchiveSet::addOrReplaceEntry(const std::string& path, const Archive
   } else {
     replaceImageEntry(*image, static_cast<size_t>(k), std::move(entry), *stored);
   }
-  const ArchiveHeader header{.entryCount = static_cast<int32_t>(image->directory.size()),
-                             .fileSize = static_cast<int32_t>(newFileSize)};
-  // An added entry only lengthens the file; a replaced one may shorten it.
-  if (!writeArchiveFile(archive, path, header, *image, k >= 0) || platform::fileSize(path) != header.fileSize) {
+  if (!writeArchiveFile(archive, path, *image)) {
     setError(kArchiveErrorSizeMismatch);
     return false;
   }
@@ -161,11 +160,8 @@ bool PictureArchiveSet::removeEntry(const std::string& path, const ArchiveSlot& 
     setError(kArchiveErrorShortRead);
     return false;
   }
-  const ArchiveEntry& removed = slot.directory[static_cast<size_t>(k)];
-  const ArchiveHeader header{.entryCount = slot.entryCount - 1,
-                             .fileSize = static_cast<int32_t>(slot.fileSize - removed.size - kRecordSize)};
   removeImageEntry(*image, static_cast<size_t>(k));
-  return writeArchiveFile(archive, path, header, *image, true) && platform::fileSize(path) == header.fileSize;
+  return writeArchiveFile(archive, path, *image);
 }
 
 std::optional<std::vector<uint8_t>> PictureArchiveSet::storedBytesOf(platform::File& source,

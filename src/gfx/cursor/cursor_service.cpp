@@ -64,9 +64,7 @@ CursorPlacement GraphicsSystem::updateCursorShape(const CursorChange& change, in
     if (change.frameDue && frames > 0) {
       cursor.frameIndex = change.shapeChanged ? 0 : (cursor.frameIndex + 1) % frames;
       const PictureFrame& frame = shape.frames[static_cast<size_t>(cursor.frameIndex)];
-      cursor.nextFrameChange =
-          frame.duration < 1 ? kNoFrameChange
-                             : static_cast<int32_t>(static_cast<uint32_t>(now) + static_cast<uint32_t>(frame.duration));
+      cursor.nextFrameChange = frame.duration < 1 ? kNoFrameChange : timeAfter(now, frame.duration);
       cursor.frameX = frame.x;
       cursor.frameY = frame.y;
     }

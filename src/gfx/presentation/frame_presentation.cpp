@@ -17,9 +17,9 @@ void GraphicsSystem::qvgsFrameTick() {
     }
     return;
   }
-  nextFrameTime = static_cast<int32_t>(static_cast<uint32_t>(now) + static_cast<uint32_t>(frameInterval));
+  nextFrameTime = timeAfter(now, frameInterval);
   if (!timeBefore(now, nextAgingTime)) {
-    nextAgingTime = static_cast<int32_t>(static_cast<uint32_t>(now) + kAgingIntervalMs);
+    nextAgingTime = timeAfter(now, kAgingIntervalMs);
     qvgsAgePictures();
   }
   if (presentation.frameCallback != nullptr) presentation.frameCallback();

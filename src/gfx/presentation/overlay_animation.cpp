@@ -1,6 +1,7 @@
 #include "gfx/presentation/overlay_animation.h"
 
 #include "gfx/animation/animation_frames.h"
+#include "gfx/presentation/frame_time.h"
 
 namespace vostrel {
 
@@ -22,7 +23,7 @@ const AnimationDefinition* overlayAnimation(const GraphicsDefinitions& definitio
 int32_t firstAnimFrameTime(const GraphicsDefinitions& definitions, const OverlayAttributes& attributes, int32_t now) {
   if (overlayAnimation(definitions, attributes) == nullptr) return 0;
   const AnimationTiming& timing = definitions.animationTimes[static_cast<size_t>(attributes.p1)];
-  return static_cast<int32_t>(static_cast<uint32_t>(now) + static_cast<uint32_t>(timing.endTimes[0]));
+  return timeAfter(now, timing.endTimes[0]);
 }
 
 bool advanceAnimFrame(const GraphicsDefinitions& definitions, OverlaySlot& slot) {
@@ -32,8 +33,7 @@ bool advanceAnimFrame(const GraphicsDefinitions& definitions, OverlaySlot& slot)
   if (frames < 1) return false;
   slot.animFrame = (slot.animFrame + 1) % frames;
   const int32_t duration = animation->frames[static_cast<size_t>(slot.animFrame)].duration;
-  slot.nextAnimFrameTime =
-      static_cast<int32_t>(static_cast<uint32_t>(slot.nextAnimFrameTime) + static_cast<uint32_t>(duration));
+  slot.nextAnimFrameTime = timeAfter(slot.nextAnimFrameTime, duration);
   return true;
 }
 

@@ -52,8 +52,7 @@ void GraphicsSystem::qvgsStepOverlayTimers(int32_t now) {
     if (slot->fadeMode == kFadeNone || timeBefore(now, slot->nextFadeStepTime)) continue;
     addOverlayDirty(*slot);
     while (slot->fadeStep < kFadeSteps && timeBefore(slot->nextFadeStepTime, now)) {
-      slot->nextFadeStepTime = static_cast<int32_t>(static_cast<uint32_t>(slot->nextFadeStepTime) +
-                                                    static_cast<uint32_t>(slot->fadeStepTime));
+      slot->nextFadeStepTime = timeAfter(slot->nextFadeStepTime, slot->fadeStepTime);
       ++slot->fadeStep;
     }
     if (slot->fadeStep >= kFadeSteps) endFade(*slot);

@@ -162,8 +162,7 @@ bool GraphicsSystem::startFade(OverlaySlot& slot, int32_t mode, int32_t duration
   slot.fadeSurface = std::move(surface);
   slot.fadeMode = mode;
   slot.fadeStepTime = duration / kFadeSteps;
-  slot.nextFadeStepTime =
-      static_cast<int32_t>(static_cast<uint32_t>(frameClockNow()) + static_cast<uint32_t>(slot.fadeStepTime));
+  slot.nextFadeStepTime = timeAfter(frameClockNow(), slot.fadeStepTime);
   slot.fadeStep = 0;
   slot.savedOpaqueRect = slot.opaqueRect;
   slot.savedTransparent = slot.transparent;

@@ -13,7 +13,7 @@
 #include "data/files/unit_files.h"
 #include "data/game_database.h"
 #include "editor/scenario_save.h"
-#include "gfx/archives/archive_set.h"
+#include "gfx/archives/archive_image.h"
 #include "kit/demo_battle/demo_battle.h"
 
 namespace vostrel::kit {
@@ -22,59 +22,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The archive writers and the computer-opponent writer work relative to the
-// process's current folder; this makes a folder current while it lives.
-class CurrentFolder {
-public:
-  explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path(error_)) {
-    if (!error_) fs::current_path(folder, error_);
-  }
-  ~CurrentFolder() {
-    std::error_code ignored;
-    fs::current_path(previous_, ignored);
-  }
-  CurrentFolder(const CurrentFolder&) = delete;
-  CurrentFolder& operator=(const CurrentFolder&) = delete;
-
-  bool entered() const { return !error_; }
-
-private:
-  std::error_code error_;
-  fs::path previous_;
-};
-
-bool writeFileBytes(const fs::path& file, const std::string& bytes) {
+bool writeFileBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 
-// The writers take each picture from a file named like its entry; the files
-// wait in a work folder of their own inside the battle folder, which goes
-// again afterwards.
-bool addPictures(PictureArchiveSet& archives, const std::vector<DemoPicture>& pictures) {
-  for (const DemoPicture& picture : pictures) {
-    if (!writeFileBytes(picture.entryName, picture.bytes)) return false;
-    if (!archives.addArchiveEntry(kScenarioPictureArchive, picture.entryName, 0, 0, 0)) return false;
-  }
-  return true;
-}
-
+// The archive is made whole in memory, as the writers would make it adding
+// one picture after another, and written once.
 bool writePictureArchive(const fs::path& battleFolder, const std::vector<DemoPicture>& pictures) {
-  const fs::path workFolder = battleFolder / "PictureWork";
-  std::error_code error;
-  fs::remove(battleFolder / kScenarioPictureArchive, error);
-  fs::create_directories(workFolder, error);
-  bool written = false;
-  {
-    const CurrentFolder inWorkFolder(workFolder);
-    PictureArchiveSet archives;
-    written = inWorkFolder.entered() && archives.initArchiveSet() &&
-              archives.setArchiveGameFolder(battleFolder.string()) &&
-              archives.createArchiveFile(kScenarioPictureArchive) && addPictures(archives, pictures);
+  ArchiveImage image;
+  for (const DemoPicture& picture : pictures) {
+    appendPlainEntry(image, picture.entryName,
+                     {reinterpret_cast<const uint8_t*>(picture.bytes.data()), picture.bytes.size()});
   }
-  fs::remove_all(workFolder, error);
-  return written;
+  return writeFileBytes(battleFolder / kScenarioPictureArchive, archiveFileBytes(imageHeader(image), image));
 }
 
 // The editor's save of the scenario in the data set into `scenarioFolder`,
@@ -87,8 +49,7 @@ bool saveScenario(const fs::path& gameFolder, const fs::path& battleFolder, cons
   folders().battleFolder = programPath(battleFolder);
   folders().scenarioFolder = programPath(scenarioFolder);
   saveScenarioData();
-  const CurrentFolder inGameFolder(gameFolder);
-  return inGameFolder.entered() && saveAiFiles(activeScenario().aiFileName) == 1;
+  return saveAiFiles(activeScenario().aiFileName) == 1;
 }
 
 // The writers report nothing, so the folder is checked for the files every scenario needs.
