@@ -74,6 +74,13 @@ std::string joinHostPath(std::string_view folder, std::string_view name) {
   return joined;
 }
 
+std::string joinProgramPath(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty()) path += '\\';
+  path += name;
+  return path;
+}
+
 bool isSingleComponentName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   return std::none_of(name.begin(), name.end(),

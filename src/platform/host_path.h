@@ -19,6 +19,8 @@ std::string toHostPath(std::string_view programPath);
 
 // `folder` and `name` joined by one slash; `name` alone when `folder` is empty.
 std::string joinHostPath(std::string_view folder, std::string_view name);
+// The same in the program's own form, with a backslash.
+std::string joinProgramPath(std::string_view folder, std::string_view name);
 
 // The check for every name that comes from outside input before it reaches
 // the file system: a single path component, so it cannot climb out of the

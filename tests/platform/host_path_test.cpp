@@ -74,3 +74,10 @@ TEST(ToHostPath, ResolvesExistingComponentsIgnoringCase) {
     EXPECT_EQ(toHostPath(root + c.programPath), root + c.hostPath) << c.programPath;
   }
 }
+
+TEST(JoinedPaths, ANameJoinsItsFolderWithOneSeparatorAndStandsAloneWithoutOne) {
+  EXPECT_EQ(joinProgramPath("Scenarios", "Battle"), "Scenarios\\Battle");
+  EXPECT_EQ(joinProgramPath("", "Battle"), "Battle");
+  EXPECT_EQ(joinHostPath("Scenarios", "Battle"), "Scenarios/Battle");
+  EXPECT_EQ(joinHostPath("", "Battle"), "Battle");
+}

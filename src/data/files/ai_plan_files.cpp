@@ -187,9 +187,7 @@ std::string copyTimeStamp(std::time_t now) {
 
 // The program's own copies of the plan files, beside the files it writes.
 void copyIntoSaveFolder(std::string_view scenarioFolder, std::string_view name, std::time_t now) {
-  std::string saveFolder = folders().programFolder;
-  if (!saveFolder.empty()) saveFolder += '\\';
-  saveFolder += kAiCopyFolder;
+  const std::string saveFolder = platform::joinProgramPath(folders().programFolder, kAiCopyFolder);
   platform::createFolder(saveFolder);
 
   const std::string stamp = copyTimeStamp(now);

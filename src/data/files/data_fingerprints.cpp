@@ -7,7 +7,9 @@
 #include "data/game_database.h"
 #include "data/files/scenario_file_io.h"
 #include "data/files/xor_checksum.h"
+#include "platform/file.h"
 #include "platform/file_search.h"
+#include "platform/host_path.h"
 #include "platform/file_system.h"
 #include "platform/name_order.h"
 
@@ -22,19 +24,12 @@ std::vector<std::string> listDataFiles(std::string_view folder) {
   return platform::findFiles(pattern);
 }
 
-std::string pathInFolder(std::string_view folder, std::string_view name) {
-  std::string path(folder);
-  path += '\\';
-  path += name;
-  return path;
-}
-
 void recordDataFiles(std::string_view folder, const std::vector<std::string>& names) {
   ScenarioInfo& scenario = activeScenario();
   for (const std::string& name : names) {
     const int slot = dataFileSlot(name);
     if (slot < 0) continue;
-    const DataFileFingerprint fingerprint = fingerprintDataFile(pathInFolder(folder, name));
+    const DataFileFingerprint fingerprint = fingerprintDataFile(platform::joinProgramPath(folder, name));
     scenario.fileChecksums[slot] = fingerprint.checksum;
     scenario.fileSizes[slot] = fingerprint.size;
   }
@@ -47,7 +42,7 @@ int16_t compareDataFiles(std::string_view folder, const std::vector<std::string>
   for (const std::string& name : names) {
     const int slot = dataFileSlot(name);
     if (slot < 0) continue;
-    const DataFileFingerprint fingerprint = fingerprintDataFile(pathInFolder(folder, name));
+    const DataFileFingerprint fingerprint = fingerprintDataFile(platform::joinProgramPath(folder, name));
     const bool matches = fingerprint.checksum == expectedSums[slot];
     matchFlags[slot] = matches ? kDataFileMatches : kDataFileDiffers;
     if (search.bestFitReportMode) {
@@ -96,8 +91,11 @@ int dataFileSlot(std::string_view fileName) {
 }
 
 DataFileFingerprint fingerprintDataFile(std::string_view path) {
-  const int64_t size = platform::fileSize(path);
-  return {.checksum = xorChecksumFileByName(path), .size = size < 0 ? 0u : static_cast<uint32_t>(size)};
+  // One opening serves both: the path is resolved once.
+  platform::File file;
+  if (!file.open(path, platform::FileMode::Read)) return {.checksum = 0, .size = 0};
+  const int64_t size = file.size();
+  return {.checksum = xorChecksumFileFromPosition(file), .size = size < 0 ? 0u : static_cast<uint32_t>(size)};
 }
 
 DataFileSearchState& dataFileSearch() {

@@ -5,6 +5,7 @@
 #include "data/game_database.h"
 #include "platform/file.h"
 #include "platform/file_system.h"
+#include "platform/host_path.h"
 
 namespace vostrel {
 
@@ -56,12 +57,7 @@ void getScenarioFolder(std::string* folder, int16_t* columns, int16_t* rows) {
 }
 
 std::string dataFilePathInFolder(std::string_view folder, std::string_view baseName, std::string_view extension) {
-  std::string path(folder);
-  if (!path.empty()) path += '\\';
-  path += baseName;
-  path += '.';
-  path += extension;
-  return path;
+  return platform::joinProgramPath(folder, std::string(baseName) + "." + std::string(extension));
 }
 
 std::string scenarioFilePath(std::string_view baseName, std::string_view extension) {

@@ -17,6 +17,17 @@ void writeHeaderFields(DataStream& out, int16_t version) {
   out.value(header.version);
 }
 
+// The `stored` characters that follow a length word, cut at the first NUL.
+void readStoredCharacters(DataStream& in, int16_t stored, std::string& text) {
+  std::vector<char> characters(static_cast<size_t>(stored), '\0');
+  in.bytes(characters.data(), characters.size());
+  if (in.failed()) return;
+  const auto end = std::find(characters.begin(), characters.end(), '\0');
+  text.assign(characters.begin(), end);
+}
+
+bool storableLength(int16_t stored) { return stored >= 0 && stored <= static_cast<int16_t>(kMaxStoredTextLength + 1); }
+
 }  // namespace
 
 void writeDataFileHeader(DataStream& out, int16_t version) {
@@ -71,15 +82,11 @@ void readString(DataStream& in, std::string& text) {
   int16_t stored = 0;
   in.value(stored);
   if (in.failed()) return;
-  if (stored < 1 || stored > static_cast<int16_t>(kMaxStoredTextLength + 1)) {
+  if (stored < 1 || !storableLength(stored)) {
     text.clear();
     return;
   }
-  std::vector<char> characters(static_cast<size_t>(stored), '\0');
-  in.bytes(characters.data(), characters.size());
-  if (in.failed()) return;
-  const auto end = std::find(characters.begin(), characters.end(), '\0');
-  text.assign(characters.begin(), end);
+  readStoredCharacters(in, stored, text);
 }
 
 void serializeString(DataStream& stream, std::string& text) {
@@ -91,17 +98,22 @@ void serializeString(DataStream& stream, std::string& text) {
 }
 
 void serializeCheckedString(DataStream& stream, std::string& text) {
-  if (stream.isReading()) {
-    const size_t start = stream.position();
-    int16_t stored = 0;
-    stream.value(stored);
-    if (stored < 0 || stored > static_cast<int16_t>(kMaxStoredTextLength + 1)) {
-      stream.markFailed();
-      return;
-    }
-    stream.seek(start);
+  if (!stream.isReading()) {
+    writeString(stream, text);
+    return;
   }
-  serializeString(stream, text);
+  int16_t stored = 0;
+  stream.value(stored);
+  if (stream.failed()) return;
+  if (!storableLength(stored)) {
+    stream.markFailed();
+    return;
+  }
+  if (stored == 0) {
+    text.clear();
+    return;
+  }
+  readStoredCharacters(stream, stored, text);
 }
 
 }  // namespace vostrel

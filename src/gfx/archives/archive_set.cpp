@@ -250,9 +250,7 @@ const ArchiveEntry* PictureArchiveSet::entryOfSlot(int32_t slot, std::string_vie
 std::optional<std::string> PictureArchiveSet::archivePath(std::string_view folder,
                                                           std::string_view archiveName) const {
   if (!platform::isSingleComponentName(archiveName)) return std::nullopt;
-  std::string path(folder);
-  path += '\\';
-  path += archiveName;
+  std::string path = platform::joinProgramPath(folder, archiveName);
   if (path.size() > kMaxArchivePathLength) return std::nullopt;
   return path;
 }

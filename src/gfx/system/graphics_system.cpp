@@ -130,11 +130,7 @@ void GraphicsSystem::qvgsDestroyMainWindow() { window.reset(); }
 
 // The display set-up: the window's presentation, the front buffer, the back
 // buffer (picture 0) and the pixel format they use.
-bool GraphicsSystem::qvgsInitDirectDraw() {
-  if (!createDisplaySurfaces()) return false;
-  setDisplayFormat(rgb555 != 0);
-  return true;
-}
+bool GraphicsSystem::qvgsInitDirectDraw() { return createDisplaySurfaces(); }
 
 void GraphicsSystem::qvgsReleaseDirectDraw() { releaseDisplaySurfaces(); }
 
@@ -170,6 +166,8 @@ void GraphicsSystem::readPixelFormat() {
   constexpr platform::PixelMasks k555{0x7C00, 0x03E0, 0x001F};
   const platform::PixelMasks masks = window->pixelMasks();
   rgb555 = masks.red == k555.red && masks.green == k555.green && masks.blue == k555.blue ? 1 : 0;
+  // The pixel code packs by the process-wide format: it follows every re-reading.
+  setDisplayFormat(rgb555 != 0);
 }
 
 const PictureDefinition* GraphicsSystem::getPictureDefinition(int32_t picture) const {
