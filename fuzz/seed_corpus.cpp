@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "ai/ai_side_block.h"
+#include "data/records/ai_side_block.h"
 #include "data/files/ai_plan_files.h"
 #include "data/files/battle_data_file.h"
 #include "data/files/hex_map_file.h"

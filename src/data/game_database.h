@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_region_record.h"
-#include "ai/ai_side_block.h"
+#include "data/records/ai_region_record.h"
+#include "data/records/ai_side_block.h"
 #include "data/records/battle_info.h"
 #include "data/records/bridge_record.h"
 #include "data/records/country_record.h"

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/host_path.h"
+#include "platform/system_error.h"
 
 namespace vostrel::platform {
 
@@ -47,6 +48,7 @@ bool isRegularFile(int descriptor) {
 // have moved, the file ends or the call fails; returns the bytes moved.
 template <typename Step>
 size_t transferAll(size_t count, Step step) {
+  errno = 0;
   size_t done = 0;
   while (done < count) {
     const ssize_t moved = step(done);
@@ -56,6 +58,12 @@ size_t transferAll(size_t count, Step step) {
       break;
     }
   }
+  return done;
+}
+
+// A transfer that stopped short leaves its reason (0 at the end of the file).
+size_t noteShortTransfer(size_t count, size_t done) {
+  if (done < count) setLastSystemError(errno);
   return done;
 }
 
@@ -76,11 +84,18 @@ File& File::operator=(File&& other) noexcept {
 bool File::open(std::string_view programPath, FileMode mode) {
   close();
   const std::string host = toHostPath(programPath);
-  if (host.empty()) return false;
+  if (host.empty()) {
+    setLastSystemError(ENOENT);
+    return false;
+  }
   const int descriptor = ::open(host.c_str(), openFlags(mode), 0666);
-  if (descriptor < 0) return false;
+  if (descriptor < 0) {
+    setLastSystemError(errno);
+    return false;
+  }
   if (!isRegularFile(descriptor)) {
     ::close(descriptor);
+    setLastSystemError(EINVAL);
     return false;
   }
   descriptor_ = descriptor;
@@ -93,12 +108,14 @@ void File::close() {
 
 size_t File::read(void* buffer, size_t count) {
   auto* bytes = static_cast<char*>(buffer);
-  return transferAll(count, [&](size_t done) { return ::read(descriptor_, bytes + done, count - done); });
+  return noteShortTransfer(
+      count, transferAll(count, [&](size_t done) { return ::read(descriptor_, bytes + done, count - done); }));
 }
 
 size_t File::write(const void* data, size_t count) {
   const auto* bytes = static_cast<const char*>(data);
-  return transferAll(count, [&](size_t done) { return ::write(descriptor_, bytes + done, count - done); });
+  return noteShortTransfer(
+      count, transferAll(count, [&](size_t done) { return ::write(descriptor_, bytes + done, count - done); }));
 }
 
 bool File::seek(int64_t offset, SeekOrigin origin) {

@@ -12,6 +12,7 @@
 
 #include "platform/file.h"
 #include "platform/host_path.h"
+#include "platform/system_error.h"
 
 namespace vostrel::platform {
 
@@ -77,7 +78,9 @@ bool copyFile(std::string_view from, std::string_view to) {
 
 bool deleteFile(std::string_view path) {
   const std::string host = toHostPath(path);
-  return !host.empty() && ::unlink(host.c_str()) == 0;
+  if (!host.empty() && ::unlink(host.c_str()) == 0) return true;
+  setLastSystemError(host.empty() ? ENOENT : errno);
+  return false;
 }
 
 bool truncateFile(std::string_view path, int64_t length) {
@@ -87,8 +90,13 @@ bool truncateFile(std::string_view path, int64_t length) {
 
 bool createFolder(std::string_view path) {
   const std::string host = toHostPath(path);
-  if (host.empty()) return false;
-  return ::mkdir(host.c_str(), 0777) == 0 || (errno == EEXIST && isFolder(host));
+  if (host.empty()) {
+    setLastSystemError(ENOENT);
+    return false;
+  }
+  if (::mkdir(host.c_str(), 0777) == 0 || (errno == EEXIST && isFolder(host))) return true;
+  setLastSystemError(errno);
+  return false;
 }
 
 std::optional<std::string> currentFolder() {

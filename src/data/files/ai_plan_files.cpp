@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "ai/ai_side_block.h"
+#include "data/records/ai_side_block.h"
 #include "data/files/record_table_file.h"
 #include "data/files/scenario_data_file.h"
 #include "data/files/scenario_file_io.h"
@@ -15,6 +15,7 @@
 #include "data/serializers/data_file_header.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
+#include "platform/whole_file.h"
 
 namespace vostrel {
 
@@ -174,7 +175,7 @@ void writeAiSideFile(std::string_view path, AiSideBlock& block) {
   DataStream out = DataStream::writer();
   writeDataFileHeader(out, kAiFileVersion);
   serializeAiSide(block, out, kAiFileVersion);
-  writeWholeFile(path, out.written());
+  platform::writeWholeFile(path, out.written());
 }
 
 std::string copyTimeStamp(std::time_t now) {

@@ -6,6 +6,7 @@
 #include "platform/file.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
+#include "platform/whole_file.h"
 
 namespace vostrel {
 
@@ -42,12 +43,6 @@ bool InputFile::open(std::string_view path) {
   }
   stream_ = DataStream::reader(bytes_);
   return true;
-}
-
-bool writeWholeFile(std::string_view path, const std::vector<uint8_t>& bytes) {
-  platform::File file;
-  if (!file.open(path, platform::FileMode::Write)) return false;
-  return file.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
 void getScenarioFolder(std::string* folder, int16_t* columns, int16_t* rows) {
@@ -87,7 +82,7 @@ bool dataFileExistsInFolder(std::string_view folder, std::string_view baseName) 
 }
 
 bool writeScenarioFile(std::string_view baseName, const DataStream& written) {
-  return writeWholeFile(scenarioFilePath(baseName, kFirstExtension), written.written());
+  return platform::writeWholeFile(scenarioFilePath(baseName, kFirstExtension), written.written());
 }
 
 void readTableWords(DataStream& in, TableStart& start) {

@@ -39,9 +39,6 @@ private:
   DataStream stream_ = DataStream::reader({});
 };
 
-// Writes bytes to a program path, replacing the file; false when it cannot be written.
-bool writeWholeFile(std::string_view path, const std::vector<uint8_t>& bytes);
-
 // The scenario folder and the big map's size, as every scenario reader and
 // writer learns them; each output may be null.
 void getScenarioFolder(std::string* folder, int16_t* columns, int16_t* rows);

@@ -2,7 +2,7 @@
 
 #include "gfx/drawing/bmp_dump.h"
 #include "gfx/system/graphics_system.h"
-#include "platform/file.h"
+#include "platform/whole_file.h"
 
 namespace vostrel {
 
@@ -23,9 +23,7 @@ bool GraphicsSystem::qvgsDumpPicture(int32_t picture, int32_t x, int32_t y, int3
   }
   const std::vector<uint8_t> bytes = encodeBmpDump(view, area, rgb555 != 0);
   qvgsUnlockPicture(picture);
-  platform::File file;
-  if (!file.open(fileName.empty() ? kDefaultDumpFile : fileName, platform::FileMode::Write)) return false;
-  return file.write(bytes.data(), bytes.size()) == bytes.size();
+  return platform::writeWholeFile(fileName.empty() ? kDefaultDumpFile : fileName, bytes);
 }
 
 }  // namespace vostrel

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_side_block.h"
+#include "data/records/ai_side_block.h"
 #include "data/game_database.h"
 #include "data/serializers/data_file_header.h"
 #include "data/serializers/data_stream.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/loading/scenario_pictures.h"
+#include "loading/scenario_pictures.h"
 #include "rules/map/hex_geometry.h"
 
 namespace vostrel::kit {

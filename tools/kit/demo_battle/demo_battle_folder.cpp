@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -15,18 +14,13 @@
 #include "editor/scenario_save.h"
 #include "gfx/archives/archive_image.h"
 #include "kit/demo_battle/demo_battle.h"
+#include "platform/whole_file.h"
 
 namespace vostrel::kit {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool writeFileBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
 
 // The archive is made whole in memory, as the writers would make it adding
 // one picture after another, and written once.
@@ -36,7 +30,8 @@ bool writePictureArchive(const fs::path& battleFolder, const std::vector<DemoPic
     appendPlainEntry(image, picture.entryName,
                      {reinterpret_cast<const uint8_t*>(picture.bytes.data()), picture.bytes.size()});
   }
-  return writeFileBytes(battleFolder / kScenarioPictureArchive, archiveFileBytes(imageHeader(image), image));
+  return platform::writeWholeHostFile((battleFolder / kScenarioPictureArchive).string(),
+                                     archiveFileBytes(imageHeader(image), image));
 }
 
 // The editor's save of the scenario in the data set into `scenarioFolder`,

@@ -1,4 +1,4 @@
-#include "game/side_symbols.h"
+#include "rules/map/pictures/side_symbols.h"
 #include "kit/demo_battle/demo_canvas.h"
 #include "kit/demo_battle/demo_pictures.h"
 

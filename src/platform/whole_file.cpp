@@ -1,0 +1,116 @@
+#include "platform/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <random>
+
+#include "platform/file.h"
+#include "platform/host_path.h"
+#include "platform/system_error.h"
+
+namespace vostrel::platform {
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+
+std::string folderOf(const std::string& hostPath) {
+  const size_t slash = hostPath.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : hostPath.substr(0, slash + 1);
+}
+
+std::string fileNameOf(const std::string& hostPath) {
+  const size_t slash = hostPath.find_last_of('/');
+  return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+// A hidden name beside the target that no file holds, created and opened for
+// writing; -1 when none could be made.
+int createTemporaryBeside(const std::string& hostPath, std::string& temporaryPath) {
+  static thread_local std::mt19937_64 names{std::random_device{}()};
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    temporaryPath = folderOf(hostPath) + "." + fileNameOf(hostPath) + "." + std::to_string(names() % 1000000000) + ".tmp";
+    const int descriptor =
+        ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;
+}
+
+// A replaced file keeps its permissions; a symbolic link or a new name keeps
+// what the mask gave the temporary file.
+void keepPermissions(int descriptor, const std::string& hostPath) {
+  struct stat old {};
+  if (::lstat(hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(descriptor, old.st_mode & 07777);
+}
+
+bool fail(int code) {
+  setLastSystemError(code);
+  return false;
+}
+
+}  // namespace
+
+bool writeWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
+  if (hostPath.empty() || hostPath.back() == '/' || hostPath.find('\0') != std::string::npos) return fail(ENOENT);
+  std::string temporaryPath;
+  const int descriptor = createTemporaryBeside(hostPath, temporaryPath);
+  if (descriptor < 0) return fail(errno);
+  keepPermissions(descriptor, hostPath);
+  File temporary(descriptor);
+  errno = 0;
+  const bool written = temporary.write(bytes.data(), bytes.size()) == bytes.size();
+  const int writeError = errno;
+  temporary.close();
+  if (!written) {
+    ::unlink(temporaryPath.c_str());
+    return fail(writeError);
+  }
+  if (::rename(temporaryPath.c_str(), hostPath.c_str()) != 0) {
+    const int renameError = errno;
+    ::unlink(temporaryPath.c_str());
+    return fail(renameError);
+  }
+  return true;
+}
+
+bool writeWholeFile(std::string_view programPath, std::span<const uint8_t> bytes) {
+  return writeWholeHostFile(toHostPath(programPath), bytes);
+}
+
+std::optional<std::vector<uint8_t>> readWholeHostFile(const std::string& hostPath, size_t maxBytes) {
+  const int descriptor = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) {
+    setLastSystemError(errno);
+    return std::nullopt;
+  }
+  File file(descriptor);
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    setLastSystemError(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes;
+  std::array<uint8_t, 64 * 1024> block;
+  for (;;) {
+    const ssize_t got = ::read(descriptor, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      setLastSystemError(errno);
+      return std::nullopt;
+    }
+    if (got == 0) return bytes;
+    if (bytes.size() + static_cast<size_t>(got) > maxBytes) {
+      setLastSystemError(EFBIG);
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), block.begin(), block.begin() + got);
+  }
+}
+
+}  // namespace vostrel::platform

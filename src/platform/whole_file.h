@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vostrel::platform {
+
+// Writes `bytes` as the whole file at a host path, used as given. The bytes go
+// to a new file created exclusively beside it (a name no one holds, no link
+// followed), which is renamed over the old file at the end: a failed write
+// (disk full, a file size limit, a kill) leaves the old file as it was and no
+// file behind. A replaced file keeps its permissions; a new one takes those
+// the process's mask allows. A symbolic link under the name is replaced, never
+// written through. On failure lastSystemError() tells why.
+bool writeWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes);
+// The same at a program path (see toHostPath).
+bool writeWholeFile(std::string_view programPath, std::span<const uint8_t> bytes);
+
+// Reads the regular file at a host path, used as given, to its end, whatever
+// size the system reports for it (files under /proc report 0). None when it
+// cannot be opened or read, is no regular file, or holds more than `maxBytes`
+// (lastSystemError() is then EFBIG).
+std::optional<std::vector<uint8_t>> readWholeHostFile(const std::string& hostPath, size_t maxBytes);
+
+}  // namespace vostrel::platform
