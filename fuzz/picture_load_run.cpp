@@ -47,7 +47,8 @@ DefinitionFileContents definitionsFor(std::string_view entryName) {
 // The archive holding `bytes` as its one entry, stored plainly.
 std::vector<uint8_t> archiveHolding(std::string_view entryName, std::span<const uint8_t> bytes) {
   ArchiveImage image;
-  appendPlainEntry(image, entryName, bytes);
+  // A fuzz input is far below the format's 32-bit sizes.
+  static_cast<void>(appendPlainEntry(image, entryName, bytes));
   return archiveFileBytes(imageHeader(image), image);
 }
 

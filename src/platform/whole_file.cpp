@@ -54,29 +54,55 @@ bool fail(int code) {
   return false;
 }
 
+// Writes the bytes into a new temporary file beside `hostPath`; its path, or
+// none after removing it.
+std::optional<std::string> writeTemporaryBeside(const std::string& hostPath, std::span<const uint8_t> bytes) {
+  if (hostPath.empty() || hostPath.back() == '/' || hostPath.find('\0') != std::string::npos) {
+    setLastSystemError(ENOENT);
+    return std::nullopt;
+  }
+  std::string temporaryPath;
+  const int descriptor = createTemporaryBeside(hostPath, temporaryPath);
+  if (descriptor < 0) {
+    setLastSystemError(errno);
+    return std::nullopt;
+  }
+  keepPermissions(descriptor, hostPath);
+  File temporary(descriptor);
+  const bool written = temporary.write(bytes.data(), bytes.size()) == bytes.size();
+  temporary.close();
+  if (written) return temporaryPath;
+  const int writeError = lastSystemError();
+  ::unlink(temporaryPath.c_str());
+  setLastSystemError(writeError);
+  return std::nullopt;
+}
+
+// Gives the temporary file its name: `place` (rename or link) moves it there;
+// the temporary name goes either way.
+template <typename Place>
+bool placeTemporary(const std::string& temporaryPath, const std::string& hostPath, Place place) {
+  const bool placed = place(temporaryPath.c_str(), hostPath.c_str()) == 0;
+  const int placeError = errno;
+  ::unlink(temporaryPath.c_str());
+  return placed || fail(placeError);
+}
+
 }  // namespace
 
 bool writeWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
-  if (hostPath.empty() || hostPath.back() == '/' || hostPath.find('\0') != std::string::npos) return fail(ENOENT);
-  std::string temporaryPath;
-  const int descriptor = createTemporaryBeside(hostPath, temporaryPath);
-  if (descriptor < 0) return fail(errno);
-  keepPermissions(descriptor, hostPath);
-  File temporary(descriptor);
-  errno = 0;
-  const bool written = temporary.write(bytes.data(), bytes.size()) == bytes.size();
-  const int writeError = errno;
-  temporary.close();
-  if (!written) {
-    ::unlink(temporaryPath.c_str());
-    return fail(writeError);
-  }
-  if (::rename(temporaryPath.c_str(), hostPath.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temporaryPath.c_str());
-    return fail(renameError);
-  }
-  return true;
+  const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes);
+  return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::rename);
+}
+
+bool createWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
+  // A hard link, unlike a rename, never replaces what holds the name.
+  const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes);
+  return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::link);
+}
+
+bool createWholeFile(std::string_view programPath, std::span<const uint8_t> bytes) {
+  return createWholeHostFile(toHostPath(programPath), bytes);
 }
 
 bool writeWholeFile(std::string_view programPath, std::span<const uint8_t> bytes) {

@@ -21,6 +21,12 @@ bool writeWholeHostFile(const std::string& hostPath, std::span<const uint8_t> by
 // The same at a program path (see toHostPath).
 bool writeWholeFile(std::string_view programPath, std::span<const uint8_t> bytes);
 
+// The same for a name that must be new: fails with EEXIST, touching nothing,
+// when a file, folder or link already holds it, so two writers never take
+// the same name. The bytes appear under it whole or not at all.
+bool createWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes);
+bool createWholeFile(std::string_view programPath, std::span<const uint8_t> bytes);
+
 // Reads the regular file at a host path, used as given, to its end, whatever
 // size the system reports for it (files under /proc report 0). None when it
 // cannot be opened or read, is no regular file, or holds more than `maxBytes`

@@ -12,14 +12,12 @@
 
 #include "platform/file_system.h"
 
+#include "gfx/archives/archive_image.h"
 #include "gfx/archives/archive_slot.h"
 #include "gfx/archives/archive_stream.h"
 
 namespace vostrel {
 
-// The temporary file, in the process's current folder, that holds the
-// scrambled copy of a file while it is added.
-inline constexpr std::string_view kArchiveTempFileName = "tempfile.qvr";
 // Paths are built as folder, backslash, name within this many characters.
 inline constexpr size_t kMaxArchivePathLength = platform::kMaxPathLength;
 
@@ -130,10 +128,6 @@ public:
   // Writes the flag of the entry open on the stream into the archive file;
   // setting it verifies the entry first.
   bool setArchiveEntryChecksumFlag(int32_t stream, uint8_t flag);
-  // Writes the first `length` bytes of the file at `filePath` (opened as
-  // given), scrambled, to a new kArchiveTempFileName in the current folder;
-  // a file left over from an earlier run makes it fail.
-  bool scrambleFileToTemp(std::string_view filePath, int32_t length);
 
 private:
   enum class LineEnd { Drop, Keep };
@@ -169,15 +163,13 @@ private:
   int32_t readText(int32_t stream, std::vector<uint8_t>* allocated, std::span<uint8_t> buffer);
 
   // Opens the archive in a free slot (the extra one if need be), lets
-  // `rewrite` change the file given its path, and closes the slot again.
-  bool rewriteArchive(std::string_view archiveName,
-                      const std::function<bool(const std::string& path, const ArchiveSlot& slot)>& rewrite);
+  // `change` rearrange its image, writes the result in its place and closes
+  // the slot again. `change` sets the error when it fails.
+  bool rewriteArchive(std::string_view archiveName, const std::function<bool(ArchiveImage& image)>& change);
+  bool rewriteArchiveFile(const std::string& path, const std::function<bool(ArchiveImage& image)>& change);
   // `entry` holds the new record's names, kind and flags; its second name is the source path.
-  bool addOrReplaceEntry(const std::string& path, const ArchiveSlot& slot, ArchiveEntry entry);
-  bool removeEntry(const std::string& path, const ArchiveSlot& slot, std::string_view entryName);
-  // The bytes an entry made from the open source file stores; nothing after setting the error.
-  std::optional<std::vector<uint8_t>> storedBytesOf(platform::File& source, std::string_view sourcePath,
-                                                    int32_t length, uint8_t scrambledFlag);
+  bool addOrReplaceEntry(ArchiveImage& image, ArchiveEntry entry);
+  bool removeEntry(ArchiveImage& image, std::string_view entryName);
 
   mutable std::recursive_mutex mutex_;
   uint8_t initialised_ = 0;

@@ -6,13 +6,13 @@
 #include "gfx/archives/archive_image.h"
 #include "gfx/archives/scramble_tables.h"
 #include "platform/file_system.h"
+#include "platform/host_path.h"
 #include "platform/name_order.h"
+#include "platform/whole_file.h"
 
 namespace vostrel {
 
 namespace {
-
-constexpr auto kRecordSize = static_cast<int64_t>(kArchiveEntryRecordSize);
 
 // The file name and extension of a path, folders dropped.
 std::string_view fileNameOf(std::string_view path) {
@@ -29,35 +29,15 @@ int64_t lastEntryNamed(const std::vector<ArchiveEntry>& directory, std::string_v
   return -1;
 }
 
-// Writes the whole archive over the file from its start, with the header
-// that describes the image, and drops whatever lay beyond. True when every
-// byte was written and the file is as long as its header says.
-bool writeArchiveFile(platform::File& archive, const std::string& path, const ArchiveImage& image) {
-  const ArchiveHeader header = imageHeader(image);
-  const std::vector<uint8_t> bytes = archiveFileBytes(header, image);
-  const bool written =
-      archive.seek(0, platform::SeekOrigin::Begin) && archive.write(bytes.data(), bytes.size()) == bytes.size();
-  archive.close();
-  return written && platform::truncateFile(path, static_cast<int64_t>(bytes.size())) &&
-         platform::fileSize(path) == header.fileSize;
-}
-
-bool fitsArchive(int64_t length) { return length >= 0 && length <= std::numeric_limits<int32_t>::max(); }
-
 }  // namespace
 
 bool PictureArchiveSet::createArchiveFile(std::string_view archiveName) {
   const std::lock_guard lock(mutex_);
   const std::optional<std::string> path = archivePath(gameFolder_, archiveName);
-  platform::File file;
-  if (!path || platform::isFile(*path) || platform::isFolder(*path) ||
-      !file.open(*path, platform::FileMode::Write)) {
-    setError(kArchiveErrorNotOpen);
-    return false;
-  }
   const ArchiveHeaderBytes header = encodeArchiveHeader(ArchiveHeader{});
-  if (file.write(header.data(), header.size()) != header.size()) {
-    setError(kArchiveErrorNoMemory);
+  // Made whole under a name no file holds, so an existing file is never replaced.
+  if (!path || !platform::createWholeFile(*path, header)) {
+    setError(kArchiveErrorNotOpen);
     return false;
   }
   return true;
@@ -73,21 +53,16 @@ bool PictureArchiveSet::addArchiveEntry(std::string_view archiveName, std::strin
   entry.kind = kind;
   entry.checksumFlag = checksumFlag;
   entry.scrambledFlag = scrambledFlag;
-  return rewriteArchive(archiveName, [&](const std::string& path, const ArchiveSlot& slot) {
-    return addOrReplaceEntry(path, slot, std::move(entry));
-  });
+  return rewriteArchive(archiveName, [&](ArchiveImage& image) { return addOrReplaceEntry(image, std::move(entry)); });
 }
 
 bool PictureArchiveSet::deleteArchiveEntry(std::string_view archiveName, std::string_view entryName) {
   const std::lock_guard lock(mutex_);
-  return rewriteArchive(archiveName, [&](const std::string& path, const ArchiveSlot& slot) {
-    return removeEntry(path, slot, entryName);
-  });
+  return rewriteArchive(archiveName, [&](ArchiveImage& image) { return removeEntry(image, entryName); });
 }
 
-bool PictureArchiveSet::rewriteArchive(
-    std::string_view archiveName,
-    const std::function<bool(const std::string& path, const ArchiveSlot& slot)>& rewrite) {
+bool PictureArchiveSet::rewriteArchive(std::string_view archiveName,
+                                       const std::function<bool(ArchiveImage& image)>& change) {
   const std::optional<std::string> path = archivePath(gameFolder_, archiveName);
   if (!path || !platform::isFile(*path)) {
     setError(kArchiveErrorNotOpen);
@@ -99,122 +74,68 @@ bool PictureArchiveSet::rewriteArchive(
   }
   const int32_t slot = openArchive(archiveName, 1);
   if (slot < 0) return false;
-  const bool rewritten = rewrite(*path, slots_[slot]);
+  const bool rewritten = rewriteArchiveFile(*path, change);
   closeArchiveSlot(slot);
   return rewritten;
 }
 
-bool PictureArchiveSet::addOrReplaceEntry(const std::string& path, const ArchiveSlot& slot, ArchiveEntry entry) {
-  const std::string& sourcePath = entry.secondName;
-  platform::File source;
-  platform::File archive;
-  if (!fitsArchiveNameField(sourcePath) || !source.open(sourcePath, platform::FileMode::Read) ||
-      !archive.open(path, platform::FileMode::Update)) {
+bool PictureArchiveSet::rewriteArchiveFile(const std::string& path,
+                                           const std::function<bool(ArchiveImage& image)>& change) {
+  const std::optional<std::vector<uint8_t>> file =
+      platform::readWholeHostFile(platform::toHostPath(path), std::numeric_limits<int32_t>::max());
+  if (!file) {
     setError(kArchiveErrorNotOpen);
     return false;
   }
-  const int64_t sourceLength = source.size();
-  const int64_t k = lastEntryNamed(slot.directory, sourcePath, &ArchiveEntry::secondName);
-  const int64_t newFileSize =
-      sourceLength + slot.fileSize + (k < 0 ? kRecordSize : -slot.directory[static_cast<size_t>(k)].size);
-  // A source too large for the format's 32-bit sizes cannot be taken in.
-  if (!fitsArchive(sourceLength) || !fitsArchive(newFileSize)) {
-    setError(kArchiveErrorNotOpen);
+  // An archive whose entries do not lie one after another inside it cannot be
+  // rewritten without moving some entry's bytes: it is refused, untouched.
+  int32_t layoutError = 0;
+  std::optional<ArchiveImage> image = decodeArchiveFile(*file, layoutError);
+  if (!image) {
+    setError(layoutError);
     return false;
   }
-  std::optional<ArchiveImage> image = readArchiveImage(archive, slot.directory, slot.fileSize);
-  if (!image || (k >= 0 && !holdsEntryData(*image, static_cast<size_t>(k)))) {
-    setError(kArchiveErrorShortRead);
-    return false;
-  }
-  const std::optional<std::vector<uint8_t>> stored =
-      storedBytesOf(source, sourcePath, static_cast<int32_t>(sourceLength), entry.scrambledFlag);
-  if (!stored) return false;
-  // Always stored; the flag only decides whether readers verify it.
-  entry.checksum = archiveChecksum(*stored);
-  if (k < 0) {
-    appendImageEntry(*image, std::move(entry), *stored);
-  } else {
-    replaceImageEntry(*image, static_cast<size_t>(k), std::move(entry), *stored);
-  }
-  if (!writeArchiveFile(archive, path, *image)) {
+  if (!change(*image)) return false;
+  // The new archive is written beside the old one and takes its place whole,
+  // so a write that fails part-way leaves the old archive as it was.
+  const ArchiveHeader header = imageHeader(*image);
+  if (!platform::writeWholeFile(path, archiveFileBytes(header, *image)) ||
+      platform::fileSize(path) != header.fileSize) {
     setError(kArchiveErrorSizeMismatch);
     return false;
   }
   return true;
 }
 
-bool PictureArchiveSet::removeEntry(const std::string& path, const ArchiveSlot& slot, std::string_view entryName) {
-  const int64_t k = lastEntryNamed(slot.directory, entryName, &ArchiveEntry::entryName);
+bool PictureArchiveSet::addOrReplaceEntry(ArchiveImage& image, ArchiveEntry entry) {
+  const std::string& sourcePath = entry.secondName;
+  // Read to its end: some files report a size of 0 and hold more.
+  std::optional<std::vector<uint8_t>> stored =
+      fitsArchiveNameField(sourcePath)
+          ? platform::readWholeHostFile(platform::toHostPath(sourcePath), std::numeric_limits<int32_t>::max())
+          : std::nullopt;
+  if (!stored) {
+    setError(kArchiveErrorNotOpen);
+    return false;
+  }
+  if (entry.scrambledFlag) scrambleBytes(*stored);
+  // Always stored; the flag only decides whether readers verify it.
+  entry.checksum = archiveChecksum(*stored);
+  const int64_t k = lastEntryNamed(image.directory, sourcePath, &ArchiveEntry::secondName);
+  const bool taken = k < 0 ? appendImageEntry(image, std::move(entry), *stored)
+                           : replaceImageEntry(image, static_cast<size_t>(k), std::move(entry), *stored);
+  // A source that would take the archive past the format's 32-bit sizes cannot be taken in.
+  if (!taken) setError(kArchiveErrorNotOpen);
+  return taken;
+}
+
+bool PictureArchiveSet::removeEntry(ArchiveImage& image, std::string_view entryName) {
+  const int64_t k = lastEntryNamed(image.directory, entryName, &ArchiveEntry::entryName);
   if (k < 0) {
     setError(kArchiveErrorNoSuchEntry);
     return false;
   }
-  platform::File archive;
-  if (!archive.open(path, platform::FileMode::Update)) {
-    setError(kArchiveErrorNotOpen);
-    return false;
-  }
-  std::optional<ArchiveImage> image = readArchiveImage(archive, slot.directory, slot.fileSize);
-  if (!image || !holdsEntryData(*image, static_cast<size_t>(k))) {
-    setError(kArchiveErrorShortRead);
-    return false;
-  }
-  removeImageEntry(*image, static_cast<size_t>(k));
-  return writeArchiveFile(archive, path, *image);
-}
-
-std::optional<std::vector<uint8_t>> PictureArchiveSet::storedBytesOf(platform::File& source,
-                                                                     std::string_view sourcePath, int32_t length,
-                                                                     uint8_t scrambledFlag) {
-  std::vector<uint8_t> bytes(static_cast<size_t>(length));
-  if (!scrambledFlag) {
-    if (source.read(bytes.data(), bytes.size()) == bytes.size()) return bytes;
-    setError(kArchiveErrorShortRead);
-    return std::nullopt;
-  }
-  if (!scrambleFileToTemp(sourcePath, length)) return std::nullopt;
-  platform::File temporary;
-  const bool opened = temporary.open(kArchiveTempFileName, platform::FileMode::Read);
-  const bool complete = opened && temporary.read(bytes.data(), bytes.size()) == bytes.size();
-  temporary.close();
-  platform::deleteFile(kArchiveTempFileName);
-  if (complete) return bytes;
-  setError(opened ? kArchiveErrorShortRead : kArchiveErrorNotOpen);
-  return std::nullopt;
-}
-
-bool PictureArchiveSet::scrambleFileToTemp(std::string_view filePath, int32_t length) {
-  const std::lock_guard lock(mutex_);
-  platform::File source;
-  if (!source.open(filePath, platform::FileMode::Read)) {
-    setError(kArchiveErrorNotOpen);
-    return false;
-  }
-  if (length < 0 || length > source.size()) {
-    setError(kArchiveErrorShortRead);
-    return false;
-  }
-  std::vector<uint8_t> bytes(static_cast<size_t>(length));
-  if (source.read(bytes.data(), bytes.size()) != bytes.size()) {
-    setError(kArchiveErrorShortRead);
-    return false;
-  }
-  scrambleBytes(bytes);
-
-  // A file left over from an earlier run is not overwritten.
-  platform::File temporary;
-  if (platform::isFile(kArchiveTempFileName) || platform::isFolder(kArchiveTempFileName) ||
-      !temporary.open(kArchiveTempFileName, platform::FileMode::Write)) {
-    setError(kArchiveErrorNotOpen);
-    return false;
-  }
-  if (temporary.write(bytes.data(), bytes.size()) != bytes.size()) {
-    temporary.close();
-    platform::deleteFile(kArchiveTempFileName);
-    setError(kArchiveErrorShortRead);
-    return false;
-  }
+  removeImageEntry(image, static_cast<size_t>(k));
   return true;
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/archive_fixture.h"
+#include "support/file_size_limit.h"
 #include "gfx/archives/archive_checksum.h"
 #include "gfx/archives/archive_set.h"
 #include "gfx/archives/scramble_tables.h"
@@ -162,7 +164,8 @@ TEST_F(ArchiveWriterTest, DeletingRemovesTheRecordAndTheBytes) {
 TEST_F(ArchiveWriterTest, ScrambledEntryStoresScrambledBytesAndReadsPlain) {
   const std::string plain = "plain\r\nbytes";
   makeArchive("Game.qvr", {{.fileName = "s.txt", .bytes = plain, .kind = 1, .checksumFlag = 1, .scrambledFlag = 1}});
-  EXPECT_FALSE(std::filesystem::exists(folder_.path() / kArchiveTempFileName));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 2)
+      << "the archive and its source only: no temporary file stays behind";
 
   std::vector<uint8_t> expectedStored(plain.begin(), plain.end());
   scrambleBytes(expectedStored);
@@ -172,16 +175,13 @@ TEST_F(ArchiveWriterTest, ScrambledEntryStoresScrambledBytesAndReadsPlain) {
   EXPECT_EQ(readBack("Game.qvr", "s.txt"), plain);
 }
 
-TEST_F(ArchiveWriterTest, LeftoverTemporaryFileStopsAScrambledAdd) {
+TEST_F(ArchiveWriterTest, AFileOfAnyNameInTheFolderNeitherStopsAScrambledAddNorIsTouched) {
   makeArchive("Game.qvr", {});
-  const std::string before = fileBytes("Game.qvr");
-  writeFile(kArchiveTempFileName, "someone else's");
+  writeFile("tempfile.qvr", "someone else's");
   writeFile("s.txt", "text");
-  EXPECT_FALSE(set_.addArchiveEntry("Game.qvr", "s.txt", 1, 0, 1));
-  EXPECT_EQ(set_.getArchiveError(), kArchiveErrorNotOpen);
-  EXPECT_EQ(fileBytes("Game.qvr"), before);
-  EXPECT_EQ(fileBytes(kArchiveTempFileName), "someone else's");
-  EXPECT_EQ(set_.findArchive("Game.qvr"), -1);  // the writer's slot was closed again
+  EXPECT_TRUE(set_.addArchiveEntry("Game.qvr", "s.txt", 1, 0, 1));
+  EXPECT_EQ(fileBytes("tempfile.qvr"), "someone else's");
+  EXPECT_EQ(readBack("Game.qvr", "s.txt"), "text");
 }
 
 TEST_F(ArchiveWriterTest, WritersRefuseAnOpenOrMissingArchiveAndAMissingSource) {
@@ -209,18 +209,98 @@ TEST_F(ArchiveWriterTest, WritersRefuseAnOpenOrMissingArchiveAndAMissingSource) 
   EXPECT_EQ(fileBytes("Game.qvr"), before);
 }
 
-TEST_F(ArchiveWriterTest, HostileRecordedSizeStopsTheWriterBeforeItWrites) {
-  // The header claims more data than the file holds.
-  const std::string hostile = test::rawArchive(
-      ArchiveHeader{.entryCount = 1, .fileSize = 100000},
-      {ArchiveEntry{.dataOffset = 560, .entryName = "a.bin", .secondName = "a.bin", .size = 3}}, "abc");
-  writeFile("Bad.qvr", hostile);
-  writeFile("b.bin", "b");
-  EXPECT_FALSE(set_.addArchiveEntry("Bad.qvr", "b.bin", 0, 0, 0));
-  EXPECT_EQ(set_.getArchiveError(), kArchiveErrorShortRead);
-  EXPECT_FALSE(set_.deleteArchiveEntry("Bad.qvr", "a.bin"));
-  EXPECT_EQ(set_.getArchiveError(), kArchiveErrorShortRead);
-  EXPECT_EQ(fileBytes("Bad.qvr"), hostile);
+// Archives the writers cannot rewrite without moving some entry's bytes
+// elsewhere: each writer refuses them and leaves the file as it was.
+struct UnsoundArchive {
+  const char* name;
+  ArchiveHeader header;
+  std::vector<ArchiveEntry> directory;
+  int32_t error;
+};
+
+void PrintTo(const UnsoundArchive& archive, std::ostream* out) { *out << archive.name; }
+
+class UnsoundArchiveTest : public ArchiveWriterTest, public testing::WithParamInterface<UnsoundArchive> {};
+
+ArchiveEntry entryAt(const char* name, int32_t dataOffset, int32_t size) {
+  return ArchiveEntry{.dataOffset = dataOffset, .entryName = name, .secondName = name, .size = size};
+}
+
+// Two records: the data starts at 28 + 2 x 532 = 1092 and holds 10 bytes.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, UnsoundArchiveTest,
+    testing::Values(
+        UnsoundArchive{"HeaderSizeShort", {.entryCount = 2, .fileSize = 1100},
+                       {entryAt("a.bin", 1092, 4), entryAt("b.bin", 1096, 6)}, kArchiveErrorSizeMismatch},
+        UnsoundArchive{"HeaderSizeLong", {.entryCount = 2, .fileSize = 100000},
+                       {entryAt("a.bin", 1092, 4), entryAt("b.bin", 1096, 6)}, kArchiveErrorSizeMismatch},
+        UnsoundArchive{"OutOfDataOrder", {.entryCount = 2, .fileSize = 1102},
+                       {entryAt("a.bin", 1098, 4), entryAt("b.bin", 1092, 6)}, kArchiveErrorShortRead},
+        UnsoundArchive{"Overlapping", {.entryCount = 2, .fileSize = 1102},
+                       {entryAt("a.bin", 1092, 6), entryAt("b.bin", 1096, 6)}, kArchiveErrorShortRead},
+        UnsoundArchive{"PastTheEnd", {.entryCount = 2, .fileSize = 1102},
+                       {entryAt("a.bin", 1092, 4), entryAt("b.bin", 1096, 7)}, kArchiveErrorShortRead},
+        UnsoundArchive{"InsideTheDirectory", {.entryCount = 2, .fileSize = 1102},
+                       {entryAt("a.bin", 28, 4), entryAt("b.bin", 1096, 6)}, kArchiveErrorShortRead},
+        UnsoundArchive{"SumPast32Bits", {.entryCount = 2, .fileSize = 1102},
+                       {entryAt("a.bin", 1092, 4), entryAt("b.bin", 2147483647, 2147483647)},
+                       kArchiveErrorShortRead}),
+    [](const testing::TestParamInfo<UnsoundArchive>& info) { return std::string(info.param.name); });
+
+TEST_P(UnsoundArchiveTest, EveryWriterRefusesItAndChangesNothing) {
+  const UnsoundArchive& unsound = GetParam();
+  const std::string bytes = test::rawArchive(unsound.header, unsound.directory, "0123456789");
+  writeFile("Bad.qvr", bytes);
+  writeFile("new.bin", "new");
+  writeFile("a.bin", "replacement");
+  EXPECT_FALSE(set_.addArchiveEntry("Bad.qvr", "new.bin", 0, 0, 0));
+  EXPECT_EQ(set_.getArchiveError(), unsound.error);
+  EXPECT_FALSE(set_.addArchiveEntry("Bad.qvr", "a.bin", 0, 0, 0)) << "a replace";
+  EXPECT_EQ(set_.getArchiveError(), unsound.error);
+  EXPECT_FALSE(set_.deleteArchiveEntry("Bad.qvr", "b.bin"));
+  EXPECT_EQ(set_.getArchiveError(), unsound.error);
+  EXPECT_EQ(fileBytes("Bad.qvr"), bytes);
+  EXPECT_EQ(set_.findArchive("Bad.qvr"), -1) << "the writer's slot was closed again";
+}
+
+TEST_F(ArchiveWriterTest, GapsBetweenEntriesSurviveEveryWriter) {
+  // Bytes no entry owns, before and between the entries, stay where they are.
+  const std::string bytes = test::rawArchive(ArchiveHeader{.entryCount = 2, .fileSize = 1102},
+                                             {entryAt("a.bin", 1094, 3), entryAt("b.bin", 1099, 3)}, "..aaa..bbb");
+  writeFile("Gaps.qvr", bytes);
+  writeFile("c.bin", "cc");
+  ASSERT_TRUE(set_.addArchiveEntry("Gaps.qvr", "c.bin", 0, 0, 0));
+  ASSERT_TRUE(set_.deleteArchiveEntry("Gaps.qvr", "a.bin"));
+  EXPECT_EQ(readBack("Gaps.qvr", "b.bin"), "bbb");
+  EXPECT_EQ(readBack("Gaps.qvr", "c.bin"), "cc");
+  EXPECT_EQ(fileBytes("Gaps.qvr").substr(28 + 2 * kRecord), "....bbbcc");
+}
+
+TEST_F(ArchiveWriterTest, AWriteThatFailsPartWayLeavesTheArchiveAsItWas) {
+  makeArchive("Game.qvr", {{.fileName = "a.bin", .bytes = "0123456789"}, {.fileName = "b.bin", .bytes = "abc"}});
+  const std::string before = fileBytes("Game.qvr");
+  writeFile("big.bin", std::string(20000, 'x'));
+  writeFile("a.bin", std::string(20000, 'y'));
+  {
+    const test::FileSizeLimit limit(8192);
+    EXPECT_FALSE(set_.addArchiveEntry("Game.qvr", "big.bin", 0, 0, 0));
+    EXPECT_EQ(set_.getArchiveError(), kArchiveErrorSizeMismatch);
+    EXPECT_FALSE(set_.addArchiveEntry("Game.qvr", "a.bin", 0, 0, 1)) << "a scrambled replace";
+  }
+  EXPECT_EQ(fileBytes("Game.qvr"), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 4)
+      << "the archive and the three sources only: no temporary file stays behind";
+  ASSERT_GE(set_.openArchive("Game.qvr", 0), 0);
+  EXPECT_EQ(set_.getArchiveEntryName(0, 0).value_or(""), "a.bin");
+  EXPECT_EQ(set_.getArchiveEntryName(0, 1).value_or(""), "b.bin");
+  EXPECT_EQ(readEntry("Game.qvr", "b.bin"), "abc");
+}
+
+TEST_F(ArchiveWriterTest, ASourceThatReportsNoSizeIsReadToItsEnd) {
+  makeArchive("Game.qvr", {});
+  ASSERT_TRUE(set_.addArchiveEntry("Game.qvr", "/proc/self/status", 0, 0, 0));
+  EXPECT_GT(recordOf("Game.qvr", 0).size, 0);
+  EXPECT_EQ(recordOf("Game.qvr", 0).entryName, "status");
 }
 
 TEST_F(ArchiveWriterTest, ChecksumFlagIsWrittenIntoAnOpenArchive) {

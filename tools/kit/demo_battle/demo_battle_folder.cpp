@@ -27,8 +27,10 @@ namespace fs = std::filesystem;
 bool writePictureArchive(const fs::path& battleFolder, const std::vector<DemoPicture>& pictures) {
   ArchiveImage image;
   for (const DemoPicture& picture : pictures) {
-    appendPlainEntry(image, picture.entryName,
-                     {reinterpret_cast<const uint8_t*>(picture.bytes.data()), picture.bytes.size()});
+    if (!appendPlainEntry(image, picture.entryName,
+                          {reinterpret_cast<const uint8_t*>(picture.bytes.data()), picture.bytes.size()})) {
+      return false;
+    }
   }
   return platform::writeWholeHostFile((battleFolder / kScenarioPictureArchive).string(),
                                      archiveFileBytes(imageHeader(image), image));
