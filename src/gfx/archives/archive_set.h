@@ -167,6 +167,8 @@ private:
   // the slot again. `change` sets the error when it fails.
   bool rewriteArchive(std::string_view archiveName, const std::function<bool(ArchiveImage& image)>& change);
   bool rewriteArchiveFile(const std::string& path, const std::function<bool(ArchiveImage& image)>& change);
+  // Moves the slot's open streams onto the archive file now at `path`.
+  void followRewrittenArchive(int32_t slot, const std::string& path);
   // `entry` holds the new record's names, kind and flags; its second name is the source path.
   bool addOrReplaceEntry(ArchiveImage& image, ArchiveEntry entry);
   bool removeEntry(ArchiveImage& image, std::string_view entryName);

@@ -1,5 +1,6 @@
 #include "gfx/archives/archive_set.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "gfx/archives/archive_checksum.h"
@@ -153,8 +154,11 @@ bool PictureArchiveSet::setArchiveEntryChecksumFlag(int32_t stream, uint8_t flag
     return false;
   }
   const std::optional<std::string> path = archivePath(slot.folder, slot.name);
-  platform::File archive;
-  if (!path || !archive.open(*path, platform::FileMode::Update)) {
+  std::optional<std::vector<uint8_t>> file =
+      path ? platform::readWholeHostFile(platform::toHostPath(*path), std::numeric_limits<int32_t>::max())
+           : std::nullopt;
+  const auto recordAt = static_cast<size_t>(archiveDirectoryEnd(static_cast<int64_t>(k)));
+  if (!file || file->size() < recordAt + kArchiveEntryRecordSize) {
     setError(kArchiveErrorNotOpen);
     return false;
   }
@@ -166,14 +170,29 @@ bool PictureArchiveSet::setArchiveEntryChecksumFlag(int32_t stream, uint8_t flag
   record.checksumFlag = flag;
   record.scrambledFlag = open->scrambledFlag;
   const ArchiveEntryBytes bytes = encodeArchiveEntry(record);
-  if (!archive.seek(archiveDirectoryEnd(static_cast<int64_t>(k)), platform::SeekOrigin::Begin) ||
-      archive.write(bytes.data(), bytes.size()) != bytes.size()) {
+  std::copy(bytes.begin(), bytes.end(), file->begin() + static_cast<std::ptrdiff_t>(recordAt));
+  // Even one record goes in through a whole new file: a torn write would
+  // leave a directory record no reader accepts.
+  if (!platform::writeWholeFile(*path, *file)) {
     setError(kArchiveErrorNotOpen);
     return false;
   }
   open->checksumFlag = flag;
   directory[k].checksumFlag = flag;
+  followRewrittenArchive(open->archiveSlot, *path);
   return true;
+}
+
+void PictureArchiveSet::followRewrittenArchive(int32_t slot, const std::string& path) {
+  // Streams held the replaced file; each moves to the new one at its position.
+  for (ArchiveStream& stream : streams_) {
+    if (!stream.open || stream.archiveSlot != slot) continue;
+    const int64_t position = stream.file.tell();
+    platform::File file;
+    if (file.open(path, platform::FileMode::Read) && file.seek(position, platform::SeekOrigin::Begin)) {
+      stream.file = std::move(file);
+    }
+  }
 }
 
 }  // namespace vostrel

@@ -327,3 +327,16 @@ TEST_F(ArchiveWriterTest, ChecksumFlagIsWrittenIntoAnOpenArchive) {
   EXPECT_FALSE(set_.setArchiveEntryChecksumFlag(stream + 1, 1));
   EXPECT_EQ(set_.getArchiveError(), kArchiveErrorNoSuchEntry);
 }
+
+TEST_F(ArchiveWriterTest, AChecksumFlagWriteThatFailsLeavesTheArchiveAsItWas) {
+  makeArchive("Game.qvr", {{.fileName = "a.bin", .bytes = std::string(9000, 'a')}});
+  const std::string before = fileBytes("Game.qvr");
+  ASSERT_EQ(set_.openArchive("Game.qvr", 0), 0);
+  const int32_t stream = set_.openArchiveEntry("Game.qvr", "a.bin");
+  {
+    const test::FileSizeLimit limit(4096);
+    EXPECT_FALSE(set_.setArchiveEntryChecksumFlag(stream, 1));
+    EXPECT_EQ(set_.getArchiveError(), kArchiveErrorNotOpen);
+  }
+  EXPECT_EQ(fileBytes("Game.qvr"), before);
+}
