@@ -79,8 +79,66 @@ inline constexpr size_t kHexMapSettingBytes = 5;
 enum class PictureUse : uint8_t { Plain, ColourKeyed, ScreenBackground, ScreenWork };
 inline constexpr size_t kPictureUseCount = 4;
 
-// The other targets take the whole input as their file: the ".qvr" archive,
-// the ".qvg" definition file, a side's computer-opponent file, "ScenarioData"
-// and "BattleData".
+// The picture archive target: kArchiveControlBytes control bytes, then the
+// ".qvr" archive (an input shorter than the control bytes reads as zeros
+// after its end and an empty archive file). Before the archive is written,
+// every directory record whose second name is a single plain name (no
+// folder, no drive; see platform::isSingleComponentName) gets the path of
+// that name in the target's scratch folder as its second name, so that the
+// entry is made from a file the target can write and replace. The writers
+// then run in this order on the archive: an add of a new file, a replace of
+// an entry's source, a delete, createArchiveFile (when asked) and a checksum
+// flag change of an entry opened from the archive.
+struct ArchiveControls {
+  uint8_t flags = 0;  // kArchive... bits below
+  // The added file's length is n * n / 8 bytes (0 to 8128).
+  uint8_t addLength = 0;
+  // Which of the entries made from a plain name is replaced (modulo their
+  // count); with none, the entry just added is replaced.
+  uint8_t replaceChoice = 0;
+  uint8_t replaceLength = 0;  // as addLength
+  // Which entry name is deleted: that of entry n modulo (count + 1); the
+  // count itself names no entry.
+  uint8_t deleteChoice = 0;
+  // Which entry name is opened for the checksum flag change (modulo the count).
+  uint8_t flagChoice = 0;
+  // kArchiveFix... bits below: changes to the archive before it is written.
+  uint8_t fixes = 0;
+};
+inline constexpr size_t kArchiveControlBytes = 7;
+inline constexpr uint8_t kArchiveAddScrambled = 0x01;
+inline constexpr uint8_t kArchiveAddChecksummed = 0x02;
+inline constexpr uint8_t kArchiveReplaceScrambled = 0x04;
+inline constexpr uint8_t kArchiveReplaceChecksummed = 0x08;
+// The checksum flag written: set (with its verification) or cleared.
+inline constexpr uint8_t kArchiveSetChecksumFlag = 0x10;
+// The added file is a text entry (kind 1), else of kind 0.
+inline constexpr uint8_t kArchiveAddAsText = 0x20;
+// createArchiveFile is called on the archive (it must refuse) and on a new name.
+inline constexpr uint8_t kArchiveCreate = 0x40;
+// Every entry is read again through every reader after the writers.
+inline constexpr uint8_t kArchiveReadAfterWriting = 0x80;
+// The header's file size is set to the archive's length, which the writers
+// require: inputs that grow or shrink stay archives the writers rewrite.
+inline constexpr uint8_t kArchiveFixFileSize = 0x01;
+
+inline constexpr std::array<uint8_t, kArchiveControlBytes> encodeArchiveControls(const ArchiveControls& controls) {
+  return {controls.flags,        controls.addLength,  controls.replaceChoice, controls.replaceLength,
+          controls.deleteChoice, controls.flagChoice, controls.fixes};
+}
+
+// The control bytes at the input's start; missing ones are 0.
+inline ArchiveControls decodeArchiveControls(const uint8_t* data, size_t size) {
+  std::array<uint8_t, kArchiveControlBytes> bytes{};
+  for (size_t k = 0; k < bytes.size() && k < size; ++k) bytes[k] = data[k];
+  return {bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6]};
+}
+
+// The length a control byte gives a written file.
+inline constexpr size_t archiveSourceLength(uint8_t control) { return size_t{control} * control / 8; }
+
+// The other targets take the whole input as their file: the ".qvg"
+// definition file, a side's computer-opponent file, "ScenarioData" and
+// "BattleData".
 
 }  // namespace vostrel::fuzz

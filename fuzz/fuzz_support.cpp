@@ -1,8 +1,8 @@
 #include "fuzz_support.h"
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "data/game_database.h"
@@ -57,7 +57,15 @@ PictureArchiveSet& scratchArchiveSet() {
 std::optional<std::vector<uint8_t>> readScratchFile(std::string_view name) {
   std::ifstream file(scratchFolder() / name, std::ios::binary);
   if (!file) return std::nullopt;
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  // Read in blocks to the end: a byte at a time is most of some targets' time.
+  std::vector<uint8_t> bytes;
+  std::array<char, 16 * 1024> block;
+  while (file.read(block.data(), block.size()) || file.gcount() > 0) {
+    bytes.insert(bytes.end(), block.data(), block.data() + file.gcount());
+    if (!file) break;
+  }
+  if (file.bad()) return std::nullopt;
+  return bytes;
 }
 
 void clearScratchFolder() {

@@ -26,8 +26,8 @@ std::string scratchFolderPath();
 std::string scratchFilePath(std::string_view name);
 // The process's archive set, initialised, with the scratch folder as its game
 // folder. The current folder stays as it was, so that relative corpus paths
-// keep working; nothing may make the set's writers scramble, whose temporary
-// file would land there.
+// keep working; the writers' temporary files lie beside the archive they
+// write, in the scratch folder.
 PictureArchiveSet& scratchArchiveSet();
 // The bytes of the scratch folder's file `name`; none when it cannot be read.
 std::optional<std::vector<uint8_t>> readScratchFile(std::string_view name);

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "data/serializers/data_file_header.h"
 #include "fuzz_inputs.h"
 #include "fuzz_support.h"
+#include "gfx/archives/archive_image.h"
 #include "gfx/archives/archive_set.h"
 #include "gfx/archives/picture_archive_format.h"
 #include "kit/picture_files.h"
@@ -183,6 +185,28 @@ void addHeaderSeeds(Corpus& corpus) {
   }
 }
 
+// An archive made in memory from plain entries (kinds 0 and 1 in turn), in a
+// layout the writers accept: `gap` bytes that belong to no entry lie before
+// entry `gapBefore` and after the last entry, and the writers must keep them.
+Bytes imageArchive(const std::vector<std::pair<std::string, std::string>>& entries, size_t gapBefore, size_t gap) {
+  ArchiveImage image;
+  for (const auto& [name, text] : entries) {
+    if (!appendPlainEntry(image, name, fuzz::asBytes(text))) return {};
+  }
+  for (size_t k = 0; k < image.directory.size(); ++k) image.directory[k].kind = static_cast<int32_t>(k % 2);
+  if (gap > 0 && gapBefore < image.directory.size()) {
+    const int32_t at = image.directory[gapBefore].dataOffset;
+    const auto index =
+        static_cast<std::ptrdiff_t>(at - archiveDirectoryEnd(static_cast<int64_t>(image.directory.size())));
+    image.data.insert(image.data.begin() + index, gap, uint8_t{0xEE});
+    for (size_t k = gapBefore; k < image.directory.size(); ++k) {
+      image.directory[k].dataOffset += static_cast<int32_t>(gap);
+    }
+    image.data.insert(image.data.end(), gap, uint8_t{0xDD});
+  }
+  return archiveFileBytes(imageHeader(image), image);
+}
+
 void addArchiveSeeds(Corpus& corpus) {
   PictureArchiveSet& set = fuzz::scratchArchiveSet();
   struct Source {
@@ -197,16 +221,47 @@ void addArchiveSeeds(Corpus& corpus) {
       {"Hidden.txt", "Scrambled\r\nand checked\r\n", kTextEntryKind, 1, 1},
       {"Tiny.bmp", kit::encodeBmp(kit::patternedBmp(2, 2, 24)), 0, 1, 0},
       {"Blob.dat", "\x01\x02\x03\x04\x05\x06\x07", 5, 0, 1},
+      {"Nothing.txt", "", kTextEntryKind, 1, 0},
   };
   if (!set.createArchiveFile("Empty.qvr") || !set.createArchiveFile("Seed.qvr")) corpus.missing("archives");
+  // Second names are the sources' plain names, which the target turns into
+  // files of its own (fuzz_inputs.h).
   for (const Source& source : sources) {
     fuzz::writeScratchFile(source.name, fuzz::asBytes(source.text));
     if (!set.addArchiveEntry("Seed.qvr", source.name, source.kind, source.checksumFlag, source.scrambledFlag)) {
       corpus.missing(source.name);
     }
   }
-  corpus.add("picture_archive", "empty", scenarioFile(corpus, "Empty.qvr"));
-  corpus.add("picture_archive", "four-entries", scenarioFile(corpus, "Seed.qvr"));
+  const Bytes empty = scenarioFile(corpus, "Empty.qvr");
+  const Bytes written = scenarioFile(corpus, "Seed.qvr");
+  // Names that repeat, in other letter cases too: the writers take the last
+  // entry of a name, the readers the first.
+  const Bytes repeated = imageArchive(
+      {{"Same.txt", "first\r\n"}, {"Other.bin", "\x10\x20\x30"}, {"SAME.TXT", "second\r\n"}, {"Same.txt", "third"}},
+      0, 0);
+  const Bytes gaps = imageArchive({{"One.txt", "one\r\n"}, {"Two.txt", "two two\r\n"}, {"Three.txt", "3"}}, 1, 9);
+  if (repeated.empty() || gaps.empty()) corpus.missing("archives made in memory");
+
+  using fuzz::ArchiveControls;
+  const uint8_t every = fuzz::kArchiveAddScrambled | fuzz::kArchiveAddChecksummed | fuzz::kArchiveReplaceScrambled |
+                        fuzz::kArchiveReplaceChecksummed | fuzz::kArchiveSetChecksumFlag | fuzz::kArchiveAddAsText |
+                        fuzz::kArchiveCreate | fuzz::kArchiveReadAfterWriting;
+  const uint8_t fixSize = fuzz::kArchiveFixFileSize;
+  const std::vector<std::tuple<std::string, ArchiveControls, const Bytes*>> seeds = {
+      {"empty", ArchiveControls{}, &empty},
+      {"empty-every-writer", ArchiveControls{every, 30, 0, 20, 0, 0, fixSize}, &empty},
+      {"five-entries", ArchiveControls{fuzz::kArchiveAddAsText, 24, 0, 40, 1, 0, fixSize}, &written},
+      {"five-entries-scrambled", ArchiveControls{every, 60, 1, 12, 3, 1, 0}, &written},
+      {"five-entries-last", ArchiveControls{fuzz::kArchiveSetChecksumFlag, 0, 4, 0, 4, 3, fixSize}, &written},
+      {"repeated-names",
+       ArchiveControls{fuzz::kArchiveReplaceScrambled | fuzz::kArchiveSetChecksumFlag, 16, 0, 33, 0, 2, fixSize},
+       &repeated},
+      {"repeated-names-other", ArchiveControls{every, 3, 2, 0, 2, 0, 0}, &repeated},
+      {"gaps", ArchiveControls{fuzz::kArchiveAddScrambled | fuzz::kArchiveCreate, 20, 1, 50, 1, 1, fixSize}, &gaps},
+  };
+  for (const auto& [name, controls, archive] : seeds) {
+    corpus.add("picture_archive", name, fuzz::encodeArchiveControls(controls), *archive);
+  }
 }
 
 void addPictureSeeds(Corpus& corpus) {

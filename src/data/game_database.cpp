@@ -41,7 +41,9 @@ HexCell* hexAt(HexMap& map, int column, int row) {
   return &hexColumn[static_cast<size_t>(row)];
 }
 
-uint16_t nextFreeUnitId() { return nextFreeUnitId(gameDatabase().units, gameGlobals().unitVariants); }
+std::optional<uint16_t> nextFreeUnitId() {
+  return nextFreeUnitId(gameDatabase().units, gameGlobals().unitVariants);
+}
 
 uint16_t nextFreeFormationId() {
   return nextFreeFormationId(gameDatabase().formations, gameGlobals().formationVariants);
@@ -49,9 +51,11 @@ uint16_t nextFreeFormationId() {
 
 uint32_t nextFreeUnknownTypeId() { return nextFreeUnknownTypeId(gameDatabase().unknownTypes); }
 
-UnitRecord newUnitRecord() {
+std::optional<UnitRecord> newUnitRecord() {
+  const std::optional<uint16_t> id = nextFreeUnitId();
+  if (!id) return std::nullopt;
   UnitRecord unit;
-  unit.uniqueId = nextFreeUnitId();
+  unit.uniqueId = *id;
   return unit;
 }
 

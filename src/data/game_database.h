@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,11 +111,13 @@ const Record* recordAt(const std::vector<Record>& records, int index) {
 // The cell at (column, row), or nullptr outside the map.
 HexCell* hexAt(HexMap& map, int column, int row);
 
-// Identifiers over the global lists, and new records that carry them.
-uint16_t nextFreeUnitId();
+// Identifiers over the global lists, and new records that carry them. No new
+// unit is made when every unit id is in use (see nextFreeUnitId in
+// records/unit_record.h).
+std::optional<uint16_t> nextFreeUnitId();
 uint16_t nextFreeFormationId();
 uint32_t nextFreeUnknownTypeId();
-UnitRecord newUnitRecord();
+std::optional<UnitRecord> newUnitRecord();
 FormationRecord newFormationRecord();
 
 // Moves the selection (or target) highlight to one hex: every highlighted hex

@@ -1,5 +1,7 @@
 #include "editor/scenario_save.h"
 
+#include <array>
+
 #include "data/files/battle_data_file.h"
 #include "data/files/country_data_file.h"
 #include "data/files/data_fingerprints.h"
@@ -38,25 +40,39 @@ void numberUnitsAtDropZone(const SupplySourceRecord& zone, uint8_t number) {
   }
 }
 
-// The save reports success whatever the writers return; the fingerprints
-// taken afterwards record whatever the folder then holds.
-void writeDataFiles() {
-  writeAiRegionFile();
-  writeHexMapFile();
-  writeUnitFiles();
-  writeUnknownTypeFile();
-  writeObjectiveFile();
-  writeSupplyFile();
-  writeReinforcementFile();
-  writeFormationFiles();
-  writeStrongPointFile();
-  writeOmaFile();
-  writeTerrainTypeFile();
-  writeBridgeFile();
-  writeCrtFile();
-  writeCountryDataFile();
-  writeStringDataFile();
-  writeFormationAreaFile();
+// Writes the data files in their fixed order and stops at the first that
+// cannot be written; each writer leaves the reason in lastDataFileWriteFailure().
+bool writeDataFiles() {
+  using Writer = bool (*)();
+  constexpr std::array<Writer, 16> kWriters{
+      writeAiRegionFile,       // "region"
+      writeHexMapFile,         // "terrain"
+      writeUnitFiles,          // "newunits", "varunits"
+      writeUnknownTypeFile,    // "unknown"
+      writeObjectiveFile,      // "objectives"
+      writeSupplyFile,         // "supply"
+      writeReinforcementFile,  // "reinforce"
+      writeFormationFiles,     // "formation", "varformations"
+      writeStrongPointFile,    // "strong"
+      writeOmaFile,            // "operation"
+      writeTerrainTypeFile,    // "terrainData"
+      writeBridgeFile,         // "bridges"
+      writeCrtFile,            // "crtData"
+      writeCountryDataFile,    // "countryData"
+      writeStringDataFile,     // "stringData"
+      writeFormationAreaFile,  // "prescribedData"
+  };
+  for (const Writer write : kWriters) {
+    if (!write()) return false;
+  }
+  return true;
+}
+
+// The data files, their fingerprints, then the two descriptions.
+bool writeScenarioFiles() {
+  if (!writeDataFiles()) return false;
+  scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
+  return writeBattleData() && writeScenarioData();
 }
 
 }  // namespace
@@ -77,12 +93,9 @@ int16_t saveScenarioData() {
   clearHeadquartersSupply();
   markHexsideCrossings();
   numberUnitsAtDropZones();
-  writeDataFiles();
-  scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
-  writeBattleData();
-  writeScenarioData();
+  const bool written = writeScenarioFiles();
   if (currentScenarioVariant() != variant) switchVariant(variant);
-  return 1;
+  return written ? 1 : 0;
 }
 
 }  // namespace vostrel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "data/files/scenario_file_io.h"
+
 namespace vostrel {
 
 // Drop zones are numbered from 1 in the order of the supply sources; every
@@ -14,7 +16,11 @@ void numberUnitsAtDropZones();
 // files always hold the historic forces with the variants beside them, so a
 // current variant is left for the writing and made current again afterwards.
 // The description is written last, carrying the fingerprints of the data
-// files just written. The writers' failures are not reported; returns 1.
+// files just written. Returns 1 when every file was written. The save stops at
+// the first file that cannot be written and returns 0: the files after it are
+// not written (no fingerprints are taken and no description is written), the
+// variant is made current again all the same, and lastDataFileWriteFailure()
+// (data/files/scenario_file_io.h) names the file and gives the reason.
 int16_t saveScenarioData();
 
 }  // namespace vostrel

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/files/ai_plan_files.h"
 #include "data/files/battle_data_file.h"
@@ -12,14 +13,19 @@
 #include "data/files/map_object_files.h"
 #include "data/files/rule_table_files.h"
 #include "data/files/scenario_data_file.h"
+#include "data/files/scenario_file_io.h"
 #include "data/files/string_data_file.h"
+#include "data/files/table_with_variants.h"
 #include "data/files/unit_files.h"
 #include "data/game_database.h"
+#include "loading/data_file_faults.h"
 #include "loading/load_progress_bar.h"
 #include "loading/scenario_pictures.h"
 #include "loading/scenario_window.h"
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/ready_graphics.h"
+#include "platform/file_system.h"
+#include "platform/host_path.h"
 #include "rules/map/arrival_marks.h"
 #include "rules/map/bridge_hexsides.h"
 #include "rules/map/country_sides.h"
@@ -33,6 +39,7 @@ namespace vostrel {
 namespace {
 
 int16_t scenarioLoaded = 0;
+std::string lastFailure;
 
 // Picture loads between the tables, with the progress shown after each.
 constexpr int kSidePicturesPercent = 10;
@@ -53,11 +60,94 @@ void openBattlePictures() {
   archives->restoreArchiveGameFolder();
 }
 
-// The scenario folder's description; none when it has no readable one.
+// Notes that `folder` holds the data file `baseName` but it could not be
+// read, or that the folder does not hold it at all; returns false.
+bool failOn(std::string_view folder, std::string_view baseName) {
+  const std::optional<std::string> path = heldDataFilePath(folder, baseName);
+  if (path) {
+    lastFailure = *path + ": " + std::string(whyDataFileIsUnreadable(*path, baseName));
+  } else {
+    lastFailure = platform::joinProgramPath(folder, baseName) + ": " + std::string(kDataFileMissing);
+  }
+  return false;
+}
+
+// Whether the load may go on after the reader of the scenario folder's file
+// `baseName` returned `read`: when it read the file, or when the folder does not
+// hold the file (its table stays as the reader leaves it).
+bool tableRead(std::string_view baseName, bool read) {
+  const std::string& folder = folders().scenarioFolder;
+  if (read || !dataFileExistsInFolder(folder, baseName)) return true;
+  return failOn(folder, baseName);
+}
+
+// The same for a table file and its variant file: a missing table file is no
+// failure (the variant file is then not read); a file of the two that is there
+// but cannot be read is.
+bool tablePairRead(TableFileNames names, TableFilesRead read) {
+  switch (read) {
+    case TableFilesRead::Read:
+    case TableFilesRead::TableMissing:
+      return true;
+    case TableFilesRead::TableUnreadable:
+      return failOn(folders().scenarioFolder, names.table);
+    case TableFilesRead::VariantsUnreadable:
+      return failOn(folders().scenarioFolder, names.variants);
+  }
+  return false;
+}
+
+bool unitFilesRead() { return tablePairRead({kUnitFileName, kVariantUnitFileName}, readUnitFilePair()); }
+
+bool formationFilesRead() {
+  return tablePairRead({kFormationFileName, kVariantFormationFileName}, readFormationFilePair());
+}
+
+// "prescribedData" is read only under the first extension, and a file whose
+// count is 0 gives nothing to read; either way the load goes on.
+bool formationAreasRead() {
+  if (readFormationAreaFile()) return true;
+  const std::string& folder = folders().scenarioFolder;
+  const std::string path = dataFilePathInFolder(folder, kFormationAreaFileName, kFirstExtension);
+  if (!platform::isFile(path) || tableFileCountsNoRecords(path)) return true;
+  return failOn(folder, kFormationAreaFileName);
+}
+
+// The scenario folder's description; none, with the failure noted, when it
+// has no readable one.
 std::optional<ScenarioInfo> readDescription() {
-  const ScenarioInfo* description = readScenarioData(folders().scenarioFolder);
-  if (description == nullptr) return std::nullopt;
+  const std::string& folder = folders().scenarioFolder;
+  const ScenarioInfo* description = readScenarioData(folder);
+  if (description == nullptr) {
+    failOn(folder, kScenarioDataFileName);
+    return std::nullopt;
+  }
   return *description;
+}
+
+// "BattleData" of the battle folder; a missing one leaves the battle's
+// description as it was and is no failure.
+bool battleDescriptionRead() {
+  if (readBattleData()) return true;
+  return failOn(folders().battleFolder, kBattleDataFileName);
+}
+
+// Everything a load replaces back at its start-up value: no scenario is loaded.
+void forgetLoadedScenario() {
+  GameGlobals& globals = gameGlobals();
+  HistoryLog history = std::move(globals.database.history);
+  globals.database = GameDatabase{};
+  globals.database.history = std::move(history);
+  globals.unitVariants = UnitVariantSet{};
+  globals.formationVariants = FormationVariantSet{};
+  globals.formationAreas.clear();
+  globals.aiSideBlocks = {};
+  globals.activeScenario = ScenarioInfo{};
+  globals.battle = BattleInfo{};
+  globals.moveGrid.clear();
+  savedWindowBounds() = SavedWindowBounds{};
+  globals.folders.loadedScenarioFolder.clear();
+  globals.folders.loadedBattleFolder.clear();
 }
 
 // The description, the window and the empty map the tables are read into.
@@ -90,26 +180,21 @@ void loadScenarioPictures(int windowMode) {
 }
 
 // Tables whose readers others depend on come first: country sides before
-// strong points, units before formations, the sized map before any hex.
-void readMapTables() {
-  readCountryDataFile();
-  readTerrainTypeFile();
-  readStringDataFile();
-  readHexMapFile();
-  readAiRegionFile();
-  readObjectiveFile();
+// strong points, units before formations, the sized map before any hex. Each
+// stops at the first file that is there but cannot be read.
+bool readMapTables() {
+  return tableRead(kCountryDataFileName, readCountryDataFile()) &&
+         tableRead(kTerrainTypeFileName, readTerrainTypeFile()) &&
+         tableRead(kStringDataFileName, readStringDataFile()) && tableRead(kHexMapFileName, readHexMapFile()) &&
+         tableRead(kAiRegionFileName, readAiRegionFile()) && tableRead(kObjectiveFileName, readObjectiveFile());
 }
 
-void readForceTables() {
-  readUnknownTypeFile();
-  readUnitFiles();
-  readStrongPointFile();
-  readOmaFile();
-  readBridgeFile();
-  readCrtFile();
-  readReinforcementFile();
-  readFormationFiles();
-  readSupplyFile();
+bool readForceTables() {
+  return tableRead(kUnknownTypeFileName, readUnknownTypeFile()) && unitFilesRead() &&
+         tableRead(kStrongPointFileName, readStrongPointFile()) && tableRead(kOmaFileName, readOmaFile()) &&
+         tableRead(kBridgeFileName, readBridgeFile()) && tableRead(kCrtFileName, readCrtFile()) &&
+         tableRead(kReinforcementFileName, readReinforcementFile()) && formationFilesRead() &&
+         tableRead(kSupplyFileName, readSupplyFile());
 }
 
 void rebuildDerivedHexState() {
@@ -121,53 +206,67 @@ void rebuildDerivedHexState() {
   copyCountrySideToUnits();
 }
 
-// With a description the load is a full one; without, only the tables are read again.
-void loadTables(const ScenarioInfo* description, int windowMode) {
-  const bool full = description != nullptr;
-  if (full) takeScenarioDescription(*description, windowMode);
+// Every data file with the pictures in between (on a full load); false at the
+// first file that is there but cannot be read.
+bool readTablesAndPictures(bool full, int windowMode) {
+  // The computer opponent's files are optional help: a failure there is ignored.
   const std::string& aiFileName = activeScenario().aiFileName;
   if (!aiFileName.empty()) loadAiFiles(aiFileName);
-  readMapTables();
+  if (!readMapTables()) return false;
   if (full) loadScenarioPictures(windowMode);
-  readForceTables();
+  if (!readForceTables()) return false;
   if (full) drawLoadProgressBar(kTablesReadPercent);
-  readFormationAreaFile();
+  return formationAreasRead();
+}
+
+// With a description the load is a full one; without, only the tables are
+// read again. False, with the failure noted and no scenario loaded, when a
+// data file is there but cannot be read.
+bool loadTables(const ScenarioInfo* description, int windowMode) {
+  const bool full = description != nullptr;
+  if (full) takeScenarioDescription(*description, windowMode);
+  if (!readTablesAndPictures(full, windowMode)) {
+    forgetLoadedScenario();
+    return false;
+  }
   rebuildDerivedHexState();
   if (full) drawLoadProgressBar(100);
+  return true;
 }
 
 }  // namespace
 
 bool loadScenario(int windowMode) {
-  // Without a readable description nothing is loaded and nothing changes.
+  lastFailure.clear();
+  // Both descriptions are read before anything is replaced: when either
+  // cannot be read, nothing changes.
   const std::optional<ScenarioInfo> description = readDescription();
-  if (!description) return false;
+  if (!description || !battleDescriptionRead()) return false;
   forgetGroundMapPicture();
-  readBattleData();
   folders().loadedBattleFolder = folders().battleFolder;
   openBattlePictures();
-  loadTables(&*description, windowMode);
+  if (!loadTables(&*description, windowMode)) return false;
   scenarioLoaded = 1;
   if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsInvalidateScreen(0);
   return true;
 }
 
 bool loadScenarioTables(int windowMode, bool reload) {
-  if (reload) {
-    loadTables(nullptr, windowMode);
-    return true;
-  }
+  lastFailure.clear();
+  if (reload) return loadTables(nullptr, windowMode);
   const std::optional<ScenarioInfo> description = readDescription();
   if (!description) return false;
-  loadTables(&*description, windowMode);
-  return true;
+  return loadTables(&*description, windowMode);
 }
 
 bool reloadUnitsAndFormations() {
-  const bool unitsRead = readUnitFiles();
-  const bool formationsRead = readFormationFiles();
-  return unitsRead && formationsRead;
+  lastFailure.clear();
+  if (unitFilesRead() && formationFilesRead()) return true;
+  forgetLoadedScenario();
+  return false;
 }
+
+const std::string& lastScenarioLoadFailure() { return lastFailure; }
 
 int16_t isScenarioLoaded() { return scenarioLoaded; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vostrel {
 
@@ -9,18 +10,51 @@ namespace vostrel {
 inline constexpr int kWholeBattleMap = 0;
 inline constexpr int kWindowedMap = 1;
 
+// How a load that fails leaves the data set:
+//
+// - When the failure is found before anything is replaced (no readable
+//   "ScenarioData", or a "BattleData" the battle folder holds but that cannot
+//   be read), the data set is as it was.
+// - When a data file fails later, the data set is reset to no scenario loaded:
+//   every table of the game data set (the hex map and every record list; the
+//   history log, which no load writes, stays), the variant units and
+//   formations, the formation areas, the computer opponent's side blocks, the
+//   scenario and battle descriptions, the movement grid and the saved window
+//   bounds are back at their start-up values, and the loaded scenario and
+//   battle folders are empty. The game state, the settings and the scenario
+//   and battle folders asked for stay; so do the pictures already loaded and
+//   the battle's picture archive.
+//
+// A data file that the scenario folder does not hold is no failure: its table
+// stays as its reader leaves it; nor is a "prescribedData" file
+// with a count of 0 or one under the second extension only, which its reader
+// does not read. The computer opponent's files are read as before, whatever
+// their result. The scenario-loaded word is set by a full load that succeeds
+// and left as it is by one that fails.
+
 // Loads the scenario whose scenario and battle folders are set: the battle
 // and scenario descriptions, the window, the pictures, every data file and
-// the derived hex state. False, with the data set's tables as they were, when
-// the scenario folder holds no readable "ScenarioData".
+// the derived hex state. False, with lastScenarioLoadFailure() naming the file,
+// when the scenario folder holds no readable "ScenarioData", or a description
+// or data file is there but cannot be read.
 bool loadScenario(int windowMode);
 
 // The loader proper. With `reload` only the data files are read again (the
-// description, the window, the map size and the pictures stay).
+// description, the window, the map size and the pictures stay). Fails as
+// loadScenario does.
 bool loadScenarioTables(int windowMode, bool reload);
 
-// Units and formations back at their scenario values.
+// Units and formations back at their scenario values. False when "newunits",
+// "varunits", "formation" or "varformations" is there but cannot be read; the
+// data set is then reset as after a failed load. A missing file leaves its list
+// empty and is no failure.
 bool reloadUnitsAndFormations();
+
+// What the last load (or reload of units and formations) could not read: the
+// file's program path, with its name as its folder holds it, a colon and the
+// reason in a few words ("...\newunits.tev: cannot be read whole"). Empty when
+// it succeeded; each load clears it first.
+const std::string& lastScenarioLoadFailure();
 
 // 1 once a scenario has been loaded in full; never goes back to 0.
 int16_t isScenarioLoaded();

@@ -24,17 +24,13 @@ std::string folderOf(const std::string& hostPath) {
   return slash == 0 ? "/" : hostPath.substr(0, slash + 1);
 }
 
-std::string fileNameOf(const std::string& hostPath) {
-  const size_t slash = hostPath.find_last_of('/');
-  return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
-}
-
 // A hidden name beside the target that no file holds, created and opened for
 // writing; -1 when none could be made.
 int createTemporaryBeside(const std::string& hostPath, std::string& temporaryPath) {
   static thread_local std::mt19937_64 names{std::random_device{}()};
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    temporaryPath = folderOf(hostPath) + "." + fileNameOf(hostPath) + "." + std::to_string(names() % 1000000000) + ".tmp";
+    // Not built from the target's name, which may already be as long as a name can be.
+    temporaryPath = folderOf(hostPath) + ".vostrel-" + std::to_string(names() % 1000000000) + ".tmp";
     const int descriptor =
         ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;

@@ -104,7 +104,7 @@ TEST_F(GameDatabaseTest, HighlightOffTheMapOnlyClears) {
 }
 
 TEST_F(GameDatabaseTest, IdentifiersComeFromTheGlobalListsAndTheirVariants) {
-  EXPECT_EQ(newUnitRecord().uniqueId, 0);
+  EXPECT_EQ(newUnitRecord()->uniqueId, 0);
   EXPECT_EQ(newFormationRecord().uniqueId, 0);
   EXPECT_EQ(nextFreeUnknownTypeId(), 1u);
 
@@ -117,7 +117,7 @@ TEST_F(GameDatabaseTest, IdentifiersComeFromTheGlobalListsAndTheirVariants) {
   formation.uniqueId = 7;
   gameDatabase().formations.push_back(formation);
 
-  EXPECT_EQ(newUnitRecord().uniqueId, 10);
+  EXPECT_EQ(newUnitRecord()->uniqueId, 10);
   EXPECT_EQ(newFormationRecord().uniqueId, 8);
 }
 

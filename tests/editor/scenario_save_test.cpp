@@ -210,6 +210,49 @@ TEST_F(ScenarioSaveTest, SavesTheHistoricForcesAndMakesTheVariantCurrentAgain) {
   EXPECT_EQ(variants[0].variant, 3);
 }
 
+// A folder where a file of the save should go: the rename that puts the
+// written file in place fails with EISDIR.
+TEST_F(ScenarioSaveTest, StopsAtTheFirstFileThatCannotBeWrittenAndNamesIt) {
+  const std::vector<SavedFile>& files = savedFiles();
+  for (size_t blocked = 0; blocked < files.size(); ++blocked) {
+    const std::string blockedName = std::string(files[blocked].name) + ".tev";
+    SCOPED_TRACE(blockedName);
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path())) std::filesystem::remove_all(entry);
+    std::filesystem::create_directory(temp.path() / blockedName);
+    // Variant records, so that the variant files are written too, and a
+    // variant current, to be made current again after the failed save.
+    gameGlobals().unitVariants.variantUnits.clear();
+    gameGlobals().formationVariants.variantFormations.clear();
+    addVariantUnit(variantUnit(kit::kSmallUnitCorpsCombat, 3, 1, "Variant Grenadiers"));
+    gameGlobals().formationVariants.variantFormations.push_back(gameDatabase().formations[1]);
+    gameGlobals().formationVariants.variantFormations.back().variant = 3;
+    gameGlobals().formationVariants.variantFormations.back().variantStatus = 1;
+    switchVariant(3);
+
+    EXPECT_EQ(saveScenarioData(), 0);
+    EXPECT_EQ(lastDataFileWriteFailure().fileName, blockedName);
+    EXPECT_EQ(lastDataFileWriteFailure().reason, "Is a directory");
+    EXPECT_EQ(currentScenarioVariant(), 3);
+    for (size_t other = 0; other < files.size(); ++other) {
+      if (other == blocked) continue;
+      const std::filesystem::path file = temp.path() / (std::string(files[other].name) + ".tev");
+      EXPECT_EQ(std::filesystem::is_regular_file(file), other < blocked) << file;
+    }
+    switchVariant(0);
+  }
+}
+
+TEST_F(ScenarioSaveTest, ATableLongerThanItsCountWordStopsTheSave) {
+  gameDatabase().objectives.resize(32768);
+  EXPECT_EQ(saveScenarioData(), 0);
+  EXPECT_EQ(lastDataFileWriteFailure().fileName, "objectives.tev");
+  EXPECT_EQ(lastDataFileWriteFailure().reason, "more records than a 16-bit count can hold");
+  EXPECT_TRUE(std::filesystem::is_regular_file(temp.path() / "unknown.tev"));
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "objectives.tev"));
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "supply.tev"));
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "ScenarioData.tev"));
+}
+
 class DropZoneNumberTest : public test::EditorScenarioTest {
 protected:
   static void addSource(uint8_t kind, uint8_t country, uint8_t column, uint8_t row) {

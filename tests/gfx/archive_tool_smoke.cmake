@@ -13,6 +13,7 @@ function(run_tool expected_status)
     message(FATAL_ERROR "vostrel-archive ${ARGN}: status ${status}, expected ${expected_status}\n${out}${err}")
   endif()
   set(tool_output "${out}" PARENT_SCOPE)
+  set(tool_errors "${err}" PARENT_SCOPE)
 endfunction()
 
 function(expect_equal actual expected what)
@@ -23,6 +24,10 @@ endfunction()
 
 run_tool(0 create data/Game.qvr)
 run_tool(1 create data/Game.qvr)
+# A failure names the archive error code, its meaning and the system's reason.
+if(NOT tool_errors MATCHES "^vostrel-archive: cannot create 'data/Game.qvr': error 3001 \\([^)]+\\): File exists\n$")
+  message(FATAL_ERROR "create over an existing archive reported [${tool_errors}]")
+endif()
 run_tool(0 add data/Game.qvr art/unit.bmp)
 run_tool(0 add data/Game.qvr notes.txt --kind 1 --scramble --checksum)
 run_tool(1 replace data/Game.qvr art/other.bmp)

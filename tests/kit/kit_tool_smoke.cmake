@@ -1,9 +1,13 @@
-# Runs vostrel-kit from the command line: the usage, the demo battle, and a
-# game folder that cannot be made. Called by CTest with TOOL and WORK set.
+# Runs vostrel-kit from the command line: the usage, the demo battle, a game
+# folder that cannot be made, a file that cannot be written, and a game folder
+# whose name holds a backslash. Called by CTest with TOOL and WORK set.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/not-a-folder" "a file where the game folder should be")
+# A folder where the battle's hex map file should go: renaming the written file
+# over it fails with EISDIR.
+file(MAKE_DIRECTORY "${WORK}/blocked/Scenarios/Brenndorf/terrain.tev")
 
 function(run_tool expected_status)
   execute_process(COMMAND "${TOOL}" ${ARGN} WORKING_DIRECTORY "${WORK}"
@@ -12,6 +16,7 @@ function(run_tool expected_status)
     message(FATAL_ERROR "vostrel-kit ${ARGN}: status ${status}, expected ${expected_status}\n${out}${err}")
   endif()
   set(tool_output "${out}" PARENT_SCOPE)
+  set(tool_error "${err}" PARENT_SCOPE)
 endfunction()
 
 run_tool(2)
@@ -26,3 +31,18 @@ foreach(file "Scenarios/Brenndorf/ScenarioPicts.qvr" "Scenarios/Brenndorf/Scenar
     message(FATAL_ERROR "${file} not written or not reported:\n${tool_output}")
   endif()
 endforeach()
+
+run_tool(1 demo-battle blocked)
+string(REGEX MATCH "^vostrel-kit: cannot write [^\n]*/blocked/Scenarios/Brenndorf/terrain\\.tev: Is a directory\n$"
+       blocked_message "${tool_error}")
+if(NOT blocked_message)
+  message(FATAL_ERROR "the unwritable file is not named with its reason:\n${tool_error}")
+endif()
+if(EXISTS "${WORK}/blocked/Scenarios/Brenndorf/newunits.tev")
+  message(FATAL_ERROR "the save went on after the file it could not write")
+endif()
+
+run_tool(0 demo-battle "back\\slash")
+if(NOT EXISTS "${WORK}/back\\slash/Scenarios/Brenndorf/Bridgehead/ScenarioData.tev" OR EXISTS "${WORK}/back")
+  message(FATAL_ERROR "the game folder \"back\\slash\" was not used as given")
+endif()

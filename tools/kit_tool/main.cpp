@@ -13,7 +13,10 @@ constexpr int kWriteError = 1;
 constexpr const char* kUsage =
     "usage: vostrel-kit COMMAND [ARGUMENTS]\n"
     "  demo-battle GAME_FOLDER  write the demo battle and its cut scenario into\n"
-    "                           GAME_FOLDER/Scenarios (the folders are created)\n";
+    "                           GAME_FOLDER/Scenarios (the folders are created;\n"
+    "                           GAME_FOLDER is a path of this system, used as given)\n"
+    "A file that cannot be written stops the command with status 1 and the message\n"
+    "\"vostrel-kit: cannot write FILE: REASON\".\n";
 
 int writeDemoBattle(const std::string& gameFolder) {
   const vostrel::kit::DemoFolderResult result = vostrel::kit::writeDemoGameFolder(gameFolder);

@@ -170,12 +170,16 @@ bool countsFit(const AiSideBlock& block) {
                      [](const AiOperationRecord& operation) { return fitsCountWord(operation.areaHexes.size()); });
 }
 
-void writeAiSideFile(std::string_view path, AiSideBlock& block) {
-  if (!countsFit(block)) return;
+// Writes one side's file `fileName` into `folder`; false, with
+// lastDataFileWriteFailure() naming the file, when a list is too long for its
+// count word or the file cannot be written.
+bool writeAiSideFile(std::string_view folder, const std::string& fileName, AiSideBlock& block) {
+  if (!countsFit(block)) return noteDataFileWriteFailure(fileName, std::string(kTooManyRecordsReason));
   DataStream out = DataStream::writer();
   writeDataFileHeader(out, kAiFileVersion);
   serializeAiSide(block, out, kAiFileVersion);
-  platform::writeWholeFile(path, out.written());
+  return platform::writeWholeFile(platform::joinProgramPath(folder, fileName), out.written()) ||
+         noteDataFileSystemFailure(fileName);
 }
 
 std::string copyTimeStamp(std::time_t now) {
@@ -246,12 +250,13 @@ int16_t saveAiFiles(std::string_view name, std::time_t now) {
   getScenarioFolder(&folder, nullptr, nullptr);
 
   for (const AiSideFile& side : kAiSideFiles) {
-    writeAiSideFile(dataFilePathInFolder(folder, aiFileBaseName(name, side.suffix), kAiFileExtension),
-                    gameGlobals().aiSideBlocks[static_cast<size_t>(side.slot)]);
+    if (!writeAiSideFile(folder, dataFileName(aiFileBaseName(name, side.suffix), kAiFileExtension),
+                         gameGlobals().aiSideBlocks[static_cast<size_t>(side.slot)])) {
+      return 0;
+    }
   }
   copyIntoSaveFolder(folder, name, now);
-  writeScenarioData();
-  return 1;
+  return writeScenarioData() ? 1 : 0;
 }
 
 }  // namespace vostrel

@@ -34,10 +34,15 @@ inline constexpr int16_t kAlliedAiFileRead = 2;
 // stays cleared and its bit stays clear.
 int16_t loadAiFiles(std::string_view name);
 
-// Writes sides 1 and 2 into the scenario folder (a file that cannot be written
-// is skipped), copies both into the "SaveAI" folder under names stamped with
-// the local time of `now`, then writes the scenario's ScenarioData file.
-// Returns 1; 0, touching no file, when the name is not a single path component.
+// Writes sides 1 and 2 into the scenario folder, copies both into the "SaveAI"
+// folder under names stamped with the local time of `now` (a copy that fails
+// is ignored), then writes the scenario's ScenarioData file. Returns 1 when
+// all three files were written. Returns 0, touching no file, when the name is
+// not a single path component; and 0 at the first of the three files that
+// cannot be written (a side whose lists are longer than their count words
+// can say is not written either), writing nothing after it:
+// lastDataFileWriteFailure() (scenario_file_io.h) then names the file and
+// gives the reason.
 int16_t saveAiFiles(std::string_view name, std::time_t now = std::time(nullptr));
 
 void clearAiSideBlocks();

@@ -138,7 +138,8 @@ bool writeFormationAreaFile() {
   if (std::any_of(areas.begin(), areas.end(), [](const FormationAreaRecord& area) {
         return !fitsCountWord(area.hexes.size());
       })) {
-    return false;
+    return noteDataFileWriteFailure(dataFileName(kFormationAreaFileName, kFirstExtension),
+                                    std::string(kTooManyRecordsReason));
   }
   return writeRecordTable(
       kFormationAreaFileName, kFormationAreaFileVersion,

@@ -17,7 +17,9 @@ inline constexpr int16_t kFormationAreaFileVersion = 21;
 void serializeFormationAreaFields(FormationAreaRecord& area, DataStream& stream, int16_t version);
 
 // Writes the formation areas to "prescribedData", setting each area's
-// `hexCount` from its hexes first. False when the file cannot be written.
+// `hexCount` from its hexes first. False when the file cannot be written or
+// an area holds more hexes than its count word can say
+// (lastDataFileWriteFailure() tells which).
 bool writeFormationAreaFile();
 
 // Reads "prescribedData" into the formation areas, which are emptied first

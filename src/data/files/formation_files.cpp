@@ -66,7 +66,9 @@ bool writeFormationFiles() {
                                 gameDatabase().formations, gameGlobals().formationVariants.variantFormations);
 }
 
-bool readFormationFiles() {
+bool readFormationFiles() { return readFormationFilePair() == TableFilesRead::Read; }
+
+TableFilesRead readFormationFilePair() {
   std::vector<FormationRecord>& formations = gameDatabase().formations;
   FormationVariantSet& variants = gameGlobals().formationVariants;
   formations.clear();
@@ -74,10 +76,9 @@ bool readFormationFiles() {
 
   VersionedTable<FormationRecord> table;
   VersionedTable<FormationRecord> variantTable;
-  if (!readTableWithVariants(kFormationFileNames, kSmallestFormationRecordBytes, serializeFormationRecord, table,
-                             variantTable)) {
-    return false;
-  }
+  const TableFilesRead read = readTableWithVariants(kFormationFileNames, kSmallestFormationRecordBytes,
+                                                    serializeFormationRecord, table, variantTable);
+  if (read != TableFilesRead::Read) return read;
 
   if (table.version <= kLastUnkeyedVersion) keyFormationsByIndex(table.records);
   if (versionAfterVariants(table, variantTable) <= kLastVersionWithoutAssetsEntry) {
@@ -85,7 +86,7 @@ bool readFormationFiles() {
   }
   formations = std::move(table.records);
   variants.variantFormations = std::move(variantTable.records);
-  return true;
+  return TableFilesRead::Read;
 }
 
 }  // namespace vostrel

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/files/table_with_variants.h"
 #include "data/serializers/formation_serializers.h"
 
 namespace vostrel {
@@ -22,5 +23,8 @@ bool writeFormationFiles();
 // stay empty unless both files are read whole; false when "formation" is
 // missing or a file is corrupt.
 bool readFormationFiles();
+// The same read, telling a missing "formation" from a file that is there but
+// cannot be opened or read whole, and which of the two that is.
+TableFilesRead readFormationFilePair();
 
 }  // namespace vostrel

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -78,12 +79,19 @@ std::optional<TableFileInfo> readFixedTable(std::string_view baseName, size_t re
 // Whether a list of `count` entries can be stored under a 16-bit count word.
 constexpr bool fitsCountWord(size_t count) { return count <= static_cast<size_t>(INT16_MAX); }
 
+// The reason lastDataFileWriteFailure() gives for a list that is not written
+// because its 16-bit count word cannot say its length.
+inline constexpr std::string_view kTooManyRecordsReason = "more records than a 16-bit count can hold";
+
 // Writes `records` as the table file `baseName` of format `version`; false,
-// writing nothing, when the list is longer than the count word can say.
+// writing nothing, when the list is longer than the count word can say or the
+// file cannot be written (lastDataFileWriteFailure() tells which).
 template <typename Record, typename SerializeRecord>
 bool writeRecordTable(std::string_view baseName, int16_t version, SerializeRecord serializeRecord,
                       std::vector<Record>& records) {
-  if (!fitsCountWord(records.size())) return false;
+  if (!fitsCountWord(records.size())) {
+    return noteDataFileWriteFailure(dataFileName(baseName, kFirstExtension), std::string(kTooManyRecordsReason));
+  }
   return writeTableFile(baseName, version, static_cast<int16_t>(records.size()), [&](DataStream& out) {
     for (Record& record : records) serializeRecord(record, out);
   });

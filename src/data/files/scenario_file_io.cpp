@@ -6,6 +6,7 @@
 #include "platform/file.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
+#include "platform/system_error.h"
 #include "platform/whole_file.h"
 
 namespace vostrel {
@@ -26,6 +27,8 @@ void shiftByteDown(uint8_t& value, uint8_t offset) {
 void shiftWordDown(int16_t& value, int amount) {
   value = static_cast<int16_t>(std::max(0, value - amount));
 }
+
+thread_local DataFileWriteFailure lastWriteFailure;
 
 }  // namespace
 
@@ -81,8 +84,24 @@ bool dataFileExistsInFolder(std::string_view folder, std::string_view baseName) 
          platform::isFile(dataFilePathInFolder(folder, baseName, kSecondExtension));
 }
 
+std::string dataFileName(std::string_view baseName, std::string_view extension) {
+  return std::string(baseName) + "." + std::string(extension);
+}
+
+const DataFileWriteFailure& lastDataFileWriteFailure() { return lastWriteFailure; }
+
+bool noteDataFileWriteFailure(std::string fileName, std::string reason) {
+  lastWriteFailure = {std::move(fileName), std::move(reason)};
+  return false;
+}
+
+bool noteDataFileSystemFailure(std::string fileName) {
+  return noteDataFileWriteFailure(std::move(fileName), platform::systemErrorText(platform::lastSystemError()));
+}
+
 bool writeScenarioFile(std::string_view baseName, const DataStream& written) {
-  return platform::writeWholeFile(scenarioFilePath(baseName, kFirstExtension), written.written());
+  return platform::writeWholeFile(scenarioFilePath(baseName, kFirstExtension), written.written()) ||
+         noteDataFileSystemFailure(dataFileName(baseName, kFirstExtension));
 }
 
 void readTableWords(DataStream& in, TableStart& start) {

@@ -61,7 +61,28 @@ int16_t openScenarioFile(InputFile& file, std::string_view baseName);
 // True when `folder` holds the file under either extension, whether or not it can be read.
 bool dataFileExistsInFolder(std::string_view folder, std::string_view baseName);
 
-// Writes a finished data file under the first extension into the scenario folder.
+// The name of a data file in its folder: the base name, a dot and the extension.
+std::string dataFileName(std::string_view baseName, std::string_view extension);
+
+// Why the last data file that a writer of this layer could not write on this
+// thread was not written: the file's name in its folder ("terrain.tev") and the
+// reason, which is the system's words for platform::lastSystemError() right
+// after the failed write, or the writer's own words when it refused to write
+// data its format cannot hold. Every writer that returns false sets it; a
+// successful write leaves it as it was, so a caller reads it right after the
+// writer that failed.
+struct DataFileWriteFailure {
+  std::string fileName;
+  std::string reason;
+};
+const DataFileWriteFailure& lastDataFileWriteFailure();
+// Sets lastDataFileWriteFailure(); returns false for the writer to pass on.
+bool noteDataFileWriteFailure(std::string fileName, std::string reason);
+// The same with the system's reason for the write that just failed.
+bool noteDataFileSystemFailure(std::string fileName);
+
+// Writes a finished data file under the first extension into the scenario
+// folder; false (and lastDataFileWriteFailure() set) when it cannot be written.
 bool writeScenarioFile(std::string_view baseName, const DataStream& written);
 
 // The version and record count that follow a table file's header.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,28 +29,46 @@ struct VersionedTable {
 // Reads the table file `baseName` record by record with
 // `readRecord(record, stream, version)`. One record object serves the whole
 // file, so fields an older version lacks keep their defaults. False when the
-// file exists but cannot be read whole; a missing file is no failure here and
-// leaves `opened` 0.
+// scenario folder holds the file but it cannot be opened or read whole; a
+// missing file is no failure here and leaves `opened` 0.
 template <typename Record, typename ReadRecord>
 bool readVersionedTable(std::string_view baseName, size_t smallestRecordBytes, ReadRecord readRecord,
                         VersionedTable<Record>& table) {
   InputFile file;
   TableStart start;
   table.opened = openScenarioFile(file, baseName);
-  if (table.opened == 0) return true;
+  if (table.opened == 0) {
+    std::string folder;
+    getScenarioFolder(&folder, nullptr, nullptr);
+    return !dataFileExistsInFolder(folder, baseName);
+  }
   if (!readTableStart(file.stream(), smallestRecordBytes, start)) return false;
   table.version = start.version;
   const auto readOfThisVersion = [&](Record& record, DataStream& in) { readRecord(record, in, start.version); };
   return readRecords(file.stream(), start.count, readOfThisVersion, table.records);
 }
 
+// How reading a table file and its variant file went.
+enum class TableFilesRead {
+  Read,                // both read whole, or the table file read whole and no variant file
+  TableMissing,        // the table file is under neither extension; the variant file is not read
+  TableUnreadable,     // the table file is there but cannot be opened or read whole
+  VariantsUnreadable,  // the variant file is there but cannot be opened or read whole
+};
+
 // Reads a table file, which must be there, and its variant file, which may be
-// missing. False when the table file is missing or either file is corrupt.
+// missing.
 template <typename Record, typename ReadRecord>
-bool readTableWithVariants(TableFileNames names, size_t smallestRecordBytes, ReadRecord readRecord,
-                           VersionedTable<Record>& table, VersionedTable<Record>& variants) {
-  return readVersionedTable(names.table, smallestRecordBytes, readRecord, table) && table.opened != 0 &&
-         readVersionedTable(names.variants, smallestRecordBytes, readRecord, variants);
+TableFilesRead readTableWithVariants(TableFileNames names, size_t smallestRecordBytes, ReadRecord readRecord,
+                                     VersionedTable<Record>& table, VersionedTable<Record>& variants) {
+  if (!readVersionedTable(names.table, smallestRecordBytes, readRecord, table)) {
+    return TableFilesRead::TableUnreadable;
+  }
+  if (table.opened == 0) return TableFilesRead::TableMissing;
+  if (!readVersionedTable(names.variants, smallestRecordBytes, readRecord, variants)) {
+    return TableFilesRead::VariantsUnreadable;
+  }
+  return TableFilesRead::Read;
 }
 
 // The version that the upgrades made after reading both files go by: that of

@@ -81,7 +81,9 @@ bool writeUnitFiles() {
                                 gameGlobals().unitVariants.variantUnits);
 }
 
-bool readUnitFiles() {
+bool readUnitFiles() { return readUnitFilePair() == TableFilesRead::Read; }
+
+TableFilesRead readUnitFilePair() {
   std::vector<UnitRecord>& units = gameDatabase().units;
   UnitVariantSet& variants = gameGlobals().unitVariants;
   units.clear();
@@ -89,9 +91,9 @@ bool readUnitFiles() {
 
   VersionedTable<UnitRecord> table;
   VersionedTable<UnitRecord> variantTable;
-  if (!readTableWithVariants(kUnitFileNames, kSmallestUnitRecordBytes, readUnitRecord, table, variantTable)) {
-    return false;
-  }
+  const TableFilesRead read =
+      readTableWithVariants(kUnitFileNames, kSmallestUnitRecordBytes, readUnitRecord, table, variantTable);
+  if (read != TableFilesRead::Read) return read;
 
   upgradeMainUnits(table.records, table.version);
   units = std::move(table.records);
@@ -102,7 +104,7 @@ bool readUnitFiles() {
   upgradeUnitList(variantTable.records, version);
   if (version <= kLastCoarseMoveBonusVersion) refineMoveBonuses(units);
   variants.variantUnits = std::move(variantTable.records);
-  return true;
+  return TableFilesRead::Read;
 }
 
 }  // namespace vostrel

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/files/table_with_variants.h"
 #include "data/serializers/unit_serializers.h"
 
 namespace vostrel {
@@ -21,5 +22,8 @@ bool writeUnitFiles();
 // first and stay empty unless both files are read whole; false when
 // "newunits" is missing or a file is corrupt.
 bool readUnitFiles();
+// The same read, telling a missing "newunits" from a file that is there but
+// cannot be opened or read whole, and which of the two that is.
+TableFilesRead readUnitFilePair();
 
 }  // namespace vostrel

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,9 +219,13 @@ struct UnitVariantSet {
   std::vector<UnitRecord> historicUnits;  // held in memory only
 };
 
-// One more than the largest id over the units and the variant units; 0 when
-// there are none.
-uint16_t nextFreeUnitId(const std::vector<UnitRecord>& units, const UnitVariantSet& variants);
+// An id that no unit and no variant unit holds (the historic copies kept in
+// memory are not counted): one more than the largest id in use, 0 when there
+// are none; when the largest id in use is 65535, the lowest id that no unit
+// and no variant unit holds. None when all 65536 ids are in use, so that no
+// unit is ever given an id another one holds (the files cannot get there:
+// each of the two lists holds at most 32767 units).
+std::optional<uint16_t> nextFreeUnitId(const std::vector<UnitRecord>& units, const UnitVariantSet& variants);
 
 // Non-combat units always have a single step: clears what steps 1..3 and the
 // step bookkeeping hold for them. Combat units are left as they are.

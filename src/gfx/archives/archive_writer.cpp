@@ -145,10 +145,10 @@ bool PictureArchiveSet::setArchiveEntryChecksumFlag(int32_t stream, uint8_t flag
   ArchiveStream* open = requireStream(stream);
   if (open == nullptr) return false;
   ArchiveSlot& slot = slots_[open->archiveSlot];
-  // The last entry of the stream's second name; the stream's own entry is one.
+  // The stream's own record. Another record made from the same source (only a
+  // hand-made archive has one) keeps its own facts.
   std::vector<ArchiveEntry>& directory = slot.directory;
-  const std::string& secondName = directory[static_cast<size_t>(open->entryIndex)].secondName;
-  const auto k = static_cast<size_t>(lastEntryNamed(directory, secondName, &ArchiveEntry::secondName));
+  const auto k = static_cast<size_t>(open->entryIndex);
   if (flag && !verifyArchiveStreamChecksum(stream)) {
     setError(kArchiveErrorChecksum);
     return false;
@@ -163,12 +163,7 @@ bool PictureArchiveSet::setArchiveEntryChecksumFlag(int32_t stream, uint8_t flag
     return false;
   }
   ArchiveEntry record = directory[k];
-  record.dataOffset = open->dataOffset;
-  record.size = open->size;
-  record.kind = open->kind;
-  record.checksum = open->checksum;
   record.checksumFlag = flag;
-  record.scrambledFlag = open->scrambledFlag;
   const ArchiveEntryBytes bytes = encodeArchiveEntry(record);
   std::copy(bytes.begin(), bytes.end(), file->begin() + static_cast<std::ptrdiff_t>(recordAt));
   // Even one record goes in through a whole new file: a torn write would

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,7 @@ TEST(UnitRecordTest, NextFreeIdIsOneAboveTheLargestOfUnitsAndVariantUnits) {
       {"variant unit holds the largest id", {1, 9}, {12}, {}, 13},
       {"variant units only", {}, {5}, {}, 6},
       {"historic units are not counted", {1, 9}, {}, {50}, 10},
+      {"65534 in use gives the last id", {3, 65534}, {}, {}, 65535},
   };
   for (const IdAllocationCase& c : cases) {
     UnitVariantSet variants;
@@ -213,6 +215,43 @@ TEST(UnitRecordTest, NextFreeIdIsOneAboveTheLargestOfUnitsAndVariantUnits) {
     const auto units = recordsWithIds<UnitRecord>(c.recordIds);
     EXPECT_EQ(nextFreeUnitId(units, variants), c.expected) << c.description;
   }
+}
+
+TEST(UnitRecordTest, AfterTheLastIdTheLowestFreeIdIsHandedOut) {
+  const std::vector<IdAllocationCase> cases = {
+      {"65535 and 0 in use", {65535, 0}, {}, {}, 1},
+      {"65535 alone", {65535}, {}, {}, 0},
+      {"a gap above a run from 0", {0, 1, 2, 4, 65535}, {}, {}, 3},
+      {"variant units hold the low ids", {65535}, {0, 1}, {}, 2},
+      {"a variant unit holds 65535", {0, 2}, {65535}, {}, 1},
+      {"historic units do not take an id", {0, 65535}, {}, {1}, 1},
+      {"the same id in a unit and its variant is one id", {0, 65535}, {0, 1}, {}, 2},
+  };
+  for (const IdAllocationCase& c : cases) {
+    UnitVariantSet variants;
+    variants.variantUnits = recordsWithIds<UnitRecord>(c.variantIds);
+    variants.historicUnits = recordsWithIds<UnitRecord>(c.historicIds);
+    const auto units = recordsWithIds<UnitRecord>(c.recordIds);
+    EXPECT_EQ(nextFreeUnitId(units, variants), c.expected) << c.description;
+  }
+}
+
+TEST(UnitRecordTest, WhenEveryIdIsInUseNoneIsHandedOut) {
+  // The ids 0..65535 split between the units and the variant units.
+  std::vector<uint16_t> low(32768);
+  std::vector<uint16_t> high(32768);
+  for (size_t i = 0; i < low.size(); ++i) {
+    low[i] = static_cast<uint16_t>(i);
+    high[i] = static_cast<uint16_t>(65535 - i);
+  }
+  UnitVariantSet variants;
+  variants.variantUnits = recordsWithIds<UnitRecord>(high);
+  std::vector<UnitRecord> units = recordsWithIds<UnitRecord>(low);
+  EXPECT_EQ(nextFreeUnitId(units, variants), std::nullopt);
+
+  // Freeing one id anywhere makes it the one handed out.
+  units[1234].uniqueId = 65535;
+  EXPECT_EQ(nextFreeUnitId(units, variants), std::optional<uint16_t>(1234));
 }
 
 UnitRecord unitWithFourSteps(uint8_t unitType) {

@@ -328,6 +328,24 @@ TEST_F(ArchiveWriterTest, ChecksumFlagIsWrittenIntoAnOpenArchive) {
   EXPECT_EQ(set_.getArchiveError(), kArchiveErrorNoSuchEntry);
 }
 
+TEST_F(ArchiveWriterTest, AChecksumFlagGoesToTheStreamsOwnRecordOnly) {
+  // Two entries made from one source, as only a hand-made archive holds them:
+  // the later record keeps pointing at its own bytes.
+  ArchiveEntry first = entryAt("a.bin", 1092, 3);
+  ArchiveEntry second = entryAt("b.bin", 1095, 4);
+  first.secondName = second.secondName = "art\\same.bin";
+  first.checksum = archiveChecksum(std::vector<uint8_t>{'a', 'a', 'a'});
+  writeFile("Twins.qvr", test::rawArchive(ArchiveHeader{.entryCount = 2, .fileSize = 1099}, {first, second},
+                                          "aaabbbb"));
+  ASSERT_EQ(set_.openArchive("Twins.qvr", 0), 0);
+  ASSERT_TRUE(set_.setArchiveEntryChecksumFlag(set_.openArchiveEntry("Twins.qvr", "a.bin"), 1));
+  EXPECT_EQ(recordOf("Twins.qvr", 0).checksumFlag, 1);
+  const ArchiveEntry later = recordOf("Twins.qvr", 1);
+  EXPECT_EQ(later.checksumFlag, 0);
+  EXPECT_EQ(later.dataOffset, 1095);
+  EXPECT_EQ(later.size, 4);
+}
+
 TEST_F(ArchiveWriterTest, AChecksumFlagWriteThatFailsLeavesTheArchiveAsItWas) {
   makeArchive("Game.qvr", {{.fileName = "a.bin", .bytes = std::string(9000, 'a')}});
   const std::string before = fileBytes("Game.qvr");

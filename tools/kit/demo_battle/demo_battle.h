@@ -102,11 +102,18 @@ struct DemoPicture {
 std::vector<DemoPicture> drawDemoPictures();
 
 // A host folder in the backslash form in which the program keeps its folders
-// (the platform layer turns it back into a host path).
+// (the platform layer turns it back into a host path). A folder whose path
+// holds a backslash, or one that does not exist while another differing only
+// in case does, is not reached this way; writeDemoGameFolder reaches its game
+// folder exactly as given.
 std::string programPath(const std::filesystem::path& folder);
 
 // What writeDemoGameFolder did: the files it wrote, relative to the game
-// folder, or why it stopped.
+// folder, or why it stopped: "cannot write <host path of the file>: <the
+// system's reason>" for a file that was not written (or "<the writer's
+// reason>" for a table longer than its count word), "cannot create <folder>:
+// <reason>" for a folder that could not be made, "cannot open|use <game
+// folder>: <reason>" for a game folder the program's paths cannot reach.
 struct DemoFolderResult {
   bool written = false;
   std::string failure;
@@ -115,9 +122,12 @@ struct DemoFolderResult {
 
 // Writes <gameFolder>/Scenarios/<kDemoBattleFolderName>/ with the battle's
 // data files, pictures and computer-opponent files, and inside it the cut
-// scenario's folder kDemoCutFolderName. Creates the folders it needs. The
-// process's current folder is the same afterwards; the global data set holds
-// the cut scenario.
+// scenario's folder kDemoCutFolderName. `gameFolder` is a host path, used
+// exactly as given (relative to the current folder when relative; a name may
+// hold a backslash or differ from an existing folder only in case). Creates
+// the folders it needs. Stops at the first file that cannot be written. The
+// process's current folder and the data set's folder texts are the same
+// afterwards; the global data set holds the cut scenario.
 DemoFolderResult writeDemoGameFolder(const std::filesystem::path& gameFolder);
 
 }  // namespace vostrel::kit
