@@ -40,17 +40,6 @@ std::vector<Record> withoutNames(std::vector<Record> records) {
   return records;
 }
 
-bool sameMap(const HexMap& a, const HexMap& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t column = 0; column < a.size(); ++column) {
-    if (!std::equal(a[column].begin(), a[column].end(), b[column].begin(), b[column].end(),
-                    [](const HexCell& x, const HexCell& y) { return x.words == y.words; })) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Whether the data set read back from the folder (first) holds what the
 // saved one (second) held, file by file.
 struct SavedFile {
@@ -61,7 +50,7 @@ struct SavedFile {
 const std::vector<SavedFile>& savedFiles() {
   static const std::vector<SavedFile> files = {
       {"region", [](auto& r, auto& s) { return r.database.aiRegions == s.database.aiRegions; }},
-      {"terrain", [](auto& r, auto& s) { return sameMap(r.database.hexMap, s.database.hexMap); }},
+      {"terrain", [](auto& r, auto& s) { return r.database.hexMap == s.database.hexMap; }},
       {"newunits", [](auto& r, auto& s) { return r.database.units == s.database.units; }},
       {"varunits", [](auto& r, auto& s) { return r.unitVariants.variantUnits == s.unitVariants.variantUnits; }},
       {"unknown", [](auto& r, auto& s) { return r.database.unknownTypes == s.database.unknownTypes; }},

@@ -57,17 +57,6 @@ void writeWord(const fs::path& file, size_t offset, uint16_t word) {
   ASSERT_TRUE(stream.good()) << file;
 }
 
-bool sameMap(const HexMap& a, const HexMap& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t column = 0; column < a.size(); ++column) {
-    if (a[column].size() != b[column].size()) return false;
-    for (size_t row = 0; row < a[column].size(); ++row) {
-      if (a[column][row].words != b[column][row].words) return false;
-    }
-  }
-  return true;
-}
-
 // What a load leaves of the data set, enough to tell the battle loaded first
 // from the other one and from no scenario loaded.
 struct LoadedState {
@@ -103,7 +92,7 @@ void expectSameState(const LoadedState& expected) {
   EXPECT_TRUE(actual.formations == expected.formations);
   EXPECT_TRUE(actual.bridges == expected.bridges);
   EXPECT_TRUE(actual.formationAreas == expected.formationAreas);
-  EXPECT_TRUE(sameMap(actual.hexMap, expected.hexMap));
+  EXPECT_TRUE(actual.hexMap == expected.hexMap);
   EXPECT_TRUE(actual.scenario == expected.scenario);
   EXPECT_TRUE(actual.battle == expected.battle);
   EXPECT_EQ(actual.loadedScenarioFolder, expected.loadedScenarioFolder);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "archive_tool/tool_messages.h"
-#include "platform/name_order.h"
 #include "platform/system_error.h"
 #include "platform/whole_file.h"
 
@@ -39,20 +38,6 @@ bool writeArchive(const std::string& archive, const ArchiveImage& image, std::os
   reportFailure(errors, "cannot write the archive " + quoted(archive) + ", which is left as it was",
                 fileFailure(kArchiveErrorNotOpen));
   return false;
-}
-
-std::optional<size_t> lastEntryMadeFrom(const ArchiveImage& image, std::string_view sourcePath) {
-  for (size_t k = image.directory.size(); k-- > 0;) {
-    if (platform::equalIgnoringCase(image.directory[k].secondName, sourcePath)) return k;
-  }
-  return std::nullopt;
-}
-
-std::optional<size_t> lastEntryNamed(const ArchiveImage& image, std::string_view name) {
-  for (size_t k = image.directory.size(); k-- > 0;) {
-    if (platform::equalIgnoringCase(image.directory[k].entryName, name)) return k;
-  }
-  return std::nullopt;
 }
 
 std::string_view lastPathComponent(std::string_view hostPath) {

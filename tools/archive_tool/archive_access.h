@@ -20,13 +20,6 @@ std::optional<ArchiveImage> readArchive(const std::string& archive, std::ostream
 // False after reporting why.
 bool writeArchive(const std::string& archive, const ArchiveImage& image, std::ostream& errors);
 
-// Entry searches of the game's writers and readers; names are compared
-// without regard to case.
-// The last entry made from `sourcePath` (its second name): the one an add replaces.
-std::optional<size_t> lastEntryMadeFrom(const ArchiveImage& image, std::string_view sourcePath);
-// The last entry named `name`: the one a delete removes.
-std::optional<size_t> lastEntryNamed(const ArchiveImage& image, std::string_view name);
-
 // The last component of a host path: everything after its last '/'.
 std::string_view lastPathComponent(std::string_view hostPath);
 

@@ -13,6 +13,8 @@ namespace vostrel {
 // word and bit numbers must not move.
 struct HexCell {
   std::array<uint16_t, 29> words{};
+
+  friend bool operator==(const HexCell&, const HexCell&) = default;
 };
 static_assert(sizeof(HexCell) == 58);
 static_assert(std::is_trivially_copyable_v<HexCell>);

@@ -5,6 +5,7 @@
 
 #include "gfx/archives/archive_checksum.h"
 #include "gfx/archives/scramble_tables.h"
+#include "platform/name_order.h"
 
 namespace vostrel {
 
@@ -30,6 +31,15 @@ int64_t imageLength(const ArchiveImage& image) { return directoryEnd(image) + st
 
 // Data offsets, sizes and the file size are signed 32-bit fields.
 bool fitsArchiveSize(int64_t length) { return length <= std::numeric_limits<int32_t>::max(); }
+
+// The last entry whose name field `field` equals `name`.
+std::optional<size_t> lastEntryWhose(const ArchiveImage& image, std::string ArchiveEntry::*field,
+                                     std::string_view name) {
+  for (size_t k = image.directory.size(); k-- > 0;) {
+    if (platform::equalIgnoringCase(image.directory[k].*field, name)) return k;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -112,6 +122,14 @@ bool replaceImageEntry(ArchiveImage& image, size_t k, ArchiveEntry entry, std::s
   image.directory[k] = std::move(entry);
   for (size_t later = k + 1; later < image.directory.size(); ++later) moveDataOffset(image.directory[later], change);
   return true;
+}
+
+std::optional<size_t> lastEntryMadeFrom(const ArchiveImage& image, std::string_view sourcePath) {
+  return lastEntryWhose(image, &ArchiveEntry::secondName, sourcePath);
+}
+
+std::optional<size_t> lastEntryNamed(const ArchiveImage& image, std::string_view name) {
+  return lastEntryWhose(image, &ArchiveEntry::entryName, name);
 }
 
 void removeImageEntry(ArchiveImage& image, size_t k) {

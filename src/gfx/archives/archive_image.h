@@ -50,6 +50,12 @@ std::vector<uint8_t> plainEntryBytes(const ArchiveImage& image, size_t k);
 // that name. False as appendImageEntry.
 [[nodiscard]] bool appendPlainEntry(ArchiveImage& image, std::string_view name, std::span<const uint8_t> bytes);
 
+// The entries the writers change, names compared without regard to case: the
+// last one made from `sourcePath` (its second name), which an add replaces,
+// and the last one of entry name `name`, which a delete removes.
+std::optional<size_t> lastEntryMadeFrom(const ArchiveImage& image, std::string_view sourcePath);
+std::optional<size_t> lastEntryNamed(const ArchiveImage& image, std::string_view name);
+
 // Removes entry k, its record and its bytes.
 void removeImageEntry(ArchiveImage& image, size_t k);
 

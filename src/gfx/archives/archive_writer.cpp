@@ -8,7 +8,6 @@
 #include "gfx/archives/scramble_tables.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
-#include "platform/name_order.h"
 #include "platform/whole_file.h"
 
 namespace vostrel {
@@ -19,15 +18,6 @@ namespace {
 std::string_view fileNameOf(std::string_view path) {
   const size_t separator = path.find_last_of("\\/:");
   return separator == std::string_view::npos ? path : path.substr(separator + 1);
-}
-
-// The last entry whose name field `field` equals `name`, or -1.
-int64_t lastEntryNamed(const std::vector<ArchiveEntry>& directory, std::string_view name,
-                       std::string ArchiveEntry::*field) {
-  for (size_t k = directory.size(); k-- > 0;) {
-    if (platform::equalIgnoringCase(directory[k].*field, name)) return static_cast<int64_t>(k);
-  }
-  return -1;
 }
 
 }  // namespace
@@ -122,21 +112,21 @@ bool PictureArchiveSet::addOrReplaceEntry(ArchiveImage& image, ArchiveEntry entr
   if (entry.scrambledFlag) scrambleBytes(*stored);
   // Always stored; the flag only decides whether readers verify it.
   entry.checksum = archiveChecksum(*stored);
-  const int64_t k = lastEntryNamed(image.directory, sourcePath, &ArchiveEntry::secondName);
-  const bool taken = k < 0 ? appendImageEntry(image, std::move(entry), *stored)
-                           : replaceImageEntry(image, static_cast<size_t>(k), std::move(entry), *stored);
+  const std::optional<size_t> k = lastEntryMadeFrom(image, sourcePath);
+  const bool taken = k ? replaceImageEntry(image, *k, std::move(entry), *stored)
+                       : appendImageEntry(image, std::move(entry), *stored);
   // A source that would take the archive past the format's 32-bit sizes cannot be taken in.
   if (!taken) setError(kArchiveErrorNotOpen);
   return taken;
 }
 
 bool PictureArchiveSet::removeEntry(ArchiveImage& image, std::string_view entryName) {
-  const int64_t k = lastEntryNamed(image.directory, entryName, &ArchiveEntry::entryName);
-  if (k < 0) {
+  const std::optional<size_t> k = lastEntryNamed(image, entryName);
+  if (!k) {
     setError(kArchiveErrorNoSuchEntry);
     return false;
   }
-  removeImageEntry(image, static_cast<size_t>(k));
+  removeImageEntry(image, *k);
   return true;
 }
 

@@ -44,17 +44,6 @@ void forgetUnstoredNames(GameDatabase& database) {
   for (BridgeRecord& record : database.bridges) record.name.clear();
 }
 
-bool sameCells(const HexMap& a, const HexMap& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t column = 0; column < a.size(); ++column) {
-    if (a[column].size() != b[column].size()) return false;
-    for (size_t row = 0; row < a[column].size(); ++row) {
-      if (a[column][row].words != b[column][row].words) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 TEST(ScenarioFolderRoundTrip, EveryTableReadsBackAsItWasWritten) {
@@ -78,7 +67,7 @@ TEST(ScenarioFolderRoundTrip, EveryTableReadsBackAsItWasWritten) {
 
   const GameDatabase& read = gameDatabase();
   const GameDatabase& expected = written->database;
-  EXPECT_TRUE(sameCells(read.hexMap, expected.hexMap));
+  EXPECT_TRUE(read.hexMap == expected.hexMap);
   EXPECT_EQ(read.unknownTypes, expected.unknownTypes);
   EXPECT_EQ(read.units, expected.units);
   EXPECT_EQ(read.objectives, expected.objectives);

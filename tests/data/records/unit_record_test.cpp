@@ -197,7 +197,7 @@ TEST(UnitRecordTest, NewUnitTakesTheDefaultOfEveryField) {
   EXPECT_EQ(unit.equipment, "");
 }
 
-TEST(UnitRecordTest, NextFreeIdIsOneAboveTheLargestOfUnitsAndVariantUnits) {
+TEST(UnitRecordTest, NextFreeIdIsOneAboveTheLargestUntilTheLastIdThenTheLowestFree) {
   const std::vector<IdAllocationCase> cases = {
       {"no units at all", {}, {}, {}, 0},
       {"a single unit of id 0", {0}, {}, {}, 1},
@@ -207,18 +207,7 @@ TEST(UnitRecordTest, NextFreeIdIsOneAboveTheLargestOfUnitsAndVariantUnits) {
       {"variant units only", {}, {5}, {}, 6},
       {"historic units are not counted", {1, 9}, {}, {50}, 10},
       {"65534 in use gives the last id", {3, 65534}, {}, {}, 65535},
-  };
-  for (const IdAllocationCase& c : cases) {
-    UnitVariantSet variants;
-    variants.variantUnits = recordsWithIds<UnitRecord>(c.variantIds);
-    variants.historicUnits = recordsWithIds<UnitRecord>(c.historicIds);
-    const auto units = recordsWithIds<UnitRecord>(c.recordIds);
-    EXPECT_EQ(nextFreeUnitId(units, variants), c.expected) << c.description;
-  }
-}
-
-TEST(UnitRecordTest, AfterTheLastIdTheLowestFreeIdIsHandedOut) {
-  const std::vector<IdAllocationCase> cases = {
+      // After the last id the lowest free one is handed out.
       {"65535 and 0 in use", {65535, 0}, {}, {}, 1},
       {"65535 alone", {65535}, {}, {}, 0},
       {"a gap above a run from 0", {0, 1, 2, 4, 65535}, {}, {}, 3},

@@ -125,9 +125,10 @@ struct DemoFolderResult {
 // scenario's folder kDemoCutFolderName. `gameFolder` is a host path, used
 // exactly as given (relative to the current folder when relative; a name may
 // hold a backslash or differ from an existing folder only in case). Creates
-// the folders it needs. Stops at the first file that cannot be written. The
-// process's current folder and the data set's folder texts are the same
-// afterwards; the global data set holds the cut scenario.
+// the folders it needs and works inside the game folder meanwhile. Stops at
+// the first file that cannot be written. The process's current folder and the
+// data set's folder texts are the same afterwards; the global data set holds
+// the cut scenario.
 DemoFolderResult writeDemoGameFolder(const std::filesystem::path& gameFolder);
 
 }  // namespace vostrel::kit

@@ -1,10 +1,4 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -47,70 +41,44 @@ std::string writePictureArchive(const fs::path& battleFolder, const std::vector<
   return {};
 }
 
-// A program path that reaches a host folder exactly as it was given. The
-// program's paths take the backslash as a separator and match a name that
-// does not exist as written without regard to case (platform::toHostPath), so
-// a host folder whose path holds a backslash has no program path of its own.
-// The folder is opened once and reached through the process's link to the
-// open folder, "/proc/self/fd/N", whose parts hold no backslash and exist as
-// written; below it the kit names only folders it has made under those very
-// names. Without /proc, a folder whose path holds no backslash is reached by
-// its own path with the slashes turned into backslashes: every part of it
-// exists by then, so each is matched as written.
-class ProgramFolder {
+// The program's own paths take the backslash as a separator and match a
+// name that does not exist as written without regard to case, so a host
+// folder given on the command line has no program path in general. The kit
+// works from inside the game folder instead, reached by its host path as
+// given: below it, program paths name only the folders the kit has made,
+// under those very names.
+class InsideFolder {
 public:
-  explicit ProgramFolder(const fs::path& hostFolder) {
-    descriptor_ = ::open(hostFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ < 0) {
-      failure_ = "cannot open " + hostFolder.string() + ": " + std::strerror(errno);
-      return;
-    }
-    const std::string link = "/proc/self/fd/" + std::to_string(descriptor_);
-    if (sameFolder(link)) {
-      path_ = link;
-    } else if (hostFolder.string().find('\\') == std::string::npos) {
-      path_ = programPath(hostFolder);
-    } else {
-      failure_ = "cannot use " + hostFolder.string() +
-                 ": a backslash in a folder name needs /proc/self/fd, which is not there";
-    }
+  explicit InsideFolder(const fs::path& folder) {
+    previous_ = fs::current_path(error_);
+    if (!error_) fs::current_path(folder, error_);
   }
-  ~ProgramFolder() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+  ~InsideFolder() {
+    std::error_code ignored;
+    if (!error_) fs::current_path(previous_, ignored);
   }
-  ProgramFolder(const ProgramFolder&) = delete;
-  ProgramFolder& operator=(const ProgramFolder&) = delete;
+  InsideFolder(const InsideFolder&) = delete;
+  InsideFolder& operator=(const InsideFolder&) = delete;
 
-  // Empty when the folder cannot be reached; failure() then tells why.
-  const std::string& path() const { return path_; }
-  const std::string& failure() const { return failure_; }
-
-  // The program path of the folder `relative` below it.
-  std::string below(const fs::path& relative) const {
-    std::string path = path_;
-    for (const fs::path& part : relative) path = platform::joinProgramPath(path, part.string());
-    return path;
-  }
+  const std::error_code& error() const { return error_; }
 
 private:
-  // Whether `link` leads to the open folder itself.
-  bool sameFolder(const std::string& link) const {
-    struct stat opened {};
-    struct stat linked {};
-    return ::fstat(descriptor_, &opened) == 0 && ::stat(link.c_str(), &linked) == 0 &&
-           opened.st_dev == linked.st_dev && opened.st_ino == linked.st_ino;
-  }
-
-  int descriptor_ = -1;
-  std::string path_;
-  std::string failure_;
+  fs::path previous_;
+  std::error_code error_;
 };
+
+// The program path of the folder `relative` below the current folder.
+std::string programPathBelow(const fs::path& relative) {
+  std::string path = ".";
+  for (const fs::path& part : relative) path = platform::joinProgramPath(path, part.string());
+  return path;
+}
 
 // The editor's save of the scenario in the data set into the folder
 // `scenarioPart` of the game folder, then its computer-opponent files, whose
 // copies go to the game folder's "SaveAI". Empty when every file was written,
 // else the file that was not and why.
-std::string saveScenario(const ProgramFolder& game, const fs::path& gameFolder, const fs::path& scenarioPart) {
+std::string saveScenario(const fs::path& gameFolder, const fs::path& scenarioPart) {
   const fs::path scenarioFolder = gameFolder / scenarioPart;
   std::error_code error;
   fs::create_directories(scenarioFolder, error);
@@ -119,9 +87,9 @@ std::string saveScenario(const ProgramFolder& game, const fs::path& gameFolder, 
   if (!platform::isSingleComponentName(aiFileName)) {
     return "cannot write the computer-opponent files \"" + aiFileName + "\": not a file name";
   }
-  folders().programFolder = game.path();
-  folders().battleFolder = game.below(kBattlePart);
-  folders().scenarioFolder = game.below(scenarioPart);
+  folders().programFolder = ".";
+  folders().battleFolder = programPathBelow(kBattlePart);
+  folders().scenarioFolder = programPathBelow(scenarioPart);
   if (saveScenarioData() != 1 || saveAiFiles(aiFileName) != 1) {
     const DataFileWriteFailure& failure = lastDataFileWriteFailure();
     return "cannot write " + (scenarioFolder / failure.fileName).string() + ": " + failure.reason;
@@ -141,13 +109,13 @@ std::vector<std::string> filesBelow(const fs::path& gameFolder) {
 
 // The battle with its pictures, then the cut scenario inside its folder.
 // Empty when every file was written, else the file that was not and why.
-std::string writeBothScenarios(const ProgramFolder& game, const fs::path& gameFolder) {
+std::string writeBothScenarios(const fs::path& gameFolder) {
   buildDemoBattle();
   std::string failure = writePictureArchive(gameFolder / kBattlePart, drawDemoPictures());
-  if (failure.empty()) failure = saveScenario(game, gameFolder, kBattlePart);
+  if (failure.empty()) failure = saveScenario(gameFolder, kBattlePart);
   if (!failure.empty()) return failure;
   buildDemoScenarioCut();
-  return saveScenario(game, gameFolder, kBattlePart / kDemoCutFolderName);
+  return saveScenario(gameFolder, kBattlePart / kDemoCutFolderName);
 }
 
 DemoFolderResult failed(std::string failure) {
@@ -171,11 +139,13 @@ DemoFolderResult writeDemoGameFolder(const fs::path& requestedFolder) {
   const fs::path battleFolder = gameFolder / kBattlePart;
   fs::create_directories(battleFolder, error);
   if (error) return failed("cannot create " + battleFolder.string() + ": " + error.message());
-  const ProgramFolder game(gameFolder);
-  if (game.path().empty()) return failed(game.failure());
-
   const FolderTexts foldersBefore = folders();
-  const std::string failure = writeBothScenarios(game, gameFolder);
+  std::string failure;
+  {
+    const InsideFolder inside(gameFolder);
+    failure = inside.error() ? "cannot use " + gameFolder.string() + ": " + inside.error().message()
+                             : writeBothScenarios(gameFolder);
+  }
   folders() = foldersBefore;
   if (!failure.empty()) return failed(failure);
 
