@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file layouts' own numbers (Parts 1.120 and 1.121): a data file's header
+// The file layouts' own numbers: a data file's header
 // is 29 bytes, the version word its last two; a table file's record count
 // follows it.
 constexpr size_t kVersionWordOffset = 27;
