@@ -10,6 +10,7 @@
 #include "gfx/pictures/picture_surface.h"
 #include "gfx/system/graphics_system.h"
 #include "kit/picture_files.h"
+#include "memcpy_ratio.h"
 #include "rules/map/hex_geometry.h"
 #include "support/temp_folder.h"
 
@@ -99,6 +100,7 @@ void runDrawing(benchmark::State& state, int64_t bytesPerIteration, Draw draw) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * bytesPerIteration);
+  bench::reportMemcpyRatio(state, bytesPerIteration);
 }
 
 void BM_MemcpyScreen(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/graphics_system.h"
 #include "kit/picture_files.h"
+#include "memcpy_ratio.h"
 #include "support/temp_folder.h"
 
 using namespace vostrel;
@@ -76,10 +77,35 @@ void BM_LoadPicture(benchmark::State& state, int32_t picture) {
     }
   }
   state.SetBytesProcessed(state.iterations() * kWidth * kHeight);
+  // Against a copy of the picture's 16-bit pixels.
+  bench::reportMemcpyRatio(state, int64_t{kWidth} * kHeight * 2);
 }
 BENCHMARK_CAPTURE(BM_LoadPicture, bmp24, kPlainBmp);
 BENCHMARK_CAPTURE(BM_LoadPicture, bmp24_checksum, kCheckedBmp);
 BENCHMARK_CAPTURE(BM_LoadPicture, eight_bit, kPlainEightBit);
 BENCHMARK_CAPTURE(BM_LoadPicture, eight_bit_checksum, kCheckedEightBit);
+
+// The 8-bit picture drawn whole onto the screen, keyed and unkeyed, in the
+// plain shade with no ramp.
+void BM_Draw8BitPicture(benchmark::State& state, uint8_t keyed) {
+  PictureBench& setup = bench();
+  if (!setup.ready || !setup.graphics.qvgsEnsurePicture(kPlainEightBit)) {
+    state.SkipWithError("the 8-bit picture did not load");
+    return;
+  }
+  for (auto _ : state) {
+    if (!setup.graphics.qvgsDraw8BitPicture(kPlainEightBit, 0, 0, kWidth, kHeight, kBackBufferPicture, 0, 0, 4, -1,
+                                            0, keyed)) {
+      state.SkipWithError("the 8-bit picture was not drawn");
+      break;
+    }
+    benchmark::ClobberMemory();
+  }
+  const int64_t screenBytes = int64_t{kWidth} * kHeight * 2;
+  state.SetBytesProcessed(state.iterations() * screenBytes);
+  bench::reportMemcpyRatio(state, screenBytes);
+}
+BENCHMARK_CAPTURE(BM_Draw8BitPicture, keyed, 1);
+BENCHMARK_CAPTURE(BM_Draw8BitPicture, unkeyed, 0);
 
 }  // namespace

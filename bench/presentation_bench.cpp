@@ -1,17 +1,24 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/graphics_system.h"
+#include "memcpy_ratio.h"
+#include "platform/frame_staging.h"
 
 using namespace vostrel;
 
 namespace {
 
 constexpr int32_t kScreenMode1024x768 = 2;
+constexpr int64_t kScreenBytes = int64_t{1024} * 768 * 2;
 constexpr int32_t kSmallAreaCount = 8;
 constexpr int32_t kSmallAreaSide = 32;
+
+using Clock = std::chrono::steady_clock;
 
 // A graphics system on the dummy video driver whose frames the benchmark
 // presents itself, without the render thread.
@@ -33,6 +40,25 @@ FlipBench& bench() {
   return instance;
 }
 
+double seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
+
+// Shows through the window and notes when the present let the display lock
+// go: everything before that point counts as time under the lock.
+class LockTimedWindow : public platform::FrameSink {
+public:
+  explicit LockTimedWindow(platform::DisplayWindow& window) : window_(window) {}
+
+  bool show(const platform::StagedFrame& staged) override {
+    lockReleased = Clock::now();
+    return window_.show(staged);
+  }
+
+  Clock::time_point lockReleased;
+
+private:
+  platform::DisplayWindow& window_;
+};
+
 void BM_FlipWholeScreen(benchmark::State& state) {
   GraphicsSystem& graphics = bench().graphics;
   if (!bench().ready) state.SkipWithError("no graphics system");
@@ -40,7 +66,7 @@ void BM_FlipWholeScreen(benchmark::State& state) {
     graphics.qvgsInvalidateScreen(0);
     graphics.qvgsFlip(false, true, true);
   }
-  state.SetBytesProcessed(state.iterations() * 1024 * 768 * 2);
+  state.SetBytesProcessed(state.iterations() * kScreenBytes);
 }
 BENCHMARK(BM_FlipWholeScreen);
 
@@ -56,5 +82,48 @@ void BM_FlipSmallDirtyAreas(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kSmallAreaCount * kSmallAreaSide * kSmallAreaSide * 2);
 }
 BENCHMARK(BM_FlipSmallDirtyAreas);
+
+// The main thread's present of what one frame changed; the frame itself is
+// made outside the timing. "lock_share" is the part of the present spent
+// holding the display lock.
+template <typename Change>
+void runMainThreadPresent(benchmark::State& state, Change change) {
+  GraphicsSystem& graphics = bench().graphics;
+  if (!bench().ready) {
+    state.SkipWithError("no graphics system");
+    return;
+  }
+  LockTimedWindow window(*graphics.qvgsGetWindow());
+  Clock::duration whole{};
+  Clock::duration locked{};
+  for (auto _ : state) {
+    change(graphics);
+    graphics.qvgsFlip(false, false, true);
+    const Clock::time_point start = Clock::now();
+    if (!graphics.presentTo(window)) {
+      state.SkipWithError("nothing was shown");
+      break;
+    }
+    const Clock::duration spent = Clock::now() - start;
+    whole += spent;
+    locked += window.lockReleased - start;
+    state.SetIterationTime(seconds(spent));
+  }
+  state.counters["lock_share"] = seconds(locked) / std::max(seconds(whole), 1e-12);
+}
+
+void BM_PresentOneSmallChange(benchmark::State& state) {
+  runMainThreadPresent(state, [](GraphicsSystem& g) {
+    g.qvgsInvalidateRect(500, 300, kSmallAreaSide, kSmallAreaSide);
+  });
+}
+BENCHMARK(BM_PresentOneSmallChange)->UseManualTime();
+
+void BM_PresentWholeScreen(benchmark::State& state) {
+  runMainThreadPresent(state, [](GraphicsSystem& g) { g.qvgsInvalidateScreen(0); });
+  bench::reportMemcpyRatio(state, kScreenBytes);
+  state.SetBytesProcessed(state.iterations() * kScreenBytes);
+}
+BENCHMARK(BM_PresentWholeScreen)->UseManualTime();
 
 }  // namespace

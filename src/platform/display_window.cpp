@@ -86,24 +86,22 @@ PixelMasks DisplayWindow::pixelMasks() const {
   return masks;
 }
 
-bool DisplayWindow::present(const FrameView& frame, const FrameRect& changed) {
-  if (texture_ == nullptr || frame.pixels == nullptr || frame.width != textureWidth_ ||
-      frame.height != textureHeight_) {
-    return false;
-  }
-  const int32_t left = std::max(changed.x, 0);
-  const int32_t top = std::max(changed.y, 0);
-  const int32_t right = std::min(changed.x + changed.w, frame.width);
-  const int32_t bottom = std::min(changed.y + changed.h, frame.height);
-  if (left < right && top < bottom) {
-    const SDL_Rect area{left, top, right - left, bottom - top};
-    const auto* first = reinterpret_cast<const uint8_t*>(frame.pixels) +
-                        static_cast<ptrdiff_t>(top) * frame.pitchBytes + static_cast<ptrdiff_t>(left) * 2;
-    if (SDL_UpdateTexture(texture_, &area, first, frame.pitchBytes) != 0) return false;
+bool DisplayWindow::show(const StagedFrame& staged) {
+  if (texture_ == nullptr || staged.frameWidth != textureWidth_ || staged.frameHeight != textureHeight_) return false;
+  const FrameRect& area = staged.area;
+  if (area.w > 0 && area.h > 0) {
+    const SDL_Rect changed{area.x, area.y, area.w, area.h};
+    if (SDL_UpdateTexture(texture_, &changed, staged.pixels.data(), area.w * 2) != 0) return false;
   }
   if (SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
   SDL_RenderPresent(renderer_);
   return true;
+}
+
+bool DisplayWindow::present(const FrameView& frame, const FrameRect& changed) {
+  if (frame.pixels == nullptr) return false;
+  stageFrameChange(frame, changed, staged_);
+  return show(staged_);
 }
 
 bool DisplayWindow::setGammaRamp(const GammaRamp& red, const GammaRamp& green, const GammaRamp& blue) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display_desktop.h"
+#include "platform/frame_staging.h"
 #include "platform/video_subsystem.h"
 
 struct SDL_Window;
@@ -22,21 +23,6 @@ struct PixelMasks {
   uint32_t blue = 0;
 };
 
-// 16-bit pixels in memory for the display to show; `pitchBytes` between rows.
-struct FrameView {
-  const uint16_t* pixels = nullptr;
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t pitchBytes = 0;
-};
-
-struct FrameRect {
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t w = 0;
-  int32_t h = 0;
-};
-
 // One channel's 256 output levels.
 using GammaRamp = std::array<uint16_t, 256>;
 
@@ -49,10 +35,10 @@ void setRgb555Presentation(bool rgb555);
 // window has a caption and a minimise box and a client area of the picture's
 // size. Pictures are drawn in memory; the presentation is a streaming texture
 // that SDL renders, so every call here belongs on the main thread.
-class DisplayWindow {
+class DisplayWindow : public FrameSink {
 public:
   DisplayWindow() = default;
-  ~DisplayWindow();
+  ~DisplayWindow() override;
   DisplayWindow(const DisplayWindow&) = delete;
   DisplayWindow& operator=(const DisplayWindow&) = delete;
 
@@ -65,8 +51,10 @@ public:
   void releasePresentation();
   PixelMasks pixelMasks() const;
 
-  // Uploads the `changed` part of the frame, clipped to it, and shows the
-  // whole texture. False without a presentation of the frame's size.
+  // Uploads the staged rows and shows the whole texture. False without a
+  // presentation of the staged frame's size.
+  bool show(const StagedFrame& staged) override;
+  // Stages the `changed` part of the frame, clipped to it, and shows it.
   bool present(const FrameView& frame, const FrameRect& changed);
 
   // Whether the desktop lets the window set a gamma ramp; X11 may, Wayland and
@@ -107,6 +95,7 @@ private:
   int32_t textureWidth_ = 0;
   int32_t textureHeight_ = 0;
   uint32_t textureFormat_ = 0;
+  StagedFrame staged_;
   bool hasGammaRamp_ = false;
   // The pointer's screen position, x in the low half, and whether it is known.
   std::atomic<uint64_t> pointer_{0};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -112,4 +113,31 @@ TEST_F(DisplayWindowTest, ThePointerIsWhereItWasLastPut) {
   EXPECT_EQ(pointer.y, origin.y + 50);
   window.showSystemPointer(false);
   window.showSystemPointer(true);
+}
+
+TEST_F(DisplayWindowTest, AStagedChangeReplacesOnlyItsOwnAreaOfWhatIsShown) {
+  DisplayWindow window;
+  ASSERT_TRUE(window.open("Vostrel", 320, 200, true));
+  ASSERT_TRUE(window.createPresentation(320, 200));
+  std::vector<uint16_t> pixels(320 * 200, 0xF800);
+  ASSERT_TRUE(window.present({pixels.data(), 320, 200, 640}, {0, 0, 320, 200}));
+  std::fill(pixels.begin(), pixels.end(), 0x001F);
+  StagedFrame staged;
+  stageFrameChange({pixels.data(), 320, 200, 640}, {10, 20, 3, 2}, staged);
+  ASSERT_TRUE(window.show(staged));
+  std::vector<uint32_t> shown;
+  int32_t width = 0;
+  int32_t height = 0;
+  ASSERT_TRUE(window.readPixels(shown, width, height));
+  ASSERT_EQ(width, 320);
+  for (int32_t y = 18; y < 24; ++y) {
+    for (int32_t x = 8; x < 15; ++x) {
+      const bool changed = x >= 10 && x < 13 && y >= 20 && y < 22;
+      EXPECT_EQ(shown[static_cast<size_t>(y * 320 + x)] & 0xFFFFFF, changed ? 0x0000FFu : 0xFF0000u) << x << ", " << y;
+    }
+  }
+
+  StagedFrame otherSize;
+  stageFrameChange({pixels.data(), 160, 100, 640}, {0, 0, 5, 5}, otherSize);
+  EXPECT_FALSE(window.show(otherSize));
 }

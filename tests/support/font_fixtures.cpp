@@ -172,6 +172,8 @@ bool TextGraphicsTest::startWithText() {
   if (!graphics_.qvgsInit("Text.qvg", kLayout1024x768Mode, &set_, 6'000'000, "Vostrel", 40, true, nullptr)) {
     return false;
   }
+  // As in GraphicsTest::start: the tests draw without the display lock.
+  graphics_.qvgsStopRenderThread();
   for (const int32_t picture : {kTextWorkPicture, kFontPicture, kGlyphPicture, kAnimationPicture}) {
     if (!graphics_.qvgsEnsurePicture(picture)) return false;
   }

@@ -22,9 +22,14 @@ bool GraphicsTest::start(const std::vector<PictureDefinition>& pictures, const s
   makeArchive(kPictureArchive, entries);
   if (set_.openArchive(kPictureArchive, 0) < 0) return false;
   const bool started = graphics_.qvgsInit(definitionFile, displayMode, &set_, budget, "Vostrel", 40, true, nullptr);
-  if (!started)
+  if (!started) {
     ADD_FAILURE() << "start: error " << graphics_.qvgsGetLastError() << ", " << graphics_.qvgsGetErrorDetail();
-  return started;
+    return false;
+  }
+  // The tests draw from their own thread without the display lock, which the
+  // program may do only while no render thread composes frames.
+  graphics_.qvgsStopRenderThread();
+  return true;
 }
 
 uint16_t GraphicsTest::pixelAt(int32_t picture, int32_t x, int32_t y) const {

@@ -23,7 +23,8 @@ protected:
   ~GraphicsTest() override;
 
   // Writes "Test.qvg" declaring `pictures` (numbered from 1), makes the archive
-  // of `entries` and opens it, and starts the graphics system in a window.
+  // of `entries` and opens it, and starts the graphics system in a window
+  // with its render thread stopped.
   bool start(const std::vector<PictureDefinition>& pictures, const std::vector<EntrySource>& entries = {},
              int32_t budget = 6'000'000, int32_t displayMode = kLayout1024x768Mode);
 

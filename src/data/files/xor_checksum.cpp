@@ -1,35 +1,24 @@
 #include "data/files/xor_checksum.h"
 
 #include <array>
+#include <span>
+
+#include "platform/word_xor.h"
 
 namespace vostrel {
 
 namespace {
 
-// Combines bytes into the running value; `position` counts the bytes already
-// combined, so the words stay aligned across calls.
-void combineBytes(uint32_t& value, uint64_t& position, const uint8_t* bytes, size_t length) {
-  for (size_t i = 0; i < length; ++i, ++position) {
-    value ^= static_cast<uint32_t>(bytes[i]) << (8 * (position % 4));
-  }
-}
-
-uint32_t xorOfWords(const uint8_t* bytes, size_t length) {
-  uint32_t value = 0;
-  uint64_t position = 0;
-  combineBytes(value, position, bytes, length);
-  return value;
-}
-
 // The check value of the rest of the file, read in pieces so that a file of any
-// size costs no more memory than one piece. Bytes a read does not deliver end the data.
+// size costs no more memory than one piece. Bytes a read does not deliver end
+// the data, so only the last piece can be short and the words stay aligned
+// across pieces (a piece is a whole number of words).
 uint32_t xorOfFileRest(platform::File& file) {
-  std::array<uint8_t, 64 * 1024> piece{};
+  std::array<uint8_t, 64 * 1024> piece;
   uint32_t value = 0;
-  uint64_t position = 0;
   for (;;) {
     const size_t got = file.read(piece.data(), piece.size());
-    combineBytes(value, position, piece.data(), got);
+    value ^= platform::xorOfLittleEndianWords(std::span(piece.data(), got));
     if (got < piece.size()) return value;
   }
 }
@@ -38,7 +27,7 @@ uint32_t xorOfFileRest(platform::File& file) {
 
 uint32_t xorChecksumBuffer(const void* data, size_t length) {
   if (length == 4) return 0;
-  return xorOfWords(static_cast<const uint8_t*>(data), length);
+  return platform::xorOfLittleEndianWords(std::span(static_cast<const uint8_t*>(data), length));
 }
 
 bool verifyXorChecksumBuffer(const void* data, size_t length, uint32_t expected) {

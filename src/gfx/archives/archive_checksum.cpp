@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/word_xor.h"
+
 namespace vostrel {
 
 namespace {
@@ -30,13 +32,7 @@ FileChecksum checksumFromFile(platform::File& file, int64_t length) {
 
 }  // namespace
 
-uint32_t archiveChecksum(std::span<const uint8_t> bytes) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    value ^= static_cast<uint32_t>(bytes[i]) << (8 * (i % 4));
-  }
-  return value;
-}
+uint32_t archiveChecksum(std::span<const uint8_t> bytes) { return platform::xorOfLittleEndianWords(bytes); }
 
 uint32_t computeArchiveChecksum(platform::File& file, int64_t length) {
   return checksumFromFile(file, length).value;

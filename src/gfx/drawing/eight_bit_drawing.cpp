@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 
 #include "gfx/little_endian_fields.h"
@@ -35,6 +36,35 @@ ColourLookup indexColours(std::span<const uint8_t> image, int32_t paletteSet, in
   return colours;
 }
 
+// Whether any of the eight bytes of `block` is 0.
+bool hasZeroByte(uint64_t block) {
+  return ((block - 0x0101010101010101u) & ~block & 0x8080808080808080u) != 0;
+}
+
+// A keyed row: index 0 leaves the destination. Eight indices at a time, so
+// that blocks with no key are written whole, blocks all key are skipped, and
+// only a key's edges test pixel by pixel.
+void drawKeyedIndices(const uint8_t* indices, int32_t count, const ColourLookup& colours, uint16_t* d) {
+  constexpr int32_t kBlock = 8;
+  const auto drawSome = [&](int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+      if (indices[i] != 0) d[i] = colours[indices[i]];
+    }
+  };
+  int32_t i = 0;
+  for (; i + kBlock <= count; i += kBlock) {
+    uint64_t block = 0;
+    std::memcpy(&block, indices + i, sizeof block);
+    if (block == 0) continue;
+    if (hasZeroByte(block)) {
+      drawSome(i, i + kBlock);
+      continue;
+    }
+    for (int32_t k = i; k < i + kBlock; ++k) d[k] = colours[indices[k]];
+  }
+  drawSome(i, count);
+}
+
 }  // namespace
 
 bool GraphicsSystem::qvgsDraw8BitPicture(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h,
@@ -68,9 +98,10 @@ bool GraphicsSystem::qvgsDraw8BitPicture(int32_t source, int32_t sx, int32_t sy,
     const uint8_t* indices =
         image.data() + kEightBitPixelOffset + static_cast<size_t>(sy + row) * static_cast<size_t>(slot.pitch) + sx;
     uint16_t* d = pixelAddress(to, dx, dy + row);
-    for (int32_t i = 0; i < w; ++i) {
-      if (keyed && indices[i] == 0) continue;
-      d[i] = colours[indices[i]];
+    if (keyed) {
+      drawKeyedIndices(indices, w, colours, d);
+    } else {
+      for (int32_t i = 0; i < w; ++i) d[i] = colours[indices[i]];
     }
   }
   qvgsUnlockPicture(destination);

@@ -107,13 +107,15 @@ bool GraphicsSystem::drawPenSpan(int32_t picture, int32_t line, int32_t from, in
   if (view.pixels == nullptr) return false;
   if (clip({0, 0, view.width, view.height})) {
     const uint16_t pen = drawing.penColour;
-    const ChannelShifts channels = displayChannelShifts();
     const auto start = static_cast<int32_t>(first);
     uint16_t* pixel = horizontal ? pixelAddress(view, start, line) : pixelAddress(view, line, start);
     const ptrdiff_t step = horizontal ? 1 : view.pitch;
-    for (int64_t k = first; k <= last; ++k, pixel += step) {
-      *pixel = translucent ? mixPixels(pen, 1, *pixel, 1, 1, channels) : pen;
-    }
+    withDisplayLayout([&](auto layout) {
+      using Layout = decltype(layout);
+      for (int64_t k = first; k <= last; ++k, pixel += step) {
+        *pixel = translucent ? mixPixels<Layout>(pen, 1, *pixel, 1, 1) : pen;
+      }
+    });
   }
   qvgsUnlockPicture(picture);
   return true;

@@ -114,13 +114,13 @@ bool GraphicsSystem::qvgsFillRect(int32_t picture, uint16_t colour, int32_t x, i
   if (wholePicture) area = blend ? PixelRect{} : PixelRect{0, 0, view.width, view.height};
   const bool empty = area.w <= 0 || area.h <= 0;
   const bool fits = viewHolds(view, area.x, area.y, area.w, area.h);
-  const ChannelShifts channels = displayChannelShifts();
   for (int32_t row = area.y; fits && row < area.y + area.h; ++row) {
     uint16_t* first = pixelAddress(view, area.x, row);
     if (blend) {
-      for (uint16_t* pixel = first; pixel != first + area.w; ++pixel) {
-        *pixel = mixPixels(colour, 3, *pixel, 5, 3, channels);
-      }
+      withDisplayLayout([&](auto layout) {
+        using Layout = decltype(layout);
+        for (int32_t i = 0; i < area.w; ++i) first[i] = mixPixels<Layout>(colour, 3, first[i], 5, 3);
+      });
     } else {
       std::fill(first, first + area.w, colour);
     }

@@ -55,17 +55,19 @@ bool GraphicsSystem::qvgsBlendBlit(int32_t source, int32_t sx, int32_t sy, int32
       source, {sx, sy, w, h}, destination, {dx, dy, w, h}, true, [&](const PixelView& from, const PixelView& to) {
         const uint16_t sourceWeight = blendSourceWeight(level);
         const auto destinationWeight = static_cast<uint16_t>(kBlendLevelWhole - sourceWeight);
-        const ChannelShifts channels = displayChannelShifts();
         const uint16_t key = colourKeyPixel;
         const bool keepKeys = keyed != 0;
-        for (int32_t row = 0; row < h; ++row) {
-          const uint16_t* s = pixelAddress(from, sx, sy + row);
-          uint16_t* d = pixelAddress(to, dx, dy + row);
-          for (int32_t i = 0; i < w; ++i) {
-            const uint16_t mixed = mixPixels(s[i], sourceWeight, d[i], destinationWeight, kBlendLevelShift, channels);
-            d[i] = keepKeys && (s[i] == key || d[i] == key) ? d[i] : mixed;
+        withDisplayLayout([&](auto layout) {
+          using Layout = decltype(layout);
+          for (int32_t row = 0; row < h; ++row) {
+            const uint16_t* s = pixelAddress(from, sx, sy + row);
+            uint16_t* d = pixelAddress(to, dx, dy + row);
+            for (int32_t i = 0; i < w; ++i) {
+              const uint16_t mixed = mixPixels<Layout>(s[i], sourceWeight, d[i], destinationWeight, kBlendLevelShift);
+              d[i] = keepKeys && (s[i] == key || d[i] == key) ? d[i] : mixed;
+            }
           }
-        }
+        });
       });
 }
 

@@ -15,12 +15,14 @@ int64_t rowBytes(const BmpHeader& header) {
   return (bitsPerRow + 31) / 32 * 4;
 }
 
-using Packer = uint16_t (*)(uint8_t red, uint8_t green, uint8_t blue);
-
-// One bitmap row of `width` pixels into one picture row.
-void convertRow(const BmpHeader& header, const uint8_t* source, const uint8_t* colourTable, uint16_t* target,
-                bool rgb555) {
-  const Packer pack = rgb555 ? packColour555 : packColour565;
+// One bitmap row of `width` pixels into one picture row, in one layout so
+// that the packer inlines into the loop.
+template <bool Rgb555>
+[[gnu::always_inline]] inline void convertRow(const BmpHeader& header, const uint8_t* source,
+                                              const uint8_t* colourTable, uint16_t* target) {
+  const auto pack = [](uint8_t red, uint8_t green, uint8_t blue) {
+    return Rgb555 ? packColour555(red, green, blue) : packColour565(red, green, blue);
+  };
   const int32_t width = header.width;
   switch (header.bitCount) {
     case 8:
@@ -30,15 +32,28 @@ void convertRow(const BmpHeader& header, const uint8_t* source, const uint8_t* c
       }
       break;
     case 24:
-      for (int32_t x = 0; x < width; ++x, source += 3) target[x] = pack(source[2], source[1], source[0]);
+      for (int32_t x = 0; x < width; ++x) target[x] = pack(source[3 * x + 2], source[3 * x + 1], source[3 * x]);
       break;
     default:
       // 16-bit pixels are 5-5-5 and stay so on a 5-5-5 display.
-      for (int32_t x = 0; x < width; ++x, source += 2) {
-        const auto pixel = static_cast<uint16_t>(source[0] | source[1] << 8);
-        target[x] = rgb555 ? pixel : rgb555To565(pixel);
+      for (int32_t x = 0; x < width; ++x) {
+        const auto pixel = static_cast<uint16_t>(source[2 * x] | source[2 * x + 1] << 8);
+        target[x] = Rgb555 ? pixel : rgb555To565(pixel);
       }
       break;
+  }
+}
+
+// Every row, the bottom one first.
+template <bool Rgb555>
+void convertRows(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels, int32_t pitchBytes) {
+  const size_t stride = static_cast<size_t>(rowBytes(header));
+  const size_t colourTable = header.bitCount == 8 ? kBmpColourTableSize : 0;
+  const uint8_t* rows = body.data() + colourTable;
+  for (int32_t k = 0; k < header.height; ++k) {
+    auto* target = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) +
+                                               static_cast<ptrdiff_t>(header.height - 1 - k) * pitchBytes);
+    convertRow<Rgb555>(header, rows + static_cast<size_t>(k) * stride, body.data(), target);
   }
 }
 
@@ -68,14 +83,10 @@ int64_t bmpBodySize(const BmpHeader& header) {
 
 void convertBmpPixels(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels, int32_t pitchBytes,
                       bool rgb555) {
-  const size_t stride = static_cast<size_t>(rowBytes(header));
-  const size_t colourTable = header.bitCount == 8 ? kBmpColourTableSize : 0;
-  const uint8_t* rows = body.data() + colourTable;
-  // The bottom row comes first.
-  for (int32_t k = 0; k < header.height; ++k) {
-    auto* target = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) +
-                                               static_cast<ptrdiff_t>(header.height - 1 - k) * pitchBytes);
-    convertRow(header, rows + static_cast<size_t>(k) * stride, body.data(), target, rgb555);
+  if (rgb555) {
+    convertRows<true>(header, body, pixels, pitchBytes);
+  } else {
+    convertRows<false>(header, body, pixels, pitchBytes);
   }
 }
 

@@ -95,13 +95,22 @@ void GraphicsSystem::markUpload(const PixelRect& area) {
 bool GraphicsSystem::qvgsPresentOnMainThread() {
   if (window == nullptr) return false;
   window->samplePointer();
-  const std::lock_guard lock(displayMutex);
-  const PixelRect area = presentation.pendingUpload;
-  if (rectIsEmpty(area) || primarySurface == nullptr) return false;
-  presentation.pendingUpload = {};
-  const PictureSurface& front = *primarySurface;
-  return window->present({front.pixels.data(), front.width, front.height, surfacePitch(front)},
-                         {area.x, area.y, area.w, area.h});
+  return presentTo(*window);
+}
+
+bool GraphicsSystem::presentTo(platform::FrameSink& sink) {
+  platform::StagedFrame& staged = presentation.stagedUpload;
+  {
+    const std::lock_guard lock(displayMutex);
+    const PixelRect area = presentation.pendingUpload;
+    if (rectIsEmpty(area) || primarySurface == nullptr) return false;
+    presentation.pendingUpload = {};
+    const PictureSurface& front = *primarySurface;
+    platform::stageFrameChange({front.pixels.data(), front.width, front.height, surfacePitch(front)},
+                               {area.x, area.y, area.w, area.h}, staged);
+  }
+  // The renderer may wait for the GPU or the X server; frames and drawing go on meanwhile.
+  return sink.show(staged);
 }
 
 }  // namespace vostrel

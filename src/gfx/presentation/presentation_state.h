@@ -8,6 +8,7 @@
 #include "gfx/presentation/dirty_rects.h"
 #include "gfx/presentation/overlay_slot.h"
 #include "gfx/presentation/rect_geometry.h"
+#include "platform/frame_staging.h"
 
 namespace vostrel {
 
@@ -41,6 +42,8 @@ struct PresentationState {
   uint8_t framePresented = 0;
   // The part of the front buffer changed since the main thread last showed it.
   PixelRect pendingUpload;
+  // Main thread only: the changed rows copied out of the front buffer.
+  platform::StagedFrame stagedUpload;
 };
 
 }  // namespace vostrel

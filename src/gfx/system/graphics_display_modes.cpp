@@ -8,12 +8,6 @@
 
 namespace vostrel {
 
-namespace {
-
-constexpr int32_t kGammaStepMs = 40;
-
-}  // namespace
-
 void GraphicsSystem::qvgsSetDisplayMode(int8_t minimise, int8_t windowedMode, int32_t width, int32_t height,
                                         int32_t depth) {
   const std::lock_guard lock(displayMutex);
@@ -59,6 +53,8 @@ void GraphicsSystem::qvgsPlaceWindow(int32_t x, int32_t y) {
   if (!windowed || window == nullptr) return;
   window->moveClientTo({x, y});
   const platform::ScreenPoint origin = window->clientOrigin();
+  // The cursor reads the origin on the render thread, under the lock.
+  const std::lock_guard lock(displayMutex);
   clientOriginX = origin.x;
   clientOriginY = origin.y;
   qvgsInvalidateScreen(0);
@@ -116,21 +112,9 @@ void GraphicsSystem::qvgsSetPresentRect(int32_t x, int32_t y, int32_t w, int32_t
 
 void GraphicsSystem::qvgsSetGamma(uint16_t red, uint16_t green, uint16_t blue, int32_t duration) {
   if (!gammaControl) return;
-  const std::array<uint16_t, 3> target = {red, green, blue};
-  const int32_t steps = duration / kGammaStepMs;
-  if (steps <= 1) {
-    applyGammaLevels(target);
-    return;
-  }
-  const std::array<uint16_t, 3> start = gammaLevels;
-  for (int32_t step = 1; step <= steps; ++step) {
-    std::array<uint16_t, 3> levels{};
-    for (size_t channel = 0; channel < levels.size(); ++channel) {
-      levels[channel] = gammaStepLevel(start[channel], target[channel], step, steps);
-    }
-    applyGammaLevels(levels);
-    if (step < steps) std::this_thread::sleep_for(std::chrono::milliseconds(kGammaStepMs));
-  }
+  stepGammaLevels(
+      gammaLevels, {red, green, blue}, duration, [this](const GammaLevels& levels) { applyGammaLevels(levels); },
+      [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); });
 }
 
 void GraphicsSystem::qvgsRestoreGamma(int32_t duration) {

@@ -195,6 +195,9 @@ public:
   // Main thread: shows the part of the front buffer that frames changed.
   // True when something was shown.
   bool qvgsPresentOnMainThread();
+  // The same through any sink: the display lock is held only while the
+  // changed rows are copied out, never while the sink shows them.
+  bool presentTo(platform::FrameSink& sink);
   // Pausing presents a last frame with the cursor hidden; resuming shows the
   // cursor and presents the whole screen.
   void qvgsPausePresentation(bool pause);

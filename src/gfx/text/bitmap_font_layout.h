@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -44,8 +45,14 @@ struct BitmapGlyphIndex {
 };
 
 // The glyph of a printable character; none for a space, a control code or a
-// code above 127 (characters are taken as signed bytes).
-std::optional<BitmapGlyphIndex> bitmapGlyphIndex(char character);
+// code above 127 (characters are taken as signed bytes). Inline: text looks
+// every character up several times per draw.
+inline std::optional<BitmapGlyphIndex> bitmapGlyphIndex(char character) {
+  const int32_t code = static_cast<int8_t>(character);
+  if (code < kFirstBitmapCharacter || code > kLastBitmapCharacter) return std::nullopt;
+  const int32_t offset = code - kFirstBitmapCharacter;
+  return BitmapGlyphIndex{offset / kBitmapRangeGlyphs, offset % kBitmapRangeGlyphs};
+}
 
 // The top-left corner of a glyph's cell in the font picture.
 struct BitmapCellCorner {
@@ -53,6 +60,9 @@ struct BitmapCellCorner {
   int32_t y = 0;
 };
 
-BitmapCellCorner bitmapCellCorner(int32_t font, BitmapGlyphIndex index);
+inline BitmapCellCorner bitmapCellCorner(int32_t font, BitmapGlyphIndex index) {
+  const BitmapFontLayout& layout = kBitmapFontLayouts[static_cast<size_t>(font)];
+  return {1 + (layout.cellWidth + 1) * index.glyph, layout.rangeRows[static_cast<size_t>(index.range)]};
+}
 
 }  // namespace vostrel

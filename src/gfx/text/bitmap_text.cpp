@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/bitmap_text_metrics.h"
@@ -15,37 +16,102 @@ constexpr size_t kCopiedBitmapTextLength = 255;
 
 bool validBitmapFont(int32_t font) { return font >= 0 && font < kBitmapFontCount; }
 
-// Row `row` of a picture locked with a pitch in bytes, from column `x`.
-template <typename Pixel>
-Pixel* lockedRow(Pixel* pixels, int32_t pitch, int32_t x, int32_t row) {
-  return pixels + static_cast<ptrdiff_t>(row) * (pitch / 2) + x;
-}
+// The locked pixels glyphs are drawn from and into, pitches in pixels.
+struct GlyphPixels {
+  const uint16_t* font = nullptr;
+  ptrdiff_t fontPitch = 0;
+  uint16_t* destination = nullptr;
+  ptrdiff_t destinationPitch = 0;
+};
 
-// Calls paint(glyph pixel, destination pixel) over the glyph's measured
-// columns of its cell, placed with its top-left corner at `pen`, and moves the
-// pen past the glyph; false, leaving the pen, for a character without a glyph.
-template <typename Paint>
+// Calls paintRow(glyph row, destination row, width) for each row of the
+// glyph's measured columns of its cell, placed with its top-left corner at
+// `pen`, and moves the pen past the glyph; false, leaving the pen, for a
+// character without a glyph.
+template <typename PaintRow>
 bool paintGlyphAtPen(const BitmapFontState& fonts, char character, int32_t font, BitmapTextPen& pen,
-                     const uint16_t* fontPixels, int32_t fontPitch, uint16_t* destination, int32_t destinationPitch,
-                     Paint paint) {
+                     const GlyphPixels& pixels, PaintRow paintRow) {
   const std::optional<BitmapGlyphIndex> index = bitmapGlyphIndex(character);
   if (!index || !validBitmapFont(font)) return false;
   const int32_t width = bitmapGlyphWidth(fonts, font, *index);
   const BitmapCellCorner cell = bitmapCellCorner(font, *index);
+  const uint16_t* from = pixels.font + cell.y * pixels.fontPitch + cell.x;
+  uint16_t* to = pixels.destination + pen.y * pixels.destinationPitch + pen.x;
   for (int32_t row = 0; row < kBitmapFontLayouts[static_cast<size_t>(font)].cellHeight; ++row) {
-    const uint16_t* from = lockedRow(fontPixels, fontPitch, cell.x, cell.y + row);
-    uint16_t* to = lockedRow(destination, destinationPitch, pen.x, pen.y + row);
-    for (int32_t column = 0; column < width; ++column) paint(from[column], to[column]);
+    paintRow(from, to, width);
+    from += pixels.fontPitch;
+    to += pixels.destinationPitch;
   }
   pen.x += width;
   return true;
 }
 
-// A pixel halved in each of its 5-bit components; the colour key becomes black.
-uint16_t shadowed(uint16_t pixel) {
-  if (pixel == colourKeyPixel) return 0;
-  return packPixelColour(((pixel >> displayRedShift) & 0x1F) >> 1, ((pixel >> displayGreenShift) & 0x1F) >> 1,
-                         ((pixel >> displayBlueShift) & 0x1F) >> 1);
+// The glyphs of a line, in one loop so that the row painter is set up once;
+// spaces move the pen by the space width, characters in no range leave it.
+template <typename PaintRow>
+void paintLineAtPen(const BitmapFontState& fonts, std::string_view line, int32_t font, BitmapTextPen& pen,
+                    const GlyphPixels& pixels, PaintRow paintRow) {
+  const int32_t spaceWidth = kBitmapFontLayouts[static_cast<size_t>(font)].spaceWidth;
+  for (const char character : line) {
+    if (character == kBitmapSpace) {
+      pen.x += spaceWidth;
+    } else {
+      paintGlyphAtPen(fonts, character, font, pen, pixels, paintRow);
+    }
+  }
+}
+
+struct GlyphInk {
+  uint16_t colourKey = 0;
+  uint16_t colour = 0;
+  uint16_t secondColour = 0;
+  uint16_t background = 0;
+};
+
+// Black glyph pixels write the second colour, the others the colour; key
+// pixels write the background when `FillsKey`, else leave the destination.
+// Selecting instead of branching lets the compiler write the row in vectors.
+template <bool FillsKey>
+struct InkGlyphRow {
+  GlyphInk ink;
+
+  void operator()(const uint16_t* from, uint16_t* to, int32_t width) const {
+    for (int32_t column = 0; column < width; ++column) {
+      const uint16_t pixel = from[column];
+      const uint16_t inked = pixel == 0 ? ink.secondColour : ink.colour;
+      const uint16_t keyed = FillsKey ? ink.background : to[column];
+      to[column] = pixel == ink.colourKey ? keyed : inked;
+    }
+  }
+};
+
+// Calls paint with the ink row painter the background asks for.
+template <typename Paint>
+bool withInkRow(const GlyphInk& ink, int32_t background, Paint paint) {
+  if (background != kNoBackground) return paint(InkGlyphRow<true>{ink});
+  return paint(InkGlyphRow<false>{ink});
+}
+
+// Under each glyph pixel that is not the key, the destination loses half of
+// each 5-bit component, or turns black where it is the key.
+struct ShadeGlyphRow {
+  uint16_t colourKey = 0;
+  uint16_t halvingMask = 0;
+
+  void operator()(const uint16_t* from, uint16_t* to, int32_t width) const {
+    for (int32_t column = 0; column < width; ++column) {
+      const uint16_t under = to[column];
+      const uint16_t shaded = under == colourKey ? 0 : static_cast<uint16_t>((under >> 1) & halvingMask);
+      to[column] = from[column] == colourKey ? under : shaded;
+    }
+  }
+};
+
+// Shifting a pixel right by one moves each component's top four bits down
+// into place; the mask keeps those and drops the bit each component receives
+// from the one above (0x7BCF in 5-6-5, 0x3DEF in 5-5-5).
+uint16_t shadowHalvingMask() {
+  return static_cast<uint16_t>(0xF << displayRedShift | 0xF << displayGreenShift | 0xF << displayBlueShift);
 }
 
 }  // namespace
@@ -81,24 +147,20 @@ bool GraphicsSystem::qvgsDrawBitmapGlyph(char character, const uint16_t* fontPix
                                          uint16_t* destination, int32_t destinationPitch, int32_t font,
                                          uint16_t colourKey, int32_t background) {
   BitmapFontState& fonts = textState.bitmapFonts;
-  return paintGlyphAtPen(fonts, character, font, fonts.textPen, fontPixels, fontPitch, destination, destinationPitch,
-                         [&](uint16_t pixel, uint16_t& to) {
-                           if (pixel != colourKey) {
-                             to = pixel == 0 ? fonts.secondColour : fonts.colour;
-                           } else if (background != kNoBackground) {
-                             to = static_cast<uint16_t>(background);
-                           }
-                         });
+  const GlyphPixels pixels{fontPixels, fontPitch / 2, destination, destinationPitch / 2};
+  const GlyphInk ink{colourKey, fonts.colour, fonts.secondColour, static_cast<uint16_t>(background)};
+  return withInkRow(ink, background, [&](auto inkRow) {
+    return paintGlyphAtPen(fonts, character, font, fonts.textPen, pixels, inkRow);
+  });
 }
 
 bool GraphicsSystem::qvgsDrawBitmapGlyphShadow(char character, const uint16_t* fontPixels, int32_t fontPitch,
                                                uint16_t* destination, int32_t destinationPitch, int32_t font,
                                                uint16_t colourKey) {
   BitmapFontState& fonts = textState.bitmapFonts;
-  return paintGlyphAtPen(fonts, character, font, fonts.shadowPen, fontPixels, fontPitch, destination, destinationPitch,
-                         [&](uint16_t pixel, uint16_t& to) {
-                           if (pixel != colourKey) to = shadowed(to);
-                         });
+  const GlyphPixels pixels{fontPixels, fontPitch / 2, destination, destinationPitch / 2};
+  return paintGlyphAtPen(fonts, character, font, fonts.shadowPen, pixels,
+                         ShadeGlyphRow{colourKey, shadowHalvingMask()});
 }
 
 bool GraphicsSystem::qvgsDrawBitmapText(int32_t fontPicture, int32_t destination, const char* text, int32_t x,
@@ -132,29 +194,16 @@ bool GraphicsSystem::qvgsDrawBitmapText(int32_t fontPicture, int32_t destination
     unlockPixelPair(fontPicture, destination);
     return true;
   }
-  const int32_t spaceWidth = kBitmapFontLayouts[static_cast<size_t>(font)].spaceWidth;
-  const int32_t fontPitch = from.pitch * 2;
-  const int32_t destinationPitch = to.pitch * 2;
-  // Spaces move a pen by the space width; characters in no range leave it.
-  const auto drawLine = [&](BitmapTextPen& pen, auto drawGlyph) {
-    for (const char character : line) {
-      if (character == kBitmapSpace) {
-        pen.x += spaceWidth;
-      } else {
-        drawGlyph(character);
-      }
-    }
-  };
+  const GlyphPixels pixels{from.pixels, from.pitch, to.pixels, to.pitch};
   // The whole shadow goes down before any glyph.
   if (shadow) {
     fonts.shadowPen = {fonts.textPen.x + kBitmapShadowOffset, fonts.textPen.y + kBitmapShadowOffset};
-    drawLine(fonts.shadowPen, [&](char character) {
-      qvgsDrawBitmapGlyphShadow(character, from.pixels, fontPitch, to.pixels, destinationPitch, font, colourKeyPixel);
-    });
+    paintLineAtPen(fonts, line, font, fonts.shadowPen, pixels, ShadeGlyphRow{colourKeyPixel, shadowHalvingMask()});
   }
-  drawLine(fonts.textPen, [&](char character) {
-    qvgsDrawBitmapGlyph(character, from.pixels, fontPitch, to.pixels, destinationPitch, font, colourKeyPixel,
-                        background);
+  const GlyphInk glyphInk{colourKeyPixel, colour, secondColour, static_cast<uint16_t>(background)};
+  withInkRow(glyphInk, background, [&](auto inkRow) {
+    paintLineAtPen(fonts, line, font, fonts.textPen, pixels, inkRow);
+    return true;
   });
   unlockPixelPair(fontPicture, destination);
   return true;

@@ -42,16 +42,6 @@ void prepareBitmapGlyphWidths(BitmapFontState& state, const PixelView& fontPictu
   state.prepared = true;
 }
 
-uint16_t& bitmapGlyphWidth(BitmapFontState& state, int32_t font, BitmapGlyphIndex index) {
-  return state
-      .glyphWidths[static_cast<size_t>(font)][static_cast<size_t>(index.range)][static_cast<size_t>(index.glyph)];
-}
-
-uint16_t bitmapGlyphWidth(const BitmapFontState& state, int32_t font, BitmapGlyphIndex index) {
-  return state
-      .glyphWidths[static_cast<size_t>(font)][static_cast<size_t>(index.range)][static_cast<size_t>(index.glyph)];
-}
-
 std::optional<BitmapTextSize> measureBitmapLine(const BitmapFontState& state, std::string_view text, int32_t font) {
   const BitmapFontLayout& layout = kBitmapFontLayouts[static_cast<size_t>(font)];
   BitmapTextSize size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,8 +23,15 @@ uint16_t scanBitmapGlyphWidth(const uint16_t* fontPixels, int32_t pitch, uint16_
 // and marks the table prepared; nothing when it already is.
 void prepareBitmapGlyphWidths(BitmapFontState& state, const PixelView& fontPicture, uint16_t colourKey);
 
-uint16_t& bitmapGlyphWidth(BitmapFontState& state, int32_t font, BitmapGlyphIndex index);
-uint16_t bitmapGlyphWidth(const BitmapFontState& state, int32_t font, BitmapGlyphIndex index);
+inline uint16_t& bitmapGlyphWidth(BitmapFontState& state, int32_t font, BitmapGlyphIndex index) {
+  return state
+      .glyphWidths[static_cast<size_t>(font)][static_cast<size_t>(index.range)][static_cast<size_t>(index.glyph)];
+}
+
+inline uint16_t bitmapGlyphWidth(const BitmapFontState& state, int32_t font, BitmapGlyphIndex index) {
+  return state
+      .glyphWidths[static_cast<size_t>(font)][static_cast<size_t>(index.range)][static_cast<size_t>(index.glyph)];
+}
 
 struct BitmapTextSize {
   int32_t width = 0;
