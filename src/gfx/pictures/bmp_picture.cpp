@@ -44,9 +44,18 @@ template <bool Rgb555>
   }
 }
 
+// GCC also builds the row loop for AVX2, taken at run time where the
+// processor has it, so that 3-byte pixels are gathered a vector at a time.
+// Clang and ThreadSanitizer builds keep the one baseline loop.
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#define VOSTREL_ALSO_FOR_AVX2 __attribute__((target_clones("default", "avx2")))
+#else
+#define VOSTREL_ALSO_FOR_AVX2
+#endif
+
 // Every row, the bottom one first.
 template <bool Rgb555>
-void convertRows(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels, int32_t pitchBytes) {
+VOSTREL_ALSO_FOR_AVX2 void convertRows(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels, int32_t pitchBytes) {
   const size_t stride = static_cast<size_t>(rowBytes(header));
   const size_t colourTable = header.bitCount == 8 ? kBmpColourTableSize : 0;
   const uint8_t* rows = body.data() + colourTable;
