@@ -1,24 +1,21 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "gfx/archives/archive_set.h"
 #include "gfx/colour_packing.h"
 #include "gfx/drawing/hex_mask.h"
 #include "gfx/pictures/picture_surface.h"
 #include "gfx/system/graphics_system.h"
 #include "kit/picture_files.h"
+#include "bench_graphics.h"
 #include "memcpy_ratio.h"
 #include "rules/map/hex_geometry.h"
-#include "support/temp_folder.h"
 
 using namespace vostrel;
 
 namespace {
 
-constexpr std::string_view kArchive = "Bench.qvr";
 constexpr int32_t kWidth = 1024;
 constexpr int32_t kHeight = 768;
 constexpr int64_t kScreenBytes = int64_t{kWidth} * kHeight * 2;
@@ -46,23 +43,16 @@ std::vector<HexPlace> mapViewHexes() {
 }
 
 // A graphics system on the dummy video driver with pictures to draw from.
-struct DrawingBench {
+struct DrawingBench : bench::BenchGraphics {
   DrawingBench() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    archives.initArchiveSet();
-    archives.setArchiveGameFolder(folder.path().string());
-    archives.createArchiveFile(kArchive);
-    archives.openArchive(kArchive, 0);
     DefinitionFileContents contents;
     for (const auto& [width, height] : {std::pair{kWidth, kHeight}, std::pair{kHexBoxWidth, kHexBoxHeight}}) {
-      PictureDefinition picture = kit::pictureEntry(kArchive, "", 2, false, true);
+      PictureDefinition picture = kit::pictureEntry(bench::kBenchArchive, "", 2, false, true);
       picture.width = width;
       picture.height = height;
       contents.pictures.push_back(picture);
     }
-    const auto definitions = folder.writeFile("Bench.qvg", kit::encodeDefinitions(contents));
-    ready = graphics.qvgsInit(definitions.string(), 2, &archives, 6'000'000, "Vostrel", 40, true, nullptr) &&
-            graphics.qvgsEnsurePicture(kScreenPicture) && graphics.qvgsEnsurePicture(kHexTiles);
+    ready = start(contents) && graphics.qvgsEnsurePicture(kScreenPicture) && graphics.qvgsEnsurePicture(kHexTiles);
     if (!ready) return;
     uint16_t value = 1;
     for (PictureSurface* surface :
@@ -74,9 +64,6 @@ struct DrawingBench {
     }
   }
 
-  test::TempFolder folder;
-  PictureArchiveSet archives;
-  GraphicsSystem graphics;
   bool ready = false;
 };
 

@@ -1,20 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "gfx/archives/archive_set.h"
 #include "gfx/system/graphics_system.h"
 #include "kit/picture_files.h"
+#include "bench_graphics.h"
 #include "memcpy_ratio.h"
-#include "support/temp_folder.h"
 
 using namespace vostrel;
 
 namespace {
 
-constexpr std::string_view kArchive = "Bench.qvr";
 constexpr int32_t kWidth = 640;
 constexpr int32_t kHeight = 480;
 
@@ -27,12 +24,8 @@ constexpr int32_t kCheckedEightBit = 4;
 // One archive holding a 640 x 480 bitmap and 8-bit picture, each twice: once
 // plain and once with its checksum verified when opened, and a graphics
 // system on the dummy video driver that loads them.
-struct PictureBench {
+struct PictureBench : bench::BenchGraphics {
   PictureBench() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    archives.initArchiveSet();
-    archives.setArchiveGameFolder(folder.path().string());
-    archives.createArchiveFile(kArchive);
     const std::string bitmap = kit::encodeBmp(kit::patternedBmp(kWidth, kHeight, 24));
     const std::string eightBit = kit::encodeEightBitPicture(kit::patternedEightBit(kWidth, kHeight));
     const struct {
@@ -44,17 +37,12 @@ struct PictureBench {
     DefinitionFileContents contents;
     for (const auto& entry : entries) {
       const auto source = folder.writeFile(entry.name, entry.bytes);
-      archives.addArchiveEntry(kArchive, source.string(), 0, entry.checksumFlag, 0);
-      contents.pictures.push_back(kit::pictureEntry(kArchive, entry.name));
+      archives.addArchiveEntry(bench::kBenchArchive, source.string(), 0, entry.checksumFlag, 0);
+      contents.pictures.push_back(kit::pictureEntry(bench::kBenchArchive, entry.name));
     }
-    archives.openArchive(kArchive, 0);
-    const auto definitions = folder.writeFile("Bench.qvg", kit::encodeDefinitions(contents));
-    ready = graphics.qvgsInit(definitions.string(), 2, &archives, 6'000'000, "Vostrel", 40, true, nullptr);
+    ready = start(contents);
   }
 
-  test::TempFolder folder;
-  PictureArchiveSet archives;
-  GraphicsSystem graphics;
   bool ready = false;
 };
 

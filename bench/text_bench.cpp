@@ -1,23 +1,19 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
-#include "gfx/archives/archive_set.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "kit/picture_files.h"
+#include "bench_graphics.h"
 #include "memcpy_ratio.h"
 #include "support/font_fixtures.h"
-#include "support/temp_folder.h"
 
 using namespace vostrel;
 
 namespace {
 
-constexpr std::string_view kArchive = "Bench.qvr";
-constexpr int32_t kScreenMode1024x768 = 2;
 constexpr int32_t kProportionalFont = 1;
 
 // Picture numbers in the definition file.
@@ -33,19 +29,14 @@ constexpr int32_t kShadowOffset = 2;
 
 // A graphics system on the dummy video driver with the test kit's bitmap fonts
 // and proportional font, drawing into a blank work picture.
-struct TextBench {
+struct TextBench : bench::BenchGraphics {
   TextBench() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    archives.initArchiveSet();
-    archives.setArchiveGameFolder(folder.path().string());
-    archives.createArchiveFile(kArchive);
-    archives.openArchive(kArchive, 0);
     const FontDefinition font = test::proportionalTestFont(kGlyphPicture);
     const kit::BmpImage glyphs = test::proportionalGlyphPicture(font);
     const kit::BmpImage bitmapFonts = test::bitmapFontPicture();
     DefinitionFileContents contents;
     for (int32_t picture = 1; picture <= kBitmapFontPicture; ++picture) {
-      PictureDefinition definition = kit::pictureEntry(kArchive, "", 2, false, true);
+      PictureDefinition definition = kit::pictureEntry(bench::kBenchArchive, "", 2, false, true);
       definition.width = 16;
       definition.height = 16;
       contents.pictures.push_back(definition);
@@ -58,10 +49,7 @@ struct TextBench {
     size(kGlyphPicture, glyphs.width, glyphs.height);
     size(kBitmapFontPicture, bitmapFonts.width, bitmapFonts.height);
     contents.fonts.push_back(font);
-    const auto definitions = folder.writeFile("Bench.qvg", kit::encodeDefinitions(contents));
-    ready = graphics.qvgsInit(definitions.string(), kScreenMode1024x768, &archives, 6'000'000, "Vostrel", 40, true,
-                              nullptr) &&
-            graphics.qvgsEnsurePicture(kWorkPicture) && graphics.qvgsEnsurePicture(kGlyphPicture) &&
+    ready = start(contents) && graphics.qvgsEnsurePicture(kWorkPicture) && graphics.qvgsEnsurePicture(kGlyphPicture) &&
             graphics.qvgsEnsurePicture(kBitmapFontPicture);
     if (!ready) return;
     graphics.qvgsStopRenderThread();
@@ -81,9 +69,6 @@ struct TextBench {
     }
   }
 
-  test::TempFolder folder;
-  PictureArchiveSet archives;
-  GraphicsSystem graphics;
   bool ready = false;
 };
 

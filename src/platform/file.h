@@ -6,6 +6,8 @@
 
 namespace vostrel::platform {
 
+// Write, Update and Append change a file in place, so a failure leaves it
+// half-written: a file the program writes whole goes through whole_file.h.
 enum class FileMode {
   Read,    // an existing file, for reading
   Write,   // created, or emptied when it exists, for writing
