@@ -50,7 +50,19 @@ public:
     record(Layer::Overlay, column, row, x, y, picture);
   }
 
+  int16_t centreViewOn(int32_t column, int32_t row, bool, bool) override {
+    centredOn.push_back({column, row});
+    return 0;
+  }
+
+  struct Hex {
+    int32_t column;
+    int32_t row;
+    bool operator==(const Hex&) const = default;
+  };
+
   bool overlayOn = false;
+  std::vector<Hex> centredOn;
   std::vector<Request> requests;
   std::vector<bool> objectiveNameDraws;
   std::vector<LayerDrawing> drawings;

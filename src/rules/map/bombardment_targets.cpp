@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/game_database.h"
+#include "rules/map/country_sides.h"
 #include "rules/map/hex_geometry.h"
 #include "rules/map/hex_map_passes.h"
 #include "rules/map/play_area_passes.h"
@@ -18,13 +19,8 @@ constexpr uint8_t kNoIndirectFireBonus = 6;
 constexpr int kArtilleryMaximumColumn = kTurnTableColumns - 1;
 constexpr int16_t kNoUnitDistance = 255;
 
-const CountryRecord* countryOf(uint8_t country) {
-  if (country >= kCountryCount) return nullptr;
-  return &gameDatabase().countries[country];
-}
-
 bool shieldedFromIndirectFire(const UnitRecord& unit) {
-  const CountryRecord* country = countryOf(unit.country);
+  const CountryRecord* country = countryRecord(unit.country);
   if (country == nullptr) return false;
   return (unit.entrenchClass == kDugIn && country->dugInIndirectFireBonus == kNoIndirectFireBonus) ||
          (unit.entrenchClass == kFort && country->fortIndirectFireBonus == kNoIndirectFireBonus);
@@ -41,7 +37,7 @@ bool hexShieldedFromIndirectFire(const HexCell& cell) {
 // How many times the firer's country may bombard one hex this turn; none for
 // a country or turn outside its table.
 int artilleryMaximum(const UnitRecord& firer) {
-  const CountryRecord* country = countryOf(firer.country);
+  const CountryRecord* country = countryRecord(firer.country);
   const int turn = gameState().turn;
   if (country == nullptr || turn < 0 || turn >= kTurnTableEntries) return 0;
   return country->turnTable[static_cast<size_t>(turn)][kArtilleryMaximumColumn];

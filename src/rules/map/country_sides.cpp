@@ -4,14 +4,10 @@
 
 namespace vostrel {
 
-namespace {
-
 const CountryRecord* countryRecord(int country) {
   if (country < 0 || country >= kCountryCount) return nullptr;
   return &gameDatabase().countries[static_cast<size_t>(country)];
 }
-
-}  // namespace
 
 uint8_t countrySide(int country) {
   const CountryRecord* record = countryRecord(country);

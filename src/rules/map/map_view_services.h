@@ -35,6 +35,9 @@ public:
   virtual void drawHex(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) = 0;
   virtual void drawHexContents(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) = 0;
   virtual void drawHexOverlay(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) = 0;
+  // Centres the view on a hex, scrolling smoothly; 1 when the origin would
+  // change. With testOnly nothing moves.
+  virtual int16_t centreViewOn(int32_t column, int32_t row, bool testOnly, bool forceFull) = 0;
 };
 
 // The map window's redraw request and its levels.
@@ -59,6 +62,7 @@ public:
   void drawHex(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
   void drawHexContents(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
   void drawHexOverlay(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  int16_t centreViewOn(int32_t, int32_t, bool, bool) override { return 0; }
 
   int32_t rangeMarkKind = 0;
   int32_t rangeMarkMode = 0;

@@ -1,0 +1,149 @@
+#include "rules/orders/order_pipeline.h"
+
+#include <optional>
+
+#include "data/game_database.h"
+#include "rules/computer_opponent_services.h"
+#include "rules/game_panel_services.h"
+#include "rules/map/combat_hex_mark.h"
+#include "rules/map/map_view_services.h"
+#include "rules/orders/order_codes.h"
+#include "rules/orders/turn_script.h"
+#include "rules/records/battle_record.h"
+#include "rules/records/order_bodies.h"
+#include "rules/records/order_body_codec.h"
+#include "rules/screen_services.h"
+#include "session/network_session.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int32_t kRedrawLevelOne = 1;
+
+// Highlights the hex of a shown order and brings it into view.
+void showOrderHex(int column, int row) {
+  currentOrderState().targetHexMarked = 1;
+  markTargetHex(column, row);
+  mapView().centreViewOn(column, row, false, false);
+}
+
+void executeInitiateCombat(std::span<const uint8_t> message, std::span<const uint8_t> body) {
+  appendTurnScript(message, kBattleHexBodyBytes);
+  BattleHexBody hex;
+  decodeOrderBody(body, hex);
+  markCombatHex(hex.column, hex.row, false);
+  if (currentOrderState().replayedOrder == 0) return;
+  if (hex.column >= 1 && hex.row >= 1) {
+    gamePanels().clearBattlePanelBox();
+    mapView().centreViewOn(hex.column, hex.row, false, false);
+  } else {
+    takeBattleChangedFlag(1);
+    for (int32_t panel : {2, 3, 4}) mapView().requestPanelRedraw(panel, kRedrawLevelOne);
+  }
+  screenServices().invalidateScreen();
+}
+
+void executeResolveCombat(std::span<const uint8_t> message, std::span<const uint8_t> body) {
+  if (computerOpponent().isComputerMoving() != 0) gamePanels().clearStripAboveBattlePanel();
+  appendTurnScript(message, kBattleRecordBytes);
+  BattleRecord battle;
+  decodeOrderBody(body, battle);
+  const CurrentOrderState& state = currentOrderState();
+  if (state.replayedOrder != 0 || state.computerOrder != 0) {
+    mapView().centreViewOn(battle.targetCol, battle.targetRow, false, false);
+  }
+}
+
+void executeBombard(std::span<const uint8_t> message, std::span<const uint8_t> body) {
+  const bool computerMoving = computerOpponent().isComputerMoving() != 0;
+  const bool shown = computerMoving || currentOrderState().replayedOrder != 0;
+  appendTurnScript(message, kBombardRecordBytes);
+  BombardRecord fire;
+  decodeOrderBody(body, fire);
+  if (computerMoving) storeLastBombardRecord(fire);
+  if (shown) showOrderHex(fire.targets[0].col, fire.targets[0].row);
+}
+
+void executeUnitOrder(int16_t code, std::span<const uint8_t> message, std::span<const uint8_t> body) {
+  // Landings are never replayed: the units' arrival shows them.
+  if (code != kOrderUnitLands) appendTurnScript(message, kUnitOrderBodyBytes);
+  UnitOrderBody order;
+  decodeOrderBody(body, order);
+  if (currentOrderState().replayedOrder != 0) showOrderHex(order.column, order.row);
+}
+
+// Runs the order's rule; the result of a stack move tells the replay whether
+// to wait for the move to be drawn.
+int16_t executeCode(int16_t code, std::span<const uint8_t> message, std::span<const uint8_t> body) {
+  if (isUnitOrderCode(code)) {
+    executeUnitOrder(code, message, body);
+    return 1;
+  }
+  switch (code) {
+    case kOrderStackMove:
+      appendTurnScript(message, kStackMoveRecordBytes);
+      return 0;
+    case kOrderResolveCombat:
+      executeResolveCombat(message, body);
+      return 1;
+    case kOrderPlacement:
+    case kOrderCancelPlacement:
+      appendTurnScript(message, kPlacementOrderBodyBytes);
+      return 1;
+    case kOrderInitiateCombat:
+      executeInitiateCombat(message, body);
+      return 1;
+    case kOrderBombard:
+      executeBombard(message, body);
+      return 1;
+    default:
+      // The network test only carries bytes; 203, 216 and unknown codes do nothing.
+      return 1;
+  }
+}
+
+int16_t executeOrderHandler(std::span<const uint8_t> message) { return executeOrder(message); }
+
+}  // namespace
+
+CurrentOrderState& currentOrderState() {
+  static CurrentOrderState state;
+  return state;
+}
+
+int16_t executeOrder(std::span<const uint8_t> message) {
+  CurrentOrderState& state = currentOrderState();
+  if (state.targetHexMarked != 0) {
+    markTargetHex(-1, -1);
+    state.targetHexMarked = 0;
+  }
+
+  int16_t result = 1;
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
+  if (header) {
+    const size_t bodyLength = orderBodyLength(header->type);
+    const std::span<const uint8_t> body = message.subspan(kNetworkHeaderBytes);
+    if (body.size() >= bodyLength) {
+      result = executeCode(header->type, message.first(kNetworkHeaderBytes + bodyLength), body.first(bodyLength));
+    }
+  }
+  state.replayedOrder = 0;
+  state.computerOrder = 0;
+  return result;
+}
+
+void postOrder(int16_t code, std::span<const uint8_t> body) {
+  sendNetworkMessage(kAllPlayers, code, body.data(), static_cast<int32_t>(body.size()), executeOrderHandler, false,
+                     false, true);
+}
+
+void setExecutingRecordedOrder() { currentOrderState().replayedOrder = 1; }
+
+void setExecutingAiOrder() { currentOrderState().computerOrder = 1; }
+
+void storeLastBombardRecord(const BombardRecord& record) { currentOrderState().lastBombard = record; }
+
+void copyLastBombardRecord(BombardRecord& out) { out = currentOrderState().lastBombard; }
+
+}  // namespace vostrel

@@ -1,0 +1,137 @@
+#include "rules/orders/turn_script.h"
+
+#include <optional>
+#include <vector>
+
+#include "data/game_database.h"
+#include "data/serializers/data_stream.h"
+#include "platform/host_path.h"
+#include "platform/whole_file.h"
+#include "rules/orders/order_codes.h"
+#include "rules/orders/replay_state.h"
+#include "rules/records/battle_record.h"
+#include "rules/records/order_body_codec.h"
+#include "rules/records/order_bodies.h"
+#include "rules/records/stack_move_record.h"
+#include "session/network_message.h"
+
+namespace vostrel {
+
+namespace {
+
+// A turn holds a few hundred orders of at most 512 bytes each.
+constexpr size_t kMaxScriptBytes = 16u << 20;
+constexpr uint8_t kHiddenSighting = 2;
+
+bool isActionOfHiddenUnit(int16_t code, std::span<const uint8_t> body) {
+  if (code != kOrderReplaceStep && code != kOrderCreateFort && code != kOrderDigIn && code != kOrderUnitLands) {
+    return false;
+  }
+  UnitOrderBody order;
+  if (!decodeOrderBody(body, order)) return true;
+  const UnitRecord* unit = recordAt(gameDatabase().units, order.unitIndex);
+  // An order naming no unit is dropped by its handler and has nothing to replay.
+  return unit == nullptr || unit->sighting == kHiddenSighting;
+}
+
+bool isMoveHiddenFromOpponent(std::span<const uint8_t> body) {
+  StackMoveRecord move;
+  if (!decodeOrderBody(body, move)) return true;
+  return bitsOf(move.stackFlags, kRouteVisible) == 0 || move.route[0] == 0;
+}
+
+bool isSkipped(int16_t code, std::span<const uint8_t> body, size_t bodyLength) {
+  if (code == kOrderInitiateCombat || code == kOrderLoadTransport || code == kOrderRefitUnit) return true;
+  if (code == kOrderStackMove && isMoveHiddenFromOpponent(body)) return true;
+  return isActionOfHiddenUnit(code, body) || bodyLength >= static_cast<size_t>(kMaxNetworkBodyBytes);
+}
+
+// Leading entries in use: counting stops at the first empty one.
+template <typename Entries>
+uint8_t leadingEntriesInUse(const Entries& entries) {
+  uint8_t count = 0;
+  while (count < entries.size() && entries[count].unit != -1) ++count;
+  return count;
+}
+
+// A battle keeps its 90-byte head and only the entries in use.
+void writeBattleForm(DataStream& out, std::span<const uint8_t> message) {
+  BattleRecord battle;
+  clearBattleRecord(battle);
+  decodeOrderBody(message.subspan(kNetworkHeaderBytes), battle);
+  uint8_t attackerCount = leadingEntriesInUse(battle.attackers);
+  uint8_t defenderCount = leadingEntriesInUse(battle.defenders);
+  out.value(attackerCount);
+  out.value(defenderCount);
+  std::vector<uint8_t> header(message.begin(), message.begin() + kNetworkHeaderBytes);
+  out.bytes(header.data(), header.size());
+  serializeBattleHead(battle, out);
+  for (uint8_t i = 0; i < attackerCount; ++i) serializeBattleAttackerEntry(battle.attackers[i], out);
+  for (uint8_t i = 0; i < defenderCount; ++i) serializeBattleDefenderEntry(battle.defenders[i], out);
+}
+
+void writeMessageForm(DataStream& out, std::span<const uint8_t> message) {
+  int16_t length = static_cast<int16_t>(message.size());
+  out.value(length);
+  std::vector<uint8_t> bytes(message.begin(), message.end());
+  out.bytes(bytes.data(), bytes.size());
+}
+
+std::vector<uint8_t> scriptRecord(int16_t recordNumber, int16_t code, std::span<const uint8_t> message) {
+  DataStream out = DataStream::writer();
+  out.value(recordNumber);
+  out.value(code);
+  if (code == kOrderResolveCombat) {
+    writeBattleForm(out, message);
+  } else {
+    writeMessageForm(out, message);
+  }
+  return out.written();
+}
+
+}  // namespace
+
+TurnScriptState& turnScriptState() {
+  static TurnScriptState state;
+  return state;
+}
+
+int16_t isTurnRecording() { return turnScriptState().recording; }
+
+std::string buildScriptPath() {
+  return platform::joinProgramPath(platform::joinProgramPath(folders().programFolder, "ReplayGame"),
+                                   "BuildScript.dat");
+}
+
+void appendTurnScript(std::span<const uint8_t> message, size_t bodyLength) {
+  TurnScriptState& script = turnScriptState();
+  if (script.recording == 0 || replayState().replayActive != 0) return;
+  script.lastOfferNotRecorded = 1;
+
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
+  if (!header) return;
+  const size_t messageLength = kNetworkHeaderBytes + bodyLength;
+  if (message.size() < messageLength) return;
+  message = message.first(messageLength);
+  const int16_t code = header->type;
+  if (isSkipped(code, message.subspan(kNetworkHeaderBytes), bodyLength)) return;
+
+  // The script is rewritten whole with the new record at its end, so a
+  // failed write leaves the records before it as they were.
+  const std::string path = platform::toHostPath(buildScriptPath());
+  std::vector<uint8_t> bytes;
+  if (script.recordCount != 0) {
+    bytes = platform::readWholeHostFile(path, kMaxScriptBytes).value_or(std::vector<uint8_t>{});
+  }
+  const size_t recordOffset = bytes.size();
+  const std::vector<uint8_t> record = scriptRecord(script.recordCount, code, message);
+  bytes.insert(bytes.end(), record.begin(), record.end());
+  if (!platform::writeWholeHostFile(path, bytes)) return;
+
+  script.lastRecordOffset = static_cast<int32_t>(recordOffset);
+  script.lastOfferNotRecorded = 0;
+  script.lastRecordedCode = code;
+  ++script.recordCount;
+}
+
+}  // namespace vostrel
