@@ -81,6 +81,11 @@ struct GameGlobals {
   uint16_t axisColour = 0;
   uint16_t alliedColour = 0;
   MovementCostGrid moveGrid;
+  // 1 while the scenario editor is in use: the rules then show raw unit
+  // values and skip pool accounting and eliminations.
+  int16_t editorActive = 0;
+  // The text the front-end screens show, and what the rules describe into it.
+  std::string sharedTextBuffer;
 };
 
 GameGlobals& gameGlobals();
@@ -93,6 +98,8 @@ inline ScenarioInfo& activeScenario() { return gameGlobals().activeScenario; }
 inline BattleInfo& battleInfo() { return gameGlobals().battle; }
 inline GameSettings& gameSettings() { return gameGlobals().gameSettings; }
 inline FolderTexts& folders() { return gameGlobals().folders; }
+inline int16_t& editorActive() { return gameGlobals().editorActive; }
+inline std::string& sharedTextBuffer() { return gameGlobals().sharedTextBuffer; }
 
 // The record at `index`, or nullptr when the index names none: indexes come
 // from files, orders and scripts, so an index outside the list is no record.
