@@ -1,38 +1,30 @@
+#include <algorithm>
+
 #include "gfx/colour_packing.h"
 #include "gfx/drawing/hex_mask.h"
 #include "gfx/drawing/locked_pair.h"
 #include "gfx/drawing/pixel_mixing.h"
-#include "gfx/drawing/pixel_runs.h"
 
 namespace vostrel {
 
 namespace {
 
-// Every run of the hex mask from the box at (sx, sy) onto the box at (dx, dy),
-// row pointers stepped by the pitches. Rows of two different pictures never
-// overlap and go a chunk at a time; rows within one picture go pixel after pixel.
-template <typename Pixel>
-VOSTREL_ALSO_FOR_AVX2 void rewriteHexRuns(const PixelView& from, int32_t sx, int32_t sy, const PixelView& to,
-                                          int32_t dx, int32_t dy, Pixel pixel) {
-  const uint16_t* sourceRow = pixelAddress(from, sx, sy);
-  uint16_t* targetRow = pixelAddress(to, dx, dy);
-  const bool apart = from.pixels != to.pixels;
-  for (const HexMaskRow& mask : hexMask) {
-    if (apart) {
-      rewriteRunApart(sourceRow + mask.skip, targetRow + mask.skip, int32_t{mask.run}, pixel);
-    } else {
-      rewriteRunInOrder(sourceRow + mask.skip, targetRow + mask.skip, int32_t{mask.run}, pixel);
-    }
-    sourceRow += from.pitch;
-    targetRow += to.pitch;
-  }
-}
+// Rows of two different pictures never overlap, so their loops run without
+// overlap checks; rows within one picture are walked pixel after pixel.
+struct ApartRuns {
+  using Source = const uint16_t* __restrict;
+  using Target = uint16_t* __restrict;
+};
+struct SharedRuns {
+  using Source = const uint16_t*;
+  using Target = uint16_t*;
+};
 
 }  // namespace
 
-template <typename HexWork>
+template <typename RunWork>
 bool GraphicsSystem::drawHexShaped(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy,
-                                   const HexDrawing& kind, HexWork work) {
+                                   const HexDrawing& kind, RunWork work) {
   const auto touchBoth = [&] {
     touchPicture(source);
     touchPicture(destination);
@@ -43,37 +35,42 @@ bool GraphicsSystem::drawHexShaped(int32_t source, int32_t sx, int32_t sy, int32
   return drawLockedPair(source, {sx, sy, kHexBoxWidth, kHexBoxHeight}, destination, box, kind.shareLock,
                         [&](const PixelView& from, const PixelView& to) {
                           if (kind.agesAfterLocks) touchBoth();
-                          work(from, to);
+                          const auto eachRow = [&](auto runs) {
+                            for (int32_t row = 0; row < kHexBoxHeight; ++row) {
+                              const HexMaskRow& mask = hexMask[static_cast<size_t>(row)];
+                              work(runs, pixelAddress(from, sx + mask.skip, sy + row),
+                                   pixelAddress(to, dx + scale * mask.skip, dy + scale * row), int32_t{mask.run},
+                                   to.pitch);
+                            }
+                          };
+                          if (from.pixels == to.pixels) {
+                            eachRow(SharedRuns{});
+                          } else {
+                            eachRow(ApartRuns{});
+                          }
                         });
 }
 
 bool GraphicsSystem::qvgsCopyHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy) {
   return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, true},
-                       [&](const PixelView& from, const PixelView& to) {
-                         rewriteHexRuns(from, sx, sy, to, dx, dy, [](auto s, auto) { return s; });
-                       });
+                       [](auto, const uint16_t* s, uint16_t* d, int32_t run, int32_t) { std::copy(s, s + run, d); });
 }
 
 bool GraphicsSystem::qvgsCopyHexTransparent(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx,
                                             int32_t dy) {
   const uint16_t key = colourKeyPixel;
   return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, false},
-                       [&](const PixelView& from, const PixelView& to) {
-                         rewriteHexRuns(from, sx, sy, to, dx, dy,
-                                        [key](auto s, auto d) { return pickPixels(s == key, d, s); });
+                       [key]<typename Runs>(Runs, typename Runs::Source s, typename Runs::Target d, int32_t run,
+                                            int32_t) {
+                         for (int32_t i = 0; i < run; ++i) d[i] = s[i] != key ? s[i] : d[i];
                        });
 }
 
 bool GraphicsSystem::qvgsZoomHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy) {
   return drawHexShaped(source, sx, sy, destination, dx, dy, {2, true, false},
-                       [&](const PixelView& from, const PixelView& to) {
-                         for (int32_t row = 0; row < kHexBoxHeight; ++row) {
-                           const HexMaskRow& mask = hexMask[static_cast<size_t>(row)];
-                           const uint16_t* s = pixelAddress(from, sx + mask.skip, sy + row);
-                           uint16_t* d = pixelAddress(to, dx + 2 * mask.skip, dy + 2 * row);
-                           for (int32_t i = 0; i < mask.run; ++i) {
-                             d[2 * i] = d[2 * i + 1] = d[to.pitch + 2 * i] = d[to.pitch + 2 * i + 1] = s[i];
-                           }
+                       [](auto, const uint16_t* s, uint16_t* d, int32_t run, int32_t pitch) {
+                         for (int32_t i = 0; i < run; ++i) {
+                           d[2 * i] = d[2 * i + 1] = d[pitch + 2 * i] = d[pitch + 2 * i + 1] = s[i];
                          }
                        });
 }
@@ -88,20 +85,15 @@ bool GraphicsSystem::qvgsTintHex(int32_t source, int32_t sx, int32_t sy, int32_t
   const auto tintWeight = static_cast<uint16_t>(kBlendLevelWhole - sourceWeight);
   return withDisplayLayout([&](auto layout) {
     using Layout = decltype(layout);
-    return drawHexShaped(source, sx, sy, destination, dx, dy, {1, true, false},
-                         [&](const PixelView& from, const PixelView& to) {
-                           if (paint) {
-                             rewriteHexRuns(from, sx, sy, to, dx, dy, [=](auto s, auto d) {
-                               return pickPixels(s == key, d, pixelsOf<decltype(s)>(tint));
-                             });
-                             return;
-                           }
-                           rewriteHexRuns(from, sx, sy, to, dx, dy, [=](auto s, auto d) {
-                             const auto tinted = mixPixels<Layout>(s, sourceWeight, pixelsOf<decltype(s)>(tint),
-                                                                   tintWeight, kBlendLevelShift);
-                             return pickPixels(s == key, d, tinted);
-                           });
-                         });
+    return drawHexShaped(
+        source, sx, sy, destination, dx, dy, {1, true, false},
+        [&]<typename Runs>(Runs, typename Runs::Source s, typename Runs::Target d, int32_t run, int32_t) {
+          for (int32_t i = 0; i < run; ++i) {
+            const uint16_t tinted =
+                paint ? tint : mixPixels<Layout>(s[i], sourceWeight, tint, tintWeight, kBlendLevelShift);
+            d[i] = s[i] == key ? d[i] : tinted;
+          }
+        });
   });
 }
 
@@ -123,25 +115,18 @@ bool GraphicsSystem::blendHex(int32_t source, int32_t sx, int32_t sy, int32_t de
   const auto destinationWeight = static_cast<uint16_t>(kBlendLevelWhole - sourceWeight);
   return withDisplayLayout([&](auto layout) {
     using Layout = decltype(layout);
-    return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, false},
-                         [&](const PixelView& from, const PixelView& to) {
-                           const auto recoloured = [=](auto s) {
-                             return pickPixels(s == 0, pixelsOf<decltype(s)>(blackAs), s);
-                           };
-                           if (copy) {
-                             rewriteHexRuns(from, sx, sy, to, dx, dy,
-                                            [=](auto s, auto d) { return pickPixels(s == key, d, recoloured(s)); });
-                             return;
-                           }
-                           rewriteHexRuns(from, sx, sy, to, dx, dy, [=](auto s, auto d) {
-                             using Pixels = decltype(s);
-                             // A transparent destination counts as black.
-                             const Pixels under = pickPixels(d == key, Pixels{}, d);
-                             const Pixels blended = mixPixels<Layout>(recoloured(s), sourceWeight, under,
-                                                                      destinationWeight, kBlendLevelShift);
-                             return pickPixels(s == key, d, blended);
-                           });
-                         });
+    return drawHexShaped(
+        source, sx, sy, destination, dx, dy, {1, false, false},
+        [&]<typename Runs>(Runs, typename Runs::Source s, typename Runs::Target d, int32_t run, int32_t) {
+          for (int32_t i = 0; i < run; ++i) {
+            const uint16_t pixel = s[i] == 0 ? blackAs : s[i];
+            // A transparent destination counts as black.
+            const uint16_t under = d[i] == key ? 0 : d[i];
+            const uint16_t blended =
+                copy ? pixel : mixPixels<Layout>(pixel, sourceWeight, under, destinationWeight, kBlendLevelShift);
+            d[i] = s[i] == key ? d[i] : blended;
+          }
+        });
   });
 }
 

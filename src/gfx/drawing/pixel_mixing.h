@@ -29,16 +29,16 @@ decltype(auto) withDisplayLayout(Work&& work) {
 
 // Each component as (weightA x a + weightB x b) >> shift, floored, packed as
 // packPixelColour packs. The weights add up to 1 << shift, at most 16, so
-// every sum fits 16 bits. `Pixels` is one pixel or eight side by side.
-template <typename Layout, typename Pixels>
-inline Pixels mixPixels(Pixels a, uint16_t weightA, Pixels b, uint16_t weightB, uint16_t shift) {
-  const auto mix = [&](uint16_t at) -> Pixels {
-    const Pixels componentA = (a >> at) & 0x1F;
-    const Pixels componentB = (b >> at) & 0x1F;
-    const Pixels sum = weightA * componentA + weightB * componentB;
-    return (sum >> shift) << at;
+// every sum fits 16 bits.
+template <typename Layout>
+inline uint16_t mixPixels(uint16_t a, uint16_t weightA, uint16_t b, uint16_t weightB, uint16_t shift) {
+  const auto mix = [&](uint16_t at) {
+    const auto componentA = static_cast<uint16_t>((a >> at) & 0x1F);
+    const auto componentB = static_cast<uint16_t>((b >> at) & 0x1F);
+    const auto sum = static_cast<uint16_t>(weightA * componentA + weightB * componentB);
+    return static_cast<uint16_t>((sum >> shift) << at);
   };
-  return mix(Layout::red) | mix(Layout::green) | mix(0);
+  return static_cast<uint16_t>(mix(Layout::red) | mix(Layout::green) | mix(0));
 }
 
 // Blend levels run from 0 (all source) to 16 (all destination) in sixteenths.
