@@ -1,30 +1,40 @@
-#include <algorithm>
-
 #include "gfx/colour_packing.h"
 #include "gfx/drawing/hex_mask.h"
 #include "gfx/drawing/locked_pair.h"
 #include "gfx/drawing/pixel_mixing.h"
+#include "gfx/drawing/pixel_runs.h"
 
 namespace vostrel {
 
 namespace {
 
-// Rows of two different pictures never overlap, so their loops run without
-// overlap checks; rows within one picture are walked pixel after pixel.
-struct ApartRuns {
-  using Source = const uint16_t* __restrict;
-  using Target = uint16_t* __restrict;
-};
-struct SharedRuns {
-  using Source = const uint16_t*;
-  using Target = uint16_t*;
-};
+// Every run of the hex mask from the box at (sx, sy) onto the box at (dx, dy).
+template <typename Pixel>
+VOSTREL_ALSO_FOR_AVX2 void rewriteHexRuns(const PixelView& from, int32_t sx, int32_t sy, const PixelView& to,
+                                          int32_t dx, int32_t dy, const Pixel& pixel) {
+  const auto runOf = [](int32_t row) {
+    const HexMaskRow& mask = hexMask[static_cast<size_t>(row)];
+    return RowRun{mask.skip, mask.run};
+  };
+  rewriteRows(from, sx, sy, to, dx, dy, kHexBoxHeight, runOf, pixel);
+}
+
+// With one of two rules, chosen once for the hex rather than per pixel.
+template <typename First, typename Second>
+void rewriteHexRunsWithEither(bool useFirst, const First& first, const Second& second, const PixelView& from,
+                              int32_t sx, int32_t sy, const PixelView& to, int32_t dx, int32_t dy) {
+  if (useFirst) {
+    rewriteHexRuns(from, sx, sy, to, dx, dy, first);
+  } else {
+    rewriteHexRuns(from, sx, sy, to, dx, dy, second);
+  }
+}
 
 }  // namespace
 
-template <typename RunWork>
+template <typename HexWork>
 bool GraphicsSystem::drawHexShaped(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy,
-                                   const HexDrawing& kind, RunWork work) {
+                                   const HexDrawing& kind, HexWork work) {
   const auto touchBoth = [&] {
     touchPicture(source);
     touchPicture(destination);
@@ -35,65 +45,69 @@ bool GraphicsSystem::drawHexShaped(int32_t source, int32_t sx, int32_t sy, int32
   return drawLockedPair(source, {sx, sy, kHexBoxWidth, kHexBoxHeight}, destination, box, kind.shareLock,
                         [&](const PixelView& from, const PixelView& to) {
                           if (kind.agesAfterLocks) touchBoth();
-                          const auto eachRow = [&](auto runs) {
-                            for (int32_t row = 0; row < kHexBoxHeight; ++row) {
-                              const HexMaskRow& mask = hexMask[static_cast<size_t>(row)];
-                              work(runs, pixelAddress(from, sx + mask.skip, sy + row),
-                                   pixelAddress(to, dx + scale * mask.skip, dy + scale * row), int32_t{mask.run},
-                                   to.pitch);
-                            }
-                          };
-                          if (from.pixels == to.pixels) {
-                            eachRow(SharedRuns{});
-                          } else {
-                            eachRow(ApartRuns{});
-                          }
+                          work(from, to);
                         });
 }
 
 bool GraphicsSystem::qvgsCopyHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy) {
+  const auto copied = [](const auto& s, const auto&) __attribute__((always_inline)) { return s; };
   return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, true},
-                       [](auto, const uint16_t* s, uint16_t* d, int32_t run, int32_t) { std::copy(s, s + run, d); });
+                       [&](const PixelView& from, const PixelView& to) {
+                         rewriteHexRuns(from, sx, sy, to, dx, dy, copied);
+                       });
 }
 
 bool GraphicsSystem::qvgsCopyHexTransparent(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx,
                                             int32_t dy) {
-  const uint16_t key = colourKeyPixel;
+  const LaneConstant key(colourKeyPixel);
+  const auto keyed = [key](const auto& s, const auto& d) __attribute__((always_inline)) {
+    return pickPixels(s == key.as<PixelType<decltype(s)>>(), d, s);
+  };
   return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, false},
-                       [key]<typename Runs>(Runs, typename Runs::Source s, typename Runs::Target d, int32_t run,
-                                            int32_t) {
-                         for (int32_t i = 0; i < run; ++i) d[i] = s[i] != key ? s[i] : d[i];
+                       [&](const PixelView& from, const PixelView& to) {
+                         rewriteHexRuns(from, sx, sy, to, dx, dy, keyed);
                        });
 }
 
 bool GraphicsSystem::qvgsZoomHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy) {
   return drawHexShaped(source, sx, sy, destination, dx, dy, {2, true, false},
-                       [](auto, const uint16_t* s, uint16_t* d, int32_t run, int32_t pitch) {
-                         for (int32_t i = 0; i < run; ++i) {
-                           d[2 * i] = d[2 * i + 1] = d[pitch + 2 * i] = d[pitch + 2 * i + 1] = s[i];
+                       [&](const PixelView& from, const PixelView& to) {
+                         for (int32_t row = 0; row < kHexBoxHeight; ++row) {
+                           const HexMaskRow& mask = hexMask[static_cast<size_t>(row)];
+                           const uint16_t* s = pixelAddress(from, sx + mask.skip, sy + row);
+                           uint16_t* d = pixelAddress(to, dx + 2 * mask.skip, dy + 2 * row);
+                           for (int32_t i = 0; i < mask.run; ++i) {
+                             d[2 * i] = d[2 * i + 1] = d[to.pitch + 2 * i] = d[to.pitch + 2 * i + 1] = s[i];
+                           }
                          }
                        });
 }
 
 bool GraphicsSystem::qvgsTintHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy,
                                  int32_t level, uint32_t colour) {
-  const uint16_t tint = packColourBgr(colour);
-  const uint16_t key = colourKeyPixel;
+  const LaneConstant tint(packColourBgr(colour));
+  const LaneConstant key(colourKeyPixel);
   // Level 0 is the colour itself; levels outside 0 to 14 keep the source.
   const bool paint = level == 0;
   const uint16_t sourceWeight = level >= 1 && level <= 14 ? static_cast<uint16_t>(level) : kBlendLevelWhole;
-  const auto tintWeight = static_cast<uint16_t>(kBlendLevelWhole - sourceWeight);
+  const LaneConstant sourceShare(sourceWeight);
+  const LaneConstant tintShare(static_cast<uint16_t>(kBlendLevelWhole - sourceWeight));
+  const auto painted = [=](const auto& s, const auto& d) __attribute__((always_inline)) {
+    using Pixels = PixelType<decltype(s)>;
+    return pickPixels(s == key.as<Pixels>(), d, tint.as<Pixels>());
+  };
   return withDisplayLayout([&](auto layout) {
     using Layout = decltype(layout);
-    return drawHexShaped(
-        source, sx, sy, destination, dx, dy, {1, true, false},
-        [&]<typename Runs>(Runs, typename Runs::Source s, typename Runs::Target d, int32_t run, int32_t) {
-          for (int32_t i = 0; i < run; ++i) {
-            const uint16_t tinted =
-                paint ? tint : mixPixels<Layout>(s[i], sourceWeight, tint, tintWeight, kBlendLevelShift);
-            d[i] = s[i] == key ? d[i] : tinted;
-          }
-        });
+    const auto tinted = [=](const auto& s, const auto& d) __attribute__((always_inline)) {
+      using Pixels = PixelType<decltype(s)>;
+      const Pixels mixed = mixPixels<Layout>(s, sourceShare.as<Pixels>(), tint.as<Pixels>(), tintShare.as<Pixels>(),
+                                             kBlendLevelShift);
+      return pickPixels(s == key.as<Pixels>(), d, mixed);
+    };
+    return drawHexShaped(source, sx, sy, destination, dx, dy, {1, true, false},
+                         [&](const PixelView& from, const PixelView& to) {
+                           rewriteHexRunsWithEither(paint, painted, tinted, from, sx, sy, to, dx, dy);
+                         });
   });
 }
 
@@ -109,24 +123,32 @@ bool GraphicsSystem::qvgsBlendHexRecolor(int32_t source, int32_t sx, int32_t sy,
 
 bool GraphicsSystem::blendHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy,
                               int32_t level, uint16_t blackAs) {
-  const uint16_t key = colourKeyPixel;
+  const LaneConstant key(colourKeyPixel);
+  const LaneConstant black(blackAs);
   const bool copy = level == 0;
   const uint16_t sourceWeight = blendSourceWeight(level);
-  const auto destinationWeight = static_cast<uint16_t>(kBlendLevelWhole - sourceWeight);
+  const LaneConstant sourceShare(sourceWeight);
+  const LaneConstant destinationShare(static_cast<uint16_t>(kBlendLevelWhole - sourceWeight));
+  const auto recoloured = [=](const auto& s) __attribute__((always_inline)) {
+    return pickPixels(s == 0, black.as<PixelType<decltype(s)>>(), s);
+  };
+  const auto copied = [=](const auto& s, const auto& d) __attribute__((always_inline)) {
+    return pickPixels(s == key.as<PixelType<decltype(s)>>(), d, recoloured(s));
+  };
   return withDisplayLayout([&](auto layout) {
     using Layout = decltype(layout);
-    return drawHexShaped(
-        source, sx, sy, destination, dx, dy, {1, false, false},
-        [&]<typename Runs>(Runs, typename Runs::Source s, typename Runs::Target d, int32_t run, int32_t) {
-          for (int32_t i = 0; i < run; ++i) {
-            const uint16_t pixel = s[i] == 0 ? blackAs : s[i];
-            // A transparent destination counts as black.
-            const uint16_t under = d[i] == key ? 0 : d[i];
-            const uint16_t blended =
-                copy ? pixel : mixPixels<Layout>(pixel, sourceWeight, under, destinationWeight, kBlendLevelShift);
-            d[i] = s[i] == key ? d[i] : blended;
-          }
-        });
+    const auto blended = [=](const auto& s, const auto& d) __attribute__((always_inline)) {
+      using Pixels = PixelType<decltype(s)>;
+      // A transparent destination counts as black.
+      const Pixels under = pickPixels(d == key.as<Pixels>(), Pixels{}, d);
+      const Pixels mixed = mixPixels<Layout>(recoloured(s), sourceShare.as<Pixels>(), under,
+                                             destinationShare.as<Pixels>(), kBlendLevelShift);
+      return pickPixels(s == key.as<Pixels>(), d, mixed);
+    };
+    return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, false},
+                         [&](const PixelView& from, const PixelView& to) {
+                           rewriteHexRunsWithEither(copy, copied, blended, from, sx, sy, to, dx, dy);
+                         });
   });
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gfx/colour_packing.h"
+#include "gfx/drawing/pixel_lanes.h"
 
 namespace vostrel {
 
@@ -29,16 +30,27 @@ decltype(auto) withDisplayLayout(Work&& work) {
 
 // Each component as (weightA x a + weightB x b) >> shift, floored, packed as
 // packPixelColour packs. The weights add up to 1 << shift, at most 16, so
-// every sum fits 16 bits.
-template <typename Layout>
-inline uint16_t mixPixels(uint16_t a, uint16_t weightA, uint16_t b, uint16_t weightB, uint16_t shift) {
-  const auto mix = [&](uint16_t at) {
-    const auto componentA = static_cast<uint16_t>((a >> at) & 0x1F);
-    const auto componentB = static_cast<uint16_t>((b >> at) & 0x1F);
-    const auto sum = static_cast<uint16_t>(weightA * componentA + weightB * componentB);
-    return static_cast<uint16_t>((sum >> shift) << at);
+// every sum fits 16 bits. `Pixels` is one pixel or a lane vector, and the
+// weights are single values or lanes of them.
+template <typename Layout, typename Pixels, typename Weight>
+[[gnu::always_inline]] inline Pixels mixPixels(const Pixels& a, const Weight& weightA, const Pixels& b,
+                                               const Weight& weightB, uint16_t shift) {
+  const auto mix = [&](uint16_t at) __attribute__((always_inline)) -> Pixels {
+    const auto field = static_cast<uint16_t>(0x1F << at);
+    // A field whose weighted sum still fits 16 bits is weighted where it
+    // stands: the same floor, without shifting it down and back.
+    if (at + shift + 5 <= 16) {
+      const Pixels sum = weightA * (a & field) + weightB * (b & field);
+      return (sum >> shift) & field;
+    }
+    // A field at the top needs no mask once shifted down.
+    const bool top = at + 5 >= 16;
+    const Pixels componentA = top ? Pixels(a >> at) : Pixels((a >> at) & 0x1F);
+    const Pixels componentB = top ? Pixels(b >> at) : Pixels((b >> at) & 0x1F);
+    const Pixels sum = weightA * componentA + weightB * componentB;
+    return (sum >> shift) << at;
   };
-  return static_cast<uint16_t>(mix(Layout::red) | mix(Layout::green) | mix(0));
+  return mix(Layout::red) | mix(Layout::green) | mix(0);
 }
 
 // Blend levels run from 0 (all source) to 16 (all destination) in sixteenths.

@@ -1,6 +1,7 @@
 #include "gfx/pictures/bmp_picture.h"
 
 #include "gfx/colour_packing.h"
+#include "gfx/drawing/avx2_clones.h"
 #include "gfx/little_endian_fields.h"
 
 namespace vostrel {
@@ -44,18 +45,11 @@ template <bool Rgb555>
   }
 }
 
-// GCC also builds the row loop for AVX2, taken at run time where the
-// processor has it, so that 3-byte pixels are gathered a vector at a time.
-// Clang and ThreadSanitizer builds keep the one baseline loop.
-#if defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define VOSTREL_ALSO_FOR_AVX2 __attribute__((target_clones("default", "avx2")))
-#else
-#define VOSTREL_ALSO_FOR_AVX2
-#endif
-
-// Every row, the bottom one first.
+// Every row, the bottom one first; with AVX2 the 3-byte pixels are gathered
+// a vector at a time.
 template <bool Rgb555>
-VOSTREL_ALSO_FOR_AVX2 void convertRows(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels, int32_t pitchBytes) {
+VOSTREL_ALSO_FOR_AVX2 void convertRows(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels,
+                                       int32_t pitchBytes) {
   const size_t stride = static_cast<size_t>(rowBytes(header));
   const size_t colourTable = header.bitCount == 8 ? kBmpColourTableSize : 0;
   const uint8_t* rows = body.data() + colourTable;

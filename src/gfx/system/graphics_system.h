@@ -408,11 +408,11 @@ private:
                 int32_t dy, bool keyed);
   bool copyBlock(int32_t source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t destination, int32_t dx,
                  int32_t dy, bool keyed, int32_t callSite);
-  // Runs work(source run, destination run, run length, destination pitch) for
-  // every row of the hex mask.
-  template <typename RunWork>
+  // Runs work(source view, destination view) once both pictures are locked and
+  // both hex boxes lie inside them.
+  template <typename HexWork>
   bool drawHexShaped(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy,
-                     const HexDrawing& kind, RunWork work);
+                     const HexDrawing& kind, HexWork work);
   // Black source pixels take the colour `blackAs` (0 keeps them black).
   bool blendHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy, int32_t level,
                 uint16_t blackAs);

@@ -1,0 +1,91 @@
+#include "gfx/drawing/pixel_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gfx/drawing/pixel_mixing.h"
+
+using namespace vostrel;
+
+namespace {
+
+// A rule whose result depends on the destination, so that a pixel rewritten
+// twice shows: it adds the source to the destination.
+const auto addSource = [](const auto& s, const auto& d) { return PixelType<decltype(s)>(d + s); };
+
+// Two rows of 80 pixels, 4 guard pixels each side of the run.
+struct RunRows {
+  std::vector<uint16_t> source = std::vector<uint16_t>(80);
+  std::vector<uint16_t> target = std::vector<uint16_t>(80);
+
+  RunRows() {
+    for (size_t i = 0; i < source.size(); ++i) {
+      source[i] = static_cast<uint16_t>(i + 1);
+      target[i] = static_cast<uint16_t>(1000 * (i + 1));
+    }
+  }
+};
+
+TEST(PixelRunsTest, EveryPixelOfARunIsRewrittenOnceAndNoneAroundIt) {
+  // Around and across the vector width, and whole and part multiples of it.
+  for (int32_t count = 1; count <= 72; ++count) {
+    RunRows rows;
+    rewriteRunApart(rows.source.data() + 4, rows.target.data() + 4, count, addSource);
+    for (int32_t i = 0; i < 80; ++i) {
+      const bool inRun = i >= 4 && i < 4 + count;
+      const auto expected = static_cast<uint16_t>(1000 * (i + 1) + (inRun ? i + 1 : 0));
+      ASSERT_EQ(rows.target[static_cast<size_t>(i)], expected) << "run of " << count << " at " << i;
+    }
+  }
+}
+
+TEST(PixelRunsTest, RowsInOnePictureGoPixelAfterPixel) {
+  // The destination one pixel right of the source: walked in order, each
+  // pixel adds the one just rewritten to its left.
+  std::vector<uint16_t> pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+  const PixelView view{pixels.data(), 20, 20, 1};
+  rewriteRows(view, 0, 0, view, 1, 0, 1, [](int32_t) { return RowRun{0, 18}; }, addSource);
+  const std::vector<uint16_t> expected = {1,  3,  6,  10,  15,  21,  28,  36,  45,  55,
+                                         66, 78, 91, 105, 120, 136, 153, 171, 190, 20};
+  EXPECT_EQ(pixels, expected);
+}
+
+// Mixing lanes gives, lane by lane, what mixing single pixels gives, for
+// every weight and both layouts; the pairs cover every component at 0, 1,
+// 30 and 31 and the key-like top bit.
+template <typename Layout>
+void expectLanesMixAsPixels() {
+  const std::vector<uint16_t> samples = {0x0000, 0xFFFF, 0x8000, 0x7FFF, 0xF81F, 0x07E0, 0x0821, 0xF7DE,
+                                         0x7C1F, 0x03E0, 0x0421, 0x7BDE, 0x1234, 0xABCD, 0x5555, 0xAAAA};
+  PixelLanes a{};
+  PixelLanes b{};
+  for (size_t lane = 0; lane < samples.size(); ++lane) {
+    a[lane] = samples[lane];
+    b[lane] = samples[samples.size() - 1 - lane];
+  }
+  for (uint16_t weight = 0; weight <= 16; ++weight) {
+    const auto other = static_cast<uint16_t>(16 - weight);
+    const PixelLanes mixed = mixPixels<Layout>(a, LaneConstant(weight).lanes, b, LaneConstant(other).lanes, 4);
+    for (size_t lane = 0; lane < samples.size(); ++lane) {
+      const uint16_t alone = mixPixels<Layout>(uint16_t{a[lane]}, weight, uint16_t{b[lane]}, other, 4);
+      ASSERT_EQ(mixed[lane], alone) << "weight " << weight << " lane " << lane;
+    }
+  }
+}
+
+TEST(PixelRunsTest, LanesMixAsSinglePixelsDo) {
+  expectLanesMixAsPixels<Rgb565Layout>();
+  expectLanesMixAsPixels<Rgb555Layout>();
+}
+
+TEST(PixelRunsTest, MixingFloorsEachComponentOfTheWeightedSum) {
+  // 5-6-5: red 31, green 63 (its upper five 31), blue 1 against black at
+  // weights 5 and 11: 155 / 16 = 9, 155 / 16 = 9, 5 / 16 = 0.
+  EXPECT_EQ(mixPixels<Rgb565Layout>(uint16_t{0xFFE1}, uint16_t{5}, uint16_t{0}, uint16_t{11}, 4), 0x4A40);
+  // 5-5-5: red 31, green 31, blue 17 against red 1, green 2, blue 3, halves:
+  // 32 / 2 = 16, 33 / 2 = 16, 20 / 2 = 10.
+  EXPECT_EQ(mixPixels<Rgb555Layout>(uint16_t{0x7FF1}, uint16_t{1}, uint16_t{0x0443}, uint16_t{1}, 1), 0x420A);
+}
+
+}  // namespace
