@@ -6,6 +6,13 @@
 
 namespace vostrel {
 
+// The area slot selected on the formation panel.
+struct PanelAreaSlot {
+  int16_t hqUnit = -1;    // the headquarters the panel shows, -1 none
+  uint8_t slot = 100;     // area slot 0..5, 100 none
+  bool isCurrent = true;  // it is the formation's current slot, or none is selected
+};
+
 // What the rules ask of the game screen's panels.
 class GamePanelServices {
 public:
@@ -18,14 +25,20 @@ public:
   // Fills the strip above the battle panel with the panel background, before
   // the computer's battle is shown there.
   virtual void clearStripAboveBattlePanel() = 0;
+  // Fills the box that shows the units losing contact with its plain colour.
+  virtual void fillContactMarkBox() = 0;
+  // The headquarters and area slot chosen on the formation panel.
+  virtual PanelAreaSlot getPanelAreaSlot() const = 0;
 };
 
-// No panels: nothing is shown.
+// No panels: nothing is shown and no area slot is chosen.
 class HeadlessGamePanels : public GamePanelServices {
 public:
   void showActionIndicator(int16_t, bool) override {}
   void clearBattlePanelBox() override {}
   void clearStripAboveBattlePanel() override {}
+  void fillContactMarkBox() override {}
+  PanelAreaSlot getPanelAreaSlot() const override { return {}; }
 };
 
 inline GamePanelServices& gamePanels() { return installedService<GamePanelServices, HeadlessGamePanels>().get(); }

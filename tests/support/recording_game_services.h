@@ -33,10 +33,14 @@ public:
   void showActionIndicator(int16_t action, bool) override { actionsShown.push_back(action); }
   void clearBattlePanelBox() override { ++battlePanelBoxClears; }
   void clearStripAboveBattlePanel() override { ++stripClears; }
+  void fillContactMarkBox() override { ++contactBoxFills; }
+  PanelAreaSlot getPanelAreaSlot() const override { return panelAreaSlot; }
 
   std::vector<int16_t> actionsShown;
   int battlePanelBoxClears = 0;
   int stripClears = 0;
+  int contactBoxFills = 0;
+  PanelAreaSlot panelAreaSlot;
 };
 
 // A computer opponent whose state a test sets. Installed for its lifetime.

@@ -7,13 +7,12 @@
 #include "rules/map/hex_geometry.h"
 #include "rules/map/hex_map_passes.h"
 #include "rules/map/play_area_passes.h"
+#include "rules/map/unit_states.h"
 
 namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kDugIn = 1;
-constexpr uint8_t kFort = 2;
 // An entrenchment bonus of 6 means indirect fire cannot hit the position at all.
 constexpr uint8_t kNoIndirectFireBonus = 6;
 constexpr int kArtilleryMaximumColumn = kTurnTableColumns - 1;
@@ -22,8 +21,8 @@ constexpr int16_t kNoUnitDistance = 255;
 bool shieldedFromIndirectFire(const UnitRecord& unit) {
   const CountryRecord* country = countryRecord(unit.country);
   if (country == nullptr) return false;
-  return (unit.entrenchClass == kDugIn && country->dugInIndirectFireBonus == kNoIndirectFireBonus) ||
-         (unit.entrenchClass == kFort && country->fortIndirectFireBonus == kNoIndirectFireBonus);
+  return (unit.entrenchClass == kEntrenchDugIn && country->dugInIndirectFireBonus == kNoIndirectFireBonus) ||
+         (unit.entrenchClass == kEntrenchFort && country->fortIndirectFireBonus == kNoIndirectFireBonus);
 }
 
 bool hexShieldedFromIndirectFire(const HexCell& cell) {

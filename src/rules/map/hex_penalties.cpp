@@ -8,6 +8,7 @@
 #include "rules/map/country_sides.h"
 #include "rules/map/hex_map_passes.h"
 #include "rules/map/play_area_passes.h"
+#include "rules/map/unit_states.h"
 
 namespace vostrel {
 
@@ -17,7 +18,6 @@ constexpr int kLevelCap = 15;
 constexpr int kValueCap = 99;
 constexpr int kFullPenalty = 0;  // index into a side's [full, reduced] penalty pairs
 constexpr int kReducedPenalty = 1;
-constexpr uint8_t kFort = 2;                // entrenchClass
 constexpr uint8_t kFortCancelsPenalty = 4;  // opPenaltyBonus
 constexpr int kStrongPointHighValue = 10;   // from this top-step value on, a strong point exerts more
 constexpr int kStrongPointLowPenalty = 2;
@@ -110,7 +110,7 @@ int levelContribution(const UnitRecord& unit) {
 bool hexHoldsFort(const HexCell& cell) {
   for (int slot = 0; slot < kUnitSlotCount; ++slot) {
     const UnitRecord* listed = recordAt(gameDatabase().units, unitSlot(cell, slot));
-    if (listed != nullptr && listed->entrenchClass == kFort) return true;
+    if (listed != nullptr && listed->entrenchClass == kEntrenchFort) return true;
   }
   return false;
 }

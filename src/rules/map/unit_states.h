@@ -10,5 +10,7 @@ constexpr uint8_t kSightingPartlySeen = 1;
 constexpr uint8_t kArrivalByAirDrop = 4;       // arrivalStatus
 constexpr uint8_t kFirstHeldAlertStatus = 2;   // alertStatus 2..13: held back for an OMA
 constexpr uint8_t kSupportActionPontoons = 1;  // supportAction
+constexpr uint8_t kEntrenchDugIn = 1;          // entrenchClass
+constexpr uint8_t kEntrenchFort = 2;
 
 }  // namespace vostrel
