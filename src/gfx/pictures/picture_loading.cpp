@@ -120,7 +120,12 @@ bool GraphicsSystem::qvgsLoadBmpPicture(int32_t picture) {
   if (!entry.read(body)) return fail(kGraphicsErrorPictureUnreadable, picture);
   entry.close();
 
-  if (!makePictureSurface(picture, width, height, kStorageBmpSurface)) return false;
+  // A bitmap filling the surface writes every pixel; a smaller one leaves the rest zero.
+  const bool fillsSurface = header->width == width && header->height == height;
+  if (!makePictureSurface(picture, width, height, kStorageBmpSurface,
+                          fillsSurface ? SurfaceStart::unset : SurfaceStart::zeroed)) {
+    return false;
+  }
   PictureSlot& slot = pictureSlots[static_cast<size_t>(picture)];
   slot.loaded = 1;
   int32_t pitch = 0;

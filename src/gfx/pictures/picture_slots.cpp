@@ -43,7 +43,8 @@ bool GraphicsSystem::qvgsCreateBlankPicture(int32_t picture, int32_t width, int3
   return true;
 }
 
-bool GraphicsSystem::makePictureSurface(int32_t picture, int32_t width, int32_t height, int32_t storageKind) {
+bool GraphicsSystem::makePictureSurface(int32_t picture, int32_t width, int32_t height, int32_t storageKind,
+                                        SurfaceStart start) {
   if (!pictureSurfaceFits(width, height)) return fail(kGraphicsErrorNoSurface, picture);
   PictureDefinition& definition = definitions.pictureDefs[static_cast<size_t>(picture)];
   definition.width = width;
@@ -54,14 +55,14 @@ bool GraphicsSystem::makePictureSurface(int32_t picture, int32_t width, int32_t 
   slot.pitch = width * 2;
   slot.age = 0;
   qvgsMakeRoom(slot.byteSize);
-  return qvgsCreatePictureSurface(picture);
+  return qvgsCreatePictureSurface(picture, start);
 }
 
-bool GraphicsSystem::qvgsCreatePictureSurface(int32_t picture) {
+bool GraphicsSystem::qvgsCreatePictureSurface(int32_t picture, SurfaceStart start) {
   if (picture < 1) return false;
   const PictureDefinition& definition = definitions.pictureDefs[static_cast<size_t>(picture)];
   // Every surface lives in memory, so the definition's placement changes nothing.
-  std::shared_ptr<PictureSurface> surface = createPictureSurface(definition.width, definition.height);
+  std::shared_ptr<PictureSurface> surface = createPictureSurface(definition.width, definition.height, start);
   if (surface == nullptr) return fail(kGraphicsErrorNoSurface, picture);
   pictureSlots[static_cast<size_t>(picture)].surface = std::move(surface);
   return true;

@@ -9,12 +9,17 @@ bool pictureSurfaceFits(int32_t width, int32_t height) {
   return width >= 1 && height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
 
-std::shared_ptr<PictureSurface> createPictureSurface(int32_t width, int32_t height) {
+std::shared_ptr<PictureSurface> createPictureSurface(int32_t width, int32_t height, SurfaceStart start) {
   if (!pictureSurfaceFits(width, height)) return nullptr;
   auto surface = std::make_shared<PictureSurface>();
   surface->width = width;
   surface->height = height;
-  surface->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (start == SurfaceStart::zeroed) {
+    surface->pixels.assign(count, 0);
+  } else {
+    surface->pixels.resize(count);
+  }
   return surface;
 }
 

@@ -525,10 +525,11 @@ private:
   bool qvgsLoadBlankPicture(int32_t picture);
   bool qvgsLoadBmpPicture(int32_t picture);
   bool qvgsLoad8BitPicture(int32_t picture);
-  bool qvgsCreatePictureSurface(int32_t picture);
+  bool qvgsCreatePictureSurface(int32_t picture, SurfaceStart start = SurfaceStart::zeroed);
   // Gives the picture's definition the size, makes room for a surface of it
   // and creates the surface, with the slot's size facts set for `storageKind`.
-  bool makePictureSurface(int32_t picture, int32_t width, int32_t height, int32_t storageKind);
+  bool makePictureSurface(int32_t picture, int32_t width, int32_t height, int32_t storageKind,
+                          SurfaceStart start = SurfaceStart::zeroed);
   // Moves the top-left width x height image to the centre and blacks out the rest.
   void centrePictureImage(PictureSurface& surface, int32_t width, int32_t height);
   // Opens the picture's entry; on failure copies the archive set's error.

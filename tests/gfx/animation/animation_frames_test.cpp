@@ -122,7 +122,7 @@ TEST_F(AnimationDrawingTest, AFrameGivenByTheCallerIsDrawnWhateverTheTime) {
 }
 
 TEST_F(AnimationDrawingTest, FramesAndAnimationsThatDoNotExistDrawNothing) {
-  const std::vector<uint16_t> before = graphics_.qvgsGetPictureSurface(kTextWorkPicture)->pixels;
+  const PixelBuffer before = graphics_.qvgsGetPictureSurface(kTextWorkPicture)->pixels;
   EXPECT_TRUE(drawFrame(kTestAnimation, 3, 0));
   EXPECT_TRUE(drawFrame(kTestAnimation, 16, 0));
   EXPECT_TRUE(drawFrame(0, 0, 0));
@@ -140,7 +140,7 @@ TEST_F(AnimationDrawingTest, KeyedAnimationsLeaveTheDestinationUnderTheirKeyPixe
 }
 
 TEST_F(AnimationDrawingTest, AFrameIsClippedToTheScreenAndNeverWrittenPastAPicturesEdge) {
-  const std::vector<uint16_t> before = graphics_.qvgsGetPictureSurface(kTextWorkPicture)->pixels;
+  const PixelBuffer before = graphics_.qvgsGetPictureSurface(kTextWorkPicture)->pixels;
   EXPECT_TRUE(graphics_.qvgsDrawAnimationFrame(kTestAnimation, kTextWorkPicture, kTextWorkWidth - 2,
                                                kTextWorkHeight - 2, 0, 2, 0));
   EXPECT_TRUE(graphics_.qvgsDrawAnimationFrame(kTestAnimation, kTextWorkPicture, -(1 << 30), 1 << 30, 0, 2, 0));

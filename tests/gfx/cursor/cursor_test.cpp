@@ -49,7 +49,7 @@ protected:
   }
 
   bool backIsClean() const {
-    const std::vector<uint16_t>& pixels = graphics_.qvgsGetBackBufferSurface()->pixels;
+    const PixelBuffer& pixels = graphics_.qvgsGetBackBufferSurface()->pixels;
     for (const uint16_t value : pixels) {
       if (value != kScreen) return false;
     }

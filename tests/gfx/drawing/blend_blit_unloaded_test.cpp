@@ -41,6 +41,6 @@ TEST_F(BlendBlitUnloadedTest, AnUnloadedPictureFailsTheLockAndIsNotLoaded) {
     EXPECT_EQ(graphics_.qvgsGetLastError(), 5022u);
     EXPECT_EQ(graphics_.qvgsGetErrorDetail(), c.unloaded);
     EXPECT_EQ(graphics_.qvgsGetPictureSurface(c.unloaded), nullptr);
-    EXPECT_EQ(pixels(c.loaded), std::vector<uint16_t>(200, kGround));
+    EXPECT_EQ(pixels(c.loaded), PixelBuffer(200, kGround));
   }
 }

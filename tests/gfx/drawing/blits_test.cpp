@@ -116,7 +116,7 @@ TEST_F(BlitTest, FastCopiesNeitherClipNorLoad) {
 }
 
 TEST_F(BlitTest, CopiesWithinOnePictureMayOverlap) {
-  const std::vector<uint16_t> original = pixels(kSource);
+  const PixelBuffer original = pixels(kSource);
   const auto at = [&](int32_t x, int32_t y) { return original[static_cast<size_t>(y * 40 + x)]; };
   struct Move {
     int32_t dx;

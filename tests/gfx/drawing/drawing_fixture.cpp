@@ -24,7 +24,7 @@ bool DrawingTest::startBlank(const std::vector<Size>& sizes) {
   return true;
 }
 
-std::vector<uint16_t>& DrawingTest::pixels(int32_t picture) { return graphics_.qvgsGetPictureSurface(picture)->pixels; }
+PixelBuffer& DrawingTest::pixels(int32_t picture) { return graphics_.qvgsGetPictureSurface(picture)->pixels; }
 
 void DrawingTest::setPixel(int32_t picture, int32_t x, int32_t y, uint16_t value) {
   const PictureSurface& surface = *graphics_.qvgsGetPictureSurface(picture);
@@ -43,11 +43,11 @@ void DrawingTest::fillWith(int32_t picture, uint16_t value) {
   std::fill(pixels(picture).begin(), pixels(picture).end(), value);
 }
 
-std::vector<std::vector<uint16_t>> DrawingTest::snapshot() {
-  std::vector<std::vector<uint16_t>> all;
+std::vector<PixelBuffer> DrawingTest::snapshot() {
+  std::vector<PixelBuffer> all;
   for (int32_t picture = 0; picture < graphics_.getPictureCount(); ++picture) {
     const PictureSurface* surface = graphics_.qvgsGetPictureSurface(picture);
-    all.push_back(surface != nullptr ? surface->pixels : std::vector<uint16_t>{});
+    all.push_back(surface != nullptr ? surface->pixels : PixelBuffer{});
   }
   return all;
 }

@@ -23,13 +23,13 @@ protected:
   // Blank pictures numbered from 1, all loaded.
   bool startBlank(const std::vector<Size>& sizes);
 
-  std::vector<uint16_t>& pixels(int32_t picture);
+  PixelBuffer& pixels(int32_t picture);
   void setPixel(int32_t picture, int32_t x, int32_t y, uint16_t value);
   // Every pixel a different value, none of them the colour key.
   void fillPattern(int32_t picture, uint16_t seed);
   void fillWith(int32_t picture, uint16_t value);
   // The pixels of every picture, to compare before and after a call.
-  std::vector<std::vector<uint16_t>> snapshot();
+  std::vector<PixelBuffer> snapshot();
 };
 
 }  // namespace vostrel::test

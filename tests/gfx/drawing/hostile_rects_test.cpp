@@ -159,7 +159,7 @@ protected:
     fillPattern(kDestination, 8);
   }
 
-  std::vector<std::vector<uint16_t>> drawnPictures() { return {pixels(kSource), pixels(kDestination)}; }
+  std::vector<PixelBuffer> drawnPictures() { return {pixels(kSource), pixels(kDestination)}; }
 };
 
 }  // namespace

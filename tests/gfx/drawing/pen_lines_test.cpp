@@ -44,7 +44,7 @@ protected:
 // The walk as the algorithm states it, an error term stepping the shorter
 // axis, with every pixel tested against the bounds: the model that the
 // clipped drawing must match. For lines that are neither level nor upright.
-void modelLine(std::vector<uint16_t>& pixels, int32_t width, const PixelRect* clip, int32_t height, int32_t x1,
+void modelLine(PixelBuffer& pixels, int32_t width, const PixelRect* clip, int32_t height, int32_t x1,
                int32_t y1, int32_t x2, int32_t y2, uint16_t pen) {
   if (x1 > x2) {
     std::swap(x1, x2);
@@ -114,7 +114,7 @@ TEST_F(PenLinesTest, LinesMatchTheModelInsideAndAcrossTheClipArea) {
   for (const LineScene& scene : scenes) {
     const PictureSurface& surface = *graphics_.qvgsGetPictureSurface(scene.picture);
     fillWith(scene.picture, kGround);
-    std::vector<uint16_t> model = pixels(scene.picture);
+    PixelBuffer model = pixels(scene.picture);
     const bool clipped = scene.clip.w > 0;
     const PixelRect screen{0, 0, 1024, 768};
     const PixelRect* area = clipped ? &scene.clip : scene.picture == kBackBufferPicture ? &screen : nullptr;

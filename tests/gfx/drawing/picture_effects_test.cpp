@@ -32,8 +32,8 @@ protected:
   // Every pixel of the shapes picture: those listed have the colour, the rest
   // are as SetUp left them.
   void expectShapes(const std::string& what, const std::vector<std::pair<int32_t, int32_t>>& ring, uint16_t colour,
-                    const std::vector<uint16_t>& before) {
-    std::vector<uint16_t> want = before;
+                    const PixelBuffer& before) {
+    PixelBuffer want = before;
     for (const auto& [x, y] : ring) want[static_cast<size_t>(y * 12 + x)] = colour;
     EXPECT_EQ(pixels(kShapes), want) << what;
   }
@@ -45,10 +45,10 @@ const std::vector<std::pair<int32_t, int32_t>> kInnerRing = {{4, 3}, {5, 3}, {3,
 }  // namespace
 
 TEST_F(PictureEffectsTest, OutlineRingsTheShapesOnePixelWide) {
-  const std::vector<uint16_t> plain = pixels(kShapes);
+  const PixelBuffer plain = pixels(kShapes);
   ASSERT_TRUE(graphics_.qvgsFillRectColor(kShapes, 0, 0, 12, 10, kRedColor));
   expectShapes("first ring", kInnerRing, kRed, plain);
-  const std::vector<uint16_t> ringed = pixels(kShapes);
+  const PixelBuffer ringed = pixels(kShapes);
   ASSERT_TRUE(graphics_.qvgsFillRectColor(kShapes, 0, 0, 12, 10, kRedColor));
   EXPECT_EQ(pixels(kShapes), ringed) << "the same colour again adds nothing";
   // Black around the red ring, which now stands like a shape.
@@ -59,7 +59,7 @@ TEST_F(PictureEffectsTest, OutlineRingsTheShapesOnePixelWide) {
 }
 
 TEST_F(PictureEffectsTest, OutlineOnlyInsideItsRectangle) {
-  const std::vector<uint16_t> plain = pixels(kShapes);
+  const PixelBuffer plain = pixels(kShapes);
   // The rectangle holds no shape pixel and touches none.
   ASSERT_TRUE(graphics_.qvgsFillRectColor(kShapes, 8, 0, 4, 10, kRedColor));
   EXPECT_EQ(pixels(kShapes), plain);
@@ -81,7 +81,7 @@ TEST_F(PictureEffectsTest, ScrollMovesRowsAndColumnsAndKeepsTheVacated) {
     int32_t dy;
   };
   fillPattern(kScroll, 4);
-  const std::vector<uint16_t> original = pixels(kScroll);
+  const PixelBuffer original = pixels(kScroll);
   const auto old = [&](int32_t x, int32_t y) { return original[static_cast<size_t>(y * 6 + x)]; };
   for (const ScrollCase& c : std::vector<ScrollCase>{{0, 0}, {2, 1}, {-2, -1}, {5, 0}, {0, -3}, {-1, 2}}) {
     pixels(kScroll) = original;

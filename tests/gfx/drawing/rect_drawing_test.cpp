@@ -124,11 +124,11 @@ TEST_F(RectDrawingTest, ExplicitFillsAndTheirThreeEighthsBlend) {
   ASSERT_TRUE(graphics_.qvgsFillRect(kWork, kWhite, -1, 0, 0, 0, 1));
   EXPECT_EQ(snapshot(), before) << "the whole-picture form does not blend";
   ASSERT_TRUE(graphics_.qvgsFillRect(kWork, 0x0042, 5, 5, -1, 0, 0));
-  EXPECT_EQ(pixels(kWork), std::vector<uint16_t>(20 * 12, 0x0042));
+  EXPECT_EQ(pixels(kWork), PixelBuffer(20 * 12, 0x0042));
   // Not clipped: a rectangle off the picture is refused.
   EXPECT_FALSE(graphics_.qvgsFillRect(kWork, kWhite, 18, 0, 3, 1, 0));
   EXPECT_EQ(graphics_.qvgsGetLastError(), 5024u);
-  EXPECT_EQ(pixels(kWork), std::vector<uint16_t>(20 * 12, 0x0042));
+  EXPECT_EQ(pixels(kWork), PixelBuffer(20 * 12, 0x0042));
 }
 
 TEST_F(DrawingTest, PrimitivesReportPicturesThatCannotLoad) {

@@ -39,7 +39,7 @@ protected:
   }
 
   int32_t drawnPixels() const {
-    const std::vector<uint16_t>& pixels = graphics_.qvgsGetPrimarySurface()->pixels;
+    const PixelBuffer& pixels = graphics_.qvgsGetPrimarySurface()->pixels;
     return static_cast<int32_t>(std::count(pixels.begin(), pixels.end(), kDrawn));
   }
 

@@ -28,7 +28,7 @@ public:
     ++shows;
     drawing_ = std::async(std::launch::async, [this] {
       graphics_.qvgsLockDisplay(true);
-      std::vector<uint16_t>& front = graphics_.qvgsGetPrimarySurface()->pixels;
+      PixelBuffer& front = graphics_.qvgsGetPrimarySurface()->pixels;
       std::fill(front.begin(), front.end(), kAfter);
       graphics_.qvgsLockDisplay(false);
     });

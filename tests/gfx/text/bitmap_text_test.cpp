@@ -48,7 +48,7 @@ public:
     walk(text, font, x, y, [](uint32_t rgb, uint16_t& to) { to = rgb == kBlackRgb ? kSecondColour : kColour; });
   }
 
-  const std::vector<uint16_t>& pixels() const { return pixels_; }
+  const PixelBuffer& pixels() const { return pixels_; }
 
 private:
   template <typename Paint>
@@ -69,7 +69,7 @@ private:
   }
 
   int32_t width_;
-  std::vector<uint16_t> pixels_;
+  PixelBuffer pixels_;
 };
 
 class BitmapTextTest : public TextGraphicsTest {
@@ -222,14 +222,14 @@ TEST_F(BitmapTextTest, BitmapTextIsOneLineSkippingCharactersWithoutAGlyph) {
   EXPECT_EQ(work().pixels, expected.pixels());
 
   fillPicture(kTextWorkPicture, kGround);
-  const std::vector<uint16_t> before = work().pixels;
+  const PixelBuffer before = work().pixels;
   EXPECT_TRUE(draw("\n\n\n", 1, 5, 5));
   EXPECT_TRUE(draw("", 1, 5, 5));
   EXPECT_EQ(work().pixels, before);
 }
 
 TEST_F(BitmapTextTest, AFontOutOfRangeOrANullTextDrawsNothing) {
-  const std::vector<uint16_t> before = work().pixels;
+  const PixelBuffer before = work().pixels;
   EXPECT_FALSE(draw("A", 6, 0, 0));
   EXPECT_FALSE(draw("A", -1, 0, 0));
   EXPECT_FALSE(graphics_.qvgsDrawBitmapText(kFontPicture, kTextWorkPicture, nullptr, 0, 0, kColour, kSecondColour, 0,
@@ -295,7 +295,7 @@ TEST_F(BitmapTextTest, TextThatWouldReachOutsideThePictureFailsAndWritesNothing)
   };
   for (const EdgeCase& c : cases) {
     fillPicture(kTextWorkPicture, kGround);
-    const std::vector<uint16_t> before = work().pixels;
+    const PixelBuffer before = work().pixels;
     EXPECT_EQ(draw(text, 0, c.x, c.y, c.shadow, c.alignment), c.fits) << c.x << ", " << c.y;
     if (c.fits) {
       EXPECT_NE(work().pixels, before);

@@ -38,9 +38,9 @@ protected:
   const PictureSurface& work() const { return *graphics_.qvgsGetPictureSurface(kTextWorkPicture); }
 
   // A picture of ground with the glyph boxes drawn in order, clipped to it.
-  std::vector<uint16_t> expectedPicture(const std::vector<Placed>& glyphs, int32_t width = kTextWorkWidth,
+  PixelBuffer expectedPicture(const std::vector<Placed>& glyphs, int32_t width = kTextWorkWidth,
                                         int32_t height = kTextWorkHeight) const {
-    std::vector<uint16_t> pixels(static_cast<size_t>(width * height), kGround);
+    PixelBuffer pixels(static_cast<size_t>(width * height), kGround);
     const FontDefinition font = proportionalTestFont(kGlyphPicture);
     for (const Placed& placed : glyphs) {
       const GlyphRecord& glyph = font.glyphs[static_cast<uint8_t>(placed.character)];
@@ -210,7 +210,7 @@ TEST_F(ProportionalTextTest, TheShortFormsDrawWithTheirAlignmentFlat) {
   for (const auto& [form, alignment] : into) {
     fillPicture(kTextWorkPicture, kGround);
     ASSERT_TRUE((graphics_.*form)(kTestFont, kTextWorkPicture, 100, 50, "gA"));
-    const std::vector<uint16_t> drawn = work().pixels;
+    const PixelBuffer drawn = work().pixels;
     fillPicture(kTextWorkPicture, kGround);
     ASSERT_TRUE(graphics_.qvgsDrawText(kTestFont, kTextWorkPicture, 100, 50, "gA", alignment, 0));
     EXPECT_EQ(work().pixels, drawn) << alignment;
@@ -222,7 +222,7 @@ TEST_F(ProportionalTextTest, TheShortFormsDrawWithTheirAlignmentFlat) {
   for (const auto& [form, alignment] : back) {
     fillPicture(kBackBufferPicture, kGround);
     ASSERT_TRUE((graphics_.*form)(kTestFont, 100, 50, "gA"));
-    const std::vector<uint16_t> drawn = graphics_.qvgsGetPictureSurface(kBackBufferPicture)->pixels;
+    const PixelBuffer drawn = graphics_.qvgsGetPictureSurface(kBackBufferPicture)->pixels;
     fillPicture(kBackBufferPicture, kGround);
     ASSERT_TRUE(graphics_.qvgsDrawText(kTestFont, kBackBufferPicture, 100, 50, "gA", alignment, 0));
     EXPECT_EQ(graphics_.qvgsGetPictureSurface(kBackBufferPicture)->pixels, drawn) << alignment;
@@ -232,7 +232,7 @@ TEST_F(ProportionalTextTest, TheShortFormsDrawWithTheirAlignmentFlat) {
 TEST_F(ProportionalTextTest, TextIsClippedToTheScreenAndTheClipRectangle) {
   constexpr int32_t kScreenWidth = 1024;
   constexpr int32_t kScreenHeight = 768;
-  const std::vector<uint16_t>& screen = graphics_.qvgsGetPictureSurface(kBackBufferPicture)->pixels;
+  const PixelBuffer& screen = graphics_.qvgsGetPictureSurface(kBackBufferPicture)->pixels;
   fillPicture(kBackBufferPicture, kGround);
   ASSERT_TRUE(graphics_.qvgsDrawTextRight(kTestFont, 5, -4, "AB"));
   ASSERT_TRUE(graphics_.qvgsDrawTextLeft(kTestFont, kScreenWidth - 10, kScreenHeight - 5, "gg"));
