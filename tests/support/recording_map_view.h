@@ -55,11 +55,43 @@ public:
     return 0;
   }
 
+  void toggleDisplayOption(int32_t option, int16_t value) override {
+    toggledOptions.push_back(option);
+    HeadlessMapView::toggleDisplayOption(option, value);
+  }
+  void selectFormation(int32_t formation) override {
+    selectedFormations.push_back(formation);
+    HeadlessMapView::selectFormation(formation);
+  }
+  void showArtilleryRangeOverlay(int32_t unit) override { artilleryOverlays.push_back(unit); }
+  void clearAiMatrixOverlay() override { ++aiMatrixOverlayClears; }
+
+  std::vector<int32_t> toggledOptions;
+  std::vector<int32_t> selectedFormations;
+  std::vector<int32_t> artilleryOverlays;
+  int aiMatrixOverlayClears = 0;
+
   struct Hex {
     int32_t column;
     int32_t row;
     bool operator==(const Hex&) const = default;
   };
+
+  void getViewOrigin(int32_t& column, int32_t& row) const override {
+    column = viewOrigin.column;
+    row = viewOrigin.row;
+  }
+  void makeHexVisible(int32_t column, int32_t row) override { madeVisible.push_back({column, row}); }
+  void selectHex(int32_t column, int32_t row) override { selectedHexes.push_back({column, row}); }
+  bool clearHexsideMarks() override {
+    ++hexsideMarkClears;
+    return false;
+  }
+
+  Hex viewOrigin{0, 0};
+  std::vector<Hex> madeVisible;
+  std::vector<Hex> selectedHexes;
+  int hexsideMarkClears = 0;
 
   bool overlayOn = false;
   std::vector<Hex> centredOn;

@@ -13,15 +13,9 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kNoAreasOfOps = 12;
 constexpr uint8_t kAreaMarksNothing = 0;
-constexpr uint8_t kAreaRestricts = 1;
 
 int16_t markedArea = -1;
-
-int sideForceOption(int side) {
-  return side == kSideAxis ? gameState().axisForceOption : gameState().alliedForceOption;
-}
 
 // The slot the unit's area is taken from, kNoAreaSlot when none.
 int areaSlotOf(const UnitRecord& unit, const FormationRecord& formation) {
@@ -68,6 +62,10 @@ bool noAreaMarked() {
 }
 
 }  // namespace
+
+int sideForceOption(int side) {
+  return side == kSideAxis ? gameState().axisForceOption : gameState().alliedForceOption;
+}
 
 bool markUnitFormationArea(int unitIndex) {
   const UnitRecord* unit = recordAt(gameDatabase().units, unitIndex);

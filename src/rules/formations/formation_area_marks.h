@@ -4,6 +4,14 @@
 
 namespace vostrel {
 
+// The areas-of-operations side option that turns areas off.
+inline constexpr int16_t kNoAreasOfOps = 12;
+// `active` of an area that holds its formation inside it.
+inline constexpr uint8_t kAreaRestricts = 1;
+
+// The force option the side plays with.
+int sideForceOption(int side);
+
 // The map marks of the area of operations a unit's formation is held to:
 // `outsideAreaMark` on the hexes outside a restricting area and
 // `areaTerrainMark` on those of them a unit in trucks (roads) or trains

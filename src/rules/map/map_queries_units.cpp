@@ -6,7 +6,9 @@
 #include "rules/map/active_map_geometry.h"
 #include "rules/map/map_queries.h"
 #include "rules/map/play_area_passes.h"
+#include "rules/map/selected_stack.h"
 #include "rules/orders/replay_state.h"
+#include "rules/map/sighting_terms.h"
 
 namespace vostrel {
 
@@ -18,11 +20,6 @@ constexpr int kLastStackGroup = 254;
 constexpr uint8_t kStepAbsent = 0;
 constexpr uint8_t kFirstDamagedStepState = 2;
 constexpr uint8_t kLastDamagedStepState = 3;
-
-bool isSidePlayedByPerson(int side) {
-  if (side < 0 || side >= kSideSlots) return true;
-  return gameState().sideOptions[static_cast<size_t>(side)][kOptionComputerLevel] == 0;
-}
 
 // A neighbour taken this turn is not the unit's side's yet.
 bool isSurroundedByOwnHexes(const UnitRecord& unit) {
@@ -68,10 +65,10 @@ uint8_t findFreeStackGroupNumber(int side) {
   return 0;
 }
 
-bool hexHasUnitOfSelectedGroup(int leadUnit, int column, int row) {
-  if (playbackState() != kNormalPlay) return false;
+bool hexHasUnitOfSelectedGroup(int column, int row) {
+  if (playbackState() != kNormalPlay || selectedStack().selected == 0) return false;
   GameDatabase& database = gameDatabase();
-  const UnitRecord* lead = recordAt(database.units, leadUnit);
+  const UnitRecord* lead = recordAt(database.units, selectedStack().movingUnits[0]);
   if (lead == nullptr || lead->unitType == kUnitTypeHeadquarters) return false;
   const FormationRecord* formation = recordAt(database.formations, lead->formationIndex);
   const HexCell* cell = hexAt(database.hexMap, column, row);

@@ -11,10 +11,9 @@ namespace vostrel {
 uint8_t findFreeStackGroupNumber(int side);
 
 // Whether a unit listed on the hex belongs to the formation entry of the
-// selection's lead moving unit (`leadUnit`, -1 when no stack is selected).
-// Never during a replay or a computer turn, nor for a lead that is an HQ or
-// has no formation.
-bool hexHasUnitOfSelectedGroup(int leadUnit, int column, int row);
+// selected stack's lead moving unit. Never with nothing selected, during a
+// replay or a computer turn, nor for a lead that is an HQ or has no formation.
+bool hexHasUnitOfSelectedGroup(int column, int row);
 
 // The allowance every movement search gives the unit.
 int unitOperationPoints(const UnitRecord& unit);

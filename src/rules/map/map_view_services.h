@@ -38,12 +38,31 @@ public:
   // Centres the view on a hex, scrolling smoothly; 1 when the origin would
   // change. With testOnly nothing moves.
   virtual int16_t centreViewOn(int32_t column, int32_t row, bool testOnly, bool forceFull) = 0;
+  // The keyboard or menu change of a display switch: an on/off switch flips.
+  virtual void toggleDisplayOption(int32_t option, int16_t value) = 0;
+  // Highlights the units of a formation on the map; -1 clears.
+  virtual void selectFormation(int32_t formation) = 0;
+  // Shows the hexes an artillery unit can fire on, or switches that overlay off when it is on.
+  virtual void showArtilleryRangeOverlay(int32_t unit) = 0;
+  // Switches off an overlay that shows one of the computer opponent's matrices.
+  virtual void clearAiMatrixOverlay() = 0;
+  // The top-left hex of the view.
+  virtual void getViewOrigin(int32_t& column, int32_t& row) const = 0;
+  // Scrolls the view, when needed, so that the hex lies inside it with a
+  // margin of one hex.
+  virtual void makeHexVisible(int32_t column, int32_t row) = 0;
+  // Moves the selected-hex mark to the hex; column 0 removes it.
+  virtual void selectHex(int32_t column, int32_t row) = 0;
+  // Clears the bridge-action marks of the hexsides; true when any was set.
+  virtual bool clearHexsideMarks() = 0;
 };
 
 // The map window's redraw request and its levels.
 inline constexpr int32_t kMapRedrawRequest = 13;
 inline constexpr int32_t kRedrawDirtyHexes = 1;
 inline constexpr int32_t kRedrawWholeMap = 2;
+// The stack slots panel's redraw request.
+inline constexpr int32_t kStackSlotsRedraw = 12;
 
 inline constexpr int32_t kDisplayOptionCount = 36;
 inline constexpr int32_t kUnstoredDisplayOption = 32;
@@ -63,6 +82,17 @@ public:
   void drawHexContents(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
   void drawHexOverlay(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
   int16_t centreViewOn(int32_t, int32_t, bool, bool) override { return 0; }
+  void toggleDisplayOption(int32_t option, int16_t) override { setDisplayOption(option, getDisplayOption(option) != 0 ? 0 : 1); }
+  void selectFormation(int32_t formation) override { currentFormation = static_cast<int16_t>(formation); }
+  void showArtilleryRangeOverlay(int32_t) override {}
+  void clearAiMatrixOverlay() override {}
+  void getViewOrigin(int32_t& column, int32_t& row) const override {
+    column = 0;
+    row = 0;
+  }
+  void makeHexVisible(int32_t, int32_t) override {}
+  void selectHex(int32_t, int32_t) override {}
+  bool clearHexsideMarks() override { return false; }
 
   int32_t rangeMarkKind = 0;
   int32_t rangeMarkMode = 0;

@@ -11,6 +11,7 @@
 #include "rules/map/move_search.h"
 #include "rules/map/sighting_of_stacks.h"
 #include "rules/records/stack_move_record.h"
+#include "rules/map/sighting_terms.h"
 
 namespace vostrel {
 
@@ -21,11 +22,6 @@ constexpr std::array<int, kHexDirectionCount> kHeadingOffsets{0, 5, 1, 4, 2, 3};
 
 int reachAt(int col, int row) {
   return std::abs(movementCostGrid()[static_cast<size_t>(col)][static_cast<size_t>(row)].reachCost);
-}
-
-bool playedByPerson(int side) {
-  if (side < 1 || side >= kSideSlots) return false;
-  return gameState().sideOptions[static_cast<size_t>(side)][kOptionComputerLevel] == 0;
 }
 
 // Each step carries how well the other side sees the stack on the hex it leaves.
@@ -107,7 +103,7 @@ int16_t traceStackRoute(StackMoveRecord& record, bool limitToOps) {
   record.tracedMoveType = record.moveType;
   buildRouteFromGrid(record.route, record.targetCol, record.targetRow);
   setBits(record.stackFlags, kDisplaySlot, static_cast<uint16_t>(pickStackDisplayUnit(record)));
-  if (playedByPerson(opposingSide(side))) annotateRouteSighting(record);
+  if (isSidePlayedByPerson(opposingSide(side))) annotateRouteSighting(record);
   if (lane != 0) {
     resetMoveSearch();
     params.laneSearch = 0;

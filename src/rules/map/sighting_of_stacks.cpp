@@ -7,6 +7,7 @@
 #include "rules/map/country_sides.h"
 #include "rules/map/sighting_at_hex.h"
 #include "rules/map/sighting_terms.h"
+#include "rules/map/move_route.h"
 
 namespace vostrel {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kThresholdWeight = 1000;
 constexpr int kTopStepWeight = 50;
-constexpr int kRouteStepsPerLevel = 100;
 
 int unitKindWeight(uint8_t unitType) {
   switch (unitType) {
@@ -74,7 +74,7 @@ bool routeRevealsEnemy(const StackMoveRecord& stack) {
   int16_t row = stack.startRow;
   const size_t steps = std::min<size_t>(stack.route.size(), stack.routeStepsUsable);
   for (size_t step = 0; step < steps && stack.route[step] != 0; ++step) {
-    const int direction = stack.route[step] % kRouteStepsPerLevel - 1;
+    const int direction = routeStepDirection(stack.route[step]);
     if (stepHex(column, row, direction, 1) == 0) return false;
     if (hexRevealsEnemy(column, row, recon, atSea)) return true;
   }

@@ -14,6 +14,10 @@ int16_t sideOption(int side, int word) {
   return gameState().sideOptions[static_cast<size_t>(side)][static_cast<size_t>(word)];
 }
 
+bool isSidePlayedByPerson(int side) {
+  return (side == kSideAxis || side == kSideAllied) && sideOption(side, kOptionComputerLevel) == 0;
+}
+
 int terrainHiddenBonus(int column, int row) {
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
   if (cell == nullptr) return 0;

@@ -22,6 +22,9 @@ bool isOnMapInPlay(const UnitRecord& unit);
 // A word of the game-start choices of side 1 or 2; 0 for any other side.
 int16_t sideOption(int side, int word);
 
+// Whether a person (no computer level) plays side 1 or 2.
+bool isSidePlayedByPerson(int side);
+
 // How many hexes the terrain of the hex adds to spotting distances there; 0 off the map.
 int terrainHiddenBonus(int column, int row);
 // How many hexes the unit's dug-in or fort position adds.

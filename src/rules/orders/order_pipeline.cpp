@@ -5,9 +5,13 @@
 #include "data/game_database.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/game_panel_services.h"
+#include "rules/map/bridge_blowing.h"
 #include "rules/map/combat_hex_mark.h"
 #include "rules/map/map_view_services.h"
+#include "rules/map/route_arrows.h"
+#include "rules/map/stack_move_order.h"
 #include "rules/orders/order_codes.h"
+#include "rules/orders/replay_state.h"
 #include "rules/orders/turn_script.h"
 #include "rules/records/battle_record.h"
 #include "rules/records/order_bodies.h"
@@ -71,6 +75,21 @@ void executeUnitOrder(int16_t code, std::span<const uint8_t> message, std::span<
   UnitOrderBody order;
   decodeOrderBody(body, order);
   if (currentOrderState().replayedOrder != 0) showOrderHex(order.column, order.row);
+  if (code == kOrderBlowBridge) executeBlowBridge(order);
+}
+
+// A replayed move shows its route before the stack walks it. A record whose
+// movers or route name nothing is dropped.
+int16_t executeStackMove(std::span<const uint8_t> message, std::span<const uint8_t> body) {
+  StackMoveRecord record;
+  if (!decodeOrderBody(body, record) || !isStackMoveRecordUsable(record)) return 0;
+  appendTurnScript(message, kStackMoveRecordBytes);
+  if (playbackState() == kReplayPlaying) {
+    markStackMoveRange(record, true);
+    markStackMoveRange(record, false);
+  }
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
+  return executeStackMoveOrder(record, header && header->senderSlot == getLocalPlayerSlot());
 }
 
 // Runs the order's rule; the result of a stack move tells the replay whether
@@ -82,8 +101,7 @@ int16_t executeCode(int16_t code, std::span<const uint8_t> message, std::span<co
   }
   switch (code) {
     case kOrderStackMove:
-      appendTurnScript(message, kStackMoveRecordBytes);
-      return 0;
+      return executeStackMove(message, body);
     case kOrderResolveCombat:
       executeResolveCombat(message, body);
       return 1;

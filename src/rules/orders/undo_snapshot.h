@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "data/records/unit_record.h"
 
 namespace vostrel {
 
@@ -18,10 +21,33 @@ inline constexpr int16_t kUndoReleaseUnit = 8;
 inline constexpr int16_t kUndoLayPontoon = 11;
 inline constexpr int16_t kUndoReleasePontoon = 13;
 
+// A stack move saves at most this many hexes; a longer one is not undoable.
+inline constexpr int kUndoHexLimit = 100;
+// HexCell words 0 to 4: supply, control, interdiction, marks and bombardment.
+inline constexpr int kUndoHexHeadWords = 5;
+
+using UndoHexHead = std::array<uint16_t, kUndoHexHeadWords>;
+
+// A unit as it stood before the order.
+struct SavedUnit {
+  int16_t index = -1;  // -1: no unit
+  UnitRecord copy;
+};
+
 // The one snapshot of the last undoable order.
 struct UndoSnapshot {
   int16_t kind = kUndoNone;  // stays set after a drop until the next undo resets it
   int16_t available = 0;     // 1 while the snapshot can be undone
+  int16_t viewColumn = 0;    // the map view origin when a stack move was taken
+  int16_t viewRow = 0;
+  int16_t unitIndex = -1;  // the unit whose record is kept, -1 none
+  UnitRecord unitCopy{};
+  // The other units that moved with a stack, so that an undo returns them all.
+  std::array<SavedUnit, 3> otherMovers{};
+  uint8_t hexCount = 0;  // hexes saved for a stack move
+  std::array<uint8_t, kUndoHexLimit> hexColumn{};
+  std::array<uint8_t, kUndoHexLimit> hexRow{};
+  std::array<UndoHexHead, kUndoHexLimit> hexHead{};
 };
 
 UndoSnapshot& undoSnapshot();

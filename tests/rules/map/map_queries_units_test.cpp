@@ -1,4 +1,5 @@
 #include "rules/map/map_queries_units.h"
+#include "rules/map/selected_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -133,19 +134,35 @@ TEST_F(MapUnitQueriesTest, RefitNeedsStepsToRestoreSupplyRangeAndOnlyOwnHexesAro
 
 TEST_F(MapUnitQueriesTest, AHexHasAUnitOfTheSelectedGroupWhenOneSharesTheLeadsFormationEntry) {
   rebuildHexStacks(false, false, true);
+  auto select = [](int lead) {
+    resetSelectedStack();
+    selectedStack().selected = lead != -1 ? 1 : 0;
+    selectedStack().movingUnits[0] = static_cast<int16_t>(lead);
+  };
   // The corps combat unit and the artillery sit in entries 2 and 1 of the corps.
-  EXPECT_TRUE(hexHasUnitOfSelectedGroup(kit::kSmallUnitCorpsCombat, 4, 4));
-  EXPECT_FALSE(hexHasUnitOfSelectedGroup(kit::kSmallUnitCorpsCombat, 2, 5));
-  EXPECT_TRUE(hexHasUnitOfSelectedGroup(kit::kSmallUnitArtillery, 2, 5));
+  select(kit::kSmallUnitCorpsCombat);
+  EXPECT_TRUE(hexHasUnitOfSelectedGroup(4, 4));
+  EXPECT_FALSE(hexHasUnitOfSelectedGroup(2, 5));
   // The division's combat unit is in entry 2 of another formation.
-  EXPECT_FALSE(hexHasUnitOfSelectedGroup(kit::kSmallUnitCorpsCombat, 4, 6));
-  EXPECT_FALSE(hexHasUnitOfSelectedGroup(kit::kSmallUnitCorpsHq, 4, 4));
-  EXPECT_FALSE(hexHasUnitOfSelectedGroup(kit::kSmallUnitSupport, 3, 2));
-  EXPECT_FALSE(hexHasUnitOfSelectedGroup(-1, 4, 4));
+  EXPECT_FALSE(hexHasUnitOfSelectedGroup(4, 6));
+  select(kit::kSmallUnitArtillery);
+  EXPECT_TRUE(hexHasUnitOfSelectedGroup(2, 5));
+  select(kit::kSmallUnitCorpsHq);
+  EXPECT_FALSE(hexHasUnitOfSelectedGroup(4, 4));
+  select(kit::kSmallUnitSupport);
+  EXPECT_FALSE(hexHasUnitOfSelectedGroup(3, 2));
+  select(-1);
+  EXPECT_FALSE(hexHasUnitOfSelectedGroup(4, 4));
+  // A lead left in the record after deselection counts for nothing.
+  select(kit::kSmallUnitCorpsCombat);
+  selectedStack().selected = 0;
+  EXPECT_FALSE(hexHasUnitOfSelectedGroup(4, 4));
 
+  select(kit::kSmallUnitCorpsCombat);
   replayState().replayActive = 1;
-  EXPECT_FALSE(hexHasUnitOfSelectedGroup(kit::kSmallUnitCorpsCombat, 4, 4));
+  EXPECT_FALSE(hexHasUnitOfSelectedGroup(4, 4));
   replayState().replayActive = 0;
+  resetSelectedStack();
 }
 
 }  // namespace

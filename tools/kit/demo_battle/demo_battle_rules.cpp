@@ -22,7 +22,7 @@ struct TerrainCover {
   uint8_t indirectFire = 0;  // taken off the die of fire into the hex
 };
 
-struct TerrainSpec {
+struct TerrainLook {
   uint8_t type;
   const char* name;
   TerrainClassBytes costGood;  // supply, leg, horse, wheel, track, motorised leg
@@ -32,8 +32,8 @@ struct TerrainSpec {
   TerrainCover cover = {};
 };
 
-const std::vector<TerrainSpec>& terrainSpecs() {
-  static const std::vector<TerrainSpec> specs = {
+const std::vector<TerrainLook>& terrainLooks() {
+  static const std::vector<TerrainLook> looks = {
       {kTerrainClear, "Clear", {3, 3, 3, 3, 3, 3}, {5, 5, 5, 6, 6, 5}, 0xB4C878, kOpenGroundCrt},
       {kTerrainWoods, "Woods", {6, 6, 7, 9, 8, 7}, {8, 8, 9, 12, 12, 10}, 0x3C7832, kCloseTerrainCrt, {2, 2, 1}},
       {kTerrainTown, "Town", {3, 3, 3, 2, 3, 2}, {4, 4, 4, 3, 4, 3}, 0xB4AAA0, kCloseTerrainCrt, {1, 1, 2}},
@@ -45,7 +45,7 @@ const std::vector<TerrainSpec>& terrainSpecs() {
       {kTerrainRailway, "Railroad", {3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3}, 0x282828, 0},
       {kTerrainLesserRoad, "Lesser Road", {3, 3, 3, 3, 3, 3}, {4, 4, 4, 5, 5, 4}, 0xC8B48C, 0},
       {kTerrainCliffSide, "Cliff Side", {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, 0x645A50, 0}};
-  return specs;
+  return looks;
 }
 
 std::string unusedTerrainName(int type) {
@@ -56,20 +56,20 @@ std::string unusedTerrainName(int type) {
   return "Unused " + std::to_string(type);
 }
 
-void buildTerrainType(TerrainTypeRecord& terrain, const TerrainSpec& spec) {
-  terrain.name = spec.name;
-  terrain.moveCostGood = spec.costGood;
-  terrain.moveCostBad = spec.costBad;
-  terrain.crtGood = spec.crt;
-  terrain.crtBad = spec.crt;
-  terrain.red = static_cast<uint8_t>(spec.colour >> 16);
-  terrain.green = static_cast<uint8_t>(spec.colour >> 8);
-  terrain.blue = static_cast<uint8_t>(spec.colour);
-  terrain.hiddenBonus = spec.cover.hiddenBonus;
-  terrain.antiTankGood = spec.cover.antiTank;
-  terrain.antiTankBad = spec.cover.antiTank;
-  terrain.indirectFireModifier = spec.cover.indirectFire;
-  terrain.aiDesirability = spec.crt == kCloseTerrainCrt ? 2 : 1;
+void buildTerrainType(TerrainTypeRecord& terrain, const TerrainLook& look) {
+  terrain.name = look.name;
+  terrain.moveCostGood = look.costGood;
+  terrain.moveCostBad = look.costBad;
+  terrain.crtGood = look.crt;
+  terrain.crtBad = look.crt;
+  terrain.red = static_cast<uint8_t>(look.colour >> 16);
+  terrain.green = static_cast<uint8_t>(look.colour >> 8);
+  terrain.blue = static_cast<uint8_t>(look.colour);
+  terrain.hiddenBonus = look.cover.hiddenBonus;
+  terrain.antiTankGood = look.cover.antiTank;
+  terrain.antiTankBad = look.cover.antiTank;
+  terrain.indirectFireModifier = look.cover.indirectFire;
+  terrain.aiDesirability = look.crt == kCloseTerrainCrt ? 2 : 1;
   terrain.enemyControlPenalty = 2;
   terrain.enemyControlPenalty2 = 1;
   terrain.residueChance = 2;
@@ -157,7 +157,7 @@ UnknownTypeRecord makeUnknownType(const char* name, uint32_t typeId, const StepB
 void buildDemoTerrainTypes() {
   auto& terrains = gameDatabase().terrainTypes;
   for (int type = 0; type < kTerrainTypeCount; ++type) terrains[type].name = unusedTerrainName(type);
-  for (const TerrainSpec& spec : terrainSpecs()) buildTerrainType(terrains[spec.type], spec);
+  for (const TerrainLook& look : terrainLooks()) buildTerrainType(terrains[look.type], look);
   buildHexsideRules(terrains);
 }
 
