@@ -20,16 +20,6 @@ namespace {
 // A hex taken this turn shows which side took it until the change of side.
 uint16_t takenThisTurnBy(int side) { return side == kControlSide2 ? kControlTakenBySide2 : kControlTakenBySide1; }
 
-bool isUnitOfOtherSide(int16_t unit, int side) {
-  const UnitRecord* record = recordAt(gameDatabase().units, unit);
-  return record != nullptr && record->side != side;
-}
-
-bool isStrongPointOfOtherSide(int16_t index, int side) {
-  const StrongPointRecord* record = recordAt(gameDatabase().strongPoints, index);
-  return record != nullptr && record->side != side;
-}
-
 // Whether the terrain of a river or cliff stops control spreading across it
 // in the current ground condition.
 bool terrainStopsSpread(uint8_t terrainType) {
@@ -125,6 +115,16 @@ void postBlowBridge(const BridgeRecord& bridge, int unit) {
 }
 
 }  // namespace
+
+bool isUnitOfOtherSide(int16_t unit, int side) {
+  const UnitRecord* record = recordAt(gameDatabase().units, unit);
+  return record != nullptr && record->side != side;
+}
+
+bool isStrongPointOfOtherSide(int16_t index, int side) {
+  const StrongPointRecord* record = recordAt(gameDatabase().strongPoints, index);
+  return record != nullptr && record->side != side;
+}
 
 void captureHexForUnit(int unit, int column, int row, bool interactive) {
   const UnitRecord* mover = recordAt(gameDatabase().units, unit);

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vostrel {
+
+// Whether the unit or strong point (an index, -1 none) belongs to another side
+// than `side`; an index that names none belongs to no side.
+bool isUnitOfOtherSide(int16_t unit, int side);
+bool isStrongPointOfOtherSide(int16_t strongPoint, int side);
 
 // The unit (an index into the unit list) has entered (column, row): the hex
 // becomes taken this turn by its side, and so does each eligible neighbour

@@ -2,25 +2,9 @@
 
 #include "data/game_database.h"
 #include "rules/map/country_sides.h"
+#include "rules/units/unit_steps.h"
 
 namespace vostrel {
-
-namespace {
-
-constexpr uint8_t kFirstDamagedState = 2;
-constexpr uint8_t kInfantryClass = 1;
-constexpr uint8_t kMechanizedClass = 2;
-
-}  // namespace
-
-int highestDamagedStepIndex(int unit) {
-  const UnitRecord* record = recordAt(gameDatabase().units, unit);
-  if (record == nullptr) return -1;
-  for (int slot = kUnitStepCount - 1; slot >= 0; --slot) {
-    if (record->stepStates[static_cast<size_t>(slot)] >= kFirstDamagedState) return slot;
-  }
-  return -1;
-}
 
 int unitReplacementKind(int unit, bool ignoreState, bool force) {
   GameDatabase& database = gameDatabase();
@@ -33,11 +17,11 @@ int unitReplacementKind(int unit, bool ignoreState, bool force) {
     return kNoReplacementNow;
   }
   const CountryRecord* country = countryRecord(record->country);
-  if (record->replacementClass == kInfantryClass) {
+  if (record->replacementClass == kInfantryReplacementClass) {
     const bool poolEmpty = country == nullptr || country->infantryPool == 0;
     return !force && poolEmpty ? kNoReplacementNow : kReplaceFromInfantryPool;
   }
-  if (record->replacementClass == kMechanizedClass) {
+  if (record->replacementClass == kMechanizedReplacementClass) {
     const bool poolEmpty = country == nullptr || country->mechanizedPool == 0;
     return !force && poolEmpty ? kNoReplacementNow : kReplaceFromMechanizedPool;
   }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vostrel {
 
-// The highest step slot whose state is 2 or more (damaged, lost or
-// recovering), -1 when none or for an index that names no unit.
-int highestDamagedStepIndex(int unit);
+// Values of `replacementClass`: the country pool a unit's losses feed and its
+// replacements come from.
+inline constexpr uint8_t kInfantryReplacementClass = 1;
+inline constexpr uint8_t kMechanizedReplacementClass = 2;
 
 // Results of unitReplacementKind.
 inline constexpr int kNoReplacementNow = 0;

@@ -24,4 +24,14 @@ void useUnitSupplyPoint(UnitRecord& unit);
 // Clears the unit's entrenchment; whether it was entrenched.
 bool clearUnitClass(UnitRecord& unit);
 
+// After a battle a combat or artillery unit spends one load of ammunition; it
+// may still attack when what is left covers another attack.
+void spendBulletAfterBattle(UnitRecord& unit);
+
+// Fire spends the ammunition of one attack.
+void spendBulletsOnFire(UnitRecord& unit);
+
+// Every unit still in play shows the values of its highest present step.
+void refreshAllTopSteps();
+
 }  // namespace vostrel

@@ -11,6 +11,9 @@ struct StepValues {
 
 // Reads the values of the unit's highest slot in state 1. A unit aboard a
 // ship defends with 1. An index that names no unit has no present step.
-StepValues unitStepValues(int unit);
+// With recompute, first rebuilds the states from the step values (every slot
+// with a defence present), takes `losses` steps off but never the last one,
+// and sets the entrenchment the unit starts with.
+StepValues unitStepValues(int unit, bool recompute = false, int losses = 0);
 
 }  // namespace vostrel

@@ -52,3 +52,45 @@ TEST_F(UnitStepValuesTest, AnIndexOutsideTheListHasNoStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitStepValuesTest, RebuildingMakesEveryStepWithADefencePresent) {
+  UnitRecord& record = unit(kCombat);
+  record.stepAttack = {1, 2, 3, 4};
+  record.stepDefence = {11, 12, 13, 0};
+  record.stepStates = {2, 15, 1, 1};
+  record.topStepIndex = 0;
+  const StepValues values = unitStepValues(kCombat, true, 0);
+  EXPECT_EQ(record.stepStates, (StepBytes{1, 1, 1, 0}));
+  EXPECT_EQ(record.topStepIndex, 2);
+  EXPECT_EQ(values.attack, 3);
+  EXPECT_EQ(values.defence, 13);
+}
+
+TEST_F(UnitStepValuesTest, StartLossesNeverTakeTheLastStep) {
+  UnitRecord& record = unit(kCombat);
+  record.stepAttack = {1, 2, 3, 4};
+  record.stepDefence = {11, 12, 13, 14};
+  record.startKias = 5;
+  record.replacementClass = 1;
+  const StepValues values = unitStepValues(kCombat, true, record.startKias);
+  EXPECT_EQ(record.stepStates, (StepBytes{1, 2, 2, 2}));
+  EXPECT_EQ(record.topStepIndex, 0);
+  EXPECT_EQ(values.attack, 1);
+  EXPECT_EQ(values.defence, 11);
+  EXPECT_EQ(gameDatabase().countries[record.country].infLossAccumulator, 3);
+  EXPECT_TRUE(gameDatabase().history.events.empty());
+}
+
+TEST_F(UnitStepValuesTest, RebuildingSetsTheStartingEntrenchment) {
+  const uint8_t entrenchClassByRule[] = {0, 0, 1, 2};
+  for (uint8_t rule = 0; rule < 4; ++rule) {
+    unit(kCombat).entrenchRule = rule;
+    unit(kCombat).entrenchClass = 1;
+    unitStepValues(kCombat, true, 0);
+    EXPECT_EQ(unit(kCombat).entrenchClass, entrenchClassByRule[rule]);
+  }
+}
+
+}  // namespace

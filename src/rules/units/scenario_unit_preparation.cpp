@@ -1,0 +1,79 @@
+#include "rules/units/scenario_unit_preparation.h"
+
+#include <algorithm>
+
+#include "data/game_database.h"
+#include "rules/map/sighting_terms.h"
+#include "rules/units/strong_point_steps.h"
+#include "rules/units/unit_evolution.h"
+#include "rules/units/unit_step_values.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr uint8_t kFirstOmaArrival = 11;  // arrivalStatus 11..22: through an OMA
+constexpr uint8_t kLastOmaArrival = 22;
+constexpr uint8_t kHighestBonusedPool = 8;
+constexpr uint8_t kComputerPoolBonus = 2;
+constexpr uint8_t kHighestStartPool = 9;
+constexpr uint8_t kNeverEntrenches = 1;  // entrenchRule
+constexpr uint8_t kFirstOmaAlert = 2;    // alertStatus above 1: waits for an OMA
+constexpr uint8_t kNeverArrivesByTurn = 101;
+
+void clearPlayMarks(UnitRecord& unit) {
+  unit.contactLostMark = 0;
+  unit.revealedByFire = 0;
+  unit.withdrawn = 0;
+  unit.omaIndex = 0;
+  unit.onNavalLane = 0;
+  unit.aiAttackMark = 0;
+  unit.atSea = 0;
+  unit.linkActive = 0;
+  unit.pontoonLaid = 0;
+  unit.bullets = unit.bulletsStart;
+  unit.carriedSupply = unit.supplyStart;
+}
+
+bool startsLinkActive(const UnitRecord& unit) {
+  return unit.evolveKind == kEvolveStart || unit.evolveKind == kMergeStart || unit.evolveKind == kPartialStart;
+}
+
+void prepareUnit(int index, UnitRecord& unit) {
+  clearPlayMarks(unit);
+  if (unit.arrivalStatus >= kFirstOmaArrival && unit.arrivalStatus <= kLastOmaArrival) {
+    unit.column = 0;
+    unit.row = 0;
+  }
+  if (unit.autoPool >= 1 && unit.autoPool <= kHighestBonusedPool &&
+      sideOption(unit.side, kOptionComputerLevel) != 0) {
+    unit.autoPool = static_cast<uint8_t>(std::min(unit.autoPool + kComputerPoolBonus, int{kHighestStartPool}));
+  }
+  if (unit.unitType != kUnitTypeSupport) unit.supportAction = 0;
+  if (startsLinkActive(unit)) unit.linkActive = 1;
+  if (unit.unitType == kUnitTypeHeadquarters) unit.entrenchRule = kNeverEntrenches;
+  if (unit.alertStatus >= kFirstOmaAlert) unit.arrivalTurn = kNeverArrivesByTurn;
+  if (unit.unitType != kUnitTypeCombat) {
+    // Only combat units have more than one step.
+    unit.stepAttack = {};
+    std::fill(unit.stepDefence.begin() + 1, unit.stepDefence.end(), 0);
+  }
+  unitStepValues(index, true, unit.startKias);
+}
+
+void activateSupplySourcesAtStart() {
+  for (SupplySourceRecord& source : gameDatabase().supplySources) {
+    source.activated = source.kind != kSupplyKindDropZone && source.arrivalTurn == 0 ? 1 : 0;
+  }
+}
+
+}  // namespace
+
+void prepareUnitsForScenario() {
+  std::vector<UnitRecord>& units = gameDatabase().units;
+  for (size_t index = 0; index < units.size(); ++index) prepareUnit(static_cast<int>(index), units[index]);
+  refreshAllStrongPoints();
+  activateSupplySourcesAtStart();
+}
+
+}  // namespace vostrel
