@@ -4,7 +4,7 @@
 
 namespace vostrel {
 
-const CountryRecord* countryRecord(int country) {
+CountryRecord* countryRecord(int country) {
   if (country < 0 || country >= kCountryCount) return nullptr;
   return &gameDatabase().countries[static_cast<size_t>(country)];
 }

@@ -7,7 +7,7 @@
 namespace vostrel {
 
 // The record of country 0..6; nullptr for a country byte that names none.
-const CountryRecord* countryRecord(int country);
+CountryRecord* countryRecord(int country);
 
 // The side (1 or 2) of country 0..6; 0 for a country byte that names no country.
 uint8_t countrySide(int country);

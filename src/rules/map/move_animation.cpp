@@ -26,6 +26,7 @@
 #include "rules/session_services.h"
 #include "rules/sound_services.h"
 #include "rules/units/unit_readiness.h"
+#include "rules/units/unit_transport.h"
 
 namespace vostrel {
 
@@ -63,9 +64,9 @@ constexpr int16_t kSoundWarship = 23;
 int16_t proposedMoveSound(const UnitRecord& unit) {
   if (unit.atSea != 0) return unit.onNavalLane != 0 ? kSoundWarship : kSoundLandingCraft;
   switch (unit.transportMode) {
-    case kTransportTrucks: return kSoundTruck;
-    case kTransportTrains: return kSoundTrain;
-    case kTransportShips: return kSoundLandingCraft;
+    case kTransportByTrucks: return kSoundTruck;
+    case kTransportByTrains: return kSoundTrain;
+    case kTransportByShips: return kSoundLandingCraft;
     default: break;
   }
   switch (unit.moveClass) {

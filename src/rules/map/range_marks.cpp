@@ -4,6 +4,7 @@
 #include "rules/map/active_map_geometry.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/play_area_passes.h"
+#include "rules/map/move_route.h"
 
 namespace vostrel {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int32_t kRadiusOutline = 0;
 constexpr int32_t kAreaBorderOutline = 3;
-constexpr uint8_t kStepsPerSightingLevel = 100;
 
 bool marksShown = false;
 
@@ -75,7 +75,7 @@ void drawRouteArrows(std::span<const uint8_t> steps, int column, int row) {
   int entrySide = -1;  // the start hex was not entered
   for (const uint8_t step : steps) {
     if (step == 0) break;
-    const int direction = step % kStepsPerSightingLevel - 1;
+    const int direction = routeStepDirection(step);
     // A step with no direction (a corrupt route) ends the drawing as a step off the play area does.
     if (direction < 0 || direction >= kHexDirectionCount) return;
     if (entrySide >= 0) setArrow(hexAt(map, hexColumn, hexRow), routeArrowPiece(entrySide, direction));

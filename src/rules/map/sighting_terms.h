@@ -8,9 +8,7 @@
 
 namespace vostrel {
 
-// The terms the sighting rules share. A unit's sighting level is 0 seen,
-// 1 partly seen (nationality only) or 2 hidden.
-inline constexpr uint8_t kSightingHidden = 2;
+// The terms the sighting rules share.
 // A spotting distance from here on hides the unit, whatever stands next to it.
 inline constexpr int kHiddenAtAnyRange = 20;
 // The spotting distance when no spotter counts.

@@ -21,6 +21,7 @@
 #include "rules/orders/stack_move_undo.h"
 #include "rules/orders/undo_snapshot.h"
 #include "rules/records/order_body_codec.h"
+#include "rules/units/unit_transport.h"
 
 namespace vostrel {
 
@@ -53,7 +54,7 @@ bool headquartersMayReachTarget(StackMoveRecord& record) {
   const HexCell* target = hexAt(gameDatabase().hexMap, record.targetCol, record.targetRow);
   if (target == nullptr) return false;
   if (hexField(*target, kOutsideAreaMark) == 0) return true;
-  const bool byRoadOrRail = unit->transportMode == kTransportTrucks || unit->transportMode == kTransportTrains;
+  const bool byRoadOrRail = unit->transportMode == kTransportByTrucks || unit->transportMode == kTransportByTrains;
   return byRoadOrRail && hexField(*target, kAreaTerrainMark) != 0;
 }
 

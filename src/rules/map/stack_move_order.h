@@ -6,11 +6,6 @@
 
 namespace vostrel {
 
-// Values of a unit's `transportMode`.
-inline constexpr uint8_t kTransportTrucks = 1;
-inline constexpr uint8_t kTransportTrains = 2;
-inline constexpr uint8_t kTransportShips = 3;
-
 // The move of the selected stack as order 201, and the handler that carries
 // out such an order, live, replayed or the computer's.
 

@@ -18,6 +18,7 @@
 #include "rules/map/unit_finder.h"
 #include "rules/records/battle_record.h"
 #include "rules/computer_opponent_services.h"
+#include "rules/map/country_sides.h"
 
 namespace vostrel {
 
@@ -139,7 +140,7 @@ void pickStackInHex(int column, int row, int unit, bool quiet) {
   stack.startCol = lead->column;
   stack.startRow = lead->row;
   stack.country = lead->country;
-  if (CountryRecord* country = finderCountry(lead->country)) country->lastSelectedUnit = leadIndex;
+  if (CountryRecord* country = countryRecord(lead->country)) country->lastSelectedUnit = leadIndex;
   fillStackSlots(stack, *cell, *lead, leadIndex);
   takeCountry(lead->country);
   stack.strongPoint = strongPoint(*cell);

@@ -9,6 +9,7 @@
 #include "rules/orders/battle_participants.h"
 #include "rules/units/step_replacement.h"
 #include "rules/units/unit_transport.h"
+#include "rules/map/country_sides.h"
 
 namespace vostrel {
 
@@ -108,7 +109,7 @@ int32_t unitOrderKey(int unit) {
 
 int findNextUnit(bool collect, bool backwards, int mode) {
   GameDatabase& database = gameDatabase();
-  CountryRecord* country = finderCountry(gameState().currentCountry);
+  CountryRecord* country = countryRecord(gameState().currentCountry);
   if (country == nullptr) return -1;
   if (mode == kFinderUnitsToAct && countUnitsToAct(false, false) == 0 && countUnitsToAct(true, false) == 0) return -1;
   int currentUnit = -1;
@@ -163,10 +164,5 @@ void selectNextUnit(int mode, bool backwards) {
 }
 
 void resetUnitFinder() { finderStarted = false; }
-
-CountryRecord* finderCountry(int country) {
-  if (country < 0 || country >= kCountryCount) return nullptr;
-  return &gameDatabase().countries[static_cast<size_t>(country)];
-}
 
 }  // namespace vostrel

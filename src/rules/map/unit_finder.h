@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "data/records/country_record.h"
-
 namespace vostrel {
 
 // Stepping through the current country's units with the finder keys.
@@ -33,10 +31,6 @@ int findNextUnit(bool collect, bool backwards, int mode);
 
 // Selects the stack of the next unit, or deselects when there is none.
 void selectNextUnit(int mode, bool backwards);
-
-// The country record that keeps the finder's state (`lastSelectedUnit`,
-// `finderUnit`, `finderMode`); nullptr for a number that names no country.
-CountryRecord* finderCountry(int country);
 
 // The finder starts afresh, as after program start.
 void resetUnitFinder();

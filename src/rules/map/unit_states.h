@@ -7,6 +7,7 @@ namespace vostrel {
 // Values of unit state bytes that the map rebuilds test.
 constexpr uint8_t kSightingSeen = 0;
 constexpr uint8_t kSightingPartlySeen = 1;
+constexpr uint8_t kSightingHidden = 2;
 constexpr uint8_t kArrivalByAirDrop = 4;       // arrivalStatus
 constexpr uint8_t kFirstHeldAlertStatus = 2;   // alertStatus 2..13: held back for an OMA
 constexpr uint8_t kSupportActionPontoons = 1;  // supportAction

@@ -14,6 +14,7 @@
 #include "rules/records/order_bodies.h"
 #include "rules/records/stack_move_record.h"
 #include "session/network_message.h"
+#include "rules/map/unit_states.h"
 
 namespace vostrel {
 
@@ -21,7 +22,6 @@ namespace {
 
 // A turn holds a few hundred orders of at most 512 bytes each.
 constexpr size_t kMaxScriptBytes = 16u << 20;
-constexpr uint8_t kHiddenSighting = 2;
 
 bool isActionOfHiddenUnit(int16_t code, std::span<const uint8_t> body) {
   if (code != kOrderReplaceStep && code != kOrderCreateFort && code != kOrderDigIn && code != kOrderUnitLands) {
@@ -31,7 +31,7 @@ bool isActionOfHiddenUnit(int16_t code, std::span<const uint8_t> body) {
   if (!decodeOrderBody(body, order)) return true;
   const UnitRecord* unit = recordAt(gameDatabase().units, order.unitIndex);
   // An order naming no unit is dropped by its handler and has nothing to replay.
-  return unit == nullptr || unit->sighting == kHiddenSighting;
+  return unit == nullptr || unit->sighting == kSightingHidden;
 }
 
 bool isMoveHiddenFromOpponent(std::span<const uint8_t> body) {

@@ -7,6 +7,7 @@
 #include "rules/map/map_queries.h"
 #include "rules/map/move_search.h"
 #include "rules/units/unit_steps.h"
+#include "rules/map/unit_states.h"
 
 namespace vostrel {
 
@@ -15,7 +16,6 @@ namespace {
 constexpr uint8_t kKiaOneLife = 1;
 constexpr uint8_t kReservesHqOnly = 1;
 constexpr int kReserveEnemyDistance = 5;
-constexpr uint8_t kHiddenSighting = 2;
 constexpr uint8_t kOmaArrivalStatusBase = 10;
 
 uint8_t reserveRule(const ObjectiveRecord& objective, int side) {
@@ -83,7 +83,7 @@ bool rebuildAtObjective(int unitIndex, UnitRecord& unit) {
   refillRebuiltUnit(unit);
   unit.column = objective.column;
   unit.row = objective.row;
-  unit.sighting = kHiddenSighting;
+  unit.sighting = kSightingHidden;
   sortUnitSteps(unitIndex);
   return true;
 }

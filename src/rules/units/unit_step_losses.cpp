@@ -8,14 +8,16 @@
 #include "rules/units/step_replacement.h"
 #include "rules/units/unit_elimination.h"
 #include "rules/units/unit_steps.h"
+#include "rules/map/country_sides.h"
 
 namespace vostrel {
 
 namespace {
 
 void addToLossPool(const UnitRecord& unit, int steps) {
-  if (unit.country >= kCountryCount) return;
-  CountryRecord& country = gameDatabase().countries[unit.country];
+  CountryRecord* record = countryRecord(unit.country);
+  if (record == nullptr) return;
+  CountryRecord& country = *record;
   uint8_t* pool = nullptr;
   if (unit.replacementClass == kInfantryReplacementClass) pool = &country.infLossAccumulator;
   if (unit.replacementClass == kMechanizedReplacementClass) pool = &country.mechLossAccumulator;

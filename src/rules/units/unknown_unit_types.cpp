@@ -7,6 +7,7 @@
 #include "data/game_database.h"
 #include "rules/dice.h"
 #include "rules/units/unit_step_values.h"
+#include "rules/map/sighting_terms.h"
 
 namespace vostrel {
 
@@ -44,7 +45,7 @@ void drawShockCode(std::span<const uint8_t> chances, uint8_t& code) {
 }
 
 bool playsWithUnknownUnits(const UnitRecord& unit) {
-  return (unit.side == kSideAxis || unit.side == kSideAllied) && gameState().sideOptions[unit.side][kOptionUnknownUnits] != 0;
+  return sideOption(unit.side, kOptionUnknownUnits) != 0;
 }
 
 // Draws what the record leaves open; returns the steps lost at start.
