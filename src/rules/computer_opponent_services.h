@@ -21,6 +21,15 @@ public:
   virtual void setBridgeBlownFlag(int16_t value) = 0;
   // Continues the computer's attack sequence at `start` once a move it armed has ended.
   virtual void executeAttackMatrixEntry(int16_t start) = 0;
+  // Opens the computer's turn for the side to move; it plays on the following
+  // ticks and hands the turn off at its end.
+  virtual void startComputerTurn() = 0;
+  // The run mode: 0 wait for the panel, 1 run, 2 single step, 3 run to the
+  // next fire or battle, 4 run to the next battle.
+  virtual int16_t aiRunMode() const = 0;
+  virtual void setAiRunMode(int16_t mode) = 0;
+  // Pauses the computer's turn for `ticks` ticks before it acts again.
+  virtual void setAiDelay(int16_t ticks) = 0;
 };
 
 // No computer opponent: it never moves.
@@ -31,6 +40,10 @@ public:
   void clearAiAttackMarks() override {}
   void setBridgeBlownFlag(int16_t) override {}
   void executeAttackMatrixEntry(int16_t) override {}
+  void startComputerTurn() override {}
+  int16_t aiRunMode() const override { return 0; }
+  void setAiRunMode(int16_t) override {}
+  void setAiDelay(int16_t) override {}
 };
 
 inline ComputerOpponentServices& computerOpponent() { return installedService<ComputerOpponentServices, AbsentComputerOpponent>().get(); }

@@ -7,6 +7,7 @@
 namespace vostrel {
 
 struct StackMoveRecord;
+struct BombardRecord;
 
 // The area slot selected on the formation panel.
 struct PanelAreaSlot {
@@ -46,6 +47,43 @@ public:
   // The main buttons count the side's transport and assets again on their next query.
   virtual void requestMainButtonsRecount() = 0;
   virtual void markAssetButtonStale() = 0;
+  // Works out the battle panel's own values of the current battle record.
+  virtual void computeBattlePanelValues() = 0;
+  // The transport chosen on the placement panel's "Use" row: 3 ships, 2
+  // trains, 1 trucks; -1 none.
+  virtual int16_t activeUseOption() const = 0;
+  // 1 when captures by the side to move make a country surrender and a
+  // player must confirm them; then openCapturePanel lists them.
+  virtual int16_t collectSurrenderCaptures() = 0;
+  virtual void openCapturePanel() = 0;
+  // 1 when a drop zone or reinforcement entry of the side to move is still to
+  // be placed by a player; then openDropZonePanel shows them.
+  virtual int16_t collectDropZonesToPlace() = 0;
+  virtual void openDropZonePanel(int16_t flag) = 0;
+  // The game screen mode the panels switch on: 2 play on the map with the
+  // main panels, 3 the drop-zone panel, 4 the capture panel.
+  virtual void setGameScreenMode(int16_t mode) = 0;
+  // Sets up and opens the in-game main screen for a person's turn.
+  virtual void openMainScreen() = 0;
+  // The combat display shows its battle as resolved.
+  virtual void markBattleResolved() = 0;
+  // Keeps a copy of the fire, scrolls its target hex into view and shows its
+  // dice in the die-roll popup for a while.
+  virtual void showDieRollPopup(const BombardRecord& record) = 0;
+  // Draws a shown fire beside the battle panel: the hexes around its first
+  // target, what was hit, the dice and the to-hit numbers.
+  virtual void drawFireDisplay(const BombardRecord& record) = 0;
+  // Enables the battle panel's commit-all button when an eligible attacker is not committed.
+  virtual void refreshBattleCommitButton() = 0;
+  // Draws the battle panel from the current battle record.
+  virtual void drawBattlePanel() = 0;
+  // Opens the battle set-up panel with its attacker-slot buttons reset.
+  virtual void openBattlePanel() = 0;
+  // The unit under the pointer in the stack panel, -1 none; `moving` tells
+  // whether it moves with the selection.
+  virtual int16_t stackPanelUnitAt(int32_t x, int32_t y, int16_t& moving) const = 0;
+  // The same in the stack panel's battle layout; `slot` is its panel slot.
+  virtual int16_t battleStackPanelUnitAt(int32_t x, int32_t y, int16_t& moving, int16_t& slot) const = 0;
 };
 
 // No panels: nothing is shown and no area slot is chosen.
@@ -64,6 +102,22 @@ public:
   void refreshOpenUnitFinder() override {}
   void requestMainButtonsRecount() override {}
   void markAssetButtonStale() override {}
+  void computeBattlePanelValues() override {}
+  int16_t activeUseOption() const override { return -1; }
+  int16_t collectSurrenderCaptures() override { return 0; }
+  void openCapturePanel() override {}
+  int16_t collectDropZonesToPlace() override { return 0; }
+  void openDropZonePanel(int16_t) override {}
+  void setGameScreenMode(int16_t) override {}
+  void openMainScreen() override {}
+  void markBattleResolved() override {}
+  void showDieRollPopup(const BombardRecord&) override {}
+  void drawFireDisplay(const BombardRecord&) override {}
+  void refreshBattleCommitButton() override {}
+  void drawBattlePanel() override {}
+  void openBattlePanel() override {}
+  int16_t stackPanelUnitAt(int32_t, int32_t, int16_t&) const override { return -1; }
+  int16_t battleStackPanelUnitAt(int32_t, int32_t, int16_t&, int16_t&) const override { return -1; }
 };
 
 inline GamePanelServices& gamePanels() { return installedService<GamePanelServices, HeadlessGamePanels>().get(); }

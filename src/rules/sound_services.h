@@ -19,6 +19,10 @@ public:
   // stopMoveSound ends it.
   virtual void startMoveSound(int16_t sound) = 0;
   virtual void stopMoveSound() = 0;
+  // The bombardment sound for 1 to 3 hits; any other count plays the miss.
+  virtual void playBombardSound(int16_t hits) = 0;
+  // One of the battle sounds, picked without the game's dice.
+  virtual void playBattleSound() = 0;
 };
 
 // No sound: nothing is played.
@@ -27,6 +31,8 @@ public:
   void playBridgeSound(bool, bool) override {}
   void startMoveSound(int16_t) override {}
   void stopMoveSound() override {}
+  void playBombardSound(int16_t) override {}
+  void playBattleSound() override {}
 };
 
 inline SoundServices& soundServices() { return installedService<SoundServices, SilentSound>().get(); }

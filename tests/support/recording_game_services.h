@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "rules/computer_opponent_services.h"
+#include "rules/records/bombard_record.h"
 #include "rules/game_panel_services.h"
 #include "rules/screen_services.h"
 #include "rules/session_services.h"
@@ -57,6 +59,29 @@ public:
   void refreshOpenUnitFinder() override { ++unitFinderRefreshes; }
   void requestMainButtonsRecount() override { ++mainButtonsRecounts; }
   void markAssetButtonStale() override { ++assetButtonStaleMarks; }
+  void computeBattlePanelValues() override { ++battlePanelValueRecomputes; }
+  int16_t activeUseOption() const override { return useOption; }
+  int16_t collectSurrenderCaptures() override { return surrenderCapturesPending; }
+  void openCapturePanel() override { screenSteps.push_back("capture panel"); }
+  int16_t collectDropZonesToPlace() override { return dropZonesPending; }
+  void openDropZonePanel(int16_t flag) override { screenSteps.push_back("drop-zone panel " + std::to_string(flag)); }
+  void setGameScreenMode(int16_t mode) override { screenSteps.push_back("screen mode " + std::to_string(mode)); }
+  void openMainScreen() override { screenSteps.push_back("main screen"); }
+  void markBattleResolved() override { ++battleResolvedMarks; }
+  void showDieRollPopup(const BombardRecord& record) override { dieRollPopups.push_back(record); }
+  void drawFireDisplay(const BombardRecord& record) override { fireDisplays.push_back(record); }
+  void refreshBattleCommitButton() override { ++battleCommitButtonRefreshes; }
+  void drawBattlePanel() override { ++battlePanelDraws; }
+  void openBattlePanel() override { ++battlePanelOpenings; }
+  int16_t stackPanelUnitAt(int32_t, int32_t, int16_t& moving) const override {
+    moving = 1;
+    return unitUnderPointer;
+  }
+  int16_t battleStackPanelUnitAt(int32_t, int32_t, int16_t& moving, int16_t& slot) const override {
+    moving = 1;
+    slot = 0;
+    return battleUnitUnderPointer;
+  }
 
   std::vector<int16_t> actionsShown;
   int battlePanelBoxClears = 0;
@@ -71,6 +96,20 @@ public:
   int unitFinderRefreshes = 0;
   int mainButtonsRecounts = 0;
   int assetButtonStaleMarks = 0;
+  int battlePanelValueRecomputes = 0;
+  int16_t useOption = -1;
+  int16_t surrenderCapturesPending = 0;
+  int16_t dropZonesPending = 0;
+  std::vector<std::string> screenSteps;  // panels opened and screen modes set, in order
+  int battleResolvedMarks = 0;
+  std::vector<BombardRecord> dieRollPopups;
+  std::vector<BombardRecord> fireDisplays;
+  int battleCommitButtonRefreshes = 0;
+  int battlePanelDraws = 0;
+  int battlePanelOpenings = 0;
+  // What the stack panel and its battle layout show under the pointer.
+  int16_t unitUnderPointer = -1;
+  int16_t battleUnitUnderPointer = -1;
 };
 
 // A computer opponent whose state a test sets. Installed for its lifetime.
@@ -86,12 +125,19 @@ public:
   void clearAiAttackMarks() override { ++aiAttackMarkClears; }
   void setBridgeBlownFlag(int16_t value) override { bridgeBlownFlags.push_back(value); }
   void executeAttackMatrixEntry(int16_t start) override { attackEntries.push_back(start); }
+  void startComputerTurn() override { ++computerTurnStarts; }
+  int16_t aiRunMode() const override { return runMode; }
+  void setAiRunMode(int16_t mode) override { runMode = mode; }
+  void setAiDelay(int16_t ticks) override { delays.push_back(ticks); }
 
   int16_t moving = 0;
   int16_t turnOpen = 0;
   int aiAttackMarkClears = 0;
   std::vector<int16_t> bridgeBlownFlags;
   std::vector<int16_t> attackEntries;
+  int computerTurnStarts = 0;
+  int16_t runMode = 0;
+  std::vector<int16_t> delays;
 };
 
 // Sound effects recorded in the order asked. Installed for its lifetime.
@@ -111,10 +157,14 @@ public:
   void playBridgeSound(bool build, bool bridgeBlown) override { bridgeSounds.push_back({build, bridgeBlown}); }
   void startMoveSound(int16_t sound) override { moveSounds.push_back(sound); }
   void stopMoveSound() override { ++moveSoundStops; }
+  void playBombardSound(int16_t hits) override { bombardSounds.push_back(hits); }
+  void playBattleSound() override { ++battleSounds; }
 
   std::vector<BridgeSound> bridgeSounds;
   std::vector<int16_t> moveSounds;
   int moveSoundStops = 0;
+  std::vector<int16_t> bombardSounds;
+  int battleSounds = 0;
 };
 
 // A session that counts the turn-state saves. Installed for its lifetime.

@@ -65,11 +65,23 @@ public:
   }
   void showArtilleryRangeOverlay(int32_t unit) override { artilleryOverlays.push_back(unit); }
   void clearAiMatrixOverlay() override { ++aiMatrixOverlayClears; }
+  void requestAllPanelsRedraw() override { ++allPanelsRedraws; }
+  void clampViewOrigin() override { ++viewOriginClamps; }
+  void drawOverviewMap(int32_t mode, int32_t redraw) override { overviewMapDraws.push_back({mode, redraw}); }
+  void drawOverviewViewBox(int32_t column, int32_t row) override { overviewBoxDraws.push_back({column, row}); }
 
   std::vector<int32_t> toggledOptions;
   std::vector<int32_t> selectedFormations;
   std::vector<int32_t> artilleryOverlays;
   int aiMatrixOverlayClears = 0;
+  int allPanelsRedraws = 0;
+  int viewOriginClamps = 0;
+  struct OverviewDraw {
+    int32_t mode;
+    int32_t redraw;
+    bool operator==(const OverviewDraw&) const = default;
+  };
+  std::vector<OverviewDraw> overviewMapDraws;
 
   struct Hex {
     int32_t column;
@@ -87,8 +99,11 @@ public:
     ++hexsideMarkClears;
     return false;
   }
+  void redrawMapWindow(int32_t mode, bool) override { mapWindowRedraws.push_back(mode); }
+  std::vector<int32_t> mapWindowRedraws;
 
   Hex viewOrigin{0, 0};
+  std::vector<Hex> overviewBoxDraws;
   std::vector<Hex> madeVisible;
   std::vector<Hex> selectedHexes;
   int hexsideMarkClears = 0;

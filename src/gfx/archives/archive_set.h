@@ -86,8 +86,9 @@ public:
   // Returns the new position in the archive file, or -1; the position is not
   // held inside the entry.
   int32_t seekArchiveStream(int32_t stream, int32_t distance, int32_t origin);
-  // Zeroes the buffer, then fills it with the next plain bytes and returns
-  // their count; -2 (and last error -2) when the read would pass the entry's end.
+  // Fills the buffer with the next plain bytes, zero after the last one read,
+  // and returns their count; -2 (and last error -2, the buffer all zero) when
+  // the read would pass the entry's end.
   int32_t readArchiveStream(int32_t stream, std::span<uint8_t> buffer);
   int32_t getArchiveStreamSize(int32_t stream);
   int32_t getArchiveStreamKind(int32_t stream);

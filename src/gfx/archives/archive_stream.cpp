@@ -39,11 +39,14 @@ int32_t PictureArchiveSet::openArchiveEntryInSlot(int32_t slot, std::string_view
     setError(kArchiveErrorNotOpen);
     return -1;
   }
-  if (entry->checksumFlag && !verifyArchiveChecksum(file, entry->size, entry->checksum)) {
-    setError(kArchiveErrorChecksum);
-    return -1;
+  // Verifying reads the entry through; the stream starts at its first byte again.
+  if (entry->checksumFlag) {
+    if (!verifyArchiveChecksum(file, entry->size, entry->checksum)) {
+      setError(kArchiveErrorChecksum);
+      return -1;
+    }
+    file.seek(entry->dataOffset, platform::SeekOrigin::Begin);
   }
-  file.seek(entry->dataOffset, platform::SeekOrigin::Begin);
 
   *freeStream = ArchiveStream{
       .open = 1,
@@ -83,14 +86,18 @@ int32_t PictureArchiveSet::readArchiveStream(int32_t stream, std::span<uint8_t> 
   const std::lock_guard lock(mutex_);
   ArchiveStream* open = requireStream(stream);
   if (open == nullptr) return -1;
-  std::fill(buffer.begin(), buffer.end(), uint8_t{0});
   // A position before the entry is allowed: it reads the archive's bytes there.
   const int64_t room = archiveStreamEnd(*open) - open->file.tell();
   if (room < 0 || buffer.size() > static_cast<uint64_t>(room)) {
+    std::fill(buffer.begin(), buffer.end(), uint8_t{0});
     setError(kArchiveErrorPastEnd);
     return kArchiveErrorPastEnd;
   }
-  return static_cast<int32_t>(readPlain(*open, buffer));
+  // Only what the read leaves is zeroed: a picture-sized buffer is not
+  // written twice.
+  const size_t got = readPlain(*open, buffer);
+  std::fill(buffer.begin() + static_cast<ptrdiff_t>(got), buffer.end(), uint8_t{0});
+  return static_cast<int32_t>(got);
 }
 
 size_t PictureArchiveSet::readPlain(ArchiveStream& stream, std::span<uint8_t> buffer) {

@@ -1,23 +1,12 @@
 #include "gfx/colour_packing.h"
 #include "gfx/drawing/hex_mask.h"
+#include "gfx/drawing/hex_runs.h"
 #include "gfx/drawing/locked_pair.h"
 #include "gfx/drawing/pixel_mixing.h"
-#include "gfx/drawing/pixel_runs.h"
 
 namespace vostrel {
 
 namespace {
-
-// Every run of the hex mask from the box at (sx, sy) onto the box at (dx, dy).
-template <typename Pixel>
-VOSTREL_ALSO_FOR_AVX2 void rewriteHexRuns(const PixelView& from, int32_t sx, int32_t sy, const PixelView& to,
-                                          int32_t dx, int32_t dy, const Pixel& pixel) {
-  const auto runOf = [](int32_t row) {
-    const HexMaskRow& mask = hexMask[static_cast<size_t>(row)];
-    return RowRun{mask.skip, mask.run};
-  };
-  rewriteRows(from, sx, sy, to, dx, dy, kHexBoxHeight, runOf, pixel);
-}
 
 // With one of two rules, chosen once for the hex rather than per pixel.
 template <typename First, typename Second>
@@ -59,10 +48,9 @@ bool GraphicsSystem::qvgsCopyHex(int32_t source, int32_t sx, int32_t sy, int32_t
 
 bool GraphicsSystem::qvgsCopyHexTransparent(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx,
                                             int32_t dy) {
-  const LaneConstant key(colourKeyPixel);
-  const auto keyed = [key](const auto& s, const auto& d) __attribute__((always_inline)) {
-    return pickPixels(s == key.as<PixelType<decltype(s)>>(), d, s);
-  };
+  const SourceKeyed keyed{LaneConstant(colourKeyPixel), [](const auto& s) __attribute__((always_inline)) {
+                            return s;
+                          }};
   return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, false},
                        [&](const PixelView& from, const PixelView& to) {
                          rewriteHexRuns(from, sx, sy, to, dx, dy, keyed);
@@ -92,18 +80,16 @@ bool GraphicsSystem::qvgsTintHex(int32_t source, int32_t sx, int32_t sy, int32_t
   const uint16_t sourceWeight = level >= 1 && level <= 14 ? static_cast<uint16_t>(level) : kBlendLevelWhole;
   const LaneConstant sourceShare(sourceWeight);
   const LaneConstant tintShare(static_cast<uint16_t>(kBlendLevelWhole - sourceWeight));
-  const auto painted = [=](const auto& s, const auto& d) __attribute__((always_inline)) {
-    using Pixels = PixelType<decltype(s)>;
-    return pickPixels(s == key.as<Pixels>(), d, tint.as<Pixels>());
-  };
+  const SourceKeyed painted{key, [=](const auto& s) __attribute__((always_inline)) {
+                              return tint.as<PixelType<decltype(s)>>();
+                            }};
   return withDisplayLayout([&](auto layout) {
     using Layout = decltype(layout);
-    const auto tinted = [=](const auto& s, const auto& d) __attribute__((always_inline)) {
-      using Pixels = PixelType<decltype(s)>;
-      const Pixels mixed = mixPixels<Layout>(s, sourceShare.as<Pixels>(), tint.as<Pixels>(), tintShare.as<Pixels>(),
-                                             kBlendLevelShift);
-      return pickPixels(s == key.as<Pixels>(), d, mixed);
-    };
+    const SourceKeyed tinted{key, [=](const auto& s) __attribute__((always_inline)) {
+                               using Pixels = PixelType<decltype(s)>;
+                               return mixPixels<Layout>(s, sourceShare.as<Pixels>(), tint.as<Pixels>(),
+                                                        tintShare.as<Pixels>(), kBlendLevelShift);
+                             }};
     return drawHexShaped(source, sx, sy, destination, dx, dy, {1, true, false},
                          [&](const PixelView& from, const PixelView& to) {
                            rewriteHexRunsWithEither(paint, painted, tinted, from, sx, sy, to, dx, dy);
@@ -132,19 +118,18 @@ bool GraphicsSystem::blendHex(int32_t source, int32_t sx, int32_t sy, int32_t de
   const auto recoloured = [=](const auto& s) __attribute__((always_inline)) {
     return pickPixels(s == 0, black.as<PixelType<decltype(s)>>(), s);
   };
-  const auto copied = [=](const auto& s, const auto& d) __attribute__((always_inline)) {
-    return pickPixels(s == key.as<PixelType<decltype(s)>>(), d, recoloured(s));
-  };
+  const SourceKeyed copied{key, [=](const auto& s) __attribute__((always_inline)) {
+                             return recoloured(s);
+                           }};
   return withDisplayLayout([&](auto layout) {
     using Layout = decltype(layout);
-    const auto blended = [=](const auto& s, const auto& d) __attribute__((always_inline)) {
-      using Pixels = PixelType<decltype(s)>;
-      // A transparent destination counts as black.
-      const Pixels under = pickPixels(d == key.as<Pixels>(), Pixels{}, d);
-      const Pixels mixed = mixPixels<Layout>(recoloured(s), sourceShare.as<Pixels>(), under,
-                                             destinationShare.as<Pixels>(), kBlendLevelShift);
-      return pickPixels(s == key.as<Pixels>(), d, mixed);
-    };
+    const SourceKeyed blended{key, [=](const auto& s, const auto& d) __attribute__((always_inline)) {
+                                using Pixels = PixelType<decltype(s)>;
+                                // A transparent destination counts as black.
+                                const Pixels under = pickPixels(d == key.as<Pixels>(), Pixels{}, d);
+                                return mixPixels<Layout>(recoloured(s), sourceShare.as<Pixels>(), under,
+                                                         destinationShare.as<Pixels>(), kBlendLevelShift);
+                              }};
     return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, false},
                          [&](const PixelView& from, const PixelView& to) {
                            rewriteHexRunsWithEither(copy, copied, blended, from, sx, sy, to, dx, dy);

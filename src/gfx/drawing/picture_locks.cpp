@@ -78,10 +78,6 @@ PixelView GraphicsSystem::pictureView(int32_t picture) const {
   return surfacePixels(*slot.surface);
 }
 
-void GraphicsSystem::touchPicture(int32_t picture) {
-  if (validPicture(picture)) pictureSlots[static_cast<size_t>(picture)].age = 0;
-}
-
 bool GraphicsSystem::isEightBitPicture(int32_t picture) const {
   return validPicture(picture) && pictureSlots[static_cast<size_t>(picture)].storageKind == kStorageEightBit;
 }

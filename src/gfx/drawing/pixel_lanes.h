@@ -20,6 +20,11 @@ inline constexpr int32_t kPixelLanes = 16;
 using PixelLanes = uint16_t __attribute__((vector_size(32)));
 using LaneFlags = int16_t __attribute__((vector_size(32)));
 
+// Thirty-two pixels in one 64-byte vector, for the AVX-512 paths.
+inline constexpr int32_t kWidePixelLanes = 32;
+using WidePixelLanes = uint16_t __attribute__((vector_size(64)));
+using WideLaneFlags = int16_t __attribute__((vector_size(64)));
+
 [[gnu::always_inline]] inline PixelLanes loadLanes(const uint16_t* pixels) {
   PixelLanes lanes;
   std::memcpy(&lanes, pixels, sizeof lanes);
@@ -44,6 +49,11 @@ inline uint16_t pickPixels(bool take, uint16_t whenTrue, uint16_t whenFalse) { r
   return take ? whenTrue : whenFalse;
 }
 
+[[gnu::always_inline]] inline WidePixelLanes pickPixels(const WideLaneFlags& take, const WidePixelLanes& whenTrue,
+                                                       const WidePixelLanes& whenFalse) {
+  return take ? whenTrue : whenFalse;
+}
+
 // A value the rules use, kept both as it is and in every lane, made once
 // before the loops so that they do not rebuild the lanes for every run.
 struct LaneConstant {
@@ -53,8 +63,11 @@ struct LaneConstant {
   [[gnu::always_inline]] Pixels as() const {
     if constexpr (std::is_same_v<Pixels, uint16_t>) {
       return one;
-    } else {
+    } else if constexpr (std::is_same_v<Pixels, PixelLanes>) {
       return lanes;
+    } else {
+      // Wide lanes are built where they are used, inside the AVX-512 paths.
+      return Pixels{} + one;
     }
   }
 

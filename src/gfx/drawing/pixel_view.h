@@ -29,7 +29,9 @@ PixelView surfacePixels(PictureSurface& surface);
 
 // Whether (x, y, w, h) lies inside a width x height area; an empty rectangle
 // never does. Wide arguments, so that sums of hostile coordinates cannot overflow.
-bool areaHolds(int64_t width, int64_t height, int64_t x, int64_t y, int64_t w, int64_t h);
+inline bool areaHolds(int64_t width, int64_t height, int64_t x, int64_t y, int64_t w, int64_t h) {
+  return w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= width && y + h <= height;
+}
 
 inline bool viewHolds(const PixelView& view, int64_t x, int64_t y, int64_t w, int64_t h) {
   return areaHolds(view.width, view.height, x, y, w, h);

@@ -2,6 +2,8 @@
 
 #include "gfx/colour_packing.h"
 #include "gfx/drawing/avx2_clones.h"
+#include "gfx/drawing/avx512_support.h"
+#include "gfx/pictures/bgr_rows.h"
 #include "gfx/little_endian_fields.h"
 
 namespace vostrel {
@@ -33,7 +35,7 @@ template <bool Rgb555>
       }
       break;
     case 24:
-      for (int32_t x = 0; x < width; ++x) target[x] = pack(source[3 * x + 2], source[3 * x + 1], source[3 * x]);
+      packBgrRow<Rgb555>(source, width, target);
       break;
     default:
       // 16-bit pixels are 5-5-5 and stay so on a 5-5-5 display.
@@ -45,19 +47,27 @@ template <bool Rgb555>
   }
 }
 
-// Every row, the bottom one first; with AVX2 the 3-byte pixels are gathered
-// a vector at a time.
-template <bool Rgb555>
-VOSTREL_ALSO_FOR_AVX2 void convertRows(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels,
-                                       int32_t pitchBytes) {
+// Runs convert(bitmap row, picture row) on every row, the bottom one first.
+template <typename Convert>
+[[gnu::always_inline]] inline void forEachRow(const BmpHeader& header, std::span<const uint8_t> body,
+                                              uint16_t* pixels, int32_t pitchBytes, Convert convert) {
   const size_t stride = static_cast<size_t>(rowBytes(header));
   const size_t colourTable = header.bitCount == 8 ? kBmpColourTableSize : 0;
   const uint8_t* rows = body.data() + colourTable;
   for (int32_t k = 0; k < header.height; ++k) {
     auto* target = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) +
                                                static_cast<ptrdiff_t>(header.height - 1 - k) * pitchBytes);
-    convertRow<Rgb555>(header, rows + static_cast<size_t>(k) * stride, body.data(), target);
+    convert(rows + static_cast<size_t>(k) * stride, target);
   }
+}
+
+// With AVX2 the 3-byte pixels are gathered a vector at a time.
+template <bool Rgb555>
+VOSTREL_ALSO_FOR_AVX2 void convertRows(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels,
+                                       int32_t pitchBytes) {
+  forEachRow(header, body, pixels, pitchBytes, [&](const uint8_t* source, uint16_t* target) {
+    convertRow<Rgb555>(header, source, body.data(), target);
+  });
 }
 
 }  // namespace
@@ -86,6 +96,12 @@ int64_t bmpBodySize(const BmpHeader& header) {
 
 void convertBmpPixels(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels, int32_t pitchBytes,
                       bool rgb555) {
+  if (header.bitCount == 24 && processorHasAvx512BytePermutes()) {
+    forEachRow(header, body, pixels, pitchBytes, [&](const uint8_t* source, uint16_t* target) {
+      packBgrRowAvx512(source, header.width, rgb555, target);
+    });
+    return;
+  }
   if (rgb555) {
     convertRows<true>(header, body, pixels, pitchBytes);
   } else {

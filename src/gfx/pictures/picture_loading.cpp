@@ -7,6 +7,7 @@
 #include "gfx/pictures/bmp_picture.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/pictures/eight_bit_picture.h"
+#include "gfx/pictures/picture_surface.h"
 #include "gfx/system/graphics_system.h"
 #include "platform/name_order.h"
 
@@ -116,7 +117,8 @@ bool GraphicsSystem::qvgsLoadBmpPicture(int32_t picture) {
       header->height > height) {
     return fail(kGraphicsErrorPictureUnreadable, picture);
   }
-  std::vector<uint8_t> body(static_cast<size_t>(storedBody));
+  // Not zeroed first: the read fills it.
+  std::vector<uint8_t, DefaultInitAllocator<uint8_t>> body(static_cast<size_t>(storedBody));
   if (!entry.read(body)) return fail(kGraphicsErrorPictureUnreadable, picture);
   entry.close();
 

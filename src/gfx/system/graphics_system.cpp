@@ -178,6 +178,4 @@ const PictureSlot* GraphicsSystem::getPictureSlot(int32_t picture) const {
   return validPicture(picture) ? &pictureSlots[static_cast<size_t>(picture)] : nullptr;
 }
 
-bool GraphicsSystem::validPicture(int32_t picture) const { return picture >= 0 && picture < getPictureCount(); }
-
 }  // namespace vostrel

@@ -383,7 +383,10 @@ public:
 private:
   uint16_t packColourRgb(uint8_t red, uint8_t green, uint8_t blue) const;
   uint16_t packColourBgr(uint32_t colour) const;
-  void touchPicture(int32_t picture);
+  // Inline, as every drawing call marks its pictures used.
+  void touchPicture(int32_t picture) {
+    if (validPicture(picture)) pictureSlots[static_cast<size_t>(picture)].age = 0;
+  }
   bool isEightBitPicture(int32_t picture) const;
   // The picture's surface without locking; an empty view when it has none.
   PixelView pictureView(int32_t picture) const;
@@ -503,7 +506,7 @@ private:
 
 private:
   bool fail(uint32_t code, int32_t detail);
-  bool validPicture(int32_t picture) const;
+  bool validPicture(int32_t picture) const { return picture >= 0 && picture < getPictureCount(); }
 
   // Start-up and display set-up (graphics_system.cpp, graphics_display_modes.cpp).
   bool qvgsReadDefinitionFile(std::string_view fileName);

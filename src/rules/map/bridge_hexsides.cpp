@@ -67,6 +67,23 @@ bool hasEnd(int column, int row, int direction, int endColumn, int endRow, int e
   return column == endColumn && row == endRow && direction == endDirection;
 }
 
+// The first bridge with an end at (column, row) facing `direction`; with
+// placedOnly, bridges whose first end lacks a column or a row are passed by.
+int16_t bridgeAt(int column, int row, int direction, bool placedOnly) {
+  // Unplaced ends sit at (0, 0); nothing is found there.
+  if (column == 0 && row == 0) return kNoIndex;
+  const std::vector<BridgeRecord>& bridges = gameDatabase().bridges;
+  for (size_t index = 0; index < bridges.size(); ++index) {
+    const BridgeRecord& bridge = bridges[index];
+    if (placedOnly && (bridge.endColumn == 0 || bridge.endRow == 0)) continue;
+    if (hasEnd(column, row, direction, bridge.endColumn, bridge.endRow, bridge.hexside) ||
+        hasEnd(column, row, direction, bridge.endColumn2, bridge.endRow2, bridge.hexside2)) {
+      return static_cast<int16_t>(index);
+    }
+  }
+  return kNoIndex;
+}
+
 }  // namespace
 
 void recomputeBridgeHexsides(bool clearOnly) {
@@ -83,18 +100,8 @@ void recomputeBridgeHexsides(bool clearOnly) {
   }
 }
 
-int16_t findBridgeAtHexside(int column, int row, int direction) {
-  // Unplaced ends sit at (0, 0); nothing is found there.
-  if (column == 0 && row == 0) return kNoIndex;
-  const std::vector<BridgeRecord>& bridges = gameDatabase().bridges;
-  for (size_t index = 0; index < bridges.size(); ++index) {
-    const BridgeRecord& bridge = bridges[index];
-    if (hasEnd(column, row, direction, bridge.endColumn, bridge.endRow, bridge.hexside) ||
-        hasEnd(column, row, direction, bridge.endColumn2, bridge.endRow2, bridge.hexside2)) {
-      return static_cast<int16_t>(index);
-    }
-  }
-  return kNoIndex;
-}
+int16_t findBridgeAtHexside(int column, int row, int direction) { return bridgeAt(column, row, direction, false); }
+
+int16_t bridgeIndexAtHexside(int column, int row, int direction) { return bridgeAt(column, row, direction, true); }
 
 }  // namespace vostrel

@@ -12,4 +12,8 @@ void recomputeBridgeHexsides(bool clearOnly);
 // The bridge with an end at (column, row) facing `direction`; -1 when none.
 int16_t findBridgeAtHexside(int column, int row, int direction);
 
+// As findBridgeAtHexside, passing by bridges whose first end lacks a column
+// or a row (not placed on this map).
+int16_t bridgeIndexAtHexside(int column, int row, int direction);
+
 }  // namespace vostrel

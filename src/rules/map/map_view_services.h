@@ -55,6 +55,18 @@ public:
   virtual void selectHex(int32_t column, int32_t row) = 0;
   // Clears the bridge-action marks of the hexsides; true when any was set.
   virtual bool clearHexsideMarks() = 0;
+  // Copies the map surface into the map window: mode -19 redraws every
+  // visible hex first, -17 only those marked dirty.
+  virtual void redrawMapWindow(int32_t mode, bool presentAll) = 0;
+  // Asks every panel and the whole map window to be redrawn.
+  virtual void requestAllPanelsRedraw() = 0;
+  // Clamps the view origin to the map for the current display size and jumps there.
+  virtual void clampViewOrigin() = 0;
+  // Draws the overview map and asks for its box to be redrawn.
+  virtual void drawOverviewMap(int32_t mode, int32_t redraw) = 0;
+  // Draws the visible-area rectangle and the battle marker on the overview
+  // map; (-1, -1) stands for the current origin.
+  virtual void drawOverviewViewBox(int32_t column, int32_t row) = 0;
 };
 
 // The map window's redraw request and its levels.
@@ -63,6 +75,8 @@ inline constexpr int32_t kRedrawDirtyHexes = 1;
 inline constexpr int32_t kRedrawWholeMap = 2;
 // The stack slots panel's redraw request.
 inline constexpr int32_t kStackSlotsRedraw = 12;
+// The redrawMapWindow mode that redraws every visible hex.
+inline constexpr int32_t kRedrawEveryVisibleHex = -19;
 
 inline constexpr int32_t kDisplayOptionCount = 36;
 inline constexpr int32_t kUnstoredDisplayOption = 32;
@@ -93,6 +107,11 @@ public:
   void makeHexVisible(int32_t, int32_t) override {}
   void selectHex(int32_t, int32_t) override {}
   bool clearHexsideMarks() override { return false; }
+  void redrawMapWindow(int32_t, bool) override {}
+  void requestAllPanelsRedraw() override {}
+  void clampViewOrigin() override {}
+  void drawOverviewMap(int32_t, int32_t) override {}
+  void drawOverviewViewBox(int32_t, int32_t) override {}
 
   int32_t rangeMarkKind = 0;
   int32_t rangeMarkMode = 0;

@@ -6,7 +6,7 @@
 #include "rules/map/map_view_services.h"
 #include "rules/map/selected_stack.h"
 #include "rules/map/stack_selection.h"
-#include "rules/orders/battle_participants.h"
+#include "rules/battles/battle_participants.h"
 #include "rules/units/step_replacement.h"
 #include "rules/units/unit_transport.h"
 #include "rules/map/country_sides.h"

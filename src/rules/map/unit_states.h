@@ -13,5 +13,7 @@ constexpr uint8_t kFirstHeldAlertStatus = 2;   // alertStatus 2..13: held back f
 constexpr uint8_t kSupportActionPontoons = 1;  // supportAction
 constexpr uint8_t kEntrenchDugIn = 1;          // entrenchClass
 constexpr uint8_t kEntrenchFort = 2;
+constexpr uint8_t kTroopSubStandard = 1;      // troopQuality
+constexpr uint8_t kTroopElite = 3;
 
 }  // namespace vostrel

@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "data/game_database.h"
+#include "rules/battles/battle_resolution.h"
+#include "rules/battles/battle_results.h"
+#include "rules/battles/bombard_result.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/bridge_blowing.h"
@@ -17,6 +20,8 @@
 #include "rules/records/order_bodies.h"
 #include "rules/records/order_body_codec.h"
 #include "rules/screen_services.h"
+#include "rules/session_services.h"
+#include "rules/units/unit_step_hit_marks.h"
 #include "session/network_session.h"
 
 namespace vostrel {
@@ -48,25 +53,35 @@ void executeInitiateCombat(std::span<const uint8_t> message, std::span<const uin
   screenServices().invalidateScreen();
 }
 
+// A battle whose record names a table, odds, die or participant that does
+// not exist is dropped, whoever sent it.
 void executeResolveCombat(std::span<const uint8_t> message, std::span<const uint8_t> body) {
+  BattleRecord battle;
+  if (!decodeOrderBody(body, battle) || !isBattleRecordUsable(battle)) return;
   if (computerOpponent().isComputerMoving() != 0) gamePanels().clearStripAboveBattlePanel();
   appendTurnScript(message, kBattleRecordBytes);
-  BattleRecord battle;
-  decodeOrderBody(body, battle);
   const CurrentOrderState& state = currentOrderState();
-  if (state.replayedOrder != 0 || state.computerOrder != 0) {
-    mapView().centreViewOn(battle.targetCol, battle.targetRow, false, false);
-  }
+  const int16_t shown = state.replayedOrder != 0 || state.computerOrder != 0 ? 1 : 0;
+  setBattleRecord(battle, shown);
+  if (shown != 0) mapView().centreViewOn(battle.targetCol, battle.targetRow, false, false);
+  clearUnitStepHitMarks();
+  sessionServices().saveTurnEndState();
 }
 
 void executeBombard(std::span<const uint8_t> message, std::span<const uint8_t> body) {
   const bool computerMoving = computerOpponent().isComputerMoving() != 0;
-  const bool shown = computerMoving || currentOrderState().replayedOrder != 0;
-  appendTurnScript(message, kBombardRecordBytes);
+  const int16_t replayed = currentOrderState().replayedOrder;
+  const bool shown = computerMoving || replayed != 0;
   BombardRecord fire;
-  decodeOrderBody(body, fire);
+  // A fire whose firer, target hexes or targets name nothing is dropped.
+  if (!decodeOrderBody(body, fire) || !isBombardRecordUsable(fire)) return;
+  appendTurnScript(message, kBombardRecordBytes);
   if (computerMoving) storeLastBombardRecord(fire);
   if (shown) showOrderHex(fire.targets[0].col, fire.targets[0].row);
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
+  const bool isLocal = header && header->senderSlot == getLocalPlayerSlot();
+  applyBombardResult(fire, isLocal ? 1 : 0, replayed);
+  if (shown) gamePanels().drawFireDisplay(fire);
 }
 
 void executeUnitOrder(int16_t code, std::span<const uint8_t> message, std::span<const uint8_t> body) {

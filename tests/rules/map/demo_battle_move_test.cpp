@@ -5,28 +5,15 @@
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/map/active_map_geometry.h"
 #include "rules/map/move_route.h"
-#include "rules/map/stack_move_fixture.h"
+#include "rules/map/demo_battle_fixture.h"
 #include "rules/map/stack_move_order.h"
 #include "rules/map/stack_selection.h"
 
 namespace vostrel::test {
 namespace {
 
-// The demo battle on good ground at the start of the Axis turn, every unit
-// with its full operation points.
-class DemoBattleMoveTest : public StackMoveTest {
+class DemoBattleMoveTest : public DemoBattleTest {
 protected:
-  void SetUp() override {
-    StackMoveTest::SetUp();
-    kit::buildDemoBattle();
-    resizeMoveGrid(kit::kDemoMapColumns, kit::kDemoMapRows);
-    setMoveGridStale();
-    setGroundCondition(gameState(), kConditionGood);
-    gameState().turn = 1;
-    gameState().sideToMove = 1;
-    for (UnitRecord& record : gameDatabase().units) record.operationPoints = record.unitOps;
-  }
-
   // What the route's steps cost, each from the hex it leaves, by the last search.
   static int routeCost(const StackMoveRecord& stack) {
     int16_t column = stack.startCol;

@@ -114,6 +114,9 @@ TEST_F(OrderPipelineTest, TheComputersBattleIsCentredAndAPlayersIsNot) {
   clearBattleRecord(battle);
   battle.targetCol = 4;
   battle.targetRow = 6;
+  battle.crtNumber = 1;
+  battle.columnBase = 1;
+  setBits(battle.oddsWord, kDie1, 1);
 
   execute(orderMessage(kOrderResolveCombat, battle));
   EXPECT_TRUE(view.centredOn.empty());

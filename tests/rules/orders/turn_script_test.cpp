@@ -105,8 +105,11 @@ TEST_F(TurnScriptTest, ABattleKeepsItsHeadAndTheEntriesInUse) {
   BattleRecord battle;
   clearBattleRecord(battle);
   battle.targetCol = 4;
+  battle.crtNumber = 1;
+  battle.columnBase = 1;
+  setBits(battle.oddsWord, kDie1, 1);
   for (int16_t i = 0; i < 3; ++i) battle.attackers[static_cast<size_t>(i)].unit = static_cast<int16_t>(10 + i);
-  battle.attackers[4].unit = 20;  // after the first empty slot: not counted
+  battle.attackers[4].unit = 13;  // after the first empty slot: not counted
   battle.defenders[0].unit = 7;
   execute(orderMessage(kOrderResolveCombat, battle));
 
