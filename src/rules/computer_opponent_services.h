@@ -30,6 +30,9 @@ public:
   virtual void setAiRunMode(int16_t mode) = 0;
   // Pauses the computer's turn for `ticks` ticks before it acts again.
   virtual void setAiDelay(int16_t ticks) = 0;
+  // 1 when the objective's hex is held by the enemy of the side to move (with
+  // negate: when it is not); 0 for an objective of -1 or one naming nothing.
+  virtual int16_t isObjectiveEnemyHeld(int16_t objective, int16_t negate) const = 0;
 };
 
 // No computer opponent: it never moves.
@@ -44,6 +47,8 @@ public:
   int16_t aiRunMode() const override { return 0; }
   void setAiRunMode(int16_t) override {}
   void setAiDelay(int16_t) override {}
+  // Read from the hex's control.
+  int16_t isObjectiveEnemyHeld(int16_t objective, int16_t negate) const override;
 };
 
 inline ComputerOpponentServices& computerOpponent() { return installedService<ComputerOpponentServices, AbsentComputerOpponent>().get(); }

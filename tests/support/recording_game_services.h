@@ -129,6 +129,12 @@ public:
   int16_t aiRunMode() const override { return runMode; }
   void setAiRunMode(int16_t mode) override { runMode = mode; }
   void setAiDelay(int16_t ticks) override { delays.push_back(ticks); }
+  int16_t isObjectiveEnemyHeld(int16_t objective, int16_t negate) const override {
+    if (objective == -1) return 0;
+    bool held = false;
+    for (int16_t index : enemyHeldObjectives) held = held || index == objective;
+    return static_cast<int16_t>(held != (negate != 0));
+  }
 
   int16_t moving = 0;
   int16_t turnOpen = 0;
@@ -138,6 +144,7 @@ public:
   int computerTurnStarts = 0;
   int16_t runMode = 0;
   std::vector<int16_t> delays;
+  std::vector<int16_t> enemyHeldObjectives;  // the objectives the enemy of the side to move holds
 };
 
 // Sound effects recorded in the order asked. Installed for its lifetime.

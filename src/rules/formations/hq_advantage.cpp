@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "data/records/game_state.h"
+#include "rules/map/country_sides.h"
 
 namespace vostrel {
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kMaxMobilePower = 10;
 constexpr int kMaxRating = 4;
+constexpr int kSupplyLevelColumn = 7;
 
 // 0 for a person's side, for a unit that is no headquarters and for no unit.
 int computerLevelOfHq(const UnitRecord* unit) {
@@ -38,6 +40,24 @@ int ratingBonusForLevel(int level) {
   return level == 4 ? 2 : 0;
 }
 
+int supplyPercentForLevel(int level) {
+  switch (level) {
+    case 1: return 150;
+    case 2: return 250;
+    case 3: return 270;
+    case 4: return 300;
+    default: return 100;
+  }
+}
+
+// 0 for a country or turn outside its table.
+int countrySupplyLevel(const UnitRecord& unit) {
+  const CountryRecord* country = countryRecord(unit.country);
+  const int turn = gameState().turn;
+  if (country == nullptr || turn < 0 || turn >= kTurnTableEntries) return 0;
+  return country->turnTable[static_cast<size_t>(turn)][kSupplyLevelColumn];
+}
+
 }  // namespace
 
 int hqRangeWithAdvantage(int hqUnit, int which) {
@@ -55,6 +75,13 @@ int hqRatingWithAdvantage(int hqUnit, int which) {
   const int value = which != 0 ? hq->hqArtilleryResupply : hq->hqCombatResupply;
   const int bonus = value != 0 ? ratingBonusForLevel(computerLevelOfHq(hq)) : 0;
   return std::min(value + bonus, kMaxRating);
+}
+
+int turnScaledHqValue(int unit, int value) {
+  const UnitRecord* record = recordAt(gameDatabase().units, unit);
+  if (record == nullptr) return 0;
+  const int scaled = value * countrySupplyLevel(*record) * 25 / 100;
+  return scaled * supplyPercentForLevel(computerLevelOfHq(record)) / 100;
 }
 
 }  // namespace vostrel
