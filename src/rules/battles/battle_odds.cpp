@@ -32,7 +32,6 @@ constexpr int kOverwhelmingMultiple = 50;
 constexpr int kHighestMultiple = 49;
 constexpr int kFirstMultipleIndex = 4;  // n to 1 for n >= 4 is index n + 4
 
-constexpr uint8_t kAttachedInHqRange = 2;
 
 constexpr int kMaxColumnShift = 3;
 constexpr int kNoColumnShift = -1;
@@ -129,7 +128,7 @@ std::array<bool, kBattleHexsides> noteCommittedAttackers(BattleRecord& record) {
       raiseBits(record.sidesWord, kTankAttackBest, unitAttackQuality(entry.unit, true, -1));
       raiseBits(record.stateFlags, kSapperBest, unitStepQualityModifier(entry.unit, -1));
       int16_t hq = -1;
-      if (unit->attachedToHq == kAttachedInHqRange && formationHqOfUnit(entry.unit, hq) != 0) {
+      if (unit->attachedToHq == kAttachedInRange && formationHqOfUnit(entry.unit, hq) != 0) {
         const UnitRecord* headquarters = unitAt(hq);
         if (headquarters->formationKey != 0 && headquarters->attackBonus != 0) {
           record.hqShiftBonus = std::max(record.hqShiftBonus, headquarters->attackBonus);

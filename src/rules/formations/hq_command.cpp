@@ -9,6 +9,7 @@
 #include "rules/map/map_queries.h"
 #include "rules/map/play_area_passes.h"
 #include "rules/map/sighting_terms.h"
+#include "rules/map/unit_states.h"
 
 namespace vostrel {
 
@@ -16,8 +17,6 @@ namespace {
 
 enum class CommandPass { kRangeActive, kAttach };
 
-constexpr uint8_t kMemberOutOfRange = 1;
-constexpr uint8_t kAttached = 2;
 constexpr uint8_t kFirstLaneStatus = 5;
 constexpr uint8_t kLastLaneStatus = 10;
 constexpr int kMobileShareTenths = 10;
@@ -64,7 +63,7 @@ void markUnitCommand(UnitRecord& unit, CommandPass pass) {
     if (inDrawnRange(cell)) unit.hqRangeActive = 1;
     return;
   }
-  unit.attachedToHq = suppliedForCountry(cell, unit.country) && inDrawnRange(cell) ? kAttached : kMemberOutOfRange;
+  unit.attachedToHq = suppliedForCountry(cell, unit.country) && inDrawnRange(cell) ? kAttachedInRange : kAttachedOutOfRange;
 }
 
 void markSuperiorUnitsInRange(const FormationRecord& superior) {
@@ -106,7 +105,7 @@ void markFormationCommand(int formationIndex, CommandPass pass) {
 
 void attachEmbarkedUnits(const FormationRecord& formation) {
   forEachFormationUnit(formation, [](UnitRecord& unit) {
-    if (isEmbarked(unit)) unit.attachedToHq = kAttached;
+    if (isEmbarked(unit)) unit.attachedToHq = kAttachedInRange;
   });
 }
 
@@ -120,7 +119,7 @@ void exertCommand(int formationIndex, CommandPass pass) {
   FormationRecord& formation = gameDatabase().formations[static_cast<size_t>(formationIndex)];
   UnitRecord& hq = gameDatabase().units[static_cast<size_t>(formation.hqUnit)];
   if (!isPlaced(hq) || hq.onMap == 0 || hq.arrivalTurn != 0) return;
-  if (pass == CommandPass::kAttach && isEmbarked(hq)) hq.attachedToHq = kAttached;
+  if (pass == CommandPass::kAttach && isEmbarked(hq)) hq.attachedToHq = kAttachedInRange;
   const HexCell* cell = unitCell(hq);
   if (!suppliedForCountry(cell, hq.country) || !commandsInItsArea(formation)) return;
   const int range = commandRange(formation, formation.hqUnit);
@@ -129,7 +128,7 @@ void exertCommand(int formationIndex, CommandPass pass) {
   if (pass == CommandPass::kRangeActive) {
     hq.hqRangeActive = 1;
   } else {
-    hq.attachedToHq = kAttached;
+    hq.attachedToHq = kAttachedInRange;
   }
   formation.hqColumn = hq.column;
   formation.hqRow = hq.row;
@@ -171,10 +170,10 @@ void attachUnitsToHqs(int side) {
   // through it, unless its own headquarters attached it already.
   for (UnitRecord& unit : gameDatabase().units) {
     if (!takesPartInCommand(unit, side) || unit.inHqRange == 0) continue;
-    if (unit.attachedToHq == kAttached) {
+    if (unit.attachedToHq == kAttachedInRange) {
       unit.inHqRange = 0;
     } else {
-      unit.attachedToHq = kAttached;
+      unit.attachedToHq = kAttachedInRange;
     }
   }
 }

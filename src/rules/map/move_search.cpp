@@ -9,6 +9,7 @@
 #include "rules/map/hex_geometry.h"
 #include "rules/map/move_cost_grid.h"
 #include "rules/map/move_route.h"
+#include "rules/map/unit_states.h"
 #include "rules/units/unit_lane.h"
 #include "rules/units/unit_movement_points.h"
 #include "rules/units/unit_transport.h"
@@ -121,7 +122,7 @@ const UnitRecord* formationHqOf(const UnitRecord& unit) {
 // Tenths of the hex penalties a unit attached within its headquarters' range is spared.
 int16_t unitPenaltyScale(const UnitRecord& unit) {
   const UnitRecord* hq = formationHqOf(unit);
-  if (unit.attachedToHq != 2 || hq == nullptr) return 0;
+  if (unit.attachedToHq != kAttachedInRange || hq == nullptr) return 0;
   return unit.moveClass <= kMoveClassHorse ? hq->legMoveBonus : hq->mechMoveBonus;
 }
 

@@ -6,6 +6,7 @@
 #include "rules/map/country_sides.h"
 #include "rules/map/map_queries_units.h"
 #include "rules/map/selected_stack.h"
+#include "rules/map/unit_states.h"
 #include "rules/units/unit_lane.h"
 #include "rules/units/unit_movement_points.h"
 #include "rules/units/unit_transport.h"
@@ -21,7 +22,6 @@ constexpr uint8_t kNoMoverUnitType = 10;
 constexpr int16_t kMixedTransportLimit = 5;
 constexpr int kTotalLimit = 127;
 constexpr int kLastFootMoveClass = 2;
-constexpr uint8_t kAttachedInRange = 2;
 // bits 1, 5-9 and 13-14 of `stackFlags`
 constexpr uint16_t kRecomputedFlags = 0x0002 | 0x03E0 | 0x6000;
 

@@ -15,5 +15,7 @@ constexpr uint8_t kEntrenchDugIn = 1;          // entrenchClass
 constexpr uint8_t kEntrenchFort = 2;
 constexpr uint8_t kTroopSubStandard = 1;      // troopQuality
 constexpr uint8_t kTroopElite = 3;
+constexpr uint8_t kAttachedOutOfRange = 1;    // attachedToHq: a formation member outside its HQ's range
+constexpr uint8_t kAttachedInRange = 2;       // inside it: the HQ's bonuses apply
 
 }  // namespace vostrel
