@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/game_database.h"
+#include "rules/battles/battle_participants.h"
 #include "rules/map/active_map_geometry.h"
 #include "rules/map/bridge_hexsides.h"
 #include "rules/map/country_sides.h"
@@ -196,7 +197,7 @@ void computeDirectAttackNumbers() {
     const auto toHit = static_cast<uint8_t>(unitDirectAttackNumber(entry.unit, false));
     if (best[hexside] == 0 || toHit < best[hexside]) best[hexside] = toHit;
     uint8_t& number = record.directAttackNumber[hexside];
-    if (bitsOf(entry.flags, kAttackerCommitted) != 0 && (number == 0 || toHit < number)) {
+    if (isAttackerCommitted(entry) && (number == 0 || toHit < number)) {
       number = toHit;
       record.directAttackCode[hexside] = targets ? kDirectAttackCommitted : kDirectAttackNoTarget;
     }

@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "rules/battles/battle_losses.h"
+#include "rules/battles/battle_participants.h"
 #include "rules/battles/battle_residue.h"
 #include "rules/battles/battle_resolution.h"
 #include "rules/battles/battle_retreats.h"
@@ -36,8 +37,6 @@ constexpr uint8_t kUnlimitedSpecials = 5;
 
 UnitRecord* unitAt(int index) { return recordAt(gameDatabase().units, index); }
 
-bool isCommitted(const BattleAttackerEntry& entry) { return bitsOf(entry.flags, kAttackerCommitted) != 0; }
-
 bool stackSurrendered(const BattleRecord& record) {
   return bitsOf(record.stateFlags, kSurrendered) != 0 || bitsOf(record.shiftWord, kSurrenderResult) != 0;
 }
@@ -52,7 +51,7 @@ void spendAttack(const BattleRecord& record, bool overrun) {
   const bool combatDefender = bitsOf(record.shiftWord, kNoCombatDefender) == 0;
   for (int slot = kBattleAttackerSlots - 1; slot >= 0; --slot) {
     const BattleAttackerEntry& entry = record.attackers[static_cast<size_t>(slot)];
-    if (!isCommitted(entry)) continue;
+    if (!isAttackerCommitted(entry)) continue;
     UnitRecord* unit = unitAt(entry.unit);
     if (unit == nullptr) continue;
     if (overrun) {

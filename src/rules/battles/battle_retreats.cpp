@@ -6,6 +6,7 @@
 #include "rules/battles/battle_losses.h"
 #include "rules/map/active_map_geometry.h"
 #include "rules/map/country_sides.h"
+#include "rules/map/held_neighbours.h"
 #include "rules/map/hex_stacks.h"
 #include "rules/map/map_queries.h"
 #include "rules/map/play_area_passes.h"
@@ -82,15 +83,10 @@ int16_t retreatCheck(const BattleRecord& record, int16_t& retreat) {
 }
 
 int16_t hasEnemyNeighbour(int col, int row, int side) {
-  NeighbourList neighbours;
-  listNeighbourHexes(col, row, neighbours);
-  for (const NeighbourHex& neighbour : neighbours) {
-    const HexCell* cell = hexAt(gameDatabase().hexMap, neighbour.column, neighbour.row);
-    if (cell == nullptr || !hasTerrainAndSide(*cell)) continue;
-    const UnitRecord* top = recordAt(gameDatabase().units, topUnit(*cell));
-    if (top != nullptr && top->side != side) return 1;
-  }
-  return 0;
+  return anyHeldNeighbour(col, row, [side](const HexCell& cell) {
+    const UnitRecord* top = recordAt(gameDatabase().units, topUnit(cell));
+    return top != nullptr && top->side != side;
+  });
 }
 
 RetreatWorkTable buildRetreatWorkTable(const BattleRecord& record) {

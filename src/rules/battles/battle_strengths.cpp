@@ -7,6 +7,7 @@
 #include "rules/dice.h"
 #include "rules/map/active_map_geometry.h"
 #include "rules/map/country_sides.h"
+#include "rules/map/held_neighbours.h"
 #include "rules/map/play_area_passes.h"
 #include "rules/map/sighting_terms.h"
 #include "rules/map/unit_states.h"
@@ -193,22 +194,18 @@ void setBattleDefender(BattleRecord& record, int16_t slot, int16_t unitIndex) {
 }
 
 int16_t hasReadyAttackerAdjacent(int16_t col, int16_t row, int16_t side) {
-  NeighbourList neighbours;
-  listNeighbourHexes(col, row, neighbours);
-  for (const NeighbourHex& neighbour : neighbours) {
-    const HexCell* cell = hexAt(gameDatabase().hexMap, neighbour.column, neighbour.row);
-    if (cell == nullptr || !hasTerrainAndSide(*cell)) continue;
+  return anyHeldNeighbour(col, row, [side](const HexCell& cell) {
     for (int slot = 0; slot < kUnitSlotCount; ++slot) {
-      const int16_t unitIndex = unitSlot(*cell, slot);
+      const int16_t unitIndex = unitSlot(cell, slot);
       const UnitRecord* unit = recordAt(gameDatabase().units, unitIndex);
       if (unit == nullptr || unit->unitType != kUnitTypeCombat || unit->side != side ||
           unit->troopQuality == kTroopSubStandard) {
         continue;
       }
-      if (unit->troopQuality == kTroopElite || !isUnitOutOfSupply(unitIndex)) return 1;
+      if (unit->troopQuality == kTroopElite || !isUnitOutOfSupply(unitIndex)) return true;
     }
-  }
-  return 0;
+    return false;
+  });
 }
 
 int16_t surrenderChanceFor(int16_t country, int16_t supported) {

@@ -7,6 +7,7 @@
 #include "rules/map/bridge_blowing.h"
 #include "rules/map/bridge_hexsides.h"
 #include "rules/map/country_sides.h"
+#include "rules/map/held_neighbours.h"
 #include "rules/map/play_area_passes.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_pipeline.h"
@@ -51,17 +52,14 @@ struct StepsAround {
 // a top unit, terrain and a side.
 StepsAround countStepsAround(int column, int row, int side) {
   StepsAround steps;
-  NeighbourList neighbours;
-  listNeighbourHexes(column, row, neighbours);
-  for (const NeighbourHex& neighbour : neighbours) {
-    const HexCell* cell = hexAt(gameDatabase().hexMap, neighbour.column, neighbour.row);
-    if (cell == nullptr || topUnit(*cell) == kNoIndex || !hasTerrainAndSide(*cell)) continue;
+  forEachHeldNeighbour(column, row, [&](const HexCell& cell) {
+    if (topUnit(cell) == kNoIndex) return;
     for (int slot = 0; slot < kUnitSlotCount; ++slot) {
-      const UnitRecord* unit = recordAt(gameDatabase().units, unitSlot(*cell, slot));
+      const UnitRecord* unit = recordAt(gameDatabase().units, unitSlot(cell, slot));
       if (unit == nullptr) continue;
       (unit->side == side ? steps.friendly : steps.enemy) += unit->topStepIndex + 1;
     }
-  }
+  });
   return steps;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/active_map_geometry.h"
+#include "rules/map/held_neighbours.h"
 #include "rules/map/hex_capture.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/play_area_passes.h"
@@ -22,18 +23,14 @@ bool isEnclosureCandidate(const HexCell& cell, int side) {
 bool isEnclosed(int column, int row, int side) {
   int held = 0;
   int others = 0;
-  NeighbourList neighbours;
-  listNeighbourHexes(column, row, neighbours);
-  for (const NeighbourHex& neighbour : neighbours) {
-    const HexCell* cell = hexAt(gameDatabase().hexMap, neighbour.column, neighbour.row);
-    if (cell == nullptr || !hasTerrainAndSide(*cell)) continue;
-    if (hexField(*cell, kControl) == side) {
+  forEachHeldNeighbour(column, row, [&](const HexCell& cell) {
+    if (hexField(cell, kControl) == side) {
       ++held;
-      continue;
+      return;
     }
     ++others;
-    if (isUnitOfOtherSide(topUnit(*cell), side)) held = kRuledOut;
-  }
+    if (isUnitOfOtherSide(topUnit(cell), side)) held = kRuledOut;
+  });
   return held > kEnclosingNeighbours || (held > 0 && others == 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/active_map_geometry.h"
+#include "rules/map/held_neighbours.h"
 #include "rules/map/map_queries.h"
 #include "rules/map/play_area_passes.h"
 #include "rules/map/selected_stack.h"
@@ -23,14 +24,8 @@ constexpr uint8_t kLastDamagedStepState = 3;
 
 // A neighbour taken this turn is not the unit's side's yet.
 bool isSurroundedByOwnHexes(const UnitRecord& unit) {
-  NeighbourList neighbours;
-  listNeighbourHexes(unit.column, unit.row, neighbours);
-  for (const NeighbourHex& neighbour : neighbours) {
-    const HexCell* cell = hexAt(gameDatabase().hexMap, neighbour.column, neighbour.row);
-    if (cell == nullptr || !hasTerrainAndSide(*cell)) continue;
-    if (hexField(*cell, kControl) != unit.side) return false;
-  }
-  return true;
+  return !anyHeldNeighbour(unit.column, unit.row,
+                           [&unit](const HexCell& cell) { return hexField(cell, kControl) != unit.side; });
 }
 
 bool hasStepsToRestore(const UnitRecord& unit, const UnitRecord& hq) {
