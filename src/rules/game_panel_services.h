@@ -60,6 +60,10 @@ public:
   // be placed by a player; then openDropZonePanel shows them.
   virtual int16_t collectDropZonesToPlace() = 0;
   virtual void openDropZonePanel(int16_t flag) = 0;
+  // 1 when the unit stands on a placed drop zone of its formation and lands
+  // there (move state, operation points, hex ownership, stacks and sighting
+  // set); 0 otherwise, and always for a unit in transit.
+  virtual int16_t landUnitAtDropZone(int16_t unit) = 0;
   // The game screen mode the panels switch on: 2 play on the map with the
   // main panels, 3 the drop-zone panel, 4 the capture panel.
   virtual void setGameScreenMode(int16_t mode) = 0;
@@ -108,6 +112,8 @@ public:
   void openCapturePanel() override {}
   int16_t collectDropZonesToPlace() override { return 0; }
   void openDropZonePanel(int16_t) override {}
+  // Drop zones are chosen on screen: without one no zone is placed.
+  int16_t landUnitAtDropZone(int16_t) override { return 0; }
   void setGameScreenMode(int16_t) override {}
   void openMainScreen() override {}
   void markBattleResolved() override {}

@@ -15,13 +15,30 @@ public:
   virtual void invalidateScreen() = 0;
   // Moves the system pointer to a screen position.
   virtual void qvgsSetCursorPos(int32_t x, int32_t y) = 0;
+  // Asks the screen switch to open a screen (120 the e-mail hand-over, 121
+  // the hand-over, 123 the end of the game) once the current step returns.
+  virtual void requestScreen(int32_t screen) = 0;
+  // Closes the screen shown over the map.
+  virtual void closeScreen() = 0;
+  // Fills a screen work picture with the background colour of the colour
+  // table, under the display lock.
+  virtual void fillWorkPictureWithBackground(int32_t picture) = 0;
+  // Shows the progress bar of a long step at `percent` (0 to 100).
+  virtual void drawLoadProgressBar(int32_t percent) = 0;
+  // The map pointer's mode and its value; (0, 0) is the normal pointer.
+  virtual void setPointerMode(int32_t mode, int32_t value) = 0;
 };
 
-// No screen: nothing to present.
+// No screen: nothing to present, no screen to open.
 class HeadlessScreen : public ScreenServices {
 public:
   void invalidateScreen() override {}
   void qvgsSetCursorPos(int32_t, int32_t) override {}
+  void requestScreen(int32_t) override {}
+  void closeScreen() override {}
+  void fillWorkPictureWithBackground(int32_t) override {}
+  void drawLoadProgressBar(int32_t) override {}
+  void setPointerMode(int32_t, int32_t) override {}
 };
 
 inline ScreenServices& screenServices() { return installedService<ScreenServices, HeadlessScreen>().get(); }

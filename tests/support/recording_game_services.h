@@ -23,6 +23,11 @@ public:
 
   void invalidateScreen() override { ++screenInvalidations; }
   void qvgsSetCursorPos(int32_t x, int32_t y) override { cursorPositions.push_back({x, y}); }
+  void requestScreen(int32_t screen) override { requestedScreens.push_back(screen); }
+  void closeScreen() override { ++screenCloses; }
+  void fillWorkPictureWithBackground(int32_t picture) override { filledWorkPictures.push_back(picture); }
+  void drawLoadProgressBar(int32_t percent) override { progressBar.push_back(percent); }
+  void setPointerMode(int32_t mode, int32_t) override { pointerModes.push_back(mode); }
 
   struct Position {
     int32_t x;
@@ -32,6 +37,11 @@ public:
 
   int screenInvalidations = 0;
   std::vector<Position> cursorPositions;
+  std::vector<int32_t> requestedScreens;
+  int screenCloses = 0;
+  std::vector<int32_t> filledWorkPictures;
+  std::vector<int32_t> progressBar;
+  std::vector<int32_t> pointerModes;
 };
 
 // Panels that record what the rules ask of them. Installed for their lifetime.
@@ -64,6 +74,10 @@ public:
   int16_t collectSurrenderCaptures() override { return surrenderCapturesPending; }
   void openCapturePanel() override { screenSteps.push_back("capture panel"); }
   int16_t collectDropZonesToPlace() override { return dropZonesPending; }
+  int16_t landUnitAtDropZone(int16_t unit) override {
+    dropZoneLandings.push_back(unit);
+    return dropZoneLandingResult;
+  }
   void openDropZonePanel(int16_t flag) override { screenSteps.push_back("drop-zone panel " + std::to_string(flag)); }
   void setGameScreenMode(int16_t mode) override { screenSteps.push_back("screen mode " + std::to_string(mode)); }
   void openMainScreen() override { screenSteps.push_back("main screen"); }
@@ -100,6 +114,8 @@ public:
   int16_t useOption = -1;
   int16_t surrenderCapturesPending = 0;
   int16_t dropZonesPending = 0;
+  std::vector<int16_t> dropZoneLandings;
+  int16_t dropZoneLandingResult = 0;
   std::vector<std::string> screenSteps;  // panels opened and screen modes set, in order
   int battleResolvedMarks = 0;
   std::vector<BombardRecord> dieRollPopups;

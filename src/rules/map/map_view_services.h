@@ -67,6 +67,10 @@ public:
   // Draws the visible-area rectangle and the battle marker on the overview
   // map; (-1, -1) stands for the current origin.
   virtual void drawOverviewViewBox(int32_t column, int32_t row) = 0;
+  // Whether the map shows the eliminated units in place of the living ones,
+  // and the switch between the two views.
+  virtual bool isEliminatedUnitsViewOn() const = 0;
+  virtual void toggleEliminatedUnitsView() = 0;
 };
 
 // The map window's redraw request and its levels.
@@ -112,10 +116,13 @@ public:
   void clampViewOrigin() override {}
   void drawOverviewMap(int32_t, int32_t) override {}
   void drawOverviewViewBox(int32_t, int32_t) override {}
+  bool isEliminatedUnitsViewOn() const override { return eliminatedUnitsView; }
+  void toggleEliminatedUnitsView() override { eliminatedUnitsView = !eliminatedUnitsView; }
 
   int32_t rangeMarkKind = 0;
   int32_t rangeMarkMode = 0;
   int16_t currentFormation = -1;
+  bool eliminatedUnitsView = false;
 
 private:
   std::array<int16_t, kDisplayOptionCount + 1> displayOptions{};
