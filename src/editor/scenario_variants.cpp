@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "editor/variant_application.h"
 #include "rules/map/derived_hex_state.h"
 #include "rules/map/map_view_services.h"
+#include "rules/turns/force_options.h"
 
 namespace vostrel {
 

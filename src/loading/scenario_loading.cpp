@@ -33,6 +33,7 @@
 #include "rules/map/object_indexes.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/map/pictures/map_picture_slots.h"
+#include "rules/turns/force_options.h"
 
 namespace vostrel {
 
@@ -259,11 +260,14 @@ bool loadScenarioTables(int windowMode, bool reload) {
   return loadTables(&*description, windowMode);
 }
 
-bool reloadUnitsAndFormations() {
+bool reloadUnitsAndFormations(bool choose) {
   lastFailure.clear();
-  if (unitFilesRead() && formationFilesRead()) return true;
-  forgetLoadedScenario();
-  return false;
+  if (!unitFilesRead() || !formationFilesRead()) {
+    forgetLoadedScenario();
+    return false;
+  }
+  applyForceOptions(choose);
+  return true;
 }
 
 const std::string& lastScenarioLoadFailure() { return lastFailure; }

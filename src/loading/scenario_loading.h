@@ -44,11 +44,13 @@ bool loadScenario(int windowMode);
 // loadScenario does.
 bool loadScenarioTables(int windowMode, bool reload);
 
-// Units and formations back at their scenario values. False when "newunits",
+// Units and formations back at their scenario values, with the force options
+// applied again (chosen afresh from the game-start choices when `choose` is
+// set, else those in the game state). False when "newunits",
 // "varunits", "formation" or "varformations" is there but cannot be read; the
 // data set is then reset as after a failed load. A missing file leaves its list
 // empty and is no failure.
-bool reloadUnitsAndFormations();
+bool reloadUnitsAndFormations(bool choose);
 
 // What the last load (or reload of units and formations) could not read: the
 // file's program path, with its name as its folder holds it, a colon and the

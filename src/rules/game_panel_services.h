@@ -60,6 +60,12 @@ public:
   // be placed by a player; then openDropZonePanel shows them.
   virtual int16_t collectDropZonesToPlace() = 0;
   virtual void openDropZonePanel(int16_t flag) = 0;
+  // Whether the drop-zone panel is open: it keeps the target-hex mark for itself.
+  virtual bool isDropZonePanelOpen() const = 0;
+  // The in-game panel mode (6 the replacement panel, 7 the transport panel,
+  // other values another panel or none) and that panel's chosen button (0-2).
+  virtual int16_t gamePanelMode() const = 0;
+  virtual int16_t gamePanelChoice() const = 0;
   // 1 when the unit stands on a placed drop zone of its formation and lands
   // there (move state, operation points, hex ownership, stacks and sighting
   // set); 0 otherwise, and always for a unit in transit.
@@ -112,6 +118,9 @@ public:
   void openCapturePanel() override {}
   int16_t collectDropZonesToPlace() override { return 0; }
   void openDropZonePanel(int16_t) override {}
+  bool isDropZonePanelOpen() const override { return false; }
+  int16_t gamePanelMode() const override { return 0; }
+  int16_t gamePanelChoice() const override { return 0; }
   // Drop zones are chosen on screen: without one no zone is placed.
   int16_t landUnitAtDropZone(int16_t) override { return 0; }
   void setGameScreenMode(int16_t) override {}

@@ -9,9 +9,9 @@
 
 #include "data/game_database.h"
 #include "editor/editor_scenario_fixture.h"
-#include "editor/variant_application.h"
 #include "kit/scenario_builder.h"
 #include "rules/map/game_in_play.h"
+#include "rules/turns/force_options.h"
 
 using namespace vostrel;
 

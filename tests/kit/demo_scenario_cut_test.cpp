@@ -97,7 +97,9 @@ TEST_F(DemoScenarioCutTest, UnitsOutsideBecomeReinforcementsOrAreLeftOut) {
       {"32nd Tank Regt", true, kDemoCutArea.right, 5},
       {"Westmark Rangers", false, 0, 0},
       {"Kaledian Airborne HQ", true, 24, 4},                 // the drop zone lies inside: unchanged
-      {"19th Grenadier Regt", true, 18, 0}};
+      {"19th Grenadier Regt", true, 18, 0},
+      {"Ostbruck Garrison", true, 21, 0},                    // its bunker lies inside
+      {"Mill Garrison", false, 0, 0}};                       // a garrison never marches in without its bunker
   for (const Expected& expected : cases) {
     const UnitRecord* unit = unitNamed(expected.name);
     ASSERT_EQ(unit != nullptr, expected.kept) << expected.name;
@@ -112,7 +114,22 @@ TEST_F(DemoScenarioCutTest, UnitsOutsideBecomeReinforcementsOrAreLeftOut) {
     EXPECT_EQ(unit.arrivalStatus, 3) << unit.name;  // by road
     EXPECT_EQ(unit.onMap, 0) << unit.name;
   }
-  EXPECT_EQ(gameDatabase().units.size(), battleUnits_.size() - 2);
+  EXPECT_EQ(gameDatabase().units.size(), battleUnits_.size() - 3);
+}
+
+// The battle's railheads lie beyond the area; each side needs a source of
+// kind 0 inside it that serves all its countries, or nothing traces supply.
+TEST_F(DemoScenarioCutTest, EachSideKeepsASupplySourceForEveryCountryInside) {
+  for (const uint8_t side : {kSideAxis, kSideAllied}) {
+    int sources = 0;
+    for (const SupplySourceRecord& source : gameDatabase().supplySources) {
+      if (source.kind != kSupplyKindSource || source.side != side) continue;
+      ++sources;
+      EXPECT_TRUE(insideDemoCutArea(source.column, source.row)) << source.name;
+      EXPECT_EQ(source.country, kNoCountry) << source.name;
+    }
+    EXPECT_EQ(sources, 1) << "side " << int{side};
+  }
 }
 
 TEST_F(DemoScenarioCutTest, FormationLinksFollowTheUnitsLeft) {

@@ -345,7 +345,7 @@ TEST_F(ScenarioLoadFailureTest, UnitsAndFormationsThatCannotBeReadAgainFailTheir
     ASSERT_TRUE(loadOther()) << lastScenarioLoadFailure();
     cutBy(dataFileIn(otherPath(), baseName), 10);
 
-    EXPECT_FALSE(reloadUnitsAndFormations());
+    EXPECT_FALSE(reloadUnitsAndFormations(false));
     EXPECT_NE(lastScenarioLoadFailure().find(std::string(baseName) + ".tev: cannot be read whole"),
               std::string::npos)
         << lastScenarioLoadFailure();
@@ -358,7 +358,7 @@ TEST_F(ScenarioLoadFailureTest, UnitsAndFormationsWithoutTheirVariantFilesReload
   const std::vector<UnitRecord> units = gameDatabase().units;
   gameDatabase().units.clear();
 
-  EXPECT_TRUE(reloadUnitsAndFormations()) << lastScenarioLoadFailure();
+  EXPECT_TRUE(reloadUnitsAndFormations(false)) << lastScenarioLoadFailure();
   EXPECT_EQ(lastScenarioLoadFailure(), "");
   EXPECT_TRUE(gameDatabase().units == units);
 }

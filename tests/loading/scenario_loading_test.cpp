@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "data/game_database.h"
 #include "loading/scenario_folders_fixture.h"
@@ -218,9 +219,28 @@ TEST_F(ScenarioLoadingTest, UnitsAndFormationsGoBackToTheirScenarioValues) {
   gameDatabase().units[0].column = 2;
   gameDatabase().formations.clear();
 
-  EXPECT_TRUE(reloadUnitsAndFormations());
+  EXPECT_TRUE(reloadUnitsAndFormations(false));
   EXPECT_TRUE(gameDatabase().units == units);
   EXPECT_TRUE(gameDatabase().formations == formations);
+}
+
+TEST_F(ScenarioLoadingTest, ReloadedUnitsTakeTheForceOptionOfTheGame) {
+  kit::buildSmallScenario();
+  UnitRecord variant = gameDatabase().units[0];  // the Axis corps headquarters
+  variant.variantStatus = 1;
+  variant.variant = 2;
+  variant.name = "Corps HQ (variant 2)";
+  gameGlobals().unitVariants.variantUnits = {variant};
+  saveAsScenario(true);
+  ASSERT_TRUE(loadSaved(true, kWholeBattleMap));
+  const std::string historicName = gameDatabase().units[0].name;
+
+  for (int16_t option : {0, 2}) {
+    SCOPED_TRACE(option);
+    gameState().axisForceOption = option;
+    ASSERT_TRUE(reloadUnitsAndFormations(false));
+    EXPECT_EQ(gameDatabase().units[0].name, option == 2 ? variant.name : historicName);
+  }
 }
 
 }  // namespace

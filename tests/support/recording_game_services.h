@@ -79,6 +79,9 @@ public:
     return dropZoneLandingResult;
   }
   void openDropZonePanel(int16_t flag) override { screenSteps.push_back("drop-zone panel " + std::to_string(flag)); }
+  bool isDropZonePanelOpen() const override { return dropZonePanelOpen; }
+  int16_t gamePanelMode() const override { return panelMode; }
+  int16_t gamePanelChoice() const override { return panelChoice; }
   void setGameScreenMode(int16_t mode) override { screenSteps.push_back("screen mode " + std::to_string(mode)); }
   void openMainScreen() override { screenSteps.push_back("main screen"); }
   void markBattleResolved() override { ++battleResolvedMarks; }
@@ -116,6 +119,9 @@ public:
   int16_t dropZonesPending = 0;
   std::vector<int16_t> dropZoneLandings;
   int16_t dropZoneLandingResult = 0;
+  bool dropZonePanelOpen = false;
+  int16_t panelMode = 0;    // 6 replacement panel, 7 transport panel
+  int16_t panelChoice = 0;  // the open panel's chosen button
   std::vector<std::string> screenSteps;  // panels opened and screen modes set, in order
   int battleResolvedMarks = 0;
   std::vector<BombardRecord> dieRollPopups;

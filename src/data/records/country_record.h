@@ -18,6 +18,23 @@ inline constexpr int kAssetSlots = 4;
 // trains, ships, supply percentage, air interdictions, ground interdictions,
 // minefields, specials, artillery maximum.
 inline constexpr int kTurnTableColumns = 13;
+inline constexpr size_t kTurnEntryInfantryPoints = 0;
+inline constexpr size_t kTurnEntryMechanizedPoints = 1;
+inline constexpr size_t kTurnEntryAirStrike1 = 2;
+inline constexpr size_t kTurnEntryAirStrike2 = 3;
+inline constexpr size_t kTurnEntryTrucks = 4;  // then trains and ships
+inline constexpr size_t kTurnEntryTrains = 5;
+inline constexpr size_t kTurnEntryShips = 6;
+inline constexpr size_t kTurnEntrySupplyLevel = 7;  // 1..4 = 25..100 %
+inline constexpr size_t kTurnEntryAirInterdiction = 8;
+inline constexpr size_t kTurnEntryGroundInterdiction = 9;
+inline constexpr size_t kTurnEntryMinefields = 10;
+
+// States of an asset slot.
+inline constexpr int16_t kAssetSlotNone = 0;
+inline constexpr int16_t kAssetSlotAvailable = 1;
+inline constexpr int16_t kAssetSlotPlaced = 2;
+inline constexpr int16_t kAssetSlotSelected = 3;
 
 inline constexpr int kTacticalShiftCount = 7;
 inline constexpr int kQualityLevels = 3;  // sub-standard, normal, elite

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kMaxMobilePower = 10;
 constexpr int kMaxRating = 4;
-constexpr int kSupplyLevelColumn = 7;
 
 // 0 for a person's side, for a unit that is no headquarters and for no unit.
 int computerLevelOfHq(const UnitRecord* unit) {
@@ -55,7 +54,7 @@ int countrySupplyLevel(const UnitRecord& unit) {
   const CountryRecord* country = countryRecord(unit.country);
   const int turn = gameState().turn;
   if (country == nullptr || turn < 0 || turn >= kTurnTableEntries) return 0;
-  return country->turnTable[static_cast<size_t>(turn)][kSupplyLevelColumn];
+  return country->turnTable[static_cast<size_t>(turn)][kTurnEntrySupplyLevel];
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ namespace {
 
 enum class CommandPass { kRangeActive, kAttach };
 
-constexpr uint8_t kFirstLaneStatus = 5;
-constexpr uint8_t kLastLaneStatus = 10;
 constexpr int kMobileShareTenths = 10;
 constexpr int kMaxStoredRange = 255;
 
@@ -27,7 +25,7 @@ bool takesPartInCommand(const UnitRecord& unit, int side) {
 }
 
 bool isEmbarked(const UnitRecord& unit) {
-  return unit.arrivalStatus >= kFirstLaneStatus && unit.arrivalStatus <= kLastLaneStatus;
+  return unit.arrivalStatus >= kFirstEmbarkedStatus && unit.arrivalStatus <= kLastEmbarkedStatus;
 }
 
 const HexCell* unitCell(const UnitRecord& unit) { return hexAt(gameDatabase().hexMap, unit.column, unit.row); }

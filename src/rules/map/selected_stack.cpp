@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "data/records/game_state.h"
+#include "rules/game_panel_services.h"
 
 namespace vostrel {
 
@@ -27,6 +28,8 @@ int16_t& selectedAtSea() { return selectionGlobals().atSea; }
 UnitsToActCache& unitsToActCache() { return selectionGlobals().unitsToAct; }
 
 void resetSelectedStack() { selectionGlobals() = SelectionGlobals{}; }
+
+void clearSelectedStack() { gamePanels().setPanelStackMove(nullptr); }
 
 bool moveModeActive() { return bitsOf(selectedStack().stackFlags, kMoveMode) != 0; }
 

@@ -24,6 +24,9 @@ UnitsToActCache& unitsToActCache();
 // Empties the selection record, the sea byte and the cache (new game, tests).
 void resetSelectedStack();
 
+// Shows the empty stack on the side panels, as at start-up.
+void clearSelectedStack();
+
 // Small queries of the selection.
 bool moveModeActive();
 int16_t selectedStackMovementLeft();

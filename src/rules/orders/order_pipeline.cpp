@@ -16,11 +16,13 @@
 #include "rules/orders/order_codes.h"
 #include "rules/orders/replay_state.h"
 #include "rules/orders/turn_script.h"
+#include "rules/placements/placement_orders.h"
 #include "rules/records/battle_record.h"
 #include "rules/records/order_bodies.h"
 #include "rules/records/order_body_codec.h"
 #include "rules/screen_services.h"
 #include "rules/session_services.h"
+#include "rules/units/transport_boarding.h"
 #include "rules/units/unit_step_hit_marks.h"
 #include "session/network_session.h"
 
@@ -68,6 +70,12 @@ void executeResolveCombat(std::span<const uint8_t> message, std::span<const uint
   sessionServices().saveTurnEndState();
 }
 
+// Whether this machine's player sent the order, so that its own panels follow it.
+bool isSentHere(std::span<const uint8_t> message) {
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
+  return header && header->senderSlot == getLocalPlayerSlot();
+}
+
 void executeBombard(std::span<const uint8_t> message, std::span<const uint8_t> body) {
   const bool computerMoving = computerOpponent().isComputerMoving() != 0;
   const int16_t replayed = currentOrderState().replayedOrder;
@@ -78,9 +86,7 @@ void executeBombard(std::span<const uint8_t> message, std::span<const uint8_t> b
   appendTurnScript(message, kBombardRecordBytes);
   if (computerMoving) storeLastBombardRecord(fire);
   if (shown) showOrderHex(fire.targets[0].col, fire.targets[0].row);
-  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
-  const bool isLocal = header && header->senderSlot == getLocalPlayerSlot();
-  applyBombardResult(fire, isLocal ? 1 : 0, replayed);
+  applyBombardResult(fire, isSentHere(message) ? 1 : 0, replayed);
   if (shown) gamePanels().drawFireDisplay(fire);
 }
 
@@ -91,6 +97,21 @@ void executeUnitOrder(int16_t code, std::span<const uint8_t> message, std::span<
   decodeOrderBody(body, order);
   if (currentOrderState().replayedOrder != 0) showOrderHex(order.column, order.row);
   if (code == kOrderBlowBridge) executeBlowBridge(order);
+  if (code == kOrderLoadTransport) {
+    executeLoadTransport(order, isSentHere(message), false);
+  }
+}
+
+// A placement naming a slot, kind or country that does not exist is dropped.
+void executePlacementOrder(int16_t code, std::span<const uint8_t> message, std::span<const uint8_t> body) {
+  PlacementOrderBody placement;
+  if (!decodeOrderBody(body, placement) || !isPlacementBodyInRange(placement)) return;
+  appendTurnScript(message, kPlacementOrderBodyBytes);
+  if (code == kOrderCancelPlacement) {
+    executeCancelPlacement(placement);
+    return;
+  }
+  executePlacement(placement, isSentHere(message), currentOrderState().replayedOrder != 0);
 }
 
 // A replayed move shows its route before the stack walks it. A record whose
@@ -103,8 +124,7 @@ int16_t executeStackMove(std::span<const uint8_t> message, std::span<const uint8
     markStackMoveRange(record, true);
     markStackMoveRange(record, false);
   }
-  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
-  return executeStackMoveOrder(record, header && header->senderSlot == getLocalPlayerSlot());
+  return executeStackMoveOrder(record, isSentHere(message));
 }
 
 // Runs the order's rule; the result of a stack move tells the replay whether
@@ -122,7 +142,7 @@ int16_t executeCode(int16_t code, std::span<const uint8_t> message, std::span<co
       return 1;
     case kOrderPlacement:
     case kOrderCancelPlacement:
-      appendTurnScript(message, kPlacementOrderBodyBytes);
+      executePlacementOrder(code, message, body);
       return 1;
     case kOrderInitiateCombat:
       executeInitiateCombat(message, body);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/records/unit_record.h"
+#include "rules/records/order_bodies.h"
 
 namespace vostrel {
 
@@ -48,6 +49,7 @@ struct UndoSnapshot {
   std::array<uint8_t, kUndoHexLimit> hexColumn{};
   std::array<uint8_t, kUndoHexLimit> hexRow{};
   std::array<UndoHexHead, kUndoHexLimit> hexHead{};
+  PlacementOrderBody placementBody{};  // the placement an undo cancels
 };
 
 UndoSnapshot& undoSnapshot();

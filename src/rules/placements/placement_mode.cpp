@@ -72,6 +72,10 @@ void setPlacementMode(int16_t mode) {
 
 int16_t getPlacementMode() { return placementMode; }
 
+void endHighlightAfterAction() {
+  if (placementMode == kPlacementModeUnits) setPlacementMode(kPlacementModeOff);
+}
+
 int16_t highlightReplacementUnits() {
   if (countPanelUnits(kPanelReplacementUnits) == 0) return 0;
   const int pool = gameState().replacementChoice == kMechanizedPoolChoice ? kReplaceFromMechanizedPool

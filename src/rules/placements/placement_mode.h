@@ -27,6 +27,9 @@ using TransportUnitCounts = std::array<int16_t, 8>;
 // back to off when no unit qualifies. The map is redrawn in every case.
 void setPlacementMode(int16_t mode);
 int16_t getPlacementMode();
+// After a replaced step or a transport load: the units highlight ends, since
+// the unit that acted no longer needs it; the other modes stay.
+void endHighlightAfterAction();
 
 // Dims the hexes of the side to move's units and undims those of the current
 // country's units that the chosen pool can replace; 0 (nothing dimmed) when

@@ -7,6 +7,7 @@
 #include "rules/map/hex_map_passes.h"
 #include "rules/map/hex_penalties.h"
 #include "rules/map/object_indexes.h"
+#include "rules/map/unit_states.h"
 #include "rules/units/unit_steps.h"
 
 namespace vostrel {
@@ -15,7 +16,6 @@ namespace {
 
 // A strong point made without a first step still holds one of this strength.
 constexpr uint8_t kDefaultFirstStepDefence = 4;
-constexpr uint8_t kArrivalFixedInStrongPoint = 1;  // arrivalStatus
 
 StepSlots stepSlotsOf(StrongPointRecord& strongPoint) {
   return {strongPoint.stepStates, nullptr, strongPoint.stepDefence, strongPoint.topStepIndex};

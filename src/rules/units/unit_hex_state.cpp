@@ -1,16 +1,10 @@
 #include "rules/units/unit_hex_state.h"
 
 #include "data/game_database.h"
+#include "rules/map/unit_states.h"
 #include "rules/units/unit_lane.h"
 
 namespace vostrel {
-
-namespace {
-
-constexpr uint8_t kFirstEmbarkedStatus = 5;
-constexpr uint8_t kLastEmbarkedStatus = 10;
-
-}  // namespace
 
 void setUnitStateFromHex(int unit) {
   UnitRecord* record = recordAt(gameDatabase().units, unit);

@@ -1,12 +1,12 @@
 #include "rules/units/unit_lane.h"
 
 #include "data/game_database.h"
+#include "rules/map/unit_states.h"
 
 namespace vostrel {
 
 namespace {
 
-constexpr int kEmbarkedStatusBase = 5;
 constexpr uint8_t kLaneForSide1 = 1;
 constexpr uint8_t kLaneForSide2 = 2;
 constexpr uint8_t kFirstCountryLaneRule = 3;
@@ -25,7 +25,7 @@ bool laneAdmits(uint8_t laneRule, const UnitRecord& unit) {
 int unitTerrainFeatureCode(int unitIndex, int* laneMovement) {
   const UnitRecord* unit = recordAt(gameDatabase().units, unitIndex);
   if (unit == nullptr) return -1;
-  if (unit->arrivalStatus != 0) return unit->arrivalStatus - kEmbarkedStatusBase;
+  if (unit->arrivalStatus != 0) return unit->arrivalStatus - kFirstEmbarkedStatus;
   const HexCell* cell = hexAt(gameDatabase().hexMap, unit->column, unit->row);
   for (int lane = 0; lane < kLaneCount; ++lane) {
     const TerrainTypeRecord& type = gameDatabase().terrainTypes[static_cast<size_t>(kTerrainFirstLane + lane)];

@@ -10,6 +10,11 @@ int unitMovementPoints(int unitIndex) {
   return unit != nullptr ? unit->operationPoints + unit->extraOperationPoints : 0;
 }
 
+int16_t unitMovementAllowance(int16_t unitIndex) {
+  const UnitRecord* unit = recordAt(gameDatabase().units, unitIndex);
+  return unit != nullptr ? unit->unitOps : 0;
+}
+
 int unitMoveType(int unitIndex) {
   const UnitRecord* unit = recordAt(gameDatabase().units, unitIndex);
   if (unit == nullptr) return -1;

@@ -27,14 +27,11 @@ bool hexCarries(int unitIndex, const UnitRecord& unit, int kind) {
   return hexField(*cell, kRailroad) != 0;
 }
 
-// Trucks, trains and ships are columns 4, 5 and 6 of the country's turn table.
-constexpr int kTrucksColumn = 4;
-
 bool countryHasTransportLeft(const UnitRecord& unit, int kind) {
   const CountryRecord* country = countryRecord(unit.country);
   const int turn = gameState().turn;
   if (country == nullptr || turn < 0 || turn >= kTurnTableEntries) return false;
-  return country->turnTable[static_cast<size_t>(turn)][static_cast<size_t>(kTrucksColumn + kind - 1)] != 0;
+  return country->turnTable[static_cast<size_t>(turn)][kTurnEntryTrucks + static_cast<size_t>(kind - 1)] != 0;
 }
 
 }  // namespace

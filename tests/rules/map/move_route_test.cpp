@@ -151,7 +151,7 @@ TEST_F(DemoBattleSearchTest, EveryUnitOnTheMapReachesAndRoutes) {
     }
     EXPECT_GT(reached, 0) << record.name;
   }
-  EXPECT_EQ(searched, 32);
+  EXPECT_EQ(searched, 35);
 }
 
 // From (18, 13) the road along row 14 is one step away at (17, 14); after that

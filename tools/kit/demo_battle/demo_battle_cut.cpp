@@ -57,7 +57,9 @@ void relinkFormations() {
 void cutUnits() {
   std::vector<UnitRecord> kept;
   for (UnitRecord& unit : gameDatabase().units) {
-    if (recordInside(unit) || rerouteToEntry(unit)) kept.push_back(std::move(unit));
+    // A strong point's garrison stays with its strong point; it never marches in.
+    const bool fixed = unit.arrivalStatus == demo::kArrivalFixedInStrongPoint;
+    if (recordInside(unit) || (!fixed && rerouteToEntry(unit))) kept.push_back(std::move(unit));
   }
   gameDatabase().units = std::move(kept);
   relinkFormations();
@@ -142,6 +144,13 @@ ReinforcementRecord makeCutEntry(const char* name, uint8_t country, AreaHex obje
 void cutMapObjects() {
   GameDatabase& database = gameDatabase();
   keepOnly(database.supplySources, [](const SupplySourceRecord& source) { return recordInside(source); });
+  // The battle's railheads lie beyond the area; without a source of their
+  // own inside it neither side could trace supply. Each gets one where the
+  // railway leaves the area on its side.
+  database.supplySources.push_back(
+      demo::makeDemoRailhead("West Railhead", kSideAxis, kDemoCutArea.left, kDemoRailwayRow));
+  database.supplySources.push_back(
+      demo::makeDemoRailhead("East Railhead", kSideAllied, kDemoCutArea.right, kDemoRailwayRow));
   keepOnly(database.strongPoints, [](const StrongPointRecord& strongPoint) { return recordInside(strongPoint); });
   keepOnly(database.bridges, [](const BridgeRecord& bridge) {
     return insideDemoCutArea(bridge.endColumn, bridge.endRow) && insideDemoCutArea(bridge.endColumn2, bridge.endRow2);

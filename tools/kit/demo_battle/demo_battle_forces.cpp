@@ -178,6 +178,21 @@ const std::vector<UnitSpec>& alliedUnits() {
   return units;
 }
 
+// Each strong point holds a unit fixed in it on its release hex; without one
+// the side's first turn would find the strong point ungarrisoned and
+// destroy it. They come last so that the field units keep their indexes.
+
+const std::vector<UnitSpec>& strongPointGarrisons() {
+  static const std::vector<UnitSpec> units = {
+      {"Blockhouse Guard", "Rifles", kInfantry, kVarnia, 0, 0, 18, kDemoRailwayRow, {3, 2}, {4, 3}, 2, 1, 0,
+       kArrivalFixedInStrongPoint},
+      {"Ostbruck Garrison", "Rifles", kInfantry, kWestmark, 0, 0, 21, 13, {3, 2}, {5, 4}, 2, 1, 0,
+       kArrivalFixedInStrongPoint},
+      {"Mill Garrison", "Rifles", kInfantry, kWestmark, 0, 0, 21, kDemoSouthRoadRow, {3, 2}, {4, 3}, 1, 1, 0,
+       kArrivalFixedInStrongPoint}};
+  return units;
+}
+
 uint8_t movementAllowance(uint8_t moveClass) {
   switch (moveClass) {
     case kMoveClassWheel: return 20;
@@ -324,7 +339,7 @@ void buildDemoFormations() {
 
 void buildDemoUnits() {
   std::vector<UnitRecord>& units = gameDatabase().units;
-  for (const auto* list : {&axisUnits(), &alliedUnits()}) {
+  for (const auto* list : {&axisUnits(), &alliedUnits(), &strongPointGarrisons()}) {
     for (const UnitSpec& spec : *list) units.push_back(makeUnit(spec, static_cast<int>(units.size())));
   }
   linkFormations();

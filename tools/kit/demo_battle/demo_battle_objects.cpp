@@ -88,13 +88,6 @@ SupplySourceRecord makeMarkedSource(const char* name, uint8_t kind, uint8_t side
   return source;
 }
 
-SupplySourceRecord makeRailhead(const char* name, uint8_t side, uint8_t column, uint8_t row) {
-  SupplySourceRecord railhead = makeMarkedSource(name, kSupplyKindSource, side, kNoCountry, column, row);
-  railhead.burstOps = 6;
-  railhead.freeBurst = 4;  // free on roads and railways
-  return railhead;
-}
-
 SupplySourceRecord makeDump(const char* name, uint8_t side, uint8_t column, uint8_t row) {
   SupplySourceRecord dump = makeMarkedSource(name, kSupplyKindDump, side, kNoCountry, column, row);
   dump.whenCaptured = 1;  // destroyed
@@ -251,6 +244,13 @@ FormationAreaRecord makeFormationArea(uint8_t formationKey, int firstColumn, int
 
 }  // namespace
 
+SupplySourceRecord makeDemoRailhead(const char* name, uint8_t side, uint8_t column, uint8_t row) {
+  SupplySourceRecord railhead = makeMarkedSource(name, kSupplyKindSource, side, kNoCountry, column, row);
+  railhead.burstOps = 6;
+  railhead.freeBurst = 4;  // free on roads and railways
+  return railhead;
+}
+
 void buildDemoObjectives() {
   for (const ObjectiveSpec& spec : objectiveSpecs()) gameDatabase().objectives.push_back(makeObjective(spec));
   ObjectiveRecord& marlingen = gameDatabase().objectives[kMarlingen];
@@ -261,9 +261,9 @@ void buildDemoObjectives() {
 }
 
 void buildDemoSupplySources() {
-  gameDatabase().supplySources = {makeRailhead("Westbahn Railhead", kSideAxis, 1, kDemoRailwayRow),
+  gameDatabase().supplySources = {makeDemoRailhead("Westbahn Railhead", kSideAxis, 1, kDemoRailwayRow),
                                   makeDump("Kessel Depot", kSideAxis, 11, kDemoMainRoadRow),
-                                  makeRailhead("Marlingen Railhead", kSideAllied, 38, kDemoRailwayRow),
+                                  makeDemoRailhead("Marlingen Railhead", kSideAllied, 38, kDemoRailwayRow),
                                   makeDump("Ostbruck Dump", kSideAllied, 25, 13), makeDropZone()};
 }
 

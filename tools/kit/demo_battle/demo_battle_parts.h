@@ -42,6 +42,7 @@ enum DemoObjective : int16_t {
   kRidge240,
 };
 
+inline constexpr uint8_t kArrivalFixedInStrongPoint = 1;
 inline constexpr uint8_t kArrivalByRail = 2;
 inline constexpr uint8_t kArrivalByRoad = 3;
 
@@ -93,6 +94,11 @@ NeighbourHex neighbourOf(int column, int row, HexDirection direction);
 void markHexsideBothWays(int column, int row, HexDirection direction, uint16_t bit);
 // The direction that leads one column east along the same row.
 HexDirection eastwardAlongRow(int column);
+
+// ---- Objects ----------------------------------------------------------------
+
+// A supply source of kind 0 on a railway, serving every country of its side.
+SupplySourceRecord makeDemoRailhead(const char* name, uint8_t side, uint8_t column, uint8_t row);
 
 // ---- Build steps, in the order buildDemoBattle runs them ----------------------
 

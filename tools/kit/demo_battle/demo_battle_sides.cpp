@@ -59,6 +59,9 @@ struct SideSpec {
   uint8_t minePenalty;
 };
 
+// The activation distance of 2 holds on these first turns, 0 afterwards.
+constexpr int kOpeningTurns = 2;
+
 void buildSideRecord(SideRecord& side, const SideSpec& spec) {
   side.stackLimit = spec.stackLimit;
   side.minePenalty = spec.minePenalty;
@@ -72,7 +75,11 @@ void buildSideRecord(SideRecord& side, const SideSpec& spec) {
     side.hiddenThresholds[kHiddenInBadAir][type] = static_cast<uint8_t>(spec.hiddenDistance - 1);
     side.hiddenThresholds[kPartlySeenInBadAir][type] = static_cast<uint8_t>(spec.hiddenDistance - 2);
   }
-  for (int turn = 1; turn <= kDemoTurnCount; ++turn) side.turnDistances[static_cast<size_t>(turn)][0] = 2;
+  // Units far from the enemy wait with their sub-formation on the opening
+  // turns only; from turn 3 every unit may act, so the whole force joins in.
+  for (int turn = 1; turn <= kDemoTurnCount; ++turn) {
+    side.turnDistances[static_cast<size_t>(turn)][0] = turn <= kOpeningTurns ? 2 : 0;
+  }
   side.pointsPerUnitReinforcement = 10;
   side.pointsForAllUnits = 60;
 }
@@ -172,9 +179,11 @@ void buildDemoSides() {
   rules.badGroundName = "Mud";
   rules.goodAirName = "Clear Skies";
   rules.badAirName = "Low Cloud";
-  rules.drawText = "Neither side holds the crossing";
-  rules.marginalVictoryText = "Marginal victory at Brenndorf";
-  rules.decisiveVictoryText = "Decisive victory at Brenndorf";
+  // The result limits are read as numbers: margins below 10 points are a
+  // draw, from 40 a marginal and from 80 a decisive victory.
+  rules.drawText = "10";
+  rules.marginalVictoryText = "40";
+  rules.decisiveVictoryText = "80";
   rules.axisName = "Varnian Pact";
   rules.alliedName = "Western Coalition";
   buildSideRecord(rules.axisRules, {4, 4, 3});

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vostrel {
+
+// Fills the weather table for the whole game: fixed entries stay, random
+// ones follow the change chances turn by turn, and bad-weather turns roll
+// their weather event.
+void generateWeatherTable();
+
+// The chances (in percent) that the weather and the ground change in the
+// turn after `turn`, following that turn's weather and ground entry.
+void weatherChangeChances(int16_t turn, int16_t& airChance, int16_t& groundChance);
+
+}  // namespace vostrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "rules/records/order_bodies.h"
+
+namespace vostrel {
+
+// The unit boards trucks (kind 1), trains (2) or a ship on its lane (3): it
+// has acted, draws a supply point and moves with the transport's movement
+// (20 when its country gives none).
+void boardTransport(int16_t unit, int16_t kind);
+
+// Order 209. Unless noCount, the transport used comes off the country's
+// count for this turn; on the machine the order came from the panels are refreshed.
+// A body whose unit or kind names nothing is dropped.
+void executeLoadTransport(const UnitOrderBody& body, bool isLocal, bool noCount);
+
+}  // namespace vostrel

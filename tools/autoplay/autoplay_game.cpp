@@ -1,0 +1,123 @@
+#include "autoplay/autoplay_game.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "autoplay/side_turn_actions.h"
+#include "data/game_database.h"
+#include "data/records/game_state.h"
+#include "kit/demo_battle/demo_battle.h"
+#include "loading/scenario_loading.h"
+#include "rules/dice.h"
+#include "rules/front_end_services.h"
+#include "rules/map/stack_selection.h"
+#include "rules/screen_services.h"
+#include "rules/turns/player_phase.h"
+#include "rules/turns/scenario_start.h"
+#include "rules/turns/turn_sequence.h"
+#include "rules/victory/score.h"
+#include "rules/victory/score_text.h"
+
+namespace vostrel::autoplay {
+namespace {
+
+// No screen opens; the requests are kept so that the end of the game is seen.
+class ScreenRequestLog : public HeadlessScreen {
+public:
+  void requestScreen(int32_t screen) override { requested.push_back(screen); }
+  bool endOfGameRequested() const {
+    for (const int32_t screen : requested) {
+      if (screen == kEndOfGameScreen) return true;
+    }
+    return false;
+  }
+
+  std::vector<int32_t> requested;
+};
+
+// Puts the headless screen back however the game ends.
+class InstalledScreenLog {
+public:
+  explicit InstalledScreenLog(ScreenRequestLog& log) { installScreenServices(&log); }
+  ~InstalledScreenLog() { installScreenServices(nullptr); }
+  InstalledScreenLog(const InstalledScreenLog&) = delete;
+  InstalledScreenLog& operator=(const InstalledScreenLog&) = delete;
+};
+
+// The dice state is not part of a saved game, so each side turn and each
+// hand-over starts from a seed made of the game's seed and where it stands:
+// a game resumed from a save then rolls as the uninterrupted one did.
+uint32_t sideTurnSeed(uint32_t seed, int16_t turn, int16_t side, int16_t handOver) {
+  uint32_t mixed = seed;
+  for (const int16_t part : {turn, side, handOver}) mixed = mixed * 1000003u ^ static_cast<uint16_t>(part);
+  return mixed;
+}
+
+void chooseBothSidesHuman() {
+  SideOptionBlocks& choices = frontEnd().gameStartChoices();
+  choices[kSideAxis][kOptionComputerLevel] = 0;
+  choices[kSideAllied][kOptionComputerLevel] = 0;
+}
+
+SideTurnReport playSideTurn(uint32_t seed) {
+  SideTurnReport report;
+  report.turn = gameState().turn;
+  report.side = gameState().sideToMove;
+  seedDice(sideTurnSeed(seed, report.turn, report.side, 0));
+  endPlayerPhase();
+  report.moves = moveStacksTowardObjectives();
+  report.battles = attackEveryHexInReach();
+  clearSelection(false, true);
+  seedDice(sideTurnSeed(seed, report.turn, report.side, 1));
+  endPlayerTurn();
+  const ScoreRecord& score = computeScore();
+  report.axisTotal = score.totalActual[kSideAxis];
+  report.alliedTotal = score.totalActual[kSideAllied];
+  return report;
+}
+
+}  // namespace
+
+bool loadDemoScenario(const std::string& gameFolder, const std::string& scenarioFolder, std::string& failure) {
+  std::error_code error;
+  const std::filesystem::path game = std::filesystem::absolute(gameFolder, error);
+  const std::filesystem::path battle = game / "Scenarios" / std::string(kit::kDemoBattleFolderName);
+  if (error || !std::filesystem::is_directory(battle, error)) {
+    failure = "no demo battle in " + (game / "Scenarios").string();
+    return false;
+  }
+  resetGameGlobals();
+  resetScenarioLoadedWord();
+  folders().programFolder = kit::programPath(game);
+  folders().battleFolder = kit::programPath(battle);
+  folders().scenarioFolder = kit::programPath(scenarioFolder.empty() ? battle : battle / scenarioFolder);
+  if (loadScenario(kWholeBattleMap)) return true;
+  failure = lastScenarioLoadFailure();
+  return false;
+}
+
+GameOutcome playWholeGame(uint32_t seed, const std::function<void(const SideTurnReport&)>& afterSideTurn,
+                          int sideTurnLimit) {
+  ScreenRequestLog screens;
+  const InstalledScreenLog installed(screens);
+  chooseBothSidesHuman();
+  // The first roll seeds the dice from the clock; seeding after it keeps
+  // that seeding from ever replacing ours.
+  rollDice(1, 6, 0);
+  seedDice(seed);
+  beginScenarioTurns(false);
+
+  GameOutcome outcome;
+  while (!screens.endOfGameRequested() && outcome.sideTurns < sideTurnLimit) {
+    const SideTurnReport report = playSideTurn(seed);
+    ++outcome.sideTurns;
+    if (afterSideTurn) afterSideTurn(report);
+  }
+  outcome.finished = screens.endOfGameRequested();
+  outcome.finalTurn = gameState().turn;
+  outcome.actualMargin = computeScore().actualMargin;
+  outcome.resultText = formatScoreText(outcome.actualMargin, 1);
+  return outcome;
+}
+
+}  // namespace vostrel::autoplay

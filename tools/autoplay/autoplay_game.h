@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vostrel::autoplay {
+
+// The end-of-game screen; the game is over once the rules ask for it.
+inline constexpr int32_t kEndOfGameScreen = 123;
+
+// What one side turn of the played game did, with the score after it.
+struct SideTurnReport {
+  int16_t turn = 0;
+  int16_t side = 0;
+  int moves = 0;
+  int battles = 0;
+  uint16_t axisTotal = 0;
+  uint16_t alliedTotal = 0;
+};
+
+// How the game ended.
+struct GameOutcome {
+  bool finished = false;  // the end-of-game screen was asked for
+  int sideTurns = 0;
+  int16_t finalTurn = 0;
+  int32_t actualMargin = 0;
+  std::string resultText;  // the final score sentence of that margin
+};
+
+// Loads a scenario written by the kit's demo battle into the data set: the
+// battle folder <gameFolder>/Scenarios/<demo battle> and, when
+// `scenarioFolder` is not empty, its scenario sub-folder of that name.
+// False with the loader's message in `failure` when it does not load.
+bool loadDemoScenario(const std::string& gameFolder, const std::string& scenarioFolder, std::string& failure);
+
+// Plays the loaded scenario to its end with both sides driven by code. The
+// dice take their seed from `seed` with the turn and side at each turn's
+// start and hand-over, so that the same seed plays the same game.
+// `afterSideTurn` is called once each side turn has been handed over. Stops
+// after `sideTurnLimit` side turns when the game has not ended by then.
+GameOutcome playWholeGame(uint32_t seed, const std::function<void(const SideTurnReport&)>& afterSideTurn,
+                          int sideTurnLimit = 200);
+
+}  // namespace vostrel::autoplay
