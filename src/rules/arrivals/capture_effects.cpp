@@ -9,6 +9,7 @@
 #include "rules/arrivals/oma_entry.h"
 #include "rules/map/country_sides.h"
 #include "rules/map/hex_geometry.h"
+#include "rules/map/unit_states.h"
 
 namespace vostrel {
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kByteLimit = 255;
 constexpr int kPoolLimit = 200;
-constexpr uint8_t kDeactivatedAlert = 1;
-constexpr uint8_t kFirstHeldAlert = 2;
 
 // The bytes of an OMA's collapse state.
 constexpr size_t kCollapsed = 0;
@@ -39,7 +38,7 @@ void grantReplacements(uint8_t accumulated, uint8_t pointsPerReplacement, uint8_
 }
 
 bool isHeldFor(const UnitRecord& unit, int side, int oma) {
-  return unit.side == side && unit.alertStatus == oma + kFirstHeldAlert;
+  return unit.side == side && unit.alertStatus == oma + kFirstHeldAlertStatus;
 }
 
 uint8_t* deactivationPointsOf(int side) {
@@ -157,7 +156,7 @@ void releaseDeactivatedUnits(int16_t col, int16_t row, int16_t side, int16_t n, 
 bool isDeactivatedUnitOf(int16_t unitIndex, int16_t side) {
   const UnitRecord* unit = recordAt(gameDatabase().units, unitIndex);
   return unit != nullptr && unit->column != 0 && unit->row != 0 && unit->onMap != 0 && unit->withdrawn == 0 &&
-         unit->alertStatus == kDeactivatedAlert && unit->side == side;
+         unit->alertStatus == kAlertDeactivated && unit->side == side;
 }
 
 }  // namespace vostrel

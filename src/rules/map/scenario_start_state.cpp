@@ -4,14 +4,13 @@
 #include "rules/map/hex_control_settlement.h"
 #include "rules/map/map_queries.h"
 #include "rules/map/hex_map_passes.h"
+#include "rules/map/unit_states.h"
 #include "rules/units/unknown_unit_types.h"
 
 namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kWaitsForAlert = 101;
-constexpr uint8_t kHighestUnalertedStatus = 1;
 // An unknown type arriving later than this stays unknown whatever stands near.
 constexpr uint8_t kLastArrivalKnownByContact = 1;
 
@@ -22,7 +21,7 @@ void placeUnitsDueAtStart() {
     if (unit.withdrawn != 0) continue;
     unit.onMap = 0;
     unit.sighting = 0;
-    if (unit.alertStatus > kHighestUnalertedStatus) unit.arrivalTurn = kWaitsForAlert;
+    if (unit.alertStatus >= kFirstHeldAlertStatus) unit.arrivalTurn = kArrivalTurnHeld;
     if (isPlaced(unit) && unit.arrivalTurn == 0 && insidePlayArea(unit.column, unit.row)) unit.onMap = 1;
   }
 }

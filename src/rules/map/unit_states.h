@@ -18,6 +18,7 @@ constexpr uint8_t kFirstTravelStatus = 11;  // 11..22: travelling to the OMA of 
 constexpr uint8_t kLastTravelStatus = 22;
 constexpr uint8_t kArrivalTurnClosed = 99;     // arrivalTurn: the entry stays shut
 constexpr uint8_t kArrivalTurnHeld = 101;      // arrivalTurn: held back by an alert
+constexpr uint8_t kAlertDeactivated = 1;        // alertStatus: waits for the side's captures
 constexpr uint8_t kFirstHeldAlertStatus = 2;   // alertStatus 2..13: held back for an OMA
 constexpr uint8_t kLastHeldAlertStatus = 13;
 constexpr uint8_t kSupportActionPontoons = 1;  // supportAction

@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/sighting_terms.h"
+#include "rules/map/unit_states.h"
 #include "rules/units/strong_point_steps.h"
 #include "rules/units/unit_evolution.h"
 #include "rules/units/unit_step_values.h"
@@ -12,14 +13,10 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kFirstOmaArrival = 11;  // arrivalStatus 11..22: through an OMA
-constexpr uint8_t kLastOmaArrival = 22;
 constexpr uint8_t kHighestBonusedPool = 8;
 constexpr uint8_t kComputerPoolBonus = 2;
 constexpr uint8_t kHighestStartPool = 9;
 constexpr uint8_t kNeverEntrenches = 1;  // entrenchRule
-constexpr uint8_t kFirstOmaAlert = 2;    // alertStatus above 1: waits for an OMA
-constexpr uint8_t kNeverArrivesByTurn = 101;
 
 void clearPlayMarks(UnitRecord& unit) {
   unit.contactLostMark = 0;
@@ -41,7 +38,7 @@ bool startsLinkActive(const UnitRecord& unit) {
 
 void prepareUnit(int index, UnitRecord& unit) {
   clearPlayMarks(unit);
-  if (unit.arrivalStatus >= kFirstOmaArrival && unit.arrivalStatus <= kLastOmaArrival) {
+  if (unit.arrivalStatus >= kFirstTravelStatus && unit.arrivalStatus <= kLastTravelStatus) {
     unit.column = 0;
     unit.row = 0;
   }
@@ -52,7 +49,7 @@ void prepareUnit(int index, UnitRecord& unit) {
   if (unit.unitType != kUnitTypeSupport) unit.supportAction = 0;
   if (startsLinkActive(unit)) unit.linkActive = 1;
   if (unit.unitType == kUnitTypeHeadquarters) unit.entrenchRule = kNeverEntrenches;
-  if (unit.alertStatus >= kFirstOmaAlert) unit.arrivalTurn = kNeverArrivesByTurn;
+  if (unit.alertStatus >= kFirstHeldAlertStatus) unit.arrivalTurn = kArrivalTurnHeld;
   if (unit.unitType != kUnitTypeCombat) {
     // Only combat units have more than one step.
     unit.stepAttack = {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,8 @@ struct WholeGameCase {
   int sideTurns;
   int16_t finalTurn;
 };
+
+void PrintTo(const WholeGameCase& game, std::ostream* out) { *out << game.name; }
 
 class WholeGameTest : public testing::TestWithParam<WholeGameCase> {
 protected:
