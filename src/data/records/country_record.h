@@ -9,8 +9,15 @@ namespace vostrel {
 // Turn-indexed tables are indexed by the game turn itself; entry 0 precedes the first turn.
 inline constexpr int kTurnTableEntries = 80;
 
-// Asset kinds: 0 ground interdiction, 1 air interdiction, 2 minefield, 3 strong point,
-// 4 air strike 1, 5 air strike 2, 6 replacements, 7 transport.
+// Asset kinds, the first index of a country's asset table.
+inline constexpr int16_t kAssetGroundInterdiction = 0;
+inline constexpr int16_t kAssetAirInterdiction = 1;
+inline constexpr int16_t kAssetMinefield = 2;
+inline constexpr int16_t kAssetStrongPoint = 3;
+inline constexpr int16_t kAssetAirStrike1 = 4;
+inline constexpr int16_t kAssetAirStrike2 = 5;
+inline constexpr int16_t kAssetReplacements = 6;  // slot 0 mechanized pool, slot 1 infantry pool
+inline constexpr int16_t kAssetTransport = 7;     // slot 0 ships, slot 1 trains, slot 2 trucks
 inline constexpr int kAssetKinds = 8;
 inline constexpr int kAssetSlots = 4;
 
@@ -29,6 +36,9 @@ inline constexpr size_t kTurnEntrySupplyLevel = 7;  // 1..4 = 25..100 %
 inline constexpr size_t kTurnEntryAirInterdiction = 8;
 inline constexpr size_t kTurnEntryGroundInterdiction = 9;
 inline constexpr size_t kTurnEntryMinefields = 10;
+
+// A replacement pool never holds more points than this.
+inline constexpr int kReplacementPoolLimit = 200;
 
 // States of an asset slot.
 inline constexpr int16_t kAssetSlotNone = 0;

@@ -16,7 +16,6 @@ namespace vostrel {
 namespace {
 
 constexpr int kByteLimit = 255;
-constexpr int kPoolLimit = 200;
 
 // The bytes of an OMA's collapse state.
 constexpr size_t kCollapsed = 0;
@@ -34,7 +33,7 @@ void grantReplacements(uint8_t accumulated, uint8_t pointsPerReplacement, uint8_
   const int due = accumulated / pointsPerReplacement - received;
   if (due <= 0) return;
   received = addSaturated(received, due);
-  pool = static_cast<uint8_t>(std::min(pool + due, kPoolLimit));
+  pool = static_cast<uint8_t>(std::min(pool + due, kReplacementPoolLimit));
 }
 
 bool isHeldFor(const UnitRecord& unit, int side, int oma) {

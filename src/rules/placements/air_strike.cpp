@@ -20,8 +20,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kFirstStrikeKind = 4;
-constexpr int16_t kSecondStrikeKind = 5;
 constexpr int16_t kHighestToHit = 6;
 constexpr int16_t kScatterDieSides = 20;
 
@@ -36,7 +34,7 @@ struct StrikeSet {
 };
 
 StrikeSet strikeSet(const CountryRecord& country, int16_t kind) {
-  if (kind == kFirstStrikeKind) {
+  if (kind == kAssetAirStrike1) {
     return {country.airStrike1RatingGood, country.airStrike1RatingBad,    country.airStrike1DoubleDie,
             country.airStrike1Radius,     country.airStrike1RadiusEffect, country.airStrike1ScatterChance};
   }
@@ -96,7 +94,7 @@ Hex landingHex(int16_t col, int16_t row, int16_t scatterChance) {
 }  // namespace
 
 void executeAirStrike(int16_t col, int16_t row, int16_t kind) {
-  if (kind != kFirstStrikeKind && kind != kSecondStrikeKind) return;
+  if (kind != kAssetAirStrike1 && kind != kAssetAirStrike2) return;
   const CountryRecord* country = countryRecord(gameState().currentCountry);
   if (country == nullptr || hexAt(gameDatabase().hexMap, col, row) == nullptr) return;
   const StrikeSet set = strikeSet(*country, kind);

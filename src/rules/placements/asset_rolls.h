@@ -2,11 +2,9 @@
 
 #include <cstdint>
 
-namespace vostrel {
+#include "data/records/country_record.h"
 
-// Asset kinds that are not placed on the map (placed kinds: placement_targets.h).
-inline constexpr int16_t kAssetReplacements = 6;  // slot 0 mechanized pool, slot 1 infantry pool
-inline constexpr int16_t kAssetTransport = 7;     // slot 0 ships, slot 1 trains, slot 2 trucks
+namespace vostrel {
 
 // Once per scenario: gives the computer sides their bonuses, then rolls every
 // country's per-turn interdiction and air strike counts down by their

@@ -14,9 +14,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kGroundInterdiction = 0;
-constexpr int16_t kAirInterdiction = 1;
-
 // The zone and effect bits of the interdiction one side places on the other.
 struct InterdictionBits {
   HexField groundZone;
@@ -73,8 +70,8 @@ void rebuildInterdictionArea() {
   for (int16_t country = 0; country < kCountryCount; ++country) {
     if (countrySide(country) != side) continue;
     const CountryRecord& record = *countryRecord(country);
-    for (int16_t kind : {kGroundInterdiction, kAirInterdiction}) {
-      const int16_t radius = kind == kGroundInterdiction ? static_cast<int16_t>(record.partisanRadius)
+    for (int16_t kind : {kAssetGroundInterdiction, kAssetAirInterdiction}) {
+      const int16_t radius = kind == kAssetGroundInterdiction ? static_cast<int16_t>(record.partisanRadius)
                                                          : static_cast<int16_t>(countryValueForWeather(country));
       for (int slot = 0; slot < kAssetSlots; ++slot) {
         if (record.assetSlots[static_cast<size_t>(kind)][static_cast<size_t>(slot)] != kAssetSlotPlaced) continue;
@@ -86,10 +83,10 @@ void rebuildInterdictionArea() {
 }
 
 void markInterdictionArea(int16_t col, int16_t row, int16_t kind, int16_t radius) {
-  if (kind != kGroundInterdiction && kind != kAirInterdiction) return;
+  if (kind != kAssetGroundInterdiction && kind != kAssetAirInterdiction) return;
   const InterdictionBits& bits =
       countrySide(gameState().currentCountry) == kSideAxis ? kAxisInterdiction : kAlliedInterdiction;
-  const HexField zone = kind == kGroundInterdiction ? bits.groundZone : bits.airZone;
+  const HexField zone = kind == kAssetGroundInterdiction ? bits.groundZone : bits.airZone;
   const HexBox box = playAreaBoxAround(col, row, radius);
   HexMap& map = gameDatabase().hexMap;
   for (int column = box.firstColumn; column <= box.lastColumn; ++column) {

@@ -2,15 +2,9 @@
 
 #include <cstdint>
 
-namespace vostrel {
+#include "data/records/country_record.h"
 
-// Asset kinds that are placed on a hex of the map.
-inline constexpr int16_t kAssetGroundInterdiction = 0;
-inline constexpr int16_t kAssetAirInterdiction = 1;
-inline constexpr int16_t kAssetMinefield = 2;
-inline constexpr int16_t kAssetStrongPoint = 3;
-inline constexpr int16_t kAssetAirStrike1 = 4;
-inline constexpr int16_t kAssetAirStrike2 = 5;
+namespace vostrel {
 
 // Marks every hex of the play area as a valid or invalid target for an asset
 // of `kind` of the current country: valid hexes get the valid-target mark,

@@ -8,8 +8,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr size_t kMinefieldKind = 2;
-constexpr size_t kStrongPointKind = 3;
 constexpr int kMineLevels = 3;
 
 void buildMinefield(HexCell& cell, int side) {
@@ -29,14 +27,15 @@ void applyPreparedPlacements() {
     const int side = countrySide(country);
     if (side == 0) continue;
     const CountryRecord& record = *countryRecord(country);
-    for (size_t kind : {kMinefieldKind, kStrongPointKind}) {
+    for (const int16_t asset : {kAssetMinefield, kAssetStrongPoint}) {
+      const auto kind = static_cast<size_t>(asset);
       for (size_t slot = 0; slot < kAssetSlots; ++slot) {
         if (record.assetSlots[kind][slot] != kAssetSlotPlaced) continue;
         const AssetTarget target = record.assetTargets[kind][slot];
         HexCell* cell = hexAt(database.hexMap, target.column, target.row);
         // A hex lost since the placement is not built on.
         if (cell == nullptr || hexField(*cell, kControl) != side) continue;
-        if (kind == kMinefieldKind) {
+        if (asset == kAssetMinefield) {
           buildMinefield(*cell, side);
         } else {
           placeStrongPointFromAsset(country, target.column, target.row);

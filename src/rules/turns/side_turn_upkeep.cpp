@@ -25,7 +25,6 @@ namespace {
 // survives a change of side; kinds 1-7 are worked out afresh each turn.
 constexpr size_t kFirstTurnAssetKind = 1;
 
-constexpr int kMostPoolPoints = 200;
 // Points spent beyond an empty pool wrap the byte; such a pool starts again at 0.
 constexpr int kLargestSoundPool = 250;
 
@@ -69,8 +68,8 @@ void addTurnReplacements(CountryRecord& country, int16_t turn, int bonus) {
   }
   infantry += convertLosses(country.infLossAccumulator, country.srInfRate);
   mechanized += convertLosses(country.mechLossAccumulator, country.srMechRate);
-  country.infantryPool = static_cast<uint8_t>(std::clamp(infantry + bonus, 0, kMostPoolPoints));
-  country.mechanizedPool = static_cast<uint8_t>(std::clamp(mechanized + bonus, 0, kMostPoolPoints));
+  country.infantryPool = static_cast<uint8_t>(std::clamp(infantry + bonus, 0, kReplacementPoolLimit));
+  country.mechanizedPool = static_cast<uint8_t>(std::clamp(mechanized + bonus, 0, kReplacementPoolLimit));
 }
 
 void setCurrentCountry(int16_t country) {
