@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "data/records/game_state.h"
 #include "rules/installed_service.h"
 
@@ -16,6 +19,14 @@ public:
   virtual SideOptionBlocks& gameStartChoices() = 0;
   // True when both hot-seat choices are set (chosen and allowed).
   virtual bool isHotSeatChosen() const = 0;
+  // What the scenario check screen shows: the save kind, the save's name and
+  // the value the caller hands on.
+  virtual void setScenarioCheckMessage(int16_t kind, const std::string& name, int16_t checkValue) = 0;
+  // While set, the start screen disables its buttons and shows its prompt.
+  virtual void setStartScreenPromptPending(int16_t flag) = 0;
+  // Switches the display layout (0 1024 x 768, 1 1280 x 1024); nothing when
+  // that layout is current.
+  virtual void switchDisplayMode(int32_t mode, bool reopen) = 0;
 };
 
 // No game-start screen: the choices are kept here, all 0 until code sets
@@ -24,6 +35,9 @@ class HeadlessFrontEnd : public FrontEndServices {
 public:
   SideOptionBlocks& gameStartChoices() override { return choices; }
   bool isHotSeatChosen() const override { return false; }
+  void setScenarioCheckMessage(int16_t, const std::string&, int16_t) override {}
+  void setStartScreenPromptPending(int16_t) override {}
+  void switchDisplayMode(int32_t, bool) override {}
 
   SideOptionBlocks choices{};
 };

@@ -94,6 +94,15 @@ public:
   virtual int16_t stackPanelUnitAt(int32_t x, int32_t y, int16_t& moving) const = 0;
   // The same in the stack panel's battle layout; `slot` is its panel slot.
   virtual int16_t battleStackPanelUnitAt(int32_t x, int32_t y, int16_t& moving, int16_t& slot) const = 0;
+  // Closes the unit finder when it is open.
+  virtual void closeUnitFinder() = 0;
+  // Opens the replay panel with its five buttons.
+  virtual void openReplayPanel() = 0;
+  // Takes the die-roll popup off the map.
+  virtual void eraseDieRollPopup() = 0;
+  // Draws the replay's status box from the replay state: its status line
+  // and the losses counted so far.
+  virtual void drawReplayStatusBox() = 0;
 };
 
 // No panels: nothing is shown and no area slot is chosen.
@@ -133,6 +142,10 @@ public:
   void openBattlePanel() override {}
   int16_t stackPanelUnitAt(int32_t, int32_t, int16_t&) const override { return -1; }
   int16_t battleStackPanelUnitAt(int32_t, int32_t, int16_t&, int16_t&) const override { return -1; }
+  void closeUnitFinder() override {}
+  void openReplayPanel() override {}
+  void eraseDieRollPopup() override {}
+  void drawReplayStatusBox() override {}
 };
 
 inline GamePanelServices& gamePanels() { return installedService<GamePanelServices, HeadlessGamePanels>().get(); }

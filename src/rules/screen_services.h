@@ -27,6 +27,13 @@ public:
   virtual void drawLoadProgressBar(int32_t percent) = 0;
   // The map pointer's mode and its value; (0, 0) is the normal pointer.
   virtual void setPointerMode(int32_t mode, int32_t value) = 0;
+  // Prepares the modal prompt of `kind` with its reason; it opens on the
+  // screen that shows prompts.
+  virtual void setPromptKind(int32_t kind, int32_t reason) = 0;
+  // Clears the whole screen picture.
+  virtual void clearScreenPicture() = 0;
+  // Clears the marker flag of every control of the current screen.
+  virtual void clearControlMarks() = 0;
 };
 
 // No screen: nothing to present, no screen to open.
@@ -39,6 +46,9 @@ public:
   void fillWorkPictureWithBackground(int32_t) override {}
   void drawLoadProgressBar(int32_t) override {}
   void setPointerMode(int32_t, int32_t) override {}
+  void setPromptKind(int32_t, int32_t) override {}
+  void clearScreenPicture() override {}
+  void clearControlMarks() override {}
 };
 
 inline ScreenServices& screenServices() { return installedService<ScreenServices, HeadlessScreen>().get(); }

@@ -1,8 +1,31 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "rules/installed_service.h"
 
 namespace vostrel {
+
+// The secure game data file starts with this tag (19 characters and a NUL in
+// a 20-byte field); the secure saves accept it in place of their own tag.
+inline constexpr std::string_view kSecureDataTag = "Vostrel Secure Data";
+static_assert(kSecureDataTag.size() == 19);
+
+inline constexpr int kTournamentTexts = 5;
+inline constexpr int kTournamentGameIdBytes = 16;
+
+// What the tournament screen set up for a tournament game: the two players'
+// texts, one further text of the game settings and two more, the round, the
+// dice seed both players roll with (0 none) and the game's identifier.
+struct TournamentBlock {
+  std::array<std::string, kTournamentTexts> texts;
+  uint8_t round = 0;
+  int16_t diceSeed = 0;
+  std::array<uint8_t, kTournamentGameIdBytes> gameId{};
+};
 
 // What the rules ask of the game session around them (hot-seat and e-mail play).
 class SessionServices {
@@ -12,12 +35,29 @@ public:
   // Records the turn state after a move or a battle where the kind of game
   // keeps one (hot-seat and secure e-mail games).
   virtual void saveTurnEndState() = 0;
+  // 0 when the loaded e-mail game agrees with the player's secure game
+  // record; otherwise the e-mail start prompt is raised and non-zero returned.
+  virtual int16_t checkSecureGame() = 0;
+  // Deletes the secure game's files and refreshes their guards.
+  virtual void deleteSecureGameFiles() = 0;
+  // The tournament file name the tournament screen shows.
+  virtual void setTournamentFileName(const std::string& name) = 0;
+  // The tournament screen's block for the game being loaded.
+  virtual const TournamentBlock& tournamentBlock() const = 0;
 };
 
-// No session subsystem: no hot-seat or e-mail game exists, so there is nothing to record.
+// No session subsystem: no hot-seat or e-mail game exists, so there is
+// nothing to record or check, and the tournament block is empty.
 class LocalOnlySession : public SessionServices {
 public:
   void saveTurnEndState() override {}
+  int16_t checkSecureGame() override { return 0; }
+  void deleteSecureGameFiles() override {}
+  void setTournamentFileName(const std::string&) override {}
+  const TournamentBlock& tournamentBlock() const override { return emptyBlock_; }
+
+private:
+  TournamentBlock emptyBlock_;
 };
 
 inline SessionServices& sessionServices() { return installedService<SessionServices, LocalOnlySession>().get(); }

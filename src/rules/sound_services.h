@@ -23,6 +23,8 @@ public:
   virtual void playBombardSound(int16_t hits) = 0;
   // One of the battle sounds, picked without the game's dice.
   virtual void playBattleSound() = 0;
+  // A unit comes ashore from a sea lane.
+  virtual void playDisembarkSound() = 0;
 };
 
 // No sound: nothing is played.
@@ -33,6 +35,7 @@ public:
   void stopMoveSound() override {}
   void playBombardSound(int16_t) override {}
   void playBattleSound() override {}
+  void playDisembarkSound() override {}
 };
 
 inline SoundServices& soundServices() { return installedService<SoundServices, SilentSound>().get(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/computer_opponent_services.h"
+#include "rules/front_end_services.h"
 #include "rules/records/bombard_record.h"
 #include "rules/game_panel_services.h"
 #include "rules/screen_services.h"
@@ -28,6 +29,15 @@ public:
   void fillWorkPictureWithBackground(int32_t picture) override { filledWorkPictures.push_back(picture); }
   void drawLoadProgressBar(int32_t percent) override { progressBar.push_back(percent); }
   void setPointerMode(int32_t mode, int32_t) override { pointerModes.push_back(mode); }
+  void setPromptKind(int32_t kind, int32_t reason) override { prompts.push_back({kind, reason}); }
+  void clearScreenPicture() override { ++screenPictureClears; }
+  void clearControlMarks() override { ++controlMarkClears; }
+
+  struct Prompt {
+    int32_t kind;
+    int32_t reason;
+    bool operator==(const Prompt&) const = default;
+  };
 
   struct Position {
     int32_t x;
@@ -42,6 +52,9 @@ public:
   std::vector<int32_t> filledWorkPictures;
   std::vector<int32_t> progressBar;
   std::vector<int32_t> pointerModes;
+  std::vector<Prompt> prompts;
+  int screenPictureClears = 0;
+  int controlMarkClears = 0;
 };
 
 // Panels that record what the rules ask of them. Installed for their lifetime.
@@ -99,6 +112,10 @@ public:
     slot = 0;
     return battleUnitUnderPointer;
   }
+  void closeUnitFinder() override { ++unitFinderCloses; }
+  void openReplayPanel() override { screenSteps.push_back("replay panel"); }
+  void eraseDieRollPopup() override { ++dieRollPopupErasures; }
+  void drawReplayStatusBox() override { ++replayStatusDraws; }
 
   std::vector<int16_t> actionsShown;
   int battlePanelBoxClears = 0;
@@ -132,6 +149,9 @@ public:
   // What the stack panel and its battle layout show under the pointer.
   int16_t unitUnderPointer = -1;
   int16_t battleUnitUnderPointer = -1;
+  int unitFinderCloses = 0;
+  int dieRollPopupErasures = 0;
+  int replayStatusDraws = 0;
 };
 
 // A computer opponent whose state a test sets. Installed for its lifetime.
@@ -188,15 +208,18 @@ public:
   void stopMoveSound() override { ++moveSoundStops; }
   void playBombardSound(int16_t hits) override { bombardSounds.push_back(hits); }
   void playBattleSound() override { ++battleSounds; }
+  void playDisembarkSound() override { ++disembarkSounds; }
 
   std::vector<BridgeSound> bridgeSounds;
   std::vector<int16_t> moveSounds;
   int moveSoundStops = 0;
   std::vector<int16_t> bombardSounds;
   int battleSounds = 0;
+  int disembarkSounds = 0;
 };
 
-// A session that counts the turn-state saves. Installed for its lifetime.
+// A session that counts what the rules ask of it; the secure-game check
+// answers `secureGameProblem`. Installed for its lifetime.
 class RecordingSession : public SessionServices {
 public:
   RecordingSession() { installSessionServices(this); }
@@ -205,8 +228,46 @@ public:
   RecordingSession& operator=(const RecordingSession&) = delete;
 
   void saveTurnEndState() override { ++turnEndSaves; }
+  int16_t checkSecureGame() override {
+    ++secureGameChecks;
+    return secureGameProblem;
+  }
+  void deleteSecureGameFiles() override { ++secureFileDeletions; }
+  void setTournamentFileName(const std::string& name) override { tournamentFileNames.push_back(name); }
+  const TournamentBlock& tournamentBlock() const override { return tournament; }
 
   int turnEndSaves = 0;
+  int secureGameChecks = 0;
+  int16_t secureGameProblem = 0;
+  int secureFileDeletions = 0;
+  std::vector<std::string> tournamentFileNames;
+  TournamentBlock tournament;
+};
+
+// A game-start screen that keeps what the rules hand it. Installed for its lifetime.
+class RecordingFrontEnd : public HeadlessFrontEnd {
+public:
+  RecordingFrontEnd() { installFrontEnd(this); }
+  ~RecordingFrontEnd() override { installFrontEnd(nullptr); }
+  RecordingFrontEnd(const RecordingFrontEnd&) = delete;
+  RecordingFrontEnd& operator=(const RecordingFrontEnd&) = delete;
+
+  void setScenarioCheckMessage(int16_t kind, const std::string& name, int16_t checkValue) override {
+    scenarioChecks.push_back({kind, name, checkValue});
+  }
+  void setStartScreenPromptPending(int16_t flag) override { promptPendingFlags.push_back(flag); }
+  void switchDisplayMode(int32_t mode, bool) override { displayModes.push_back(mode); }
+
+  struct ScenarioCheck {
+    int16_t kind = 0;
+    std::string name;
+    int16_t checkValue = 0;
+    bool operator==(const ScenarioCheck&) const = default;
+  };
+
+  std::vector<ScenarioCheck> scenarioChecks;
+  std::vector<int16_t> promptPendingFlags;
+  std::vector<int32_t> displayModes;
 };
 
 }  // namespace vostrel::test

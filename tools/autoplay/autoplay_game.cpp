@@ -59,15 +59,21 @@ void chooseBothSidesHuman() {
   choices[kSideAllied][kOptionComputerLevel] = 0;
 }
 
-SideTurnReport playSideTurn(uint32_t seed) {
+void callHook(const std::function<void(int16_t, int16_t)>& hook, const SideTurnReport& report) {
+  if (hook) hook(report.turn, report.side);
+}
+
+SideTurnReport playSideTurn(uint32_t seed, const SideTurnHooks& hooks) {
   SideTurnReport report;
   report.turn = gameState().turn;
   report.side = gameState().sideToMove;
   seedDice(sideTurnSeed(seed, report.turn, report.side, 0));
   endPlayerPhase();
+  callHook(hooks.beforeOrders, report);
   report.moves = moveStacksTowardObjectives();
   report.battles = attackEveryHexInReach();
   clearSelection(false, true);
+  callHook(hooks.beforeHandOver, report);
   seedDice(sideTurnSeed(seed, report.turn, report.side, 1));
   endPlayerTurn();
   const ScoreRecord& score = computeScore();
@@ -96,8 +102,7 @@ bool loadDemoScenario(const std::string& gameFolder, const std::string& scenario
   return false;
 }
 
-GameOutcome playWholeGame(uint32_t seed, const std::function<void(const SideTurnReport&)>& afterSideTurn,
-                          int sideTurnLimit) {
+GameOutcome playWholeGame(uint32_t seed, const SideTurnHooks& hooks, int sideTurnLimit) {
   ScreenRequestLog screens;
   const InstalledScreenLog installed(screens);
   chooseBothSidesHuman();
@@ -109,9 +114,9 @@ GameOutcome playWholeGame(uint32_t seed, const std::function<void(const SideTurn
 
   GameOutcome outcome;
   while (!screens.endOfGameRequested() && outcome.sideTurns < sideTurnLimit) {
-    const SideTurnReport report = playSideTurn(seed);
+    const SideTurnReport report = playSideTurn(seed, hooks);
     ++outcome.sideTurns;
-    if (afterSideTurn) afterSideTurn(report);
+    if (hooks.afterSideTurn) hooks.afterSideTurn(report);
   }
   outcome.finished = screens.endOfGameRequested();
   outcome.finalTurn = gameState().turn;

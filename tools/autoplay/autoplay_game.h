@@ -28,6 +28,16 @@ struct GameOutcome {
   std::string resultText;  // the final score sentence of that margin
 };
 
+// Where a caller looks in on each side turn, given its turn and side.
+struct SideTurnHooks {
+  // The side's phase has opened; its first order comes next.
+  std::function<void(int16_t turn, int16_t side)> beforeOrders = nullptr;
+  // The side's orders are done and the selection cleared; the hand-over comes next.
+  std::function<void(int16_t turn, int16_t side)> beforeHandOver = nullptr;
+  // The turn has been handed over.
+  std::function<void(const SideTurnReport&)> afterSideTurn = nullptr;
+};
+
 // Loads a scenario written by the kit's demo battle into the data set: the
 // battle folder <gameFolder>/Scenarios/<demo battle> and, when
 // `scenarioFolder` is not empty, its scenario sub-folder of that name.
@@ -37,9 +47,8 @@ bool loadDemoScenario(const std::string& gameFolder, const std::string& scenario
 // Plays the loaded scenario to its end with both sides driven by code. The
 // dice take their seed from `seed` with the turn and side at each turn's
 // start and hand-over, so that the same seed plays the same game.
-// `afterSideTurn` is called once each side turn has been handed over. Stops
-// after `sideTurnLimit` side turns when the game has not ended by then.
-GameOutcome playWholeGame(uint32_t seed, const std::function<void(const SideTurnReport&)>& afterSideTurn,
-                          int sideTurnLimit = 200);
+// The hooks are called on each side turn. Stops after `sideTurnLimit` side
+// turns when the game has not ended by then.
+GameOutcome playWholeGame(uint32_t seed, const SideTurnHooks& hooks, int sideTurnLimit = 200);
 
 }  // namespace vostrel::autoplay

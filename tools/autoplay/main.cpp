@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     std::cerr << "vostrel-autoplay: the scenario does not load: " << failure << "\n";
     return kLoadError;
   }
-  const vostrel::autoplay::GameOutcome outcome = vostrel::autoplay::playWholeGame(arguments->seed, printSideTurn);
+  const vostrel::autoplay::GameOutcome outcome = vostrel::autoplay::playWholeGame(arguments->seed, {.afterSideTurn = printSideTurn});
   std::printf("%s\n", outcome.resultText.c_str());
   std::printf("ended %s after %d side turns at turn %d, margin %d\n", outcome.finished ? "yes" : "no",
               outcome.sideTurns, outcome.finalTurn, outcome.actualMargin);

@@ -52,6 +52,8 @@ struct GameSettings {
   SeatTexts seatTexts3;
   SeatTexts seatScenarioFolder;  // per seat, its scenario's folder below the scenario root
   std::array<std::string, kSettingsTextCount> settingsTexts;
+  // The name of the game last saved or loaded; saves do not store it.
+  std::string lastGameName;
 
   bool operator==(const GameSettings&) const = default;
 };

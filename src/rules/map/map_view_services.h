@@ -71,6 +71,8 @@ public:
   // and the switch between the two views.
   virtual bool isEliminatedUnitsViewOn() const = 0;
   virtual void toggleEliminatedUnitsView() = 0;
+  // Moves the view's origin to the hex (mode 0 at once).
+  virtual void scrollViewTo(int32_t column, int32_t row, int32_t mode) = 0;
 };
 
 // The map window's redraw request and its levels.
@@ -120,6 +122,7 @@ public:
   void drawOverviewViewBox(int32_t, int32_t) override {}
   bool isEliminatedUnitsViewOn() const override { return eliminatedUnitsView; }
   void toggleEliminatedUnitsView() override { eliminatedUnitsView = !eliminatedUnitsView; }
+  void scrollViewTo(int32_t, int32_t, int32_t) override {}
 
   int32_t rangeMarkKind = 0;
   int32_t rangeMarkMode = 0;

@@ -50,6 +50,7 @@ struct UndoSnapshot {
   std::array<uint8_t, kUndoHexLimit> hexRow{};
   std::array<UndoHexHead, kUndoHexLimit> hexHead{};
   PlacementOrderBody placementBody{};  // the placement an undo cancels
+  UnitOrderBody orderBody{};           // the unit or pontoon order of kinds 3 to 13
 };
 
 UndoSnapshot& undoSnapshot();

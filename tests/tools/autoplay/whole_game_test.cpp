@@ -76,12 +76,13 @@ TEST_P(WholeGameTest, PlaysToTheLastTurnWithEveryHandOverSettled) {
 
   int handOvers = 0;
   int movesAndBattles = 0;
-  const autoplay::GameOutcome outcome = autoplay::playWholeGame(11, [&](const autoplay::SideTurnReport& report) {
-    ++handOvers;
-    movesAndBattles += report.moves + report.battles;
-    EXPECT_EQ(unsettledHexes(), "") << "after turn " << report.turn << " side " << report.side;
-    EXPECT_EQ(overstackedHexes(), "") << "after turn " << report.turn << " side " << report.side;
-  });
+  const autoplay::GameOutcome outcome = autoplay::playWholeGame(
+      11, {.afterSideTurn = [&](const autoplay::SideTurnReport& report) {
+        ++handOvers;
+        movesAndBattles += report.moves + report.battles;
+        EXPECT_EQ(unsettledHexes(), "") << "after turn " << report.turn << " side " << report.side;
+        EXPECT_EQ(overstackedHexes(), "") << "after turn " << report.turn << " side " << report.side;
+      }});
 
   EXPECT_TRUE(outcome.finished);
   EXPECT_EQ(outcome.sideTurns, game.sideTurns);

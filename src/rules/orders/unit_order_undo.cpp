@@ -1,0 +1,56 @@
+#include "rules/orders/unit_order_undo.h"
+
+#include "data/game_database.h"
+#include "rules/game_panel_services.h"
+#include "rules/map/active_map_geometry.h"
+#include "rules/orders/undo_snapshot.h"
+
+namespace vostrel {
+
+namespace {
+
+void takeUnitOrderSnapshot(int16_t kind, const UnitOrderBody& body) {
+  UndoSnapshot& snapshot = undoSnapshot();
+  snapshot.kind = kind;
+  snapshot.unitIndex = body.unitIndex;
+  const UnitRecord* unit = recordAt(gameDatabase().units, body.unitIndex);
+  snapshot.unitCopy = unit != nullptr ? *unit : UnitRecord{};
+  snapshot.orderBody = body;
+  snapshot.available = 1;
+  gamePanels().showActionIndicator(kind, false);
+}
+
+void keepHexHead(UndoSnapshot& snapshot, int entry, int16_t column, int16_t row) {
+  snapshot.hexColumn[entry] = static_cast<uint8_t>(column);
+  snapshot.hexRow[entry] = static_cast<uint8_t>(row);
+  const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
+  UndoHexHead& head = snapshot.hexHead[entry];
+  for (int word = 0; word < kUndoHexHeadWords; ++word) head[word] = cell != nullptr ? cell->words[word] : 0;
+}
+
+}  // namespace
+
+void takeReplaceStepUndoSnapshot(const UnitOrderBody& body) { takeUnitOrderSnapshot(kUndoReplaceStep, body); }
+void takeLoadTransportUndoSnapshot(const UnitOrderBody& body) { takeUnitOrderSnapshot(kUndoLoadTransport, body); }
+void takeDelayDetachmentUndoSnapshot(const UnitOrderBody& body) {
+  takeUnitOrderSnapshot(kUndoDelayDetachment, body);
+}
+void takeDigInUndoSnapshot(const UnitOrderBody& body) { takeUnitOrderSnapshot(kUndoDigIn, body); }
+void takeCreateFortUndoSnapshot(const UnitOrderBody& body) { takeUnitOrderSnapshot(kUndoCreateFort, body); }
+void takeReleaseUnitUndoSnapshot(const UnitOrderBody& body) { takeUnitOrderSnapshot(kUndoReleaseUnit, body); }
+void takeReleasePontoonUndoSnapshot(const UnitOrderBody& body) {
+  takeUnitOrderSnapshot(kUndoReleasePontoon, body);
+}
+
+void takeLayPontoonUndoSnapshot(const UnitOrderBody& body) {
+  takeUnitOrderSnapshot(kUndoLayPontoon, body);
+  UndoSnapshot& snapshot = undoSnapshot();
+  int16_t column = body.column;
+  int16_t row = body.row;
+  keepHexHead(snapshot, 0, column, row);
+  stepHex(column, row, body.hexside, 1);
+  keepHexHead(snapshot, 1, column, row);
+  snapshot.hexCount = 2;
+}
+
+}  // namespace vostrel
