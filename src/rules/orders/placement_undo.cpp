@@ -9,6 +9,7 @@ void takePlacementUndoSnapshot(const PlacementOrderBody& body) {
   UndoSnapshot& snapshot = undoSnapshot();
   snapshot.kind = kUndoPlacement;
   snapshot.placementBody = body;
+  snapshot.scriptRecord = nextScriptRecordForUndo();
   snapshot.available = 1;
   gamePanels().showActionIndicator(kUndoPlacement, false);
 }

@@ -109,6 +109,7 @@ void takeStackMoveUndoSnapshot(const StackMoveRecord& move) {
   snapshot.viewColumn = static_cast<int16_t>(viewColumn);
   snapshot.viewRow = static_cast<int16_t>(viewRow);
   saveMovers(snapshot, move);
+  snapshot.scriptRecord = nextScriptRecordForUndo();
   snapshot.available = 1;
   gamePanels().showActionIndicator(kUndoStackMove, false);
 }

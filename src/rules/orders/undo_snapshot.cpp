@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "rules/game_panel_services.h"
+#include "rules/orders/turn_script.h"
 
 namespace vostrel {
 
@@ -24,6 +25,15 @@ void dropUndoSnapshot() {
 
 void clearUnitUndoMarks() {
   for (UnitRecord& unit : gameDatabase().units) unit.undoMark = 0;
+}
+
+void clearUnitUndoMark(const UnitOrderBody& body) {
+  if (UnitRecord* unit = recordAt(gameDatabase().units, body.unitIndex)) unit->undoMark = 0;
+}
+
+int16_t nextScriptRecordForUndo() {
+  const TurnScriptState& script = turnScriptState();
+  return script.recording != 0 ? script.recordCount : -1;
 }
 
 }  // namespace vostrel

@@ -51,6 +51,10 @@ struct UndoSnapshot {
   std::array<UndoHexHead, kUndoHexLimit> hexHead{};
   PlacementOrderBody placementBody{};  // the placement an undo cancels
   UnitOrderBody orderBody{};           // the unit or pontoon order of kinds 3 to 13
+  // The number the snapshot's order takes in the turn script when it is
+  // recorded (-1 while no recording runs): the undo takes that record back
+  // only while it is still the script's last.
+  int16_t scriptRecord = -1;
 };
 
 UndoSnapshot& undoSnapshot();
@@ -63,5 +67,10 @@ int16_t undoSnapshotKind();
 void dropUndoSnapshot();
 
 void clearUnitUndoMarks();
+// Clears the undo mark of the body's unit.
+void clearUnitUndoMark(const UnitOrderBody& body);
+
+// The script record the order about to be posted will take, for a new snapshot.
+int16_t nextScriptRecordForUndo();
 
 }  // namespace vostrel

@@ -1,5 +1,7 @@
 #include "rules/orders/unit_order_undo.h"
 
+#include <algorithm>
+
 #include "data/game_database.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/active_map_geometry.h"
@@ -16,6 +18,7 @@ void takeUnitOrderSnapshot(int16_t kind, const UnitOrderBody& body) {
   const UnitRecord* unit = recordAt(gameDatabase().units, body.unitIndex);
   snapshot.unitCopy = unit != nullptr ? *unit : UnitRecord{};
   snapshot.orderBody = body;
+  snapshot.scriptRecord = nextScriptRecordForUndo();
   snapshot.available = 1;
   gamePanels().showActionIndicator(kind, false);
 }
@@ -23,9 +26,10 @@ void takeUnitOrderSnapshot(int16_t kind, const UnitOrderBody& body) {
 void keepHexHead(UndoSnapshot& snapshot, int entry, int16_t column, int16_t row) {
   snapshot.hexColumn[entry] = static_cast<uint8_t>(column);
   snapshot.hexRow[entry] = static_cast<uint8_t>(row);
-  const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
-  UndoHexHead& head = snapshot.hexHead[entry];
-  for (int word = 0; word < kUndoHexHeadWords; ++word) head[word] = cell != nullptr ? cell->words[word] : 0;
+  snapshot.hexHead[entry] = UndoHexHead{};
+  if (const HexCell* cell = hexAt(gameDatabase().hexMap, column, row)) {
+    std::copy_n(cell->words.begin(), kUndoHexHeadWords, snapshot.hexHead[entry].begin());
+  }
 }
 
 }  // namespace
