@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "autoplay/autoplay_game.h"
 #include "data/records/ai_side_block.h"
 #include "data/files/ai_plan_files.h"
 #include "data/files/battle_data_file.h"
@@ -33,7 +34,18 @@
 #include "gfx/archives/archive_set.h"
 #include "gfx/archives/picture_archive_format.h"
 #include "kit/picture_files.h"
+#include "kit/demo_battle/demo_battle.h"
 #include "kit/scenario_builder.h"
+#include "loading/saved_games/saved_games.h"
+#include "platform/host_path.h"
+#include "platform/whole_file.h"
+#include "replay_script_input.h"
+#include "rules/orders/order_codes.h"
+#include "rules/orders/secure_turn_files.h"
+#include "rules/orders/turn_script.h"
+#include "rules/records/order_body_codec.h"
+#include "saved_game_input.h"
+#include "session/network_message.h"
 
 namespace {
 
@@ -300,6 +312,95 @@ void addDefinitionSeeds(Corpus& corpus) {
   corpus.add("graphics_definition", "empty", fuzz::asBytes(kit::encodeDefinitions({})));
 }
 
+void addSavedGame(Corpus& corpus, std::string_view seedName, fuzz::SavedGameRead read, const std::string& programPath) {
+  constexpr size_t kMaxSaveBytes = 64u << 20;
+  const std::optional<Bytes> bytes = platform::readWholeHostFile(platform::toHostPath(programPath), kMaxSaveBytes);
+  if (!bytes) {
+    corpus.missing(seedName);
+    return;
+  }
+  const uint8_t chosen = fuzz::savedGameSelector(read);
+  corpus.add("saved_game", seedName, selector(chosen), *bytes);
+}
+
+// What the headless game of the demo battle saves: the hand-over saves of a
+// few of its side turns, then the game as it stands in the kinds that also
+// carry the game settings.
+void addSavedGameSeeds(Corpus& corpus) {
+  const std::filesystem::path game = fuzz::scratchFolder() / "saved-games";
+  std::string failure;
+  if (!kit::writeDemoGameFolder(game).written || !autoplay::loadDemoScenario(game.string(), "", failure)) {
+    corpus.missing("saved_game");
+    return;
+  }
+  const std::string handOverSave =
+      savedGameWritePath(autoplay::kHandOverSaveName, autoplay::kHandOverSaveKind).value_or("");
+  int sideTurn = 0;
+  autoplay::playWholeGame(
+      7, {.afterSideTurn = [&](const autoplay::SideTurnReport&) {
+        if (sideTurn++ % 5 == 0) {
+          addSavedGame(corpus, "hand-over-" + std::to_string(sideTurn), {autoplay::kHandOverSaveKind}, handOverSave);
+        }
+      }},
+      16);
+  for (const int16_t kind : {kSaveKindPlayer, kSaveKindEmail, kSaveKindSecure}) {
+    const std::optional<std::string> path = savedGameWritePath("Seed", kind);
+    if (!path || saveGame(0, 0, "Seed", kind, true) == 0) {
+      corpus.missing("saved game of kind " + std::to_string(kind));
+      continue;
+    }
+    addSavedGame(corpus, "kind-" + std::to_string(kind), {kind}, *path);
+    if (kind == kSaveKindEmail) addSavedGame(corpus, "email-peek", {.kind = kind, .peek = true}, *path);
+  }
+}
+
+template <typename Body>
+void recordOrder(int16_t code, const Body& body) {
+  Bytes message(kNetworkHeaderBytes);
+  writeNetworkMessageHeader({.type = code}, std::span<uint8_t, kNetworkHeaderBytes>(message.data(), kNetworkHeaderBytes));
+  const Bytes bytes = encodeOrderBody(body);
+  message.insert(message.end(), bytes.begin(), bytes.end());
+  appendTurnScript(message, bytes.size());
+}
+
+// A turn of the small scenario as the turn script records it (a release, a
+// shown move, a fire and a battle), and the secure copy of a turn's data.
+void addReplayScriptSeeds(Corpus& corpus) {
+  fuzz::restoreSmallScenario();
+  fuzz::clearScratchFolder();
+  folders().programFolder = fuzz::scratchFolderPath();
+  std::filesystem::create_directories(platform::toHostPath(replayFolderPath()));
+  turnScriptState() = {};
+  turnScriptState().recording = 1;
+  recordOrder(kOrderReleaseUnit, UnitOrderBody{.column = 3, .row = 4, .unitIndex = 1, .value = 12});
+  StackMoveRecord move;
+  move.startCol = 3;
+  move.startRow = 4;
+  move.movingUnits[0] = 1;
+  setBits(move.stackFlags, kRouteVisible, 1);
+  move.route[0] = 3;
+  recordOrder(kOrderStackMove, move);
+  BombardRecord fire;
+  fire.firingUnit = 2;
+  fire.targets[0].col = 4;
+  fire.targets[0].row = 4;
+  recordOrder(kOrderBombard, fire);
+  BattleRecord battle;
+  clearBattleRecord(battle);
+  battle.targetCol = 4;
+  battle.targetRow = 4;
+  battle.attackers[0].unit = 1;
+  battle.defenders[0].unit = 2;
+  recordOrder(kOrderResolveCombat, battle);
+  turnScriptState() = {};
+
+  const uint8_t script = fuzz::kReplayScriptInput;
+  corpus.add("replay_script", "turn", selector(script), scenarioFile(corpus, "ReplayGame/BuildScript.dat"));
+  const uint8_t data = fuzz::kSecureDataInput;
+  corpus.add("replay_script", "secure-data", selector(data),
+             encodeSecureTurnData({.recordCount = 4, .settings = gameSettings()}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -317,5 +418,7 @@ int main(int argc, char** argv) {
   addArchiveSeeds(corpus);
   addPictureSeeds(corpus);
   addDefinitionSeeds(corpus);
+  addSavedGameSeeds(corpus);
+  addReplayScriptSeeds(corpus);
   return corpus.failed() ? 1 : 0;
 }

@@ -70,8 +70,7 @@ public:
   // there (move state, operation points, hex ownership, stacks and sighting
   // set); 0 otherwise, and always for a unit in transit.
   virtual int16_t landUnitAtDropZone(int16_t unit) = 0;
-  // The game screen mode the panels switch on: 2 play on the map with the
-  // main panels, 3 the drop-zone panel, 4 the capture panel.
+  // The game screen mode the panels switch on (kScreenMode*).
   virtual void setGameScreenMode(int16_t mode) = 0;
   // Sets up and opens the in-game main screen for a person's turn.
   virtual void openMainScreen() = 0;
@@ -104,6 +103,13 @@ public:
   // and the losses counted so far.
   virtual void drawReplayStatusBox() = 0;
 };
+
+// Game screen modes: play on the map with the main panels, the drop-zone
+// panel, the capture panel, a replay running.
+inline constexpr int16_t kScreenModeOnMap = 2;
+inline constexpr int16_t kScreenModeDropZones = 3;
+inline constexpr int16_t kScreenModeCaptures = 4;
+inline constexpr int16_t kScreenModeReplay = 5;
 
 // No panels: nothing is shown and no area slot is chosen.
 class HeadlessGamePanels : public GamePanelServices {

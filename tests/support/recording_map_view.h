@@ -101,6 +101,8 @@ public:
   }
   void redrawMapWindow(int32_t mode, bool) override { mapWindowRedraws.push_back(mode); }
   std::vector<int32_t> mapWindowRedraws;
+  void scrollViewTo(int32_t column, int32_t row, int32_t) override { scrolledTo.push_back({column, row}); }
+  std::vector<Hex> scrolledTo;
 
   Hex viewOrigin{0, 0};
   std::vector<Hex> overviewBoxDraws;

@@ -7,10 +7,12 @@
 #include "data/game_database.h"
 #include "data/records/game_state.h"
 #include "kit/demo_battle/demo_battle.h"
+#include "loading/saved_games/saved_games.h"
 #include "loading/scenario_loading.h"
 #include "rules/dice.h"
 #include "rules/front_end_services.h"
 #include "rules/map/stack_selection.h"
+#include "rules/saved_game_services.h"
 #include "rules/screen_services.h"
 #include "rules/turns/player_phase.h"
 #include "rules/turns/scenario_start.h"
@@ -44,6 +46,15 @@ public:
   InstalledScreenLog& operator=(const InstalledScreenLog&) = delete;
 };
 
+// The saved-game files serve the rules' saves while a game is played.
+class InstalledSaveFiles {
+public:
+  InstalledSaveFiles() { installSavedGameFiles(true); }
+  ~InstalledSaveFiles() { installSavedGameFiles(false); }
+  InstalledSaveFiles(const InstalledSaveFiles&) = delete;
+  InstalledSaveFiles& operator=(const InstalledSaveFiles&) = delete;
+};
+
 // The dice state is not part of a saved game, so each side turn and each
 // hand-over starts from a seed made of the game's seed and where it stands:
 // a game resumed from a save then rolls as the uninterrupted one did.
@@ -63,6 +74,15 @@ void callHook(const std::function<void(int16_t, int16_t)>& hook, const SideTurnR
   if (hook) hook(report.turn, report.side);
 }
 
+// Ends the side's turn; where the hand-over save was taken, a resumed game goes on from here.
+void handOverSideTurn(uint32_t seed, SideTurnReport& report) {
+  seedDice(sideTurnSeed(seed, report.turn, report.side, 1));
+  endPlayerTurn();
+  const ScoreRecord& score = computeScore();
+  report.axisTotal = score.totalActual[kSideAxis];
+  report.alliedTotal = score.totalActual[kSideAllied];
+}
+
 SideTurnReport playSideTurn(uint32_t seed, const SideTurnHooks& hooks) {
   SideTurnReport report;
   report.turn = gameState().turn;
@@ -74,12 +94,24 @@ SideTurnReport playSideTurn(uint32_t seed, const SideTurnHooks& hooks) {
   report.battles = attackEveryHexInReach();
   clearSelection(false, true);
   callHook(hooks.beforeHandOver, report);
-  seedDice(sideTurnSeed(seed, report.turn, report.side, 1));
-  endPlayerTurn();
-  const ScoreRecord& score = computeScore();
-  report.axisTotal = score.totalActual[kSideAxis];
-  report.alliedTotal = score.totalActual[kSideAllied];
+  savedGames().saveGameAs(kHandOverSaveName, kHandOverSaveKind);
+  handOverSideTurn(seed, report);
   return report;
+}
+
+// Side turns until the end of the game or the limit, counted on from `outcome`.
+GameOutcome playOn(uint32_t seed, const SideTurnHooks& hooks, int sideTurnLimit, const ScreenRequestLog& screens,
+                   GameOutcome outcome) {
+  while (!screens.endOfGameRequested() && outcome.sideTurns < sideTurnLimit) {
+    const SideTurnReport report = playSideTurn(seed, hooks);
+    ++outcome.sideTurns;
+    if (hooks.afterSideTurn) hooks.afterSideTurn(report);
+  }
+  outcome.finished = screens.endOfGameRequested();
+  outcome.finalTurn = gameState().turn;
+  outcome.actualMargin = computeScore().actualMargin;
+  outcome.resultText = formatScoreText(outcome.actualMargin, 1);
+  return outcome;
 }
 
 }  // namespace
@@ -105,24 +137,32 @@ bool loadDemoScenario(const std::string& gameFolder, const std::string& scenario
 GameOutcome playWholeGame(uint32_t seed, const SideTurnHooks& hooks, int sideTurnLimit) {
   ScreenRequestLog screens;
   const InstalledScreenLog installed(screens);
+  const InstalledSaveFiles saveFiles;
   chooseBothSidesHuman();
   // The first roll seeds the dice from the clock; seeding after it keeps
   // that seeding from ever replacing ours.
   rollDice(1, 6, 0);
   seedDice(seed);
   beginScenarioTurns(false);
+  return playOn(seed, hooks, sideTurnLimit, screens, GameOutcome{});
+}
 
+GameOutcome resumeWholeGame(uint32_t seed, const std::string& saveName, int16_t kind, const SideTurnHooks& hooks,
+                            int sideTurnLimit) {
+  ScreenRequestLog screens;
+  const InstalledScreenLog installed(screens);
+  const InstalledSaveFiles saveFiles;
+  if (loadGame(saveName, kind, false, true) == 0) return GameOutcome{};
+  chooseBothSidesHuman();
+  // The save was taken just before the hand-over; its orders are done.
+  SideTurnReport report;
+  report.turn = gameState().turn;
+  report.side = gameState().sideToMove;
+  handOverSideTurn(seed, report);
+  if (hooks.afterSideTurn) hooks.afterSideTurn(report);
   GameOutcome outcome;
-  while (!screens.endOfGameRequested() && outcome.sideTurns < sideTurnLimit) {
-    const SideTurnReport report = playSideTurn(seed, hooks);
-    ++outcome.sideTurns;
-    if (hooks.afterSideTurn) hooks.afterSideTurn(report);
-  }
-  outcome.finished = screens.endOfGameRequested();
-  outcome.finalTurn = gameState().turn;
-  outcome.actualMargin = computeScore().actualMargin;
-  outcome.resultText = formatScoreText(outcome.actualMargin, 1);
-  return outcome;
+  outcome.sideTurns = 1;
+  return playOn(seed, hooks, sideTurnLimit, screens, outcome);
 }
 
 }  // namespace vostrel::autoplay

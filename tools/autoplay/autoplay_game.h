@@ -49,6 +49,20 @@ bool loadDemoScenario(const std::string& gameFolder, const std::string& scenario
 // start and hand-over, so that the same seed plays the same game.
 // The hooks are called on each side turn. Stops after `sideTurnLimit` side
 // turns when the game has not ended by then.
+// Each hand-over first saves the game as "TempSave" (kind 3), after the
+// beforeHandOver hook; the saved-game files are installed while it plays.
 GameOutcome playWholeGame(uint32_t seed, const SideTurnHooks& hooks, int sideTurnLimit = 200);
+
+// The name and kind of the save taken at every hand-over.
+inline constexpr const char* kHandOverSaveName = "TempSave";
+inline constexpr int16_t kHandOverSaveKind = 3;
+
+// Continues a game of `seed` from a save taken at a hand-over (a save of
+// `saveName` and `kind` over the loaded scenario): the hand-over is made as
+// the uninterrupted game made it and the game is played on to its end.
+// `sideTurnLimit` counts the side turns played from the save; the resumed
+// side turn counts as one. finished is false when the save does not load.
+GameOutcome resumeWholeGame(uint32_t seed, const std::string& saveName, int16_t kind, const SideTurnHooks& hooks,
+                            int sideTurnLimit = 200);
 
 }  // namespace vostrel::autoplay

@@ -143,19 +143,24 @@ void serializeCountryRules(CountryRecord& country, DataStream& stream, int16_t v
   }
 }
 
-void serializeCountryTableEntry(CountryRecord& country, DataStream& stream) {
+void serializeCountryStateHead(CountryRecord& country, DataStream& stream) {
   stream.value(country.infantryReplacementFlag);
   stream.value(country.reserved1);
   stream.value(country.infReplacementsReceived);
   stream.value(country.mechReplacementsReceived);
   stream.value(country.mechanizedReplacementFlag);
-  serializeAssets(country, stream);
+}
+
+void serializeCountryPoolsAndTurnTable(CountryRecord& country, DataStream& stream) {
   stream.value(country.reserved2);
   stream.value(country.infantryPool);
   stream.value(country.mechanizedPool);
   stream.value(country.capturePointsAccumulated);
   stream.value(country.reserved3);
   stream.values(country.turnTable);
+}
+
+void serializeCountryStateTail(CountryRecord& country, DataStream& stream) {
   stream.value(country.lastSelectedUnit);
   stream.value(country.finderUnit);
   stream.value(country.finderMode);
@@ -176,6 +181,13 @@ void serializeCountryTableEntry(CountryRecord& country, DataStream& stream) {
   stream.value(country.hasShips);
   stream.value(country.countrySurrendered);
   stream.value(country.surrenderObjectiveHeld);
+}
+
+void serializeCountryTableEntry(CountryRecord& country, DataStream& stream) {
+  serializeCountryStateHead(country, stream);
+  serializeAssets(country, stream);
+  serializeCountryPoolsAndTurnTable(country, stream);
+  serializeCountryStateTail(country, stream);
   // The second reserved byte goes to saved games only.
   stream.value(country.reserved5[0]);
 }

@@ -36,6 +36,14 @@ void serializeCountryRules(CountryRecord& country, DataStream& stream, int16_t v
 // The state part of one country as the country tables store it.
 void serializeCountryTableEntry(CountryRecord& country, DataStream& stream);
 
+// The runs of the state part that the country tables and the saved games
+// store alike: the five leading bytes; the pools with the turn table (from the
+// reserved byte before `infantryPool`); the fields from `lastSelectedUnit` to
+// `surrenderObjectiveHeld`.
+void serializeCountryStateHead(CountryRecord& country, DataStream& stream);
+void serializeCountryPoolsAndTurnTable(CountryRecord& country, DataStream& stream);
+void serializeCountryStateTail(CountryRecord& country, DataStream& stream);
+
 // The weather rules, both side records and the rule parts of the seven countries.
 void serializeSideAndCountryRules(SideRulesBlock& sideRules, CountryRecords& countries, DataStream& stream,
                                   int16_t version);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "data/game_database.h"
+#include "rules/orders/order_codes.h"
 #include "rules/arrivals/unit_arrival_fields.h"
 #include "rules/map/hex_stacks.h"
 #include "rules/map/map_queries.h"
@@ -15,7 +16,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kLoadTransportValue = 4;
 constexpr uint8_t kPositionByRoad = 1;
 constexpr uint8_t kPositionByRail = 2;
 constexpr uint8_t kStepRecoveringFirstPass = 3;

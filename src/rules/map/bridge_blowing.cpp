@@ -12,10 +12,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kStackSlotsPanel = 12;
-constexpr int32_t kOddsPanel = 5;
-constexpr int32_t kPanelRedraw = 1;
-
 void blowBridgeAt(int column, int row, int hexside) {
   BridgeRecord* bridge = recordAt(gameDatabase().bridges, findBridgeAtHexside(column, row, hexside));
   if (bridge != nullptr) {
@@ -39,6 +35,13 @@ void executeBlowBridge(const UnitOrderBody& body) {
   soundServices().playBridgeSound(false, succeeded);
   // A secure e-mail game stores the state after the roll at once.
   sessionServices().saveTurnEndState();
+  requestBridgeWorkRedraws();
+}
+
+void requestBridgeWorkRedraws() {
+  constexpr int32_t kStackSlotsPanel = 12;
+  constexpr int32_t kOddsPanel = 5;
+  constexpr int32_t kPanelRedraw = 1;
   mapView().requestPanelRedraw(kMapRedrawRequest, kRedrawWholeMap);
   mapView().requestPanelRedraw(kStackSlotsPanel, kPanelRedraw);
   mapView().requestPanelRedraw(kOddsPanel, kPanelRedraw);

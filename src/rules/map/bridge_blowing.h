@@ -13,4 +13,7 @@ inline constexpr int16_t kBlowBridgeFailed = 10;
 // names none does nothing.
 void executeBlowBridge(const UnitOrderBody& body);
 
+// Work on a crossing changes the map and the stack's slots and odds panels.
+void requestBridgeWorkRedraws();
+
 }  // namespace vostrel

@@ -27,6 +27,19 @@ inline constexpr int16_t kOrderLayPontoon = 218;
 inline constexpr int16_t kOrderRefitUnit = 219;
 inline constexpr int16_t kOrderReleasePontoon = 220;
 
+// The fixed `value` each unit order carries (a replaced step carries its
+// pool, a blown bridge its result).
+inline constexpr int16_t kLoadTransportValue = 4;
+inline constexpr int16_t kDelayDetachmentValue = 5;
+inline constexpr int16_t kCreateFortValue = 6;
+inline constexpr int16_t kDigInValue = 7;
+inline constexpr int16_t kRepairBridgeValue = 8;
+inline constexpr int16_t kLayPontoonValue = 11;
+inline constexpr int16_t kReleaseUnitValue = 12;
+inline constexpr int16_t kUnitLandsValue = 13;
+inline constexpr int16_t kRefitUnitValue = 6;
+inline constexpr int16_t kReleasePontoonValue = 14;
+
 // Whether the code's body is a unit order body (207 to 214, 217 to 220).
 bool isUnitOrderCode(int16_t code);
 

@@ -9,6 +9,7 @@
 #include "rules/computer_opponent_services.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/bridge_blowing.h"
+#include "rules/map/bridge_orders.h"
 #include "rules/map/combat_hex_mark.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/route_arrows.h"
@@ -22,6 +23,11 @@
 #include "rules/records/order_body_codec.h"
 #include "rules/screen_services.h"
 #include "rules/session_services.h"
+#include "rules/units/entrenchment_orders.h"
+#include "rules/units/garrison_release.h"
+#include "rules/units/landing_orders.h"
+#include "rules/units/refit.h"
+#include "rules/units/step_replacement.h"
 #include "rules/units/transport_boarding.h"
 #include "rules/units/unit_step_hit_marks.h"
 #include "session/network_session.h"
@@ -90,16 +96,57 @@ void executeBombard(std::span<const uint8_t> message, std::span<const uint8_t> b
   if (shown) gamePanels().drawFireDisplay(fire);
 }
 
+// The rule of one unit or bridge order.
+void runUnitOrder(int16_t code, const UnitOrderBody& order, std::span<const uint8_t> message) {
+  switch (code) {
+    case kOrderReplaceStep:
+      executeReplaceStep(order);
+      return;
+    case kOrderReleaseUnit:
+      executeReleaseUnit(order);
+      return;
+    case kOrderLoadTransport:
+      executeLoadTransport(order, isSentHere(message), false);
+      return;
+    case kOrderDelayDetachment:
+      executeDelayDetachment(order);
+      return;
+    case kOrderCreateFort:
+      executeCreateFort(order);
+      return;
+    case kOrderDigIn:
+      executeDigIn(order);
+      return;
+    case kOrderRepairBridge:
+      executeRepairBridge(order);
+      return;
+    case kOrderBlowBridge:
+      executeBlowBridge(order);
+      return;
+    case kOrderUnitLands:
+      executeUnitLands(order);
+      return;
+    case kOrderLayPontoon:
+      executeLayPontoon(order);
+      return;
+    case kOrderRefitUnit:
+      executeRefitUnit(order);
+      return;
+    case kOrderReleasePontoon:
+      executeReleasePontoon(order);
+      return;
+    default:
+      return;
+  }
+}
+
 void executeUnitOrder(int16_t code, std::span<const uint8_t> message, std::span<const uint8_t> body) {
   // Landings are never replayed: the units' arrival shows them.
   if (code != kOrderUnitLands) appendTurnScript(message, kUnitOrderBodyBytes);
   UnitOrderBody order;
   decodeOrderBody(body, order);
+  runUnitOrder(code, order, message);
   if (currentOrderState().replayedOrder != 0) showOrderHex(order.column, order.row);
-  if (code == kOrderBlowBridge) executeBlowBridge(order);
-  if (code == kOrderLoadTransport) {
-    executeLoadTransport(order, isSentHere(message), false);
-  }
 }
 
 // A placement naming a slot, kind or country that does not exist is dropped.

@@ -5,14 +5,19 @@
 
 #include "data/game_database.h"
 #include "data/serializers/data_stream.h"
+#include "platform/file_system.h"
 #include "platform/host_path.h"
 #include "platform/whole_file.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/replay_state.h"
+#include "rules/orders/secure_turn_files.h"
+#include "rules/orders/undo_snapshot.h"
 #include "rules/records/battle_record.h"
 #include "rules/records/order_body_codec.h"
 #include "rules/records/order_bodies.h"
 #include "rules/records/stack_move_record.h"
+#include "rules/saved_game_services.h"
+#include "rules/session_services.h"
 #include "session/network_message.h"
 #include "rules/map/unit_states.h"
 
@@ -52,6 +57,22 @@ uint8_t leadingEntriesInUse(const Entries& entries) {
   uint8_t count = 0;
   while (count < entries.size() && entries[count].unit != -1) ++count;
   return count;
+}
+
+// The order code each undo kind takes back; 0 for kinds never recorded.
+int16_t recordedCodeOfUndoKind(int16_t undoKind) {
+  switch (undoKind) {
+    case kUndoStackMove: return kOrderStackMove;
+    case kUndoPlacement: return kOrderPlacement;
+    case kUndoReplaceStep: return kOrderReplaceStep;
+    case kUndoDelayDetachment: return kOrderDelayDetachment;
+    case kUndoDigIn: return kOrderDigIn;
+    case kUndoCreateFort: return kOrderCreateFort;
+    case kUndoReleaseUnit: return kOrderReleaseUnit;
+    case kUndoLayPontoon: return kOrderLayPontoon;
+    case kUndoReleasePontoon: return kOrderReleasePontoon;
+    default: return 0;
+  }
 }
 
 // A battle keeps its 90-byte head and only the entries in use.
@@ -98,10 +119,11 @@ TurnScriptState& turnScriptState() {
 
 int16_t isTurnRecording() { return turnScriptState().recording; }
 
-std::string buildScriptPath() {
-  return platform::joinProgramPath(platform::joinProgramPath(folders().programFolder, "ReplayGame"),
-                                   "BuildScript.dat");
-}
+std::string replayFolderPath() { return platform::joinProgramPath(folders().programFolder, "ReplayGame"); }
+
+std::string replayFilePath(std::string_view name) { return platform::joinProgramPath(replayFolderPath(), name); }
+
+std::string buildScriptPath() { return replayFilePath(kBuildScriptFile); }
 
 void appendTurnScript(std::span<const uint8_t> message, size_t bodyLength) {
   TurnScriptState& script = turnScriptState();
@@ -132,6 +154,41 @@ void appendTurnScript(std::span<const uint8_t> message, size_t bodyLength) {
   script.lastOfferNotRecorded = 0;
   script.lastRecordedCode = code;
   ++script.recordCount;
+}
+
+void beginTurnRecording() {
+  TurnScriptState& script = turnScriptState();
+  if (script.recording != 0) return;
+  platform::createFolder(replayFolderPath());
+  savedGames().saveGameAs(std::string(kBuildSaveName), kSaveKindReplay);
+  if (isSecureEmailGame() != 0) {
+    platform::copyFile(replayFilePath(kBuildSaveFile), secureFilePath(kBuildSaveFile));
+  }
+  script = {};
+  script.recording = 1;
+  platform::deleteFile(buildScriptPath());
+}
+
+void endTurnRecording() {
+  sessionServices().deleteSecureGameFiles();
+  turnScriptState().recording = 0;
+}
+
+void removeUndoneOrderFromScript(int16_t undoKind) {
+  TurnScriptState& script = turnScriptState();
+  if (script.recording == 0 || replayState().replayActive != 0) return;
+  // The snapshot knows which record its order took: anything else at the end
+  // (a later order, or none because its own was not recorded) stays.
+  if (script.recordCount == 0 || undoSnapshot().scriptRecord != script.recordCount - 1) return;
+  const int16_t code = recordedCodeOfUndoKind(undoKind);
+  if (code == 0 || code != script.lastRecordedCode) return;
+
+  const std::string path = platform::toHostPath(buildScriptPath());
+  std::optional<std::vector<uint8_t>> bytes = platform::readWholeHostFile(path, kMaxScriptBytes);
+  if (!bytes || script.lastRecordOffset < 0 || bytes->size() < static_cast<size_t>(script.lastRecordOffset)) return;
+  bytes->resize(static_cast<size_t>(script.lastRecordOffset));
+  if (!platform::writeWholeHostFile(path, *bytes)) return;
+  --script.recordCount;
 }
 
 }  // namespace vostrel

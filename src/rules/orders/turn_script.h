@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace vostrel {
 
@@ -21,6 +22,23 @@ TurnScriptState& turnScriptState();
 
 int16_t isTurnRecording();
 
+// The files of the replay folder: the script being recorded and the save it
+// starts from, and the pair of the turn to be replayed.
+inline constexpr std::string_view kBuildScriptFile = "BuildScript.dat";
+inline constexpr std::string_view kBuildSaveFile = "BuildSave.sav";
+inline constexpr std::string_view kReplayScriptFile = "ReplayScript.dat";
+inline constexpr std::string_view kReplaySaveFile = "ReplaySave.sav";
+// The same saves by the name they are saved and loaded under, and the save
+// a replay returns to.
+inline constexpr std::string_view kBuildSaveName = "BuildSave";
+inline constexpr std::string_view kReplaySaveName = "ReplaySave";
+inline constexpr std::string_view kReplayReturnSaveName = "ReplayTemp";
+
+// The program folder's "ReplayGame", home of the script and replay pairs.
+std::string replayFolderPath();
+// A file of the replay folder.
+std::string replayFilePath(std::string_view name);
+
 // The script being recorded: "BuildScript.dat" in the replay folder.
 std::string buildScriptPath();
 
@@ -29,5 +47,17 @@ std::string buildScriptPath();
 // refits, a move whose route stays hidden, actions of a hidden unit) are
 // skipped; a script that cannot be written skips the order too.
 void appendTurnScript(std::span<const uint8_t> message, size_t bodyLength);
+
+// Starts recording a turn: saves the game as "BuildSave" (kind 4) beside an
+// emptied script. Nothing while a recording runs.
+void beginTurnRecording();
+
+// Stops recording and deletes the secure game's copies.
+void endTurnRecording();
+
+// Takes the undone order's record off the end of the script, but only when
+// the snapshot's own order was recorded, its record is still the last and it
+// matches the undo kind.
+void removeUndoneOrderFromScript(int16_t undoKind);
 
 }  // namespace vostrel

@@ -25,7 +25,6 @@ constexpr std::string_view kAutosavePattern = "autosave_*.sav";
 constexpr std::string_view kResultSavePrefix = "AI_TestResult_";
 constexpr std::string_view kSaveExtension = ".sav";
 constexpr std::string_view kStartSaveName = "AITestGame (do not load)";
-constexpr int kPlayerSaveKind = 0;
 constexpr int kFirstResultNumber = 1;
 constexpr int kLastResultNumber = 99;
 constexpr int kNoResultNumber = 0;
@@ -108,7 +107,7 @@ void saveFinalPosition(int number) {
   state.sideOptions[1][kOptionComputerLevel] = 0;
   state.sideOptions[2][kOptionComputerLevel] = 0;
   state.allVisible = 1;
-  savedGames().saveGameAs(resultSaveName(number), kPlayerSaveKind);
+  savedGames().saveGameAs(resultSaveName(number), kSaveKindPlayer);
 }
 
 }  // namespace
@@ -167,7 +166,7 @@ int16_t aiTestAverage(int16_t& average) {
 bool restartAiTestGame() {
   writeAiTestResult();
   deleteAutosaves();
-  if (!savedGames().loadGame(std::string(kStartSaveName), kPlayerSaveKind)) return false;
+  if (!savedGames().loadGame(std::string(kStartSaveName), kSaveKindPlayer)) return false;
   ++aiTestRecord().testGameNumber;
   beginScenarioTurns(false);
   screenServices().requestScreen(kGameStartScreen);

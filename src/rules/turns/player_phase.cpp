@@ -13,9 +13,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kScreenModeOnMap = 2;
-constexpr int16_t kScreenModeDropZones = 3;
-constexpr int16_t kScreenModeCaptures = 4;
 constexpr int16_t kDropZonePanelForPlay = 0;
 
 }  // namespace

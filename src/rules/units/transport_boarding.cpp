@@ -5,8 +5,11 @@
 #include "data/game_database.h"
 #include "rules/map/country_sides.h"
 #include "rules/map/map_view_services.h"
+#include "rules/orders/order_codes.h"
+#include "rules/orders/unit_order_undo.h"
 #include "rules/placements/placement_panel.h"
 #include "rules/units/unit_lane.h"
+#include "rules/units/unit_order_issue.h"
 #include "rules/units/unit_order_refresh.h"
 #include "rules/units/unit_readiness.h"
 #include "rules/units/unit_transport.h"
@@ -30,12 +33,18 @@ uint8_t embarkOnLane(int unitIndex, UnitRecord& unit) {
   return gameDatabase().terrainTypes[static_cast<size_t>(kTerrainFirstLane + lane)].moveCostGood[0];
 }
 
-void useCountryTransport(const UnitRecord& unit, int kind) {
+// The country's count of the transport kind for this turn; none when the
+// country or turn names nothing.
+uint8_t* turnTransportCount(const UnitRecord& unit, int kind) {
   CountryRecord* country = countryRecord(unit.country);
   const int turn = gameState().turn;
-  if (country == nullptr || turn < 0 || turn >= kTurnTableEntries) return;
-  uint8_t& left = country->turnTable[static_cast<size_t>(turn)][kTurnEntryTrucks + static_cast<size_t>(kind - 1)];
-  if (left > 0) --left;
+  if (country == nullptr || turn < 0 || turn >= kTurnTableEntries) return nullptr;
+  return &country->turnTable[static_cast<size_t>(turn)][kTurnEntryTrucks + static_cast<size_t>(kind - 1)];
+}
+
+void useCountryTransport(const UnitRecord& unit, int kind) {
+  uint8_t* left = turnTransportCount(unit, kind);
+  if (left != nullptr && *left > 0) --*left;
 }
 
 }  // namespace
@@ -69,6 +78,25 @@ void executeLoadTransport(const UnitOrderBody& body, bool isLocal, bool noCount)
   view.requestPanelRedraw(3, 1);
   view.requestPanelRedraw(13, 2);
   view.requestPanelRedraw(2, 1);
+}
+
+void issueLoadTransport(int16_t unit, int16_t kind) {
+  auto body = unitOrderBodyAtUnit(unit, kLoadTransportValue);
+  if (!body) return;
+  body->transportKind = kind;
+  markOnlyOrderUnitForUndo(*body);
+  takeLoadTransportUndoSnapshot(*body);
+  postUnitOrder(kOrderLoadTransport, *body);
+}
+
+void undoLoadTransport(const UnitOrderBody& body) {
+  const UnitRecord* unit = recordAt(gameDatabase().units, body.unitIndex);
+  if (unit == nullptr || !isTransportKind(body.transportKind)) return;
+  if (uint8_t* left = turnTransportCount(*unit, body.transportKind); left != nullptr && *left < UINT8_MAX) ++*left;
+  MapViewServices& view = mapView();
+  view.requestPanelRedraw(12, 1);
+  view.requestPanelRedraw(3, 1);
+  view.requestPanelRedraw(13, 1);
 }
 
 }  // namespace vostrel

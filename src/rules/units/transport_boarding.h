@@ -16,4 +16,12 @@ void boardTransport(int16_t unit, int16_t kind);
 // A body whose unit or kind names nothing is dropped.
 void executeLoadTransport(const UnitOrderBody& body, bool isLocal, bool noCount);
 
+// Order 209: the caller has checked the unit may board transport kind 1..3.
+// Posts the order with an undo snapshot.
+void issueLoadTransport(int16_t unit, int16_t kind);
+
+// After the unit's record was put back by undo: the transport returns to the
+// country's count for this turn.
+void undoLoadTransport(const UnitOrderBody& body);
+
 }  // namespace vostrel

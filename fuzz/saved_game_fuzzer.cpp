@@ -1,0 +1,51 @@
+// Reads a saved game over the kit's demo battle: the input's first byte
+// chooses how (saved_game_input.h), the rest is the file.
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "autoplay/autoplay_game.h"
+#include "data/game_database.h"
+#include "fuzz_support.h"
+#include "kit/demo_battle/demo_battle.h"
+#include "loading/saved_games/save_load_state.h"
+#include "loading/saved_games/saved_games.h"
+#include "platform/host_path.h"
+#include "platform/whole_file.h"
+#include "saved_game_input.h"
+
+namespace {
+
+using namespace vostrel;
+
+// The demo battle is loaded once; every input is read over a fresh copy, as
+// a save is only ever read over its own scenario.
+const GameGlobals& demoBattle() {
+  static const GameGlobals loaded = [] {
+    const std::filesystem::path game = fuzz::scratchFolder() / "game";
+    std::string failure;
+    if (!kit::writeDemoGameFolder(game).written || !autoplay::loadDemoScenario(game.string(), "", failure)) {
+      std::abort();
+    }
+    return gameGlobals();
+  }();
+  return loaded;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::optional<fuzz::SelectedInput> input = fuzz::splitSelector(data, size);
+  if (!input) return 0;
+  gameGlobals() = demoBattle();
+  const fuzz::SavedGameRead read = fuzz::savedGameRead(input->selector);
+  const std::string name = read.kind == kSaveKindFullPath ? folders().programFolder + "\\Input.sav" : "Input";
+  const std::optional<std::string> path = savedGameReadPath(name, read.kind);
+  if (!path) std::abort();
+  std::filesystem::create_directories(std::filesystem::path(platform::toHostPath(*path)).parent_path());
+  if (!platform::writeWholeFile(*path, input->rest)) std::abort();
+  saveLoadState().lessonActive = read.lessonActive ? 1 : 0;
+  loadGame(name, read.kind, read.peek, true);
+  return 0;
+}

@@ -1,0 +1,230 @@
+#include "loading/saved_games/game_loader.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/files/data_fingerprints.h"
+#include "data/files/path_routines.h"
+#include "data/game_database.h"
+#include "gfx/system/display_layout.h"
+#include "rules/saved_game_services.h"
+#include "loading/saved_games/saved_games.h"
+#include "loading/scenario_loading.h"
+#include "platform/file_system.h"
+#include "platform/host_path.h"
+#include "rules/dice.h"
+#include "rules/front_end_services.h"
+#include "rules/map/bridge_hexsides.h"
+#include "rules/map/game_in_play.h"
+#include "rules/map/map_view_services.h"
+#include "rules/map/pictures/ground_map_picture.h"
+#include "rules/screen_services.h"
+#include "rules/session_services.h"
+#include "rules/turns/scenario_start.h"
+
+namespace vostrel {
+namespace {
+
+// The prompt that names why a seat's game may not be loaded.
+constexpr int32_t kSeatRefusedPromptKind = 6;
+// The map display option that remembers the layout the game was played in.
+constexpr int32_t kLayoutDisplayOption = 30;
+
+// What the name of an e-mail turn file says about its game.
+struct EmailGameKind {
+  int16_t tournament = 0;
+  int16_t secureSetup = 0;
+  int16_t biddingSetup = 0;
+  int16_t bidReject = 0;
+};
+
+// The first seat, from the last one down, whose status forbids the load; 0 when none does.
+uint8_t refusedSeatStatus() {
+  const auto& seats = gameSettings().seats;
+  for (int seat = kSeatCount - 1; seat >= 0; --seat) {
+    const uint8_t status = seats[static_cast<size_t>(seat)].seatStatus;
+    if (status != 0 && status != kSeatStateValid) return status;
+  }
+  return 0;
+}
+
+std::string_view lastPathName(std::string_view path) {
+  const size_t separator = path.rfind('\\');
+  return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+// A seat's scenario folder below the scenario root: the battle, or the
+// battle and its scenario. Anything else could reach outside that root.
+bool isSeatScenarioFolder(std::string_view folder) {
+  const size_t separator = folder.find('\\');
+  if (separator == std::string_view::npos) return platform::isSingleComponentName(folder);
+  return platform::isSingleComponentName(folder.substr(0, separator)) &&
+         platform::isSingleComponentName(folder.substr(separator + 1));
+}
+
+std::string scenarioRoot() { return platform::joinProgramPath(folders().programFolder, "Scenarios") + "\\"; }
+
+// The folders of an e-mail game come from the seat playing on this machine.
+bool findEmailGameFolders() {
+  const GameSettings& settings = gameSettings();
+  if (settings.currentSeat >= kSeatCount) return false;
+  const std::string& seatFolder = settings.seatScenarioFolder[settings.currentSeat];
+  if (!isSeatScenarioFolder(seatFolder)) return false;
+  FolderTexts& paths = folders();
+  paths.scenarioFolder = scenarioRoot() + seatFolder;
+  paths.battleFolder = paths.scenarioFolder;
+  const bool ownPictures = platform::isFile(paths.scenarioFolder + "\\ScenarioPicts.qvr");
+  activeScenario().ownPictures = ownPictures ? 1 : 0;
+  if (!ownPictures) cutPathAfterLastBackslash(paths.battleFolder, 0);
+  return true;
+}
+
+// The folders every other save names in its header.
+bool findSavedGameFolders() {
+  const std::string_view battleName = lastPathName(battleInfo().battleFolderName);
+  const bool ownPictures = activeScenario().ownPictures != 0;
+  const std::string& subfolder = activeScenario().scenarioSubfolder;
+  if (!platform::isSingleComponentName(battleName)) return false;
+  if (!ownPictures && !platform::isSingleComponentName(subfolder)) return false;
+  FolderTexts& paths = folders();
+  paths.battleFolder = scenarioRoot() + std::string(battleName);
+  paths.scenarioFolder = ownPictures ? paths.battleFolder : paths.battleFolder + "\\" + subfolder;
+  return true;
+}
+
+// False when the save names a folder that may not be used.
+bool findGameFolders(int16_t kind, bool useBestFit) {
+  if (kind == kSaveKindEmail) return findEmailGameFolders();
+  if (useBestFit) return adoptBestFitScenarioFolder() != 0;
+  return findSavedGameFolders();
+}
+
+void requestScenarioCheck(int16_t kind, const std::string& name, int16_t checkValue) {
+  frontEnd().switchDisplayMode(kDisplayLayout1024x768, true);
+  frontEnd().setScenarioCheckMessage(kind, name, checkValue);
+  screenServices().requestScreen(kScenarioCheckScreen);
+  const FolderTexts& paths = folders();
+  sharedTextBuffer() = "'" + paths.scenarioFolder + "' - '" + paths.battleFolder + "'";
+}
+
+// A scenario already in memory from the same folders only has its tables read again.
+bool loadScenarioOfGame() {
+  const FolderTexts& paths = folders();
+  const int windowMode = activeScenario().ownPictures == 0 ? kWindowedMap : kWholeBattleMap;
+  const bool sameScenario =
+      paths.battleFolder == paths.loadedBattleFolder && paths.scenarioFolder == paths.loadedScenarioFolder;
+  if (!(sameScenario ? loadScenarioTables(windowMode, true) : loadScenario(windowMode))) return false;
+  recomputeBridgeHexsides(false);
+  mapView().drawOverviewMap(0, 1);
+  mapView().drawObjectiveNames(true);
+  mapView().requestAllPanelsRedraw();
+  setGameInPlay(true);
+  return true;
+}
+
+void fillEmptySeatFolder(std::string& folder, const std::string& other) {
+  if (folder.empty()) folder = other;
+}
+
+// Both players of a tournament game start from the tournament screen's block
+// and roll the same dice.
+void setUpTournamentGame(const std::string& name) {
+  SessionServices& session = sessionServices();
+  session.setTournamentFileName(name);
+  const TournamentBlock& block = session.tournamentBlock();
+  GameSettings& settings = gameSettings();
+  for (SeatRecord& seat : settings.seats) seat.playerId.fill(0);
+  settings.currentSeat = activeScenario().firstSide != 1 ? 1 : 0;
+  settings.gameId = block.gameId;
+  fillEmptySeatFolder(settings.seatScenarioFolder[0], settings.seatScenarioFolder[1]);
+  fillEmptySeatFolder(settings.seatScenarioFolder[1], settings.seatScenarioFolder[0]);
+  settings.seats[0].seatStatus = kSeatStateValid;
+  settings.seats[1].seatStatus = kSeatStateValid;
+  settings.playModeWords[kPlayModeTournament] = 1;
+  settings.seatTexts1[0] = block.texts[0];
+  settings.seatTexts1[1] = block.texts[1];
+  char round[8];
+  std::snprintf(round, sizeof round, "_%02d", block.round);
+  settings.settingsTexts[0] = block.texts[2] + round;
+  // The first roll seeds the dice from the clock; seeding after it keeps
+  // that seeding from replacing the tournament's seed.
+  rollDice(1, 6, 0);
+  if (block.diceSeed != 0) seedDice(static_cast<uint32_t>(block.diceSeed));
+}
+
+// The turn file has been taken over into the game, so it is not offered again.
+void deleteAcceptedEmailFile(const std::string& name) {
+  const std::optional<std::string> path = savedGameReadPath(name, kSaveKindEmail);
+  if (path && platform::isFile(*path)) platform::deleteFile(*path);
+}
+
+void resumeSecureSetUp() {
+  frontEnd().gameStartChoices() = gameState().sideOptions;
+  beginScenarioTurns(true);
+}
+
+int16_t openPlayScreen(bool email) {
+  const int32_t layout = mapView().getDisplayOption(kLayoutDisplayOption);
+  if (layout != displayLayout) frontEnd().switchDisplayMode(layout, true);
+  screenServices().requestScreen(email ? kEmailGameScreen : kMapScreen);
+  return kGameLoaded;
+}
+
+int16_t loadLesson(const std::string& name) {
+  if (loadGame(name, kSaveKindLesson, false, false) == 0) return kNothingPlayable;
+  loadGroundMapPicture(groundCondition(gameState()), true, false);
+  return kGameLoaded;
+}
+
+}  // namespace
+
+int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t checkValue, bool useBestFit,
+                             bool alreadyPeeked) {
+  const bool email = kind == kSaveKindEmail;
+  EmailGameKind emailKind;
+  if (email) {
+    classifyEmailFileName(name, &emailKind.tournament, &emailKind.secureSetup, &emailKind.biddingSetup,
+                          &emailKind.bidReject);
+  }
+  if (!alreadyPeeked && loadGame(name, kind, true, false) == 0) return kNothingPlayable;
+  if (email) {
+    if (const uint8_t status = refusedSeatStatus(); status != 0) {
+      screenServices().setPromptKind(kSeatRefusedPromptKind, status);
+      frontEnd().setStartScreenPromptPending(1);
+      return kNothingPlayable;
+    }
+  }
+  platform::changeFolder(folders().programFolder);
+  if (!findGameFolders(kind, useBestFit)) return kNothingPlayable;
+  if (kind == kSaveKindLesson) return loadLesson(name);
+  if (!useBestFit && verifyScenarioFolder() == 0) {
+    requestScenarioCheck(kind, name, checkValue);
+    return kScenarioCheckShown;
+  }
+  if (!loadScenarioOfGame() || loadGame(name, kind, false, false) == 0) {
+    setGameInPlay(false);
+    return kNothingPlayable;
+  }
+  if (emailKind.tournament != 0) setUpTournamentGame(name);
+  if (email) {
+    if (sessionServices().checkSecureGame() != 0) {
+      setGameInPlay(false);
+      return kNothingPlayable;
+    }
+    deleteAcceptedEmailFile(name);
+  }
+  if (useBestFit) scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
+  if (emailKind.secureSetup != 0 && emailKind.biddingSetup == 0) resumeSecureSetUp();
+  editorActive() = 0;
+  if (emailKind.biddingSetup != 0) {
+    frontEnd().switchDisplayMode(kDisplayLayout1024x768, true);
+    screenServices().requestScreen(kBidScreen);
+    setGameInPlay(false);
+    return kNothingPlayable;
+  }
+  return openPlayScreen(email);
+}
+
+}  // namespace vostrel

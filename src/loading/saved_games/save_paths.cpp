@@ -1,0 +1,108 @@
+#include "loading/saved_games/save_paths.h"
+
+#include <array>
+#include <string_view>
+
+#include "data/game_database.h"
+#include "rules/saved_game_services.h"
+#include "loading/saved_games/saved_games.h"
+#include "platform/file_system.h"
+#include "platform/host_path.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr std::array<std::string_view, kSaveKindCount> kKindFolders{
+    "SaveGame", "SaveEmail", "SaveNetwork", "SaveTemp", "ReplayGame", "Tutorial", "xxx", "SaveEmail\\Secure"};
+
+// A lesson is written with the extension it is read with, so that a saved
+// lesson can be opened again as one.
+constexpr std::array<std::string_view, kSaveKindCount> kKindExtensions{"sav", "dat", "net", "sav",
+                                                                      "sav", "les", "sav", "sav"};
+
+constexpr std::string_view kEmailReadFolder = "SaveEmail\\Play";
+constexpr std::string_view kEmailWriteFolder = "SaveEmail\\Send";
+constexpr std::string_view kLessonFolder = "Tutorial";
+
+bool isKnownKind(int16_t kind) { return kind >= 0 && kind < kSaveKindCount; }
+
+std::string inProgramFolder(std::string_view relative) {
+  return platform::joinProgramPath(folders().programFolder, relative);
+}
+
+std::string fileName(const std::string& name, std::string_view extension) {
+  return name + "." + std::string(extension);
+}
+
+// Creates every folder of a path below the program folder in turn, since a
+// folder is only made inside one that exists.
+bool createFoldersBelowProgram(std::string_view relative) {
+  bool made = true;
+  size_t end = relative.find('\\');
+  while (true) {
+    made = platform::createFolder(inProgramFolder(relative.substr(0, end))) && made;
+    if (end == std::string_view::npos) return made;
+    end = relative.find('\\', end + 1);
+  }
+}
+
+// Every name a save is written or read under must stay inside its folder;
+// without a program folder a path would start at the root of the disk.
+bool usableName(const std::string& name) {
+  return !folders().programFolder.empty() && platform::isSingleComponentName(name);
+}
+
+}  // namespace
+
+bool createSaveKindFolder(int16_t kind) {
+  if (!isKnownKind(kind)) return false;
+  bool made = createFoldersBelowProgram(kKindFolders[static_cast<size_t>(kind)]);
+  if (kind == kSaveKindEmail) {
+    made = createFoldersBelowProgram(kEmailReadFolder) && made;
+    made = createFoldersBelowProgram(kEmailWriteFolder) && made;
+  }
+  return made;
+}
+
+std::optional<std::string> savedGameWritePath(const std::string& name, int16_t kind) {
+  if (!isKnownKind(kind) || !usableName(name)) return std::nullopt;
+  const std::string file = fileName(name, kKindExtensions[static_cast<size_t>(kind)]);
+  switch (kind) {
+    case kSaveKindEmail:
+      return platform::joinProgramPath(inProgramFolder(kEmailWriteFolder), file);
+    case kSaveKindLesson:
+    case kSaveKindFullPath:
+      // These two are written to the program folder itself.
+      return inProgramFolder(file);
+    default:
+      return platform::joinProgramPath(inProgramFolder(kKindFolders[static_cast<size_t>(kind)]), file);
+  }
+}
+
+std::optional<std::string> savedGameReadPath(const std::string& name, int16_t kind) {
+  if (kind == kSaveKindFullPath) {
+    // The player chose this file: its name is the whole path.
+    if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
+    return name;
+  }
+  if (!isKnownKind(kind) || !usableName(name)) return std::nullopt;
+  switch (kind) {
+    case kSaveKindEmail:
+      return platform::joinProgramPath(inProgramFolder(kEmailReadFolder), fileName(name, "dat"));
+    case kSaveKindLesson:
+      return platform::joinProgramPath(inProgramFolder(kLessonFolder), fileName(name, "les"));
+    default:
+      return platform::joinProgramPath(inProgramFolder(kKindFolders[static_cast<size_t>(kind)]),
+                                        fileName(name, kKindExtensions[static_cast<size_t>(kind)]));
+  }
+}
+
+void createSaveFolders() {
+  for (std::string_view folder : {"SaveEmail\\Profiles", "SaveEmail\\Play", "SaveEmail\\Secure", "SaveEmail\\Send"}) {
+    createFoldersBelowProgram(folder);
+  }
+  createFoldersBelowProgram(kKindFolders[kSaveKindReplay]);
+}
+
+}  // namespace vostrel

@@ -1,0 +1,76 @@
+#include "loading/saved_games/turn_script_part.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "loading/saved_games/saved_game_body.h"
+#include "platform/file_system.h"
+#include "platform/host_path.h"
+#include "platform/whole_file.h"
+#include "rules/orders/turn_script.h"
+
+namespace vostrel {
+
+namespace {
+
+
+// A stored length is 32-bit; a larger file cannot be stored.
+constexpr size_t kLargestStoredFile = static_cast<size_t>(std::numeric_limits<int32_t>::max());
+
+// Writes the file's length and bytes; false when it was stored as a lone 0.
+bool writeStoredFile(DataStream& out, std::string_view name) {
+  std::optional<std::vector<uint8_t>> bytes =
+      platform::readWholeHostFile(platform::toHostPath(replayFilePath(name)), kLargestStoredFile);
+  int32_t length = bytes ? static_cast<int32_t>(bytes->size()) : 0;
+  out.value(length);
+  if (length == 0) return false;
+  out.bytes(bytes->data(), bytes->size());
+  return true;
+}
+
+// Reads one stored length and its bytes. None when the length is 0; the
+// stream fails when the length is negative or beyond the stream's end.
+std::optional<std::vector<uint8_t>> readStoredFile(DataStream& in) {
+  int32_t length = 0;
+  in.value(length);
+  if (in.failed() || length == 0) return std::nullopt;
+  if (!in.canHold(length, 1)) {
+    in.markFailed();
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(length));
+  in.bytes(bytes.data(), bytes.size());
+  return bytes;
+}
+
+}  // namespace
+
+void writeTurnScriptPart(DataStream& out) {
+  if (writeStoredFile(out, kBuildScriptFile)) writeStoredFile(out, kBuildSaveFile);
+}
+
+bool readTurnScriptPart(DataStream& in) {
+  deleteReplayTempFiles();
+  const std::optional<std::vector<uint8_t>> script = readStoredFile(in);
+  if (!script) return !in.failed();
+  // A script that cannot be laid down has still been read past, so the
+  // history that follows is read from its own place.
+  platform::writeWholeFile(replayFilePath(kReplayScriptFile), *script);
+  const std::optional<std::vector<uint8_t>> startSave = readStoredFile(in);
+  if (!startSave) return !in.failed();
+  if (!platform::writeWholeFile(replayFilePath(kReplaySaveFile), *startSave)) deleteReplayTempFiles();
+  return true;
+}
+
+void deleteReplayTempFiles() {
+  for (std::string_view name : {kReplayScriptFile, kReplaySaveFile, kBuildScriptFile, kBuildSaveFile}) {
+    platform::deleteFile(replayFilePath(name));
+  }
+}
+
+}  // namespace vostrel

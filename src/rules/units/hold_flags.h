@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vostrel {
+
+// Holds or frees every unit of the headquarters' formation and the
+// headquarters itself. The new hold value is 1 when nothing of the formation
+// was held, else 0 (0 too when the unit heads no formation); queryOnly only
+// answers it.
+int16_t toggleFormationHold(int16_t headquarters, bool queryOnly);
+
+// A unit of the selection keeps or gives up its position.
+void toggleUnitHoldPosition(int16_t unit);
+
+}  // namespace vostrel

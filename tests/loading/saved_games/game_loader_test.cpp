@@ -1,0 +1,230 @@
+#include "loading/saved_games/game_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/files/data_fingerprints.h"
+#include "data/game_database.h"
+#include "kit/demo_battle/demo_battle.h"
+#include "loading/saved_games/saved_games.h"
+#include "loading/scenario_loading.h"
+#include "rules/dice.h"
+#include "rules/map/game_in_play.h"
+#include "support/recording_game_services.h"
+#include "support/temp_folder.h"
+
+namespace vostrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The demo battle's game folder with the battle loaded as its own scenario;
+// the screens, the game-start screen and the session are recorded.
+class GameLoaderTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    workingFolder_ = fs::current_path();
+    const kit::DemoFolderResult written = kit::writeDemoGameFolder(game_.path());
+    ASSERT_TRUE(written.written) << written.failure;
+    resetAll();
+    folders().programFolder = kit::programPath(game_.path());
+    folders().battleFolder = battleFolder();
+    folders().scenarioFolder = battleFolder();
+    ASSERT_TRUE(loadScenario(kWholeBattleMap)) << lastScenarioLoadFailure();
+    createSaveFolders();
+    diceGenerator().diceNeedsSeed = false;
+    seedDice(99);
+  }
+
+  void TearDown() override {
+    // The loader moves into the program folder, which goes with the test.
+    fs::current_path(workingFolder_);
+    resetAll();
+  }
+
+  static void resetAll() {
+    resetGameGlobals();
+    resetScenarioLoadedWord();
+    setGameInPlay(false);
+  }
+
+  std::string battleFolder() const { return kit::programPath(battleHostPath()); }
+  fs::path battleHostPath() const { return game_.path() / "Scenarios" / std::string(kit::kDemoBattleFolderName); }
+  fs::path emailFile(const std::string& name) const { return game_.path() / "SaveEmail" / "Play" / (name + ".dat"); }
+
+  // Saves the game in play; an e-mail turn file is moved to where turn files are read.
+  void save(int16_t kind, const std::string& name) const {
+    ASSERT_EQ(saveGame(0, 0, name, kind, false), 1);
+    if (kind == 1) fs::rename(game_.path() / "SaveEmail" / "Send" / (name + ".dat"), emailFile(name));
+  }
+
+  TempFolder game_;
+  fs::path workingFolder_;
+  RecordingScreen screen_;
+  RecordingFrontEnd frontEnd_;
+  RecordingSession session_;
+};
+
+TEST_F(GameLoaderTest, AGameOfTheDemoBattleLoadsWithItsScenarioAndReturnsToTheMap) {
+  gameState().turn = 4;
+  save(0, "Game");
+  resetAll();
+  folders().programFolder = kit::programPath(game_.path());
+
+  EXPECT_EQ(loadGameWithScenario(0, "Game", 0, false, false), 0);
+
+  EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{102});
+  EXPECT_EQ(gameState().turn, 4);
+  EXPECT_FALSE(gameDatabase().units.empty());
+  EXPECT_EQ(folders().scenarioFolder, battleFolder());
+  EXPECT_TRUE(isGameInPlay());
+}
+
+TEST_F(GameLoaderTest, AScenarioWhoseFilesNoLongerMatchAsksForTheScenarioCheck) {
+  scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
+  save(0, "Game");
+  for (const auto& entry : fs::directory_iterator(battleHostPath())) {
+    if (entry.is_regular_file()) std::ofstream(entry.path(), std::ios::binary | std::ios::app) << 'x';
+  }
+
+  EXPECT_EQ(loadGameWithScenario(0, "Game", 7, false, false), 2);
+
+  EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{131});
+  EXPECT_EQ(frontEnd_.scenarioChecks, (std::vector<RecordingFrontEnd::ScenarioCheck>{{0, "Game", 7}}));
+  EXPECT_EQ(frontEnd_.displayModes, std::vector<int32_t>{0});
+  EXPECT_EQ(sharedTextBuffer(), "'" + battleFolder() + "' - '" + battleFolder() + "'");
+  EXPECT_FALSE(isGameInPlay());
+}
+
+struct EmailCase {
+  const char* label;
+  const char* name;
+  std::vector<std::pair<int, uint8_t>> seatStatuses;
+  int16_t secureProblem;
+  bool truncated;  // the body is cut short, the header still reads
+  int16_t result;
+  std::vector<int32_t> screens;
+  std::vector<RecordingScreen::Prompt> prompts;
+  bool fileKept;
+};
+
+void PrintTo(const EmailCase& test, std::ostream* out) { *out << test.label; }
+
+class EmailGameLoadTest : public GameLoaderTest, public ::testing::WithParamInterface<EmailCase> {};
+
+TEST_P(EmailGameLoadTest, TheTurnFileIsDeletedOnlyOnceTheGameIsAccepted) {
+  const EmailCase& test = GetParam();
+  for (const auto& [seat, status] : test.seatStatuses) gameSettings().seats.at(static_cast<size_t>(seat)).seatStatus = status;
+  save(1, test.name);
+  if (test.truncated) fs::resize_file(emailFile(test.name), fs::file_size(emailFile(test.name)) - 40);
+  session_.secureGameProblem = test.secureProblem;
+
+  EXPECT_EQ(loadGameWithScenario(1, test.name, 0, false, false), test.result);
+
+  EXPECT_EQ(screen_.requestedScreens, test.screens);
+  EXPECT_EQ(screen_.prompts, test.prompts);
+  EXPECT_EQ(frontEnd_.promptPendingFlags, test.prompts.empty() ? std::vector<int16_t>{} : std::vector<int16_t>{1});
+  EXPECT_EQ(fs::exists(emailFile(test.name)), test.fileKept);
+  EXPECT_EQ(isGameInPlay(), test.result == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TurnFiles, EmailGameLoadTest,
+    ::testing::Values(EmailCase{"Accepted", "Game", {{3, 16}}, 0, false, 0, {110}, {}, false},
+                      EmailCase{"SecureCheckFails", "Game", {}, 1, false, 1, {}, {}, true},
+                      EmailCase{"BodyCutShort", "Game", {}, 0, true, 1, {}, {}, true},
+                      EmailCase{"SeatRefused", "Game", {{2, 7}, {5, 9}, {6, 16}}, 0, false, 1, {}, {{6, 9}}, true},
+                      EmailCase{"BiddingSetUp", "Game_bidding_setup", {}, 0, false, 1, {24}, {}, false}),
+    [](const ::testing::TestParamInfo<EmailCase>& info) { return info.param.label; });
+
+struct TournamentSeedCase {
+  const char* label;
+  int16_t tournamentSeed;
+};
+
+class TournamentLoadTest : public GameLoaderTest, public ::testing::WithParamInterface<TournamentSeedCase> {};
+
+std::vector<int16_t> nextD6Rolls() {
+  std::vector<int16_t> rolls;
+  for (int roll = 0; roll < 6; ++roll) rolls.push_back(rollDice(1, 6, 0));
+  return rolls;
+}
+
+TEST_P(TournamentLoadTest, BothPlayersRollTheTournamentDiceAfterOneThrowAwayRoll) {
+  const int16_t tournamentSeed = GetParam().tournamentSeed;
+  session_.tournament.diceSeed = tournamentSeed;
+  session_.tournament.texts = {"Anna", "Boris", "Cup", "", ""};
+  session_.tournament.round = 3;
+  save(1, "Cup_tournament");
+  seedDice(99);
+
+  ASSERT_EQ(loadGameWithScenario(1, "Cup_tournament", 0, false, false), 0);
+  const std::vector<int16_t> rolled = nextD6Rolls();
+
+  if (tournamentSeed != 0) {
+    seedDice(static_cast<uint32_t>(tournamentSeed));
+  } else {
+    seedDice(99);
+    rollDice(1, 6, 0);
+  }
+  EXPECT_EQ(rolled, nextD6Rolls());
+  EXPECT_EQ(session_.tournamentFileNames, std::vector<std::string>{"Cup_tournament"});
+  EXPECT_EQ(gameSettings().seats[0].seatStatus, 16);
+  EXPECT_EQ(gameSettings().seats[1].seatStatus, 16);
+  EXPECT_EQ(gameSettings().playModeWords[2], 1);
+  EXPECT_EQ(gameSettings().settingsTexts[0], "Cup_03");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TournamentLoadTest,
+                         ::testing::Values(TournamentSeedCase{"Seeded", 1234}, TournamentSeedCase{"Unseeded", 0}),
+                         [](const ::testing::TestParamInfo<TournamentSeedCase>& info) { return info.param.label; });
+
+// Names a save carries that would reach outside the scenario root.
+struct FolderRefusalCase {
+  const char* label;
+  int16_t kind;
+  const char* seatFolder;
+  const char* battleFolderName;
+  const char* scenarioSubfolder;
+  int16_t ownPictures;
+};
+
+void PrintTo(const FolderRefusalCase& test, std::ostream* out) { *out << test.label; }
+
+class FolderRefusalTest : public GameLoaderTest, public ::testing::WithParamInterface<FolderRefusalCase> {};
+
+TEST_P(FolderRefusalTest, IsRefusedBeforeAnyFolderIsUsed) {
+  const FolderRefusalCase& test = GetParam();
+  gameSettings().currentSeat = 0;
+  gameSettings().seatScenarioFolder[0] = test.seatFolder;
+  battleInfo().battleFolderName = test.battleFolderName;
+  activeScenario().scenarioSubfolder = test.scenarioSubfolder;
+  activeScenario().ownPictures = test.ownPictures;
+  const FolderTexts before = folders();
+
+  EXPECT_EQ(loadGameWithScenario(test.kind, "Game", 0, false, true), 1);
+
+  EXPECT_EQ(folders().scenarioFolder, before.scenarioFolder);
+  EXPECT_EQ(folders().battleFolder, before.battleFolder);
+  EXPECT_TRUE(screen_.requestedScreens.empty());
+  EXPECT_TRUE(frontEnd_.scenarioChecks.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedNames, FolderRefusalTest,
+    ::testing::Values(FolderRefusalCase{"SeatFolderClimbsOut", 1, "..\\..\\x", "Brenndorf", "", 1},
+                      FolderRefusalCase{"SeatFolderOfThreeNames", 1, "Brenndorf\\Bridgehead\\x", "Brenndorf", "", 1},
+                      FolderRefusalCase{"EmptySeatFolder", 1, "", "Brenndorf", "", 1},
+                      FolderRefusalCase{"BattleFolderEndsInParent", 0, "", "C:\\Games\\Scenarios\\..", "", 1},
+                      FolderRefusalCase{"BattleFolderWithSlash", 0, "", "C:\\Games\\Scenarios\\a/b", "", 1},
+                      FolderRefusalCase{"SubfolderIsParent", 0, "", "Brenndorf", "..", 0}),
+    [](const ::testing::TestParamInfo<FolderRefusalCase>& info) { return info.param.label; });
+
+}  // namespace
+}  // namespace vostrel::test

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "autoplay/autoplay_game.h"
+#include "autoplay/state_digest.h"
+#include "kit/demo_battle/demo_battle.h"
+#include "rules/dice.h"
+#include "support/temp_folder.h"
+
+namespace vostrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kSeed = 11;
+
+// What an uninterrupted game of the demo battle left: the hand-over save of
+// every side turn, in order, and how it ended.
+struct PlayedGame {
+  std::vector<std::string> handOverSaves;
+  autoplay::GameOutcome outcome;
+  uint64_t digest = 0;
+};
+
+class SavedGameResumeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder_.path());
+    ASSERT_TRUE(written.written) << written.failure;
+    diceGenerator().diceNeedsSeed = false;
+  }
+
+  fs::path saveFile(const std::string& name) const { return folder_.path() / "SaveTemp" / (name + ".sav"); }
+
+  void loadBattle() const {
+    std::string failure;
+    ASSERT_TRUE(autoplay::loadDemoScenario(folder_.path().string(), "", failure)) << failure;
+  }
+
+  PlayedGame playUninterrupted() const {
+    PlayedGame played;
+    loadBattle();
+    played.outcome = autoplay::playWholeGame(kSeed, {.afterSideTurn = [&](const autoplay::SideTurnReport&) {
+      played.handOverSaves.push_back(readWholeFile(saveFile(autoplay::kHandOverSaveName)));
+    }});
+    played.digest = autoplay::digestGameInPlay();
+    return played;
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(SavedGameResumeTest, OneSeedWritesTheSameSaveAtEveryHandOver) {
+  const PlayedGame first = playUninterrupted();
+  const PlayedGame second = playUninterrupted();
+
+  ASSERT_TRUE(first.outcome.finished);
+  ASSERT_EQ(first.handOverSaves.size(), static_cast<size_t>(first.outcome.sideTurns));
+  ASSERT_EQ(second.handOverSaves.size(), first.handOverSaves.size());
+  for (size_t handOver = 0; handOver < first.handOverSaves.size(); ++handOver) {
+    EXPECT_FALSE(first.handOverSaves[handOver].empty()) << "hand-over " << handOver;
+    EXPECT_TRUE(first.handOverSaves[handOver] == second.handOverSaves[handOver]) << "hand-over " << handOver;
+  }
+  EXPECT_NE(first.handOverSaves.front(), first.handOverSaves.back());
+}
+
+// Resuming from every hand-over takes over a minute in a sanitizer build, so
+// the hand-overs of both sides of the first turn, one in the middle and the
+// last stand for the rest.
+TEST_F(SavedGameResumeTest, AGameResumedFromAHandOverEndsAsTheUninterruptedOne) {
+  const PlayedGame played = playUninterrupted();
+  ASSERT_TRUE(played.outcome.finished);
+  ASSERT_GE(played.handOverSaves.size(), 2u);
+  const size_t last = played.handOverSaves.size() - 1;
+
+  for (const size_t handOver : {size_t{0}, size_t{1}, last / 2, last}) {
+    SCOPED_TRACE("resumed at hand-over " + std::to_string(handOver));
+    loadBattle();
+    const fs::path resumeFile = saveFile("Resume");
+    fs::create_directories(resumeFile.parent_path());
+    std::ofstream(resumeFile, std::ios::binary) << played.handOverSaves[handOver];
+
+    const autoplay::GameOutcome resumed = autoplay::resumeWholeGame(kSeed, "Resume", autoplay::kHandOverSaveKind, {});
+
+    EXPECT_TRUE(resumed.finished);
+    EXPECT_EQ(static_cast<int>(handOver) + resumed.sideTurns, played.outcome.sideTurns);
+    EXPECT_EQ(resumed.finalTurn, played.outcome.finalTurn);
+    EXPECT_EQ(resumed.actualMargin, played.outcome.actualMargin);
+    EXPECT_EQ(autoplay::digestGameInPlay(), played.digest);
+  }
+}
+
+TEST_F(SavedGameResumeTest, AMissingSaveDoesNotResume) {
+  loadBattle();
+  EXPECT_FALSE(autoplay::resumeWholeGame(kSeed, "NoSuchSave", autoplay::kHandOverSaveKind, {}).finished);
+}
+
+}  // namespace
+}  // namespace vostrel::test
