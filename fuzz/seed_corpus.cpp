@@ -357,7 +357,8 @@ void addSavedGameSeeds(Corpus& corpus) {
 template <typename Body>
 void recordOrder(int16_t code, const Body& body) {
   Bytes message(kNetworkHeaderBytes);
-  writeNetworkMessageHeader({.type = code}, std::span<uint8_t, kNetworkHeaderBytes>(message.data(), kNetworkHeaderBytes));
+  writeNetworkMessageHeader({.type = code},
+                            std::span<uint8_t, kNetworkHeaderBytes>(message.data(), kNetworkHeaderBytes));
   const Bytes bytes = encodeOrderBody(body);
   message.insert(message.end(), bytes.begin(), bytes.end());
   appendTurnScript(message, bytes.size());

@@ -97,7 +97,9 @@ int16_t bridgeActionAtRecord(const UnitRecord& lead, const BridgeRecord& bridge,
   if (mayWork) {
     if (kinds.intact) {
       chance = bridge.blowChance;
-      if (lead.blowBonus != 0) chance = std::min<int16_t>(static_cast<int16_t>(chance + lead.blowBonus), kHighestBlowChance);
+      if (lead.blowBonus != 0) {
+        chance = std::min<int16_t>(static_cast<int16_t>(chance + lead.blowBonus), kHighestBlowChance);
+      }
       blowNow = chance != 0;
     }
     if (repairKind && (hexsideBits & kBridgeUnrepairable) == 0) repairNow = true;

@@ -120,7 +120,9 @@ class EmailGameLoadTest : public GameLoaderTest, public ::testing::WithParamInte
 
 TEST_P(EmailGameLoadTest, TheTurnFileIsDeletedOnlyOnceTheGameIsAccepted) {
   const EmailCase& test = GetParam();
-  for (const auto& [seat, status] : test.seatStatuses) gameSettings().seats.at(static_cast<size_t>(seat)).seatStatus = status;
+  for (const auto& [seat, status] : test.seatStatuses) {
+    gameSettings().seats.at(static_cast<size_t>(seat)).seatStatus = status;
+  }
   save(1, test.name);
   if (test.truncated) fs::resize_file(emailFile(test.name), fs::file_size(emailFile(test.name)) - 40);
   session_.secureGameProblem = test.secureProblem;

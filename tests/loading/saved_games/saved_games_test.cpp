@@ -95,7 +95,9 @@ TEST_F(SavedGamesTest, AWrongTagOrVersionIsRefusedBeforeTheGameDataIsTouched) {
     SCOPED_TRACE(test.what);
     gameState().turn = 1;
     ASSERT_EQ(saveGame(0, 0, "Game", test.kind, true), 1);
-    const char* file = test.kind == 3 ? "SaveTemp/Game.sav" : test.kind == 7 ? "SaveEmail/Secure/Game.sav" : "SaveGame/Game.sav";
+    const char* file = test.kind == 3   ? "SaveTemp/Game.sav"
+                       : test.kind == 7 ? "SaveEmail/Secure/Game.sav"
+                                        : "SaveGame/Game.sav";
     patch(file, test.offset, test.bytes);
     gameState().turn = 9;
     saveLoadState().savedOrLoaded = 0;

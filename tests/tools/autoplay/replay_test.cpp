@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "autoplay/autoplay_game.h"
@@ -62,7 +63,9 @@ std::string describeDifferences(const TurnOutcome& kept, const TurnOutcome& repl
     note("unit", i, "column", a.column, b.column);
     note("unit", i, "row", a.row, b.row);
     note("unit", i, "topStep", a.topStepIndex, b.topStepIndex);
-    for (size_t s = 0; s < a.stepStates.size(); ++s) note("unit", i, "step" + std::to_string(s), a.stepStates[s], b.stepStates[s]);
+    for (size_t s = 0; s < a.stepStates.size(); ++s) {
+      note("unit", i, "step" + std::to_string(s), a.stepStates[s], b.stepStates[s]);
+    }
   }
   for (size_t i = 0; i < kept.control.size() && i < replayed.control.size(); ++i) {
     note("hex", i, "control", kept.control[i], replayed.control[i]);
@@ -82,7 +85,7 @@ bool scriptBlowsABridge(const std::vector<uint8_t>& script) {
 }
 
 // A turn without recorded orders has no script: its replay pair has none either.
-void copyReplayFile(const char* from, const char* to) {
+void copyReplayFile(std::string_view from, std::string_view to) {
   platform::deleteFile(replayFilePath(to));
   if (platform::isFile(replayFilePath(from))) platform::copyFile(replayFilePath(from), replayFilePath(to));
 }
@@ -126,8 +129,8 @@ TEST(ReplayOfHandedOverTurns, RebuildsEachSideTurnAsItWasPlayed) {
       .beforeHandOver =
           [&](int16_t turn, int16_t side) {
             const std::string where = "turn " + std::to_string(turn) + " side " + std::to_string(side);
-            copyReplayFile("BuildScript.dat", "ReplayScript.dat");
-            copyReplayFile("BuildSave.sav", "ReplaySave.sav");
+            copyReplayFile(kBuildScriptFile, kReplayScriptFile);
+            copyReplayFile(kBuildSaveFile, kReplaySaveFile);
             endTurnRecording();
             if (scriptBlowsABridge(readReplayScript())) return;
             const TurnOutcome kept = currentOutcome();
@@ -138,14 +141,15 @@ TEST(ReplayOfHandedOverTurns, RebuildsEachSideTurnAsItWasPlayed) {
             ASSERT_EQ(replayState().statusText, "End of Replay") << where;
             ++replayed;
             recordsReplayed += replayState().played;
-            EXPECT_EQ(describeDifferences(kept, currentOutcome()), "") << "replay of " << where << ", orders" << listScript(readReplayScript());
+            EXPECT_EQ(describeDifferences(kept, currentOutcome()), "")
+                << "replay of " << where << ", orders" << listScript(readReplayScript());
 
             endReplay();
             EXPECT_EQ(replayState().replayActive, 0);
             EXPECT_EQ(describeDifferences(kept, currentOutcome()), "") << "back from the replay of " << where;
           },
   };
-  autoplay::playWholeGame(11, hooks, 12);
+  autoplay::playWholeGame(11, hooks);
   choices = {};
 
   EXPECT_GT(replayed, 0);
