@@ -35,6 +35,7 @@
 #include "gfx/archives/picture_archive_format.h"
 #include "kit/picture_files.h"
 #include "kit/demo_battle/demo_battle.h"
+#include "kit/interface_definition.h"
 #include "kit/scenario_builder.h"
 #include "loading/saved_games/saved_games.h"
 #include "platform/host_path.h"
@@ -46,6 +47,7 @@
 #include "rules/records/order_body_codec.h"
 #include "saved_game_input.h"
 #include "session/network_message.h"
+#include "ui/interface_encoder.h"
 
 namespace {
 
@@ -402,6 +404,26 @@ void addReplayScriptSeeds(Corpus& corpus) {
              encodeSecureTurnData({.recordCount = 4, .settings = gameSettings()}));
 }
 
+// The kit's interface definition, and one whose text lists feed a caption,
+// a label and a control's own text.
+void addInterfaceSeeds(Corpus& corpus) {
+  corpus.add("interface_file", "kit", fuzz::asBytes(kit::encodeKitInterfaceDefinition()));
+  InterfaceDefinitionSource source;
+  source.elements.resize(2);
+  source.elements[0].button.captionList = 0;
+  source.elements[1].id = 1;
+  source.elements[1].kind = kElementTextLabel;
+  source.elements[1].textLabel.textList = 2;
+  source.panels.resize(1);
+  source.panels[0].controls.resize(2);
+  source.panels[0].controls[1].elementId = 1;
+  source.panels[0].controls[1].textList = 2;
+  source.panels[0].controlCount = 2;
+  source.styles.resize(1);
+  source.textLists = {{"Caption", "Second"}, {}, {"Label"}};
+  corpus.add("interface_file", "text-lists", fuzz::asBytes(encodeInterfaceDefinition(source)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -421,5 +443,6 @@ int main(int argc, char** argv) {
   addDefinitionSeeds(corpus);
   addSavedGameSeeds(corpus);
   addReplayScriptSeeds(corpus);
+  addInterfaceSeeds(corpus);
   return corpus.failed() ? 1 : 0;
 }

@@ -120,7 +120,8 @@ struct DemoFolderResult {
   std::vector<std::string> files;
 };
 
-// Writes <gameFolder>/Scenarios/<kDemoBattleFolderName>/ with the battle's
+// Writes the interface definition "TEVI_Editor.qvi" into the game folder and
+// <gameFolder>/Scenarios/<kDemoBattleFolderName>/ with the battle's
 // data files, pictures and computer-opponent files, and inside it the cut
 // scenario's folder kDemoCutFolderName. `gameFolder` is a host path, used
 // exactly as given (relative to the current folder when relative; a name may

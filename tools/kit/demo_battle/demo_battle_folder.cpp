@@ -11,6 +11,7 @@
 #include "editor/scenario_save.h"
 #include "gfx/archives/archive_image.h"
 #include "kit/demo_battle/demo_battle.h"
+#include "kit/interface_definition.h"
 #include "platform/host_path.h"
 #include "platform/system_error.h"
 #include "platform/whole_file.h"
@@ -111,7 +112,8 @@ std::vector<std::string> filesBelow(const fs::path& gameFolder) {
 // Empty when every file was written, else the file that was not and why.
 std::string writeBothScenarios(const fs::path& gameFolder) {
   buildDemoBattle();
-  std::string failure = writePictureArchive(gameFolder / kBattlePart, drawDemoPictures());
+  std::string failure = writeKitInterfaceDefinition(gameFolder);
+  if (failure.empty()) failure = writePictureArchive(gameFolder / kBattlePart, drawDemoPictures());
   if (failure.empty()) failure = saveScenario(gameFolder, kBattlePart);
   if (!failure.empty()) return failure;
   buildDemoScenarioCut();
