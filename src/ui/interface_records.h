@@ -137,6 +137,17 @@ struct QviElement {
   std::array<char, kControlTextBytes> textArea{};   // text entries, empty after loading
 };
 
+// An element of the given kind and look and size, every other field at its default.
+inline QviElement makeElement(int32_t id, int32_t kind, int32_t look, int32_t width, int32_t height) {
+  QviElement made;
+  made.id = id;
+  made.kind = kind;
+  made.look = look;
+  made.width = width;
+  made.height = height;
+  return made;
+}
+
 struct PanelControl {
   int32_t elementId = 0;
   int32_t number = 0;  // tells apart controls of one element in a panel

@@ -17,24 +17,14 @@ std::span<const uint8_t> asBytes(const std::string& bytes) {
   return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
 }
 
-QviElement element(int32_t id, int32_t kind, int32_t look, int32_t width, int32_t height) {
-  QviElement made;
-  made.id = id;
-  made.kind = kind;
-  made.look = look;
-  made.width = width;
-  made.height = height;
-  return made;
-}
-
 // A definition that uses every kind of record once.
 InterfaceDefinitionSource smallDefinition() {
   InterfaceDefinitionSource source;
-  QviElement button = element(5, kElementButton, 4, 80, 20);
+  QviElement button = makeElement(5, kElementButton, 4, 80, 20);
   button.button.captionList = 0;
   button.button.captionIndex = 1;
-  QviElement bar = element(6, kElementScrollBar, 8, 16, 100);
-  QviElement list = element(7, kElementScrollingText, 10, 200, 100);
+  QviElement bar = makeElement(6, kElementScrollBar, 8, 16, 100);
+  QviElement list = makeElement(7, kElementScrollingText, 10, 200, 100);
   list.scrollingText.rowHeight = 12;
   source.elements = {button, bar, list};
   QviPanel panel;

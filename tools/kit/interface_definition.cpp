@@ -20,18 +20,8 @@ constexpr int32_t kLookHotArea = 5;
 constexpr int32_t kMenuWidth = 512;
 constexpr int32_t kMenuHeight = 384;
 
-QviElement element(int32_t id, int32_t kind, int32_t look, int32_t width, int32_t height) {
-  QviElement made;
-  made.id = id;
-  made.kind = kind;
-  made.look = look;
-  made.width = width;
-  made.height = height;
-  return made;
-}
-
 QviElement customElement(int32_t id, int32_t look, int32_t width, int32_t height, int32_t picture) {
-  QviElement made = element(id, kElementCustom, look, width, height);
+  QviElement made = makeElement(id, kElementCustom, look, width, height);
   made.custom.values = {picture, 0, 0, width, height};
   return made;
 }
@@ -56,7 +46,7 @@ QviPanel panel(int32_t id, std::vector<PanelControl> controls) {
 InterfaceDefinitionSource kitInterfaceDefinition() {
   InterfaceDefinitionSource source;
   source.elements = {
-      element(kMenuHotAreaId, kElementButton, kLookHotArea, kMenuWidth, kMenuHeight),
+      makeElement(kMenuHotAreaId, kElementButton, kLookHotArea, kMenuWidth, kMenuHeight),
       customElement(kScreenPictureId, kLookCustomPicture, 1024, 768, 12),
       customElement(kWholeScreenId, kLookCustomCallback, 1280, 1024, 0),
       customElement(kInformationPictureId, kLookCustomPicture, 400, 300, 22),

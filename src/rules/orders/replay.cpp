@@ -154,7 +154,7 @@ void endReplay() {
   const bool returned = savedGames().loadGame(std::string(kReplayReturnSaveName), kSaveKindReplay);
   showLoadedGroundMap();
   // The return save goes only once the game came back from it.
-  if (returned) platform::deleteFile(replayFilePath("ReplayTemp.sav"));
+  if (returned) platform::deleteFile(replayFilePath(std::string(kReplayReturnSaveName) + ".sav"));
   clearSelection(false, false);
   markTargetHex(-1, -1);
   requestPanels({12});
