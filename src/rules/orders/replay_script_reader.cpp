@@ -15,7 +15,6 @@ namespace {
 
 constexpr size_t kRecordHeadBytes = 4;  // record number and code
 constexpr int16_t kLongestMessage = 512;
-constexpr size_t kMaxReplayScriptBytes = 16u << 20;
 
 // The battle form: the entry counts, the header, the head and only the
 // entries in use; the record gets the unused slots back empty.
@@ -74,7 +73,7 @@ std::optional<ScriptRecord> readScriptRecord(std::span<const uint8_t> script, si
 
 std::vector<uint8_t> readReplayScript() {
   const std::string path = platform::toHostPath(replayFilePath(kReplayScriptFile));
-  return platform::readWholeHostFile(path, kMaxReplayScriptBytes).value_or(std::vector<uint8_t>{});
+  return platform::readWholeHostFile(path, kMaxScriptBytes).value_or(std::vector<uint8_t>{});
 }
 
 }  // namespace vostrel

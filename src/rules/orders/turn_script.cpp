@@ -25,8 +25,6 @@ namespace vostrel {
 
 namespace {
 
-// A turn holds a few hundred orders of at most 512 bytes each.
-constexpr size_t kMaxScriptBytes = 16u << 20;
 
 bool isActionOfHiddenUnit(int16_t code, std::span<const uint8_t> body) {
   if (code != kOrderReplaceStep && code != kOrderCreateFort && code != kOrderDigIn && code != kOrderUnitLands) {

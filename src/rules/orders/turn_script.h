@@ -34,6 +34,10 @@ inline constexpr std::string_view kBuildSaveName = "BuildSave";
 inline constexpr std::string_view kReplaySaveName = "ReplaySave";
 inline constexpr std::string_view kReplayReturnSaveName = "ReplayTemp";
 
+// A turn holds a few hundred orders of at most 512 bytes each: a script
+// file larger than this is not read.
+inline constexpr size_t kMaxScriptBytes = 16u << 20;
+
 // The program folder's "ReplayGame", home of the script and replay pairs.
 std::string replayFolderPath();
 // A file of the replay folder.
