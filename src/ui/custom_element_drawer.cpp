@@ -6,12 +6,13 @@
 
 namespace vostrel {
 
-bool uiChooseCustomDrawer(const PanelControl& control, int32_t drawHandle, OverlayAttributes& content,
+bool uiChooseCustomDrawer(QviPanel& /*panel*/, PanelControl& control, OverlayAttributes& content,
                           bool& transparent) {
   const QviElement& element = *control.element;
   const std::array<int32_t, 5>& values = element.custom.values;
   switch (element.look) {
     case kLookCustomPicture:
+      content = {};
       content.kind = kOverlayPicture;
       content.p1 = values[0];
       content.p2 = values[1];
@@ -20,14 +21,11 @@ bool uiChooseCustomDrawer(const PanelControl& control, int32_t drawHandle, Overl
       content.p5 = values[4];
       break;
     case kLookCustomAnimation:
+      content = {};
       content.kind = kOverlayAnimation;
       content.p1 = values[0];
       break;
-    case kLookCustomCallback:
-      content.kind = kOverlayDrawing;
-      content.drawFunction = uiDrawCustomElement;
-      content.p2 = drawHandle;
-      break;
+    case kLookCustomCallback: content = controlDrawing<uiDrawCustomElement>(control); break;
     default: return false;
   }
   transparent = true;
@@ -35,14 +33,13 @@ bool uiChooseCustomDrawer(const PanelControl& control, int32_t drawHandle, Overl
 }
 
 void uiDrawCustomElement(int32_t /*destination*/, int32_t x, int32_t y, int32_t partX, int32_t partY, int32_t partW,
-                         int32_t partH, int32_t drawHandle, GraphicsSystem& graphics) {
-  const PanelControl* control = controlDrawContext(drawHandle);
-  if (control == nullptr || control->manager == nullptr || control->manager->drawCallback == nullptr) return;
-  const QviElement& element = *control->element;
-  DrawRequest request{element.id, control->number, x, y, partX, partY, element.width, element.height,
+                         int32_t partH, PanelControl& control, GraphicsSystem& graphics) {
+  if (control.manager == nullptr || control.manager->drawCallback == nullptr) return;
+  const QviElement& element = *control.element;
+  DrawRequest request{element.id, control.number, x, y, partX, partY, element.width, element.height,
                       partX, partY, partW, partH};
   graphics.qvgsSetClipRect(x + partX, y + partY, partW, partH);
-  control->manager->drawCallback(request);
+  control.manager->drawCallback(request);
   graphics.qvgsSetClipRect(0, 0, 0, 0);
 }
 

@@ -44,6 +44,8 @@ void InterfaceManager::uiConstruct() {
   backdropOverlay = coverOverlay = -1;
   inputCallback = nullptr;
   clearOpenPanels();
+  modifierWord = 0;
+  input = {};
 }
 
 void InterfaceManager::clearOpenPanels() {
@@ -68,6 +70,7 @@ bool InterfaceManager::uiInit(const char* path, GraphicsSystem* graphicsSystem, 
     timerId = platform::setWindowTimer(platform::kWindowTimerId, platform::kWindowTimerPeriodMs);
   }
   clearOpenPanels();
+  input = {};
   styleSelected = false;
   initialised = true;
   return true;
@@ -108,17 +111,6 @@ void InterfaceManager::uiShutdown() {
   tables = {};
   elementCount = styleCount = panelCount = textListCount = 0;
   initialised = false;
-}
-
-bool InterfaceManager::uiReleaseStyle() {
-  if (!styleSelected) return true;
-  if (graphics != nullptr) {
-    graphics->qvgsDeleteOverlay(backdropOverlay);
-    graphics->qvgsDeleteOverlay(coverOverlay);
-  }
-  backdropOverlay = coverOverlay = -1;
-  styleSelected = false;
-  return true;
 }
 
 QviStyle* InterfaceManager::uiGetStyle(int32_t index) { return recordAt(tables.styles, index); }

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/input_event.h"
+
 namespace vostrel {
 
 class InterfaceManager;
-struct InputEvent;  // one translated window event, handed to panel and style callbacks
 
 // The tables of the interface definition file: element templates, panels of
 // controls, styles and text lists. Each table is addressed by position.
@@ -28,8 +29,36 @@ inline constexpr int32_t kElementCounter = 5;
 inline constexpr int32_t kElementFrame = 6;
 inline constexpr int32_t kElementCustom = 7;
 
-// Looks the reader itself must tell apart.
+// Looks: how a control of each kind is drawn.
+inline constexpr int32_t kLookRadioButton = 0;
+inline constexpr int32_t kLookCheckBox = 1;
+inline constexpr int32_t kLookPictureStrip = 2;
+inline constexpr int32_t kLookPictureCaption = 3;
+inline constexpr int32_t kLookCaption = 4;
+inline constexpr int32_t kLookHotArea = 5;  // an invisible button
+inline constexpr int32_t kLookSingleLineEntry = 6;
+inline constexpr int32_t kLookWrappedEntry = 7;
+inline constexpr int32_t kLookVerticalScrollBar = 8;
 inline constexpr int32_t kLookHorizontalScrollBar = 9;
+inline constexpr int32_t kLookTextRows = 10;
+inline constexpr int32_t kLookCallbackRows = 11;  // rows drawn by the manager's draw callback
+inline constexpr int32_t kLookTextLabel = 12;
+inline constexpr int32_t kLookTextLabelAlternate = 13;
+inline constexpr int32_t kLookFrameDot = 17;
+inline constexpr int32_t kLookFrameOutline = 18;
+inline constexpr int32_t kLookFrameFill = 19;
+inline constexpr int32_t kLookFrameBevel = 20;
+inline constexpr int32_t kLookFrameThreeColours = 21;
+inline constexpr int32_t kLookCustomPicture = 22;
+inline constexpr int32_t kLookCustomAnimation = 23;
+inline constexpr int32_t kLookCustomCallback = 25;
+
+// A control's state. Scroll bars have more (see scroll_bar_control.h).
+inline constexpr int32_t kControlHidden = -1;  // not shown until its screen sets a state; not hit
+inline constexpr int32_t kControlNormal = 0;
+inline constexpr int32_t kControlHighlighted = 1;
+inline constexpr int32_t kControlPressed = 2;
+inline constexpr int32_t kControlDisabled = 3;
 
 // Red, green and blue of a 4-byte colour group; its fourth byte means nothing.
 struct QviColour {
@@ -38,8 +67,14 @@ struct QviColour {
   uint8_t blue = 0;
 };
 
-using PanelCallback = int32_t (*)(InputEvent& event);
-using StyleInputCallback = void (*)(InputEvent& event);
+// 255, 0, 255 in an element's colour means that part is not drawn.
+constexpr bool isNoColour(const QviColour& colour) {
+  return colour.red == 255 && colour.green == 0 && colour.blue == 255;
+}
+
+// A panel's callback and the style's input callback; their result means nothing.
+using PanelCallback = InputCallback;
+using StyleInputCallback = InputCallback;
 
 struct QviButtonFields {
   int32_t pictureSlot = 0;
@@ -171,7 +206,18 @@ struct PanelControl {
   int32_t rowCount = 0;
   InterfaceManager* manager = nullptr;
   PanelControl* partner = nullptr;
+  // While open: how the control's overlay drawing finds it (control_draw_contexts.h); -1 none.
+  int32_t drawHandle = -1;
 };
+
+inline bool isKind(const PanelControl& control, int32_t kind) {
+  return control.element != nullptr && control.element->kind == kind;
+}
+
+// An invisible button: presses on it go to its panel like presses on no control.
+inline bool isHotArea(const PanelControl& control) {
+  return isKind(control, kElementButton) && control.element->look == kLookHotArea;
+}
 
 // A panel definition, and its state while it is open.
 struct QviPanel {
