@@ -1,6 +1,7 @@
-# Runs vostrel-kit from the command line: the usage, the demo battle, a game
-# folder that cannot be made, a file that cannot be written, and a game folder
-# whose name holds a backslash. Called by CTest with TOOL and WORK set.
+# Runs vostrel-kit from the command line: the usage, the demo battle, the whole
+# game folder, a game folder that cannot be made, a file that cannot be written,
+# and a game folder whose name holds a backslash. Called by CTest with TOOL and
+# WORK set.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -46,3 +47,12 @@ run_tool(0 demo-battle "back\\slash")
 if(NOT EXISTS "${WORK}/back\\slash/Scenarios/Brenndorf/Bridgehead/ScenarioData.tev" OR EXISTS "${WORK}/back")
   message(FATAL_ERROR "the game folder \"back\\slash\" was not used as given")
 endif()
+
+run_tool(0 game-folder whole)
+foreach(file "TEV_Editor.qvg" "TEVI_Editor.qvi" "Splash.bmp" "Picts.qvr" "Views.qvr" "Backgrounds.qvr"
+             "EditorPicts.qvr" "GamePicts.qvr" "StandardSplash.qvr" "Scenarios/Brenndorf/ScenarioData.tev")
+  if(NOT EXISTS "${WORK}/whole/${file}")
+    message(FATAL_ERROR "game-folder did not write ${file}:\n${tool_output}${tool_error}")
+  endif()
+endforeach()
+run_tool(1 game-folder not-a-folder)

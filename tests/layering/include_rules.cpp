@@ -64,7 +64,7 @@ std::string where(const SourceFile& file, const Include& include) {
 const std::vector<std::string>& libraryOrder() {
   static const std::vector<std::string> order = {"platform", "data",  "gfx",  "session", "rules",
                                                  "loading",  "ai",    "net",  "audio",   "ui",
-                                                 "game",     "shell", "screens", "editor"};
+                                                 "game",     "shell", "screens", "editor", "program"};
   return order;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/demo_battle/demo_battle.h"
+#include "kit/game_folder.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ constexpr const char* kUsage =
     "  demo-battle GAME_FOLDER  write the demo battle and its cut scenario into\n"
     "                           GAME_FOLDER/Scenarios (the folders are created;\n"
     "                           GAME_FOLDER is a path of this system, used as given)\n"
+    "  game-folder GAME_FOLDER  write the whole game folder the program starts in:\n"
+    "                           picture archives, graphics and interface definitions,\n"
+    "                           splash picture and the demo battle\n"
     "A file that cannot be written stops the command with status 1 and the message\n"
     "\"vostrel-kit: cannot write FILE: REASON\".\n";
 
@@ -28,10 +32,20 @@ int writeDemoBattle(const std::string& gameFolder) {
   return 0;
 }
 
+int writeWholeGameFolder(const std::string& gameFolder) {
+  const std::string failure = vostrel::kit::writeGameFolder(gameFolder);
+  if (!failure.empty()) {
+    std::cerr << "vostrel-kit: " << failure << "\n";
+    return kWriteError;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "demo-battle") return writeDemoBattle(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "game-folder") return writeWholeGameFolder(argv[2]);
   std::cerr << kUsage;
   return kUsageError;
 }

@@ -39,6 +39,10 @@ bool GraphicsSystem::qvgsCreateBlankPicture(int32_t picture, int32_t width, int3
   PictureSlot& slot = pictureSlots[static_cast<size_t>(picture)];
   slot.loaded = 1;
   qvgsSetColorKey(picture, &kColourKeyTriple);
+  // A work picture starts cleared to its key, so that what lies beneath
+  // shows through wherever nothing has been drawn on it yet.
+  PictureSurface& surface = *slot.surface;
+  fillSurfaceBlock(surface, 0, 0, width, height, surface.colourKey);
   chargePicture(slot);
   return true;
 }

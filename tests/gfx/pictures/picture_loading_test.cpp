@@ -318,6 +318,9 @@ TEST_F(GraphicsTest, BlankPicturesAreMadeOnlyInUnloadedSlots) {
   EXPECT_TRUE(slot.keyActive);
   EXPECT_EQ(graphics_.getPictureDefinition(2)->height, 298);
   EXPECT_EQ(graphics_.getPictureBytesInUse(), 8 + 619 * 298 * 2);
+  // Cleared to the magenta key (5-6-5), corner to corner.
+  EXPECT_EQ(pixelAt(2, 0, 0), 0xF81F);
+  EXPECT_EQ(pixelAt(2, 618, 297), 0xF81F);
 }
 
 TEST_F(GraphicsTest, TheScratchSlotBorrowsASurfaceWithoutCharge) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window_message.h"
+
+namespace vostrel {
+
+// Runs until the quit message; returns its exit code. Window messages go
+// before a due tick; ticks that fall due meanwhile merge into one. The tick
+// thread (AppState::tickTimer) only raises its flag; the loop takes it.
+int runMessageLoop();
+// One pass of the loop: a waiting message, else a due tick, else an idle
+// step with a 1 ms sleep; then the frames the render thread composed are
+// shown. False once the quit message was taken, its code in `exitCode`.
+bool runLoopPass(int& exitCode);
+// Every per-tick service of the program, in a fixed order; 0.
+int runTick(uint32_t now);
+int runIdleStep();
+// The main window's procedure: activation, painting, moving and developer
+// keys here, everything else to the interface manager's translator.
+int64_t mainWindowProc(const platform::WindowMessage& message);
+
+}  // namespace vostrel

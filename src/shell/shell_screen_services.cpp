@@ -1,0 +1,31 @@
+#include "shell/shell_screen_services.h"
+
+#include "gfx/system/ready_graphics.h"
+#include "rules/screen_services.h"
+#include "shell/screen_switching.h"
+
+namespace vostrel {
+
+namespace {
+
+// The running program opens screens, repaints and moves the pointer itself;
+// what the screen framework does not yet offer stays as a run without it.
+class ShellScreen : public HeadlessScreen {
+public:
+  void requestScreen(int32_t screen) override { vostrel::requestScreen(static_cast<int16_t>(screen)); }
+  void invalidateScreen() override {
+    if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsInvalidateScreen(0);
+  }
+  void qvgsSetCursorPos(int32_t x, int32_t y) override {
+    if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsSetCursorPos(x, y);
+  }
+};
+
+}  // namespace
+
+void installShellScreenServices() {
+  static ShellScreen shellScreen;
+  installScreenServices(&shellScreen);
+}
+
+}  // namespace vostrel

@@ -1,0 +1,129 @@
+#include <chrono>
+#include <thread>
+
+#include "gfx/system/graphics_system.h"
+#include "rules/computer_opponent_services.h"
+#include "rules/map/map_view_services.h"
+#include "rules/map/move_animation.h"
+#include "rules/map/selected_stack.h"
+#include "rules/orders/replay.h"
+#include "rules/orders/replay_state.h"
+#include "shell/main_loop.h"
+#include "shell/screen_switching.h"
+#include "shell/shell_seams.h"
+#include "shell/shell_state.h"
+#include "shell/stopwatch.h"
+#include "ui/map_screen_services.h"
+#include "ui/prompt_state.h"
+#include "ui/text_entry_state.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int16_t kInstallInputStep = 0;
+// The game loads on the fifth tick, once the title screen has had its first
+// input events.
+constexpr int16_t kLoadEmailGameStep = 4;
+constexpr int16_t kEmailGameLoadFailed = 1;
+constexpr auto kInactiveSleep = std::chrono::milliseconds(10);
+constexpr long double kFrameRatePeriodSeconds = 0.5L;
+constexpr int16_t kRepaintAtCountdown = 1;
+constexpr int32_t kFastAnimationSwitch = 25;
+constexpr int16_t kFastAnimationAlways = 1;
+constexpr int16_t kFastAnimationAtSea = 2;
+constexpr int16_t kFastAnimationForComputer = 3;
+
+void runEmailStartStep() {
+  StartupInfo& info = startupInfo();
+  if (info.startedOnEmailFile == 0) return;
+  if (info.emailStartStep == kInstallInputStep) installMainInput(0);
+  if (info.emailStartStep == kLoadEmailGameStep) {
+    if (emailGames().loadEmailGameFile(emailStartFile()) == kEmailGameLoadFailed) requestScreen(kTitleScreen);
+    info.startedOnEmailFile = 0;
+  }
+  ++info.emailStartStep;
+}
+
+void updateFrameRate() {
+  Stopwatch& watch = stopwatch();
+  if (watch.timerElapsedSeconds() <= kFrameRatePeriodSeconds) return;
+  StartupInfo& info = startupInfo();
+  const uint32_t elapsedCounts = watch.timerElapsedTicks();
+  int32_t rate = 0;
+  if (info.frameCount != 0 && elapsedCounts != 0) {
+    rate = static_cast<int32_t>(int64_t{info.frameCount} * watch.frequency / int64_t{elapsedCounts});
+  }
+  mainObjects().frameRate = rate;
+  info.frameCount = 0;
+  watch.timerRestart();
+}
+
+void countDownRedraw() {
+  int16_t& countdown = appState().redrawCountdown;
+  if (countdown == 0) return;
+  if (countdown == kRepaintAtCountdown) {
+    if (GraphicsSystem* graphics = mainObjects().graphics.get(); graphics != nullptr) graphics->qvgsInvalidateScreen(0);
+  }
+  --countdown;
+}
+
+// What plays on the shown map: the computer's turn, a replay, or the player's
+// own scrolling and selection cursor.
+void runMapStep() {
+  MapScreenServices& screen = mapScreen();
+  if (!screen.isMapViewActive()) return;
+  if (computerOpponent().isComputerTurnOpen() != 0) {
+    computerTurn().aiTick();
+  } else if (playbackState() != kNormalPlay) {
+    replayTick();
+    if (replayModeUnlessBusy() == 0) screen.edgeScroll();
+  } else {
+    screen.edgeScroll();
+    screen.animateSelectedHexCursor(1);
+  }
+}
+
+bool showsWholeMoveAtOnce() {
+  const int16_t fast = mapView().getDisplayOption(kFastAnimationSwitch);
+  if (fast == kFastAnimationAlways) return true;
+  if (computerOpponent().isComputerMoving() == 0) return false;
+  return fast == kFastAnimationForComputer || (fast == kFastAnimationAtSea && selectedUnitAtSea() != 0);
+}
+
+// A tick shows one visible step of a move (steps the watching side cannot
+// see pass with it), or the whole move when the animation is switched fast.
+void stepMoveAnimationForTick() {
+  int16_t result = stepMoveAnimation();
+  if (showsWholeMoveAtOnce()) {
+    while (result != kAnimIdle) result = stepMoveAnimation();
+  } else {
+    while (result == kAnimStepHidden) result = stepMoveAnimation();
+  }
+}
+
+}  // namespace
+
+int runTick(uint32_t) {
+  runEmailStartStep();
+  if (appState().appInactive != 0) {
+    std::this_thread::sleep_for(kInactiveSleep);
+    return 0;
+  }
+  updateFrameRate();
+  if (shellSound().isSoundOn()) shellSound().serviceSoundEffects();
+  if (frontEndScreens().isCreditsRolling() && !isPromptOpen()) frontEndScreens().stepCreditsRoll();
+  countDownRedraw();
+  // An open prompt holds the game still.
+  if (!isPromptOpen()) {
+    mapScreen().refreshGamePanels();
+    // While a field is being edited the map keeps still.
+    if (!isTextEntryActive()) runMapStep();
+    mapScreen().tickDieRollPopup();
+    stepMoveAnimationForTick();
+  }
+  ++startupInfo().frameCount;
+  return 0;
+}
+
+}  // namespace vostrel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gfx/system/graphics_definitions.h"
+#include "kit/picture_files.h"
+
+namespace vostrel::kit::art {
+
+// The fonts of the game folder, all drawn from the kit's letter design.
+
+// The picture of the six bitmap fonts, in the cells the graphics layer reads
+// (bitmap_font_layout.h): white letters edged in black on the colour key.
+// Font 3 is the plain design, 1 the same in bold, 4 twice as wide, 0 twice as
+// large, 2 twice as large in bold and 5 twice as large in bold with a
+// thicker edge.
+inline constexpr int32_t kBitmapFontPictureWidth = 360;
+inline constexpr int32_t kBitmapFontPictureHeight = 500;
+BmpImage drawBitmapFontPicture();
+
+// The proportional font: light letters edged in dark, twice the design's
+// size, one glyph per cell of its picture.
+FontDefinition textFontDefinition(int32_t picture);
+BmpImage drawTextFontPicture();
+
+}  // namespace vostrel::kit::art

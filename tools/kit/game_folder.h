@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vostrel::kit {
+
+// Writes a whole game folder the program starts in: the six picture
+// archives, "TEV_Editor.qvg", "TEVI_Editor.qvi", "Splash.bmp" and the demo
+// battle. Empty when written, else what could not be written and why.
+std::string writeGameFolder(const std::filesystem::path& folder);
+
+}  // namespace vostrel::kit

@@ -1,0 +1,147 @@
+#include "kit/game_folder_pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "kit/art/background_art.h"
+#include "kit/art/cursor_art.h"
+#include "kit/art/font_art.h"
+#include "kit/art/indexed_picture.h"
+#include "kit/art/placeholder_art.h"
+#include "kit/picture_files.h"
+
+namespace vostrel::kit {
+
+namespace {
+
+constexpr std::string_view kPicts = "Picts.qvr";
+constexpr std::string_view kViews = "Views.qvr";
+constexpr std::string_view kBackgrounds = "Backgrounds.qvr";
+constexpr std::string_view kEditorPicts = "EditorPicts.qvr";
+constexpr std::string_view kGamePicts = "GamePicts.qvr";
+constexpr std::string_view kStandardSplash = "StandardSplash.qvr";
+constexpr std::array<std::string_view, 6> kArchiveOrder = {kPicts,       kViews,     kBackgrounds,
+                                                           kEditorPicts, kGamePicts, kStandardSplash};
+
+constexpr int32_t kSlotCount = 48;
+constexpr int32_t kCursorPicture = 1;
+constexpr int32_t kScreenBackground = 11;
+constexpr int32_t kFontPicture = 15;
+constexpr int32_t kTextFontPicture = 24;
+constexpr int32_t kBorderPicture = 25;
+
+// Eviction classes: 0 goes first when pictures must make room.
+constexpr int32_t kKeptClass = 4;
+constexpr int32_t kStandInClass = 1;
+
+struct BlankSlot {
+  int32_t slot = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// The work pictures; start-up gives most of them their sizes again.
+constexpr std::array<BlankSlot, 7> kBlankSlots = {{
+    {12, 1024, 768},
+    {17, 400, 300},
+    {18, 880, 660},
+    {20, 159, 106},
+    {22, 619, 298},
+    {32, 600, 600},
+    {46, 300, 300},
+}};
+
+// The stand-ins of the sheets that the game loads at start live with the game's pictures.
+constexpr std::array<int32_t, 8> kGameSheetSlots = {19, 23, 28, 30, 31, 34, 47, 48};
+
+// The other stand-ins are spread over the archives so that each holds some pictures.
+constexpr int32_t kFirstEditorStandIn = 30;
+
+std::string_view standInArchive(int32_t slot) {
+  if (std::find(kGameSheetSlots.begin(), kGameSheetSlots.end(), slot) != kGameSheetSlots.end()) return kGamePicts;
+  if (slot < kScreenBackground) return kStandardSplash;
+  if (slot < kFirstEditorStandIn) return kViews;
+  return kEditorPicts;
+}
+
+class PictureSet {
+public:
+  PictureSet() {
+    for (const std::string_view name : kArchiveOrder) result_.archives.push_back({std::string(name), {}});
+    result_.definitions.pictures.resize(kSlotCount);
+  }
+
+  void addEntry(std::string_view archive, std::string_view entry, const BmpImage& image) {
+    for (PictureArchiveContents& contents : result_.archives) {
+      if (contents.name == archive) {
+        contents.entries.push_back({std::string(entry), encodeBmp(art::withColourTable(image))});
+      }
+    }
+  }
+
+  void declare(int32_t slot, const PictureDefinition& definition) {
+    result_.definitions.pictures[static_cast<size_t>(slot - 1)] = definition;
+  }
+
+  bool declared(int32_t slot) const {
+    return !result_.definitions.pictures[static_cast<size_t>(slot - 1)].pictureName.empty();
+  }
+
+  // An entry that a picture slot names.
+  void addSlotEntry(int32_t slot, std::string_view archive, std::string_view entry, const BmpImage& image,
+                    bool colourKeyed, int32_t evictionClass = kKeptClass) {
+    addEntry(archive, entry, image);
+    declare(slot, pictureEntry(archive, entry, evictionClass, evictionClass != kKeptClass, colourKeyed));
+  }
+
+  GameFolderPictures& result() { return result_; }
+
+private:
+  GameFolderPictures result_;
+};
+
+void addBackgrounds(PictureSet& set) {
+  set.addSlotEntry(kScreenBackground, kBackgrounds, "Welcome.bmp", art::drawWelcomeBackground(), false);
+  set.addEntry(kBackgrounds, "PlainGround.bmp", art::drawPlainGround());
+  set.addSlotEntry(kBorderPicture, kBackgrounds, "Background.bmp", art::drawGameBackground(1024, 768, 817, 623), false);
+  set.addEntry(kBackgrounds, "Background_hi.bmp", art::drawGameBackground(1280, 1024, 1059, 880));
+  set.addEntry(kBackgrounds, "emailBackground.bmp", art::drawEmailBackground());
+  set.addEntry(kBackgrounds, "Start_4.bmp", art::drawPanelBackground(1024, 768));
+  set.addEntry(kBackgrounds, "centre1280x1024.bmp", art::drawPanelBackground(1280, 1024));
+}
+
+void addBlankSlots(PictureSet& set) {
+  for (const BlankSlot& blank : kBlankSlots) {
+    PictureDefinition definition = pictureEntry("", "", kKeptClass, false, true);
+    definition.pictureName = "Work" + std::to_string(blank.slot);
+    definition.width = blank.width;
+    definition.height = blank.height;
+    set.declare(blank.slot, definition);
+  }
+}
+
+}  // namespace
+
+GameFolderPictures drawGameFolderPictures() {
+  PictureSet set;
+  set.addSlotEntry(kCursorPicture, kPicts, "Cursors.bmp", art::drawCursorPicture(), true);
+  set.addSlotEntry(kFontPicture, kPicts, "BitmapFonts.bmp", art::drawBitmapFontPicture(), true);
+  set.addSlotEntry(kTextFontPicture, kPicts, "TextFont.bmp", art::drawTextFontPicture(), true);
+  addBackgrounds(set);
+  addBlankSlots(set);
+  for (int32_t slot = 1; slot <= kSlotCount; ++slot) {
+    if (set.declared(slot)) continue;
+    set.addSlotEntry(slot, standInArchive(slot), "Picture" + std::to_string(slot) + ".bmp", art::drawPlaceholder(slot),
+                     true, kStandInClass);
+  }
+  GameFolderPictures& result = set.result();
+  result.definitions.cursors = art::cursorDefinitions(kCursorPicture);
+  result.definitions.fonts.push_back(art::textFontDefinition(kTextFontPicture));
+  return std::move(result);
+}
+
+}  // namespace vostrel::kit

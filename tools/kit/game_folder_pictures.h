@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gfx/system/graphics_definitions.h"
+
+namespace vostrel::kit {
+
+// The pictures of the game folder: the graphics definition file's records
+// and the six picture archives that hold what they name.
+
+struct ArchiveEntryBytes {
+  std::string name;
+  std::string bytes;
+};
+
+struct PictureArchiveContents {
+  std::string name;
+  std::vector<ArchiveEntryBytes> entries;
+};
+
+struct GameFolderPictures {
+  DefinitionFileContents definitions;
+  std::vector<PictureArchiveContents> archives;  // in the order the program opens them
+};
+
+// Pictures 1 to 48: 1 the pointer shapes, 11 the screen background (the
+// title's "Welcome.bmp" until a screen sets another), 15 the bitmap fonts,
+// 24 the proportional font's glyphs, 25 the game screen's border picture
+// "Background.bmp"; 12, 17, 18, 20, 22, 32 and 46 work pictures made blank;
+// every other slot a small numbered stand-in. "Backgrounds.qvr" also holds
+// the other screen backgrounds. Draws everything, so it takes a moment.
+GameFolderPictures drawGameFolderPictures();
+
+}  // namespace vostrel::kit
