@@ -47,6 +47,7 @@
 #include "rules/records/order_body_codec.h"
 #include "saved_game_input.h"
 #include "session/network_message.h"
+#include "shell/logon_file.h"
 #include "ui/interface_encoder.h"
 
 namespace {
@@ -424,6 +425,24 @@ void addInterfaceSeeds(Corpus& corpus) {
   corpus.add("interface_file", "text-lists", fuzz::asBytes(encodeInterfaceDefinition(source)));
 }
 
+// A logon as the program writes it, and one in the old layout with the
+// password in the clear.
+void addLogonSeeds(Corpus& corpus) {
+  corpus.add("logon_file", "current",
+             encodeLogonFile({.passwordLength = 5,
+                              .furtherWord1 = 3,
+                              .furtherWord2 = -1,
+                              .furtherText1 = "club",
+                              .furtherText2 = "",
+                              .passwordDigest = "5d41402abc4b2a76b9719d911017c592",
+                              .ladderUser = "bob"}));
+  DataStream old = DataStream::writer();
+  int16_t version = kLastClearPasswordVersion;
+  old.value(version);
+  for (const char* text : {"bob", "hello", "", "club"}) writeString(old, text);
+  corpus.add("logon_file", "old-layout", old.written());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -444,5 +463,6 @@ int main(int argc, char** argv) {
   addSavedGameSeeds(corpus);
   addReplayScriptSeeds(corpus);
   addInterfaceSeeds(corpus);
+  addLogonSeeds(corpus);
   return corpus.failed() ? 1 : 0;
 }

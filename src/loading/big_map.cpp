@@ -11,8 +11,8 @@
 #include "data/working_folder.h"
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/ready_graphics.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/hex_geometry.h"
-#include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/map/pictures/map_picture_slots.h"
 
@@ -20,7 +20,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kHideMapOverlayOption = 36;
 constexpr int32_t kGoodGroundCondition = 1;
 constexpr int kBigMapLoadedPercent = 30;
 constexpr int kBadGroundMapPercent = 40;
@@ -112,7 +111,7 @@ private:
   static bool notOwnBattle() { return activeScenario().ownPictures == 0; }
 
   void loadOverlay(const ScenarioInfo& scenario) {
-    if (mapView().getDisplayOption(kHideMapOverlayOption) != 0 || scenario.mapOverlayName.empty()) return;
+    if (getDisplayOption(SWITCH_GEOGRAPHICAL_NAMES_OFF) != 0 || scenario.mapOverlayName.empty()) return;
     graphics_.qvgsSetPictureSource(kMapOverlayPicture, withBmpEnding(scenario.mapOverlayName), archive_);
     overlay_.loaded = graphics_.qvgsEnsurePicture(kMapOverlayPicture);
     if (!overlay_.loaded) return;

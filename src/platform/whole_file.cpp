@@ -26,13 +26,13 @@ std::string folderOf(const std::string& hostPath) {
 
 // A hidden name beside the target that no file holds, created and opened for
 // writing; -1 when none could be made.
-int createTemporaryBeside(const std::string& hostPath, std::string& temporaryPath) {
+int createTemporaryBeside(const std::string& hostPath, std::string& temporaryPath, mode_t mode) {
   static thread_local std::mt19937_64 names{std::random_device{}()};
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     // Not built from the target's name, which may already be as long as a name can be.
     temporaryPath = folderOf(hostPath) + ".vostrel-" + std::to_string(names() % 1000000000) + ".tmp";
     const int descriptor =
-        ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }
   return -1;
@@ -50,20 +50,25 @@ bool fail(int code) {
   return false;
 }
 
+// Who may read the written file: what the replaced file allowed, or its
+// owner alone (the temporary file is never open to others, not for a moment).
+enum class Access { asBefore, ownerOnly };
+
 // Writes the bytes into a new temporary file beside `hostPath`; its path, or
 // none after removing it.
-std::optional<std::string> writeTemporaryBeside(const std::string& hostPath, std::span<const uint8_t> bytes) {
+std::optional<std::string> writeTemporaryBeside(const std::string& hostPath, std::span<const uint8_t> bytes,
+                                                Access access = Access::asBefore) {
   if (hostPath.empty() || hostPath.back() == '/' || hostPath.find('\0') != std::string::npos) {
     setLastSystemError(ENOENT);
     return std::nullopt;
   }
   std::string temporaryPath;
-  const int descriptor = createTemporaryBeside(hostPath, temporaryPath);
+  const int descriptor = createTemporaryBeside(hostPath, temporaryPath, access == Access::ownerOnly ? 0600 : 0666);
   if (descriptor < 0) {
     setLastSystemError(errno);
     return std::nullopt;
   }
-  keepPermissions(descriptor, hostPath);
+  if (access == Access::asBefore) keepPermissions(descriptor, hostPath);
   File temporary(descriptor);
   const bool written = temporary.write(bytes.data(), bytes.size()) == bytes.size();
   temporary.close();
@@ -103,6 +108,12 @@ bool createWholeFile(std::string_view programPath, std::span<const uint8_t> byte
 
 bool writeWholeFile(std::string_view programPath, std::span<const uint8_t> bytes) {
   return writeWholeHostFile(toHostPath(programPath), bytes);
+}
+
+bool writeOwnerOnlyFile(std::string_view programPath, std::span<const uint8_t> bytes) {
+  const std::string hostPath = toHostPath(programPath);
+  const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes, Access::ownerOnly);
+  return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::rename);
 }
 
 std::optional<std::vector<uint8_t>> readWholeHostFile(const std::string& hostPath, size_t maxBytes) {

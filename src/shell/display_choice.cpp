@@ -2,7 +2,7 @@
 
 #include "data/working_folder.h"
 #include "gfx/system/display_layout.h"
-#include "rules/map/map_view_services.h"
+#include "rules/map/display_switches.h"
 
 namespace vostrel {
 
@@ -29,7 +29,7 @@ DisplayChoice chooseDisplay(bool windowedLayoutMarker, bool startOnEmail, bool w
 
 DisplayChoice chooseStartDisplay(bool startOnEmail) {
   return chooseDisplay(fileExists("Marker_Three", ""), startOnEmail, fileExists("TEV_window", ""),
-                       mapView().getDisplayOption(kResolutionSwitch));
+                       getDisplayOption(SWITCH_RESOLUTION));
 }
 
 }  // namespace vostrel

@@ -8,9 +8,6 @@ namespace vostrel {
 inline constexpr int32_t kDisplayMode1024x768 = 2;
 inline constexpr int32_t kDisplayMode1280x1024 = 3;
 
-// The display switch that asks for the 1280 x 1024 layout.
-inline constexpr int32_t kResolutionSwitch = 30;
-
 struct DisplayChoice {
   int32_t displayMode = kDisplayMode1024x768;
   bool windowed = false;
@@ -25,7 +22,7 @@ DisplayChoice chooseDisplay(bool windowedLayoutMarker, bool startOnEmail, bool w
                             int16_t resolutionSwitch);
 
 // The same with the markers looked up in the current folder and the switch
-// read from the map view.
+// read from the display switches.
 DisplayChoice chooseStartDisplay(bool startOnEmail);
 
 }  // namespace vostrel

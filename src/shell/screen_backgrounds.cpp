@@ -13,8 +13,8 @@
 #include "gfx/system/ready_graphics.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
+#include "rules/map/map_view_services.h"
 #include "shell/screen_switching.h"
-#include "ui/map_screen_services.h"
 
 namespace vostrel {
 
@@ -116,7 +116,7 @@ int16_t loadScreenBackground(int16_t background, bool loadNow) {
   const std::optional<BackgroundSource> source =
       backgroundSource(background, graphics != nullptr ? graphics->qvgsGetArchiveSet() : nullptr);
   if (!source) return 0;
-  if (showsMap(background)) mapScreen().setMapShown(1);
+  if (showsMap(background)) mapView().setMapShown(1);
   // Without pictures there is nothing to load and no fallback to report.
   if (graphics == nullptr) return loadNow ? 0 : 1;
   graphics->qvgsSetPictureSource(kScreenBackgroundPicture, source->entry, source->archive);

@@ -23,6 +23,7 @@
 #include "rules/map/selected_stack.h"
 #include "session/network_session.h"
 #include "shell/command_line.h"
+#include "shell/logon_file.h"
 #include "shell/main_loop.h"
 #include "shell/screen_switching.h"
 #include "shell/shell_screen_services.h"
@@ -89,6 +90,7 @@ std::optional<StartUpFailure> prepareFolders(bool& startOnEmail) {
     prepareStartUp();
   }
   pictureMemoryStats(pictureCounters, archives, nullptr, {}, 0, kStatsReset, 0);
+  readLogonFile();
   deleteReplayTempFiles();
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include "gfx/system/graphics_system.h"
 #include "rules/computer_opponent_services.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/move_animation.h"
 #include "rules/map/selected_stack.h"
@@ -29,7 +30,6 @@ constexpr int16_t kEmailGameLoadFailed = 1;
 constexpr auto kInactiveSleep = std::chrono::milliseconds(10);
 constexpr long double kFrameRatePeriodSeconds = 0.5L;
 constexpr int16_t kRepaintAtCountdown = 1;
-constexpr int32_t kFastAnimationSwitch = 25;
 constexpr int16_t kFastAnimationAlways = 1;
 constexpr int16_t kFastAnimationAtSea = 2;
 constexpr int16_t kFastAnimationForComputer = 3;
@@ -71,8 +71,8 @@ void countDownRedraw() {
 // What plays on the shown map: the computer's turn, a replay, or the player's
 // own scrolling and selection cursor.
 void runMapStep() {
+  if (!mapView().isMapViewActive()) return;
   MapScreenServices& screen = mapScreen();
-  if (!screen.isMapViewActive()) return;
   if (computerOpponent().isComputerTurnOpen() != 0) {
     computerTurn().aiTick();
   } else if (playbackState() != kNormalPlay) {
@@ -85,7 +85,7 @@ void runMapStep() {
 }
 
 bool showsWholeMoveAtOnce() {
-  const int16_t fast = mapView().getDisplayOption(kFastAnimationSwitch);
+  const int16_t fast = getDisplayOption(SWITCH_FAST_ANIMATION);
   if (fast == kFastAnimationAlways) return true;
   if (computerOpponent().isComputerMoving() == 0) return false;
   return fast == kFastAnimationForComputer || (fast == kFastAnimationAtSea && selectedUnitAtSea() != 0);

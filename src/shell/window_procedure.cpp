@@ -2,7 +2,7 @@
 #include "platform/default_window_procedure.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_key.h"
-#include "rules/map/map_view_services.h"
+#include "rules/map/display_switches.h"
 #include "shell/main_loop.h"
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
@@ -14,7 +14,6 @@ namespace {
 
 using platform::WindowMessage;
 
-constexpr int32_t kMusicOffSwitch = 29;
 // Ticks after an activation change until the whole screen is painted again.
 constexpr int16_t kRedrawCountdownTicks = 10;
 constexpr uint32_t kVkF2 = platform::kVkF1 + 1;
@@ -45,7 +44,7 @@ int64_t onActivateApp(bool active) {
     system->qvgsSetDisplayMode(0, kKeepValue, kKeepValue, kKeepValue, kKeepValue);
     system->qvgsInvalidateScreen(0);
     app.appInactive = 0;
-    if (mapView().getDisplayOption(kMusicOffSwitch) == 0) shellSound().resumeMusic();
+    if (getDisplayOption(SWITCH_MUSIC_OFF) == 0) shellSound().resumeMusic();
   }
   app.redrawCountdown = kRedrawCountdownTicks;
   return 0;

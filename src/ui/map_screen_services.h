@@ -10,14 +10,11 @@ namespace vostrel {
 // What the shell and the screen framework ask of the map view and the main
 // game screen beyond what the rules already ask of them (map_view_services.h).
 // The map view installs its own when it starts; until then the headless one
-// keeps the map-shown word and does nothing else.
+// does nothing.
 class MapScreenServices {
 public:
   virtual ~MapScreenServices() = default;
 
-  // Whether the map is on the screen.
-  virtual bool isMapViewActive() const = 0;
-  virtual void setMapShown(int16_t shown) = 0;
   // Scrolls the map when the pointer rests at a screen edge.
   virtual void edgeScroll() = 0;
   // Advances the animated cursor of the selected hex by `ticks`.
@@ -36,8 +33,6 @@ public:
 
 class HeadlessMapScreen : public MapScreenServices {
 public:
-  bool isMapViewActive() const override { return mapShown_ != 0; }
-  void setMapShown(int16_t shown) override { mapShown_ = shown; }
   void edgeScroll() override {}
   void animateSelectedHexCursor(int32_t) override {}
   void tickDieRollPopup() override {}
@@ -46,9 +41,6 @@ public:
   void placementPanelEvent(InputEvent&) override {}
   void cancelPlacementSelection(int16_t) override {}
   void restoreSavedViewOrigin() override {}
-
-private:
-  int16_t mapShown_ = 0;
 };
 
 inline MapScreenServices& mapScreen() { return installedService<MapScreenServices, HeadlessMapScreen>().get(); }

@@ -42,6 +42,20 @@ TEST(WholeFile, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
   EXPECT_EQ(entriesIn(folder.path()), 1u) << "no temporary file stays behind";
 }
 
+TEST(WholeFile, AnOwnerOnlyWriteIsMode0600WhateverTheOldFileAllowed) {
+  TempFolder folder;
+  const std::string path = (folder.path() / "secret.bin").string();
+  for (const char* text : {"new", "replacing a 0644 file"}) {
+    ASSERT_TRUE(writeOwnerOnlyFile(path, bytesOf(text)));
+    EXPECT_EQ(readWholeFile(path), text);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  }
+  EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
 TEST(WholeFile, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
   TempFolder folder;
   const std::filesystem::path path = folder.writeFile("kept.bin", std::string(100, 'k'));

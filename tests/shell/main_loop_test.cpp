@@ -192,7 +192,7 @@ protected:
 TEST_F(TickTest, ServicesRunInTheirOrder) {
   services.soundOn = true;
   services.creditsRolling = true;
-  services.setMapShown(1);
+  view.setMapShown(1);
   runTick(0);
   EXPECT_EQ(services.calls, (std::vector<std::string>{"sound", "credits", "refresh panels", "edge scroll",
                                                       "hex cursor 1", "die roll"}));
@@ -218,7 +218,7 @@ TEST_F(TickTest, TheMapStepFollowsWhatPlays) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     services.calls.clear();
-    services.setMapShown(test.mapShown);
+    view.setMapShown(test.mapShown);
     computer.turnOpen = test.computerTurnOpen;
     replayState() = ReplayState{};
     replayState().replayActive = test.replayActive;
@@ -232,7 +232,7 @@ TEST_F(TickTest, TheMapStepFollowsWhatPlays) {
 
 TEST_F(TickTest, AnInactiveTickOnlySleeps) {
   services.soundOn = true;
-  services.setMapShown(1);
+  view.setMapShown(1);
   appState().appInactive = 1;
   appState().redrawCountdown = 5;
   runTick(0);
@@ -299,7 +299,7 @@ TEST_P(MoveAnimationPaceTest, ATickShowsOneVisibleStepOrTheWholeMove) {
   const AnimationPaceCase& test = GetParam();
   buildMap({{.column = 4, .row = 6}});
   replayState().replayActive = 1;
-  view.setDisplayOption(25, test.fastSwitch);
+  setDisplayOption(25, test.fastSwitch);
   computer.moving = test.computerMoving;
   selectedAtSea() = test.atSea;
   StackMoveRecord record;

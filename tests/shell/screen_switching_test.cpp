@@ -16,7 +16,6 @@
 #include "support/recording_map_view.h"
 #include "ui/interface_encoder.h"
 #include "ui/interface_manager.h"
-#include "ui/map_screen_services.h"
 #include "ui/ui_colours.h"
 
 namespace vostrel {
@@ -240,10 +239,10 @@ TEST_F(ScreenSwitchingTest, BackgroundsLoadOrFallBack) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     graphics_.qvgsSetPictureSource(kScreenBackgroundPicture, "PlainGround.bmp", "Backgrounds.qvr");
-    mapScreen().setMapShown(0);
+    view_.setMapShown(0);
     EXPECT_EQ(loadScreenBackground(test.background, test.loadNow), test.result);
     EXPECT_EQ(backgroundSource(), test.source);
-    EXPECT_EQ(mapScreen().isMapViewActive(), test.mapShown);
+    EXPECT_EQ(view_.isMapViewActive(), test.mapShown);
   }
 }
 

@@ -37,7 +37,7 @@ class StartUpDisplayTest : public StartUpTest, public ::testing::WithParamInterf
 TEST_P(StartUpDisplayTest, StartsInTheMarkedWindowOnTheTitleScreen) {
   const DisplayCase& c = GetParam();
   root_.writeFile(std::string("build/game/") + c.marker, "");
-  mapView_.setDisplayOption(30, 1);
+  setDisplayOption(30, 1);
 
   ASSERT_EQ(startUp(), 0);
   GraphicsSystem* graphics = graphicsSystem();

@@ -6,7 +6,7 @@
 
 #include "platform/message_queue.h"
 #include "platform/window_message.h"
-#include "rules/map/map_view_services.h"
+#include "rules/map/display_switches.h"
 #include "shell/main_loop.h"
 #include "shell_window_fixture.h"
 
@@ -28,7 +28,7 @@ WindowMessage activation(bool active) { return {.message = kActivateApp, .wParam
 class WindowProcedureTest : public test::ShellWindowTest {
 protected:
   void TearDown() override {
-    mapView().setDisplayOption(29, 0);
+    setDisplayOption(29, 0);
     ShellWindowTest::TearDown();
   }
 
@@ -70,7 +70,7 @@ TEST_F(WindowProcedureTest, ActivationMinimisesAndRestoresWithTheMusic) {
     graphics().qvgsSetDisplayMode(0, -1, -1, -1, -1);
     appState().appInactive = 0;
     services.calls.clear();
-    mapView().setDisplayOption(29, test.musicOffSwitch);
+    setDisplayOption(29, test.musicOffSwitch);
     for (const bool active : test.messages) {
       appState().redrawCountdown = 0;
       EXPECT_EQ(mainWindowProc(activation(active)), 0);

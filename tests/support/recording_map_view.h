@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 
 namespace vostrel::test {
 
-// A map view that keeps its display switches like the headless one and
-// records what the rules ask of it. Installed for its lifetime.
+// A map view that records what the rules ask of it and keeps the map-shown
+// word like the headless one. Installed for its lifetime; the display
+// switches start at 0 with it and are cleared again when it goes, so that
+// no test sees another's switches.
 class RecordingMapView : public HeadlessMapView {
 public:
   struct Request {
@@ -31,9 +34,13 @@ public:
   // The overlay kind starts at none, so that a test sees the kind being set.
   RecordingMapView() {
     rangeMarkKind = -1;
+    clearDisplaySwitches();
     installMapView(this);
   }
-  ~RecordingMapView() override { installMapView(nullptr); }
+  ~RecordingMapView() override {
+    installMapView(nullptr);
+    clearDisplaySwitches();
+  }
   RecordingMapView(const RecordingMapView&) = delete;
   RecordingMapView& operator=(const RecordingMapView&) = delete;
 
@@ -55,10 +62,6 @@ public:
     return 0;
   }
 
-  void toggleDisplayOption(int32_t option, int16_t value) override {
-    toggledOptions.push_back(option);
-    HeadlessMapView::toggleDisplayOption(option, value);
-  }
   void selectFormation(int32_t formation) override {
     selectedFormations.push_back(formation);
     HeadlessMapView::selectFormation(formation);
@@ -70,7 +73,6 @@ public:
   void drawOverviewMap(int32_t mode, int32_t redraw) override { overviewMapDraws.push_back({mode, redraw}); }
   void drawOverviewViewBox(int32_t column, int32_t row) override { overviewBoxDraws.push_back({column, row}); }
 
-  std::vector<int32_t> toggledOptions;
   std::vector<int32_t> selectedFormations;
   std::vector<int32_t> artilleryOverlays;
   int aiMatrixOverlayClears = 0;
@@ -118,7 +120,7 @@ public:
 
 private:
   void record(Layer layer, int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) {
-    drawings.push_back({layer, column, row, x, y, picture, getDisplayOption(1)});
+    drawings.push_back({layer, column, row, x, y, picture, getDisplayOption(SWITCH_HEX_GRID)});
   }
 };
 

@@ -18,6 +18,7 @@
 #include "rules/front_end_services.h"
 #include "rules/map/bridge_hexsides.h"
 #include "rules/map/game_in_play.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/screen_services.h"
@@ -30,7 +31,6 @@ namespace {
 // The prompt that names why a seat's game may not be loaded.
 constexpr int32_t kSeatRefusedPromptKind = 6;
 // The map display option that remembers the layout the game was played in.
-constexpr int32_t kLayoutDisplayOption = 30;
 
 // What the name of an e-mail turn file says about its game.
 struct EmailGameKind {
@@ -166,7 +166,7 @@ void resumeSecureSetUp() {
 }
 
 int16_t openPlayScreen(bool email) {
-  const int32_t layout = mapView().getDisplayOption(kLayoutDisplayOption);
+  const int32_t layout = getDisplayOption(SWITCH_RESOLUTION);
   if (layout != displayLayout) frontEnd().switchDisplayMode(layout, true);
   screenServices().requestScreen(email ? kEmailGameScreen : kMapScreen);
   return kGameLoaded;

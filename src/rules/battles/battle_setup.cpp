@@ -9,6 +9,7 @@
 #include "rules/game_panel_services.h"
 #include "rules/map/country_sides.h"
 #include "rules/map/hex_geometry.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/move_cost_grid.h"
 #include "rules/map/move_route.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr uint8_t kCanActWithAmmunition = 2;
 // The display switch of the computer opponent's attack overlay.
-constexpr int32_t kAiAttackOverlaySwitch = 5;
 // Redraw requests of the battle screen.
 constexpr int32_t kOddsPanelRedraw = 5;
 constexpr int32_t kBattleScreenRedraw = 6;
@@ -118,8 +118,8 @@ void activateBattleSetup() {
   refreshBattleArea(0);
   MapViewServices& view = mapView();
   view.drawOverviewMap(kOverviewMode, kOverviewRedraw);
-  if (view.getDisplayOption(kAiAttackOverlaySwitch) != 0) {
-    view.setDisplayOption(kAiAttackOverlaySwitch, 0);
+  if (getDisplayOption(SWITCH_VALUE_OVERLAY) != 0) {
+    setDisplayOption(SWITCH_VALUE_OVERLAY, 0);
     computerOpponent().clearAiAttackMarks();
   }
   setPlacementMode(kPlacementModeOn);

@@ -8,6 +8,7 @@
 #include "rules/game_panel_services.h"
 #include "rules/map/hex_penalties.h"
 #include "rules/map/hex_stacks.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/orders/replay_state.h"
 #include "rules/placements/placement_mode.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int16_t kRunToNextFireOrBattle = 3;
 constexpr int16_t kRunModeWait = 0;
 constexpr int16_t kPauseAfterFireTicks = 100;
-constexpr int32_t kAiAttackOverlaySwitch = 5;
-constexpr int32_t kAiMatrixSwitch = 6;
 constexpr int16_t kAiAttackMatrixShown = 3;
 constexpr int16_t kAiFireMatrixShown = 4;
 constexpr int kHexCounterLimit = 8;  // the hex's fire and hit counters hold 3 bits
@@ -92,11 +91,10 @@ void applyTargetEntry(const BombardRecord& record, const BombardTargetEntry& ent
 }
 
 void closeFireDisplays() {
-  MapViewServices& view = mapView();
-  const int16_t matrix = view.getDisplayOption(kAiMatrixSwitch);
+  const int16_t matrix = getDisplayOption(SWITCH_VALUE_OVERLAY_KIND);
   if (matrix != kAiAttackMatrixShown && matrix != kAiFireMatrixShown) return;
-  view.setDisplayOption(kAiMatrixSwitch, 0);
-  view.setDisplayOption(kAiAttackOverlaySwitch, 0);
+  setDisplayOption(SWITCH_VALUE_OVERLAY_KIND, 0);
+  setDisplayOption(SWITCH_VALUE_OVERLAY, 0);
   computerOpponent().clearAiAttackMarks();
   clearPlacementTargetMarks();
 }

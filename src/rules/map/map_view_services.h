@@ -1,16 +1,14 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 namespace vostrel {
 
 // What the map rules ask of the map view: redraw requests, the kind of
-// outline overlay to show, the map's display switches and the drawing of one
-// hex into a picture. The map view installs its own implementation when it
-// starts; until then (and in tests and headless runs) the headless view keeps
-// the display switches and draws nothing.
+// outline overlay to show, whether the map is on the screen and the drawing
+// of one hex into a picture. The map view installs its own implementation
+// when it starts; until then (and in tests and headless runs) the headless
+// view keeps the map-shown word and draws nothing.
 class MapViewServices {
 public:
   virtual ~MapViewServices() = default;
@@ -21,10 +19,11 @@ public:
   // range, 3 area borders.
   virtual void setRangeMarkKind(int32_t kind) = 0;
   virtual void setRangeMarkMode(int32_t mode) = 0;
-  // Display switches 1-36; 0 for a number outside them.
-  virtual int16_t getDisplayOption(int32_t option) const = 0;
-  // Switch 32 and numbers outside 1-36 store nothing.
-  virtual void setDisplayOption(int32_t option, int16_t value) = 0;
+  // Whether the map is on the screen; drawing and input on the map wait
+  // while it is not.
+  virtual bool isMapViewActive() const = 0;
+  // 0 while a screen or dialog covers the map, 1 when the map shows again.
+  virtual void setMapShown(int16_t shown) = 0;
   virtual bool isHexOverlayOn() const = 0;
   // The formation whose units the map highlights, -1 when none.
   virtual int16_t getCurrentFormation() const = 0;
@@ -38,8 +37,6 @@ public:
   // Centres the view on a hex, scrolling smoothly; 1 when the origin would
   // change. With testOnly nothing moves.
   virtual int16_t centreViewOn(int32_t column, int32_t row, bool testOnly, bool forceFull) = 0;
-  // The keyboard or menu change of a display switch: an on/off switch flips.
-  virtual void toggleDisplayOption(int32_t option, int16_t value) = 0;
   // Highlights the units of a formation on the map; -1 clears.
   virtual void selectFormation(int32_t formation) = 0;
   // Shows the hexes an artillery unit can fire on, or switches that overlay off when it is on.
@@ -86,17 +83,14 @@ inline constexpr int32_t kStackSlotsRedraw = 12;
 // The redrawMapWindow mode that redraws every visible hex.
 inline constexpr int32_t kRedrawEveryVisibleHex = -19;
 
-inline constexpr int32_t kDisplayOptionCount = 36;
-inline constexpr int32_t kUnstoredDisplayOption = 32;
-
-// The view with no screen: display switches kept, requests and drawing dropped.
+// The view with no screen: the map-shown word kept, requests and drawing dropped.
 class HeadlessMapView : public MapViewServices {
 public:
   void requestPanelRedraw(int32_t, int32_t) override {}
   void setRangeMarkKind(int32_t kind) override { rangeMarkKind = kind; }
   void setRangeMarkMode(int32_t mode) override { rangeMarkMode = mode; }
-  int16_t getDisplayOption(int32_t option) const override;
-  void setDisplayOption(int32_t option, int16_t value) override;
+  bool isMapViewActive() const override { return mapShown != 0; }
+  void setMapShown(int16_t shown) override { mapShown = shown; }
   bool isHexOverlayOn() const override { return false; }
   int16_t getCurrentFormation() const override { return currentFormation; }
   void drawObjectiveNames(bool) override {}
@@ -104,7 +98,6 @@ public:
   void drawHexContents(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
   void drawHexOverlay(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
   int16_t centreViewOn(int32_t, int32_t, bool, bool) override { return 0; }
-  void toggleDisplayOption(int32_t option, int16_t) override { setDisplayOption(option, getDisplayOption(option) != 0 ? 0 : 1); }
   void selectFormation(int32_t formation) override { currentFormation = static_cast<int16_t>(formation); }
   void showArtilleryRangeOverlay(int32_t) override {}
   void clearAiMatrixOverlay() override {}
@@ -128,9 +121,7 @@ public:
   int32_t rangeMarkMode = 0;
   int16_t currentFormation = -1;
   bool eliminatedUnitsView = false;
-
-private:
-  std::array<int16_t, kDisplayOptionCount + 1> displayOptions{};
+  int16_t mapShown = 0;
 };
 
 // The installed view, or the process's headless view.

@@ -5,6 +5,7 @@
 #include "rules/formations/hq_advantage.h"
 #include "rules/formations/hq_range_marks.h"
 #include "rules/map/hex_map_passes.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/move_route.h"
 #include "rules/map/play_area_passes.h"
@@ -18,8 +19,6 @@ namespace vostrel {
 namespace {
 
 constexpr uint8_t kReleasedFromStrongPoint = 1;
-constexpr int32_t kGroupRangeSwitch = 18;
-constexpr int32_t kArtilleryRangeSwitch = 10;
 constexpr int32_t kRangeKindGroup = 2;
 constexpr int32_t kRangeModeHqRange = 1;
 
@@ -94,12 +93,12 @@ void markSelectedStackRanges() {
   if (mover != nullptr && recordAt(gameDatabase().formations, mover->formationIndex) != nullptr) {
     if (mover->unitType == kUnitTypeHeadquarters) {
       markHqCommandRange(moverIndex, *mover);
-    } else if (mover->unitType == kUnitTypeCombat && mapView().getDisplayOption(kGroupRangeSwitch) != 0) {
+    } else if (mover->unitType == kUnitTypeCombat && getDisplayOption(SWITCH_INTEGRITY_RADIUS) != 0) {
       markFormationGroupRange(*mover);
     }
   }
   if (mover != nullptr && mover->unitType == kUnitTypeArtillery &&
-      mapView().getDisplayOption(kArtilleryRangeSwitch) != 0) {
+      getDisplayOption(SWITCH_ARTILLERY_RADIUS) != 0) {
     markHexesWithinRadius(mover->column, mover->row, mover->artilleryRange);
   }
   traceStackRoute(stack, false);

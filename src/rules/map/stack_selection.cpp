@@ -9,6 +9,7 @@
 #include "rules/formations/hq_range_marks.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/fog_of_war.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/move_route.h"
 #include "rules/map/route_arrows.h"
@@ -25,11 +26,9 @@ namespace vostrel {
 namespace {
 
 // A display switch that a new selection or deselection switches off.
-constexpr int32_t kSelectionOverlaySwitch = 9;
-constexpr int32_t kAiAttackOverlaySwitch = 5;
 
 void switchOffSelectionOverlay() {
-  if (mapView().getDisplayOption(kSelectionOverlaySwitch) != 0) mapView().toggleDisplayOption(kSelectionOverlaySwitch, 0);
+  if (getDisplayOption(SWITCH_ZONE_BORDERS) != 0) toggleDisplayOption(SWITCH_ZONE_BORDERS, 0);
 }
 
 bool canStillMove(const UnitRecord& unit) {
@@ -164,8 +163,8 @@ void clearSelection(bool keepMarks, bool force) {
   switchOffSelectionOverlay();
   StackMoveRecord& stack = selectedStack();
   if (!force && stack.selected == 0) return;
-  if (mapView().getDisplayOption(kAiAttackOverlaySwitch) != 0) {
-    mapView().setDisplayOption(kAiAttackOverlaySwitch, 0);
+  if (getDisplayOption(SWITCH_VALUE_OVERLAY) != 0) {
+    setDisplayOption(SWITCH_VALUE_OVERLAY, 0);
     computerOpponent().clearAiAttackMarks();
   }
   markUnitsLosingContact(0, true);

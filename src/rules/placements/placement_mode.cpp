@@ -3,6 +3,7 @@
 #include "data/game_database.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/country_sides.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/play_area_passes.h"
 #include "rules/map/sighting_terms.h"
@@ -57,13 +58,13 @@ void setPlacementMode(int16_t mode) {
   switch (mode) {
     case kPlacementModeOff:
       clearPlacementTargetMarks();
-      mapView().setDisplayOption(kPlacementDisplayOption, 0);
+      setDisplayOption(SWITCH_PLACEMENT_MODE, 0);
       break;
-    case kPlacementModeOn: mapView().setDisplayOption(kPlacementDisplayOption, 1); break;
+    case kPlacementModeOn: setDisplayOption(SWITCH_PLACEMENT_MODE, 1); break;
     case kPlacementModeUnits: {
       const bool found = highlightChosenUnits() != 0;
       placementMode = found ? kPlacementModeUnits : kPlacementModeOff;
-      mapView().setDisplayOption(kPlacementDisplayOption, found ? 1 : 0);
+      setDisplayOption(SWITCH_PLACEMENT_MODE, found ? 1 : 0);
       break;
     }
   }

@@ -12,9 +12,6 @@ inline constexpr int16_t kPlacementModeOff = 0;
 inline constexpr int16_t kPlacementModeOn = 1;
 inline constexpr int16_t kPlacementModeUnits = 2;
 
-// The map display switch that follows the highlight mode.
-inline constexpr int32_t kPlacementDisplayOption = 21;
-
 // Which of countPanelUnits.
 inline constexpr int16_t kPanelTransportUnits = 2;
 inline constexpr int16_t kPanelReplacementUnits = 3;

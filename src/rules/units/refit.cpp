@@ -6,6 +6,7 @@
 #include "data/game_database.h"
 #include "rules/dice.h"
 #include "rules/map/map_queries_units.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/stack_entrenchment.h"
 #include "rules/map/unit_states.h"
@@ -26,7 +27,6 @@ constexpr int16_t kRefitDieSides = 100;
 // `hqStepRevival` counts tenths of a hundred.
 constexpr int kRevivalPercentPerPoint = 10;
 // Display option "Entrench All".
-constexpr int32_t kEntrenchAllOption = 12;
 
 int16_t rollRefitDie(const UnitRecord& unit) {
   const int16_t die = rollDice(1, kRefitDieSides, 0);
@@ -121,7 +121,7 @@ void executeRefitUnit(const UnitOrderBody& body) {
 
 int16_t refitEligibleUnits(int16_t& entrenchCount, bool queryOnly, bool countOnly) {
   auto& units = gameDatabase().units;
-  const bool entrenchAll = mapView().getDisplayOption(kEntrenchAllOption) != 0;
+  const bool entrenchAll = getDisplayOption(SWITCH_ENTRENCH_ALL) != 0;
   int16_t refits = 0;
   int16_t entrenchments = 0;
   for (size_t index = 0; index < units.size(); ++index) {

@@ -69,7 +69,7 @@ TEST_F(BattleSetupTest, ChoosingAHexKeepsItAndMarksIt) {
 }
 
 TEST_F(BattleSetupTest, TheBattleScreenSetsTheBattleUpOnce) {
-  view.setDisplayOption(5, 1);
+  setDisplayOption(5, 1);
   selectBattleHex(kTargetCol, kTargetRow, kAttackingCountry);
   activateBattleSetup();
 
@@ -83,7 +83,7 @@ TEST_F(BattleSetupTest, TheBattleScreenSetsTheBattleUpOnce) {
   EXPECT_EQ(panels.battlePanelBoxClears, 1);
   EXPECT_EQ(view.overviewMapDraws, (std::vector<RecordingMapView::OverviewDraw>{{0, 1}}));
   EXPECT_EQ(view.overviewBoxDraws, (std::vector<RecordingMapView::Hex>{{-1, -1}}));
-  EXPECT_EQ(view.getDisplayOption(5), 0);
+  EXPECT_EQ(getDisplayOption(5), 0);
   EXPECT_EQ(computer.aiAttackMarkClears, 1);
   EXPECT_EQ(getPlacementMode(), 1);
   for (const auto& [id, value] : {std::pair{13, 2}, {6, 1}, {5, 1}, {12, 1}, {15, 1}}) {

@@ -160,13 +160,13 @@ TEST_F(BombardResultTest, TheComputerStopsAtAFireWhenRunToItAndPausesOtherwise) 
 TEST_F(BombardResultTest, AComputerMatrixOnTheMapIsSwitchedOff) {
   for (int16_t matrix : {3, 4, 2}) {
     SCOPED_TRACE(matrix);
-    view.setDisplayOption(6, matrix);
-    view.setDisplayOption(5, 1);
+    setDisplayOption(6, matrix);
+    setDisplayOption(5, 1);
     const int clearsBefore = computer.aiAttackMarkClears;
     applyBombardResult(hitOnTheStack(), 1, 0);
     const bool off = matrix != 2;
-    EXPECT_EQ(view.getDisplayOption(6), off ? 0 : matrix);
-    EXPECT_EQ(view.getDisplayOption(5), off ? 0 : 1);
+    EXPECT_EQ(getDisplayOption(6), off ? 0 : matrix);
+    EXPECT_EQ(getDisplayOption(5), off ? 0 : 1);
     EXPECT_EQ(computer.aiAttackMarkClears, clearsBefore + (off ? 1 : 0));
   }
 }

@@ -25,7 +25,7 @@ protected:
   }
 
   static bool dimmed(int column, int row) { return hexField(cell(column, row), kDimMark) != 0; }
-  int16_t placementSwitch() const { return view.getDisplayOption(21); }
+  int16_t placementSwitch() const { return getDisplayOption(21); }
 
   RecordingMapView view;
   RecordingGamePanels panels;

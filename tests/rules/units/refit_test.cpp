@@ -226,7 +226,7 @@ protected:
     enemy = addUnit(kSideAllied, 2, 5, 5);
     unit(enemy).canAct = 2;
     setHexField(cell(5, 5), supplyLevelField(2), 1);
-    view.setDisplayOption(12, 1);
+    setDisplayOption(12, 1);
     seedDice(9);
   }
 
@@ -248,7 +248,7 @@ TEST_F(RefitEligibleTest, AQueryOrACountChangesNothing) {
       {false, true, false, 1, 0},
   };
   for (const Case& test : cases) {
-    view.setDisplayOption(12, test.entrenchAll ? 1 : 0);
+    setDisplayOption(12, test.entrenchAll ? 1 : 0);
     const std::vector<UnitRecord> before = gameDatabase().units;
     int16_t entrenchCount = -1;
     EXPECT_EQ(refitEligibleUnits(entrenchCount, test.queryOnly, test.countOnly), test.result);
@@ -276,7 +276,7 @@ TEST_F(RefitEligibleTest, EveryCandidateRefitsOrDigsIn) {
 }
 
 TEST_F(RefitEligibleTest, UnitsNotInPlayAreLeftOut) {
-  view.setDisplayOption(12, 0);
+  setDisplayOption(12, 0);
   struct Case {
     const char* name;
     void (*leaveOut)(UnitRecord&);

@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/hex_geometry.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/map/pictures/map_picture_size.h"
@@ -16,7 +17,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kHexGridSwitch = 1;
 
 void drawPlayArea() {
   MapViewServices& view = mapView();
@@ -31,14 +31,13 @@ void drawPlayArea() {
 }
 
 void drawWholeMap(bool hideGrid) {
-  MapViewServices& view = mapView();
-  const int16_t grid = view.getDisplayOption(kHexGridSwitch);
-  if (hideGrid) view.setDisplayOption(kHexGridSwitch, 0);
+  const int16_t grid = getDisplayOption(SWITCH_HEX_GRID);
+  if (hideGrid) setDisplayOption(SWITCH_HEX_GRID, 0);
   {
     const DisplayLock lock(readyGraphicsSystem());
     drawPlayArea();
   }
-  if (hideGrid) view.setDisplayOption(kHexGridSwitch, grid);
+  if (hideGrid) setDisplayOption(SWITCH_HEX_GRID, grid);
 }
 
 void dumpWholeMap() {

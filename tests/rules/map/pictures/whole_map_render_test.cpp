@@ -60,10 +60,10 @@ TEST_F(WholeMapRenderTest, EveryHexOfThePlayAreaIsDrawnAtItsPlace) {
     SCOPED_TRACE(c.name);
     view_.drawings.clear();
     view_.overlayOn = c.overlay;
-    view_.setDisplayOption(kGridSwitch, 1);
+    setDisplayOption(kGridSwitch, 1);
     renderWholeMap(true, false, c.hideGrid);
     EXPECT_EQ(view_.drawings, expectedDrawings(c.overlay, c.gridWhileDrawing));
-    EXPECT_EQ(view_.getDisplayOption(kGridSwitch), 1);
+    EXPECT_EQ(getDisplayOption(kGridSwitch), 1);
     EXPECT_EQ(groundPictureShown(), kNoGroundPictureShown);
   }
 }
