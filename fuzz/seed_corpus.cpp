@@ -48,6 +48,7 @@
 #include "saved_game_input.h"
 #include "session/network_message.h"
 #include "shell/logon_file.h"
+#include "shell/options_file.h"
 #include "ui/interface_encoder.h"
 
 namespace {
@@ -443,6 +444,32 @@ void addLogonSeeds(Corpus& corpus) {
   corpus.add("logon_file", "old-layout", old.written());
 }
 
+// The options file as the defaults write it, and one with every key the
+// reader knows, the unused ones too, with both kinds of line end.
+void addOptionsSeeds(Corpus& corpus) {
+  allowDefaultOptionsAgain();
+  setDefaultOptions();
+  corpus.add("options_file", "defaults", fuzz::asBytes(encodeOptionsFile()));
+  corpus.add("options_file", "every-key",
+             fuzz::asBytes("Battle Directory = C:\\Battles\r\nScenario Directory = C:\\Scenarios\r\n"
+                           "Network Game = Spring\r\nNetwork Player = Anna\r\nNetwork IP Address = 10.0.0.7\r\n"
+                           "Network Save Game = net\r\nEmail Setup Player = Setup\r\n"
+                           "Email Setup Address = a@example.org\r\nEmail Second Player = Second\r\n"
+                           "Email Second Address = b@example.org\r\nEmail Game Name = g\r\n"
+                           "Email File Name = game.vsl\r\nEmail Replay Data = r\r\nEmail Combat Advisor = c\r\n"
+                           "Email Secure Game = Yes\r\nLast Saved Game = last\r\nEntrench All = Yes\r\n"
+                           "Last Email Turn = 3\r\nSound is = Off\r\nSound Volume = 40\r\nMusic is = Off\r\n"
+                           "Music Volume = -2\r\nMap Hex Grid = Yes\r\nMap Artillery Radius = No\r\n"
+                           "Map Supply Radius = Yes\r\nMap Moved Units = Yes\r\nMap Front Line = No\n"
+                           "Map Town Names = No Names On\nMap Town Locators = Important Towns Only\n"
+                           "Map Regt Radius = Yes\nStrat Map Units = Yes\nStrat Map Front Line = Yes\n"
+                           "Height Cliff Display = Cliffs On\nFast Animation = Fast Naval AI\n"
+                           "Map Regt Indictors = Yes\nCombat Display = New\nGeographical Names = Yes\n"
+                           "Command Radius = No\nMovies Played = Yes\nVideoResolution = 1280x1024\n"
+                           "AO Darkness = 9\nAO Color = Orange\nTournament Number = 3\nTournament Seed = -7\n"
+                           "Tournament Round = 2\nTheEndOfFile\nSound is = On\n"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -464,5 +491,6 @@ int main(int argc, char** argv) {
   addReplayScriptSeeds(corpus);
   addInterfaceSeeds(corpus);
   addLogonSeeds(corpus);
+  addOptionsSeeds(corpus);
   return corpus.failed() ? 1 : 0;
 }

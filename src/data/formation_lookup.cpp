@@ -18,6 +18,15 @@ bool findFormationByKey(uint16_t id, int16_t& formation, int16_t& hq) {
   return false;
 }
 
+std::optional<uint8_t> formationAreaSide(const FormationAreaRecord& area) {
+  int16_t formation = -1;
+  int16_t hq = -1;
+  if (!findFormationByKey(area.formationId, formation, hq)) return std::nullopt;
+  const UnitRecord* hqUnit = recordAt(gameDatabase().units, hq);
+  if (hqUnit == nullptr || hqUnit->side >= kSideSlots) return std::nullopt;
+  return hqUnit->side;
+}
+
 int16_t findFormationArea(int formationIndex, int slot, int option, bool allowDefault) {
   const std::vector<FormationAreaRecord>& areas = gameGlobals().formationAreas;
   const FormationRecord* formation = recordAt(gameDatabase().formations, formationIndex);

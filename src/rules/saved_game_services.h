@@ -34,8 +34,9 @@ class SavedGameServices {
 public:
   virtual ~SavedGameServices() = default;
 
-  // True when the game was written.
-  virtual bool saveGameAs(const std::string& name, int kind) = 0;
+  // True when the game was written. notThePlayers is set for every save the
+  // player did not name himself (automatic, hand-over and replay saves).
+  virtual bool saveGameAs(const std::string& name, int kind, bool notThePlayers) = 0;
   // True when the game was read and is in play.
   virtual bool loadGame(const std::string& name, int kind) = 0;
 };
@@ -43,7 +44,7 @@ public:
 // No saved games: nothing is written or read.
 class NoSavedGames : public SavedGameServices {
 public:
-  bool saveGameAs(const std::string&, int) override { return false; }
+  bool saveGameAs(const std::string&, int, bool) override { return false; }
   bool loadGame(const std::string&, int) override { return false; }
 };
 

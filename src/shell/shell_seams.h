@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rules/installed_service.h"
 #include "ui/input_event.h"
@@ -19,6 +20,10 @@ public:
   virtual bool isSoundOn() const = 0;
   virtual void serviceSoundEffects() = 0;
   virtual void initSoundEffects() = 0;
+  // The music player's play list (full program paths, played in order),
+  // replacing the one it had, and whether it starts again after the last.
+  virtual void setMusicPlayList(const std::vector<std::string>& files, bool repeat) = 0;
+  virtual void startMusicThread() = 0;
   virtual void stopMusicThread() = 0;
   virtual void pauseMusic() = 0;
   virtual void resumeMusic() = 0;
@@ -29,6 +34,8 @@ public:
   bool isSoundOn() const override { return false; }
   void serviceSoundEffects() override {}
   void initSoundEffects() override {}
+  void setMusicPlayList(const std::vector<std::string>&, bool) override {}
+  void startMusicThread() override {}
   void stopMusicThread() override {}
   void pauseMusic() override {}
   void resumeMusic() override {}
@@ -48,6 +55,9 @@ public:
   virtual void setEmailGameFile(const std::string& folder, const std::string& name) = 0;
   // Loads the unpacked game: 0 loaded, 1 failed.
   virtual int16_t loadEmailGameFile(const std::string& name) = 0;
+  // Copies the secure-game word of the settings into the player details
+  // screen.
+  virtual void copySecureFlagToDetailsScreen() = 0;
 };
 
 // Without e-mail play no received file can be opened or loaded.
@@ -56,6 +66,7 @@ public:
   bool openReceivedEmailFile(const std::string&, const std::string&) override { return false; }
   void setEmailGameFile(const std::string&, const std::string&) override {}
   int16_t loadEmailGameFile(const std::string&) override { return 1; }
+  void copySecureFlagToDetailsScreen() override {}
 };
 
 inline EmailGameServices& emailGames() { return installedService<EmailGameServices, NoEmailGames>().get(); }

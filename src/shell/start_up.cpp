@@ -25,6 +25,9 @@
 #include "shell/command_line.h"
 #include "shell/logon_file.h"
 #include "shell/main_loop.h"
+#include "shell/music_selection.h"
+#include "shell/options_file.h"
+#include "shell/save_game_as.h"
 #include "shell/screen_switching.h"
 #include "shell/shell_screen_services.h"
 #include "shell/shell_seams.h"
@@ -85,6 +88,7 @@ std::optional<StartUpFailure> prepareFolders(bool& startOnEmail) {
   startOnEmail = false;
   if (startupInfo().commandLine.empty()) {
     createSaveFolders();
+    readOptions();
   } else {
     startOnEmail = prepareCommandLineGame(archives);
     prepareStartUp();
@@ -135,6 +139,7 @@ void beginRunning(bool startOnEmail) {
   } else {
     installMainInput(0);
   }
+  playMusic(kMusicTitle);
 }
 
 std::optional<StartUpFailure> createStartObjects() {
@@ -186,8 +191,9 @@ int startUp() {
     platform::showMessageBox(kPreviousInstanceCaption, kPreviousInstanceText, platform::MessageBoxIcon::warning);
     return 1;
   }
-  // Before anything can ask for a screen.
+  // Before anything can ask for a screen or save a game.
   installShellScreenServices();
+  installShellSavedGames(true);
   if (auto failure = createStartObjects()) {
     reportStartUpFailure(*failure);
     return -1;

@@ -9,6 +9,7 @@
 #include "platform/host_path.h"
 #include "rules/front_end_services.h"
 #include "shell/command_line.h"
+#include "shell/options_file.h"
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
 
@@ -22,6 +23,7 @@ bool prepareCommandLineGame(PictureArchiveSet& archives) {
     folders().programFolder = programFolderOfExecutable(startupInfo().executablePath);
   }
   archives.setArchiveGameFolder(folders().programFolder);
+  readOptions();
   const std::string name = emailNameOf(commandLine);
   platform::changeFolder(folders().programFolder);
   createSaveFolders();

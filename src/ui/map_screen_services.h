@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "rules/installed_service.h"
 #include "ui/input_event.h"
@@ -29,6 +30,8 @@ public:
   virtual void cancelPlacementSelection(int16_t redraw) = 0;
   // Puts back the view origin kept when the main screen was left.
   virtual void restoreSavedViewOrigin() = 0;
+  // The tooltip of side-bar button `id` (248-253) as the main screen has it now.
+  virtual std::string mainButtonTooltip(int16_t id) const = 0;
 };
 
 class HeadlessMapScreen : public MapScreenServices {
@@ -41,6 +44,7 @@ public:
   void placementPanelEvent(InputEvent&) override {}
   void cancelPlacementSelection(int16_t) override {}
   void restoreSavedViewOrigin() override {}
+  std::string mainButtonTooltip(int16_t) const override { return {}; }
 };
 
 inline MapScreenServices& mapScreen() { return installedService<MapScreenServices, HeadlessMapScreen>().get(); }

@@ -222,6 +222,41 @@ TEST_F(GameFolderTest, SplashIsA407By600TrueColourBitmap) {
   EXPECT_EQ(header->fileSize, static_cast<int64_t>(bytes->size()));
 }
 
+// The file is the program's own, with its default settings.
+TEST_F(GameFolderTest, OptionsFileHoldsTheDefaultsInTheProgramsOwnLayout) {
+  ASSERT_EQ(written_, "");
+  const std::string options = test::readWholeFile(folder_->path() / "options.txt");
+  const std::string firstBanner = "------------------ [ Directories ] ------------------\r\n";
+  const std::string end = "TheEndOfFile\r\n";
+  EXPECT_EQ(options.substr(0, firstBanner.size()), firstBanner);
+  ASSERT_GE(options.size(), end.size());
+  EXPECT_EQ(options.substr(options.size() - end.size()), end);
+  for (const char* line : {"\r\nNetwork Game = Game Name\r\n", "\r\nVideoResolution = 1024x768\r\n",
+                           "\r\nAO Darkness = 13\r\n"}) {
+    EXPECT_NE(options.find(line), std::string::npos) << line;
+  }
+  for (size_t at = options.find('\n'); at != std::string::npos; at = options.find('\n', at + 1)) {
+    ASSERT_TRUE(at > 0 && options[at - 1] == '\r') << "a line ends without CR at byte " << at;
+  }
+}
+
+// The player's settings and ladder logon are theirs: writing the folder again
+// keeps them byte for byte.
+TEST_F(GameFolderTest, SecondWriteKeepsThePlayersOptionsAndLogon) {
+  ASSERT_EQ(written_, "");
+  const test::TempFolder played;
+  ASSERT_EQ(kit::writeGameFolder(played.path()), "");
+  const std::string options = "Sound is = Off\r\nVideoResolution = 1280x1024\r\nTheEndOfFile\r\n";
+  const std::string logon = std::string("\x01\x00\xff logon\r\n", 11);
+  played.writeFile("options.txt", options);
+  played.writeFile("logon.log", logon);
+
+  ASSERT_EQ(kit::writeGameFolder(played.path()), "");
+
+  EXPECT_EQ(test::readWholeFile(played.path() / "options.txt"), options);
+  EXPECT_EQ(test::readWholeFile(played.path() / "logon.log"), logon);
+}
+
 std::vector<std::string> filesBelow(const fs::path& folder) {
   std::vector<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {

@@ -53,6 +53,12 @@ public:
     if (duringSoundService) duringSoundService();
   }
   void stopMusicThread() override { calls.push_back("stop music"); }
+  void setMusicPlayList(const std::vector<std::string>& files, bool repeat) override {
+    calls.push_back("music list");
+    musicPlayList = files;
+    musicRepeats = repeat;
+  }
+  void startMusicThread() override { calls.push_back("start music"); }
   void pauseMusic() override { calls.push_back("pause music"); }
   void resumeMusic() override { calls.push_back("resume music"); }
   int16_t loadEmailGameFile(const std::string& name) override {
@@ -79,6 +85,8 @@ public:
   // Runs inside the sound service, that is in the middle of a tick.
   std::function<void()> duringSoundService;
   std::vector<std::string> calls;
+  std::vector<std::string> musicPlayList;
+  bool musicRepeats = false;
 };
 
 // The keys that reach the main input callback, in order.

@@ -14,6 +14,7 @@
 #include "rules/map/selected_stack.h"
 #include "rules/screen_services.h"
 #include "session/network_session.h"
+#include "shell/options_file.h"
 #include "shell/screen_switching.h"
 #include "shell/shell_state.h"
 #include "support/archive_fixture.h"
@@ -48,6 +49,8 @@ protected:
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     resetShellState();
     platform::resetMessageQueue();
+    // Each start reads the options as the program's first start does.
+    allowDefaultOptionsAgain();
   }
 
   void SetUp() override {

@@ -37,7 +37,7 @@ class StartUpDisplayTest : public StartUpTest, public ::testing::WithParamInterf
 TEST_P(StartUpDisplayTest, StartsInTheMarkedWindowOnTheTitleScreen) {
   const DisplayCase& c = GetParam();
   root_.writeFile(std::string("build/game/") + c.marker, "");
-  setDisplayOption(30, 1);
+  root_.writeFile("build/game/options.txt", "VideoResolution = 1280x1024\r\n");
 
   ASSERT_EQ(startUp(), 0);
   GraphicsSystem* graphics = graphicsSystem();

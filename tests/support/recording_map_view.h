@@ -96,7 +96,10 @@ public:
     row = viewOrigin.row;
   }
   void makeHexVisible(int32_t column, int32_t row) override { madeVisible.push_back({column, row}); }
-  void selectHex(int32_t column, int32_t row) override { selectedHexes.push_back({column, row}); }
+  void selectHex(int32_t column, int32_t row) override {
+    HeadlessMapView::selectHex(column, row);
+    selectedHexes.push_back({column, row});
+  }
   bool clearHexsideMarks() override {
     ++hexsideMarkClears;
     return false;

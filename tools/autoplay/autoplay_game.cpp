@@ -94,7 +94,7 @@ SideTurnReport playSideTurn(uint32_t seed, const SideTurnHooks& hooks) {
   report.battles = attackEveryHexInReach();
   clearSelection(false, true);
   callHook(hooks.beforeHandOver, report);
-  savedGames().saveGameAs(kHandOverSaveName, kHandOverSaveKind);
+  savedGames().saveGameAs(kHandOverSaveName, kHandOverSaveKind, true);
   handOverSideTurn(seed, report);
   return report;
 }

@@ -11,6 +11,7 @@
 #include "kit/art/background_art.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder_pictures.h"
+#include "kit/options_file_seed.h"
 #include "kit/picture_files.h"
 #include "platform/system_error.h"
 #include "platform/whole_file.h"
@@ -83,7 +84,8 @@ std::string writeGameFolder(const fs::path& folder) {
   // The demo battle also brings the interface definition file.
   const DemoFolderResult battle = writeDemoGameFolder(folder);
   removeTimeStampedCopies(copyFolder, copiesBefore);
-  return battle.written ? std::string() : battle.failure;
+  if (!battle.written) return battle.failure;
+  return seedOptionsFile(folder);
 }
 
 }  // namespace vostrel::kit

@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "                           GAME_FOLDER is a path of this system, used as given)\n"
     "  game-folder GAME_FOLDER  write the whole game folder the program starts in:\n"
     "                           picture archives, graphics and interface definitions,\n"
-    "                           splash picture and the demo battle\n"
+    "                           splash picture, the demo battle and, unless there is\n"
+    "                           one, an \"options.txt\" with the default settings\n"
     "A file that cannot be written stops the command with status 1 and the message\n"
     "\"vostrel-kit: cannot write FILE: REASON\".\n";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,9 @@ inline constexpr int kPlayModeSecurity = 6;
 inline constexpr int kPlayModeEmailGame = 7;
 
 inline constexpr int kSettingsTextCount = 4;
+
+// The network set-up's texts are fields of 45 bytes: at most 44 characters.
+inline constexpr size_t kNetworkTextCharacters = 44;
 
 struct SeatRecord {
   std::array<uint8_t, kPlayerIdBytes> playerId{};
@@ -54,6 +58,30 @@ struct GameSettings {
   std::array<std::string, kSettingsTextCount> settingsTexts;
   // The name of the game last saved or loaded; saves do not store it.
   std::string lastGameName;
+
+  // What the options file keeps between runs; saves do not store these.
+  // Each network text holds at most kNetworkTextCharacters characters.
+  std::string networkGameName;
+  std::string networkPlayerName;
+  std::string networkAddress;
+  std::string networkSaveGame;
+  std::string emailSetupName;
+  std::string emailSetupAddress;
+  std::string emailSecondName;
+  std::string emailSecondAddress;
+  std::string emailFileName;
+  // The name the player last saved a game under, for the quick save.
+  std::string lastSavedGame;
+  // The shading of the areas of operation: darkness 7-14 and colour 0-4
+  // (red, white, yellow, blue, orange). The map drawing sets
+  // aoColourPrepared once it has taken the colour; clearing it makes the
+  // drawing take the colour again.
+  uint8_t aoDarkness = 13;
+  uint8_t aoColour = 0;
+  uint8_t aoColourPrepared = 0;
+  uint8_t tournamentNumber = 0;
+  int16_t tournamentSeed = 0;
+  uint8_t tournamentRound = 0;
 
   bool operator==(const GameSettings&) const = default;
 };

@@ -1,10 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
-#include <utility>
-#include <optional>
 
-#include "data/game_database.h"
 #include "loading/saved_games/saved_games.h"
 #include "rules/map/map_view_services.h"
 #include "rules/saved_game_services.h"
@@ -15,43 +12,10 @@ namespace {
 
 constexpr std::string_view kSaveEnding = ".sav";
 
-std::string withoutSaveEnding(std::string name) {
-  if (name.size() < kSaveEnding.size()) return name;
-  const std::string_view ending = std::string_view(name).substr(name.size() - kSaveEnding.size());
-  const bool isSaveEnding = std::equal(ending.begin(), ending.end(), kSaveEnding.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
-  if (isSaveEnding) name.resize(name.size() - kSaveEnding.size());
-  return name;
-}
-
-// The selected hex belongs to the player's screen, not to the game: its
-// highlight is lifted while the game is written and shown again after. None
-// when no hex is selected.
-std::optional<std::pair<int, int>> selectedHex() {
-  const HexMap& map = gameDatabase().hexMap;
-  for (size_t column = 0; column < map.size(); ++column) {
-    for (size_t row = 0; row < map[column].size(); ++row) {
-      if (hexField(map[column][row], kSelectedHighlight) != 0) {
-        return std::pair<int, int>(static_cast<int>(column), static_cast<int>(row));
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 class SavedGameFiles : public SavedGameServices {
 public:
-  bool saveGameAs(const std::string& name, int kind) override {
-    int32_t column = 0;
-    int32_t row = 0;
-    mapView().getViewOrigin(column, row);
-    const std::optional<std::pair<int, int>> selected = selectedHex();
-    if (selected) markSelectedHex(0, 0);
-    const int16_t written = saveGame(static_cast<int16_t>(column), static_cast<int16_t>(row), withoutSaveEnding(name),
-                                     static_cast<int16_t>(kind), false);
-    if (selected) markSelectedHex(selected->first, selected->second);
-    return written == 1;
+  bool saveGameAs(const std::string& name, int kind, bool notThePlayers) override {
+    return saveGameAtView(withoutSaveEnding(name), static_cast<int16_t>(kind), notThePlayers) == 1;
   }
 
   bool loadGame(const std::string& name, int kind) override {
@@ -60,6 +24,29 @@ public:
 };
 
 }  // namespace
+
+std::string withoutSaveEnding(std::string name) {
+  const auto ending = std::search(name.begin(), name.end(), kSaveEnding.begin(), kSaveEnding.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+  name.erase(ending, name.end());
+  return name;
+}
+
+int16_t saveGameAtView(const std::string& name, int16_t kind, bool notThePlayers) {
+  MapViewServices& view = mapView();
+  int32_t viewColumn = 0;
+  int32_t viewRow = 0;
+  view.getViewOrigin(viewColumn, viewRow);
+  int32_t selectedColumn = 0;
+  int32_t selectedRow = 0;
+  view.getSelectedHex(selectedColumn, selectedRow);
+  view.selectHex(0, 0);
+  const int16_t written =
+      saveGame(static_cast<int16_t>(viewColumn), static_cast<int16_t>(viewRow), name, kind, notThePlayers);
+  view.selectHex(selectedColumn, selectedRow);
+  return written;
+}
 
 void installSavedGameFiles(bool on) {
   static SavedGameFiles files;

@@ -61,9 +61,19 @@ int16_t verifyScenarioFolder();
 // Takes the scenario check's best-fit folder as the game's scenario folder; 1.
 int16_t adoptBestFitScenarioFolder();
 
-// Lets the rules save and load through these files: saveGameAs cuts a ".sav"
-// ending off the name and saves at the map view's origin without the
-// selected-hex mark. False puts the headless saves back.
+// The name cut at its first ".sav" (in any letter case): that text and
+// everything after it go.
+std::string withoutSaveEnding(std::string name);
+
+// Saves the game at the map view's origin without the selected-hex mark: the
+// mark belongs to the player's screen, not to the game, so it is lifted for
+// the save and put back after. saveGame's result.
+int16_t saveGameAtView(const std::string& name, int16_t kind, bool notThePlayers);
+
+// Lets the rules save and load through these files: saveGameAs cuts the name
+// at ".sav" and saves at the view (saveGameAtView). False puts the headless
+// saves back. The program installs the shell's saves instead, which also
+// keep the options file up to date.
 void installSavedGameFiles(bool on);
 
 }  // namespace vostrel

@@ -50,6 +50,8 @@ public:
   virtual void makeHexVisible(int32_t column, int32_t row) = 0;
   // Moves the selected-hex mark to the hex; column 0 removes it.
   virtual void selectHex(int32_t column, int32_t row) = 0;
+  // The hex that holds the selected-hex mark; column 0 when none does.
+  virtual void getSelectedHex(int32_t& column, int32_t& row) const = 0;
   // Clears the bridge-action marks of the hexsides; true when any was set.
   virtual bool clearHexsideMarks() = 0;
   // Copies the map surface into the map window: mode -19 redraws every
@@ -106,7 +108,14 @@ public:
     row = 0;
   }
   void makeHexVisible(int32_t, int32_t) override {}
-  void selectHex(int32_t, int32_t) override {}
+  void selectHex(int32_t column, int32_t row) override {
+    selectedColumn = column;
+    selectedRow = row;
+  }
+  void getSelectedHex(int32_t& column, int32_t& row) const override {
+    column = selectedColumn;
+    row = selectedRow;
+  }
   bool clearHexsideMarks() override { return false; }
   void redrawMapWindow(int32_t, bool) override {}
   void requestAllPanelsRedraw() override {}
@@ -119,6 +128,8 @@ public:
 
   int32_t rangeMarkKind = 0;
   int32_t rangeMarkMode = 0;
+  int32_t selectedColumn = 0;
+  int32_t selectedRow = 0;
   int16_t currentFormation = -1;
   bool eliminatedUnitsView = false;
   int16_t mapShown = 0;

@@ -131,7 +131,7 @@ void startReplay() {
   if (replay.total == 0) return;
   clearSelection(false, false);
   // Without the return save the game could not be brought back afterwards.
-  if (!savedGames().saveGameAs(std::string(kReplayReturnSaveName), kSaveKindReplay)) return;
+  if (!savedGames().saveGameAs(std::string(kReplayReturnSaveName), kSaveKindReplay, true)) return;
   loadReplayStart();
 
   gamePanels().setGameScreenMode(kScreenModeReplay);

@@ -158,7 +158,7 @@ void beginTurnRecording() {
   TurnScriptState& script = turnScriptState();
   if (script.recording != 0) return;
   platform::createFolder(replayFolderPath());
-  savedGames().saveGameAs(std::string(kBuildSaveName), kSaveKindReplay);
+  savedGames().saveGameAs(std::string(kBuildSaveName), kSaveKindReplay, true);
   if (isSecureEmailGame() != 0) {
     platform::copyFile(replayFilePath(kBuildSaveFile), secureFilePath(kBuildSaveFile));
   }

@@ -107,7 +107,7 @@ void saveFinalPosition(int number) {
   state.sideOptions[1][kOptionComputerLevel] = 0;
   state.sideOptions[2][kOptionComputerLevel] = 0;
   state.allVisible = 1;
-  savedGames().saveGameAs(resultSaveName(number), kSaveKindPlayer);
+  savedGames().saveGameAs(resultSaveName(number), kSaveKindPlayer, true);
 }
 
 }  // namespace

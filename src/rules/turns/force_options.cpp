@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "data/formation_lookup.h"
@@ -38,12 +39,9 @@ int16_t& forceOptionOfSide(int16_t side) {
 std::array<SideForceOptions, kSideSlots> collectOfferedOptions() {
   std::array<SideForceOptions, kSideSlots> offered{};
   for (const FormationAreaRecord& area : gameGlobals().formationAreas) {
-    int16_t formation = -1;
-    int16_t hq = -1;
-    if (!findFormationByKey(area.formationId, formation, hq)) continue;
-    const UnitRecord* hqUnit = recordAt(gameDatabase().units, hq);
-    if (hqUnit == nullptr || hqUnit->side >= kSideSlots) continue;
-    SideForceOptions& side = offered[hqUnit->side];
+    const std::optional<uint8_t> areaSide = formationAreaSide(area);
+    if (!areaSide) continue;
+    SideForceOptions& side = offered[*areaSide];
     if (area.forceOption != 0 && area.forceOption < kForceOptionLimit) side.available[area.forceOption] = true;
     ++side.areaCount;
   }

@@ -29,7 +29,7 @@ public:
     GameState state;
   };
 
-  bool saveGameAs(const std::string& name, int kind) override {
+  bool saveGameAs(const std::string& name, int kind, bool) override {
     if (kind != 4 || name == refused) return false;
     saves[name] = {gameDatabase().units, gameState()};
     std::filesystem::path file = std::filesystem::path(platform::toHostPath(replayFilePath(name + ".sav")));

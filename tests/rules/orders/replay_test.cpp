@@ -36,7 +36,7 @@ TEST_F(ReplayTest, AMoveHiddenThroughoutIsNotCounted) {
 
 TEST_F(ReplayTest, RunningToTheNextFireStopsAfterItAndShowsIt) {
   recordReplayScript({release(1), release(2), fire(2), release(3)});
-  saves.saveGameAs("ReplaySave", 4);
+  saves.saveGameAs("ReplaySave", 4, true);
   startReplay();
   ASSERT_EQ(replayState().replayActive, 1);
 
@@ -52,7 +52,7 @@ TEST_F(ReplayTest, RunningToTheNextFireStopsAfterItAndShowsIt) {
 
 TEST_F(ReplayTest, ARunShowsNothingAndEndsTheScript) {
   recordReplayScript({release(1), fire(2), release(3)});
-  saves.saveGameAs("ReplaySave", 4);
+  saves.saveGameAs("ReplaySave", 4, true);
   startReplay();
 
   setReplayMode(1);
@@ -69,7 +69,7 @@ TEST_F(ReplayTest, EndingRightAfterTheStartRestoresTheGameAndDeletesTheReturnSav
   recordReplayScript({release(1)});
   const uint8_t column = unit(1).column;
   unit(1).column = static_cast<uint8_t>(column + 1);
-  saves.saveGameAs("ReplaySave", 4);
+  saves.saveGameAs("ReplaySave", 4, true);
   unit(1).column = column;
 
   startReplay();
@@ -86,7 +86,7 @@ TEST_F(ReplayTest, EndingRightAfterTheStartRestoresTheGameAndDeletesTheReturnSav
 
 TEST_F(ReplayTest, NoReturnSaveNoReplay) {
   recordReplayScript({release(1)});
-  saves.saveGameAs("ReplaySave", 4);
+  saves.saveGameAs("ReplaySave", 4, true);
   saves.refused = "ReplayTemp";
   startReplay();
   EXPECT_EQ(replayState().replayActive, 0);
@@ -95,7 +95,7 @@ TEST_F(ReplayTest, NoReturnSaveNoReplay) {
 
 TEST_F(ReplayTest, AReturnSaveThatDoesNotLoadIsKept) {
   recordReplayScript({release(1)});
-  saves.saveGameAs("ReplaySave", 4);
+  saves.saveGameAs("ReplaySave", 4, true);
   startReplay();
   saves.refused = "ReplayTemp";
   endReplay();

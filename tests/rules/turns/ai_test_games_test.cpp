@@ -36,7 +36,7 @@ public:
     bool operator==(const Save&) const = default;
   };
 
-  bool saveGameAs(const std::string& name, int kind) override {
+  bool saveGameAs(const std::string& name, int kind, bool) override {
     const GameState& state = gameState();
     saves.push_back({name, kind, state.sideOptions[1][0], state.sideOptions[2][0], state.allVisible});
     std::filesystem::create_directories(folder_);
