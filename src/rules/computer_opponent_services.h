@@ -24,6 +24,8 @@ public:
   // Opens the computer's turn for the side to move; it plays on the following
   // ticks and hands the turn off at its end.
   virtual void startComputerTurn() = 0;
+  // Closes an open computer turn before its end (the player leaves it).
+  virtual void endComputerTurn(int16_t flag, int16_t value) = 0;
   // The run mode: 0 wait for the panel, 1 run, 2 single step, 3 run to the
   // next fire or battle, 4 run to the next battle.
   virtual int16_t aiRunMode() const = 0;
@@ -44,6 +46,7 @@ public:
   void setBridgeBlownFlag(int16_t) override {}
   void executeAttackMatrixEntry(int16_t) override {}
   void startComputerTurn() override {}
+  void endComputerTurn(int16_t, int16_t) override {}
   int16_t aiRunMode() const override { return 0; }
   void setAiRunMode(int16_t) override {}
   void setAiDelay(int16_t) override {}

@@ -27,6 +27,10 @@ public:
   // Switches the display layout (0 1024 x 768, 1 1280 x 1024); nothing when
   // that layout is current.
   virtual void switchDisplayMode(int32_t mode, bool reopen) = 0;
+  // Set while the player has chosen the tutorial from the title screen.
+  virtual bool isTutorialActive() const = 0;
+  // Clears the word the game-start screen clears when play starts.
+  virtual void clearGameStartPending() = 0;
 };
 
 // No game-start screen: the choices are kept here, all 0 until code sets
@@ -38,6 +42,8 @@ public:
   void setScenarioCheckMessage(int16_t, const std::string&, int16_t) override {}
   void setStartScreenPromptPending(int16_t) override {}
   void switchDisplayMode(int32_t, bool) override {}
+  bool isTutorialActive() const override { return false; }
+  void clearGameStartPending() override {}
 
   SideOptionBlocks choices{};
 };

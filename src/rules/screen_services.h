@@ -27,9 +27,9 @@ public:
   virtual void drawLoadProgressBar(int32_t percent) = 0;
   // The map pointer's mode and its value; (0, 0) is the normal pointer.
   virtual void setPointerMode(int32_t mode, int32_t value) = 0;
-  // Prepares the modal prompt of `kind` with its reason; it opens on the
-  // screen that shows prompts.
-  virtual void setPromptKind(int32_t kind, int32_t reason) = 0;
+  // Prepares the e-mail start prompt with its reason and the number it
+  // names; the start screen shows it.
+  virtual void setPromptKind(int32_t reason, int32_t value) = 0;
   // Clears the whole screen picture.
   virtual void clearScreenPicture() = 0;
   // Clears the marker flag of every control of the current screen.

@@ -1,9 +1,11 @@
 #include "shell/screen_switching.h"
 
 #include "gfx/system/ready_graphics.h"
+#include "shell/prompt.h"
 #include "shell/screen_table.h"
 #include "shell/shell_seams.h"
 #include "ui/interface_manager.h"
+#include "ui/popup_menu.h"
 #include "ui/map_screen_services.h"
 
 namespace vostrel {
@@ -23,10 +25,28 @@ void pausePresentation(bool pause) {
   if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsPausePresentation(pause);
 }
 
-// Between switches: the current screen's neighbours that watch every event.
-// The open pop-up menu or else the current screen, and for keys the map's key
-// commands, get the event with the screen framework.
+// An open pop-up menu takes every event: a press closes it (choosing the
+// item under the pointer), the wheel scrolls it, the rest is dropped.
+void routeToPopupMenu(InputEvent& event) {
+  switch (event.type) {
+    case kEventPress:
+    case kEventLeftDown: closePopupMenu(&event); break;
+    case kEventWheelAway:
+    case kEventWheelToward: scrollPopupMenu(event); break;
+    default: break;
+  }
+}
+
+// Between switches: the open pop-up menu, else an open prompt, and the
+// current screen's neighbours that watch every event. The current screen
+// and, for keys, the map's key commands get the event with the screen
+// framework, which also hands an open prompt its events.
 void routeInput(InputEvent& event) {
+  if (isPopupMenuOpen()) {
+    routeToPopupMenu(event);
+  } else if (isPromptOpen()) {
+    handlePromptEvent(event);
+  }
   FrontEndScreenServices& frontEnd = frontEndScreens();
   if (frontEnd.isReinforcementScreenOpen()) frontEnd.clickReinforcementMap(event);
   MapScreenServices& map = mapScreen();
@@ -35,6 +55,7 @@ void routeInput(InputEvent& event) {
 
 // The event that triggers a switch is used up by it.
 void switchScreen() {
+  closePopupMenu(nullptr);
   openScreenByNumber(requestedScreen);
   pausePresentation(false);
   requestedScreen = kNoScreen;

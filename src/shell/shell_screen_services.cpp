@@ -2,6 +2,7 @@
 
 #include "gfx/system/ready_graphics.h"
 #include "rules/screen_services.h"
+#include "shell/prompt.h"
 #include "shell/screen_switching.h"
 
 namespace vostrel {
@@ -18,6 +19,9 @@ public:
   }
   void qvgsSetCursorPos(int32_t x, int32_t y) override {
     if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsSetCursorPos(x, y);
+  }
+  void setPromptKind(int32_t reason, int32_t value) override {
+    vostrel::setPromptKind(static_cast<int16_t>(reason), static_cast<int16_t>(value));
   }
 };
 

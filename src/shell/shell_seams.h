@@ -58,6 +58,17 @@ public:
   // Copies the secure-game word of the settings into the player details
   // screen.
   virtual void copySecureFlagToDetailsScreen() = 0;
+  // The title (0) or the cause (1) of the last e-mail file error.
+  virtual std::string getEmailFileErrorText(int16_t which) const = 0;
+  // A received e-mail file is set and it is a plain turn file (no
+  // tournament, bidding set-up or bid reject).
+  virtual bool isPlainEmailTurnFile() const = 0;
+  // Makes the next secure-game check return at once.
+  virtual void skipNextSecureCheck() = 0;
+  // Unpacks and loads the received e-mail game.
+  virtual void openReceivedEmailGame() = 0;
+  // Starts the saved secure game when there is one.
+  virtual int16_t loadSecureGame() = 0;
 };
 
 // Without e-mail play no received file can be opened or loaded.
@@ -67,6 +78,11 @@ public:
   void setEmailGameFile(const std::string&, const std::string&) override {}
   int16_t loadEmailGameFile(const std::string&) override { return 1; }
   void copySecureFlagToDetailsScreen() override {}
+  std::string getEmailFileErrorText(int16_t) const override { return {}; }
+  bool isPlainEmailTurnFile() const override { return false; }
+  void skipNextSecureCheck() override {}
+  void openReceivedEmailGame() override {}
+  int16_t loadSecureGame() override { return 0; }
 };
 
 inline EmailGameServices& emailGames() { return installedService<EmailGameServices, NoEmailGames>().get(); }

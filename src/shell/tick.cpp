@@ -15,7 +15,7 @@
 #include "shell/shell_state.h"
 #include "shell/stopwatch.h"
 #include "ui/map_screen_services.h"
-#include "ui/prompt_state.h"
+#include "shell/prompt.h"
 #include "ui/text_entry_state.h"
 
 namespace vostrel {

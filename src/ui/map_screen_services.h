@@ -32,6 +32,24 @@ public:
   virtual void restoreSavedViewOrigin() = 0;
   // The tooltip of side-bar button `id` (248-253) as the main screen has it now.
   virtual std::string mainButtonTooltip(int16_t id) const = 0;
+  // The player's end of turn, with its automatic save.
+  virtual void endTurnWithAutoSave() = 0;
+  // Whether a country of the side to move still has an unplaced panel item:
+  // the bombardment panel's kinds with bombard set, else the interdiction
+  // panel's; every kind with all set.
+  virtual bool hasUnplacedPanelItems(int16_t bombard, int16_t all) const = 0;
+  // Stores the view's top-left hex without drawing.
+  virtual void setViewOrigin(int32_t column, int32_t row) = 0;
+  // Locks the main screen's order buttons and the map's orders, for a player
+  // who only watches a received e-mail game.
+  virtual void lockOrders() = 0;
+  // Stops the main screen's side panels from following the pointer.
+  virtual void suspendSidePanelPointer() = 0;
+  // Draws the picture of a pop-up menu item of type 2 (unit counter),
+  // 3 (formation badge) or 4 (strong point) into `picture` at (x, y) with
+  // the counter sheets of the nationality and side.
+  virtual void drawPopupItemPicture(int16_t type, int16_t id, int32_t picture, int32_t x, int32_t y,
+                                    int16_t nationality, int16_t side) = 0;
 };
 
 class HeadlessMapScreen : public MapScreenServices {
@@ -45,6 +63,13 @@ public:
   void cancelPlacementSelection(int16_t) override {}
   void restoreSavedViewOrigin() override {}
   std::string mainButtonTooltip(int16_t) const override { return {}; }
+  void endTurnWithAutoSave() override {}
+  bool hasUnplacedPanelItems(int16_t, int16_t) const override { return false; }
+  void setViewOrigin(int32_t, int32_t) override {}
+  void lockOrders() override {}
+  void suspendSidePanelPointer() override {}
+  // Without the counter drawing an item shows only its frame.
+  void drawPopupItemPicture(int16_t, int16_t, int32_t, int32_t, int32_t, int16_t, int16_t) override {}
 };
 
 inline MapScreenServices& mapScreen() { return installedService<MapScreenServices, HeadlessMapScreen>().get(); }

@@ -3,10 +3,27 @@
 namespace vostrel {
 
 namespace {
-// Set while a list field's pop-up menu is open; the pop-up menu opens it.
-bool popupMenuOpen = false;
+
+PopupMenuState theMenu;
+
 }  // namespace
 
-bool isPopupMenuOpen() { return popupMenuOpen; }
+PopupMenuState& popupMenuState() { return theMenu; }
+
+bool isPopupMenuOpen() { return theMenu.open; }
+
+ControlRecord* getPopupListControl() { return theMenu.open ? theMenu.field : nullptr; }
+
+void setPopupScrollCallback(PopupScrollCallback callback, int16_t clear) {
+  theMenu.scrollCallback = clear != 0 ? nullptr : callback;
+}
+
+void setPopupMarkCallback(PopupMarkCallback callback, int16_t clear) {
+  theMenu.markCallback = clear != 0 ? nullptr : callback;
+}
+
+void setPopupNation(int16_t nationality) { theMenu.nationality = nationality; }
+
+void setPopupSide(int16_t side) { theMenu.side = side; }
 
 }  // namespace vostrel

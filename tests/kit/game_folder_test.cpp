@@ -120,6 +120,122 @@ TEST_F(GameFolderTest, EveryScreenBackgroundLoadsAtItsSize) {
   }
 }
 
+// The question box's pictures, each where its definition record says.
+TEST_F(GameFolderTest, PromptPicturesLoadAtTheirSizesFromTheirArchives) {
+  ASSERT_TRUE(startInFolder());
+  struct Placed {
+    int32_t slot;
+    const char* archive;
+    int32_t width;
+    int32_t height;
+  };
+  const Placed pictures[] = {
+      {14, "Picts.qvr", 1018, 270},
+      {21, "Picts.qvr", 619, 298},
+      {43, "StandardSplash.qvr", 1024, 768},
+  };
+  for (const Placed& placed : pictures) {
+    const PictureDefinition& definition = graphics_.getDefinitions().pictureDefs[static_cast<size_t>(placed.slot)];
+    EXPECT_EQ(definition.archiveName, placed.archive) << "picture " << placed.slot;
+    EXPECT_TRUE(graphics_.qvgsEnsurePicture(placed.slot)) << "picture " << placed.slot;
+    int32_t width = 0;
+    int32_t height = 0;
+    EXPECT_TRUE(graphics_.qvgsGetPictureDims(placed.slot, width, height)) << "picture " << placed.slot;
+    EXPECT_EQ(width, placed.width) << "picture " << placed.slot;
+    EXPECT_EQ(height, placed.height) << "picture " << placed.slot;
+  }
+}
+
+// Both are copied opaque onto the work picture, where a key pixel would let
+// the screen beneath show through.
+TEST_F(GameFolderTest, PromptBackgroundAndExitPictureHoldNoColourKey) {
+  ASSERT_TRUE(startInFolder());
+  const uint16_t key = pixel(255, 0, 255);
+  for (const int32_t slot : {21, 43}) {
+    ASSERT_TRUE(graphics_.qvgsEnsurePicture(slot));
+    int32_t width = 0;
+    int32_t height = 0;
+    ASSERT_TRUE(graphics_.qvgsGetPictureDims(slot, width, height));
+    int32_t keyed = 0;
+    for (int32_t y = 0; y < height; ++y) {
+      for (int32_t x = 0; x < width; ++x) keyed += pixelAt(slot, x, y) == key ? 1 : 0;
+    }
+    EXPECT_EQ(keyed, 0) << "picture " << slot;
+  }
+}
+
+struct FrameColumn {
+  int32_t x;
+  int32_t width;
+};
+// Captioned buttons, option buttons off and on, the prompt's buttons.
+constexpr std::array<FrameColumn, 4> kFrameColumns{{{1, 226}, {228, 311}, {540, 311}, {852, 166}}};
+constexpr int32_t kFrameHeight = 44;
+constexpr int32_t kOverlayRow = 4;
+
+int32_t frameRowY(int32_t row) { return 1 + 45 * row; }
+
+// Each frame of picture 14 fills its 44-high box exactly, with colour key
+// around it, so that a copy of one look never takes in a line of the next.
+TEST_F(GameFolderTest, ButtonFramesFillTheirBoxesWithKeyBetween) {
+  ASSERT_TRUE(startInFolder());
+  ASSERT_TRUE(graphics_.qvgsEnsurePicture(14));
+  const uint16_t key = pixel(255, 0, 255);
+  const auto isKey = [&](int32_t x, int32_t y) {
+    const uint16_t value = pixelAt(14, x, y);
+    return value == key || value == 0xDEAD;  // outside the picture counts as key
+  };
+  for (const FrameColumn& column : kFrameColumns) {
+    for (int32_t row = 0; row < 6; ++row) {
+      const int32_t top = frameRowY(row);
+      const int32_t right = column.x + column.width - 1;
+      const int32_t bottom = top + kFrameHeight - 1;
+      SCOPED_TRACE("column " + std::to_string(column.x) + ", row " + std::to_string(row));
+      for (int32_t x = column.x; x <= right; ++x) {
+        EXPECT_TRUE(isKey(x, top - 1) && isKey(x, bottom + 1)) << "x " << x;
+        EXPECT_FALSE(isKey(x, top) || isKey(x, bottom)) << "x " << x;
+      }
+      for (int32_t y = top; y <= bottom; ++y) {
+        EXPECT_TRUE(isKey(column.x - 1, y) && isKey(right + 1, y)) << "y " << y;
+        EXPECT_FALSE(isKey(column.x, y) || isKey(right, y)) << "y " << y;
+      }
+      // The overlay is a rim over whatever lies beneath it.
+      EXPECT_EQ(isKey(column.x + column.width / 2, top + kFrameHeight / 2), row == kOverlayRow);
+    }
+  }
+}
+
+std::vector<uint16_t> frameCell(const std::function<uint16_t(int32_t, int32_t)>& at, const FrameColumn& column,
+                                int32_t row) {
+  std::vector<uint16_t> cell;
+  for (int32_t y = frameRowY(row); y < frameRowY(row) + kFrameHeight; ++y) {
+    for (int32_t x = column.x; x < column.x + column.width; ++x) cell.push_back(at(x, y));
+  }
+  return cell;
+}
+
+// Hover, pressed, disabled and normal look different in every column, and an
+// option button shows whether it is on.
+TEST_F(GameFolderTest, ButtonLooksDifferFromEachOther) {
+  ASSERT_TRUE(startInFolder());
+  ASSERT_TRUE(graphics_.qvgsEnsurePicture(14));
+  const auto at = [&](int32_t x, int32_t y) { return pixelAt(14, x, y); };
+  for (const FrameColumn& column : kFrameColumns) {
+    const int32_t looks[] = {1, 2, 3, 5};
+    for (const int32_t first : looks) {
+      for (const int32_t second : looks) {
+        if (first < second) {
+          EXPECT_NE(frameCell(at, column, first), frameCell(at, column, second))
+              << "column " << column.x << ", rows " << first << " and " << second;
+        }
+      }
+    }
+  }
+  for (const int32_t row : {1, 2, 5}) {
+    EXPECT_NE(frameCell(at, kFrameColumns[1], row), frameCell(at, kFrameColumns[2], row)) << "row " << row;
+  }
+}
+
 // A glyph's cell as text: '#' face pixels, '+' edge pixels, '.' the rest.
 std::string cellPattern(int32_t font, uint16_t face, uint16_t edge,
                         const std::function<uint16_t(int32_t, int32_t)>& at) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
 #include "kit/art/background_art.h"
+#include "kit/art/prompt_art.h"
 #include "kit/picture_files.h"
+#include "platform/event_injection.h"
+#include "shell/prompt.h"
 #include "shell/screen_switching.h"
 #include "shell/shell_seams.h"
 #include "shell/start_up.h"
@@ -24,12 +28,25 @@
 namespace vostrel {
 namespace {
 
+using ScreenPoint = std::array<int32_t, 2>;
+
 // Points of the title background away from where the pointer may stand.
-constexpr std::array<std::array<int32_t, 2>, 4> kProbes{{{300, 500}, {512, 200}, {900, 700}, {620, 650}}};
+constexpr std::array<ScreenPoint, 4> kProbes{{{300, 500}, {512, 200}, {900, 700}, {620, 650}}};
 // Points of a 1280 x 1024 screen around the centred 1024 x 768 title.
-constexpr std::array<std::array<int32_t, 2>, 4> kBorderProbes{{{64, 500}, {1216, 300}, {640, 64}, {900, 960}}};
+constexpr std::array<ScreenPoint, 4> kBorderProbes{{{64, 500}, {1216, 300}, {640, 64}, {900, 960}}};
 // Ten seconds of ticks before the test gives up waiting for the picture.
 constexpr int32_t kGiveUpTicks = 400;
+
+// The 619 x 298 prompt centred on the 1024 x 768 screen, and the middle of
+// its 166 x 44 buttons at (86, 220) and (366, 220) within it.
+constexpr ScreenPoint kPromptCorner{202, 235};
+constexpr ScreenPoint kYesButton{202 + 86 + 83, 235 + 220 + 22};
+constexpr ScreenPoint kNoButton{202 + 366 + 83, 235 + 220 + 22};
+// Points of the prompt's background that no line or button covers.
+constexpr std::array<ScreenPoint, 3> kPromptProbes{{{30, 190}, {40, 240}, {600, 280}}};
+// Five seconds of ticks for each step of the prompt's run.
+constexpr int32_t kStepGiveUpTicks = 200;
+constexpr int32_t kSettleTicks = 4;
 
 // The screen the title should appear on and where the picture sits in it.
 struct TitleScreen {
@@ -53,15 +70,35 @@ std::ostream& operator<<(std::ostream& out, const ShownWindow& window) {
              << window.width << " x " << window.height;
 }
 
+enum class PromptStep { pointAtNo, settle, awaitPrompt, awaitClose, awaitSecondPrompt, awaitExitPicture, awaitEnd };
+
+// The exit prompt's run over the title: where it stands and what it reached.
+struct PromptRun {
+  kit::BmpImage background;  // as the kit draws pictures 21 and 43
+  kit::BmpImage exitPicture;
+  PromptStep step = PromptStep::pointAtNo;
+  int32_t stepStart = 0;
+  std::vector<uint16_t> before;  // the front buffer before the prompt opened
+  std::vector<std::string> reached;
+};
+
+struct Watch;
+// What a test does on each tick once the title shows; false: close now.
+using TitleScript = bool (*)(Watch&);
+
+bool closeAtOnce(Watch&) { return false; }
+
 struct Watch {
   kit::BmpImage welcome;
   TitleScreen screen;
+  TitleScript script = closeAtOnce;
   int32_t ticksSwitched = 0;
   int32_t ticks = 0;
   bool shown = false;
   bool quitRequested = false;
   ShownWindow window;
   std::vector<std::string> events;
+  PromptRun prompt;
 };
 
 Watch& watch() {
@@ -73,14 +110,35 @@ uint16_t frontPixel(const PictureSurface& front, int32_t x, int32_t y) {
   return front.pixels[static_cast<size_t>(y) * static_cast<size_t>(front.width) + static_cast<size_t>(x)];
 }
 
+bool inside(const PictureRect& rect, int32_t x, int32_t y) {
+  return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
+// The software cursor is drawn into the front buffer; its pixels are not the screen's.
+bool underCursor(const GraphicsSystem& graphics, int32_t x, int32_t y) {
+  const CursorState& cursor = graphics.getCursorState();
+  return inside(cursor.screenRect, x, y) || inside(cursor.bufferRect, x, y);
+}
+
+// The probes of `picture` with its corner at `corner` on the screen.
+bool frontShowsPicture(const GraphicsSystem& graphics, const PictureSurface& front, const kit::BmpImage& picture,
+                       ScreenPoint corner, std::span<const ScreenPoint> probes) {
+  for (const auto& [x, y] : probes) {
+    const int32_t screenX = corner[0] + x;
+    const int32_t screenY = corner[1] + y;
+    if (underCursor(graphics, screenX, screenY)) continue;
+    if (frontPixel(front, screenX, screenY) != kit::expectedBmpPixel(picture, x, y, graphics.qvgsIsRgb555())) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool frontBufferShowsWelcome(GraphicsSystem& graphics) {
   const TitleScreen& screen = watch().screen;
   const PictureSurface* front = graphics.qvgsGetPrimarySurface();
   if (front == nullptr || front->width != screen.width || front->height != screen.height) return false;
-  for (const auto& [x, y] : kProbes) {
-    const uint16_t expected = kit::expectedBmpPixel(watch().welcome, x, y, graphics.qvgsIsRgb555());
-    if (frontPixel(*front, screen.left + x, screen.top + y) != expected) return false;
-  }
+  if (!frontShowsPicture(graphics, *front, watch().welcome, {screen.left, screen.top}, kProbes)) return false;
   if (screen.width == watch().welcome.width) return true;
   for (const auto& [x, y] : kBorderProbes) {
     if (frontPixel(*front, x, y) != 0) return false;  // black in either pixel format
@@ -107,6 +165,101 @@ bool titleShown() {
   return true;
 }
 
+std::vector<uint16_t> frontBuffer() {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return {};
+  const DisplayLock lock(graphics);
+  const PictureSurface* front = graphics->qvgsGetPrimarySurface();
+  if (front == nullptr) return {};
+  return {front->pixels.begin(), front->pixels.end()};
+}
+
+// Pixels of the front buffer that differ from `before`, the cursor's aside.
+int32_t changedSince(const std::vector<uint16_t>& before) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return -1;
+  const DisplayLock lock(graphics);
+  const PictureSurface* front = graphics->qvgsGetPrimarySurface();
+  if (front == nullptr || front->pixels.size() != before.size()) return -1;
+  int32_t changed = 0;
+  for (int32_t y = 0; y < front->height; ++y) {
+    for (int32_t x = 0; x < front->width; ++x) {
+      const size_t at = static_cast<size_t>(y) * static_cast<size_t>(front->width) + static_cast<size_t>(x);
+      if (front->pixels[at] != before[at] && !underCursor(*graphics, x, y)) ++changed;
+    }
+  }
+  return changed;
+}
+
+bool frontShows(const kit::BmpImage& picture, ScreenPoint corner, std::span<const ScreenPoint> probes) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return false;
+  const DisplayLock lock(graphics);
+  const PictureSurface* front = graphics->qvgsGetPrimarySurface();
+  return front != nullptr && frontShowsPicture(*graphics, *front, picture, corner, probes);
+}
+
+void injectLeftButton(ScreenPoint at, bool pressed) {
+  EXPECT_TRUE(platform::injectButton(platform::PointerButton::left, pressed, 1, at[0], at[1]));
+}
+
+// As the user does it: onto the button, down and up.
+void clickAt(ScreenPoint at) {
+  EXPECT_TRUE(platform::injectPointerMove(at[0], at[1], 0));
+  injectLeftButton(at, true);
+  injectLeftButton(at, false);
+}
+
+// Opens the exit prompt over the title, answers "No", opens it again and
+// answers "Yes", then presses once the exit picture shows, which should end
+// the program. Each step waits for what the one before should have shown.
+bool answerTheExitPrompt(Watch& w) {
+  PromptRun& run = w.prompt;
+  const auto moveOn = [&](PromptStep next, const char* milestone) {
+    run.reached.emplace_back(milestone);
+    run.step = next;
+    run.stepStart = w.ticks;
+    return true;
+  };
+  const bool stillWaiting = w.ticks - run.stepStart < kStepGiveUpTicks;
+  switch (run.step) {
+    case PromptStep::pointAtNo:
+      // The pointer stands where it will answer before the screen is taken,
+      // so that whatever the title does about it is in both pictures.
+      EXPECT_TRUE(platform::injectPointerMove(kNoButton[0], kNoButton[1], 0));
+      return moveOn(PromptStep::settle, "title shown");
+    case PromptStep::settle:
+      if (w.ticks - run.stepStart < kSettleTicks) return true;
+      run.before = frontBuffer();
+      showPrompt(nullptr, kPromptExitGame);
+      return moveOn(PromptStep::awaitPrompt, "prompt opened");
+    case PromptStep::awaitPrompt:
+      if (!frontShows(run.background, kPromptCorner, kPromptProbes)) return stillWaiting;
+      clickAt(kNoButton);
+      return moveOn(PromptStep::awaitClose, "prompt shown");
+    case PromptStep::awaitClose:
+      if (isPromptOpen() || changedSince(run.before) != 0) {
+        if (!stillWaiting) {
+          ADD_FAILURE() << (isPromptOpen() ? "the prompt stayed open after the click on \"No\""
+                                           : std::to_string(changedSince(run.before)) + " pixels changed");
+        }
+        return stillWaiting;
+      }
+      showPrompt(nullptr, kPromptExitGame);
+      return moveOn(PromptStep::awaitSecondPrompt, "closed, screen as before");
+    case PromptStep::awaitSecondPrompt:
+      if (!frontShows(run.background, kPromptCorner, kPromptProbes)) return stillWaiting;
+      clickAt(kYesButton);
+      return moveOn(PromptStep::awaitExitPicture, "prompt shown again");
+    case PromptStep::awaitExitPicture:
+      if (!frontShows(run.exitPicture, {0, 0}, kProbes)) return stillWaiting;
+      injectLeftButton(kYesButton, true);
+      return moveOn(PromptStep::awaitEnd, "exit picture shown");
+    case PromptStep::awaitEnd: return stillWaiting;  // the press should have ended the program
+  }
+  return false;
+}
+
 // Looks at the window once per tick, through the sound service that the tick
 // runs while sound is on, and asks to close once the title has shown.
 class TickWatcher : public SilentShell {
@@ -117,11 +270,10 @@ public:
     ++w.ticks;
     if (w.quitRequested) return;
     if (pendingScreen() == kNoScreen && w.ticksSwitched == 0) w.ticksSwitched = w.ticks;
-    if (w.ticksSwitched != 0 && titleShown()) w.shown = true;
-    if (w.shown || w.ticks >= kGiveUpTicks) {
-      w.quitRequested = true;
-      interfaceManager()->uiRequestQuit();
-    }
+    if (!w.shown && w.ticksSwitched != 0 && titleShown()) w.shown = true;
+    if (w.shown ? w.script(w) : w.ticks < kGiveUpTicks) return;
+    w.quitRequested = true;
+    interfaceManager()->uiRequestQuit();
   }
   void stopMusicThread() override { watch().events.push_back("window destroyed"); }
 };
@@ -171,6 +323,25 @@ TEST_F(ProgramWindowTest, OptionsFileAsksForTheLargeWindow) {
   runUntilTheTitleShows(TitleScreen{1280, 1024, 128, 128});
 
   EXPECT_EQ(watch().window, (ShownWindow{1, 1, 1280, 1024}));
+}
+
+// The exit prompt in the running program: "No" leaves the screen as it was;
+// "Yes" shows the exit picture, and a press then ends the program, which
+// leaves its message loop with 0.
+TEST_F(ProgramWindowTest, ExitPromptAnswersNoThenYesAndThePressEndsTheProgram) {
+  root_.writeFile("build/game/TEV_window", "");
+  watch().screen = TitleScreen{};
+  watch().script = answerTheExitPrompt;
+  watch().prompt.background = kit::art::drawPromptBackground();
+  watch().prompt.exitPicture = kit::art::drawExitPicture();
+
+  EXPECT_EQ(winMain("", "", watchTheTicks), 0);
+
+  EXPECT_EQ(watch().prompt.reached,
+            (std::vector<std::string>{"title shown", "prompt opened", "prompt shown", "closed, screen as before",
+                                      "prompt shown again", "exit picture shown"}));
+  EXPECT_FALSE(watch().quitRequested) << "the test had to close the program";
+  EXPECT_EQ(watch().events, (std::vector<std::string>{"started", "window destroyed"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/computer_opponent_services.h"
@@ -168,6 +169,7 @@ public:
   void setBridgeBlownFlag(int16_t value) override { bridgeBlownFlags.push_back(value); }
   void executeAttackMatrixEntry(int16_t start) override { attackEntries.push_back(start); }
   void startComputerTurn() override { ++computerTurnStarts; }
+  void endComputerTurn(int16_t flag, int16_t value) override { computerTurnEnds.push_back({flag, value}); }
   int16_t aiRunMode() const override { return runMode; }
   void setAiRunMode(int16_t mode) override { runMode = mode; }
   void setAiDelay(int16_t ticks) override { delays.push_back(ticks); }
@@ -184,6 +186,7 @@ public:
   std::vector<int16_t> bridgeBlownFlags;
   std::vector<int16_t> attackEntries;
   int computerTurnStarts = 0;
+  std::vector<std::pair<int16_t, int16_t>> computerTurnEnds;
   int16_t runMode = 0;
   std::vector<int16_t> delays;
   std::vector<int16_t> enemyHeldObjectives;  // the objectives the enemy of the side to move holds

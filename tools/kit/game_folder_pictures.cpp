@@ -8,10 +8,12 @@
 #include <utility>
 
 #include "kit/art/background_art.h"
+#include "kit/art/button_frame_art.h"
 #include "kit/art/cursor_art.h"
 #include "kit/art/font_art.h"
 #include "kit/art/indexed_picture.h"
 #include "kit/art/placeholder_art.h"
+#include "kit/art/prompt_art.h"
 #include "kit/picture_files.h"
 
 namespace vostrel::kit {
@@ -30,9 +32,12 @@ constexpr std::array<std::string_view, 6> kArchiveOrder = {kPicts,       kViews,
 constexpr int32_t kSlotCount = 48;
 constexpr int32_t kCursorPicture = 1;
 constexpr int32_t kScreenBackground = 11;
+constexpr int32_t kButtonFramePicture = 14;
 constexpr int32_t kFontPicture = 15;
+constexpr int32_t kPromptPicture = 21;
 constexpr int32_t kTextFontPicture = 24;
 constexpr int32_t kBorderPicture = 25;
+constexpr int32_t kExitPicture = 43;
 
 // Eviction classes: 0 goes first when pictures must make room.
 constexpr int32_t kKeptClass = 4;
@@ -114,6 +119,14 @@ void addBackgrounds(PictureSet& set) {
   set.addEntry(kBackgrounds, "centre1280x1024.bmp", art::drawPanelBackground(1280, 1024));
 }
 
+// The question box and the picture shown on the way out. The exit picture is
+// wanted only once, so it may make room for others until then.
+void addPromptPictures(PictureSet& set) {
+  set.addSlotEntry(kButtonFramePicture, kPicts, "ButtonFrames.bmp", art::drawButtonFramePicture(), true);
+  set.addSlotEntry(kPromptPicture, kPicts, "PromptBackground.bmp", art::drawPromptBackground(), false);
+  set.addSlotEntry(kExitPicture, kStandardSplash, "ExitPicture.bmp", art::drawExitPicture(), false, kStandInClass);
+}
+
 void addBlankSlots(PictureSet& set) {
   for (const BlankSlot& blank : kBlankSlots) {
     PictureDefinition definition = pictureEntry("", "", kKeptClass, false, true);
@@ -132,6 +145,7 @@ GameFolderPictures drawGameFolderPictures() {
   set.addSlotEntry(kFontPicture, kPicts, "BitmapFonts.bmp", art::drawBitmapFontPicture(), true);
   set.addSlotEntry(kTextFontPicture, kPicts, "TextFont.bmp", art::drawTextFontPicture(), true);
   addBackgrounds(set);
+  addPromptPictures(set);
   addBlankSlots(set);
   for (int32_t slot = 1; slot <= kSlotCount; ++slot) {
     if (set.declared(slot)) continue;

@@ -26,11 +26,13 @@ struct GameFolderPictures {
 };
 
 // Pictures 1 to 48: 1 the pointer shapes, 11 the screen background (the
-// title's "Welcome.bmp" until a screen sets another), 15 the bitmap fonts,
-// 24 the proportional font's glyphs, 25 the game screen's border picture
-// "Background.bmp"; 12, 17, 18, 20, 22, 32 and 46 work pictures made blank;
-// every other slot a small numbered stand-in. "Backgrounds.qvr" also holds
-// the other screen backgrounds. Draws everything, so it takes a moment.
+// title's "Welcome.bmp" until a screen sets another), 14 the button frames,
+// 15 the bitmap fonts, 21 the question box's background, 24 the proportional
+// font's glyphs, 25 the game screen's border picture "Background.bmp", 43 the
+// exit picture in "StandardSplash.qvr"; 12, 17, 18, 20, 22, 32 and 46 work
+// pictures made blank; every other slot a small numbered stand-in.
+// "Backgrounds.qvr" also holds the other screen backgrounds. Draws
+// everything, so it takes a moment.
 GameFolderPictures drawGameFolderPictures();
 
 }  // namespace vostrel::kit

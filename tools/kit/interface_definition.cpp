@@ -17,8 +17,8 @@ constexpr int32_t kInformationPictureId = 12;
 constexpr int32_t kMenuPictureId = 13;
 
 constexpr int32_t kLookHotArea = 5;
-constexpr int32_t kMenuWidth = 512;
-constexpr int32_t kMenuHeight = 384;
+constexpr int32_t kMenuWidth = 600;
+constexpr int32_t kMenuHeight = 600;
 
 QviElement customElement(int32_t id, int32_t look, int32_t width, int32_t height, int32_t picture) {
   QviElement made = makeElement(id, kElementCustom, look, width, height);

@@ -14,8 +14,9 @@ namespace vostrel::kit {
 // picture 12 (1024 x 768) over a 1280 x 1024 custom-drawn element one depth
 // below it, so that every press lands on a control and a click is one
 // command. Panel 1 shows picture 22. Panel 2 is the pop-up menu: work
-// picture 32 at depth 1 under the menu's hot area (element 1, number 0) at
-// depth 2, with mouse moves sent to its callback.
+// picture 32 (600 x 600, room for the largest picture menu) at depth 1 under
+// the menu's hot area (element 1, number 0) of the same size at depth 2,
+// with mouse moves sent to its callback.
 InterfaceDefinitionSource kitInterfaceDefinition();
 
 // The file's bytes.

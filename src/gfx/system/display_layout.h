@@ -12,4 +12,13 @@ inline constexpr int32_t kDisplayLayout1280x1024 = 1;
 // and the screen's work picture take the screen's size when they load.
 extern int32_t displayLayout;
 
+// The whole hexes the map view shows in the current layout.
+struct VisibleMapHexes {
+  int columns = 0;
+  int rows = 0;
+};
+inline VisibleMapHexes visibleMapHexes() {
+  return displayLayout == kDisplayLayout1280x1024 ? VisibleMapHexes{35, 27} : VisibleMapHexes{27, 19};
+}
+
 }  // namespace vostrel

@@ -28,8 +28,8 @@
 namespace vostrel {
 namespace {
 
-// The prompt that names why a seat's game may not be loaded.
-constexpr int32_t kSeatRefusedPromptKind = 6;
+// The prompt's reason that names why a seat's game may not be loaded.
+constexpr int32_t kSeatRefusedPromptReason = 6;
 // The map display option that remembers the layout the game was played in.
 
 // What the name of an e-mail turn file says about its game.
@@ -191,7 +191,7 @@ int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t chec
   if (!alreadyPeeked && loadGame(name, kind, true, false) == 0) return kNothingPlayable;
   if (email) {
     if (const uint8_t status = refusedSeatStatus(); status != 0) {
-      screenServices().setPromptKind(kSeatRefusedPromptKind, status);
+      screenServices().setPromptKind(kSeatRefusedPromptReason, status);
       frontEnd().setStartScreenPromptPending(1);
       return kNothingPlayable;
     }

@@ -38,16 +38,6 @@ constexpr int32_t kSecureTagVersion = kSavedGameVersion + 1;
 // save; anything larger is no save of this program.
 constexpr size_t kMaxSaveBytes = 64u << 20;
 
-// The hexes the map view shows in each layout.
-struct ViewSize {
-  int columns;
-  int rows;
-};
-
-ViewSize currentViewSize() {
-  return displayLayout == kDisplayLayout1280x1024 ? ViewSize{35, 27} : ViewSize{27, 19};
-}
-
 // On a map smaller than the view the limit falls below 0: the view then
 // starts at the map's edge.
 int16_t keepInside(int16_t value, int limit) { return static_cast<int16_t>(std::max(0, std::min<int>(value, limit))); }
@@ -131,7 +121,7 @@ int16_t saveGame(int16_t viewColumn, int16_t viewRow, const std::string& name, i
   if (!path) return 0;
   createSaveKindFolder(kind);
 
-  const ViewSize view = currentViewSize();
+  const VisibleMapHexes view = visibleMapHexes();
   int16_t column = keepInside(viewColumn, activeScenario().mapColumns - view.columns);
   int16_t row = keepInside(viewRow, activeScenario().mapRows - view.rows + 1);
 

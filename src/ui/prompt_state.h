@@ -1,8 +1,0 @@
-#pragma once
-
-namespace vostrel {
-
-// A modal prompt is open.
-bool isPromptOpen();
-
-}  // namespace vostrel
