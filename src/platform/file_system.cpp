@@ -55,6 +55,17 @@ bool isFolder(std::string_view path) {
   return statPath(path, info) && S_ISDIR(info.st_mode);
 }
 
+bool isRealFolder(std::string_view path) {
+  const std::string host = toHostPath(path);
+  struct stat info {};
+  return !host.empty() && ::lstat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int64_t lastWriteSeconds(std::string_view path) {
+  struct stat info {};
+  return statPath(path, info) ? static_cast<int64_t>(info.st_mtime) : 0;
+}
+
 bool copyFile(std::string_view from, std::string_view to) {
   struct stat sourceInfo {};
   File source;

@@ -19,6 +19,11 @@ constexpr size_t kMaxPathLength = kMaxFolderLength;
 int64_t fileSize(std::string_view path);
 bool isFile(std::string_view path);
 bool isFolder(std::string_view path);
+// A folder itself, not a link to one (folder walks never follow links).
+bool isRealFolder(std::string_view path);
+// When the file or folder was last written, in seconds since 1970; 0 when
+// there is none under the path.
+int64_t lastWriteSeconds(std::string_view path);
 
 // Copies `from` over `to`, replacing it. The bytes go to a temporary file in
 // the target's folder that is renamed over the target at the end, so a failed

@@ -1,11 +1,8 @@
 #include "ui/file_list_scan.h"
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <limits>
 #include <optional>
-#include <system_error>
 
 #include "data/files/scenario_data_file.h"
 #include "data/files/scenario_file_io.h"
@@ -46,18 +43,11 @@ std::optional<std::string> parentFolder(const std::string& folder) {
   return slash == 0 ? std::string("/") : folder.substr(0, slash);
 }
 
-bool isEnterableFolder(const std::string& hostPath) {
-  std::error_code error;
-  return std::filesystem::symlink_status(hostPath, error).type() == std::filesystem::file_type::directory;
-}
+bool isEnterableFolder(const std::string& hostPath) { return platform::isRealFolder(hostPath); }
 
 int32_t lastWriteSeconds(const std::string& hostPath) {
-  std::error_code error;
-  const std::filesystem::file_time_type written = std::filesystem::last_write_time(hostPath, error);
-  if (error) return 0;
-  const auto seconds =
-      std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written)).time_since_epoch().count();
-  return static_cast<int32_t>(std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(),
+  return static_cast<int32_t>(std::clamp<int64_t>(platform::lastWriteSeconds(hostPath),
+                                                  std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,6 +60,25 @@ TEST_F(FileSystemTest, SizeAndKind) {
     EXPECT_EQ(isFile(path(c.name)), c.file) << c.name;
     EXPECT_EQ(isFolder(path(c.name)), c.folder) << c.name;
   }
+}
+
+TEST_F(FileSystemTest, ARealFolderIsNoLinkToOne) {
+  std::filesystem::create_directory_symlink("folder", folder_.path() / "link-to-folder");
+  const struct {
+    const char* name;
+    bool realFolder;
+  } cases[] = {{"folder", true}, {"FOLDER", true}, {"link-to-folder", false}, {"data.bin", false}, {"missing", false}};
+  for (const auto& c : cases) EXPECT_EQ(isRealFolder(path(c.name)), c.realFolder) << c.name;
+}
+
+TEST_F(FileSystemTest, LastWriteSecondsOfFilesAndFolders) {
+  const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  std::filesystem::last_write_time(folder_.path() / "data.bin", written);
+  const int64_t expected =
+      std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written)).time_since_epoch().count();
+  EXPECT_EQ(lastWriteSeconds(path("data.bin")), expected);
+  EXPECT_GT(lastWriteSeconds(path("folder")), 0);
+  EXPECT_EQ(lastWriteSeconds(path("missing")), 0);
 }
 
 TEST_F(FileSystemTest, CopyReplacesTheTarget) {
