@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -58,6 +59,14 @@ std::string valueText(int16_t key) {
   }
 }
 
+// A value ends at its first line break: a name typed with one (a save's
+// name may hold any character but a separator) would otherwise start a
+// line of its own and be read as a further setting.
+std::string singleLine(std::string value) {
+  value.resize(std::min(value.find_first_of("\r\n"), value.size()));
+  return value;
+}
+
 class OptionsText {
 public:
   void line(std::string_view text) {
@@ -65,7 +74,7 @@ public:
     text_ += "\r\n";
   }
   void keys(std::initializer_list<OptionKey> keys) {
-    for (const OptionKey key : keys) line(std::string(kOptionKeyTexts[key]) + valueText(key));
+    for (const OptionKey key : keys) line(std::string(kOptionKeyTexts[key]) + singleLine(valueText(key)));
   }
   // Texts the program has no use for when empty are left out: reading the
   // file back gives them their defaults.

@@ -333,6 +333,18 @@ TEST_F(OptionsFileTest, WrittenFileReadsBackEveryValue) {
   }
 }
 
+TEST_F(OptionsFileTest, AValueWithALineBreakWritesNoFurtherSetting) {
+  for (const char* name : {"Alpha\nVideoResolution = 1280x1024", "Alpha\r\nVideoResolution = 1280x1024"}) {
+    gameSettings().lastSavedGame = name;
+    const std::string written = encodeOptionsFile();
+    EXPECT_NE(written.find("Last Saved Game = Alpha\r\n"), std::string::npos);
+    startAfresh();
+    applyOptionsText(written);
+    EXPECT_EQ(gameSettings().lastSavedGame, "Alpha");
+    EXPECT_EQ(getDisplayOption(30), 0);
+  }
+}
+
 TEST_F(OptionsFileTest, EmptyEmailTextReadsBackAsItsDefault) {
   gameSettings().emailSecondAddress = "";
   const std::string written = encodeOptionsFile();
