@@ -59,11 +59,11 @@ std::string valueText(int16_t key) {
   }
 }
 
-// A value ends at its first line break: a name typed with one (a save's
+// A value ends before its first line feed: a name typed with one (a save's
 // name may hold any character but a separator) would otherwise start a
 // line of its own and be read as a further setting.
 std::string singleLine(std::string value) {
-  value.resize(std::min(value.find_first_of("\r\n"), value.size()));
+  value.resize(std::min(value.find('\n'), value.size()));
   return value;
 }
 

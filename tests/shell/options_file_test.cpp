@@ -334,15 +334,20 @@ TEST_F(OptionsFileTest, WrittenFileReadsBackEveryValue) {
 }
 
 TEST_F(OptionsFileTest, AValueWithALineBreakWritesNoFurtherSetting) {
-  for (const char* name : {"Alpha\nVideoResolution = 1280x1024", "Alpha\r\nVideoResolution = 1280x1024"}) {
-    gameSettings().lastSavedGame = name;
-    const std::string written = encodeOptionsFile();
-    EXPECT_NE(written.find("Last Saved Game = Alpha\r\n"), std::string::npos);
-    startAfresh();
-    applyOptionsText(written);
-    EXPECT_EQ(gameSettings().lastSavedGame, "Alpha");
-    EXPECT_EQ(getDisplayOption(30), 0);
-  }
+  gameSettings().lastSavedGame = "Alpha\nVideoResolution = 1280x1024";
+  const std::string written = encodeOptionsFile();
+  EXPECT_NE(written.find("Last Saved Game = Alpha\r\n"), std::string::npos);
+  startAfresh();
+  applyOptionsText(written);
+  EXPECT_EQ(gameSettings().lastSavedGame, "Alpha");
+  EXPECT_EQ(getDisplayOption(30), 0);
+
+  // A carriage return inside a value starts no line: it is kept and reads back.
+  gameSettings().lastSavedGame = "Al\rpha";
+  const std::string withReturn = encodeOptionsFile();
+  startAfresh();
+  applyOptionsText(withReturn);
+  EXPECT_EQ(gameSettings().lastSavedGame, "Al\rpha");
 }
 
 TEST_F(OptionsFileTest, EmptyEmailTextReadsBackAsItsDefault) {
