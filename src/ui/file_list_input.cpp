@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gfx/system/ready_graphics.h"
+#include "ui/cursor_shape.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
 #include "platform/millisecond_clock.h"
@@ -60,11 +61,6 @@ std::optional<std::string> folderBehind(const FileListEntry& entry) {
 bool enterFolder(const FileListEntry& entry) {
   const std::optional<std::string> folder = folderBehind(entry);
   return folder && platform::changeFolder(*folder);
-}
-
-void setCursorShape(int32_t shape) {
-  GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics != nullptr && graphics->qvgsGetCursor() != shape) graphics->qvgsSetCursor(shape);
 }
 
 }  // namespace

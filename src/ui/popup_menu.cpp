@@ -2,6 +2,7 @@
 
 #include "gfx/presentation/overlay_slot.h"
 #include "gfx/system/ready_graphics.h"
+#include "ui/cursor_shape.h"
 #include "ui/interface_manager.h"
 #include "ui/popup_menu_drawing.h"
 #include "ui/popup_menu_layout.h"
@@ -23,11 +24,6 @@ constexpr int32_t kMenuPanelDepth = 100;
 
 constexpr int32_t kNormalCursor = 1;
 constexpr int32_t kMenuCursor = 2;
-
-void setCursorShape(int32_t shape) {
-  GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics != nullptr && graphics->qvgsGetCursor() != shape) graphics->qvgsSetCursor(shape);
-}
 
 void repaintScreen() {
   if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsInvalidateScreen(0);
