@@ -1,12 +1,15 @@
 #include "shell/screen_switching.h"
 
 #include "gfx/system/ready_graphics.h"
-#include "shell/prompt.h"
+#include "shell/map_key_commands.h"
 #include "shell/screen_table.h"
 #include "shell/shell_seams.h"
 #include "ui/interface_manager.h"
-#include "ui/popup_menu.h"
 #include "ui/map_screen_services.h"
+#include "ui/popup_menu.h"
+#include "ui/screen/screen_dispatch.h"
+#include "ui/screen/screen_state.h"
+#include "ui/screen/text_entry.h"
 
 namespace vostrel {
 
@@ -37,25 +40,29 @@ void routeToPopupMenu(InputEvent& event) {
   }
 }
 
-// Between switches: the open pop-up menu, else an open prompt, and the
-// current screen's neighbours that watch every event. The current screen
-// and, for keys, the map's key commands get the event with the screen
-// framework, which also hands an open prompt its events.
+// Between switches: the open pop-up menu takes the event from the current
+// screen (the screen framework hands an open prompt its events itself); the
+// reinforcements map and the placement panel watch every event, and keys go
+// on to the map's key commands whatever took them before.
 void routeInput(InputEvent& event) {
   if (isPopupMenuOpen()) {
     routeToPopupMenu(event);
-  } else if (isPromptOpen()) {
-    handlePromptEvent(event);
+  } else {
+    dispatchScreenEvent(event);
   }
   FrontEndScreenServices& frontEnd = frontEndScreens();
   if (frontEnd.isReinforcementScreenOpen()) frontEnd.clickReinforcementMap(event);
   MapScreenServices& map = mapScreen();
   if (map.isMainScreenCurrent()) map.placementPanelEvent(event);
+  if (event.type == kEventKey) mapKeyCommands(event);
 }
 
-// The event that triggers a switch is used up by it.
+// The event that triggers a switch is used up by it. Nothing of the old
+// screen may outlive it: its menu, the field being typed into, its table.
 void switchScreen() {
   closePopupMenu(nullptr);
+  cancelTextEntry();
+  closeScreen();
   openScreenByNumber(requestedScreen);
   pausePresentation(false);
   requestedScreen = kNoScreen;

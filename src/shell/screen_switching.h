@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/input_event.h"
+#include "ui/screen/screen_pictures.h"
 
 namespace vostrel {
 
@@ -22,8 +23,6 @@ int32_t ignorePanelEvent(InputEvent& event);
 void restartMainInput(const char* emailGameName);
 void setBriefingTurn(int16_t turn);
 int16_t loadScreenBackground(int16_t background, bool loadNow);
-void clearScreenRect(int32_t x, int32_t y, int32_t width, int32_t height, bool lockHeld);
-void restoreDialogBackdrop(bool lockHeld);
 void drawScreenBorders(bool lockHeld);
 
 // The openers of the screens of later subsystems, by screen number: a screen

@@ -29,6 +29,7 @@
 #include "shell/options_file.h"
 #include "shell/save_game_as.h"
 #include "shell/screen_switching.h"
+#include "shell/shell_screen_prompts.h"
 #include "shell/shell_screen_services.h"
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
@@ -37,6 +38,7 @@
 #include "shell/start_up_graphics.h"
 #include "shell/stopwatch.h"
 #include "ui/interface_manager.h"
+#include "ui/screen/text_entry.h"
 #include "ui/ui_colours.h"
 
 namespace vostrel {
@@ -108,6 +110,7 @@ std::optional<StartUpFailure> startPictures(bool startOnEmail) {
   loadStartPictures(graphics, archives, pictureCounters);
   createWorkPictures(graphics);
   graphics.qvgsSetCursor(kStartCursorShape);
+  setTextEntryPicture(kScreenWorkPicture);
   return std::nullopt;
 }
 
@@ -193,6 +196,7 @@ int startUp() {
   }
   // Before anything can ask for a screen or save a game.
   installShellScreenServices();
+  installShellScreenPrompts();
   installShellSavedGames(true);
   if (auto failure = createStartObjects()) {
     reportStartUpFailure(*failure);

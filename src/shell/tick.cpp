@@ -14,9 +14,9 @@
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
 #include "shell/stopwatch.h"
-#include "ui/map_screen_services.h"
 #include "shell/prompt.h"
-#include "ui/text_entry_state.h"
+#include "ui/map_screen_services.h"
+#include "ui/screen/text_entry.h"
 
 namespace vostrel {
 
@@ -117,8 +117,12 @@ int runTick(uint32_t) {
   // An open prompt holds the game still.
   if (!isPromptOpen()) {
     mapScreen().refreshGamePanels();
-    // While a field is being edited the map keeps still.
-    if (!isTextEntryActive()) runMapStep();
+    // While a field is being edited its caret blinks and the map keeps still.
+    if (isTextEntryActive()) {
+      blinkTextEntryCaret(0, 0);
+    } else {
+      runMapStep();
+    }
     mapScreen().tickDieRollPopup();
     stepMoveAnimationForTick();
   }

@@ -106,12 +106,6 @@ void centringOffset(int16_t& dx, int16_t& dy) {
   dy = static_cast<int16_t>((graphics->qvgsGetScreenHeight() - kSmallScreenHeight) / 2);
 }
 
-template <typename Visit>
-void forEachControl(ControlRecord* table, Visit visit) {
-  if (table == nullptr) return;
-  for (ControlRecord* control = table; control->kind != kControlTableEnd; ++control) visit(*control);
-}
-
 }  // namespace
 
 void initControlLayout(ControlRecord* table, const ControlLayoutOverride* overrides) {

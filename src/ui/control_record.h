@@ -83,4 +83,11 @@ struct ControlRecord {
   std::array<int16_t, kControlLayoutCount> layoutH{};
 };
 
+// Visits every control of a table up to its end record; nothing for null.
+template <typename Visit>
+void forEachControl(ControlRecord* table, Visit visit) {
+  if (table == nullptr) return;
+  for (ControlRecord* control = table; control->kind != kControlTableEnd; ++control) visit(*control);
+}
+
 }  // namespace vostrel

@@ -50,6 +50,32 @@ public:
   // the counter sheets of the nationality and side.
   virtual void drawPopupItemPicture(int16_t type, int16_t id, int32_t picture, int32_t x, int32_t y,
                                     int16_t nationality, int16_t side) = 0;
+
+  // The map's share of a screen's pointer events: `type` is the event's type
+  // as the map handler should take it, `held` whether the button is held or
+  // the map is being dragged, `pressed` whether the event is the press itself.
+  virtual void mapPointerEvent(InputEvent& event, int32_t type, int16_t held, int16_t pressed) = 0;
+  // The magnifier while Alt is held; `begin` on its first event.
+  virtual void magnifierPointerEvent(InputEvent& event, int16_t begin) = 0;
+  // A press or drag on the overview map moves the view.
+  virtual void overviewMapClick(InputEvent& event) = 0;
+  // These panels cover the foot of the map window while they are open.
+  virtual bool isDropZonePanelOpen() const = 0;
+  virtual bool isCapturePanelOpen() const = 0;
+  // The placement panel keeps its own pointer shape.
+  virtual bool isPointerInPlacementPanel(int32_t x, int32_t y) const = 0;
+
+  // What the map's keys do on the main game screen.
+  // Commits the selected stack to the open battle, or withdraws it.
+  virtual void toggleSelectedStackInBattle() = 0;
+  virtual void selectNextUnitInStack() = 0;
+  // The computer opponent's fire and attack views of the map.
+  virtual void toggleAiFireOverlay() = 0;
+  virtual void toggleAiAttackOverlay() = 0;
+  // The function keys' hex-information overlays and the undo key (26).
+  virtual void handleOverlayKey(int32_t key) = 0;
+  // Shows the open battle's attackers standing in the hex.
+  virtual void showBattleAttackersInHex(int32_t column, int32_t row) = 0;
 };
 
 class HeadlessMapScreen : public MapScreenServices {
@@ -70,6 +96,18 @@ public:
   void suspendSidePanelPointer() override {}
   // Without the counter drawing an item shows only its frame.
   void drawPopupItemPicture(int16_t, int16_t, int32_t, int32_t, int32_t, int16_t, int16_t) override {}
+  void mapPointerEvent(InputEvent&, int32_t, int16_t, int16_t) override {}
+  void magnifierPointerEvent(InputEvent&, int16_t) override {}
+  void overviewMapClick(InputEvent&) override {}
+  bool isDropZonePanelOpen() const override { return false; }
+  bool isCapturePanelOpen() const override { return false; }
+  bool isPointerInPlacementPanel(int32_t, int32_t) const override { return false; }
+  void toggleSelectedStackInBattle() override {}
+  void selectNextUnitInStack() override {}
+  void toggleAiFireOverlay() override {}
+  void toggleAiAttackOverlay() override {}
+  void handleOverlayKey(int32_t) override {}
+  void showBattleAttackersInHex(int32_t, int32_t) override {}
 };
 
 inline MapScreenServices& mapScreen() { return installedService<MapScreenServices, HeadlessMapScreen>().get(); }

@@ -14,8 +14,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kScreenBackgroundPicture = 11;
-constexpr int32_t kScreenWorkPicture = 12;
 // The screen under the menu shows through its black ground at this level.
 constexpr int32_t kUnderMenuBlend = 7;
 constexpr int32_t kNotKeyed = 0;

@@ -1,11 +1,24 @@
-// What the main input does with an event while a pop-up menu or a prompt is
-// open, and with an open menu when a screen switch is pending.
+// What the main input does with an event: who sees it, in which order,
+// while a pop-up menu or a prompt is open, and what a pending screen switch
+// clears away.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "rules/map/display_switches.h"
 #include "shell/prompt.h"
 #include "shell/screen_switching.h"
+#include "shell/shell_screen_prompts.h"
+#include "shell/shell_seams.h"
+#include "support/recording_map_view.h"
+#include "ui/front_end_screen_services.h"
+#include "ui/map_screen_services.h"
 #include "ui/popup_menu_fixture.h"
+#include "ui/screen/screen_prompt_services.h"
+#include "ui/screen/screen_state.h"
+#include "ui/screen/text_entry.h"
 
 namespace vostrel {
 namespace {
@@ -19,20 +32,71 @@ int16_t countScroll(int16_t, PopupMenuItem*) {
 
 void openNothing(int16_t) {}
 
+// Everyone the main input hands an event to between switches, recording who
+// got which event type in order: the current screen through its open prompt,
+// the reinforcements map, the placement panel and, through the Enter key's
+// music command, the map's key commands.
+class EventWatchers : public ScreenPromptServices,
+                      public NoFrontEndScreens,
+                      public HeadlessMapScreen,
+                      public SilentShell {
+public:
+  EventWatchers() {
+    installScreenPrompts(this);
+    installFrontEndScreens(this);
+    installMapScreen(this);
+    installShellSound(this);
+  }
+  ~EventWatchers() override {
+    installScreenPrompts(nullptr);
+    installFrontEndScreens(nullptr);
+    installMapScreen(nullptr);
+    installShellSound(nullptr);
+  }
+  EventWatchers(const EventWatchers&) = delete;
+  EventWatchers& operator=(const EventWatchers&) = delete;
+
+  bool isPromptOpen() const override { return true; }
+  int16_t handlePromptEvent(InputEvent& event) override {
+    seen.push_back("screen " + std::to_string(event.type));
+    return 0;
+  }
+  void showExitPrompt() override {}
+  void showAbandonScenarioPrompt() override {}
+  bool isReinforcementScreenOpen() const override { return true; }
+  void clickReinforcementMap(InputEvent& event) override {
+    seen.push_back("reinforcements " + std::to_string(event.type));
+  }
+  bool isMainScreenCurrent() const override { return true; }
+  void placementPanelEvent(InputEvent& event) override { seen.push_back("placement " + std::to_string(event.type)); }
+  void playNextMusicTrack() override { seen.push_back("key commands"); }
+
+  std::vector<std::string> seen;
+};
+
 class MainInputRoutingTest : public test::PopupMenuTest {
 protected:
   void SetUp() override {
     PopupMenuTest::SetUp();
     resetPromptState();
+    installShellScreenPrompts();
     scrolls = 0;
   }
   void TearDown() override {
+    cancelTextEntry();
+    closeScreen();
+    installScreenPrompts(nullptr);
     resetPromptState();
     clearScreenOpeners();
     PopupMenuTest::TearDown();
   }
 
+  // A screen without controls: the framework hands an open prompt its
+  // events only while a screen is up.
+  void openEmptyScreen() { openScreen(emptyTable_, 0, nullptr, nullptr, nullptr, 1); }
+
   PopupMenuItem items_[3] = {test::textItem(4, "Alpha"), test::textItem(7, "Beta"), test::listEnd()};
+  ControlRecord emptyTable_[1];
 };
 
 TEST_F(MainInputRoutingTest, AnOpenMenuTakesPressesAndTheWheelAndNothingElseReachesThePrompt) {
@@ -73,7 +137,8 @@ TEST_F(MainInputRoutingTest, ASwitchClosesTheMenuWithoutChoosing) {
   EXPECT_EQ(pendingScreen(), kNoScreen);
 }
 
-TEST_F(MainInputRoutingTest, WithoutAMenuAnOpenPromptGetsTheEvent) {
+TEST_F(MainInputRoutingTest, WithoutAMenuAnOpenPromptOverTheScreenGetsTheEvent) {
+  openEmptyScreen();
   PromptState& prompt = promptState();
   prompt.open = 1;
   prompt.x = 202;
@@ -82,6 +147,62 @@ TEST_F(MainInputRoutingTest, WithoutAMenuAnOpenPromptGetsTheEvent) {
   InputEvent move{.type = kEventMove, .x = 202 + 366 + 10, .y = 235 + 220 + 10};
   handleMainInput(move);
   EXPECT_EQ(prompt.hovered, 1);
+}
+
+TEST_F(MainInputRoutingTest, EveryoneGetsTheEventInOrderAndKeysGoOnToTheKeyCommands) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    std::vector<std::string> seen;
+  };
+  const std::vector<Case> cases = {
+      {"Enter", 5, {"screen 5", "reinforcements 5", "placement 5", "key commands"}},
+      {"a pointer move", 10, {"screen 10", "reinforcements 10", "placement 10"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openEmptyScreen();
+    EventWatchers watchers;
+    InputEvent event{.type = c.type, .elementId = 13};
+    EXPECT_EQ(handleMainInput(event), 0);
+    EXPECT_EQ(watchers.seen, c.seen);
+  }
+}
+
+TEST_F(MainInputRoutingTest, UnderAnOpenMenuTheScreenMissesTheKeyButTheOthersStillGetIt) {
+  ControlRecord field = listField(items_, 200, 150);
+  openEmptyScreen();
+  ASSERT_TRUE(openPopupMenu(field));
+  EventWatchers watchers;
+  InputEvent enter{.type = 5, .elementId = 13};
+  handleMainInput(enter);
+  EXPECT_TRUE(isPopupMenuOpen());
+  EXPECT_EQ(watchers.seen, (std::vector<std::string>{"reinforcements 5", "placement 5", "key commands"}));
+}
+
+TEST_F(MainInputRoutingTest, ASwitchDropsTheFieldBeingTypedIntoAndTheScreenAndEatsTheEvent) {
+  test::RecordingMapView view;
+  char text[8] = "";
+  ControlRecord table[2];
+  table[0].kind = kControlTextEntry;
+  table[0].id = 20;
+  table[0].caption = text;
+  table[0].maxLength = 6;
+  openScreen(table, 0, nullptr, nullptr, nullptr, 1);
+  beginTextEntry(table[0]);
+  ASSERT_TRUE(isTextEntryActive());
+  setScreenOpener(5, openNothing);
+
+  requestScreen(5);
+  InputEvent key{.type = 5, .elementId = 'a'};
+  handleMainInput(key);
+
+  EXPECT_FALSE(isTextEntryActive());
+  EXPECT_FALSE(isCurrentScreen(table));
+  EXPECT_EQ(screenState().table, nullptr);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(getDisplayOption(10), 0);  // the key the switch used up toggled nothing
+  EXPECT_EQ(pendingScreen(), kNoScreen);
 }
 
 }  // namespace

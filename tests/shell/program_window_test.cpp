@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/colour_packing.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
@@ -23,7 +24,9 @@
 #include "shell/shell_seams.h"
 #include "shell/start_up.h"
 #include "start_up_fixture.h"
+#include "support/test_screen.h"
 #include "ui/interface_manager.h"
+#include "ui/screen/text_entry.h"
 
 namespace vostrel {
 namespace {
@@ -32,6 +35,8 @@ using ScreenPoint = std::array<int32_t, 2>;
 
 // Points of the title background away from where the pointer may stand.
 constexpr std::array<ScreenPoint, 4> kProbes{{{300, 500}, {512, 200}, {900, 700}, {620, 650}}};
+// Points of the same background that the test screen's controls leave free.
+constexpr std::array<ScreenPoint, 4> kTestScreenProbes{{{300, 500}, {512, 200}, {700, 150}, {100, 600}}};
 // Points of a 1280 x 1024 screen around the centred 1024 x 768 title.
 constexpr std::array<ScreenPoint, 4> kBorderProbes{{{64, 500}, {1216, 300}, {640, 64}, {900, 960}}};
 // Ten seconds of ticks before the test gives up waiting for the picture.
@@ -44,6 +49,16 @@ constexpr ScreenPoint kYesButton{202 + 86 + 83, 235 + 220 + 22};
 constexpr ScreenPoint kNoButton{202 + 366 + 83, 235 + 220 + 22};
 // Points of the prompt's background that no line or button covers.
 constexpr std::array<ScreenPoint, 3> kPromptProbes{{{30, 190}, {40, 240}, {600, 280}}};
+// The test screen's first picture button (60 x 30 at (40, 160)), its text
+// entry (240 x 20 at (40, 40)) and its exit button (16 x 14 at (1001, 3)).
+constexpr ScreenPoint kFirstButton{40 + 30, 160 + 15};
+// A point of that button up and left of the pointer, so that the cursor
+// drawn at the pointer never covers it.
+constexpr ScreenPoint kFirstButtonProbe{40 + 4, 160 + 4};
+constexpr ScreenPoint kEntryField{40 + 120, 40 + 10};
+// The entry's box with its outline, (w + 8) x (h + 8).
+constexpr PictureRect kEntryBox{40, 40, 40 + 248, 40 + 28};
+constexpr ScreenPoint kExitButton{1001 + 8, 3 + 7};
 // Five seconds of ticks for each step of the prompt's run.
 constexpr int32_t kStepGiveUpTicks = 200;
 constexpr int32_t kSettleTicks = 4;
@@ -70,15 +85,31 @@ std::ostream& operator<<(std::ostream& out, const ShownWindow& window) {
              << window.width << " x " << window.height;
 }
 
-enum class PromptStep { pointAtNo, settle, awaitPrompt, awaitClose, awaitSecondPrompt, awaitExitPicture, awaitEnd };
+enum class PromptStep {
+  pointAtButton,
+  awaitHover,
+  awaitArmed,
+  awaitCommand,
+  awaitEntry,
+  awaitTyped,
+  awaitEntryEnd,
+  settle,
+  awaitPrompt,
+  awaitClose,
+  settleAgain,
+  awaitSecondPrompt,
+  awaitExitPicture,
+  awaitEnd
+};
 
-// The exit prompt's run over the title: where it stands and what it reached.
+// The run over the test screen: where it stands and what it reached.
 struct PromptRun {
   kit::BmpImage background;  // as the kit draws pictures 21 and 43
   kit::BmpImage exitPicture;
-  PromptStep step = PromptStep::pointAtNo;
+  PromptStep step = PromptStep::pointAtButton;
   int32_t stepStart = 0;
-  std::vector<uint16_t> before;  // the front buffer before the prompt opened
+  std::vector<uint16_t> entryBefore;  // the front buffer before anything was typed
+  std::vector<uint16_t> before;       // the front buffer before the prompt opened
   std::vector<std::string> reached;
 };
 
@@ -91,6 +122,7 @@ bool closeAtOnce(Watch&) { return false; }
 struct Watch {
   kit::BmpImage welcome;
   TitleScreen screen;
+  std::span<const ScreenPoint> probes = kProbes;
   TitleScript script = closeAtOnce;
   int32_t ticksSwitched = 0;
   int32_t ticks = 0;
@@ -138,7 +170,7 @@ bool frontBufferShowsWelcome(GraphicsSystem& graphics) {
   const TitleScreen& screen = watch().screen;
   const PictureSurface* front = graphics.qvgsGetPrimarySurface();
   if (front == nullptr || front->width != screen.width || front->height != screen.height) return false;
-  if (!frontShowsPicture(graphics, *front, watch().welcome, {screen.left, screen.top}, kProbes)) return false;
+  if (!frontShowsPicture(graphics, *front, watch().welcome, {screen.left, screen.top}, watch().probes)) return false;
   if (screen.width == watch().welcome.width) return true;
   for (const auto& [x, y] : kBorderProbes) {
     if (frontPixel(*front, x, y) != 0) return false;  // black in either pixel format
@@ -174,16 +206,18 @@ std::vector<uint16_t> frontBuffer() {
   return {front->pixels.begin(), front->pixels.end()};
 }
 
-// Pixels of the front buffer that differ from `before`, the cursor's aside.
-int32_t changedSince(const std::vector<uint16_t>& before) {
+// Pixels of the front buffer inside `area` (the whole screen when empty)
+// that differ from `before`, the cursor's aside.
+int32_t changedSince(const std::vector<uint16_t>& before, PictureRect area = {}) {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return -1;
   const DisplayLock lock(graphics);
   const PictureSurface* front = graphics->qvgsGetPrimarySurface();
   if (front == nullptr || front->pixels.size() != before.size()) return -1;
+  if (area.right == 0) area = {0, 0, front->width, front->height};
   int32_t changed = 0;
-  for (int32_t y = 0; y < front->height; ++y) {
-    for (int32_t x = 0; x < front->width; ++x) {
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    for (int32_t x = area.left; x < area.right; ++x) {
       const size_t at = static_cast<size_t>(y) * static_cast<size_t>(front->width) + static_cast<size_t>(x);
       if (front->pixels[at] != before[at] && !underCursor(*graphics, x, y)) ++changed;
     }
@@ -199,6 +233,24 @@ bool frontShows(const kit::BmpImage& picture, ScreenPoint corner, std::span<cons
   return front != nullptr && frontShowsPicture(*graphics, *front, picture, corner, probes);
 }
 
+// Whether the front buffer shows the colour at the point.
+bool frontShowsColour(ScreenPoint at, uint32_t rgb) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return false;
+  const DisplayLock lock(graphics);
+  const PictureSurface* front = graphics->qvgsGetPrimarySurface();
+  if (front == nullptr || underCursor(*graphics, at[0], at[1])) return false;
+  return frontPixel(*front, at[0], at[1]) == packColour(graphics->qvgsIsRgb555(), static_cast<uint8_t>(rgb >> 16),
+                                                        static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
+}
+
+bool commandRan(int16_t id) {
+  for (const test::TestScreenCommand& command : test::testScreenLog().commands) {
+    if (command.id == id) return true;
+  }
+  return false;
+}
+
 void injectLeftButton(ScreenPoint at, bool pressed) {
   EXPECT_TRUE(platform::injectButton(platform::PointerButton::left, pressed, 1, at[0], at[1]));
 }
@@ -210,10 +262,12 @@ void clickAt(ScreenPoint at) {
   injectLeftButton(at, false);
 }
 
-// Opens the exit prompt over the title, answers "No", opens it again and
-// answers "Yes", then presses once the exit picture shows, which should end
-// the program. Each step waits for what the one before should have shown.
-bool answerTheExitPrompt(Watch& w) {
+// Drives the test screen as a user would: hovers over a button, presses and
+// releases it, types into the text entry, then opens the exit prompt with
+// the exit button, answers "No", opens it again and answers "Yes", and
+// presses once the exit picture shows, which should end the program. Each
+// step waits for what the one before should have shown.
+bool driveTheTestScreen(Watch& w) {
   PromptRun& run = w.prompt;
   const auto moveOn = [&](PromptStep next, const char* milestone) {
     run.reached.emplace_back(milestone);
@@ -222,31 +276,77 @@ bool answerTheExitPrompt(Watch& w) {
     return true;
   };
   const bool stillWaiting = w.ticks - run.stepStart < kStepGiveUpTicks;
+  const bool settled = w.ticks - run.stepStart >= kSettleTicks;
   switch (run.step) {
-    case PromptStep::pointAtNo:
-      // The pointer stands where it will answer before the screen is taken,
-      // so that whatever the title does about it is in both pictures.
-      EXPECT_TRUE(platform::injectPointerMove(kNoButton[0], kNoButton[1], 0));
-      return moveOn(PromptStep::settle, "title shown");
+    case PromptStep::pointAtButton:
+      EXPECT_TRUE(platform::injectPointerMove(kFirstButton[0], kFirstButton[1], 0));
+      return moveOn(PromptStep::awaitHover, "screen shown");
+    case PromptStep::awaitHover:
+      if (!frontShowsColour(kFirstButtonProbe, test::kTestButtonLookRgb[1])) return stillWaiting;
+      injectLeftButton(kFirstButton, true);
+      return moveOn(PromptStep::awaitArmed, "hover shown");
+    case PromptStep::awaitArmed:
+      if (!frontShowsColour(kFirstButtonProbe, test::kTestButtonLookRgb[2])) return stillWaiting;
+      injectLeftButton(kFirstButton, false);
+      return moveOn(PromptStep::awaitCommand, "press shown");
+    case PromptStep::awaitCommand:
+      if (!commandRan(test::kTestFirstButtonId) || !frontShowsColour(kFirstButtonProbe, test::kTestButtonLookRgb[1])) {
+        return stillWaiting;
+      }
+      run.entryBefore = frontBuffer();
+      clickAt(kEntryField);
+      return moveOn(PromptStep::awaitEntry, "command run");
+    case PromptStep::awaitEntry:
+      if (!isTextEntryActive()) return stillWaiting;
+      EXPECT_TRUE(platform::injectText("Q"));
+      return moveOn(PromptStep::awaitTyped, "entry begun");
+    case PromptStep::awaitTyped:
+      // The first key typed replaces the whole text.
+      if (textEntryState().text != "Q") {
+        if (!stillWaiting) ADD_FAILURE() << "the entry holds \"" << textEntryState().text << "\"";
+        return stillWaiting;
+      }
+      // Ended as a screen's command ends it: the field is drawn once more,
+      // without its caret, at the next event.
+      endTextEntry();
+      EXPECT_TRUE(platform::injectPointerMove(kTestScreenProbes[0][0], kTestScreenProbes[0][1], 0));
+      return moveOn(PromptStep::awaitEntryEnd, "typed");
+    case PromptStep::awaitEntryEnd:
+      if (changedSince(run.entryBefore, kEntryBox) <= 0) return stillWaiting;
+      // The pointer stands where it will open the prompt before the screen
+      // is taken, so that its hover is in both pictures.
+      EXPECT_TRUE(platform::injectPointerMove(kExitButton[0], kExitButton[1], 0));
+      return moveOn(PromptStep::settle, "typing shown");
     case PromptStep::settle:
-      if (w.ticks - run.stepStart < kSettleTicks) return true;
-      run.before = frontBuffer();
-      showPrompt(nullptr, kPromptExitGame);
-      return moveOn(PromptStep::awaitPrompt, "prompt opened");
+      // The screen stands still once two looks a few ticks apart agree.
+      if (!settled) return true;
+      if (run.before.empty() || changedSince(run.before) != 0) {
+        run.before = frontBuffer();
+        run.stepStart = w.ticks;
+        return true;
+      }
+      clickAt(kExitButton);
+      return moveOn(PromptStep::awaitPrompt, "exit clicked");
     case PromptStep::awaitPrompt:
       if (!frontShows(run.background, kPromptCorner, kPromptProbes)) return stillWaiting;
       clickAt(kNoButton);
       return moveOn(PromptStep::awaitClose, "prompt shown");
     case PromptStep::awaitClose:
-      if (isPromptOpen() || changedSince(run.before) != 0) {
-        if (!stillWaiting) {
-          ADD_FAILURE() << (isPromptOpen() ? "the prompt stayed open after the click on \"No\""
-                                           : std::to_string(changedSince(run.before)) + " pixels changed");
-        }
+      if (isPromptOpen()) return stillWaiting;
+      EXPECT_TRUE(platform::injectPointerMove(kExitButton[0], kExitButton[1], 0));
+      return moveOn(PromptStep::settleAgain, "prompt closed");
+    case PromptStep::settleAgain: {
+      // A field drawn singly repaints only its own rectangle, so the foot of
+      // its edit fill may stay on the screen until the whole screen is
+      // repainted, as it is when the prompt closes: its box is left out.
+      const int32_t outsideEntryBox = changedSince(run.before) - changedSince(run.before, kEntryBox);
+      if (!settled || outsideEntryBox != 0) {
+        if (!stillWaiting) ADD_FAILURE() << outsideEntryBox << " pixels changed";
         return stillWaiting;
       }
-      showPrompt(nullptr, kPromptExitGame);
-      return moveOn(PromptStep::awaitSecondPrompt, "closed, screen as before");
+      clickAt(kExitButton);
+      return moveOn(PromptStep::awaitSecondPrompt, "screen as before");
+    }
     case PromptStep::awaitSecondPrompt:
       if (!frontShows(run.background, kPromptCorner, kPromptProbes)) return stillWaiting;
       clickAt(kYesButton);
@@ -291,7 +391,11 @@ protected:
     watch() = Watch{};
     watch().welcome = kit::art::drawWelcomeBackground();
   }
-  ~ProgramWindowTest() override { installShellSound(nullptr); }
+  // The way out leaves the exit prompt's state behind.
+  ~ProgramWindowTest() override {
+    installShellSound(nullptr);
+    resetPromptState();
+  }
 
   // Runs the program until the title has shown and it closed again.
   void runUntilTheTitleShows(const TitleScreen& screen) {
@@ -325,21 +429,30 @@ TEST_F(ProgramWindowTest, OptionsFileAsksForTheLargeWindow) {
   EXPECT_EQ(watch().window, (ShownWindow{1, 1, 1280, 1024}));
 }
 
-// The exit prompt in the running program: "No" leaves the screen as it was;
+// The test screen in the running program shows hover, press and typing; its
+// exit button opens the exit prompt. "No" leaves the screen as it was;
 // "Yes" shows the exit picture, and a press then ends the program, which
 // leaves its message loop with 0.
-TEST_F(ProgramWindowTest, ExitPromptAnswersNoThenYesAndThePressEndsTheProgram) {
+TEST_F(ProgramWindowTest, TheTestScreenAnswersTheUserAndItsExitButtonEndsTheProgram) {
   root_.writeFile("build/game/TEV_window", "");
+  test::resetTestScreen();
+  // As a screen with fields does, so that a field whose entry ended is drawn
+  // normally at the next event.
+  test::testScreenLog().wantedStates[test::kTestTextEntryId] = 0;
+  setScreenOpener(2, test::openTestScreen);
   watch().screen = TitleScreen{};
-  watch().script = answerTheExitPrompt;
+  watch().probes = kTestScreenProbes;
+  watch().script = driveTheTestScreen;
   watch().prompt.background = kit::art::drawPromptBackground();
   watch().prompt.exitPicture = kit::art::drawExitPicture();
 
   EXPECT_EQ(winMain("", "", watchTheTicks), 0);
+  clearScreenOpeners();
 
   EXPECT_EQ(watch().prompt.reached,
-            (std::vector<std::string>{"title shown", "prompt opened", "prompt shown", "closed, screen as before",
-                                      "prompt shown again", "exit picture shown"}));
+            (std::vector<std::string>{"screen shown", "hover shown", "press shown", "command run", "entry begun",
+                                      "typed", "typing shown", "exit clicked", "prompt shown", "prompt closed",
+                                      "screen as before", "prompt shown again", "exit picture shown"}));
   EXPECT_FALSE(watch().quitRequested) << "the test had to close the program";
   EXPECT_EQ(watch().events, (std::vector<std::string>{"started", "window destroyed"}));
 }

@@ -148,18 +148,6 @@ protected:
     return true;
   }
 
-  static PictureDefinition blankPicture(int32_t width, int32_t height) {
-    PictureDefinition definition = kit::pictureEntry(kPictureArchive, "", 2, false, true);
-    definition.width = width;
-    definition.height = height;
-    return definition;
-  }
-
-  uint16_t pixel(uint32_t rgb) const {
-    return packColour(graphics_.qvgsIsRgb555(), static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                      static_cast<uint8_t>(rgb));
-  }
-
   // A work picture whose every pixel differs from its neighbours.
   void paintWorkPicture() {
     PictureSurface* surface = graphics_.qvgsGetPictureSurface(12);

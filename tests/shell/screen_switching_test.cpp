@@ -214,7 +214,7 @@ TEST_F(ScreenSwitchingTest, EventsBetweenSwitchesReachTheScreensThatWatchThem) {
     screens_.mainScreen = test.mainScreen;
     screens_.reinforcements = test.reinforcements;
     screens_.calls.clear();
-    InputEvent key{.type = kEventKey, .elementId = 'w'};
+    InputEvent key{.type = kEventKey, .elementId = 'g'};
     handleMainInput(key);
     EXPECT_EQ(screens_.calls, test.expected);
     EXPECT_TRUE(steps().empty());

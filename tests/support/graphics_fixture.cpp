@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "gfx/colour_packing.h"
 #include "gfx/system/display_layout.h"
 #include "kit/picture_files.h"
 
@@ -36,6 +37,18 @@ uint16_t GraphicsTest::pixelAt(int32_t picture, int32_t x, int32_t y) const {
   const PictureSurface* surface = graphics_.qvgsGetPictureSurface(picture);
   if (surface == nullptr || !surfaceHolds(*surface, x, y, 1, 1)) return 0xDEAD;
   return surface->pixels[static_cast<size_t>(y) * static_cast<size_t>(surface->width) + static_cast<size_t>(x)];
+}
+
+uint16_t GraphicsTest::pixel(uint32_t rgb) const {
+  return packColour(graphics_.qvgsIsRgb555(), static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                    static_cast<uint8_t>(rgb));
+}
+
+PictureDefinition blankPicture(int32_t width, int32_t height) {
+  PictureDefinition definition = kit::pictureEntry(kPictureArchive, "", 2, false, true);
+  definition.width = width;
+  definition.height = height;
+  return definition;
 }
 
 }  // namespace vostrel::test

@@ -14,6 +14,10 @@ inline constexpr std::string_view kPictureArchive = "Pics.qvr";
 inline constexpr int32_t kLayout1024x768Mode = 2;
 inline constexpr int32_t kLayout1280x1024Mode = 3;
 
+// A blank, keyed picture of the given size for the definition file, with no
+// file behind it: the test fills it itself.
+PictureDefinition blankPicture(int32_t width, int32_t height);
+
 // A graphics system started headless (SDL's dummy video driver unless another
 // is asked for) on a definition file and one archive made in the test's folder.
 // Restores the process-wide display settings the tests change.
@@ -30,6 +34,8 @@ protected:
 
   // A pixel of a loaded surface picture.
   uint16_t pixelAt(int32_t picture, int32_t x, int32_t y) const;
+  // A 0xRRGGBB colour as a pixel of the running display.
+  uint16_t pixel(uint32_t rgb) const;
 
   GraphicsSystem graphics_;
 };

@@ -47,7 +47,7 @@ public:
   bool isTutorialActive() const override { return true; }
 };
 
-class CountingEditorScreens : public EditorScreenServices {
+class CountingEditorScreens : public NoEditorScreens {
 public:
   void refreshStartMenuLists() override { ++refreshes; }
   int refreshes = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {
@@ -25,6 +27,17 @@ public:
 
 private:
   GraphicsSystem* graphics_;
+};
+
+// The display lock for a scope unless the caller already holds it.
+class DisplayLockUnlessHeld {
+public:
+  DisplayLockUnlessHeld(GraphicsSystem* graphics, bool held) {
+    if (!held) lock_.emplace(graphics);
+  }
+
+private:
+  std::optional<DisplayLock> lock_;
 };
 
 }  // namespace vostrel

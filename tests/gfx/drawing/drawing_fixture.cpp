@@ -7,13 +7,6 @@
 
 namespace vostrel::test {
 
-PictureDefinition blankPicture(int32_t width, int32_t height) {
-  PictureDefinition picture = kit::pictureEntry(kPictureArchive, "", 2, false, true);
-  picture.width = width;
-  picture.height = height;
-  return picture;
-}
-
 bool DrawingTest::startBlank(const std::vector<Size>& sizes) {
   std::vector<PictureDefinition> pictures;
   for (const Size& size : sizes) pictures.push_back(blankPicture(size.width, size.height));

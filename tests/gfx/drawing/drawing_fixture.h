@@ -9,9 +9,6 @@
 
 namespace vostrel::test {
 
-// A blank, keyed picture of the given size for the definition file.
-PictureDefinition blankPicture(int32_t width, int32_t height);
-
 // A graphics system on the 1024 x 768 screen with pictures to draw into.
 class DrawingTest : public GraphicsTest {
 protected:

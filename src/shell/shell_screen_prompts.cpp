@@ -1,0 +1,25 @@
+#include "shell/shell_screen_prompts.h"
+
+#include "shell/prompt.h"
+#include "ui/screen/screen_prompt_services.h"
+
+namespace vostrel {
+
+namespace {
+
+class ShellScreenPrompts : public ScreenPromptServices {
+public:
+  bool isPromptOpen() const override { return vostrel::isPromptOpen(); }
+  int16_t handlePromptEvent(InputEvent& event) override { return vostrel::handlePromptEvent(event); }
+  void showExitPrompt() override { showPrompt(nullptr, kPromptExitGame); }
+  void showAbandonScenarioPrompt() override { showEndTurnPrompt(kPromptAbandonScenario); }
+};
+
+}  // namespace
+
+void installShellScreenPrompts() {
+  static ShellScreenPrompts prompts;
+  installScreenPrompts(&prompts);
+}
+
+}  // namespace vostrel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rules/installed_service.h"
+
+namespace vostrel {
+
+// What the shell and the screens ask of e-mail play. Installed by it when
+// it starts; without it no received file can be opened or loaded.
+class EmailGameServices {
+public:
+  virtual ~EmailGameServices() = default;
+  // Checks and unpacks a received e-mail game file; false when it cannot.
+  virtual bool openReceivedEmailFile(const std::string& folder, const std::string& name) = 0;
+  // Remembers the e-mail game's folder and name for its later saves.
+  virtual void setEmailGameFile(const std::string& folder, const std::string& name) = 0;
+  // Loads the unpacked game: 0 loaded, 1 failed.
+  virtual int16_t loadEmailGameFile(const std::string& name) = 0;
+  // Copies the secure-game word of the settings into the player details
+  // screen.
+  virtual void copySecureFlagToDetailsScreen() = 0;
+  // The title (0) or the cause (1) of the last e-mail file error.
+  virtual std::string getEmailFileErrorText(int16_t which) const = 0;
+  // A received e-mail file is set and it is a plain turn file (no
+  // tournament, bidding set-up or bid reject).
+  virtual bool isPlainEmailTurnFile() const = 0;
+  // Makes the next secure-game check return at once.
+  virtual void skipNextSecureCheck() = 0;
+  // Unpacks and loads the received e-mail game.
+  virtual void openReceivedEmailGame() = 0;
+  // Starts the saved secure game when there is one.
+  virtual int16_t loadSecureGame() = 0;
+  // The player details screen is editing its file-name field, or one of its
+  // two e-mail address fields.
+  virtual bool isEditingDetailsFileName() const = 0;
+  virtual bool isEditingDetailsAddress() const = 0;
+};
+
+// Without e-mail play no received file can be opened or loaded.
+class NoEmailGames : public EmailGameServices {
+public:
+  bool openReceivedEmailFile(const std::string&, const std::string&) override { return false; }
+  void setEmailGameFile(const std::string&, const std::string&) override {}
+  int16_t loadEmailGameFile(const std::string&) override { return 1; }
+  void copySecureFlagToDetailsScreen() override {}
+  std::string getEmailFileErrorText(int16_t) const override { return {}; }
+  bool isPlainEmailTurnFile() const override { return false; }
+  void skipNextSecureCheck() override {}
+  void openReceivedEmailGame() override {}
+  int16_t loadSecureGame() override { return 0; }
+  bool isEditingDetailsFileName() const override { return false; }
+  bool isEditingDetailsAddress() const override { return false; }
+};
+
+inline EmailGameServices& emailGames() { return installedService<EmailGameServices, NoEmailGames>().get(); }
+inline void installEmailGames(EmailGameServices* services) {
+  installedService<EmailGameServices, NoEmailGames>().install(services);
+}
+
+}  // namespace vostrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gfx/system/graphics_system.h"
+#include "ui/control_record.h"
+
+namespace vostrel {
+
+// The looks of the kinds that have one, drawn on the work picture. Only
+// drawControl calls them, under the display lock, once the control's drawn
+// state has taken its requested one.
+
+// A text, number or list field: its boxed text, unless it is being edited.
+void drawEntryField(GraphicsSystem& graphics, const ControlRecord& control);
+// A cell of the screen's button picture for the button's look.
+void drawButton(GraphicsSystem& graphics, const ControlRecord& control);
+// A frame composed over the background, with the caption.
+void drawCaptionedButton(GraphicsSystem& graphics, ControlRecord& control);
+// A framed button whose lamp and text show its option's current value.
+void drawOptionButton(GraphicsSystem& graphics, const ControlRecord& control);
+// Texts that show whatever their state.
+void drawStaticText(GraphicsSystem& graphics, const ControlRecord& control);
+void drawStatusText(GraphicsSystem& graphics, const ControlRecord& control);
+
+}  // namespace vostrel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "rules/installed_service.h"
+#include "ui/input_event.h"
+
+namespace vostrel {
+
+// The shell's prompts as the screen framework uses them: an open prompt takes
+// every event, and the exit and abandon-scenario commands open one.
+class ScreenPromptServices {
+public:
+  virtual ~ScreenPromptServices() = default;
+  virtual bool isPromptOpen() const = 0;
+  virtual int16_t handlePromptEvent(InputEvent& event) = 0;
+  virtual void showExitPrompt() = 0;
+  virtual void showAbandonScenarioPrompt() = 0;
+};
+
+// Without the shell no prompt ever opens.
+class NoScreenPrompts : public ScreenPromptServices {
+public:
+  bool isPromptOpen() const override { return false; }
+  int16_t handlePromptEvent(InputEvent&) override { return 0; }
+  void showExitPrompt() override {}
+  void showAbandonScenarioPrompt() override {}
+};
+
+inline ScreenPromptServices& screenPrompts() {
+  return installedService<ScreenPromptServices, NoScreenPrompts>().get();
+}
+// Null puts the default back.
+inline void installScreenPrompts(ScreenPromptServices* services) {
+  installedService<ScreenPromptServices, NoScreenPrompts>().install(services);
+}
+
+}  // namespace vostrel
