@@ -27,6 +27,19 @@ function(vostrel_test name)
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
+# Runs a test program's suite once more in a real X window under Xvfb, on a
+# screen that holds the 1280 x 1024 window. Without xvfb-run on the machine the
+# test reports itself skipped. The X client libraries keep allocations until
+# the process ends; the dummy-driver run of the same suite checks the
+# program's own leaks.
+function(vostrel_xvfb_test suite target)
+  add_test(NAME ${suite}.UnderXvfb
+           COMMAND sh -c "command -v xvfb-run >/dev/null 2>&1 || exit 77; exec xvfb-run -a -s \"-screen 0 1280x1024x24\" env SDL_VIDEODRIVER=x11 \"$0\" --gtest_filter='${suite}.*'"
+                   $<TARGET_FILE:${target}>)
+  set_tests_properties(${suite}.UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+                       ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+endfunction()
+
 function(vostrel_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

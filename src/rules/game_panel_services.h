@@ -104,12 +104,16 @@ public:
   virtual void drawReplayStatusBox() = 0;
 };
 
-// Game screen modes: play on the map with the main panels, the drop-zone
-// panel, the capture panel, a replay running.
+// Game screen modes: nothing served (no game on the screen), play on the map
+// with the main panels, the drop-zone panel, the capture panel, a replay
+// running, a computer turn, the scenario editor.
+inline constexpr int16_t kScreenModeIdle = 1;
 inline constexpr int16_t kScreenModeOnMap = 2;
 inline constexpr int16_t kScreenModeDropZones = 3;
 inline constexpr int16_t kScreenModeCaptures = 4;
 inline constexpr int16_t kScreenModeReplay = 5;
+inline constexpr int16_t kScreenModeComputerTurn = 6;
+inline constexpr int16_t kScreenModeEditor = 7;
 
 // No panels: nothing is shown and no area slot is chosen.
 class HeadlessGamePanels : public GamePanelServices {

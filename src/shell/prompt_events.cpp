@@ -22,7 +22,6 @@ constexpr int16_t kNoAnswerButton = 1;
 constexpr int16_t kEditorStartMenuScreen = 1;
 constexpr int16_t kTitleScreenNumber = 2;
 constexpr int16_t kGameStartScreen = 101;
-constexpr int16_t kGameScreenModeOff = 1;
 
 bool isPress(int32_t type) { return type == kEventPress || type == kEventLeftDown; }
 bool isRelease(int32_t type) { return type == kEventClick || type == kEventLeftUp || type == kEventRightUp; }
@@ -48,7 +47,7 @@ void answerYesByKind(PromptState& state) {
     case kPromptEndTurn: mapScreen().endTurnWithAutoSave(); break;
     case kPromptEndComputerTurn:
       computerOpponent().endComputerTurn(0, 0);
-      gamePanels().setGameScreenMode(kGameScreenModeOff);
+      gamePanels().setGameScreenMode(kScreenModeIdle);
       screenServices().requestScreen(kTitleScreenNumber);
       break;
     case kPromptRefitAll: {

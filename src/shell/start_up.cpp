@@ -8,6 +8,7 @@
 
 #include "data/game_database.h"
 #include "data/working_folder.h"
+#include "game/game_views.h"
 #include "gfx/archives/archive_set.h"
 #include "gfx/pictures/picture_memory_stats.h"
 #include "gfx/system/graphics_system.h"
@@ -194,10 +195,11 @@ int startUp() {
     platform::showMessageBox(kPreviousInstanceCaption, kPreviousInstanceText, platform::MessageBoxIcon::warning);
     return 1;
   }
-  // Before anything can ask for a screen or save a game.
+  // Before anything can ask for a screen, save a game or draw the map.
   installShellScreenServices();
   installShellScreenPrompts();
   installShellSavedGames(true);
+  installGameViews();
   if (auto failure = createStartObjects()) {
     reportStartUpFailure(*failure);
     return -1;

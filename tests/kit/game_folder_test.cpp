@@ -75,6 +75,26 @@ TEST_F(GameFolderTest, EveryPictureOfTheStartSetLoads) {
   }
 }
 
+// The map reads the hex mask's colours as they load: the neighbour colours
+// must come through the folder's pictures exactly.
+TEST_F(GameFolderTest, HexMaskLoadsWithItsExactNeighbourColours) {
+  ASSERT_TRUE(startInFolder());
+  ASSERT_TRUE(graphics_.qvgsEnsurePicture(17));
+  struct Point {
+    int32_t x;
+    int32_t y;
+    uint16_t expected;
+  };
+  const std::vector<Point> points{{300, 170, pixel(0, 255, 0)},
+                                  {302, 178, pixel(0, 255, 0)},
+                                  {302, 194, pixel(255, 0, 0)},
+                                  {300, 201, pixel(255, 0, 0)},
+                                  {315, 186, pixel(255, 255, 255)}};
+  for (const Point& point : points) {
+    EXPECT_EQ(pixelAt(17, point.x, point.y), point.expected) << point.x << ", " << point.y;
+  }
+}
+
 // Where the title screen's buttons stand the background is one plain colour;
 // the name above them is drawn in several.
 TEST_F(GameFolderTest, WelcomeIsTheBackgroundWithCalmAreasForTheButtons) {

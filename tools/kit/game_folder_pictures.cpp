@@ -8,12 +8,21 @@
 #include <utility>
 
 #include "kit/art/background_art.h"
+#include "kit/art/battle_parts_art.h"
 #include "kit/art/button_frame_art.h"
+#include "kit/art/buttons_main_art.h"
+#include "kit/art/counter_work_art.h"
 #include "kit/art/cursor_art.h"
+#include "kit/art/feature_sheet_art.h"
 #include "kit/art/font_art.h"
 #include "kit/art/indexed_picture.h"
+#include "kit/art/magnifier_art.h"
+#include "kit/art/map_marker_art.h"
+#include "kit/art/map_panel_art.h"
+#include "kit/art/panel_parts_art.h"
 #include "kit/art/placeholder_art.h"
 #include "kit/art/prompt_art.h"
+#include "kit/art/route_piece_art.h"
 #include "kit/picture_files.h"
 
 namespace vostrel::kit {
@@ -38,6 +47,15 @@ constexpr int32_t kPromptPicture = 21;
 constexpr int32_t kTextFontPicture = 24;
 constexpr int32_t kBorderPicture = 25;
 constexpr int32_t kExitPicture = 43;
+constexpr int32_t kCounterWorkPicture = 17;
+constexpr int32_t kMarkerSheetPicture = 19;
+constexpr int32_t kRoutePiecePicture = 23;
+constexpr int32_t kBriefingBoxPicture = 27;
+constexpr int32_t kMapPanelFramePicture = 29;
+constexpr int32_t kBattlePartsPicture = 30;
+constexpr int32_t kFeatureSheetPicture = 31;
+constexpr int32_t kMagnifierPicture = 34;
+constexpr int32_t kPanelPartsPicture = 48;
 
 // Eviction classes: 0 goes first when pictures must make room.
 constexpr int32_t kKeptClass = 4;
@@ -50,9 +68,8 @@ struct BlankSlot {
 };
 
 // The work pictures; start-up gives most of them their sizes again.
-constexpr std::array<BlankSlot, 7> kBlankSlots = {{
+constexpr std::array<BlankSlot, 6> kBlankSlots = {{
     {12, 1024, 768},
-    {17, 400, 300},
     {18, 880, 660},
     {20, 159, 106},
     {22, 619, 298},
@@ -61,7 +78,7 @@ constexpr std::array<BlankSlot, 7> kBlankSlots = {{
 }};
 
 // The stand-ins of the sheets that the game loads at start live with the game's pictures.
-constexpr std::array<int32_t, 8> kGameSheetSlots = {19, 23, 28, 30, 31, 34, 47, 48};
+constexpr std::array<int32_t, 2> kGameSheetSlots = {28, 47};
 
 // The other stand-ins are spread over the archives so that each holds some pictures.
 constexpr int32_t kFirstEditorStandIn = 30;
@@ -127,6 +144,22 @@ void addPromptPictures(PictureSet& set) {
   set.addSlotEntry(kExitPicture, kStandardSplash, "ExitPicture.bmp", art::drawExitPicture(), false, kStandInClass);
 }
 
+// The sheets the map and its panels draw from, with the game's pictures. The
+// panels over the map put their own frame into picture 29 by this name.
+void addMapSheets(PictureSet& set) {
+  set.addSlotEntry(kCounterWorkPicture, kGamePicts, "CounterWork.bmp", art::drawCounterWorkPicture(), true);
+  set.addSlotEntry(kMarkerSheetPicture, kGamePicts, "MapMarkers.bmp", art::drawMarkerSheet(), true);
+  set.addSlotEntry(kRoutePiecePicture, kGamePicts, "RoutePieces.bmp", art::drawRoutePieceSheet(), true);
+  set.addSlotEntry(kBriefingBoxPicture, kGamePicts, "BriefingBox.bmp", art::drawBriefingBoxPicture(), true);
+  set.addSlotEntry(kMapPanelFramePicture, kGamePicts, "dropZone.bmp", art::drawMapPanelFrame(), true);
+  set.addSlotEntry(kBattlePartsPicture, kGamePicts, "BattleParts.bmp", art::drawBattlePartsPicture(), true);
+  set.addSlotEntry(kFeatureSheetPicture, kGamePicts, "TerrainFeatures.bmp", art::drawFeatureSheet(), true);
+  set.addSlotEntry(kMagnifierPicture, kGamePicts, "Magnifier.bmp", art::drawMagnifierPicture(), true);
+  set.addSlotEntry(kPanelPartsPicture, kGamePicts, "PanelParts.bmp", art::drawPanelPartsPicture(), true);
+  // The main game screen points picture 13 at its buttons when it opens.
+  set.addEntry(kGamePicts, "ButtonsMain.bmp", art::drawButtonsMainPicture());
+}
+
 void addBlankSlots(PictureSet& set) {
   for (const BlankSlot& blank : kBlankSlots) {
     PictureDefinition definition = pictureEntry("", "", kKeptClass, false, true);
@@ -146,6 +179,7 @@ GameFolderPictures drawGameFolderPictures() {
   set.addSlotEntry(kTextFontPicture, kPicts, "TextFont.bmp", art::drawTextFontPicture(), true);
   addBackgrounds(set);
   addPromptPictures(set);
+  addMapSheets(set);
   addBlankSlots(set);
   for (int32_t slot = 1; slot <= kSlotCount; ++slot) {
     if (set.declared(slot)) continue;

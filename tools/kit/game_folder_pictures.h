@@ -29,10 +29,14 @@ struct GameFolderPictures {
 // title's "Welcome.bmp" until a screen sets another), 14 the button frames,
 // 15 the bitmap fonts, 21 the question box's background, 24 the proportional
 // font's glyphs, 25 the game screen's border picture "Background.bmp", 43 the
-// exit picture in "StandardSplash.qvr"; 12, 17, 18, 20, 22, 32 and 46 work
-// pictures made blank; every other slot a small numbered stand-in.
-// "Backgrounds.qvr" also holds the other screen backgrounds. Draws
-// everything, so it takes a moment.
+// exit picture in "StandardSplash.qvr"; the map's sheets in "GamePicts.qvr":
+// 17 the counter work picture, 19 the marker sheet, 23 the route pieces,
+// 27 the briefing box, 29 the map panels' frame, 30 the battle parts, 31 the
+// terrain features, 34 the magnifier and 48 the panel parts; 12, 18, 20, 22,
+// 32 and 46 work pictures made blank; every other slot a small numbered
+// stand-in. "Backgrounds.qvr" also holds the other screen backgrounds and
+// "GamePicts.qvr" the main screen's "ButtonsMain.bmp". Draws everything, so
+// it takes a moment.
 GameFolderPictures drawGameFolderPictures();
 
 }  // namespace vostrel::kit

@@ -67,7 +67,7 @@ struct UnitRecord {
   uint8_t transport = 0;
   uint8_t supportAction = 0;
   uint8_t dropZoneNumber = 0;
-  uint8_t reserved6 = 0;
+  uint8_t movementCode = 0;  // tens: the colour group of its movement class icon
   uint8_t blowBonus = 0;
   uint8_t replacementClass = 0;
   uint8_t canRepairBridge = 0;
@@ -75,7 +75,12 @@ struct UnitRecord {
   uint8_t canDetach = 0;
   uint8_t entrenchRule = 0;
   uint8_t rangeDisplayMode = 0;
-  std::array<uint8_t, 4> reserved7{};
+  // Set by the map's drawing while it draws a partly seen unit, and read by
+  // the counter drawing: its identity hidden, the unit shows the generic
+  // counter without marks.
+  uint8_t genericCounter = 0;
+  uint8_t alwaysGeneric = 0;  // always shown as the generic counter
+  std::array<uint8_t, 2> reserved7{};
   uint8_t reserved8 = 0;
   uint8_t reserved9 = 1;
   uint8_t aiAttackMark = 0;

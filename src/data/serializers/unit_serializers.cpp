@@ -44,7 +44,7 @@ void serializeUnitStatic(UnitRecord& unit, DataStream& stream) {
   stream.value(unit.transport);
   stream.value(unit.supportAction);
   stream.value(unit.dropZoneNumber);
-  stream.value(unit.reserved6);
+  stream.value(unit.movementCode);
   stream.value(unit.blowBonus);
   stream.value(unit.replacementClass);
   stream.value(unit.canRepairBridge);
@@ -52,6 +52,8 @@ void serializeUnitStatic(UnitRecord& unit, DataStream& stream) {
   stream.value(unit.canDetach);
   stream.value(unit.entrenchRule);
   stream.value(unit.rangeDisplayMode);
+  stream.value(unit.genericCounter);
+  stream.value(unit.alwaysGeneric);
   stream.values(unit.reserved7);
   stream.value(unit.reserved8);
   stream.value(unit.reserved9);

@@ -36,15 +36,6 @@ bool suppliedForCountry(const HexCell* cell, int country) {
 
 bool inDrawnRange(const HexCell* cell) { return cell != nullptr && hexField(*cell, kInHqRangeMark) != 0; }
 
-// A formation's headquarters commands unless the area it is held to is suppressed.
-bool commandsInItsArea(const FormationRecord& formation) {
-  if (sideOption(formation.side, kOptionAreasOfOps) == kNoAreasOfOps) return true;
-  if (formation.currentAreaSlot >= kFormationAreaSlotCount) return true;
-  const FormationAreaRecord* area =
-      recordAt(gameGlobals().formationAreas, formation.areaIndexes[formation.currentAreaSlot]);
-  return area == nullptr || area->suppressed == 0;
-}
-
 template <typename Visit>
 void forEachFormationUnit(const FormationRecord& formation, Visit&& visit) {
   std::vector<UnitRecord>& units = gameDatabase().units;
@@ -159,6 +150,14 @@ void runCommandPass(int side, CommandPass pass) {
 }
 
 }  // namespace
+
+bool commandsInItsArea(const FormationRecord& formation) {
+  if (sideOption(formation.side, kOptionAreasOfOps) == kNoAreasOfOps) return true;
+  if (formation.currentAreaSlot >= kFormationAreaSlotCount) return true;
+  const FormationAreaRecord* area =
+      recordAt(gameGlobals().formationAreas, formation.areaIndexes[formation.currentAreaSlot]);
+  return area == nullptr || area->suppressed == 0;
+}
 
 void markUnitsInHqCommand(int side) { runCommandPass(side, CommandPass::kRangeActive); }
 

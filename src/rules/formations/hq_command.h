@@ -2,6 +2,8 @@
 
 namespace vostrel {
 
+struct FormationRecord;
+
 // The headquarters command passes of the turn start. A headquarters commands
 // when it stands on the map on a hex its country is supplied on and its
 // formation's current area (if any) is not suppressed; its range, cut to its
@@ -17,5 +19,9 @@ void markUnitsInHqCommand(int side);
 // embarked on a lane and for units of a superior formation standing in a
 // subordinate's range (`inHqRange`).
 void attachUnitsToHqs(int side);
+
+// A formation's headquarters commands, and takes part in the chain of
+// command, unless the area it is held to is suppressed.
+bool commandsInItsArea(const FormationRecord& formation);
 
 }  // namespace vostrel

@@ -55,7 +55,7 @@ TEST(UnitRecordTest, NewUnitTakesTheDefaultOfEveryField) {
       {RECORD_FIELD(transport), 0},
       {RECORD_FIELD(supportAction), 0},
       {RECORD_FIELD(dropZoneNumber), 0},
-      {RECORD_FIELD(reserved6), 0},
+      {RECORD_FIELD(movementCode), 0},
       {RECORD_FIELD(blowBonus), 0},
       {RECORD_FIELD(replacementClass), 0},
       {RECORD_FIELD(canRepairBridge), 0},
@@ -63,6 +63,8 @@ TEST(UnitRecordTest, NewUnitTakesTheDefaultOfEveryField) {
       {RECORD_FIELD(canDetach), 0},
       {RECORD_FIELD(entrenchRule), 0},
       {RECORD_FIELD(rangeDisplayMode), 0},
+      {RECORD_FIELD(genericCounter), 0},
+      {RECORD_FIELD(alwaysGeneric), 0},
       {RECORD_FIELD(reserved7), 0},
       {RECORD_FIELD(reserved8), 0},
       {RECORD_FIELD(reserved9), 1},  // just before aiAttackMark

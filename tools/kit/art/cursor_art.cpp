@@ -1,8 +1,10 @@
 #include "kit/art/cursor_art.h"
 
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
+#include "gfx/drawing/hex_mask.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
@@ -72,10 +74,38 @@ void drawMagnifier(BmpImage& picture, int left) {
   demo::fillDisc(picture, centre, 5, 0xB8D8F0);
 }
 
+constexpr int kHexCursorFrames = 8;
+constexpr int kHexCursorStep = 41;
+constexpr int kHexCursorX = 2;
+constexpr int kHexCursorY = 296;
+constexpr int kPictureWidth = kHexCursorX + kHexCursorStep * (kHexCursorFrames - 1) + kHexBoxWidth;
+constexpr int kPictureHeight = kHexCursorY + kHexBoxHeight;
+
+// The outer two pixels of the hex, in dashes of black and yellow that march
+// along the outline as the frames follow each other.
+void drawHexCursorFrame(BmpImage& picture, int frame) {
+  const int left = kHexCursorX + kHexCursorStep * frame;
+  for (int y = 0; y < kHexBoxHeight; ++y) {
+    for (int x = 0; x < kHexBoxWidth; ++x) {
+      if (!demo::insideHex(x, y)) continue;
+      bool nearEdge = false;
+      for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+          if (std::abs(dx) + std::abs(dy) <= 2 && !demo::insideHex(x + dx, y + dy)) nearEdge = true;
+        }
+      }
+      if (!nearEdge) continue;
+      const bool dash = (x + y + 2 * frame) / 8 % 2 == 0;
+      demo::setPixel(picture, left + x, kHexCursorY + y, dash ? 0xF8E020 : demo::kBlack);
+    }
+  }
+}
+
 }  // namespace
 
 BmpImage drawCursorPicture() {
-  BmpImage picture = demo::blankPicture(kFrameStep * static_cast<int>(kShapes.size()), kFrameSide, demo::kColourKey);
+  BmpImage picture = demo::blankPicture(kPictureWidth, kPictureHeight, demo::kColourKey);
+  for (int frame = 0; frame < kHexCursorFrames; ++frame) drawHexCursorFrame(picture, frame);
   drawRows(picture, 0, kArrow);
   drawRows(picture, kFrameStep, kHand);
   drawCrossHair(picture, 2 * kFrameStep);

@@ -16,19 +16,11 @@ constexpr int kHexStepX = 30;
 constexpr int kHexStepY = 32;
 constexpr int kEvenColumnDrop = 16;
 
-// A fixed scramble of the hex's place, so that the landscape is the same on every run.
-uint32_t hexNoise(int column, int row) {
-  uint32_t value = static_cast<uint32_t>(column) * 73856093u ^ static_cast<uint32_t>(row) * 19349663u;
-  value ^= value >> 13;
-  value *= 0x5BD1E995u;
-  return value ^ (value >> 15);
-}
-
 int riverColumn(int row) { return 21 + (row % 6 < 3 ? row % 6 : 6 - row % 6) - row / 8; }
 
 Ground groundAt(int column, int row) {
   if (column == riverColumn(row)) return Ground::River;
-  const uint32_t roll = hexNoise(column, row) % 100;
+  const uint32_t roll = demo::scramble(column, row, 0) % 100;
   if (roll < 46) return Ground::Open;
   if (roll < 66) return Ground::Fields;
   if (roll < 84) return Ground::Woods;

@@ -1,6 +1,8 @@
 #include "kit/demo_battle/demo_canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "gfx/drawing/hex_mask.h"
@@ -70,6 +72,44 @@ void outlineHex(BmpImage& picture, int x, int y, uint32_t colour) {
     setPixel(picture, x + mask.skip, y + row, colour);
     setPixel(picture, x + mask.skip + mask.run - 1, y + row, colour);
   }
+}
+
+Point hexCorner(int corner) {
+  constexpr std::array<Point, 6> kCorners{{{8, 0}, {30, 0}, {38, 16}, {30, 32}, {8, 32}, {0, 16}}};
+  return kCorners[static_cast<size_t>(((corner % 6) + 6) % 6)];
+}
+
+bool insideHex(int column, int row) {
+  if (row < 0 || row >= kHexBoxHeight) return false;
+  const HexMaskRow& mask = hexMask[static_cast<size_t>(row)];
+  return column >= mask.skip && column < mask.skip + mask.run;
+}
+
+// Every pixel of the hex whose centre lies within `width` of the side's line,
+// so the edge follows the outline of the hex shape from inside.
+void drawHexEdge(BmpImage& picture, int x, int y, int direction, int width, uint32_t colour) {
+  const Point from = hexCorner(direction);
+  const Point to = hexCorner(direction + 1);
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  const double length = std::hypot(dx, dy);
+  for (int row = 0; row < kHexBoxHeight; ++row) {
+    for (int column = 0; column < kHexBoxWidth; ++column) {
+      if (!insideHex(column, row)) continue;
+      const double px = column + 0.5 - from.x;
+      const double py = row + 0.5 - from.y;
+      const double along = (px * dx + py * dy) / (length * length);
+      const double across = std::abs(px * dy - py * dx) / length;
+      if (along >= 0 && along <= 1 && across < width) setPixel(picture, x + column, y + row, colour);
+    }
+  }
+}
+
+uint32_t scramble(int x, int y, uint32_t salt) {
+  uint32_t value = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^ salt * 83492791u;
+  value ^= value >> 13;
+  value *= 0x5BD1E995u;
+  return value ^ (value >> 15);
 }
 
 uint32_t mixColours(uint32_t from, uint32_t to, int percent) {

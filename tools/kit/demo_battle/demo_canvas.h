@@ -32,6 +32,19 @@ void fillHex(BmpImage& picture, int x, int y, uint32_t colour);
 void outlineHex(BmpImage& picture, int x, int y, uint32_t colour);
 inline constexpr Point kHexCentre{19, 16};
 
+// The corners of the hex shape in its box, clockwise from the top left;
+// hexside d (0 north, then clockwise) runs from corner d to corner d + 1.
+Point hexCorner(int corner);
+// Hexside d of the hex whose box starts at (x, y), `width` pixels thick,
+// drawn just inside the hex.
+void drawHexEdge(BmpImage& picture, int x, int y, int direction, int width, uint32_t colour);
+// Whether pixel (column, row) of the box lies in the hex shape.
+bool insideHex(int column, int row);
+
+// A fixed scramble of a point and a salt, so that art drawn "at random" is
+// the same on every run.
+uint32_t scramble(int x, int y, uint32_t salt);
+
 // `percent` of the way from `from` to `to`, per channel.
 uint32_t mixColours(uint32_t from, uint32_t to, int percent);
 

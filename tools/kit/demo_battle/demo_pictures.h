@@ -9,14 +9,17 @@ namespace vostrel::kit::demo {
 
 // The pictures of the demo battle's archive, drawn from the data set.
 
-// The big map: every hex in its terrain's colour, then rivers, bridges, roads
-// and the railway; with badGround the colours are turned toward mud.
+// The big map painted as a map, with no grid: mottled ground, tree masses,
+// town blocks and shaded hills by each hex's terrain, then the banked river,
+// cased roads, the railway with its ties and the bridge decks; the same on
+// every run. With badGround the colours are turned toward mud.
 BmpImage drawBigMap(bool badGround);
 
 // A side's symbol sheet. Hex cells n = 100 x row + column lie at (1 + 38 x
-// (column - 1), 33 + 32 x (row - 1)); the sheet also holds the stack counts,
-// the strong-point step tile, the flag, the banners and the panel picture, and
-// the side colour swatch under pixel (2, 33). The background is the colour key.
+// (column - 1), 33 + 32 x (row - 1)), the minefields 401..403 among them; the
+// sheet also holds the stack counts, the strong-point step tile, the flag, the
+// banners and the panel picture, and the side colour swatch under pixel
+// (2, 33). The background is the colour key.
 inline constexpr int32_t kSideSheetWidth = 660;
 inline constexpr int32_t kSideSheetHeight = 226;
 BmpImage drawSideSheet(uint32_t sideColour);

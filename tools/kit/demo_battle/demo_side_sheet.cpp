@@ -77,12 +77,26 @@ void drawArrivalMarker(BmpImage& sheet, int cell, uint32_t sideColour) {
   for (int bar = 0; bar < bars; ++bar) fillRect(sheet, centre.x - 8 + 5 * bar, centre.y + 4, 3, 6, sideColour);
 }
 
+// Minefields 401..403, by level: rows of mines, one row a level.
+void drawMinefield(BmpImage& sheet, int cell) {
+  const Point centre = cellCentre(cell);
+  const int level = cell - 400;
+  for (int row = 0; row < level; ++row) {
+    const int y = centre.y - 3 * (level - 1) + 6 * row;
+    for (int mine = -2; mine <= 2; ++mine) {
+      fillDisc(sheet, {centre.x + 6 * mine, y}, 2, kBlack);
+      setPixel(sheet, centre.x + 6 * mine, y - 3, kBlack);
+    }
+  }
+}
+
 void drawHexCells(BmpImage& sheet, uint32_t sideColour) {
   // 104: the shade laid over hexes outside a scenario's area; 105: the fortification ring.
   fillHex(sheet, cellOrigin(kBlankHexSymbolCell).x, cellOrigin(kBlankHexSymbolCell).y, kShade);
   fillHex(sheet, cellOrigin(105).x, cellOrigin(105).y, kFortBrown);
   fillDisc(sheet, cellCentre(105), 9, kColourKey);
   for (int marker = 1; marker <= 24; ++marker) drawMarker(sheet, marker, sideColour);
+  for (int cell = 401; cell <= 403; ++cell) drawMinefield(sheet, cell);
   for (int cell = 504; cell <= 509; ++cell) drawHexMarker(sheet, cell);
   for (int cell = 510; cell <= 513; ++cell) drawArrivalMarker(sheet, cell, sideColour);
   for (int cell = 604; cell <= 610; ++cell) {

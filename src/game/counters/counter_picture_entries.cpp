@@ -1,0 +1,70 @@
+#include <array>
+#include <string>
+
+#include "data/records/country_record.h"
+#include "game/counters/counter_sheets.h"
+#include "game/counters/sheet_drawing.h"
+#include "game/counters/unit_counters.h"
+#include "gfx/system/ready_graphics.h"
+#include "gfx/text/text_alignment.h"
+#include "rules/map/country_sides.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr SheetPoint kBlankNumberCentre{12, 6};
+constexpr int32_t kBlankNumberFont = 0;
+constexpr SheetPoint kEntryLabelOffset{50, 2};
+constexpr int32_t kEntryLabelFont = 1;
+
+// The editor's tag of each counter picture class.
+constexpr std::array<const char*, 6> kClassTags{"", " (***)", " (Eng)", " (Art)", " (HQs)", " (Com)"};
+
+std::string entryLabel(int16_t country, int16_t picture) {
+  const int16_t pictureClass = counterPictureClass(country);
+  const char* tag = pictureClass >= 0 && pictureClass < static_cast<int16_t>(kClassTags.size())
+                        ? kClassTags[static_cast<size_t>(pictureClass)]
+                        : "";
+  return std::to_string(counterBlock(picture)) + " - " + std::to_string(counterRow(picture)) + tag;
+}
+
+}  // namespace
+
+bool drawNationBlankCounter(int16_t country, int32_t surface, int32_t x, int32_t y, int32_t number) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  const CountryRecord* record = countryRecord(country);
+  if (graphics == nullptr || record == nullptr || record->counterCellCount < kCountersPerBlock) return false;
+  const bool drawn =
+      copyCell(*graphics, counterSheetPicture(country), kBlankCounterCell, kCounterSide, kCounterSide, surface, x, y,
+               false);
+  if (drawn && number != 0) {
+    drawBlackFacedText(*graphics, surface, std::to_string(number), x + kBlankNumberCentre.x, y + kBlankNumberCentre.y,
+                       kBlankNumberFont, displayColour(*graphics, 255, 255, 0), true, kBitmapAlignCentre);
+  }
+  return drawn;
+}
+
+bool drawCounterPictureEntry(int16_t country, int16_t picture, int32_t surface, int32_t x, int32_t y, bool withStrip,
+                             bool withSideTile, bool withLabel) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr || selectCounterSheet(country, picture, false) == 0) return false;
+  const int32_t sheet = counterSheetPicture(country);
+  const SheetPoint cell{currentCounterCell().x, currentCounterCell().y};
+  if (!sheetHoldsCell(*graphics, sheet, cell, kCounterSide, kCounterSide)) return false;
+  const bool drawn = copyCell(*graphics, sheet, cell, kCounterSide, kCounterSide, surface, x, y, false);
+  if (!withStrip) return drawn;
+  copyCell(*graphics, sheet, {cell.x + kStripOffset.x, cell.y + kStripOffset.y}, kStripWidth, kCounterSide, surface,
+           x + kStripOffset.x, y, false);
+  if (!withSideTile) return drawn;
+  copyCell(*graphics, sheet, {cell.x + kSideTileOffset.x, cell.y + kSideTileOffset.y}, kSideTileWidth, kCounterSide,
+           surface, x + kSideTileOffset.x, y, false);
+  if (withLabel) {
+    drawBlackFacedText(*graphics, surface, entryLabel(country, picture), x + kEntryLabelOffset.x,
+                       y + kEntryLabelOffset.y, kEntryLabelFont, displayColour(*graphics, 0, 255, 255), true,
+                       kBitmapAlignLeft);
+  }
+  return drawn;
+}
+
+}  // namespace vostrel

@@ -1,0 +1,73 @@
+#include "game/counters/sheet_drawing.h"
+
+#include "gfx/colour_packing.h"
+#include "gfx/pictures/picture_surface.h"
+#include "gfx/rect_clipping.h"
+#include "gfx/system/graphics_system.h"
+#include "gfx/text/bitmap_font_layout.h"
+#include "gfx/text/bitmap_font_state.h"
+
+namespace vostrel {
+
+namespace {
+
+struct ClippedCopy {
+  int32_t sx = 0;
+  int32_t sy = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t dx = 0;
+  int32_t dy = 0;
+};
+
+const PictureSurface* loadedSurface(GraphicsSystem& graphics, int32_t picture) {
+  if (!graphics.qvgsEnsurePicture(picture)) return nullptr;
+  return graphics.qvgsGetPictureSurface(picture);
+}
+
+// Cuts the copy to the source picture, then to the destination picture; false
+// when nothing is left.
+bool clipToBothPictures(GraphicsSystem& graphics, int32_t sheet, int32_t surface, ClippedCopy& copy) {
+  const PictureSurface* from = loadedSurface(graphics, sheet);
+  const PictureSurface* to = loadedSurface(graphics, surface);
+  if (from == nullptr || to == nullptr) return false;
+  qvgsClipBlitToRect(0, 0, from->width, from->height, copy.sx, copy.sy, copy.width, copy.height, copy.dx, copy.dy);
+  qvgsClipBlitToRect(0, 0, to->width, to->height, copy.dx, copy.dy, copy.width, copy.height, copy.sx, copy.sy);
+  return copy.width > 0 && copy.height > 0;
+}
+
+}  // namespace
+
+bool copyCell(GraphicsSystem& graphics, int32_t sheet, SheetPoint cell, int32_t width, int32_t height,
+              int32_t surface, int32_t x, int32_t y, bool keyed) {
+  ClippedCopy copy{cell.x, cell.y, width, height, x, y};
+  if (!clipToBothPictures(graphics, sheet, surface, copy)) return false;
+  return keyed ? graphics.qvgsTrans(sheet, copy.sx, copy.sy, copy.width, copy.height, surface, copy.dx, copy.dy)
+               : graphics.qvgsBlit(sheet, copy.sx, copy.sy, copy.width, copy.height, surface, copy.dx, copy.dy);
+}
+
+bool blendCell(GraphicsSystem& graphics, int32_t sheet, SheetPoint cell, int32_t width, int32_t height,
+               int32_t surface, int32_t x, int32_t y, bool keyed, int32_t level) {
+  ClippedCopy copy{cell.x, cell.y, width, height, x, y};
+  if (!clipToBothPictures(graphics, sheet, surface, copy)) return false;
+  return graphics.qvgsBlendBlit(sheet, copy.sx, copy.sy, copy.width, copy.height, surface, copy.dx, copy.dy,
+                                keyed ? 1 : 0, level);
+}
+
+bool sheetHoldsCell(GraphicsSystem& graphics, int32_t sheet, SheetPoint cell, int32_t width, int32_t height) {
+  const PictureSurface* from = loadedSurface(graphics, sheet);
+  return from != nullptr && cell.x >= 0 && cell.y >= 0 && cell.x <= from->width - width &&
+         cell.y <= from->height - height;
+}
+
+uint16_t displayColour(const GraphicsSystem& graphics, uint8_t red, uint8_t green, uint8_t blue) {
+  return packColour(graphics.qvgsIsRgb555(), red, green, blue);
+}
+
+void drawBlackFacedText(GraphicsSystem& graphics, int32_t surface, const std::string& text, int32_t x, int32_t y,
+                        int32_t font, uint16_t edge, bool shadow, int32_t alignment) {
+  graphics.qvgsDrawBitmapText(kBitmapFontPicture, surface, text.c_str(), x, y, displayColour(graphics, 0, 0, 0), edge,
+                              font, shadow, alignment, kNoBackground);
+}
+
+}  // namespace vostrel

@@ -1,0 +1,93 @@
+#include "game/panels/hexside_marks.h"
+#include "game/panels/panel_refresh_state.h"
+#include "game/panels/redraw_request_ids.h"
+#include "game/panels/redraw_requests.h"
+#include "game/view/map_viewport.h"
+#include "game/view/map_window_redraw.h"
+#include "gfx/system/ready_graphics.h"
+
+// The tick's service of the redraw requests. Each game screen mode serves
+// the requests of the panels it shows, in a fixed order, under one hold of
+// the display lock; a request its mode does not serve stays pending until a
+// mode that serves it runs.
+
+namespace vostrel {
+
+namespace {
+
+int16_t& request(int16_t id) { return requestWord(panelRefreshState(), id); }
+
+// The map window's request can be served only while the map is on the screen.
+bool isMapRedrawDue() { return request(kMapWindowRequest) != 0 && isMapViewActive() != 0; }
+
+void serveMapRedraw() {
+  const int16_t level = request(kMapWindowRequest);
+  // Cleared first, so that a request raised while drawing waits for the next tick.
+  request(kMapWindowRequest) = 0;
+  redrawMapWindow(level >= kMapAllHexesLevel ? kRedrawAllHexes : kRedrawDueHexes, 0);
+}
+
+// The map window under its own hold of the display lock, for the modes that
+// do not hold it across the whole refresh.
+void serveMapRedrawWithOwnLock() {
+  if (!isMapRedrawDue()) return;
+  const DisplayLock lock(readyGraphicsSystem());
+  serveMapRedraw();
+}
+
+void serveMapRedrawInRefresh() {
+  if (!isMapRedrawDue()) return;
+  beginPanelDrawing();
+  serveMapRedraw();
+}
+
+void refreshPlayMode() {
+  PanelRefreshState& state = panelRefreshState();
+  request(kPlayPanelsRequest) = 0;
+  if (isMapViewActive() != 0) request(kMapShownRequest) = 0;
+  // The bridge actions marked around a stack no longer apply once the panels
+  // show another hex.
+  if (request(kHexViewPanelRequest) != 0 || hasShownHexChanged(state.stack)) {
+    if (clearHexsideMarks()) requestPanelRedraw(kMapWindowRequest, kMapDirtyHexesLevel);
+  }
+  state.stack.lastDrawn = state.stack.shown;
+  serveMapRedrawInRefresh();
+}
+
+}  // namespace
+
+void beginPanelDrawing() {
+  PanelRefreshState& state = panelRefreshState();
+  if (state.holdsDisplayLock) return;
+  state.lockedGraphics = readyGraphicsSystem();
+  if (state.lockedGraphics != nullptr) state.lockedGraphics->qvgsLockDisplay(true);
+  state.holdsDisplayLock = true;
+}
+
+void endPanelDrawing() {
+  PanelRefreshState& state = panelRefreshState();
+  if (!state.holdsDisplayLock) return;
+  if (state.lockedGraphics != nullptr) state.lockedGraphics->qvgsLockDisplay(false);
+  state.lockedGraphics = nullptr;
+  state.holdsDisplayLock = false;
+}
+
+void refreshGamePanels() {
+  switch (panelRefreshState().screenMode) {
+    case kScreenModeIdle:
+    case kScreenModeCaptures: break;
+    // The drop-zone panel and the editor hub draw the map inside the
+    // refresh's hold of the lock; a replay and the computer's turn give the
+    // map redraw a hold of its own.
+    case kScreenModeDropZones:
+    case kScreenModeEditor: serveMapRedrawInRefresh(); break;
+    case kScreenModeReplay:
+    case kScreenModeComputerTurn: serveMapRedrawWithOwnLock(); break;
+    default: refreshPlayMode(); break;
+  }
+  // Also in the modes that draw nothing: a panel that drew on its own since
+  // the last tick must not keep the render thread waiting.
+  endPanelDrawing();
+}
+
+}  // namespace vostrel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "data/game_database.h"
+#include "gfx/system/ready_graphics.h"
+#include "support/graphics_fixture.h"
+#include "support/recording_map_view.h"
+
+namespace vostrel::test {
+
+// A headless graphics system with the pictures the counters and markers are
+// drawn from, every sheet filled with the colour key, and a 300 x 200 grey
+// surface to draw on. Country 0 (side 1) has a two-block counter sheet and a
+// wide strong-point sheet; country 1 (side 2) has none; both side sheets are
+// present. Tests paint the cells they read in colours of their own.
+class CounterSheetTest : public GraphicsTest {
+protected:
+  static constexpr int32_t kSurface = 12;
+  static constexpr int32_t kSurfaceWidth = 300;
+  static constexpr int32_t kSurfaceHeight = 200;
+  static constexpr uint32_t kBackgroundRgb = 0x404040;
+  static constexpr int32_t kSideOneSheet = 2;
+  static constexpr int32_t kSideTwoSheet = 3;
+  static constexpr int32_t kCountrySheet = 4;
+  static constexpr int32_t kWorkPicture = 17;
+  static constexpr int32_t kTerrainMarkers = 19;
+  static constexpr int32_t kBattleParts = 30;
+  static constexpr int32_t kStrongPointSheet = 36;
+  static constexpr int32_t kPanelParts = 48;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  void paint(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rgb);
+  // Paints the 38 x 32 box of a side sheet's hex cell.
+  void paintSymbolCell(int32_t sheet, int32_t cell, uint32_t rgb);
+  uint16_t at(int32_t x, int32_t y) const { return pixelAt(kSurface, x, y); }
+  uint16_t background() const { return pixel(kBackgroundRgb); }
+  // Whether any pixel of the area differs from the background.
+  bool anyDrawn(int32_t x, int32_t y, int32_t width, int32_t height) const;
+  // Whether any pixel of the area has the colour.
+  bool anyPixelOf(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rgb) const;
+
+  UnitRecord& addUnit(uint8_t counterSymbol);
+
+  RecordingMapView view_;
+};
+
+}  // namespace vostrel::test

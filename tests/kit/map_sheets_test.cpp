@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "kit/art/buttons_main_art.h"
+#include "kit/art/counter_work_art.h"
+#include "kit/art/cursor_art.h"
+#include "kit/art/map_marker_art.h"
+#include "kit/art/route_piece_art.h"
+
+using namespace vostrel;
+using namespace vostrel::kit;
+
+namespace {
+
+constexpr uint32_t kKey = 0xFF00FF;
+
+uint32_t at(const BmpImage& picture, int x, int y) {
+  return picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
+}
+
+// The colour as the map reads it: three 5-bit components.
+struct Five {
+  int red;
+  int green;
+  int blue;
+  bool operator==(const Five&) const = default;
+};
+
+Five fiveBit(uint32_t colour) {
+  return {static_cast<int>(colour >> 19 & 31), static_cast<int>(colour >> 11 & 31), static_cast<int>(colour >> 3 & 31)};
+}
+
+TEST(MapSheets, HexMaskNamesTheNeighbourThatOwnsEachCorner) {
+  const BmpImage picture = art::drawCounterWorkPicture();
+  const Five northWest{0, 31, 0};
+  const Five southWest{31, 0, 0};
+  const std::vector<Five> neighbours{northWest, southWest, {0, 0, 31}, {0, 31, 31}};
+  struct Case {
+    int x;
+    int y;
+    int owner;  // 5 north-west, 4 south-west, -1 the hex itself
+  };
+  const std::vector<Case> cases{
+      {0, 0, 5},  {7, 0, 5},  {8, 0, -1},  {2, 8, 5},   {3, 8, 5},   {4, 8, -1}, {0, 14, 5},
+      {0, 15, -1}, {0, 16, -1}, {0, 17, 4}, {2, 24, 4}, {7, 31, 4}, {8, 31, -1}, {29, 31, -1},
+      {29, 0, -1}, {15, 16, -1},
+  };
+  for (const Case& c : cases) {
+    const Five colour = fiveBit(at(picture, 300 + c.x, 170 + c.y));
+    if (c.owner == 5) {
+      EXPECT_EQ(colour, northWest) << c.x << ", " << c.y;
+    } else if (c.owner == 4) {
+      EXPECT_EQ(colour, southWest) << c.x << ", " << c.y;
+    } else {
+      for (const Five& neighbour : neighbours) EXPECT_NE(colour, neighbour) << c.x << ", " << c.y;
+    }
+  }
+}
+
+TEST(MapSheets, StatusPipsAreSolidAndDistinct) {
+  const BmpImage picture = art::drawCounterWorkPicture();
+  std::set<uint32_t> colours;
+  for (int pip = 0; pip < 7; ++pip) {
+    const uint32_t colour = at(picture, 397 + 7 * pip, 1);
+    EXPECT_NE(colour, kKey) << "pip " << pip;
+    for (int y = 1; y < 5; ++y) {
+      for (int x = 0; x < 6; ++x) EXPECT_EQ(at(picture, 397 + 7 * pip + x, y), colour) << "pip " << pip;
+    }
+    colours.insert(colour);
+  }
+  EXPECT_EQ(colours.size(), 7u);
+}
+
+// Scratch areas must start as the colour key; the route boxes and end mark must not.
+TEST(MapSheets, CounterWorkScratchAreasAreKeyAndRouteBoxesAreDrawn) {
+  const BmpImage picture = art::drawCounterWorkPicture();
+  struct Area {
+    int x;
+    int y;
+    int width;
+    int height;
+    bool key;
+  };
+  const std::vector<Area> areas{{124, 157, 38, 32, true}, {203, 422, 60, 36, true}, {474, 422, 19, 18, true},
+                                {494, 422, 19, 18, false}, {514, 422, 19, 18, false}, {534, 422, 19, 18, false}};
+  for (const Area& area : areas) {
+    int keyed = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      for (int x = area.x; x < area.x + area.width; ++x) keyed += at(picture, x, y) == kKey;
+    }
+    EXPECT_EQ(keyed, area.key ? area.width * area.height : 0) << area.x << ", " << area.y;
+  }
+  EXPECT_NE(at(picture, 513 + 9, 402 + 5), kKey);  // the end mark's flag
+  EXPECT_NE(at(picture, 173 + 13, 193 + 17 * 3 + 8), kKey);  // a movement class icon
+}
+
+// Points just inside the middle of each hexside of a 38 x 32 hex cell.
+constexpr int kSideX[6] = {19, 33, 33, 19, 4, 4};
+constexpr int kSideY[6] = {1, 8, 24, 30, 24, 8};
+
+TEST(MapSheets, FrontLineCellsDrawTheEdgesTheirMaskNames) {
+  const BmpImage sheet = art::drawMarkerSheet();
+  struct Case {
+    int offset;
+    int mask;
+  };
+  const std::vector<Case> cases{{0, 63}, {1, 1}, {3, 4}, {7, 3}, {13, 35}, {47, 5}, {63, 0}};
+  for (const Case& c : cases) {
+    const int cell = 96 + c.offset;
+    const int x0 = cell % 16 * 38;
+    const int y0 = cell / 16 * 32;
+    for (int direction = 0; direction < 6; ++direction) {
+      const bool drawn = at(sheet, x0 + kSideX[direction], y0 + kSideY[direction]) != kKey;
+      EXPECT_EQ(drawn, (c.mask >> direction & 1) != 0) << "offset " << c.offset << " side " << direction;
+    }
+  }
+}
+
+// The map blends these cells with black recoloured to a side or band colour.
+TEST(MapSheets, RecolouredMarkerCellsArePureBlack) {
+  const BmpImage sheet = art::drawMarkerSheet();
+  std::vector<int> cells{39};
+  for (int cell = 96; cell <= 189; ++cell) cells.push_back(cell);
+  for (int cell = 192; cell <= 255; ++cell) cells.push_back(cell);
+  for (const int cell : cells) {
+    const int x0 = cell % 16 * 38;
+    const int y0 = cell / 16 * 32;
+    int drawn = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 38; ++x) {
+        const uint32_t colour = at(sheet, x0 + x, y0 + y);
+        if (colour == kKey) continue;
+        ++drawn;
+        ASSERT_EQ(colour, 0u) << "cell " << cell << " at " << x << ", " << y;
+      }
+    }
+    const bool empty = cell == 159 || cell == 255;  // the edge-pattern offset without edges
+    EXPECT_EQ(drawn == 0, empty) << "cell " << cell;
+  }
+}
+
+// Piece p = 5 b + t + 1 enters by side b and leaves by the t-th other side.
+TEST(MapSheets, RoutePiecesRunFromTheirEntrySideToTheirExit) {
+  const BmpImage sheet = art::drawRoutePieceSheet();
+  const BmpImage markers = art::drawMarkerSheet();
+  struct Case {
+    int piece;
+    int entry;
+    int exit;
+  };
+  const std::vector<Case> cases{{1, 0, 1}, {5, 0, 5}, {16, 3, 0}, {19, 3, 4}, {28, 5, 2}, {30, 5, 4}};
+  // Where each side's middle lies in a route cell, which starts 4 pixels into the hex.
+  constexpr int kEndX[6] = {15, 27, 27, 15, 3, 3};
+  constexpr int kEndY[6] = {4, 10, 22, 28, 22, 10};
+  for (const Case& c : cases) {
+    for (int group = 0; group < 4; ++group) {
+      const int x0 = (c.piece - 1) / 5 * 30 + group * 180;
+      const int y0 = (c.piece - 1) % 5 * 32;
+      for (int side = 0; side < 6; ++side) {
+        const bool drawn = at(sheet, x0 + kEndX[side], y0 + kEndY[side]) != kKey;
+        EXPECT_EQ(drawn, side == c.entry || side == c.exit) << "piece " << c.piece << " side " << side;
+      }
+    }
+    const int cell = c.piece + 159;
+    for (int side = 0; side < 6; ++side) {
+      const bool drawn = at(markers, cell % 16 * 38 + kEndX[side] + 4, cell / 16 * 32 + kEndY[side]) != kKey;
+      EXPECT_EQ(drawn, side == c.entry || side == c.exit) << "arrow cell " << cell << " side " << side;
+    }
+  }
+}
+
+TEST(MapSheets, SelectedHexCursorHasEightDifferentFrames) {
+  const BmpImage picture = art::drawCursorPicture();
+  std::set<std::vector<uint32_t>> frames;
+  for (int frame = 0; frame < 8; ++frame) {
+    std::vector<uint32_t> pixels;
+    for (int y = 296; y < 296 + 32; ++y) {
+      for (int x = 41 * frame + 2; x < 41 * frame + 40; ++x) pixels.push_back(at(picture, x, y));
+    }
+    EXPECT_NE(pixels[19], kKey) << "frame " << frame;  // the top edge
+    EXPECT_EQ(pixels[16 * 38 + 19], kKey) << "frame " << frame;  // the middle shows the hex
+    frames.insert(pixels);
+  }
+  EXPECT_EQ(frames.size(), 8u);
+}
+
+// The map lays these hex faces over marked hexes, so they are hex-shaped.
+TEST(MapSheets, BridgeActionFacesAreHexShaped) {
+  const BmpImage picture = art::drawButtonsMainPicture();
+  for (const int x : {657, 696, 735, 774, 813}) {
+    EXPECT_EQ(at(picture, x, 1), kKey) << x;
+    EXPECT_EQ(at(picture, x + 37, 1 + 31), kKey) << x;
+    EXPECT_NE(at(picture, x + 19, 1 + 16), kKey) << x;
+    EXPECT_NE(at(picture, x + 1, 1 + 16), kKey) << x;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "kit/picture_files.h"
+
+namespace vostrel::kit::art {
+
+// "ButtonsMain.bmp", the main game screen's buttons picture. A button face
+// lies at its cell with its looks one below the other, each the face's height
+// plus 1 apart: normal, hovered, pressed, disabled (the unit command faces
+// have a fifth row 28 further for their turn numbers). Besides the faces it
+// holds the hexside buttons' hex faces of blowing (657, 1), repairing (696, 1)
+// and laying a pontoon (735, 1), (774, 1), (813, 1), 38 x 32 four times 33
+// apart, which the map also lays over marked hexes; the master strip of the
+// turn faces (534, 158); the backgrounds of the side bar (1, 147), the bottom
+// strip (1, 528) and the hex view panel (255, 385); the tabs (445, 603),
+// (481 + 34 f, 603 and 637), (687, 603 and 637); and the e-mail icons.
+BmpImage drawButtonsMainPicture();
+
+}  // namespace vostrel::kit::art
