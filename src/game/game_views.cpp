@@ -1,12 +1,20 @@
 #include "game/game_views.h"
 
+#include "game/counters/popup_item_pictures.h"
 #include "game/hexes/hex_contents.h"
 #include "game/hexes/hex_contents_state.h"
 #include "game/hexes/hex_ground.h"
 #include "game/hexes/hex_overlays.h"
+#include "game/overview/overview_map.h"
 #include "game/panels/formation_area_lookup.h"
 #include "game/panels/hexside_marks.h"
+#include "game/panels/phase_panel_state.h"
+#include "game/panels/placement_panel_pointer.h"
 #include "game/panels/redraw_requests.h"
+#include "game/pointer/map_pointer.h"
+#include "game/screen/main_screen.h"
+#include "game/screen/main_screen_state.h"
+#include "game/view/edge_scroll.h"
 #include "game/view/map_viewport.h"
 #include "game/view/map_window_redraw.h"
 #include "game/view/objective_labels.h"
@@ -20,10 +28,8 @@ namespace {
 
 int16_t narrow(int32_t value) { return static_cast<int16_t>(value); }
 
-// The map view as the rules see it. What later parts of the view own (the
-// overview map, the hex-information overlays' drawing, the computer's and the
-// artillery's overlays, the eliminated units' view) keeps the headless view's
-// behaviour until they are built.
+// The map view as the rules see it. The hex-information overlays' drawing
+// keeps the headless view's behaviour until it is built.
 class GameMapView : public HeadlessMapView {
 public:
   void requestPanelRedraw(int32_t id, int32_t value) override { vostrel::requestPanelRedraw(narrow(id), narrow(value)); }
@@ -69,23 +75,69 @@ public:
   void scrollViewTo(int32_t column, int32_t row, int32_t mode) override {
     vostrel::scrollViewTo(narrow(column), narrow(row), narrow(mode));
   }
+  void showArtilleryRangeOverlay(int32_t unit) override { vostrel::showArtilleryRangeOverlay(narrow(unit)); }
+  void clearAiMatrixOverlay() override { clearAiOverlay(); }
+  void drawOverviewMap(int32_t mode, int32_t redraw) override { vostrel::drawOverviewMap(narrow(mode), narrow(redraw)); }
+  void drawOverviewViewBox(int32_t column, int32_t row) override {
+    vostrel::drawOverviewViewBox(narrow(column), narrow(row), 0);
+  }
+  bool isEliminatedUnitsViewOn() const override { return mainScreenState().eliminatedUnitsViewOn != 0; }
+  void toggleEliminatedUnitsView() override { vostrel::toggleEliminatedUnitsView(); }
 };
 
-// The panels' part that the map view already holds: the game screen mode,
-// the stack the side panels show and the formation panel's selection.
+// The panels as the rules see them: the game screen mode, the stack the side
+// panels show, the formation panel's selection and the main screen's side
+// display and buttons. The panels not built yet keep the headless behaviour.
 class GameScreenPanels : public HeadlessGamePanels {
 public:
   void setGameScreenMode(int16_t mode) override { vostrel::setGameScreenMode(mode); }
   void setPanelStackMove(const StackMoveRecord* record) override { vostrel::setPanelStackMove(record); }
   void resetPanelFormationSelection() override { vostrel::resetPanelFormationSelection(); }
+  void showActionIndicator(int16_t action, bool force) override { vostrel::showActionIndicator(action, force); }
+  void refreshSideButtons() override { vostrel::refreshSideButtons(); }
+  void markRefitButtonStale() override { markAssetButtonStale(); }
+  void requestMainButtonsRecount() override { vostrel::requestMainButtonsRecount(); }
+  void markAssetButtonStale() override { vostrel::markAssetButtonStale(); }
+  bool isDropZonePanelOpen() const override { return vostrel::isDropZonePanelOpen() != 0; }
+  void openMainScreen() override { vostrel::openMainScreen(); }
 };
 
-// The main game screen's per-tick work that the map view already does.
+// The main game screen and the map's pointer as the shell and the screen
+// framework see them.
 class GameMapScreen : public HeadlessMapScreen {
 public:
+  void edgeScroll() override { vostrel::edgeScroll(); }
   void refreshGamePanels() override { vostrel::refreshGamePanels(); }
   void animateSelectedHexCursor(int32_t ticks) override { vostrel::animateSelectedHexCursor(narrow(ticks)); }
+  bool isMainScreenCurrent() const override { return vostrel::isMainScreenCurrent(); }
+  void restoreSavedViewOrigin() override { vostrel::restoreSavedViewOrigin(); }
   void setViewOrigin(int32_t column, int32_t row) override { vostrel::setViewOrigin(narrow(column), narrow(row)); }
+  void lockOrders() override {
+    setMainScreenUnlocked(0);
+    setMapOrdersUnlocked(0);
+  }
+  void suspendSidePanelPointer() override { suspendMainScreenPointer(); }
+  void mapPointerEvent(InputEvent& event, int32_t type, int16_t held, int16_t pressed) override {
+    vostrel::mapPointerEvent(event, type, held, pressed);
+  }
+  void magnifierPointerEvent(InputEvent& event, int16_t begin) override { vostrel::magnifierPointerEvent(event, begin); }
+  void overviewMapClick(InputEvent& event) override { vostrel::overviewMapClick(event); }
+  bool isDropZonePanelOpen() const override { return vostrel::isDropZonePanelOpen() != 0; }
+  bool isCapturePanelOpen() const override { return vostrel::isCapturePanelOpen() != 0; }
+  bool isPointerInPlacementPanel(int32_t x, int32_t y) const override {
+    InputEvent event;
+    event.x = x;
+    event.y = y;
+    return isInPlacementPanel(event);
+  }
+  void selectNextUnitInStack() override { vostrel::selectNextUnitInStack(); }
+  // The side's sheets are not needed by the counters these items show.
+  void drawPopupItemPicture(int16_t type, int16_t id, int32_t picture, int32_t x, int32_t y, int16_t nationality,
+                            int16_t) override {
+    vostrel::drawPopupItemPicture(type, id, picture, x, y, nationality);
+  }
+  void toggleAiFireOverlay() override { vostrel::toggleAiFireOverlay(); }
+  void toggleAiAttackOverlay() override { vostrel::toggleAiAttackOverlay(); }
 };
 
 }  // namespace

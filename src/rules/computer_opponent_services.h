@@ -17,6 +17,15 @@ public:
   virtual int16_t isComputerTurnOpen() const = 0;
   // Clears the marks of the units the computer wants in its next attack.
   virtual void clearAiAttackMarks() = 0;
+  // Work out the computer's indirect-fire and attack targets of the side to
+  // move, for the map's overlays; 1 when a matrix was built.
+  virtual int16_t buildFireMatrix(int16_t wholeSide) = 0;
+  virtual int16_t buildAttackMatrix(int16_t wholeSide, int16_t onlyCountry, uint8_t probeSearch,
+                                    uint8_t softTargets) = 0;
+  // A click on the map while one of those overlays is shown makes the hex
+  // its shown target; 1 when the hex has an entry in the matrix.
+  virtual int16_t selectAttackMatrixTarget(int16_t column, int16_t row) = 0;
+  virtual int16_t selectFireMatrixTarget(int16_t column, int16_t row) = 0;
   // Tells the computer that a bridge was blown in reaction to the current move.
   virtual void setBridgeBlownFlag(int16_t value) = 0;
   // Continues the computer's attack sequence at `start` once a move it armed has ended.
@@ -43,6 +52,11 @@ public:
   int16_t isComputerMoving() const override { return 0; }
   int16_t isComputerTurnOpen() const override { return 0; }
   void clearAiAttackMarks() override {}
+  // Without a computer opponent there are no targets to show.
+  int16_t buildFireMatrix(int16_t) override { return 0; }
+  int16_t buildAttackMatrix(int16_t, int16_t, uint8_t, uint8_t) override { return 0; }
+  int16_t selectAttackMatrixTarget(int16_t, int16_t) override { return 0; }
+  int16_t selectFireMatrixTarget(int16_t, int16_t) override { return 0; }
   void setBridgeBlownFlag(int16_t) override {}
   void executeAttackMatrixEntry(int16_t) override {}
   void startComputerTurn() override {}

@@ -18,6 +18,9 @@ public:
   // Asks the screen switch to open a screen (120 the e-mail hand-over, 121
   // the hand-over, 123 the end of the game) once the current step returns.
   virtual void requestScreen(int32_t screen) = 0;
+  // Whether the program has the screen that requestScreen would open: a
+  // button whose screen the program does not have yet stays disabled.
+  virtual bool isScreenAvailable(int32_t screen) const = 0;
   // Closes the screen shown over the map.
   virtual void closeScreen() = 0;
   // Fills a screen work picture with the background colour of the colour
@@ -42,6 +45,7 @@ public:
   void invalidateScreen() override {}
   void qvgsSetCursorPos(int32_t, int32_t) override {}
   void requestScreen(int32_t) override {}
+  bool isScreenAvailable(int32_t) const override { return true; }
   void closeScreen() override {}
   void fillWorkPictureWithBackground(int32_t) override {}
   void drawLoadProgressBar(int32_t) override {}

@@ -9,6 +9,7 @@
 #include "rules/map/display_switches.h"
 #include "shell/music_list.h"
 #include "shell/shell_seams.h"
+#include "ui/music_choice_services.h"
 
 namespace vostrel {
 
@@ -76,6 +77,15 @@ int16_t currentMusicKind() { return musicKindInPlay(); }
 void resetMusicSelection() {
   musicKindInPlay() = kNoMusicKind;
   musicList().clear();
+}
+
+void installShellMusicChoice() {
+  class ShellMusicChoice : public MusicChoiceServices {
+  public:
+    void playMusic(int16_t kind) override { vostrel::playMusic(kind); }
+  };
+  static ShellMusicChoice choice;
+  installMusicChoice(&choice);
 }
 
 }  // namespace vostrel

@@ -19,6 +19,9 @@ void playMusic(int16_t kind);
 // The kind playMusic last started; -1 before the first call.
 int16_t currentMusicKind();
 
+// Lets the screens below the shell choose the music.
+void installShellMusicChoice();
+
 // Back to the state at load: no kind chosen and an empty list; for tests.
 void resetMusicSelection();
 

@@ -1,5 +1,6 @@
 #include "shell/screen_table.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -178,6 +179,13 @@ void openScreenByNumber(int16_t screen) {
   const ScreenRow* found = findRow(screen);
   if (found == nullptr) return;
   for (const Step step : found->steps) runStep(step, screen, found->background);
+}
+
+bool hasScreen(int16_t screen) {
+  const ScreenRow* found = findRow(screen);
+  if (found == nullptr) return false;
+  const bool runsOpener = std::find(found->steps.begin(), found->steps.end(), opener) != found->steps.end();
+  return !runsOpener || openers[static_cast<size_t>(screen)] != nullptr;
 }
 
 void setScreenOpener(int16_t screen, ScreenOpener opener) {

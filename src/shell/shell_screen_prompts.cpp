@@ -12,7 +12,8 @@ public:
   bool isPromptOpen() const override { return vostrel::isPromptOpen(); }
   int16_t handlePromptEvent(InputEvent& event) override { return vostrel::handlePromptEvent(event); }
   void showExitPrompt() override { showPrompt(nullptr, kPromptExitGame); }
-  void showAbandonScenarioPrompt() override { showEndTurnPrompt(kPromptAbandonScenario); }
+  void showAbandonScenarioPrompt() override { vostrel::showEndTurnPrompt(kPromptAbandonScenario); }
+  void showEndTurnPrompt(int16_t kind) override { vostrel::showEndTurnPrompt(kind); }
 };
 
 }  // namespace

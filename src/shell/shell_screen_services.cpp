@@ -4,6 +4,7 @@
 #include "rules/screen_services.h"
 #include "shell/prompt.h"
 #include "shell/screen_switching.h"
+#include "shell/screen_table.h"
 
 namespace vostrel {
 
@@ -14,6 +15,7 @@ namespace {
 class ShellScreen : public HeadlessScreen {
 public:
   void requestScreen(int32_t screen) override { vostrel::requestScreen(static_cast<int16_t>(screen)); }
+  bool isScreenAvailable(int32_t screen) const override { return hasScreen(static_cast<int16_t>(screen)); }
   void invalidateScreen() override {
     if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsInvalidateScreen(0);
   }

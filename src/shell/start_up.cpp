@@ -25,6 +25,7 @@
 #include "session/network_session.h"
 #include "shell/command_line.h"
 #include "shell/logon_file.h"
+#include "shell/game_screen_openers.h"
 #include "shell/main_loop.h"
 #include "shell/music_selection.h"
 #include "shell/options_file.h"
@@ -198,8 +199,10 @@ int startUp() {
   // Before anything can ask for a screen, save a game or draw the map.
   installShellScreenServices();
   installShellScreenPrompts();
+  installShellMusicChoice();
   installShellSavedGames(true);
   installGameViews();
+  installGameScreenOpeners();
   if (auto failure = createStartObjects()) {
     reportStartUpFailure(*failure);
     return -1;

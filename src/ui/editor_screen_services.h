@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "rules/installed_service.h"
 
 namespace vostrel {
@@ -12,6 +14,16 @@ public:
   virtual void refreshStartMenuLists() = 0;
   // The save button of the editor's pages writes the scenario's data files.
   virtual void saveScenarioData() = 0;
+  // Whether the hex belongs to the computer-opponent operation the editor's
+  // page is editing.
+  virtual bool isHexInEditedOperation(int16_t column, int16_t row) const = 0;
+  // Whether a page waits for a map location picked on the map; `mode` is the
+  // pointer shape it wants, 16 asking for a map pixel instead of a hex.
+  virtual bool isMapLocationPickerActive(int16_t& mode) const = 0;
+  // Hands the picked hex (or map pixel) to the page that asked.
+  virtual void deliverMapLocation(int32_t x, int32_t y) = 0;
+  // The map page's current tool, 1 to 50; 0 none.
+  virtual int16_t currentMapTool() const = 0;
 };
 
 // Without the editor there is no start menu to refresh.
@@ -20,6 +32,12 @@ public:
   void refreshStartMenuLists() override {}
   // Nor a scenario being edited to save.
   void saveScenarioData() override {}
+  // Nor an operation being edited.
+  bool isHexInEditedOperation(int16_t, int16_t) const override { return false; }
+  // Nor a page waiting for a map location, nor a map tool chosen.
+  bool isMapLocationPickerActive(int16_t&) const override { return false; }
+  void deliverMapLocation(int32_t, int32_t) override {}
+  int16_t currentMapTool() const override { return 0; }
 };
 
 inline EditorScreenServices& editorScreens() { return installedService<EditorScreenServices, NoEditorScreens>().get(); }

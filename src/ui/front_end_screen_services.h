@@ -25,6 +25,9 @@ public:
   virtual bool isInfoPopupOpen() const = 0;
   virtual void closeInfoPopup() = 0;
   virtual void openControlInfoPopup(const ControlRecord& control, int16_t kind) = 0;
+  // The pop-up of kind 1 (hex), 2 (unit) or 3 (turn) for a subject; nothing
+  // while one is open.
+  virtual void openInfoPopup(int16_t column, int16_t row, int16_t kind, int16_t subject) = 0;
 };
 
 class NoFrontEndScreens : public FrontEndScreenServices {
@@ -36,6 +39,7 @@ public:
   bool isInfoPopupOpen() const override { return false; }
   void closeInfoPopup() override {}
   void openControlInfoPopup(const ControlRecord&, int16_t) override {}
+  void openInfoPopup(int16_t, int16_t, int16_t, int16_t) override {}
 };
 
 inline FrontEndScreenServices& frontEndScreens() {

@@ -97,6 +97,78 @@ TEST(MapSheets, CounterWorkScratchAreasAreKeyAndRouteBoxesAreDrawn) {
   EXPECT_NE(at(picture, 173 + 13, 193 + 17 * 3 + 8), kKey);  // a movement class icon
 }
 
+// The editor's hexside pointer shapes by the colour the cell gives a point.
+int hexsidePointer(Five colour) {
+  const struct {
+    Five colour;
+    int pointer;
+  } shapes[] = {{{0, 31, 0}, 18}, {{31, 31, 31}, 19}, {{31, 31, 0}, 20},
+                {{0, 0, 31}, 22}, {{0, 31, 31}, 23}, {{31, 0, 0}, 24}};
+  for (const auto& shape : shapes) {
+    if (shape.colour == colour) return shape.pointer;
+  }
+  return 17;
+}
+
+// Points of the pitch cell by the hexside nearest to them, of the hex that
+// owns them: the corners left of the outline belong to the neighbours, whose
+// nearest sides there are their south-east (20) and north-east (19) ones.
+TEST(MapSheets, TheHexsideMaskNamesTheNearestSideOfThePointsHex) {
+  const BmpImage picture = art::drawCounterWorkPicture();
+  struct Case {
+    int x;
+    int y;
+    int pointer;
+  };
+  const std::vector<Case> cases{
+      {15, 1, 18},   // north
+      {29, 12, 19},  // north-east
+      {29, 20, 20},  // south-east
+      {15, 30, 22},  // south
+      {5, 22, 23},   // south-west
+      {5, 10, 24},   // north-west
+      {1, 3, 20},    // the north-west neighbour's south-east side
+      {1, 28, 19},   // the south-west neighbour's north-east side
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hexsidePointer(fiveBit(at(picture, 340 + c.x, 170 + c.y))), c.pointer) << c.x << ", " << c.y;
+  }
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      ASSERT_NE(hexsidePointer(fiveBit(at(picture, 340 + x, 170 + y))), 17) << x << ", " << y;
+    }
+  }
+}
+
+// The overview's marks are drawn inside their cells, on the colour key, and
+// touch nothing around them.
+TEST(MapSheets, TheOverviewMarksStayInsideTheirCells) {
+  const BmpImage picture = art::drawCounterWorkPicture();
+  ASSERT_GE(picture.width, 555 + 18);
+  struct Cell {
+    int x;
+    int y;
+    int width;
+    int height;
+    int tipX;  // a point of the mark's body
+    int tipY;
+  };
+  const std::vector<Cell> cells{
+      {282, 1, 23, 18, 11, 8},  {536, 1, 18, 14, 1, 1},     {555, 1, 18, 14, 16, 1},
+      {536, 16, 18, 14, 1, 12}, {555, 16, 18, 14, 16, 12},
+  };
+  for (const Cell& cell : cells) {
+    EXPECT_NE(at(picture, cell.x + cell.tipX, cell.y + cell.tipY), kKey) << cell.x << ", " << cell.y;
+    for (int y = cell.y - 1; y <= cell.y + cell.height; ++y) {
+      for (int x = cell.x - 1; x <= cell.x + cell.width; ++x) {
+        const bool inside = x >= cell.x && x < cell.x + cell.width && y >= cell.y && y < cell.y + cell.height;
+        if (inside || x >= picture.width) continue;
+        EXPECT_EQ(at(picture, x, y), kKey) << "around " << cell.x << ", " << cell.y << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 // Points just inside the middle of each hexside of a 38 x 32 hex cell.
 constexpr int kSideX[6] = {19, 33, 33, 19, 4, 4};
 constexpr int kSideY[6] = {1, 8, 24, 30, 24, 8};

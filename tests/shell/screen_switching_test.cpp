@@ -10,6 +10,7 @@
 #include "kit/picture_files.h"
 #include "loading/saved_view_origin.h"
 #include "rules/screen_services.h"
+#include "shell/screen_table.h"
 #include "shell/shell_screen_services.h"
 #include "support/graphics_fixture.h"
 #include "shell_window_fixture.h"
@@ -332,6 +333,17 @@ TEST_F(ScreenSwitchingTest, RulesRequestScreensThroughTheShell) {
   installScreenServices(nullptr);
   EXPECT_EQ(pendingScreen(), 121);
   EXPECT_TRUE(graphics_.qvgsIsPresentationPaused());
+}
+
+// A button that opens a screen asks first whether the program has it: a
+// screen whose row runs an opener needs one installed.
+TEST_F(ScreenSwitchingTest, AScreenIsAvailableOnlyWithWhatOpensIt) {
+  clearScreenOpeners();
+  EXPECT_FALSE(hasScreen(111));  // background and opener: no opener yet
+  EXPECT_TRUE(hasScreen(102));   // back to the map: the rules' calls only
+  EXPECT_FALSE(hasScreen(21));   // no row at all
+  setScreenOpener(111, recordOpener);
+  EXPECT_TRUE(hasScreen(111));
 }
 
 }  // namespace

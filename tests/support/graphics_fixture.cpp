@@ -44,6 +44,11 @@ uint16_t GraphicsTest::pixel(uint32_t rgb) const {
                     static_cast<uint8_t>(rgb));
 }
 
+void GraphicsTest::paint(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rgb) {
+  EXPECT_TRUE(graphics_.qvgsFillRectRgb(picture, x, y, width, height, static_cast<uint8_t>(rgb >> 16),
+                                        static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)));
+}
+
 PictureDefinition blankPicture(int32_t width, int32_t height) {
   PictureDefinition definition = kit::pictureEntry(kPictureArchive, "", 2, false, true);
   definition.width = width;

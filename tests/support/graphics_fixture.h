@@ -36,6 +36,9 @@ protected:
   uint16_t pixelAt(int32_t picture, int32_t x, int32_t y) const;
   // A 0xRRGGBB colour as a pixel of the running display.
   uint16_t pixel(uint32_t rgb) const;
+  // Fills a rectangle of a picture with a 0xRRGGBB colour; fails the test
+  // when the rectangle does not fit.
+  void paint(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rgb);
 
   GraphicsSystem graphics_;
 };

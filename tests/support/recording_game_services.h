@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -26,6 +27,9 @@ public:
   void invalidateScreen() override { ++screenInvalidations; }
   void qvgsSetCursorPos(int32_t x, int32_t y) override { cursorPositions.push_back({x, y}); }
   void requestScreen(int32_t screen) override { requestedScreens.push_back(screen); }
+  bool isScreenAvailable(int32_t screen) const override {
+    return std::find(missingScreens.begin(), missingScreens.end(), screen) == missingScreens.end();
+  }
   void closeScreen() override { ++screenCloses; }
   void fillWorkPictureWithBackground(int32_t picture) override { filledWorkPictures.push_back(picture); }
   void drawLoadProgressBar(int32_t percent) override { progressBar.push_back(percent); }
@@ -49,6 +53,7 @@ public:
   int screenInvalidations = 0;
   std::vector<Position> cursorPositions;
   std::vector<int32_t> requestedScreens;
+  std::vector<int32_t> missingScreens;  // screens isScreenAvailable denies
   int screenCloses = 0;
   std::vector<int32_t> filledWorkPictures;
   std::vector<int32_t> progressBar;
@@ -166,6 +171,22 @@ public:
   int16_t isComputerMoving() const override { return moving; }
   int16_t isComputerTurnOpen() const override { return turnOpen; }
   void clearAiAttackMarks() override { ++aiAttackMarkClears; }
+  int16_t buildFireMatrix(int16_t wholeSide) override {
+    fireMatrixBuilds.push_back(wholeSide);
+    return 1;
+  }
+  int16_t buildAttackMatrix(int16_t wholeSide, int16_t onlyCountry, uint8_t, uint8_t) override {
+    attackMatrixBuilds.push_back({wholeSide, onlyCountry});
+    return 1;
+  }
+  int16_t selectAttackMatrixTarget(int16_t column, int16_t row) override {
+    attackMatrixTargets.push_back({column, row});
+    return 1;
+  }
+  int16_t selectFireMatrixTarget(int16_t column, int16_t row) override {
+    fireMatrixTargets.push_back({column, row});
+    return 1;
+  }
   void setBridgeBlownFlag(int16_t value) override { bridgeBlownFlags.push_back(value); }
   void executeAttackMatrixEntry(int16_t start) override { attackEntries.push_back(start); }
   void startComputerTurn() override { ++computerTurnStarts; }
@@ -183,6 +204,10 @@ public:
   int16_t moving = 0;
   int16_t turnOpen = 0;
   int aiAttackMarkClears = 0;
+  std::vector<int16_t> fireMatrixBuilds;                        // wholeSide of each build
+  std::vector<std::pair<int16_t, int16_t>> attackMatrixBuilds;  // wholeSide, onlyCountry
+  std::vector<std::pair<int16_t, int16_t>> attackMatrixTargets;  // column, row
+  std::vector<std::pair<int16_t, int16_t>> fireMatrixTargets;    // column, row
   std::vector<int16_t> bridgeBlownFlags;
   std::vector<int16_t> attackEntries;
   int computerTurnStarts = 0;

@@ -331,11 +331,6 @@ protected:
     paintBarPicture(kHorizontalPicture, false);
   }
 
-  void paint(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t rgb) {
-    graphics_.qvgsFillRectRgb(picture, x, y, w, h, static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                              static_cast<uint8_t>(rgb));
-  }
-
   // Each cell in its own colour; the thumb has a key pixel at its centre.
   void paintBarPicture(int32_t picture, bool vertical) {
     const int32_t long_ = 100 + 7 * 16;

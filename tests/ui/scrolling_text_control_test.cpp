@@ -142,11 +142,6 @@ protected:
     paint(kBackgroundPicture, 230, 170, 1, 1, test::kMagentaRgb);
   }
 
-  void paint(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t rgb) {
-    graphics_.qvgsFillRectRgb(picture, x, y, w, h, static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                              static_cast<uint8_t>(rgb));
-  }
-
   // Draws the whole control, or from `partY` down, on the ground colour.
   void draw(PanelControl& list, int32_t x, int32_t y, int32_t partY = 0) {
     paint(kTextWorkPicture, 0, 0, test::kTextWorkWidth, test::kTextWorkHeight, kGroundRgb);

@@ -57,9 +57,12 @@ constexpr int32_t kFeatureSheetPicture = 31;
 constexpr int32_t kMagnifierPicture = 34;
 constexpr int32_t kPanelPartsPicture = 48;
 
-// Eviction classes: 0 goes first when pictures must make room.
+// Eviction classes: 0 goes first when pictures must make room. Only a
+// picture that is read as it stands in its archive may go: the game draws
+// into its work pictures and map pictures and points the sheets' slots at a
+// scenario's own entries, and a reload would bring back the stand-in.
 constexpr int32_t kKeptClass = 4;
-constexpr int32_t kStandInClass = 1;
+constexpr int32_t kWantedOnceClass = 1;
 
 struct BlankSlot {
   int32_t slot = 0;
@@ -141,7 +144,7 @@ void addBackgrounds(PictureSet& set) {
 void addPromptPictures(PictureSet& set) {
   set.addSlotEntry(kButtonFramePicture, kPicts, "ButtonFrames.bmp", art::drawButtonFramePicture(), true);
   set.addSlotEntry(kPromptPicture, kPicts, "PromptBackground.bmp", art::drawPromptBackground(), false);
-  set.addSlotEntry(kExitPicture, kStandardSplash, "ExitPicture.bmp", art::drawExitPicture(), false, kStandInClass);
+  set.addSlotEntry(kExitPicture, kStandardSplash, "ExitPicture.bmp", art::drawExitPicture(), false, kWantedOnceClass);
 }
 
 // The sheets the map and its panels draw from, with the game's pictures. The
@@ -184,10 +187,10 @@ GameFolderPictures drawGameFolderPictures() {
   for (int32_t slot = 1; slot <= kSlotCount; ++slot) {
     if (set.declared(slot)) continue;
     set.addSlotEntry(slot, standInArchive(slot), "Picture" + std::to_string(slot) + ".bmp", art::drawPlaceholder(slot),
-                     true, kStandInClass);
+                     true);
   }
   GameFolderPictures& result = set.result();
-  result.definitions.cursors = art::cursorDefinitions(kCursorPicture);
+  result.definitions.cursors = art::cursorDefinitions(kCursorPicture, kMagnifierPicture);
   result.definitions.fonts.push_back(art::textFontDefinition(kTextFontPicture));
   return std::move(result);
 }

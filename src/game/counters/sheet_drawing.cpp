@@ -20,19 +20,20 @@ struct ClippedCopy {
   int32_t dy = 0;
 };
 
-const PictureSurface* loadedSurface(GraphicsSystem& graphics, int32_t picture) {
-  if (!graphics.qvgsEnsurePicture(picture)) return nullptr;
-  return graphics.qvgsGetPictureSurface(picture);
-}
-
 // Cuts the copy to the source picture, then to the destination picture; false
 // when nothing is left.
+// Only the sizes are kept: loading one picture may evict the other.
 bool clipToBothPictures(GraphicsSystem& graphics, int32_t sheet, int32_t surface, ClippedCopy& copy) {
-  const PictureSurface* from = loadedSurface(graphics, sheet);
-  const PictureSurface* to = loadedSurface(graphics, surface);
-  if (from == nullptr || to == nullptr) return false;
-  qvgsClipBlitToRect(0, 0, from->width, from->height, copy.sx, copy.sy, copy.width, copy.height, copy.dx, copy.dy);
-  qvgsClipBlitToRect(0, 0, to->width, to->height, copy.dx, copy.dy, copy.width, copy.height, copy.sx, copy.sy);
+  int32_t fromWidth = 0;
+  int32_t fromHeight = 0;
+  int32_t toWidth = 0;
+  int32_t toHeight = 0;
+  if (!graphics.qvgsGetPictureDims(sheet, fromWidth, fromHeight) ||
+      !graphics.qvgsGetPictureDims(surface, toWidth, toHeight)) {
+    return false;
+  }
+  qvgsClipBlitToRect(0, 0, fromWidth, fromHeight, copy.sx, copy.sy, copy.width, copy.height, copy.dx, copy.dy);
+  qvgsClipBlitToRect(0, 0, toWidth, toHeight, copy.dx, copy.dy, copy.width, copy.height, copy.sx, copy.sy);
   return copy.width > 0 && copy.height > 0;
 }
 
@@ -55,9 +56,10 @@ bool blendCell(GraphicsSystem& graphics, int32_t sheet, SheetPoint cell, int32_t
 }
 
 bool sheetHoldsCell(GraphicsSystem& graphics, int32_t sheet, SheetPoint cell, int32_t width, int32_t height) {
-  const PictureSurface* from = loadedSurface(graphics, sheet);
-  return from != nullptr && cell.x >= 0 && cell.y >= 0 && cell.x <= from->width - width &&
-         cell.y <= from->height - height;
+  int32_t sheetWidth = 0;
+  int32_t sheetHeight = 0;
+  return graphics.qvgsGetPictureDims(sheet, sheetWidth, sheetHeight) && cell.x >= 0 && cell.y >= 0 &&
+         cell.x <= sheetWidth - width && cell.y <= sheetHeight - height;
 }
 
 uint16_t displayColour(const GraphicsSystem& graphics, uint8_t red, uint8_t green, uint8_t blue) {

@@ -7,6 +7,7 @@
 #include "game/counters/counter_marks.h"
 #include "game/counters/counter_sheets.h"
 #include "game/counters/sheet_drawing.h"
+#include "game/mark_colours.h"
 #include "game/hexes/hex_contents.h"
 #include "game/hexes/hex_contents_state.h"
 #include "gfx/system/ready_graphics.h"
@@ -24,12 +25,6 @@ constexpr SheetPoint kScratchCounter{130, 161};
 constexpr SheetPoint kCounterInHex{6, 4};
 constexpr int32_t kFormationTintLevel = 6;
 
-constexpr uint32_t kWhiteBgr = 0xFFFFFF;
-constexpr uint32_t kYellowBgr = 0x00FFFF;
-constexpr uint32_t kAttachedBlueBgr = 0xFF4040;
-constexpr uint32_t kCyanBgr = 0xFFFF00;
-constexpr uint32_t kBlackBgr = 0x000000;
-constexpr uint32_t kRedBgr = 0x0000FF;
 constexpr uint8_t kAttachedToHq = 2;
 
 constexpr SheetPoint kNumberCentre{13, 6};
@@ -50,10 +45,10 @@ struct FormationHighlight {
 FormationHighlight formationHighlightOf(const UnitRecord& unit) {
   const int16_t formation = getCurrentFormation();
   if (formation < 0) return {};
-  if (isHqUnderHighlightedFormation(unit)) return {true, kWhiteBgr};
+  if (isHqUnderHighlightedFormation(unit)) return {true, tintColour(kWhite)};
   if (unit.formationIndex != formation) return {};
-  if (unit.attachedToHq == kAttachedToHq) return {true, unit.inHqRange != 0 ? kAttachedBlueBgr : kCyanBgr};
-  return {true, kYellowBgr};
+  if (unit.attachedToHq == kAttachedToHq) return {true, unit.inHqRange != 0 ? tintColour(kBlue) : tintColour(kCyan)};
+  return {true, tintColour(kYellow)};
 }
 
 // Selects the unit's sheet at the picture's cell (the blank counter's for a
@@ -98,9 +93,9 @@ void drawSubGroupOutline(GraphicsSystem& graphics, const UnitRecord& unit, int32
   const UnitRecord* lead = recordAt(gameDatabase().units, firstSelectedUnit());
   if (lead == nullptr || lead->unitType == kUnitTypeHeadquarters || lead->subFormation != unit.subFormation) return;
   graphics.qvgsFrameRectColor(surface, x + kSubGroupShadowOffset.x, y + kSubGroupShadowOffset.y,
-                              kSubGroupOutlineWidth, kSubGroupOutlineHeight, kBlackBgr);
+                              kSubGroupOutlineWidth, kSubGroupOutlineHeight, tintColour(kBlack));
   graphics.qvgsFrameRectColor(surface, x + kSubGroupOutlineOffset.x, y + kSubGroupOutlineOffset.y,
-                              kSubGroupOutlineWidth, kSubGroupOutlineHeight, kRedBgr);
+                              kSubGroupOutlineWidth, kSubGroupOutlineHeight, tintColour(kRed));
 }
 
 void drawCounterNumber(GraphicsSystem& graphics, int32_t surface, int32_t x, int32_t y, int32_t number) {

@@ -1,6 +1,8 @@
 #include "game/hexes/hex_overlays.h"
 
 #include "data/game_database.h"
+#include "game/panels/redraw_request_ids.h"
+#include "game/panels/redraw_requests.h"
 
 namespace vostrel {
 
@@ -10,6 +12,14 @@ HexOverlayState& hexOverlayState() {
 }
 
 bool isHexOverlayOn() { return hexOverlayState().on != 0; }
+
+void closeHexOverlay() {
+  HexOverlayState& state = hexOverlayState();
+  if (state.on == 0) return;
+  state.on = 0;
+  clearOverlayHexMarks();
+  requestPanelRedraw(kMapWindowRequest, kMapAllHexesLevel);
+}
 
 void clearOverlayHexMarks() {
   const BattleInfo& battle = battleInfo();

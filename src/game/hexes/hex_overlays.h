@@ -15,6 +15,9 @@ struct HexOverlayState {
 HexOverlayState& hexOverlayState();
 
 bool isHexOverlayOn();
+// Switches an open overlay off before an order, its marks cleared and the
+// whole map window asked for.
+void closeHexOverlay();
 // Clears both overlay marks on every hex of the battle map; the overlay's
 // mode and on flag stay as they are.
 void clearOverlayHexMarks();

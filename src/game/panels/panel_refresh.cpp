@@ -1,7 +1,11 @@
+#include "data/game_database.h"
+#include "game/overview/overview_map.h"
 #include "game/panels/hexside_marks.h"
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
+#include "game/screen/main_screen.h"
+#include "game/screen/main_screen_state.h"
 #include "game/view/map_viewport.h"
 #include "game/view/map_window_redraw.h"
 #include "gfx/system/ready_graphics.h"
@@ -17,8 +21,12 @@ namespace {
 
 int16_t& request(int16_t id) { return requestWord(panelRefreshState(), id); }
 
-// The map window's request can be served only while the map is on the screen.
-bool isMapRedrawDue() { return request(kMapWindowRequest) != 0 && isMapViewActive() != 0; }
+// The map window's request can be served only while the map is on the
+// screen, and not while the turn status screen opened from the tab strip
+// covers it.
+bool isMapRedrawDue() {
+  return request(kMapWindowRequest) != 0 && isMapViewActive() != 0 && mainScreenState().turnStatusViewOn == 0;
+}
 
 void serveMapRedraw() {
   const int16_t level = request(kMapWindowRequest);
@@ -41,16 +49,47 @@ void serveMapRedrawInRefresh() {
   serveMapRedraw();
 }
 
+void serveOverviewViewBox() {
+  if (request(kOverviewViewBoxRequest) == 0) return;
+  beginPanelDrawing();
+  drawOverviewViewBox(-1, -1, 0);
+  request(kOverviewViewBoxRequest) = 0;
+}
+
+// In this mode and the editor's the top bar's request stays pending: the top
+// bar has no drawing yet.
+void refreshDropZoneMode() {
+  serveOverviewViewBox();
+  serveMapRedrawInRefresh();
+}
+
+// A redrawn overview shows its view box at once.
+void refreshEditorMode() {
+  const bool overviewDue = request(kOverviewMapRequest) != 0;
+  if (overviewDue || request(kOverviewViewBoxRequest) != 0) {
+    beginPanelDrawing();
+    if (overviewDue) redrawOverviewMap();
+    drawOverviewViewBox(-1, -1, 0);
+  }
+  request(kOverviewMapRequest) = 0;
+  request(kOverviewViewBoxRequest) = 0;
+  serveMapRedrawInRefresh();
+}
+
 void refreshPlayMode() {
   PanelRefreshState& state = panelRefreshState();
   request(kPlayPanelsRequest) = 0;
-  if (isMapViewActive() != 0) request(kMapShownRequest) = 0;
+  const bool mapShown = isMapViewActive() != 0;
+  if (mapShown) request(kMapShownRequest) = 0;
+  serveOverviewViewBox();
   // The bridge actions marked around a stack no longer apply once the panels
   // show another hex.
   if (request(kHexViewPanelRequest) != 0 || hasShownHexChanged(state.stack)) {
     if (clearHexsideMarks()) requestPanelRedraw(kMapWindowRequest, kMapDirtyHexesLevel);
   }
   state.stack.lastDrawn = state.stack.shown;
+  if (gameState().currentCountry != gameState().sideDisplayCountry) refreshSideDisplay(0);
+  if (mapShown) updateSelectionButtons();
   serveMapRedrawInRefresh();
 }
 
@@ -79,8 +118,8 @@ void refreshGamePanels() {
     // The drop-zone panel and the editor hub draw the map inside the
     // refresh's hold of the lock; a replay and the computer's turn give the
     // map redraw a hold of its own.
-    case kScreenModeDropZones:
-    case kScreenModeEditor: serveMapRedrawInRefresh(); break;
+    case kScreenModeDropZones: refreshDropZoneMode(); break;
+    case kScreenModeEditor: refreshEditorMode(); break;
     case kScreenModeReplay:
     case kScreenModeComputerTurn: serveMapRedrawWithOwnLock(); break;
     default: refreshPlayMode(); break;

@@ -95,8 +95,9 @@ MapPointHex mapPixelToHex(int16_t x, int16_t y, bool unclamped) {
     hex.row = limited(hex.row, area.firstRow, area.endRow - 1);
   }
 
-  const HexDirection owner =
-      maskedNeighbour(floorRemainder(x, kHexColumnPitch), floorRemainder(cellY, kHexRowPitch));
+  hex.cellX = static_cast<int16_t>(floorRemainder(x, kHexColumnPitch));
+  hex.cellY = static_cast<int16_t>(floorRemainder(cellY, kHexRowPitch));
+  const HexDirection owner = maskedNeighbour(hex.cellX, hex.cellY);
   if (owner >= 0) {
     int16_t neighbourColumn = hex.column;
     int16_t neighbourRow = hex.row;

@@ -39,6 +39,23 @@ struct MapView {
   uint8_t briefingShown = 0;
   BriefingBoxLayout briefing;
   int32_t townNameMode = -1;  // the town-name mode the objective names were last drawn in
+
+  // The map pointer: repeated events over one hex cost nothing.
+  int32_t lastPointerColumn = -1;
+  int32_t lastPointerRow = -1;
+  int32_t lastPointerType = -1;
+  int32_t lastPointerCtrl = 0;
+  int16_t ordersLock = 0;            // every hex shows the plain arrow and nothing is ordered
+  int16_t dragEditing = 0;           // the editor page paints while Ctrl is dragged
+  int16_t hoverLocationDisplay = 0;  // the editor page shows the hex under the pointer
+  int16_t lastHoverColumn = -1;
+  int16_t lastHoverRow = -1;
+  int16_t lastPickerColumn = -1;
+  int16_t lastPickerRow = -1;
+  int32_t placementCountdown = 0;  // map events after a placement that neither press nor release
+  int16_t magnifierZoom = 200;     // percent, 150 to 500
+  int32_t lastMagnifierX = -1;
+  int32_t lastMagnifierY = -1;
 };
 
 MapView& mapViewState();

@@ -21,6 +21,10 @@ struct MapPointHex {
   int16_t outside = 0;  // the point lies outside the scenario area
   int16_t rawColumn = 0;
   int16_t rawRow = 0;
+  // The point inside the 30 x 32 pitch cell whose corner is the corner of the
+  // picture of the hex under it, before the corner correction.
+  int16_t cellX = 0;
+  int16_t cellY = 0;
 };
 
 // Always yields a hex for a point of the window.

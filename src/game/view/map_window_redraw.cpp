@@ -5,6 +5,7 @@
 #include "game/view/briefing_boxes.h"
 #include "game/view/map_view_state.h"
 #include "game/view/map_viewport.h"
+#include "game/view/moving_counter.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/hex_geometry.h"
@@ -130,6 +131,7 @@ void drawMapHexes(int16_t mode) {
 
   hexDirtyGrid() = HexDirtyGrid{};
   forEachBlockPosition([](const BlockPosition& position) { setRedrawBit(position, 0); });
+  drawMovingCounter(kMapSurfacePicture);
   view.fullRedraw = 0;
   hexes.requestPanelRedraw(kOverviewViewBoxRequest, 1);
 }

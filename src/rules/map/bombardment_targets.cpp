@@ -33,15 +33,6 @@ bool hexShieldedFromIndirectFire(const HexCell& cell) {
   return false;
 }
 
-// How many times the firer's country may bombard one hex this turn; none for
-// a country or turn outside its table.
-int artilleryMaximum(const UnitRecord& firer) {
-  const CountryRecord* country = countryRecord(firer.country);
-  const int turn = gameState().turn;
-  if (country == nullptr || turn < 0 || turn >= kTurnTableEntries) return 0;
-  return country->turnTable[static_cast<size_t>(turn)][kArtilleryMaximumColumn];
-}
-
 bool isPlaced(int column, int row) { return column != 0 || row != 0; }
 
 // Distance to the nearest placed, arrived, not withdrawn unit of `side` that
@@ -98,6 +89,13 @@ void markEnemyStrongPointHexes(const UnitRecord& firer, int side) {
 }
 
 }  // namespace
+
+int artilleryMaximum(const UnitRecord& firer) {
+  const CountryRecord* country = countryRecord(firer.country);
+  const int turn = gameState().turn;
+  if (country == nullptr || turn < 0 || turn >= kTurnTableEntries) return 0;
+  return country->turnTable[static_cast<size_t>(turn)][kArtilleryMaximumColumn];
+}
 
 void markBombardmentTargets(int unit) {
   forEachPlayAreaHex([](int, int, HexCell& cell) {

@@ -105,6 +105,11 @@ void markFirstMoversHqRange(int16_t mover) {
 }  // namespace
 
 void selectStackAt(int column, int row, int unit) {
+  // A unit named picks its own hex, whatever hex the caller passed.
+  if (const UnitRecord* named = recordAt(gameDatabase().units, static_cast<int16_t>(unit)); named != nullptr) {
+    column = named->column;
+    row = named->row;
+  }
   clearSelection(false, false);
   pickStackInHex(column, row, unit, false);
   HexCell* cell = hexAt(gameDatabase().hexMap, column, row);

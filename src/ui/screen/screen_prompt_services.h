@@ -7,8 +7,8 @@
 
 namespace vostrel {
 
-// The shell's prompts as the screen framework uses them: an open prompt takes
-// every event, and the exit and abandon-scenario commands open one.
+// The shell's prompts as the screens use them: an open prompt takes every
+// event, and the exit, abandon-scenario and end-of-turn commands open one.
 class ScreenPromptServices {
 public:
   virtual ~ScreenPromptServices() = default;
@@ -16,6 +16,8 @@ public:
   virtual int16_t handlePromptEvent(InputEvent& event) = 0;
   virtual void showExitPrompt() = 0;
   virtual void showAbandonScenarioPrompt() = 0;
+  // The end-of-turn prompt family: 3 ends the turn, 30 the refit question.
+  virtual void showEndTurnPrompt(int16_t kind) = 0;
 };
 
 // Without the shell no prompt ever opens.
@@ -25,6 +27,7 @@ public:
   int16_t handlePromptEvent(InputEvent&) override { return 0; }
   void showExitPrompt() override {}
   void showAbandonScenarioPrompt() override {}
+  void showEndTurnPrompt(int16_t) override {}
 };
 
 inline ScreenPromptServices& screenPrompts() {

@@ -60,11 +60,6 @@ void CounterSheetTest::TearDown() {
   resetGameGlobals();
 }
 
-void CounterSheetTest::paint(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rgb) {
-  ASSERT_TRUE(graphics_.qvgsFillRectRgb(picture, x, y, width, height, static_cast<uint8_t>(rgb >> 16),
-                                        static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)));
-}
-
 void CounterSheetTest::paintSymbolCell(int32_t sheet, int32_t cell, uint32_t rgb) {
   const SymbolCellCorner corner = symbolCellCorner(cell);
   paint(sheet, corner.x, corner.y, kSymbolCellWidth, kSymbolCellHeight, rgb);

@@ -34,7 +34,6 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  void paint(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rgb);
   // Paints the 38 x 32 box of a side sheet's hex cell.
   void paintSymbolCell(int32_t sheet, int32_t cell, uint32_t rgb);
   uint16_t at(int32_t x, int32_t y) const { return pixelAt(kSurface, x, y); }

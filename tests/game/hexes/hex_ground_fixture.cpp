@@ -61,10 +61,6 @@ void HexGroundTest::TearDown() {
   resetGameGlobals();
 }
 
-void HexGroundTest::paint(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t rgb) {
-  ASSERT_TRUE(graphics_.qvgsFillRect(picture, pixel(rgb), x, y, w, h, 0));
-}
-
 void HexGroundTest::paintMarkerCell(int32_t cell, uint32_t rgb) {
   paint(kMarkerSheet, (cell % 16) * 38, (cell / 16) * 32, 38, 32, rgb);
 }

@@ -38,7 +38,6 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  void paint(int32_t picture, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t rgb);
   // A whole 38 x 32 cell.
   void paintMarkerCell(int32_t cell, uint32_t rgb);
   void paintSymbolCell(int side, int32_t cell, uint32_t rgb);

@@ -101,11 +101,12 @@ TEST_F(RedrawRequestsTest, RequestsEveryPanelAndTheWholeMap) {
 }
 
 // Modes 1 and 4 serve nothing: every request stays pending until a mode that
-// serves it runs. The play mode clears request 14 even without the map.
+// serves it runs. The play mode clears request 14 even without the map, and
+// serves the overview's view box (9), which needs no map on the screen.
 TEST_F(RedrawRequestsTest, IdleAndCaptureModesLeaveEveryRequestPending) {
   struct ModeCase {
     int16_t mode;
-    bool clearsRequest14;
+    bool servesPlayRequests;
   };
   const std::vector<ModeCase> cases = {{1, false}, {4, false}, {2, true}};
   std::array<int16_t, 16> requested{};
@@ -119,7 +120,7 @@ TEST_F(RedrawRequestsTest, IdleAndCaptureModesLeaveEveryRequestPending) {
     refreshGamePanels();
     refreshGamePanels();
     std::array<int16_t, 16> expected = requested;
-    if (testCase.clearsRequest14) expected[14 - 1] = 0;
+    if (testCase.servesPlayRequests) expected[14 - 1] = expected[9 - 1] = 0;
     EXPECT_EQ(pendingWords(), expected);
   }
 }

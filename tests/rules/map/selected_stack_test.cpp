@@ -35,6 +35,17 @@ TEST_F(SelectedStackTest, OnlyTheLeadsNonZeroGroupMovesTogether) {
   EXPECT_EQ(selectedStack().movingUnits, (std::array<int16_t, 4>{0, 2, -1, -1}));
 }
 
+// Screens that know only a unit (the unit information screen, the opening
+// of the main screen) pass (0, 0) for the hex.
+TEST_F(SelectedStackTest, ANamedUnitIsSelectedInItsOwnHex) {
+  RecordingMapView view;
+  selectStackAt(0, 0, 1);
+  EXPECT_EQ(selectedStack().units[0], 1);
+  EXPECT_EQ(hexField(hex(2, 2), kRedraw), 1);
+  selectStackAt(2, 2, -1);
+  EXPECT_NE(selectedStack().units[0], -1);
+}
+
 TEST_F(SelectedStackTest, TargetOnTheStartIsStoredAsNone) {
   unit(0).moveTargetColumn = 2;
   unit(0).moveTargetRow = 2;

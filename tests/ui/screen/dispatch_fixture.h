@@ -79,12 +79,14 @@ public:
   }
   void showExitPrompt() override { ++exitPrompts; }
   void showAbandonScenarioPrompt() override { ++abandonPrompts; }
+  void showEndTurnPrompt(int16_t kind) override { endTurnPrompts.push_back(kind); }
 
   bool open = false;
   int16_t answer = 0;
   std::vector<int32_t> promptEvents;
   int exitPrompts = 0;
   int abandonPrompts = 0;
+  std::vector<int16_t> endTurnPrompts;
 };
 
 class CountingScenarioSaves : public NoEditorScreens {

@@ -121,6 +121,10 @@ void drawTurnStrip(BmpImage& picture) {
 
 void drawBackgrounds(BmpImage& picture) {
   drawPlainPanel(picture, 1, 147, 145, 139, 0x4A5038);
+  // The side bar is laid over the e-mail game's icon and the hot-seat words
+  // written before it, and lets them show through here.
+  demo::fillRect(picture, 3, 258, 26, 9, demo::kColourKey);
+  demo::fillRect(picture, 1, 267, 145, 19, demo::kColourKey);
   demo::fillRect(picture, 5, 161, 135, 16, 0xE8E0C0);  // the country's label
   drawPlainPanel(picture, 1, 528, 440, 142, 0x4A5038);
   drawPlainPanel(picture, 255, 385, 227, 142, 0x4A5038);

@@ -11,8 +11,9 @@ namespace vostrel::kit::art {
 // holds the hexside buttons' hex faces of blowing (657, 1), repairing (696, 1)
 // and laying a pontoon (735, 1), (774, 1), (813, 1), 38 x 32 four times 33
 // apart, which the map also lays over marked hexes; the master strip of the
-// turn faces (534, 158); the backgrounds of the side bar (1, 147), the bottom
-// strip (1, 528) and the hex view panel (255, 385); the tabs (445, 603),
+// turn faces (534, 158); the backgrounds of the side bar (1, 147), keyed at
+// its foot where the e-mail icon and the hot-seat words show through, the
+// bottom strip (1, 528) and the hex view panel (255, 385); the tabs (445, 603),
 // (481 + 34 f, 603 and 637), (687, 603 and 637); and the e-mail icons.
 BmpImage drawButtonsMainPicture();
 

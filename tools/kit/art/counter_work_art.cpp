@@ -1,5 +1,9 @@
 #include "kit/art/counter_work_art.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "gfx/drawing/hex_mask.h"
 #include "kit/art/movement_icon_art.h"
 #include "kit/demo_battle/demo_canvas.h"
@@ -38,6 +42,76 @@ void drawHexMaskCell(BmpImage& picture) {
     for (int x = 0; x < 30; ++x) {
       const uint32_t owner = x >= inset ? kOwnHex : y < kHexBoxHeight / 2 ? kNorthWestOwner : kSouthWestOwner;
       demo::setPixel(picture, kHexMaskCellX + x, kHexMaskCellY + y, owner);
+    }
+  }
+}
+
+// The owner of point (x, y) of the pitch cell, as the hex mask tells it, and
+// the point in the owner's own 38 x 32 box: a neighbour's box lies a column
+// to the left and half a row up or down.
+demo::Point pointInOwnersBox(int x, int y) {
+  const int inset = hexMask[static_cast<size_t>(y)].skip;
+  if (x >= inset) return {x, y};
+  return {x + 30, y < kHexBoxHeight / 2 ? y + kHexBoxHeight / 2 : y - kHexBoxHeight / 2};
+}
+
+double distanceToSide(double x, double y, int side) {
+  const demo::Point from = demo::hexCorner(side);
+  const demo::Point to = demo::hexCorner((side + 1) % 6);
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  const double along = std::clamp(((x - from.x) * dx + (y - from.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(x - (from.x + along * dx), y - (from.y + along * dy));
+}
+
+int nearestSide(demo::Point point) {
+  const double x = point.x + 0.5;
+  const double y = point.y + 0.5;
+  int nearest = 0;
+  for (int side = 1; side < 6; ++side) {
+    if (distanceToSide(x, y, side) < distanceToSide(x, y, nearest)) nearest = side;
+  }
+  return nearest;
+}
+
+void drawHexsideMaskCell(BmpImage& picture) {
+  for (int y = 0; y < kHexBoxHeight; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      const auto side = static_cast<size_t>(nearestSide(pointInOwnersBox(x, y)));
+      demo::setPixel(picture, kHexsideMaskCellX + x, kHexsideMaskCellY + y, kHexsideMaskColours[side]);
+    }
+  }
+}
+
+// Two crossed swords, black edged, over the battle hex.
+void drawBattleMarker(BmpImage& picture) {
+  const demo::Point corner{kBattleMarkerX, kBattleMarkerY};
+  const auto at = [&](int x, int y) { return demo::Point{corner.x + x, corner.y + y}; };
+  for (const auto& [width, colour] : {std::pair{4, demo::kBlack}, std::pair{2, 0xE02020u}}) {
+    demo::drawLine(picture, at(3, 3), at(19, 14), width, colour);
+    demo::drawLine(picture, at(19, 3), at(3, 14), width, colour);
+  }
+}
+
+// An arrow whose tip is in the cell's left or right, top or bottom corner.
+void drawOverviewArrow(BmpImage& picture, int cellX, int cellY, bool tipRight, bool tipBottom) {
+  constexpr int kWidth = 18;
+  constexpr int kHeight = 14;
+  constexpr uint32_t kArrowColour = 0xC01010;
+  const auto at = [&](int x, int y) {
+    return demo::Point{cellX + (tipRight ? kWidth - 1 - x : x), cellY + (tipBottom ? kHeight - 1 - y : y)};
+  };
+  demo::drawLine(picture, at(1, 1), at(kWidth - 2, kHeight - 2), 2, kArrowColour);
+  demo::drawLine(picture, at(1, 1), at(8, 1), 2, kArrowColour);
+  demo::drawLine(picture, at(1, 1), at(1, 7), 2, kArrowColour);
+}
+
+void drawOverviewMarks(BmpImage& picture) {
+  drawBattleMarker(picture);
+  for (const bool right : {false, true}) {
+    for (const bool bottom : {false, true}) {
+      drawOverviewArrow(picture, right ? kOverviewArrowRightX : kOverviewArrowLeftX,
+                        bottom ? kOverviewArrowBottomY : kOverviewArrowTopY, right, bottom);
     }
   }
 }
@@ -83,9 +157,11 @@ void drawFallbackIcons(BmpImage& picture) {
 BmpImage drawCounterWorkPicture() {
   BmpImage picture = demo::blankPicture(kCounterWorkWidth, kCounterWorkHeight, demo::kColourKey);
   drawHexMaskCell(picture);
+  drawHexsideMaskCell(picture);
   drawStatusPips(picture);
   drawRouteBoxes(picture);
   drawFallbackIcons(picture);
+  drawOverviewMarks(picture);
   return picture;
 }
 

@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "gfx/drawing/hex_mask.h"
+#include "kit/art/cursor_action_art.h"
+#include "kit/art/cursor_artillery_art.h"
+#include "kit/art/magnifier_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
@@ -35,8 +38,41 @@ struct Shape {
   int32_t hotY = 0;
 };
 
-// In frame order: frame k lies at (k x kFrameStep, 0).
-constexpr std::array<Shape, 4> kShapes = {{{"Arrow", 1, 0, 0}, {"Hand", 2, 5, 0}, {"Cross", 13, 11, 11}, {"Magnifier", 25, 9, 9}}};
+// The drawn shapes of the top row in frame order: frame k lies at (k x kFrameStep, 0).
+constexpr std::array<Shape, 3> kDrawnShapes = {{{"Arrow", 1, 0, 0}, {"Hand", 2, 5, 0}, {"Cross", 13, 11, 11}}};
+
+struct NamedShape {
+  std::string_view name;
+  int32_t number = 0;
+};
+
+// The map action shapes follow them in the top row; the editor's shapes have
+// a row of their own below the target sight's blank frames. The rows between
+// them stay free for the placement panel's frames, which it builds in play.
+constexpr std::array<NamedShape, 12> kActionRow = {{{"Move", 3},
+                                                    {"Attack", 4},
+                                                    {"NoAction", 7},
+                                                    {"Deselect", 8},
+                                                    {"MoveMayFail", 10},
+                                                    {"DropZone", 11},
+                                                    {"NoDropZone", 12},
+                                                    {"MoveRefused", 14},
+                                                    {"NoAttack", 15},
+                                                    {"EnemyInReach", 26},
+                                                    {"NoFireMark", 28},
+                                                    {"FireLimit", 32}}};
+constexpr std::array<NamedShape, 8> kEditorRow = {{{"Hexside", 17},
+                                                   {"HexsideN", 18},
+                                                   {"HexsideNE", 19},
+                                                   {"HexsideSE", 20},
+                                                   {"PaintHex", 21},
+                                                   {"HexsideS", 22},
+                                                   {"HexsideSW", 23},
+                                                   {"HexsideNW", 24}}};
+constexpr int kEditorRowY = 190;
+
+constexpr int32_t kMagnifierShape = 25;
+constexpr int32_t kHighestShape = 32;
 
 void drawRows(BmpImage& picture, int left, const auto& rows) {
   for (size_t y = 0; y < rows.size(); ++y) {
@@ -63,23 +99,14 @@ void drawCrossHair(BmpImage& picture, int left) {
   demo::setPixel(picture, left + kCentre, kCentre, demo::kWhite);
 }
 
-// A glass ring with a handle to the lower right; the hot spot is the glass's centre.
-void drawMagnifier(BmpImage& picture, int left) {
-  const demo::Point centre{left + 9, 9};
-  demo::drawLine(picture, {left + 15, 15}, {left + 21, 21}, 4, demo::kBlack);
-  demo::drawLine(picture, {left + 15, 15}, {left + 20, 20}, 2, 0x8A5A2A);
-  demo::fillDisc(picture, centre, 9, demo::kBlack);
-  demo::fillDisc(picture, centre, 8, demo::kWhite);
-  demo::fillDisc(picture, centre, 6, demo::kBlack);
-  demo::fillDisc(picture, centre, 5, 0xB8D8F0);
-}
-
 constexpr int kHexCursorFrames = 8;
 constexpr int kHexCursorStep = 41;
 constexpr int kHexCursorX = 2;
 constexpr int kHexCursorY = 296;
-constexpr int kPictureWidth = kHexCursorX + kHexCursorStep * (kHexCursorFrames - 1) + kHexBoxWidth;
-constexpr int kPictureHeight = kHexCursorY + kHexBoxHeight;
+// Wide enough for the target sight's twelve frames, high enough for the
+// blank copy of the distance sights at the foot.
+constexpr int kPictureWidth = 400;
+constexpr int kPictureHeight = 690;
 
 // The outer two pixels of the hex, in dashes of black and yellow that march
 // along the outline as the frames follow each other.
@@ -101,6 +128,54 @@ void drawHexCursorFrame(BmpImage& picture, int frame) {
   }
 }
 
+// Cursor record `shape.number`, without frames yet.
+CursorDefinition& defineShape(std::vector<CursorDefinition>& cursors, const Shape& shape, int32_t picture,
+                              int32_t width, int32_t height) {
+  CursorDefinition& cursor = cursors[static_cast<size_t>(shape.number - 1)];
+  cursor.name = shape.name;
+  cursor.picture = picture;
+  cursor.frameWidth = width;
+  cursor.frameHeight = height;
+  cursor.frameCount = 0;
+  cursor.hotSpotX = shape.hotX;
+  cursor.hotSpotY = shape.hotY;
+  return cursor;
+}
+
+void addFrame(CursorDefinition& cursor, const PictureFrame& frame) {
+  cursor.frames[static_cast<size_t>(cursor.frameCount++)] = frame;
+}
+
+constexpr int32_t kTargetFrameMs = 90;
+constexpr int32_t kDistanceFrameMs = 180;
+
+void defineArtilleryShape(std::vector<CursorDefinition>& cursors, std::string_view name, int32_t number,
+                          int32_t picture, const ArtilleryFrames& frames, int32_t duration) {
+  CursorDefinition& cursor = defineShape(cursors, {name, number, frames.hotX, frames.hotY}, picture,
+                                         kArtilleryFrameWidth, kArtilleryFrameHeight);
+  for (int frame = 0; frame < frames.count; ++frame) {
+    addFrame(cursor, {frames.x + kArtilleryFramePitch * frame, frames.y, duration});
+  }
+}
+
+template <size_t N>
+void drawShapeRow(BmpImage& picture, int firstFrame, int top, const std::array<NamedShape, N>& row) {
+  for (size_t index = 0; index < row.size(); ++index) {
+    drawActionShape(picture, (firstFrame + static_cast<int>(index)) * kFrameStep, top, row[index].number);
+  }
+}
+
+template <size_t N>
+void defineShapeRow(std::vector<CursorDefinition>& cursors, int32_t picture, int firstFrame, int top,
+                    const std::array<NamedShape, N>& row) {
+  for (size_t index = 0; index < row.size(); ++index) {
+    const int32_t x = (firstFrame + static_cast<int32_t>(index)) * kFrameStep;
+    addFrame(defineShape(cursors, {row[index].name, row[index].number, kActionShapeHotSpot, kActionShapeHotSpot},
+                         picture, kActionShapeSide, kActionShapeSide),
+             {x, top, 0});
+  }
+}
+
 }  // namespace
 
 BmpImage drawCursorPicture() {
@@ -109,24 +184,27 @@ BmpImage drawCursorPicture() {
   drawRows(picture, 0, kArrow);
   drawRows(picture, kFrameStep, kHand);
   drawCrossHair(picture, 2 * kFrameStep);
-  drawMagnifier(picture, 3 * kFrameStep);
+  drawShapeRow(picture, static_cast<int>(kDrawnShapes.size()), 0, kActionRow);
+  drawShapeRow(picture, 0, kEditorRowY, kEditorRow);
+  drawArtilleryFrames(picture);
   return picture;
 }
 
-std::vector<CursorDefinition> cursorDefinitions(int32_t picture) {
-  std::vector<CursorDefinition> cursors(static_cast<size_t>(kShapes.back().number));
-  for (size_t frame = 0; frame < kShapes.size(); ++frame) {
-    const Shape& shape = kShapes[frame];
-    CursorDefinition& cursor = cursors[static_cast<size_t>(shape.number - 1)];
-    cursor.name = shape.name;
-    cursor.picture = picture;
-    cursor.frameWidth = kFrameSide;
-    cursor.frameHeight = kFrameSide;
-    cursor.frameCount = 1;
-    cursor.hotSpotX = shape.hotX;
-    cursor.hotSpotY = shape.hotY;
-    cursor.frames[0] = {static_cast<int32_t>(frame) * kFrameStep, 0, 0};
+std::vector<CursorDefinition> cursorDefinitions(int32_t picture, int32_t magnifierPicture) {
+  std::vector<CursorDefinition> cursors(static_cast<size_t>(kHighestShape));
+  for (size_t frame = 0; frame < kDrawnShapes.size(); ++frame) {
+    addFrame(defineShape(cursors, kDrawnShapes[frame], picture, kFrameSide, kFrameSide),
+             {static_cast<int32_t>(frame) * kFrameStep, 0, 0});
   }
+  defineShapeRow(cursors, picture, static_cast<int>(kDrawnShapes.size()), 0, kActionRow);
+  defineShapeRow(cursors, picture, 0, kEditorRowY, kEditorRow);
+  defineArtilleryShape(cursors, "Bombard", 27, picture, kTargetSightFrames, kTargetFrameMs);
+  defineArtilleryShape(cursors, "TooClose", 30, picture, kTooCloseFrames, kDistanceFrameMs);
+  defineArtilleryShape(cursors, "OutOfRange", 31, picture, kOutOfRangeFrames, kDistanceFrameMs);
+  // The magnifier shows the lens that the map pointer draws into its picture.
+  addFrame(defineShape(cursors, {"Magnifier", kMagnifierShape, kLensSide / 2, kLensSide / 2}, magnifierPicture,
+                       kLensSide, kLensSide),
+           {0, 0, 0});
   return cursors;
 }
 

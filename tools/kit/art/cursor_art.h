@@ -8,14 +8,19 @@
 
 namespace vostrel::kit::art {
 
-// The pointer shapes, side by side in one picture on the colour key: shape 1
-// the arrow, 2 the pointing hand, 13 the cross-hair and 25 the magnifier.
-// Below them, at (41 f + 2, 296), the eight 38 x 32 frames f of the selected
-// hex's cursor: a hex outline of marching dashes, moved on by a dash each frame.
+// The pointer shapes in one picture on the colour key. Along the top, 24 x 24
+// each: shape 1 the arrow, 2 the pointing hand, 13 the cross-hair, then the
+// map's action shapes (cursor_action_art.h); the editor's shapes in a row at
+// y = 190. At (41 f + 2, 296) the eight 38 x 32 frames f of the selected
+// hex's cursor: a hex outline of marching dashes, moved on by a dash each
+// frame. The artillery sights' frames and their blank copies lie where the
+// map pointer redraws them (cursor_artillery_art.h). The band from y = 43 to
+// 153 left of x = 374 stays free for the placement panel's frames.
 BmpImage drawCursorPicture();
 
 // The cursor records of the definition file, numbered from 1 up to the
 // highest shape; the shapes without art have no frames and cannot be chosen.
-std::vector<CursorDefinition> cursorDefinitions(int32_t picture);
+// The magnifier (25) is the lens drawn into `magnifierPicture`.
+std::vector<CursorDefinition> cursorDefinitions(int32_t picture, int32_t magnifierPicture);
 
 }  // namespace vostrel::kit::art

@@ -6,7 +6,8 @@ namespace vostrel::kit::art {
 
 namespace {
 
-constexpr uint32_t kGlass = 0x00FE00;
+// Keyed out by its 5-bit components, so its 6-bit green must end in 0.
+constexpr uint32_t kGlass = 0x00F800;
 constexpr uint32_t kRim = 0x303030;
 constexpr uint32_t kRimLight = 0xA0A0A0;
 
@@ -14,10 +15,14 @@ constexpr uint32_t kRimLight = 0xA0A0A0;
 
 BmpImage drawMagnifierPicture() {
   BmpImage picture = demo::blankPicture(2 * kLensSide, kLensSide, demo::kColourKey);
-  const demo::Point centre{kLensSide + kLensSide / 2, kLensSide / 2};
-  demo::fillDisc(picture, centre, kLensSide / 2, kRim);
-  demo::fillDisc(picture, centre, kLensSide / 2 - 4, kRimLight);
-  demo::fillDisc(picture, centre, kLensSide / 2 - 7, kGlass);
+  // The pointer shows the left square, which holds an empty lens until the
+  // first enlargement is drawn into it.
+  for (const int left : {0, kLensSide}) {
+    const demo::Point centre{left + kLensSide / 2, kLensSide / 2};
+    demo::fillDisc(picture, centre, kLensSide / 2, kRim);
+    demo::fillDisc(picture, centre, kLensSide / 2 - 4, kRimLight);
+    demo::fillDisc(picture, centre, kLensSide / 2 - 7, kGlass);
+  }
   return picture;
 }
 

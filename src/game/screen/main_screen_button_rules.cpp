@@ -1,0 +1,106 @@
+#include "game/screen/main_screen_button_rules.h"
+
+#include "data/game_database.h"
+#include "data/working_folder.h"
+#include "game/screen/main_screen_ids.h"
+#include "game/screen/main_screen_state.h"
+#include "game/screen/play_mode.h"
+#include "game/view/briefing_boxes.h"
+#include "rules/map/move_animation.h"
+#include "rules/map/selected_stack.h"
+#include "rules/orders/turn_script.h"
+#include "rules/orders/undo_snapshot.h"
+#include "rules/placements/placement_panel.h"
+#include "rules/units/refit.h"
+#include "ui/control_record.h"
+#include "ui/screen/screen_state.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int16_t kNormal = kControlStateNormal;
+constexpr int16_t kDisabled = kControlStateDisabled;
+
+int16_t disabledWhen(bool condition) { return condition ? kDisabled : kNormal; }
+
+bool eliminatedUnitsViewOn() { return mainScreenState().eliminatedUnitsViewOn != 0; }
+bool moveAnimated() { return isMoveAnimationRunning() != 0; }
+bool screenLocked() { return mainScreenState().mainScreenLocked != 0; }
+bool nothingSelected() { return selectedStack().selected == 0; }
+
+// Word 6 of the side to move's computer-player block keeps the computer
+// opponent's target views from the player; an unknown side allows none.
+bool aiTargetViewsBarred() {
+  const GameState& state = gameState();
+  if (state.sideToMove < 0 || state.sideToMove >= kSideSlots) return true;
+  return state.sideOptions[static_cast<size_t>(state.sideToMove)][kOptionCombatAdvisorOff] != 0;
+}
+
+// Asked only when it may have changed: after a unit has acted or a move ended.
+int16_t refitButtonState() {
+  MainScreenState& screen = mainScreenState();
+  if (screen.refitButtonStale != 0) {
+    screen.refitButtonStale = 0;
+    int16_t entrenchments = 0;
+    screen.refitButtonState = disabledWhen(refitEligibleUnits(entrenchments, true, false) == 0);
+  }
+  return screen.refitButtonState;
+}
+
+// The state by the id, before the move animation has its say.
+int16_t stateByTable(int16_t id) {
+  const GameState& state = gameState();
+  switch (id) {
+    case kUndoButton:
+      if (eliminatedUnitsViewOn()) return kDisabled;
+      return disabledWhen(moveAnimated() || isUndoAvailable() == 0);
+    case kActionIndicatorButton: return kControlStateSelected;
+    // Watching a secure game ends the turn only once it is past its last.
+    case kEndTurnButton: return disabledWhen(screenLocked() && state.turn <= state.lastTurn);
+    case kBriefingButton: return disabledWhen(prepareBriefingBoxes() == 0);
+    case kEliminatedUnitsButton: return mainScreenState().noUnitHistory;
+    case kHexMarkersButton: return kNormal;
+    case kUnitFinderButton:
+    case kDisplaySwitchButton:
+    case kDataPagesButton:
+    case kUnitInformationButton:
+    case kVictoryButton:
+    case kResultsButton: return disabledWhen(eliminatedUnitsViewOn() || moveAnimated());
+    case kNextCountryButton: return disabledWhen(mainScreenState().sideHasSeveralCountries == 0);
+    case kSelectionDoneButton:
+    case kDeselectButton: return disabledWhen(nothingSelected());
+    case kNextUnitButton:
+      if (eliminatedUnitsViewOn() || screenLocked()) return kDisabled;
+      return disabledWhen(countUnitsToAct(false, true) == 0);
+    case kPanelNextUnitButton:
+    case kPlacementModeButton: return screenLocked() ? kDisabled : arePanelAssetsUsedUp();
+    case kAiFireTargetsButton:
+    case kAiAttackTargetsButton: return disabledWhen(eliminatedUnitsViewOn() || aiTargetViewsBarred());
+    case kRefitButton: return refitButtonState();
+    case kSaveLoadButton:
+      return disabledWhen(isPlayedByEmail() || eliminatedUnitsViewOn() || isPlayedHotSeat() || moveAnimated() ||
+                          screenLocked());
+    default: return kNoStateWish;
+  }
+}
+
+}  // namespace
+
+bool replayScriptExists() { return checkFileExists(replayFilePath(kReplayScriptFile), ""); }
+
+int16_t ruledButtonState(int16_t id) {
+  switch (id) {
+    case kExitControlId:
+    case kMinimiseControlId: return kNormal;
+    case kReplayButton: return disabledWhen(eliminatedUnitsViewOn() || !replayScriptExists());
+    default: break;
+  }
+  const int16_t state = stateByTable(id);
+  // Nothing can be pressed while a stack walks its route.
+  if (!moveAnimated()) return state;
+  if (isIdBetween(id, kFirstCommandButton, kLastCommandButton)) return kControlStateHidden;
+  return state == kNormal ? kDisabled : state;
+}
+
+}  // namespace vostrel

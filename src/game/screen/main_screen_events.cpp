@@ -1,0 +1,100 @@
+#include "game/hexes/hex_overlays.h"
+#include "game/panels/redraw_request_ids.h"
+#include "game/panels/redraw_requests.h"
+#include "game/screen/button_screens.h"
+#include "game/screen/main_screen.h"
+#include "game/screen/main_screen_ids.h"
+#include "game/screen/main_screen_state.h"
+#include "game/screen/play_mode.h"
+#include "game/view/briefing_boxes.h"
+#include "rules/computer_opponent_services.h"
+#include "rules/map/display_switches.h"
+#include "rules/map/map_mark_flags.h"
+#include "rules/map/selected_stack.h"
+#include "rules/map/stack_selection.h"
+#include "rules/map/unit_finder.h"
+#include "rules/orders/undo.h"
+#include "rules/saved_game_services.h"
+#include "rules/screen_services.h"
+#include "ui/screen/screen_prompt_services.h"
+
+namespace vostrel {
+
+namespace {
+
+// Answers of the event callback.
+constexpr int16_t kNotHandled = 0;
+constexpr int16_t kHandled = 2;
+constexpr int16_t kScreenRequested = 9;
+
+// The end-of-turn prompt that asks about refitting units.
+constexpr int16_t kRefitPrompt = 30;
+constexpr const char* kHandOverSave = "TempSave";
+
+int16_t requestScreenOfButton(int16_t id) {
+  screenServices().requestScreen(screenOpenedByButton(id));
+  return kScreenRequested;
+}
+
+int16_t undoLastOrderUnlessViewingEliminated() {
+  if (mainScreenState().eliminatedUnitsViewOn != 0) return kNotHandled;
+  undoLastOrder();
+  requestMainButtonsRecount();
+  return kHandled;
+}
+
+void toggleHexMarkers() {
+  int16_t& hidden = mapMarkFlags().hexMarkersHidden;
+  hidden = static_cast<int16_t>(hidden == 0);
+  requestPanelRedraw(kMapWindowRequest, kMapAllHexesLevel);
+}
+
+void finishSelectedStack(int16_t shift) {
+  if (selectedStack().selected == 0) return;
+  markSelectedUnitsDone();
+  selectNextUnit(kFinderUnitsToAct, shift != 0);
+}
+
+void deselectStack() {
+  if (selectedStack().selected == 0) return;
+  clearSelection(false, false);
+  requestPanelRedraw(kMapWindowRequest, kMapAllHexesLevel);
+}
+
+// The victory conditions are looked at with the game saved for the hand-over;
+// once the game is over the same button closes the computer's turn and shows
+// the end of the game.
+int16_t showVictoryConditions() {
+  savedGames().saveGameAs(kHandOverSave, kSaveKindTemp, true);
+  if (isGameFinished()) computerOpponent().endComputerTurn(1, 0);
+  return requestScreenOfButton(kVictoryButton);
+}
+
+}  // namespace
+
+int16_t mainScreenButtonEvent(int16_t id, int16_t shift) {
+  if (id != kOverviewMapArea) closeHexOverlay();
+  switch (id) {
+    case kUndoButton: return undoLastOrderUnlessViewingEliminated();
+    case kBriefingButton: setBriefingShown(static_cast<int16_t>(isBriefingShown() == 0)); return kHandled;
+    case kEliminatedUnitsButton: toggleEliminatedUnitsView(); return kHandled;
+    case kHexMarkersButton: toggleHexMarkers(); return kHandled;
+    case kNextCountryButton: selectNextCountry(); return kHandled;
+    case kSelectionDoneButton: finishSelectedStack(shift); return kHandled;
+    case kDeselectButton: deselectStack(); return kHandled;
+    case kNextUnitButton: selectNextUnit(kFinderUnitsToAct, shift != 0); return kHandled;
+    case kDisplaySwitchButton:
+      toggleDisplayOption(SWITCH_SUPPLY_SHADING, static_cast<int16_t>(getDisplayOption(SWITCH_SUPPLY_SHADING) == 0));
+      return kHandled;
+    case kAiFireTargetsButton: toggleAiFireOverlay(); return kHandled;
+    case kRefitButton: screenPrompts().showEndTurnPrompt(kRefitPrompt); return kHandled;
+    case kAiAttackTargetsButton: toggleAiAttackOverlay(); return kHandled;
+    case kVictoryButton: return showVictoryConditions();
+    case kDataPagesButton:
+    case kSaveLoadButton:
+    case kResultsButton: return requestScreenOfButton(id);
+    default: return kNotHandled;
+  }
+}
+
+}  // namespace vostrel

@@ -1,0 +1,19 @@
+#include "game/screen/main_screen_places.h"
+
+#include "gfx/system/display_layout.h"
+
+namespace vostrel {
+
+namespace {
+
+ScreenPlace byLayout(ScreenPlace small, ScreenPlace large) {
+  return displayLayout == kDisplayLayout1280x1024 ? large : small;
+}
+
+}  // namespace
+
+ScreenPlace sideBarOrigin() { return byLayout({0, 627}, {0, 883}); }
+
+ScreenPlace hexViewPanelOrigin() { return byLayout({592, 626}, {833, 882}); }
+
+}  // namespace vostrel

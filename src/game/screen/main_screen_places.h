@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vostrel {
+
+// Where the parts of the main screen that its controls do not cover stand in
+// the current display layout.
+struct ScreenPlace {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+// The side bar under the map, left of the unit finder.
+ScreenPlace sideBarOrigin();
+// The hex view panel's background, right of the hexside buttons.
+ScreenPlace hexViewPanelOrigin();
+
+}  // namespace vostrel

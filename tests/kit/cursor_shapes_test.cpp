@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "kit/art/cursor_art.h"
+#include "kit/art/magnifier_art.h"
+
+using namespace vostrel;
+using namespace vostrel::kit;
+
+namespace {
+
+constexpr uint32_t kKey = 0xFF00FF;
+constexpr int32_t kCursorSlot = 1;
+constexpr int32_t kMagnifierSlot = 34;
+
+uint32_t at(const BmpImage& picture, int x, int y) {
+  return picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
+}
+
+std::vector<uint32_t> area(const BmpImage& picture, int x, int y, int width, int height) {
+  std::vector<uint32_t> pixels;
+  for (int row = y; row < y + height; ++row) {
+    for (int column = x; column < x + width; ++column) pixels.push_back(at(picture, column, row));
+  }
+  return pixels;
+}
+
+class CursorShapes : public ::testing::Test {
+protected:
+  const BmpImage cursors = art::drawCursorPicture();
+  const BmpImage magnifier = art::drawMagnifierPicture();
+  const std::vector<CursorDefinition> definitions = art::cursorDefinitions(kCursorSlot, kMagnifierSlot);
+
+  const CursorDefinition& shape(int32_t number) const { return definitions[static_cast<size_t>(number - 1)]; }
+  const BmpImage& pictureOf(const CursorDefinition& cursor) const {
+    return cursor.picture == kMagnifierSlot ? magnifier : cursors;
+  }
+};
+
+// Every shape the map pointer can show has art: frames inside their picture
+// with something drawn, and the hot spot inside the frame.
+TEST_F(CursorShapes, EveryMapPointerKindHasAShape) {
+  for (const int32_t number : {1, 2, 3, 4, 7, 8, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                               28, 30, 31, 32}) {
+    SCOPED_TRACE(number);
+    ASSERT_LE(number, static_cast<int32_t>(definitions.size()));
+    const CursorDefinition& cursor = shape(number);
+    const BmpImage& picture = pictureOf(cursor);
+    ASSERT_GE(cursor.frameCount, 1);
+    EXPECT_LT(cursor.hotSpotX, cursor.frameWidth);
+    EXPECT_LT(cursor.hotSpotY, cursor.frameHeight);
+    for (int32_t frame = 0; frame < cursor.frameCount; ++frame) {
+      const PictureFrame& place = cursor.frames[static_cast<size_t>(frame)];
+      ASSERT_LE(place.x + cursor.frameWidth, picture.width);
+      ASSERT_LE(place.y + cursor.frameHeight, picture.height);
+      int drawn = 0;
+      for (const uint32_t pixel : area(picture, place.x, place.y, cursor.frameWidth, cursor.frameHeight)) {
+        drawn += pixel != kKey ? 1 : 0;
+      }
+      EXPECT_GT(drawn, 40) << "frame " << frame;
+    }
+  }
+}
+
+// A player tells the shapes apart: no two of them look the same (30 and 31
+// share their frames, which the map pointer redraws for the one it shows).
+TEST_F(CursorShapes, NoTwoShapesLookAlike) {
+  std::set<std::pair<int32_t, int32_t>> places;
+  std::set<std::vector<uint32_t>> looks;
+  for (const CursorDefinition& cursor : definitions) {
+    if (cursor.frameCount < 1 || cursor.picture != kCursorSlot) continue;
+    places.insert({cursor.frames[0].x, cursor.frames[0].y});
+    looks.insert(area(cursors, cursor.frames[0].x, cursor.frames[0].y, cursor.frameWidth, cursor.frameHeight));
+  }
+  EXPECT_EQ(looks.size(), places.size());
+}
+
+// The map pointer restores the artillery sights from their blank copies: the
+// 397 x 34 strip at (0, 154) for the twelve frames at (0, 548), and for the
+// four shared frames at (132, 585) the 133 x 34 strips at (0, 656) and
+// (264, 620). The frames sit on a 33-pixel pitch from (1, 549) and (133, 586).
+TEST_F(CursorShapes, ArtillerySightsLieWhereTheirBlankCopiesAre) {
+  EXPECT_EQ(area(cursors, 0, 548, 397, 34), area(cursors, 0, 154, 397, 34));
+  EXPECT_EQ(area(cursors, 132, 585, 133, 34), area(cursors, 0, 656, 133, 34));
+  EXPECT_NE(area(cursors, 264, 620, 133, 34), area(cursors, 0, 656, 133, 34));
+  struct Case {
+    int32_t number;
+    int32_t frames;
+    int32_t x;
+    int32_t y;
+  };
+  for (const Case& test : {Case{27, 12, 1, 549}, Case{30, 4, 133, 586}, Case{31, 4, 133, 586}}) {
+    SCOPED_TRACE(test.number);
+    const CursorDefinition& cursor = shape(test.number);
+    ASSERT_EQ(cursor.frameCount, test.frames);
+    for (int32_t frame = 0; frame < test.frames; ++frame) {
+      EXPECT_EQ(cursor.frames[static_cast<size_t>(frame)].x, test.x + 33 * frame);
+      EXPECT_EQ(cursor.frames[static_cast<size_t>(frame)].y, test.y);
+      EXPECT_GT(cursor.frames[static_cast<size_t>(frame)].duration, 0);
+    }
+    EXPECT_LE(cursor.frameWidth, 33);
+    EXPECT_LE(cursor.frameHeight, 34);
+  }
+}
+
+// The placement panel builds its frames at (41 f, 43) to (373, 153) in play;
+// nothing of the kit's may lie there.
+TEST_F(CursorShapes, ThePlacementFramesBandIsFree) {
+  for (const uint32_t pixel : area(cursors, 0, 43, 374, 111)) ASSERT_EQ(pixel, kKey);
+}
+
+// The magnifier is the lens of picture 34, held at its centre.
+TEST_F(CursorShapes, TheMagnifierIsTheLensPicture) {
+  const CursorDefinition& lens = shape(25);
+  EXPECT_EQ(lens.picture, kMagnifierSlot);
+  EXPECT_EQ(lens.frameWidth, 311);
+  EXPECT_EQ(lens.frameHeight, 311);
+  EXPECT_EQ(lens.frames[0].x, 0);
+  EXPECT_EQ(lens.frames[0].y, 0);
+  EXPECT_EQ(lens.hotSpotX, 155);
+  EXPECT_EQ(lens.hotSpotY, 155);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// vostrel-play-demo: the program on the kit's demo battle, for a person to play.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "kit/game_folder.h"
+#include "play_demo/demo_start.h"
+#include "shell/start_up.h"
+#include "ui/interface_manager.h"
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+constexpr const char* kGraphicsDefinitionFile = "TEV_Editor.qvg";
+// Start-up finds the game folder from the program file's path.
+constexpr const char* kProgramFileName = "vostrel";
+
+constexpr const char* kUsage =
+    "usage: vostrel-play-demo GAME_FOLDER\n"
+    "  Starts the program in GAME_FOLDER on the demo battle's main game screen,\n"
+    "  both sides played at this computer. A folder without the game's files\n"
+    "  (no \"TEV_Editor.qvg\") is first written as \"vostrel-kit game-folder\" does.\n"
+    "Status 1 when the folder cannot be written or used or the battle does not load.\n";
+
+bool demoStarted = false;
+
+void startDemoOrQuit() {
+  std::string failure;
+  demoStarted = vostrel::play_demo::startDemoBattle(failure);
+  if (demoStarted) return;
+  std::cerr << "vostrel-play-demo: the demo battle does not load: " << failure << "\n";
+  vostrel::interfaceManager()->uiRequestQuit();
+}
+
+// Empty when the folder holds the game's files, written now when it did not.
+std::string prepareGameFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(folder / kGraphicsDefinitionFile, error)) return {};
+  return vostrel::kit::writeGameFolder(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || std::string(argv[1]).empty()) {
+    std::cerr << kUsage;
+    return kUsageError;
+  }
+  const std::filesystem::path folder = argv[1];
+  if (const std::string failure = prepareGameFolder(folder); !failure.empty()) {
+    std::cerr << "vostrel-play-demo: " << failure << "\n";
+    return kFailure;
+  }
+  // The program takes the folder it runs in as its game folder.
+  std::error_code error;
+  const std::filesystem::path gameFolder = std::filesystem::absolute(folder, error);
+  if (!error) std::filesystem::current_path(gameFolder, error);
+  if (error) {
+    std::cerr << "vostrel-play-demo: cannot use " << folder.string() << ": " << error.message() << "\n";
+    return kFailure;
+  }
+  const int exitCode = vostrel::winMain("", (gameFolder / kProgramFileName).string(), startDemoOrQuit);
+  return demoStarted ? exitCode : kFailure;
+}
