@@ -72,6 +72,8 @@ void showHoverLocation(const MapPointHex& hex) {
 // map; the pointer shows the mode the page asked for.
 void pickMapLocation(const PointerEvent& pointer, int16_t mode) {
   const MapWindowPoint point = mapWindowPoint(pointer.event);
+  // Left of or above the window too: the window starts a pixel into the screen.
+  if (point.x < 0 || point.y < 0 || liesBeyondMapWindow(point)) return;
   const MapPointHex hex = mapPixelToHex(point.x, point.y, true);
   MapView& view = mapViewState();
   if (hex.column != view.lastPickerColumn || hex.row != view.lastPickerRow) {

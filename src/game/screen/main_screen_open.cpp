@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/game_database.h"
+#include "game/overview/overview_map.h"
 #include "game/pointer/map_pointer.h"
 #include "game/screen/main_screen_button_rules.h"
 #include "game/screen/main_screen_controls.h"
@@ -96,6 +97,8 @@ void openMainScreen() {
   screen.sideHasSeveralCountries = countSideCountries() > 1 ? 1 : 0;
   screen.sideDisplayCountry = -1;
   screen.mainScreenDrawn = 0;
+  // Closing the last screen cleared the work picture, and the view box with it.
+  overviewMapState().lastBox = OverviewBox{};
   mapMarkFlags().hexMarkersHidden = 0;
 
   ControlRecord* table = mainScreenControls();

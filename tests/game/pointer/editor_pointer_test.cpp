@@ -140,6 +140,16 @@ TEST_F(EditorPointerTest, ThePickerDeliversTheHexOrTheMapPixel) {
   const int32_t y = pixel.y - 1;
   const std::vector<RecordingEditorPage::Location> expected{{12, 13}, {x + 30 * 2, y + 32 * 3 - 16}};
   EXPECT_EQ(page.delivered, expected);
+
+  // The screen's first column and row lie left of and above the map window.
+  for (const auto& [screenX, screenY] : {std::pair{0, 200}, std::pair{200, 0}}) {
+    InputEvent outside;
+    outside.type = kEventLeftDown;
+    outside.x = screenX;
+    outside.y = screenY;
+    mapPointerEvent(outside, kEventLeftDown, 1, 1);
+  }
+  EXPECT_EQ(page.delivered, expected);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/overview/overview_map.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
 #include "rules/map/map_mark_flags.h"
@@ -20,6 +21,7 @@ inline void forgetMainScreen() {
   closeScreen();
   screenState() = ScreenState{};
   resetMainScreenState();
+  resetOverviewMapState();
   resetSelectedStack();
   mapMarkFlags() = MapMarkFlags{};
   moveAnimation() = MoveAnimation{};

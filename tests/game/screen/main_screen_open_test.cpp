@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "game/overview/overview_map.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_button_rules.h"
 #include "game/screen/main_screen_state.h"
@@ -99,6 +100,22 @@ TEST_F(MainScreenTest, TheUnitChosenForTheOpeningIsSelectedOnce) {
   openMainScreen();
   EXPECT_EQ(selectedStack().selected, 0);
   EXPECT_EQ(mainScreenState().unitToSelectOnOpen, -1);
+}
+
+// Closing a screen clears the screen work picture, where the overview's view
+// box is drawn: back on the main screen at the same origin the box must be
+// drawn again.
+TEST_F(MainScreenTest, ReopeningDrawsTheViewBoxAgain) {
+  openMainScreen();
+  drawOverviewViewBox(-1, -1, 0);
+  ASSERT_NE(overviewMapState().lastBox.x, -1);
+  closeScreen();
+  openMainScreen();
+  drawOverviewViewBox(-1, -1, 0);
+  const OverviewMapState& overview = overviewMapState();
+  ASSERT_NE(overview.lastBox.x, -1);
+  // The box's top-left corner, black over the colour key, at origin (0, 0).
+  EXPECT_EQ(pixelAt(12, 860 + overview.marginX, 66 + overview.marginY), 0);
 }
 
 TEST_F(MainScreenTest, TheNextCountryButtonNeedsASideOfSeveralCountries) {
