@@ -97,6 +97,8 @@ inline GameState& gameState() { return gameGlobals().gameState; }
 inline ScenarioInfo& activeScenario() { return gameGlobals().activeScenario; }
 inline BattleInfo& battleInfo() { return gameGlobals().battle; }
 inline GameSettings& gameSettings() { return gameGlobals().gameSettings; }
+// Whether the game in progress is played by e-mail.
+inline bool isPlayedByEmail() { return gameSettings().playModeWords[kPlayModeEmailGame] != 0; }
 inline FolderTexts& folders() { return gameGlobals().folders; }
 inline int16_t& editorActive() { return gameGlobals().editorActive; }
 inline std::string& sharedTextBuffer() { return gameGlobals().sharedTextBuffer; }

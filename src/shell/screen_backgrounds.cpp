@@ -34,8 +34,6 @@ struct BackgroundSource {
 
 bool isLargeLayout() { return displayLayout == kDisplayLayout1280x1024; }
 
-bool isEmailGame() { return gameSettings().playModeWords[kPlayModeEmailGame] != 0; }
-
 // The turn picture's name without the turn: the side to move's, as the
 // scenario names it or else the standard one.
 std::string briefingBaseName() {
@@ -85,7 +83,7 @@ std::optional<BackgroundSource> backgroundSource(int16_t background, PictureArch
     case kWelcomeBackground:
       return BackgroundSource{"Welcome.bmp", kBackgroundArchive};
     case kGameStartBackground:
-      return BackgroundSource{isEmailGame() ? "emailBackground.bmp" : "PlainGround.bmp", kBackgroundArchive};
+      return BackgroundSource{isPlayedByEmail() ? "emailBackground.bmp" : "PlainGround.bmp", kBackgroundArchive};
     case kMapBackground:
       return BackgroundSource{mapBackgroundEntry(), kBackgroundArchive};
     case kEmailBackground:

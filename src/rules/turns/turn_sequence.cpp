@@ -60,8 +60,6 @@ void passTheMove() {
   applyMapPictureSet();
 }
 
-bool isEmailGame() { return gameSettings().playModeWords[kPlayModeEmailGame] != 0; }
-
 }  // namespace
 
 void endPlayerTurn() {
@@ -73,7 +71,7 @@ void endPlayerTurn() {
     applyPreparedPlacements();
     sideTurnUpkeep(false);
     enterSideTurn();
-    screenServices().requestScreen(isEmailGame() ? kEmailHandOverScreen : kHandOverScreen);
+    screenServices().requestScreen(isPlayedByEmail() ? kEmailHandOverScreen : kHandOverScreen);
     return;
   }
   if (isAiTestMode() && restartAiTestGame()) return;
