@@ -1,5 +1,7 @@
 #include "game/game_views.h"
 
+#include "game/battle/battle_panel.h"
+#include "game/battle/battle_setup_panel.h"
 #include "game/counters/popup_item_pictures.h"
 #include "game/hexes/hex_contents.h"
 #include "game/hexes/hex_contents_state.h"
@@ -7,6 +9,7 @@
 #include "game/hexes/hex_overlays.h"
 #include "game/overview/overview_map.h"
 #include "game/panels/formation_area_lookup.h"
+#include "game/panels/hex_stack_panel.h"
 #include "game/panels/hexside_marks.h"
 #include "game/panels/phase_panel_state.h"
 #include "game/panels/placement_panel_pointer.h"
@@ -14,6 +17,7 @@
 #include "game/pointer/map_pointer.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
+#include "game/view/die_roll_popup.h"
 #include "game/view/edge_scroll.h"
 #include "game/view/map_viewport.h"
 #include "game/view/map_window_redraw.h"
@@ -100,6 +104,19 @@ public:
   void markAssetButtonStale() override { vostrel::markAssetButtonStale(); }
   bool isDropZonePanelOpen() const override { return vostrel::isDropZonePanelOpen() != 0; }
   void openMainScreen() override { vostrel::openMainScreen(); }
+  void computeBattlePanelValues() override { vostrel::computeBattlePanelValues(); }
+  void showDieRollPopup(const BombardRecord& record) override { vostrel::showDieRollPopup(record); }
+  void eraseDieRollPopup() override { vostrel::eraseDieRollPopup(); }
+  void refreshBattleCommitButton() override { vostrel::refreshBattleCommitButton(); }
+  void drawBattlePanel() override { vostrel::drawBattlePanel(); }
+  void openBattlePanel() override { vostrel::openBattlePanel(); }
+  // The panels' hit tests read the pointer's height only.
+  int16_t stackPanelUnitAt(int32_t, int32_t y, int16_t& moving) const override {
+    return vostrel::stackPanelUnitAt(y, moving);
+  }
+  int16_t battleStackPanelUnitAt(int32_t, int32_t y, int16_t& moving, int16_t& slot) const override {
+    return vostrel::battleStackPanelUnitAt(y, moving, slot);
+  }
 };
 
 // The main game screen and the map's pointer as the shell and the screen
@@ -138,6 +155,11 @@ public:
   }
   void toggleAiFireOverlay() override { vostrel::toggleAiFireOverlay(); }
   void toggleAiAttackOverlay() override { vostrel::toggleAiAttackOverlay(); }
+  void tickDieRollPopup() override { vostrel::tickDieRollPopup(); }
+  void toggleSelectedStackInBattle() override { vostrel::toggleSelectedStackInBattle(); }
+  void showBattleAttackersInHex(int32_t column, int32_t row) override {
+    vostrel::showBattleAttackersInHex(narrow(column), narrow(row));
+  }
 };
 
 }  // namespace

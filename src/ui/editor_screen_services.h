@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/records/hex_cell.h"
 #include "rules/installed_service.h"
 
 namespace vostrel {
@@ -24,6 +25,19 @@ public:
   virtual void deliverMapLocation(int32_t x, int32_t y) = 0;
   // The map page's current tool, 1 to 50; 0 none.
   virtual int16_t currentMapTool() const = 0;
+  // The terrain type and the height level chosen on the map editing page; -1 none.
+  virtual int16_t selectedMapTerrain() const = 0;
+  virtual int16_t selectedMapHeight() const = 0;
+  // The map layers the editor's pages draw over a hex whose top-left corner
+  // is (x, y) of `picture`, the caller holding the display lock.
+  // The terrain type's colour swatch, hex-shaped and unblended.
+  virtual void drawTerrainSwatch(int16_t terrain, int32_t picture, int32_t x, int32_t y) = 0;
+  // The flag layer of the hex.
+  virtual void drawHexFlagOverlay(const HexCell& cell, int32_t picture, int32_t x, int32_t y) = 0;
+  // The operation-area page's mark of the hex; whether it drew one.
+  virtual bool drawOperationAreaCellMark(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) = 0;
+  // The operation-area pages' marker of the hex.
+  virtual void drawOperationAreaHexMarker(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) = 0;
 };
 
 // Without the editor there is no start menu to refresh.
@@ -38,6 +52,13 @@ public:
   bool isMapLocationPickerActive(int16_t&) const override { return false; }
   void deliverMapLocation(int32_t, int32_t) override {}
   int16_t currentMapTool() const override { return 0; }
+  // Nor a terrain or height chosen, nor map layers to draw.
+  int16_t selectedMapTerrain() const override { return -1; }
+  int16_t selectedMapHeight() const override { return -1; }
+  void drawTerrainSwatch(int16_t, int32_t, int32_t, int32_t) override {}
+  void drawHexFlagOverlay(const HexCell&, int32_t, int32_t, int32_t) override {}
+  bool drawOperationAreaCellMark(int16_t, int16_t, int32_t, int32_t, int32_t) override { return false; }
+  void drawOperationAreaHexMarker(int16_t, int16_t, int32_t, int32_t, int32_t) override {}
 };
 
 inline EditorScreenServices& editorScreens() { return installedService<EditorScreenServices, NoEditorScreens>().get(); }

@@ -15,7 +15,6 @@
 
 #include "data/game_database.h"
 #include "game/counters/counter_sheets.h"
-#include "game/panels/redraw_requests.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
 #include "game/view/map_view_state.h"
@@ -24,25 +23,42 @@
 #include "gfx/system/ready_graphics.h"
 #include "platform/display_window.h"
 #include "platform/event_injection.h"
-#include "play_demo/demo_start.h"
+#include "demo_play_steps.h"
+#include "demo_play_support.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/hex_geometry.h"
 #include "rules/map/move_animation.h"
 #include "rules/map/move_route.h"
 #include "rules/map/route_arrows.h"
 #include "rules/map/selected_stack.h"
-#include "shell/screen_switching.h"
-#include "shell/shell_seams.h"
 #include "shell/start_up.h"
-#include "start_up_fixture.h"
-#include "ui/interface_manager.h"
 
 namespace vostrel {
 namespace {
 
-// Five seconds of ticks for each step of the play.
-constexpr int32_t kStepGiveUpTicks = 200;
-constexpr int32_t kSettleTicks = 8;
+using test::fault;
+using test::playProgress;
+using test::reach;
+using test::settled;
+using test::stillWaiting;
+using test::waitForTheMainScreen;
+using test::cellOf;
+using test::clickAt;
+using test::CounterPixel;
+using test::counterLook;
+using test::Hex;
+using test::hexCentre;
+using test::injectButton;
+using test::kFrontBuffer;
+using test::lookAtPicture;
+using test::pointTo;
+using test::shownPixels;
+using test::ScreenPoint;
+using test::standingCounter;
+using test::unitsIn;
+using test::viewOrigin;
+using test::wellInsideTheWindow;
+
 constexpr int16_t kRouteLength = 3;
 // Stacks and targets this far inside the window's edges, so that the move
 // stays in view and the view never scrolls under it.
@@ -52,97 +68,6 @@ constexpr uint32_t kLeftButtonHeld = 0x01;
 // out of a hex move it 2 to 9 pixels. The moving counter and the standing
 // ones of neighbouring hexes lie further.
 constexpr int32_t kLeftBehindReach = 9;
-
-struct Hex {
-  int16_t column = 0;
-  int16_t row = 0;
-  bool operator==(const Hex&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Hex& hex) {
-  return out << "(" << hex.column << ", " << hex.row << ")";
-}
-
-struct ScreenPoint {
-  int32_t x = 0;
-  int32_t y = 0;
-};
-
-Hex viewOrigin() {
-  Hex origin;
-  getViewOrigin(origin.column, origin.row);
-  return origin;
-}
-
-// The top-left corner of the hex's 38 x 32 picture box on the screen: the
-// window shows the map surface from its pixel (30, 16).
-ScreenPoint hexOnScreen(Hex hex) {
-  const Hex origin = viewOrigin();
-  const MapViewLayout& layout = mapViewLayout();
-  return {layout.windowLeft + 30 * (hex.column - origin.column),
-          layout.windowTop + 32 * (hex.row - origin.row) + 16 + (hex.column % 2 == 0 ? 16 : 0)};
-}
-
-ScreenPoint hexCentre(Hex hex) {
-  const ScreenPoint corner = hexOnScreen(hex);
-  return {corner.x + 19, corner.y + 16};
-}
-
-bool wellInsideTheWindow(Hex hex) {
-  const Hex origin = viewOrigin();
-  const MapViewLayout& layout = mapViewLayout();
-  return hex.column >= origin.column + kInnerMargin &&
-         hex.column <= origin.column + layout.visibleColumns - kInnerMargin &&
-         hex.row >= origin.row + kInnerMargin && hex.row <= origin.row + layout.visibleRows - kInnerMargin;
-}
-
-const HexCell* cellOf(Hex hex) { return hexAt(gameDatabase().hexMap, hex.column, hex.row); }
-
-int unitsIn(const HexCell& cell) {
-  int count = 0;
-  for (int slot = 0; slot < kUnitSlotCount; ++slot) count += unitSlot(cell, slot) != kNoIndex ? 1 : 0;
-  return count;
-}
-
-// One pixel of a counter and the colour it has on the counter sheet.
-struct CounterPixel {
-  int32_t x = 0;
-  int32_t y = 0;
-  uint16_t colour = 0;
-};
-
-// The pixels of the unit's counter that nothing drawn with it covers: below
-// the badge or type symbol, left of the size marker and the status pips.
-std::vector<CounterPixel> counterLook(GraphicsSystem& graphics, const UnitRecord& unit) {
-  selectCounterSheet(unit.country, unit.counterSymbol, false);
-  const CurrentCounterCell cell = currentCounterCell();
-  graphics.qvgsEnsurePicture(cell.picture);
-  const PictureSurface* sheet = graphics.qvgsGetPictureSurface(cell.picture);
-  std::vector<CounterPixel> look;
-  if (sheet == nullptr) return look;
-  for (int32_t y = 16; y < 23; ++y) {
-    for (int32_t x = 1; x < 16; ++x) {
-      const int32_t sheetX = cell.x + x;
-      const int32_t sheetY = cell.y + y;
-      if (sheetX >= sheet->width || sheetY >= sheet->height) continue;
-      const uint16_t colour = sheet->pixels[static_cast<size_t>(sheetY) * sheet->width + sheetX];
-      if (sheet->colourKeyed == 0 || colour != sheet->colourKey) look.push_back({x, y, colour});
-    }
-  }
-  return look;
-}
-
-// How many pixels of the look the picture shows with the counter's corner at `corner`.
-int shownPixels(const PictureSurface& picture, const std::vector<CounterPixel>& look, ScreenPoint corner) {
-  int shown = 0;
-  for (const CounterPixel& pixel : look) {
-    const int32_t x = corner.x + pixel.x;
-    const int32_t y = corner.y + pixel.y;
-    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
-    shown += picture.pixels[static_cast<size_t>(y) * picture.width + x] == pixel.colour ? 1 : 0;
-  }
-  return shown;
-}
 
 // The most pixels of the look shown with the counter's corner up to `reach`
 // pixels from `corner` either way.
@@ -155,12 +80,6 @@ int mostShownNear(const PictureSurface& picture, const std::vector<CounterPixel>
     }
   }
   return most;
-}
-
-// Where a standing stack's counter lies in its hex.
-ScreenPoint standingCounter(Hex hex) {
-  const ScreenPoint corner = hexOnScreen(hex);
-  return {corner.x + 6, corner.y + 4};
 }
 
 enum class Step {
@@ -176,8 +95,7 @@ enum class Step {
   watchMove,
   settleSelected,
   awaitDeselectionAtTarget,
-  settle,
-  awaitEnd
+  settle
 };
 
 // Where the moving counter should be drawn, as the animation stood.
@@ -189,11 +107,6 @@ struct MovingCounter {
 
 struct Play {
   Step step = Step::awaitMainScreen;
-  int32_t ticks = 0;
-  int32_t stepStart = 0;
-  std::vector<std::string> reached;
-  std::vector<std::string> faults;
-  bool quitRequested = false;
 
   Hex originBefore;
   Hex originAfter;
@@ -221,41 +134,10 @@ Play& play() {
 }
 
 bool moveOn(Step next, const char* milestone) {
-  Play& p = play();
-  p.reached.emplace_back(milestone);
-  p.step = next;
-  p.stepStart = p.ticks;
-  return true;
+  play().step = next;
+  return reach(milestone);
 }
 
-bool stillWaiting() { return play().ticks - play().stepStart < kStepGiveUpTicks; }
-bool settled() { return play().ticks - play().stepStart >= kSettleTicks; }
-
-bool fault(const std::string& what) {
-  play().faults.push_back(what);
-  return false;
-}
-
-void injectButton(ScreenPoint at, bool pressed) {
-  EXPECT_TRUE(platform::injectButton(platform::PointerButton::left, pressed, 1, at.x, at.y));
-}
-
-// The pointer moves as the user moves it: the window's messages tell the
-// screen, and the system's pointer, which the edge scrolling reads, goes
-// there too (an injected message does not move it).
-void pointTo(ScreenPoint at, uint32_t heldButtons = 0) {
-  EXPECT_TRUE(platform::injectPointerMove(at.x, at.y, heldButtons));
-  GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics == nullptr || graphics->qvgsGetWindow() == nullptr) return;
-  const platform::ScreenPoint origin = graphics->qvgsGetWindow()->clientOrigin();
-  graphics->qvgsSetCursorPos(origin.x + at.x, origin.y + at.y);
-}
-
-void clickAt(ScreenPoint at) {
-  pointTo(at);
-  injectButton(at, true);
-  injectButton(at, false);
-}
 
 // The side to move's units standing alone well inside the window.
 std::vector<int16_t> stacksToTry() {
@@ -266,7 +148,7 @@ std::vector<int16_t> stacksToTry() {
     const Hex hex{unit.column, unit.row};
     const HexCell* cell = cellOf(hex);
     if (unit.onMap == 0 || unit.side != gameState().sideToMove || unit.alwaysGeneric != 0 || cell == nullptr ||
-        !wellInsideTheWindow(hex) || unitsIn(*cell) != 1 || strongPoint(*cell) != kNoIndex) {
+        !wellInsideTheWindow(hex, kInnerMargin) || unitsIn(*cell) != 1 || strongPoint(*cell) != kNoIndex) {
       continue;
     }
     stacks.push_back(static_cast<int16_t>(index));
@@ -283,7 +165,7 @@ std::vector<Hex> targetsToTry(Hex start) {
     for (int16_t row = origin.row; row <= origin.row + layout.visibleRows; ++row) {
       const Hex hex{column, row};
       const HexCell* cell = cellOf(hex);
-      if (cell == nullptr || !wellInsideTheWindow(hex) || unitsIn(*cell) != 0 || strongPoint(*cell) != kNoIndex ||
+      if (cell == nullptr || !wellInsideTheWindow(hex, kInnerMargin) || unitsIn(*cell) != 0 || strongPoint(*cell) != kNoIndex ||
           hexDistance(start.column, start.row, column, row) != kRouteLength || !canSelectionEnterHex(column, row).allowed) {
         continue;
       }
@@ -310,28 +192,8 @@ std::vector<Hex> tracedRoute(Hex target) {
   return route.back() == target ? route : std::vector<Hex>{};
 }
 
-constexpr int32_t kFrontBuffer = -1;
-
-// What `look` finds in a picture (or in the front buffer, the window's
-// picture), under the display lock.
-template <typename Look>
-auto lookAtPicture(int32_t picture, Look look) {
-  GraphicsSystem* graphics = readyGraphicsSystem();
-  const DisplayLock lock(graphics);
-  static const PictureSurface kNone;
-  const PictureSurface* surface = nullptr;
-  if (graphics != nullptr) {
-    surface = picture < 0 ? graphics->qvgsGetPrimarySurface() : graphics->qvgsGetPictureSurface(picture);
-  }
-  return look(surface != nullptr ? *surface : kNone);
-}
-
 bool awaitMainScreen(Play& p) {
-  if (pendingScreen() != kNoScreen || !isMainScreenCurrent() || mainScreenState().mainScreenDrawn == 0) {
-    p.stepStart = p.ticks;  // the settling counts from here
-    return p.ticks < 4 * kStepGiveUpTicks;
-  }
-  if (!settled()) return true;
+  if (const std::optional<bool> waiting = waitForTheMainScreen()) return *waiting;
   p.originBefore = viewOrigin();
   const int32_t lastColumn = activeScenario().mapColumns - mapViewLayout().visibleColumns;
   GraphicsSystem* graphics = readyGraphicsSystem();
@@ -358,7 +220,7 @@ bool awaitScroll(Play& p) {
 bool awaitScrollEnd(Play& p) {
   if (viewOrigin() != p.originAfter) {
     p.originAfter = viewOrigin();
-    p.stepStart = p.ticks;
+    playProgress().stepStart = playProgress().ticks;
     return stillWaiting() || fault("the view kept scrolling");
   }
   if (!settled()) return true;
@@ -417,7 +279,7 @@ bool awaitTarget(Play& p) {
   p.target = p.targetsToTry.front();
   p.targetsToTry.erase(p.targetsToTry.begin());
   pointTo(hexCentre(p.target), kLeftButtonHeld);
-  p.stepStart = p.ticks;
+  playProgress().stepStart = playProgress().ticks;
   return true;
 }
 
@@ -465,7 +327,7 @@ bool watchMove(Play& p) {
         std::ostringstream what;
         what << "the moving counter at " << last.hex << " + (" << last.dx << ", " << last.dy << ") shows " << shown
              << " of " << p.look.size() << " pixels";
-        p.faults.push_back(what.str());
+        playProgress().faults.push_back(what.str());
       } else if (p.movingCounterSeenAt.empty() || p.movingCounterSeenAt.back() != last.hex) {
         p.movingCounterSeenAt.push_back(last.hex);
       }
@@ -506,7 +368,7 @@ bool settle(Play& p) {
     p.counterAtTarget = shownPixels(window, p.look, standingCounter(p.target));
     noteLeftBehind(p, window, hexesLeftBefore(p, p.target));
   });
-  p.reached.emplace_back("window looked at");
+  playProgress().reached.emplace_back("window looked at");
   return false;
 }
 
@@ -526,50 +388,18 @@ bool playTheDemo() {
     case Step::settleSelected: return settleSelected(p);
     case Step::awaitDeselectionAtTarget: return awaitDeselectionAtTarget(p);
     case Step::settle: return settle(p);
-    case Step::awaitEnd: return stillWaiting();
   }
   return false;
 }
 
-// Plays on each tick, through the sound service that the tick runs while
-// sound is on, and closes the program when the play is over.
-class TickPlayer : public SilentShell {
-public:
-  bool isSoundOn() const override { return true; }
-  void serviceSoundEffects() override {
-    Play& p = play();
-    ++p.ticks;
-    if (p.quitRequested || playTheDemo()) return;
-    p.quitRequested = true;
-    p.step = Step::awaitEnd;
-    interfaceManager()->uiRequestQuit();
-  }
-};
-
-TickPlayer tickPlayer;
-
 void startTheDemo() {
-  std::string failure;
-  EXPECT_TRUE(play_demo::startDemoBattle(failure)) << failure;
+  test::startDemoPlay(playTheDemo);
   // One picture step per tick, and the moved counter in its own colours.
   setDisplayOption(SWITCH_FAST_ANIMATION, 0);
   setDisplayOption(SWITCH_DARKEN_MOVED, 0);
-  installShellSound(&tickPlayer);
 }
 
-class MainScreenPlayTest : public test::StartUpTest {
-protected:
-  MainScreenPlayTest() { play() = Play{}; }
-  // The game leaves the map shown and served on the tick.
-  ~MainScreenPlayTest() override {
-    installShellSound(nullptr);
-    setGameScreenMode(kScreenModeIdle);
-    setMapShown(0);
-    mapViewState() = MapView{};
-    resetMainScreenState();
-    moveAnimation() = MoveAnimation{};
-  }
-};
+class MainScreenPlayTest : public test::DemoPlayTest {};
 
 TEST_F(MainScreenPlayTest, AStackMovedByThePointerIsDrawnAtEachHexAndEndsSelectedAtItsTarget) {
   root_.writeFile("build/game/TEV_window", "");
@@ -577,9 +407,10 @@ TEST_F(MainScreenPlayTest, AStackMovedByThePointerIsDrawnAtEachHexAndEndsSelecte
   EXPECT_EQ(winMain("", "", startTheDemo), 0);
 
   const Play& p = play();
-  EXPECT_TRUE(p.faults.empty()) << ::testing::PrintToString(p.faults);
-  ASSERT_FALSE(p.reached.empty());
-  ASSERT_EQ(p.reached.back(), "window looked at") << ::testing::PrintToString(p.reached);
+  const test::PlayProgress& progress = playProgress();
+  EXPECT_TRUE(progress.faults.empty()) << ::testing::PrintToString(progress.faults);
+  ASSERT_FALSE(progress.reached.empty());
+  ASSERT_EQ(progress.reached.back(), "window looked at") << ::testing::PrintToString(progress.reached);
   EXPECT_NE(p.originAfter, p.originBefore);
   ASSERT_EQ(p.route.size(), 4u);
   // Each hex the stack left, in turn; then it stands on its target.

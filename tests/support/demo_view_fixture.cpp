@@ -12,6 +12,7 @@
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder.h"
 #include "loading/scenario_loading.h"
+#include "rules/game_panel_services.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "support/temp_folder.h"
@@ -57,6 +58,7 @@ DemoView::DemoView(int32_t layout) {
 DemoView::~DemoView() {
   installMapView(nullptr);
   installMapScreen(nullptr);
+  installGamePanels(nullptr);
   mapViewState() = MapView{};
   hexDirtyGrid() = HexDirtyGrid{};
   forgetGroundMapPicture();

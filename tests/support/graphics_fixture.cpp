@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "gfx/colour_packing.h"
 #include "gfx/system/display_layout.h"
 #include "kit/picture_files.h"
+#include "support/picture_pixels.h"
 
 namespace vostrel::test {
 
@@ -34,19 +34,19 @@ bool GraphicsTest::start(const std::vector<PictureDefinition>& pictures, const s
 }
 
 uint16_t GraphicsTest::pixelAt(int32_t picture, int32_t x, int32_t y) const {
-  const PictureSurface* surface = graphics_.qvgsGetPictureSurface(picture);
-  if (surface == nullptr || !surfaceHolds(*surface, x, y, 1, 1)) return 0xDEAD;
-  return surface->pixels[static_cast<size_t>(y) * static_cast<size_t>(surface->width) + static_cast<size_t>(x)];
+  return surfacePixel(graphics_, picture, x, y);
 }
 
-uint16_t GraphicsTest::pixel(uint32_t rgb) const {
-  return packColour(graphics_.qvgsIsRgb555(), static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                    static_cast<uint8_t>(rgb));
-}
+uint16_t GraphicsTest::pixel(uint32_t rgb) const { return displayPixel(graphics_, rgb); }
 
 void GraphicsTest::paint(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rgb) {
-  EXPECT_TRUE(graphics_.qvgsFillRectRgb(picture, x, y, width, height, static_cast<uint8_t>(rgb >> 16),
-                                        static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)));
+  EXPECT_TRUE(paintRgb(graphics_, picture, x, y, width, height, rgb));
+}
+
+void GraphicsTest::paintWhole(int32_t picture, uint32_t rgb) {
+  const PictureSurface* surface = graphics_.qvgsGetPictureSurface(picture);
+  ASSERT_NE(surface, nullptr) << "picture " << picture << " is not loaded";
+  paint(picture, 0, 0, surface->width, surface->height, rgb);
 }
 
 PictureDefinition blankPicture(int32_t width, int32_t height) {
@@ -54,6 +54,14 @@ PictureDefinition blankPicture(int32_t width, int32_t height) {
   definition.width = width;
   definition.height = height;
   return definition;
+}
+
+std::vector<PictureDefinition> blankPictures(int32_t count, const std::vector<SizedPicture>& sizes, int32_t side) {
+  std::vector<PictureDefinition> pictures(static_cast<size_t>(count), blankPicture(side, side));
+  for (const SizedPicture& size : sizes) {
+    pictures.at(static_cast<size_t>(size.picture - 1)) = blankPicture(size.width, size.height);
+  }
+  return pictures;
 }
 
 }  // namespace vostrel::test

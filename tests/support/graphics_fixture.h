@@ -18,6 +18,18 @@ inline constexpr int32_t kLayout1280x1024Mode = 3;
 // file behind it: the test fills it itself.
 PictureDefinition blankPicture(int32_t width, int32_t height);
 
+// A picture a test declares at a size of its own.
+struct SizedPicture {
+  int32_t picture;
+  int32_t width;
+  int32_t height;
+};
+
+// `count` blank square pictures for the definition file (numbered from 1), but
+// for those `sizes` gives a size of their own.
+std::vector<PictureDefinition> blankPictures(int32_t count, const std::vector<SizedPicture>& sizes,
+                                             int32_t side = 8);
+
 // A graphics system started headless (SDL's dummy video driver unless another
 // is asked for) on a definition file and one archive made in the test's folder.
 // Restores the process-wide display settings the tests change.
@@ -39,6 +51,9 @@ protected:
   // Fills a rectangle of a picture with a 0xRRGGBB colour; fails the test
   // when the rectangle does not fit.
   void paint(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rgb);
+  // Fills the whole of a loaded picture: blank pictures load black, and a sheet
+  // is to be colour key but for the cells a test paints.
+  void paintWhole(int32_t picture, uint32_t rgb);
 
   GraphicsSystem graphics_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,6 +189,16 @@ public:
     fireMatrixTargets.push_back({column, row});
     return 1;
   }
+  std::optional<AttackMatrixEntry> findAttackMatrixEntry(int16_t column, int16_t row) const override {
+    const auto entry = attackMatrix.find({column, row});
+    if (entry == attackMatrix.end()) return std::nullopt;
+    return entry->second;
+  }
+  std::optional<FireMatrixEntry> findFireMatrixEntry(int16_t column, int16_t row) const override {
+    const auto entry = fireMatrix.find({column, row});
+    if (entry == fireMatrix.end()) return std::nullopt;
+    return entry->second;
+  }
   void setBridgeBlownFlag(int16_t value) override { bridgeBlownFlags.push_back(value); }
   void executeAttackMatrixEntry(int16_t start) override { attackEntries.push_back(start); }
   void startComputerTurn() override { ++computerTurnStarts; }
@@ -208,6 +220,8 @@ public:
   std::vector<std::pair<int16_t, int16_t>> attackMatrixBuilds;  // wholeSide, onlyCountry
   std::vector<std::pair<int16_t, int16_t>> attackMatrixTargets;  // column, row
   std::vector<std::pair<int16_t, int16_t>> fireMatrixTargets;    // column, row
+  std::map<std::pair<int16_t, int16_t>, AttackMatrixEntry> attackMatrix;  // by the target's column, row
+  std::map<std::pair<int16_t, int16_t>, FireMatrixEntry> fireMatrix;
   std::vector<int16_t> bridgeBlownFlags;
   std::vector<int16_t> attackEntries;
   int computerTurnStarts = 0;

@@ -10,6 +10,7 @@
 #include "kit/art/background_art.h"
 #include "kit/art/battle_parts_art.h"
 #include "kit/art/button_frame_art.h"
+#include "kit/art/buttons_combat_art.h"
 #include "kit/art/buttons_main_art.h"
 #include "kit/art/counter_work_art.h"
 #include "kit/art/cursor_art.h"
@@ -161,6 +162,8 @@ void addMapSheets(PictureSet& set) {
   set.addSlotEntry(kPanelPartsPicture, kGamePicts, "PanelParts.bmp", art::drawPanelPartsPicture(), true);
   // The main game screen points picture 13 at its buttons when it opens.
   set.addEntry(kGamePicts, "ButtonsMain.bmp", art::drawButtonsMainPicture());
+  // The battle set-up screen points picture 13 at its own buttons while it is open.
+  set.addEntry(kGamePicts, "ButtonsCombat.bmp", art::drawButtonsCombatPicture());
 }
 
 void addBlankSlots(PictureSet& set) {

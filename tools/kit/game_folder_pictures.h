@@ -35,7 +35,8 @@ struct GameFolderPictures {
 // terrain features, 34 the magnifier and 48 the panel parts; 12, 18, 20, 22,
 // 32 and 46 work pictures made blank; every other slot a small numbered
 // stand-in. "Backgrounds.qvr" also holds the other screen backgrounds and
-// "GamePicts.qvr" the main screen's "ButtonsMain.bmp". Draws everything, so
+// "GamePicts.qvr" the buttons of the main screen, "ButtonsMain.bmp", and of
+// the battle set-up screen, "ButtonsCombat.bmp". Draws everything, so
 // it takes a moment.
 GameFolderPictures drawGameFolderPictures();
 

@@ -36,6 +36,9 @@ inline constexpr size_t kTurnEntrySupplyLevel = 7;  // 1..4 = 25..100 %
 inline constexpr size_t kTurnEntryAirInterdiction = 8;
 inline constexpr size_t kTurnEntryGroundInterdiction = 9;
 inline constexpr size_t kTurnEntryMinefields = 10;
+inline constexpr size_t kTurnEntrySpecialAttacks = 11;
+// A turn allowance of this many special attacks is never used up.
+inline constexpr uint8_t kUnlimitedSpecialAttacks = 5;
 
 // A replacement pool never holds more points than this.
 inline constexpr int kReplacementPoolLimit = 200;

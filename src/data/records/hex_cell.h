@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -187,6 +188,11 @@ constexpr uint16_t kBridgeUnrepairable = 1u << 13;
 constexpr uint16_t kBridgeCombatRule = 1u << 14;
 
 constexpr int kHexsideCount = 6;
+
+// The whole word of the side in direction 0..5, which the caller keeps in range.
+constexpr uint16_t hexsideBits(const HexCell& cell, int direction) {
+  return cell.words[static_cast<size_t>(kHexsidesWord + direction)];
+}
 
 // One hexside bit (a single-bit mask above) of the side in direction 0..5.
 constexpr HexField hexsideField(int direction, uint16_t bit) {

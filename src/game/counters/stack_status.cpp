@@ -9,6 +9,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "loading/scenario_pictures.h"
 #include "rules/map/country_sides.h"
+#include "rules/units/unit_defence.h"
 
 namespace vostrel {
 
@@ -39,6 +40,17 @@ bool hasBits(uint16_t status, uint16_t bits) { return (status & bits) == bits; }
 
 }  // namespace
 
+uint16_t unitStatusWord(int16_t index, const UnitRecord& unit) {
+  uint16_t status = kStatusPresent;
+  if (unit.atSea != 0 && unit.onNavalLane == 0) status |= kStatusEmbarked;
+  if (unit.canAct == 1) status |= kStatusReady;
+  const bool fires = unit.unitType == kUnitTypeCombat || unit.unitType == kUnitTypeArtillery;
+  if (fires && unit.canAct == 2) status |= kStatusAttackReady;
+  if (unit.inSupply != 0) status |= kStatusUsedSupply;
+  if (isUnitOutOfSupply(index)) status |= kStatusOutOfSupply;
+  return status;
+}
+
 int16_t statusPipIndex(uint16_t status) {
   if (hasBits(status, kStatusEmbarked)) return 5;
   if (hasBits(status, kStatusOutOfSupply)) return 4;
@@ -47,6 +59,11 @@ int16_t statusPipIndex(uint16_t status) {
   if (hasBits(status, kStatusAttackReady)) return 2;
   if (!hasBits(status, kStatusUsedSupply)) return 3;
   return 1;
+}
+
+bool drawUnitStatusPip(GraphicsSystem& graphics, uint16_t status, int32_t surface, int32_t x, int32_t y) {
+  const SheetPoint pip{kStatusPipColumns[static_cast<size_t>(statusPipIndex(status))], 1};
+  return copyCell(graphics, kCounterWorkPicture, pip, kStatusPipWidth, kStatusPipHeight, surface, x, y, false);
 }
 
 bool drawStackCountAndStatus(const UnitRecord& unit, int32_t surface, int32_t x, int32_t y, int16_t count,
@@ -66,9 +83,8 @@ bool drawStackCountAndStatus(const UnitRecord& unit, int32_t surface, int32_t x,
   for (int32_t slot = 3; slot >= 0; --slot) {
     const uint16_t status = statuses[slot];
     if (status == 0) continue;
-    const SheetPoint pip{kStatusPipColumns[static_cast<size_t>(statusPipIndex(status))], 1};
-    drawn |= copyCell(*graphics, kCounterWorkPicture, pip, kStatusPipWidth, kStatusPipHeight, surface,
-                      x + kStatusPipsOffset.x, y + kStatusPipsOffset.y + kStatusPipHeight * slot, false);
+    drawn |= drawUnitStatusPip(*graphics, status, surface, x + kStatusPipsOffset.x,
+                               y + kStatusPipsOffset.y + kStatusPipHeight * slot);
   }
   return drawn;
 }

@@ -4,6 +4,7 @@
 
 namespace vostrel {
 
+class GraphicsSystem;
 struct UnitRecord;
 
 // A unit's counter and its companions, drawn on `surface` at (x, y). The
@@ -27,6 +28,9 @@ bool drawUnitFormationBadgeByIndex(int16_t unitIndex, int32_t surface, int32_t x
                                    bool withNumber, bool blend);
 void drawUnitSideTile(const UnitRecord& unit, int32_t surface, int32_t x, int32_t y, bool shaded, bool marked);
 bool drawUnitWithSteps(const UnitRecord& unit, int32_t surface, int32_t x, int32_t y);
+// The refit pip of counter sheet `sheet` with its shadow, beside the step tile
+// whose slot starts at x: the pip at (x - 5, y - 1), the shadow at (x - 3, y + 1).
+void drawRefitPip(GraphicsSystem& graphics, int32_t sheet, int32_t surface, int32_t x, int32_t y);
 
 // Status bits of a stack's units, as the pips show them.
 inline constexpr uint16_t kStatusPresent = 0x01;
@@ -36,9 +40,13 @@ inline constexpr uint16_t kStatusOutOfSupply = 0x10;
 inline constexpr uint16_t kStatusEmbarked = 0x20;
 inline constexpr uint16_t kStatusReady = 0x40;
 
+// The status word of unit `index` of the game's list (the record `unit`).
+uint16_t unitStatusWord(int16_t index, const UnitRecord& unit);
 // Which of the seven status pips (0-6) a unit's status word shows; the unit
 // information panel shows the same.
 int16_t statusPipIndex(uint16_t status);
+// The pip that status word `status` shows, its top-left at (x, y) of `surface`.
+bool drawUnitStatusPip(GraphicsSystem& graphics, uint16_t status, int32_t surface, int32_t x, int32_t y);
 // The stack's count picture and, with `statuses` (four words), its pips.
 bool drawStackCountAndStatus(const UnitRecord& unit, int32_t surface, int32_t x, int32_t y, int16_t count,
                              const uint16_t* statuses);

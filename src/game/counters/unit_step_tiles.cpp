@@ -64,6 +64,8 @@ void drawStepDots(GraphicsSystem& graphics, const UnitRecord& unit, int32_t surf
   }
 }
 
+}  // namespace
+
 void drawRefitPip(GraphicsSystem& graphics, int32_t sheet, int32_t surface, int32_t x, int32_t y) {
   graphics.qvgsSilhouetteBlit(sheet, kRefitPipCell.x, kRefitPipCell.y, kRefitPipSide, kRefitPipSide,
                               kPanelPartsPicture, kRefitShadowPlace.x, kRefitShadowPlace.y,
@@ -73,8 +75,6 @@ void drawRefitPip(GraphicsSystem& graphics, int32_t sheet, int32_t surface, int3
   copyCell(graphics, sheet, kRefitPipCell, kRefitPipSide, kRefitPipSide, surface, x + kRefitPipOffset.x,
            y + kRefitPipOffset.y, true);
 }
-
-}  // namespace
 
 bool drawUnitTypeSymbol(int16_t unitIndex, int32_t surface, int32_t x, int32_t y, int16_t bar) {
   GraphicsSystem* graphics = readyGraphicsSystem();

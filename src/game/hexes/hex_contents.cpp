@@ -2,12 +2,15 @@
 
 #include "data/game_database.h"
 #include "game/counters/strong_point_pictures.h"
+#include "game/hexes/editor_display_words.h"
 #include "game/hexes/hex_contents_drawing.h"
 #include "game/hexes/hex_contents_state.h"
 #include "game/hexes/hex_ground.h"
+#include "game/hexes/hex_value_overlay.h"
 #include "game/markers/side_markers.h"
 #include "game/panels/formation_area_lookup.h"
 #include "game/panels/hexside_marks.h"
+#include "game/view/die_roll_popup.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/map/display_switches.h"
@@ -80,9 +83,13 @@ MarkColour areaOfOperationsColour() {
   return colour;
 }
 
-void drawTargetAndAreaShadings(const HexInDrawing& hex) {
+void drawTargetShading(const HexInDrawing& hex) {
   if (computerOpponent().isComputerMoving() != 0) return;
   if (hexField(hex.cell, kTargetHighlight) != 0) tintHex(hex, kTargetTintLevel, kPurple);
+}
+
+void drawAreaShading(const HexInDrawing& hex) {
+  if (computerOpponent().isComputerMoving() != 0) return;
   if (hexField(hex.cell, kOutsideAreaMark) != 0) {
     tintHex(hex, gameSettings().aoDarkness, areaOfOperationsColour());
   }
@@ -130,11 +137,15 @@ void drawHexContents(int16_t column, int16_t row, int32_t x, int32_t y, int32_t 
   if (displaySwitchOn(SWITCH_INTEGRITY_UNITS) && hexHasUnitOfSelectedGroup(column, row)) {
     copyMarkerCell(hex, kIntegrityMarkerCell);
   }
+  if (displaySwitchOn(SWITCH_VALUE_OVERLAY)) drawHexValueOverlay(column, row, picture, x, y);
   if (hexField(*cell, kReplayCombatHexMark) != 0 && hexField(*cell, kContentsDrawerMark23) == 0) {
     copyMarkerCell(hex, kReplayCombatCell);
   }
   drawHexHeights(hex);
-  drawTargetAndAreaShadings(hex);
+  drawTargetShading(hex);
+  if (editorDisplayWords().editorMapShown != 0) drawEditorHexMarks(column, row, picture, x, y);
+  drawAreaShading(hex);
+  drawBombardMarks(column, row, picture, x, y);
   drawFormationAreaFlag(hex);
 }
 

@@ -40,6 +40,8 @@ void copyMarkerCell(const HexInDrawing& hex, int32_t cell);
 void blendMarkerCell(const HexInDrawing& hex, int32_t cell, int32_t level, MarkColour blackAs);
 // The hex drawn so far, moved toward the colour at `level`.
 void tintHex(const HexInDrawing& hex, int32_t level, MarkColour colour);
+// The hex drawn so far, tinted by its height level as the height display shows it.
+void tintHexByHeight(const HexInDrawing& hex);
 
 // The steps of the drawing, in the order it takes them.
 void drawHexStack(const HexInDrawing& hex);
@@ -47,5 +49,7 @@ void drawHexRangeOutlines(const HexInDrawing& hex);
 void drawHexPenalty(const HexInDrawing& hex);
 void drawHexRouteMarks(const HexInDrawing& hex);
 void drawHexHeights(const HexInDrawing& hex);
+// The cliff pictures of the hex's hexsides.
+void drawHexCliffs(const HexInDrawing& hex);
 
 }  // namespace vostrel

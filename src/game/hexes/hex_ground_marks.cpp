@@ -80,20 +80,18 @@ void drawCongestionMark(GraphicsSystem& graphics, const GroundHex& hex) {
   }
 }
 
-uint16_t hexsideWord(const HexCell& cell, int direction) { return cell.words[kHexsidesWord + direction]; }
-
 int32_t facingCell(int32_t firstCell, int direction) { return firstCell + (direction + 3) % kHexsideCount; }
 
 // Blown bridges first, so that the bridge marks of every side lie over them.
 void drawBridges(GraphicsSystem& graphics, const GroundHex& hex) {
   for (int direction = kHexsideCount - 1; direction >= 0; --direction) {
-    const uint16_t side = hexsideWord(hex.cell, direction);
+    const uint16_t side = hexsideBits(hex.cell, direction);
     if ((side & kBridgeBlown) == 0) continue;
     const int32_t firstCell = (side & kBridgeUnrepairable) != 0 ? kUnrepairableBlownBridgeCells : kBlownBridgeCells;
     copyMarkerCell(graphics, facingCell(firstCell, direction), hex);
   }
   for (int direction = kHexsideCount - 1; direction >= 0; --direction) {
-    const uint16_t side = hexsideWord(hex.cell, direction);
+    const uint16_t side = hexsideBits(hex.cell, direction);
     if ((side & kBridgeMayBlow) != 0) {
       blendMarkerCell(graphics, facingCell(kBridgeOptionCells, direction), hex, kBridgeMarkBlend);
     }

@@ -95,17 +95,23 @@ void drawHexRangeOutlines(const HexInDrawing& hex) {
   drawRangeOutline(hex);
 }
 
+void tintHexByHeight(const HexInDrawing& hex) {
+  const HeightTint& tint = kHeightTints[hexField(hex.cell, kAreaNumber)];
+  tintHex(hex, tint.level, tint.colour);
+}
+
 void drawHexHeights(const HexInDrawing& hex) {
   const int16_t display = getDisplayOption(SWITCH_HEIGHT_DISPLAY);
   if (display < 1 || display > kHeightTintsShown) return;
-  if (display == kHeightTintsShown) {
-    const HeightTint& tint = kHeightTints[hexField(hex.cell, kAreaNumber)];
-    tintHex(hex, tint.level, tint.colour);
-  }
+  if (display == kHeightTintsShown) tintHexByHeight(hex);
   int16_t pattern = 0;
   if (display >= kContoursShown && rangeOutlinePattern(hex.column, hex.row, kAreaBordersKind, &pattern, false)) {
     blendMarkerCell(hex, kContourEdgeCells + pattern, kOutlineLevel, kBlack);
   }
+  drawHexCliffs(hex);
+}
+
+void drawHexCliffs(const HexInDrawing& hex) {
   for (int direction = kHexsideCount - 1; direction >= 0; --direction) {
     if (hexField(hex.cell, hexsideField(direction, kCliff)) == 0) continue;
     hex.graphics.qvgsCopyHexTransparent(kNetworkSheetPicture, (kCliffFirstColumn + direction) * kCliffPitch + 1,

@@ -11,7 +11,6 @@
 #include "rules/map/sighting_terms.h"
 #include "rules/map/unit_states.h"
 #include "rules/orders/replay_state.h"
-#include "rules/units/unit_defence.h"
 
 namespace vostrel {
 
@@ -79,17 +78,6 @@ void drawTopCounter(const HexInDrawing& hex, const UnitRecord& unit) {
   }
 }
 
-uint16_t unitStatus(int16_t index, const UnitRecord& unit) {
-  uint16_t status = kStatusPresent;
-  if (unit.atSea != 0 && unit.onNavalLane == 0) status |= kStatusEmbarked;
-  if (unit.canAct == 1) status |= kStatusReady;
-  const bool fires = unit.unitType == kUnitTypeCombat || unit.unitType == kUnitTypeArtillery;
-  if (fires && unit.canAct == 2) status |= kStatusAttackReady;
-  if (unit.inSupply != 0) status |= kStatusUsedSupply;
-  if (isUnitOutOfSupply(index)) status |= kStatusOutOfSupply;
-  return status;
-}
-
 // The count of the units the watcher knows of, and their pips. The pips are
 // the moving player's own business, shown only on that player's stacks.
 void drawStackCount(const HexInDrawing& hex, const UnitRecord& top) {
@@ -101,7 +89,7 @@ void drawStackCount(const HexInDrawing& hex, const UnitRecord& top) {
     const UnitRecord* unit = recordAt(gameDatabase().units, index);
     if (unit == nullptr) continue;
     if (!eliminatedUnitsShown() && unit->side != sideToMove && unit->sighting == kSightingHidden) continue;
-    statuses[static_cast<size_t>(slot)] = unitStatus(index, *unit);
+    statuses[static_cast<size_t>(slot)] = unitStatusWord(index, *unit);
     ++count;
   }
   const bool showPips = top.side == sideToMove && playbackState() == kNormalPlay;

@@ -1,5 +1,8 @@
 #include "data/game_database.h"
+#include "game/battle/battle_panel.h"
 #include "game/overview/overview_map.h"
+#include "game/panels/hex_stack_panel.h"
+#include "game/panels/hex_view_panel.h"
 #include "game/panels/hexside_marks.h"
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/redraw_request_ids.h"
@@ -76,18 +79,57 @@ void refreshEditorMode() {
   serveMapRedrawInRefresh();
 }
 
+// The request's value forces the panel to draw its hex again.
+void serveHexViewPanel() {
+  drawHexViewPanel(request(kHexViewPanelRequest));
+  request(kHexViewPanelRequest) = 0;
+}
+
+// A replay and the computer's turn show their moves on the map and the hex
+// view only; the computer's turn leaves the top bar's request pending, as
+// the play refresh does.
+void refreshWatchedMode() {
+  serveMapRedrawWithOwnLock();
+  if (request(kHexViewPanelRequest) != 0) serveHexViewPanel();
+}
+
+// Every slot of the stack panel is drawn again, whatever it showed.
+bool takeStackSlotsRequest(ShownStack& stack) {
+  if (request(kStackPanelSlotsRequest) == 0) return false;
+  forceShownSlots(stack);
+  request(kStackPanelSlotsRequest) = 0;
+  return true;
+}
+
+// The panels that follow the shown stack: the unit list when its units
+// changed, the hex view when its hex did.
+void refreshShownStackPanels(ShownStack& stack, bool slotsReset) {
+  drawHexStackPanel(slotsReset);
+  if (request(kHexViewPanelRequest) != 0 || hasShownHexChanged(stack)) {
+    // The bridge actions marked around a stack no longer apply once the
+    // panels show another hex.
+    if (clearHexsideMarks()) requestPanelRedraw(kMapWindowRequest, kMapDirtyHexesLevel);
+    serveHexViewPanel();
+  }
+  markShownStackDrawn(stack);
+}
+
+// The top bar's, the placement panel's, the transport counts' and the
+// replacement button's requests stay pending: those panels have no drawing
+// yet.
 void refreshPlayMode() {
   PanelRefreshState& state = panelRefreshState();
+  const bool slotsReset = takeStackSlotsRequest(state.stack);
   request(kPlayPanelsRequest) = 0;
   const bool mapShown = isMapViewActive() != 0;
   if (mapShown) request(kMapShownRequest) = 0;
-  serveOverviewViewBox();
-  // The bridge actions marked around a stack no longer apply once the panels
-  // show another hex.
-  if (request(kHexViewPanelRequest) != 0 || hasShownHexChanged(state.stack)) {
-    if (clearHexsideMarks()) requestPanelRedraw(kMapWindowRequest, kMapDirtyHexesLevel);
+  if (request(kBattlePanelRequest) != 0) {
+    beginPanelDrawing();
+    drawBattlePanel();
+    request(kBattlePanelRequest) = 0;
   }
-  state.stack.lastDrawn = state.stack.shown;
+  serveOverviewViewBox();
+  refreshShownStackPanels(state.stack, slotsReset);
   if (gameState().currentCountry != gameState().sideDisplayCountry) refreshSideDisplay(0);
   if (mapShown) updateSelectionButtons();
   serveMapRedrawInRefresh();
@@ -121,7 +163,7 @@ void refreshGamePanels() {
     case kScreenModeDropZones: refreshDropZoneMode(); break;
     case kScreenModeEditor: refreshEditorMode(); break;
     case kScreenModeReplay:
-    case kScreenModeComputerTurn: serveMapRedrawWithOwnLock(); break;
+    case kScreenModeComputerTurn: refreshWatchedMode(); break;
     default: refreshPlayMode(); break;
   }
   // Also in the modes that draw nothing: a panel that drew on its own since

@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "data/records/game_state.h"
+#include "game/hexes/fire_symbols.h"
 #include "game/pointer/map_pointer.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
@@ -52,23 +53,6 @@ constexpr NumberPlace kOutOfRangeNumber{155, 588};
 constexpr NumberPlace kTooCloseNumber{140, 605};
 constexpr int32_t kNumberFont = 1;
 
-// The to-hit symbols: small ones in two columns of picture 30 (the target
-// known to the firer, or not), large ones in two columns of picture 48.
-constexpr int32_t kSmallSymbolPicture = 30;
-constexpr int32_t kSmallSymbolWidth = 16;
-constexpr int32_t kSmallSymbolHeight = 18;
-constexpr int32_t kSmallSymbolTop = 330;
-constexpr int32_t kSmallSymbolPitch = 19;
-constexpr int32_t kKnownSmallColumn = 355;
-constexpr int32_t kUnknownSmallColumn = 406;
-constexpr int32_t kLargeSymbolPicture = 48;
-constexpr int32_t kLargeSymbolWidth = 23;
-constexpr int32_t kLargeSymbolHeight = 26;
-constexpr int32_t kLargeSymbolTop = 441;
-constexpr int32_t kLargeSymbolPitch = 27;
-constexpr int32_t kKnownLargeColumn = 435;
-constexpr int32_t kUnknownLargeColumn = 459;
-
 void restoreFrames(GraphicsSystem& graphics, const FrameStrip& strip) {
   graphics.qvgsBlit(kCursorPicture, strip.blankX, strip.blankY, strip.width, kFrameStripHeight, kCursorPicture,
                     strip.x, strip.y);
@@ -89,28 +73,15 @@ void writeFrameNumbers(const FrameStrip& strip, const NumberPlace& place, int va
   }
 }
 
-// Puts the to-hit symbol of the fire into every frame of the target pointer.
+// Puts the to-hit symbol of the fire into every frame of the target pointer,
+// each frame holding a hex one pixel in from its corner.
 void drawTargetSymbols(GraphicsSystem& graphics, const IndirectFireValues& values, bool known) {
-  const int32_t symbol = values.fireNumber - 1;
-  const int32_t smallColumn = known ? kKnownSmallColumn : kUnknownSmallColumn;
-  const int32_t smallRow = kSmallSymbolPitch * symbol + kSmallSymbolTop;
-  const int32_t largeColumn = known ? kKnownLargeColumn : kUnknownLargeColumn;
-  const int32_t largeRow = kLargeSymbolPitch * symbol + kLargeSymbolTop;
+  const FireSymbolLayout layout = values.fixedTarget ? FireSymbolLayout::TwoDice
+                                  : values.naval     ? FireSymbolLayout::Large
+                                                     : FireSymbolLayout::Single;
   for (int32_t frame = 0; frame < kTargetFrameCount; ++frame) {
-    const int32_t left = kFramePitch * frame + 1;
-    if (values.fixedTarget) {
-      // Two dice: the symbol twice.
-      graphics.qvgsTrans(kSmallSymbolPicture, smallColumn, smallRow, kSmallSymbolWidth, kSmallSymbolHeight,
-                         kCursorPicture, left + 3, 552);
-      graphics.qvgsTrans(kSmallSymbolPicture, smallColumn, smallRow, kSmallSymbolWidth, kSmallSymbolHeight,
-                         kCursorPicture, left + 14, 560);
-    } else if (values.naval) {
-      graphics.qvgsTrans(kLargeSymbolPicture, largeColumn, largeRow, kLargeSymbolWidth, kLargeSymbolHeight,
-                         kCursorPicture, left + 5, 552);
-    } else {
-      graphics.qvgsTrans(kSmallSymbolPicture, smallColumn, smallRow, kSmallSymbolWidth, kSmallSymbolHeight,
-                         kCursorPicture, left + 8, 556);
-    }
+    drawFireSymbols(graphics, kCursorPicture, kFramePitch * frame + kTargetFrames.x + 1, kTargetFrames.y + 1,
+                    values.fireNumber, known, layout);
   }
 }
 

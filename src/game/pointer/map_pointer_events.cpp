@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/game_database.h"
+#include "game/battle/battle_setup_panel.h"
 #include "game/hexes/hex_overlays.h"
 #include "game/panels/placement_panel_pointer.h"
 #include "game/panels/redraw_request_ids.h"
@@ -124,8 +125,7 @@ void moveOrTarget(const PointerEvent& pointer, const MapPointHex& hex) {
   }
 }
 
-// The battle set-up screen comes with the battles; until the program has it
-// an attack cannot start from the map.
+// A program without the battle set-up screen starts no attack from the map.
 void startBattle(const MapPointHex& hex) {
   if (!screenServices().isScreenAvailable(kBattleSetupScreen)) return;
   closeHexOverlay();
@@ -136,12 +136,14 @@ void startBattle(const MapPointHex& hex) {
 void actOnKind(const PointerEvent& pointer, const MapPointHex& hex, int16_t kind) {
   switch (kind) {
     case kPointerSelect:
-      // During a battle set-up the release shows the battle's attackers in
-      // the hex, which the battle panel does once it exists.
-      if (pointer.release && isBattlePanelOpen() == 0) {
-        closeHexOverlay();
-        clickStackHex(hex.column, hex.row, true);
+      if (!pointer.release) break;
+      // During a battle set-up the stack column follows the attackers, not the selection.
+      if (isBattlePanelOpen() != 0) {
+        showBattleAttackersInHex(hex.column, hex.row);
+        break;
       }
+      closeHexOverlay();
+      clickStackHex(hex.column, hex.row, true);
       break;
     case kPointerMove:
     case kPointerMoveUnreasoned:

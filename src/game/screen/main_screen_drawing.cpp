@@ -114,7 +114,7 @@ void drawBottomStrip(GraphicsSystem& graphics) {
   markForRedraw({kPanelNextUnitButton, kPlacementModeButton});
 }
 
-void drawHexViewPanel(GraphicsSystem& graphics) {
+void drawHexViewPanelFace(GraphicsSystem& graphics) {
   const ScreenPlace panel = hexViewPanelOrigin();
   graphics.qvgsTrans(kButtons, 255, 385, 227, 142, kScreenWorkPicture, panel.x, panel.y);
   markForRedraw({kUndoButton, kSelectionDoneButton, kNextUnitButton, kDeselectButton});
@@ -142,7 +142,7 @@ void drawMainScreen() {
     drawOverview(*graphics);
     drawSideBar(*graphics, sideBar);
     drawBottomStrip(*graphics);
-    drawHexViewPanel(*graphics);
+    drawHexViewPanelFace(*graphics);
   }
   screen.mainScreenDrawn = 1;
 }

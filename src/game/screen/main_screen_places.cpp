@@ -16,4 +16,12 @@ ScreenPlace sideBarOrigin() { return byLayout({0, 627}, {0, 883}); }
 
 ScreenPlace hexViewPanelOrigin() { return byLayout({592, 626}, {833, 882}); }
 
+ScreenPlace hexStackPanelOrigin() { return byLayout({820, 280}, {1070, 442}); }
+
+ScreenPlace battleStackColumnOrigin() { return byLayout({821, 184}, {1071, 400}); }
+
+ScreenPlace battlePanelOrigin() { return byLayout({1, 555}, {122, 811}); }
+
+ScreenPlace combatTableBoxOrigin() { return byLayout({820, 537}, {1070, 770}); }
+
 }  // namespace vostrel

@@ -15,5 +15,12 @@ struct ScreenPlace {
 ScreenPlace sideBarOrigin();
 // The hex view panel's background, right of the hexside buttons.
 ScreenPlace hexViewPanelOrigin();
+// The hex stack panel in the right column, under the unit command bar.
+ScreenPlace hexStackPanelOrigin();
+// The shorter column the stack panel shows while a battle is set up.
+ScreenPlace battleStackColumnOrigin();
+// The battle panel in the bottom strip, and the combat table box beside it.
+ScreenPlace battlePanelOrigin();
+ScreenPlace combatTableBoxOrigin();
 
 }  // namespace vostrel

@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "game/panels/redraw_request_ids.h"
+#include "game/view/die_roll_popup.h"
 #include "game/view/map_view_state.h"
 #include "game/view/map_window_redraw.h"
 #include "gfx/system/ready_graphics.h"
@@ -79,6 +80,7 @@ int16_t scrollDirection(int16_t oldColumn, int16_t oldRow) {
 }
 
 void scrollViewTo(int16_t column, int16_t row, int16_t mode) {
+  eraseDieRollPopup();
   MapView& view = mapViewState();
   int16_t previousColumn = view.originColumn;
   int16_t previousRow = view.originRow;

@@ -25,10 +25,6 @@ constexpr uint8_t kBridgeCombatFord = 2;
 constexpr int kHighestToHit = 6;
 constexpr int16_t kNoHexsideBarrier = -1;
 
-uint16_t hexsideWord(const HexCell& cell, int hexside) {
-  return cell.words[static_cast<size_t>(kHexsidesWord + hexside)];
-}
-
 bool isHexside(int hexside) { return hexside >= 0 && hexside < kHexsideCount; }
 
 // A bridge whose rules allow combat over it lets the attack cross the river
@@ -44,7 +40,7 @@ bool bridgeCarriesAttack(int col, int row, int hexside, uint16_t word) {
 // The combat result of a river or cliff that stands between the hexes, or
 // kNoHexsideBarrier when there is none or a bridge carries the attack.
 int16_t hexsideBarrierResult(int col, int row, int hexside, const HexCell& target) {
-  const uint16_t word = hexsideWord(target, hexside);
+  const uint16_t word = hexsideBits(target, hexside);
   if (bridgeCarriesAttack(col, row, hexside, word)) return kNoHexsideBarrier;
   if ((word & (kRiverBits | kCliff)) == 0) return kNoHexsideBarrier;
   return hexsideCombatResult(static_cast<int16_t>(col), static_cast<int16_t>(row), static_cast<int16_t>(hexside));
@@ -135,7 +131,7 @@ int16_t isAttackLegalAcrossHexside(int16_t col, int16_t row, int16_t hexside, in
 int16_t hexsideCombatResult(int16_t col, int16_t row, int16_t hexside) {
   const HexCell* cell = hexAt(gameDatabase().hexMap, col, row);
   if (cell == nullptr || !isHexside(hexside)) return kHexsideCombatNormal;
-  const uint16_t word = hexsideWord(*cell, hexside);
+  const uint16_t word = hexsideBits(*cell, hexside);
   uint8_t type = 0;
   if ((word & kMajorRiver) != 0) {
     type = kTerrainMajorRiver;

@@ -30,11 +30,6 @@ namespace vostrel {
 
 namespace {
 
-// Column of the country turn table that holds the special attacks left.
-constexpr size_t kSpecialsColumn = 11;
-// An allowance of this many special attacks is never used up.
-constexpr uint8_t kUnlimitedSpecials = 5;
-
 UnitRecord* unitAt(int index) { return recordAt(gameDatabase().units, index); }
 
 bool stackSurrendered(const BattleRecord& record) {
@@ -70,9 +65,9 @@ void useSpecialAttack(const BattleRecord& record) {
   CountryRecord* country = countryRecord(bitsOf(record.sidesWord, kAttackerCountry));
   const int turn = gameState().turn;
   if (country == nullptr || turn < 0 || turn >= kTurnTableEntries) return;
-  uint8_t& specials = country->turnTable[static_cast<size_t>(turn)][kSpecialsColumn];
+  uint8_t& specials = country->turnTable[static_cast<size_t>(turn)][kTurnEntrySpecialAttacks];
   // An empty allowance stays empty rather than wrapping round to 255.
-  if (specials != kUnlimitedSpecials && specials != 0) --specials;
+  if (specials != kUnlimitedSpecialAttacks && specials != 0) --specials;
 }
 
 void applyAttackerLosses(const BattleRecord& record) {

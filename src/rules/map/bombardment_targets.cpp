@@ -90,8 +90,10 @@ void markEnemyStrongPointHexes(const UnitRecord& firer, int side) {
 
 }  // namespace
 
-int artilleryMaximum(const UnitRecord& firer) {
-  const CountryRecord* country = countryRecord(firer.country);
+int artilleryMaximum(const UnitRecord& firer) { return countryArtilleryMaximum(firer.country); }
+
+int countryArtilleryMaximum(int countryIndex) {
+  const CountryRecord* country = countryRecord(countryIndex);
   const int turn = gameState().turn;
   if (country == nullptr || turn < 0 || turn >= kTurnTableEntries) return 0;
   return country->turnTable[static_cast<size_t>(turn)][kArtilleryMaximumColumn];

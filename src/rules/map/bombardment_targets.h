@@ -7,6 +7,7 @@ namespace vostrel {
 // How many times the firer's country may bombard one hex this turn; none for
 // a country or turn outside its table.
 int artilleryMaximum(const UnitRecord& firer);
+int countryArtilleryMaximum(int country);
 
 // Marks what the indirect-fire unit `unit` of the side to move may bombard:
 // `bombardTarget` on every hex with a seen enemy unit or an enemy strong

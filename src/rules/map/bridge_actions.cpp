@@ -31,13 +31,9 @@ std::array<bool, kStackSlots>& workerPicks() {
 
 bool isDirection(int direction) { return direction >= 0 && direction < kHexsideCount; }
 
-uint16_t hexsideWord(const HexCell& cell, int direction) {
-  return cell.words[static_cast<size_t>(kHexsidesWord + direction)];
-}
-
 bool hasHexsideBit(int column, int row, int direction, uint16_t bit) {
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
-  return cell != nullptr && isDirection(direction) && (hexsideWord(*cell, direction) & bit) != 0;
+  return cell != nullptr && isDirection(direction) && (hexsideBits(*cell, direction) & bit) != 0;
 }
 
 bool isWorkingType(const UnitRecord& unit) {
@@ -74,7 +70,7 @@ CrossingKinds crossingKinds(const HexCell& cell, int hexside) {
   CrossingKinds kinds;
   for (int direction = 0; direction < kHexsideCount; ++direction) {
     if (hexside != -1 && direction != hexside) continue;
-    const uint16_t word = hexsideWord(cell, direction);
+    const uint16_t word = hexsideBits(cell, direction);
     if ((word & kBridge) == 0) {
       kinds.noBridge = true;
     } else if ((word & kBridgeBlown) == 0) {
@@ -157,7 +153,7 @@ int16_t stackBridgeAction(const std::array<int16_t, 4>& units, int column, int r
   chance = 0;
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
   if (cell == nullptr || (hexside != -1 && !isDirection(hexside))) return kBridgeActionNone;
-  if (hexside != -1 && (hexsideWord(*cell, hexside) & (kMinorRiver | kMajorRiver)) == 0) return kBridgeActionNone;
+  if (hexside != -1 && (hexsideBits(*cell, hexside) & (kMinorRiver | kMajorRiver)) == 0) return kBridgeActionNone;
   const UnitRecord* lead = leadUnit(units);
   if (lead == nullptr || !isWorkingType(*lead)) return kBridgeActionNone;
   const BridgeRecord* bridge = recordAt(gameDatabase().bridges, bridgeIndexAtHexside(column, row, hexside));
@@ -168,7 +164,7 @@ int16_t stackBridgeAction(const std::array<int16_t, 4>& units, int column, int r
     return canLay ? kBridgeActionLayPontoon : kBridgeActionNone;
   }
   // A bridge record is only found for a single hexside.
-  return bridgeActionAtRecord(*lead, *bridge, kinds, hexsideWord(*cell, hexside), mayWork, chance);
+  return bridgeActionAtRecord(*lead, *bridge, kinds, hexsideBits(*cell, hexside), mayWork, chance);
 }
 
 void attemptBridgeAction(const StackMoveRecord& stack, int16_t hexside) {

@@ -3,83 +3,26 @@
 #include <string>
 #include <vector>
 
-#include "data/game_database.h"
-#include "game/hexes/hex_contents.h"
-#include "game/hexes/hex_contents_state.h"
-#include "contents_test_map.h"
-#include "gfx/system/ready_graphics.h"
-#include "gfx/text/bitmap_font_state.h"
 #include "data/movement_cost_grid.h"
-#include "rules/map/display_switches.h"
-#include "rules/map/selected_stack.h"
-#include "support/font_fixtures.h"
-#include "support/recording_map_view.h"
+#include "overlay_test_fixture.h"
 
 namespace vostrel {
 namespace {
 
-constexpr int32_t kSurface = 18;
-constexpr int32_t kHexX = 100;
-constexpr int32_t kHexY = 100;
-constexpr int32_t kReferenceX = 300;  // where a test draws what it expects
-constexpr uint32_t kGroundRgb = 0x406020;
-constexpr uint32_t kKeyRgb = 0xFF00FF;
-
-struct PictureSize {
-  int32_t picture;
-  int32_t width;
-  int32_t height;
-};
-const std::vector<PictureSize> kPictureSizes = {
-    {1, 400, 330},  {2, 700, 250},  {3, 700, 250},  {4, 600, 300}, {5, 600, 300}, {11, 1024, 768},
-    {13, 860, 40},  {17, 600, 450}, {18, 880, 660}, {19, 608, 512}, {23, 720, 160}, {31, 720, 320},
-};
-
 // The hex (2, 2) of a 6 x 6 map drawn at (100, 100) of the map surface, with
 // the mover side 1 and the pictures of the marks filled by each test.
-class HexContentsDrawingTest : public test::GraphicsTest {
+class HexContentsDrawingTest : public test::HexSurfaceTest {
 protected:
   void SetUp() override {
-    std::vector<PictureDefinition> pictures;
-    for (int32_t picture = 1; picture <= 31; ++picture) pictures.push_back(test::blankPicture(16, 16));
-    for (const PictureSize& size : kPictureSizes) {
-      pictures[size.picture - 1] = test::blankPicture(size.width, size.height);
-    }
-    pictures[14] = kit::pictureEntry(test::kPictureArchive, "Fonts.bmp", 2, false, true);
-    ASSERT_TRUE(start(pictures, {{"Fonts.bmp", kit::encodeBmp(test::bitmapFontPicture())}}));
-    for (int32_t picture = 1; picture <= 31; ++picture) {
-      ASSERT_TRUE(graphics_.qvgsEnsurePicture(picture)) << picture;
-      if (picture != 15) fill(picture, kKeyRgb);
-    }
-    ASSERT_TRUE(graphics_.qvgsPrepareBitmapFont(15));
-    fill(kSurface, kGroundRgb);
-    build({});
+    startPictures(31, {{1, 400, 330}, {2, 700, 250}, {3, 700, 250}, {4, 600, 300}, {5, 600, 300},
+                       {11, 1024, 768}, {13, 860, 40}, {17, 600, 450}, {18, 880, 660}, {19, 608, 512},
+                       {23, 720, 160}, {31, 720, 320}});
   }
   void TearDown() override {
     hexContentsState() = {};
     resetSelectedStack();
   }
 
-  void build(const std::vector<test::SmallMapUnit>& units) { test::buildContentsTestMap(units); }
-
-  void fill(int32_t picture, uint32_t rgb, int32_t x = -1, int32_t y = -1, int32_t w = -1, int32_t h = -1) {
-    ASSERT_TRUE(graphics_.qvgsFillRect(picture, pixel(rgb), x, y, w, h, 0));
-  }
-  HexCell& cell(int column, int row) { return *hexAt(gameDatabase().hexMap, column, row); }
-
-  void drawHex() {
-    DisplayLock lock(&graphics_);
-    drawHexContents(2, 2, kHexX, kHexY, kSurface);
-  }
-  // Whether the surface at the hex holds what is at the reference place.
-  bool hexMatchesReference() const {
-    for (int32_t y = 0; y < 40; ++y) {
-      for (int32_t x = 0; x < 40; ++x) {
-        if (pixelAt(kSurface, kHexX + x, kHexY + y) != pixelAt(kSurface, kReferenceX + x, kHexY + y)) return false;
-      }
-    }
-    return true;
-  }
   int countPixels(uint32_t rgb) const {
     int count = 0;
     for (int32_t y = 0; y < 40; ++y) {
@@ -87,8 +30,6 @@ protected:
     }
     return count;
   }
-
-  test::RecordingMapView view_;
 };
 
 TEST_F(HexContentsDrawingTest, PenaltiesShowTheirValueInTheColourOfItsSize) {
@@ -124,7 +65,7 @@ TEST_F(HexContentsDrawingTest, PenaltiesShowTheirValueInTheColourOfItsSize) {
     setHexField(cell(2, 2), kPenaltyValueS2, c.value);
     setHexField(cell(2, 2), kPenaltyValueS1, 3);  // side 1's, not shown to side 1
     setHexField(cell(2, 2), kFringeS1, c.fringe ? 1 : 0);
-    drawHex();
+    drawContents();
     if (c.text != nullptr) {
       ASSERT_TRUE(graphics_.qvgsDrawBitmapText(15, kSurface, c.text, kReferenceX + 19, kHexY + 8, pixel(0),
                                                pixel(c.shadowRgb), 5, true, 2, kNoBackground));
@@ -139,7 +80,7 @@ TEST_F(HexContentsDrawingTest, ThePenaltyOfSide1ShowsToSide2WhenSide1IsAlwaysSho
   setDisplayOption(SWITCH_PENALTIES, 1);
   setHexField(cell(2, 2), kPenaltyValueS1, 16);
   setHexField(cell(2, 2), kPenaltyValueS2, 3);
-  drawHex();
+  drawContents();
   ASSERT_TRUE(graphics_.qvgsDrawBitmapText(15, kSurface, "16", kReferenceX + 19, kHexY + 8, pixel(0),
                                            pixel(0xFF0000), 5, true, 2, kNoBackground));
   EXPECT_TRUE(hexMatchesReference());
@@ -161,7 +102,7 @@ TEST_F(HexContentsDrawingTest, RoutePiecesComeFromTheirColumnAndColourGroup) {
     fill(23, 0x3050F0, c.sourceX, c.sourceY, 30, 32);
     setHexField(cell(2, 2), kMoveRouteArrow, c.piece);
     setHexField(cell(2, 2), kMoveRouteState, c.group);
-    drawHex();
+    drawContents();
     EXPECT_EQ(pixelAt(kSurface, kHexX + 4, kHexY), pixel(0x3050F0));
     EXPECT_EQ(pixelAt(kSurface, kHexX + 33, kHexY + 31), pixel(0x3050F0));
     EXPECT_EQ(pixelAt(kSurface, kHexX + 3, kHexY), pixel(kGroundRgb));
@@ -172,7 +113,7 @@ TEST_F(HexContentsDrawingTest, RoutePiecesComeFromTheirColumnAndColourGroup) {
 TEST_F(HexContentsDrawingTest, APontoonMarkAwayFromTheStackIsReadFromTheButtonsPicture) {
   fill(13, 0x20C0C0, 735, 1, 38, 32);
   setHexField(cell(2, 2), kBridgeActionMark, 3);
-  drawHex();
+  drawContents();
   EXPECT_EQ(pixelAt(kSurface, kHexX + 19, kHexY + 16), pixel(0x20C0C0));
   EXPECT_EQ(pixelAt(kSurface, kHexX, kHexY), pixel(kGroundRgb)) << "hex-shaped";
 }
@@ -203,7 +144,7 @@ TEST_F(HexContentsDrawingTest, TheRouteEndBoxShowsThePointsLeftAtTheEnd) {
     selectedStack().remainingOps = c.pointsLeft;
     movementCostGrid()[2][2].reachCost = c.pathCost;
     setHexField(cell(2, 2), kMoveRouteArrow, 31);
-    drawHex();
+    drawContents();
     fill(kSurface, c.backgroundRgb, kReferenceX + 10, kHexY + 8, 19, 18);
     if (c.text != nullptr) {
       ASSERT_TRUE(graphics_.qvgsDrawBitmapText(15, kSurface, c.text, kReferenceX + 19, kHexY + 12, pixel(0),
@@ -242,13 +183,13 @@ protected:
 
 TEST_F(EnemyStackDrawingTest, AHiddenEnemyStackDrawsNothing) {
   gameDatabase().units[0].sighting = 2;
-  drawHex();
+  drawContents();
   EXPECT_EQ(countPixels(kGroundRgb), 40 * 40);
 }
 
 TEST_F(EnemyStackDrawingTest, APartlySeenEnemyShowsTheGenericCounterWithoutMarks) {
   gameDatabase().units[0].sighting = 1;
-  drawHex();
+  drawContents();
   EXPECT_EQ(pixelAt(kSurface, kHexX + 6 + 13, kHexY + 4 + 13), pixel(kGenericRgb));
   EXPECT_EQ(countPixels(kOwnRgb), 0);
   EXPECT_EQ(countPixels(kSymbolRgb), 0);
@@ -267,7 +208,7 @@ TEST_F(EnemyStackDrawingTest, AFullySeenEnemyOrOneOfASideAlwaysShownShowsItsOwnC
     fill(kSurface, kGroundRgb);
     gameDatabase().units[0].sighting = c.sighting;
     gameState().sideOptions[2][kOptionAlwaysVisible] = c.alwaysShown;
-    drawHex();
+    drawContents();
     EXPECT_EQ(pixelAt(kSurface, kHexX + 6 + 13, kHexY + 4 + 13), pixel(kOwnRgb));
   }
 }
@@ -276,7 +217,7 @@ TEST_F(EnemyStackDrawingTest, WithBothSidesPlayedByTheComputerEveryCounterIsIden
   gameDatabase().units[0].sighting = 2;
   gameState().sideOptions[1][kOptionComputerLevel] = 2;
   gameState().sideOptions[2][kOptionComputerLevel] = 3;
-  drawHex();
+  drawContents();
   EXPECT_EQ(pixelAt(kSurface, kHexX + 6 + 13, kHexY + 4 + 13), pixel(kOwnRgb));
 }
 

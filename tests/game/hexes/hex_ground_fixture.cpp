@@ -22,17 +22,11 @@ constexpr int kTolerance = 4;
 }  // namespace
 
 void HexGroundTest::SetUp() {
-  std::vector<PictureDefinition> pictures(kPictureCount, blankPicture(8, 8));
-  const auto define = [&](int32_t picture, int32_t width, int32_t height) {
-    pictures[static_cast<size_t>(picture - 1)] = blankPicture(width, height);
-  };
-  define(kSide1Sheet, 400, 240);
-  define(kSide2Sheet, 400, 240);
-  define(kMapPicture, 248, 272);
-  define(kMarkerSheet, 608, 544);
-  define(kTarget, 160, 120);
-  for (int32_t country = 0; country < 7; ++country) define(kFirstCountryPicture + country, 340, 200);
-  ASSERT_TRUE(start(pictures));
+  std::vector<SizedPicture> sizes = {
+      {kSide1Sheet, 400, 240}, {kSide2Sheet, 400, 240}, {kMapPicture, 248, 272}, {kMarkerSheet, 608, 544},
+      {kTarget, 160, 120}};
+  for (int32_t country = 0; country < 7; ++country) sizes.push_back({kFirstCountryPicture + country, 340, 200});
+  ASSERT_TRUE(start(blankPictures(kPictureCount, sizes)));
   ASSERT_FALSE(graphics_.qvgsIsRgb555());
   for (int32_t picture = 1; picture <= kPictureCount; ++picture) ASSERT_TRUE(graphics_.qvgsEnsurePicture(picture));
 

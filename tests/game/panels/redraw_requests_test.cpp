@@ -102,7 +102,9 @@ TEST_F(RedrawRequestsTest, RequestsEveryPanelAndTheWholeMap) {
 
 // Modes 1 and 4 serve nothing: every request stays pending until a mode that
 // serves it runs. The play mode clears request 14 even without the map, and
-// serves the overview's view box (9), which needs no map on the screen.
+// serves the overview's view box (9), the battle panel (15), the stack
+// panel's slots (12) and the hex view panel (5), which need no map on the
+// screen.
 TEST_F(RedrawRequestsTest, IdleAndCaptureModesLeaveEveryRequestPending) {
   struct ModeCase {
     int16_t mode;
@@ -120,7 +122,9 @@ TEST_F(RedrawRequestsTest, IdleAndCaptureModesLeaveEveryRequestPending) {
     refreshGamePanels();
     refreshGamePanels();
     std::array<int16_t, 16> expected = requested;
-    if (testCase.servesPlayRequests) expected[14 - 1] = expected[9 - 1] = 0;
+    if (testCase.servesPlayRequests) {
+      for (const int16_t id : {5, 9, 12, 14, 15}) expected[id - 1] = 0;
+    }
     EXPECT_EQ(pendingWords(), expected);
   }
 }

@@ -12,6 +12,7 @@
 #include "rules/map/selected_stack.h"
 #include "rules/orders/turn_script.h"
 #include "support/demo_view_fixture.h"
+#include "support/picture_pixels.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {
@@ -51,11 +52,7 @@ protected:
     return *found;
   }
 
-  uint16_t pixelAt(int32_t picture, int32_t x, int32_t y) {
-    const PictureSurface* surface = view_.graphics().qvgsGetPictureSurface(picture);
-    if (surface == nullptr || x < 0 || y < 0 || x >= surface->width || y >= surface->height) return 0xDEAD;
-    return surface->pixels[static_cast<size_t>(y) * static_cast<size_t>(surface->width) + static_cast<size_t>(x)];
-  }
+  uint16_t pixelAt(int32_t picture, int32_t x, int32_t y) { return surfacePixel(view_.graphics(), picture, x, y); }
 
   DemoView view_;
 };

@@ -1,9 +1,11 @@
 #include "kit/art/battle_parts_art.h"
 
 #include <array>
-#include <string>
 
+#include "kit/art/battle_dice_art.h"
+#include "kit/art/close_up_parts_art.h"
 #include "kit/art/landscape_art.h"
+#include "kit/art/marked_cell_art.h"
 #include "kit/art/pixel_text.h"
 #include "kit/demo_battle/demo_canvas.h"
 
@@ -13,62 +15,82 @@ namespace {
 
 using demo::Point;
 
-constexpr int kWidth = 600;
+constexpr int kWidth = 656;
 constexpr int kHeight = 620;
-constexpr int kDigitWidth = 16;
-constexpr int kDigitHeight = 18;
-constexpr int kFirstRowY = 330;
-constexpr int kRowStep = 19;
-// Row 8 would run into the panel background below.
-constexpr int kHighestValue = 7;
+constexpr uint32_t kPanel = 0x6E6A54;
+constexpr uint32_t kInset = 0x4E4A3A;
+constexpr uint32_t kBrass = 0xB89A58;
+constexpr uint32_t kReachable = 0xF0E020;
 
-struct DigitColumn {
-  int x;
-  uint32_t face;
-  uint32_t ink;
-  bool die;
-};
+void drawInset(BmpImage& picture, int x, int y, int width, int height, uint32_t colour) {
+  demo::fillRect(picture, x, y, width, height, colour);
+  demo::frameRect(picture, x, y, width, height, 1, demo::mixColours(colour, demo::kBlack, 40));
+}
 
-constexpr std::array<DigitColumn, 5> kColumns = {{{355, 0xF4F0E0, 0x101010, false},
-                                                  {372, 0xB8B8B0, 0x101010, true},
-                                                  {389, 0xFFFFFF, 0x101010, true},
-                                                  {406, 0x909088, 0xF0F0F0, false},
-                                                  {423, 0xC83020, 0xFFFFFF, true}}};
+// The defenders stand at the left, the dice lie in the middle under the two
+// strengths, the attacking country's flag and special attack at the right.
+void drawBattlePanelBackground(BmpImage& picture) {
+  const Point at{1, 477};
+  drawPlainPanel(picture, at.x, at.y, 592, 142, kPanel);
+  drawInset(picture, at.x + 4, at.y + 4, 156, 114, kInset);
+  drawInset(picture, at.x + 198, at.y + 40, 116, 42, 0x3A5A34);
+  drawInset(picture, at.x + 196, at.y + 82, 310, 32, kInset);
+  const GlyphStyle label{.edge = 0, .ink = 0xE8E0C0};
+  stampCentredText(picture, at.x + 234, at.y + 26, "DEF", label, 1);
+  stampCentredText(picture, at.x + 321, at.y + 26, "ATT", label, 1);
+}
 
-// The pips of a die face, on a 3 x 3 grid of places.
-void drawPips(BmpImage& picture, int x, int y, int value, uint32_t ink) {
-  constexpr std::array<std::array<int, 9>, 6> kPlaces = {{{0, 0, 0, 0, 1, 0, 0, 0, 0},
-                                                         {1, 0, 0, 0, 0, 0, 0, 0, 1},
-                                                         {1, 0, 0, 0, 1, 0, 0, 0, 1},
-                                                         {1, 0, 1, 0, 0, 0, 1, 0, 1},
-                                                         {1, 0, 1, 0, 1, 0, 1, 0, 1},
-                                                         {1, 0, 1, 1, 0, 1, 1, 0, 1}}};
-  for (int place = 0; place < 9; ++place) {
-    if (kPlaces[static_cast<size_t>(value - 1)][static_cast<size_t>(place)] == 0) continue;
-    demo::fillRect(picture, x + 3 + 4 * (place % 3), y + 3 + 5 * (place / 3), 2, 2, ink);
+void drawHexViewBackground(BmpImage& picture) {
+  const Point at{1, 332};
+  drawPlainPanel(picture, at.x, at.y, 227, 142, kPanel);
+  demo::frameRect(picture, at.x + 6, at.y + 7, 101, 101, 2, 0x202020);
+  demo::fillRect(picture, at.x + 8, at.y + 9, 97, 97, demo::kColourKey);
+  drawInset(picture, at.x + 113, at.y + 0, 108, 107, kInset);
+}
+
+void drawTableBoxParts(BmpImage& picture) {
+  for (const int y : {245, 252}) {
+    demo::fillRect(picture, 445, y, 205, 6, kBrass);
+    demo::fillRect(picture, 445, y + 2, 205, 2, 0x6A5A30);
+  }
+  for (const int x : {355, 362}) {
+    demo::fillRect(picture, x, 74, 6, 216, kBrass);
+    demo::fillRect(picture, x + 2, 74, 2, 216, 0x6A5A30);
+  }
+  demo::frameRect(picture, 513, 300, 141, 116, 2, kReachable);
+  demo::frameRect(picture, 601, 418, 53, 116, 2, kReachable);
+  const std::array<uint32_t, 2> kOverrunFaces = {0x30A030, 0x3070C0};
+  for (size_t kind = 0; kind < kOverrunFaces.size(); ++kind) {
+    const int y = 535 + 18 * static_cast<int>(kind);
+    drawTextCell(picture, {621, y, 33, 17}, {kOverrunFaces[kind], 0x202020, 0xFFFFFF}, "OVR");
+    drawTextCell(picture, {621, y + 36, 33, 17}, {demo::mixColours(kOverrunFaces[kind], 0x808080, 70), 0x404040, 0xC0C0C0},
+                 "OVR");
   }
 }
 
-void drawDigitCell(BmpImage& picture, const DigitColumn& column, int value) {
-  const int y = kFirstRowY + (value - 1) * kRowStep;
-  demo::fillRect(picture, column.x, y, kDigitWidth, kDigitHeight, column.face);
-  demo::frameRect(picture, column.x, y, kDigitWidth, kDigitHeight, 1, 0x303030);
-  if (column.die && value <= 6) {
-    drawPips(picture, column.x + 1, y + 2, value, column.ink);
-    return;
-  }
-  const GlyphStyle style{.edge = 0, .ink = column.ink};
-  stampCentredText(picture, column.x + kDigitWidth / 2, y + 5, std::to_string(value), style, 0);
+void drawBattleMarks(BmpImage& picture) {
+  // The strong point: a grey keep with battlements.
+  demo::fillRect(picture, 268, 171, 19, 14, 0x8A8A86);
+  for (int merlon = 0; merlon < 4; ++merlon) demo::fillRect(picture, 268 + 5 * merlon, 166, 4, 5, 0x8A8A86);
+  demo::frameRect(picture, 268, 171, 19, 14, 1, 0x303030);
+  demo::fillRect(picture, 275, 177, 5, 8, 0x303030);
+  // A defender that changes the strengths: an orange warning badge.
+  drawTextCell(picture, {47, 255, 19, 19}, {0xF09030, 0x602000, 0x000000}, "!");
+  // Defensive fire: a pale target when it missed, a red burst when it hit.
+  drawTextCell(picture, {330, 39, 16, 26}, {0xE8E0C0, 0x404040, 0x404040}, "o");
+  drawTextCell(picture, {347, 39, 16, 26}, {0xD03020, 0x401010, 0xF8E020}, "*");
 }
 
 }  // namespace
 
 BmpImage drawBattlePartsPicture() {
   BmpImage picture = demo::blankPicture(kWidth, kHeight, demo::kColourKey);
-  drawPlainPanel(picture, 1, 477, 591, 142, 0x6E6A54);
-  for (const DigitColumn& column : kColumns) {
-    for (int value = 1; value <= kHighestValue; ++value) drawDigitCell(picture, column, value);
-  }
+  drawBattlePanelBackground(picture);
+  drawHexViewBackground(picture);
+  drawTableBoxParts(picture);
+  drawBattleMarks(picture);
+  drawBattleDice(picture);
+  drawCloseUpParts(picture);
   return picture;
 }
 

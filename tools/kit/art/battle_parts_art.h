@@ -4,12 +4,25 @@
 
 namespace vostrel::kit::art {
 
-// The battle panel's parts: its 591 x 142 background at (1, 477) and the
-// 16 x 18 dice and target digits 1 to 7, value v in the row at y = (v - 1) x 19 + 330:
-// column 389 the plain die (the number needed, a die face shown alone),
-// 372 a die that made its number, 423 a die that fell short, 355 and 406 the
-// digits of a known and of an unknown target. Dice show pips for 1 to 6 and
-// a digit for 7.
+// The battle parts picture (picture 30), on the colour key, which stays
+// clear at (1, 1) where the program reads the key back. It holds:
+// - the battle panel's 592 x 142 background at (1, 477), and the hex view
+//   panel's 227 x 142 battle background at (1, 332), whose window onto the
+//   map close-up (8, 9) 97 x 97 inside it is the colour key (the program
+//   reads that key at (57, 386));
+// - the 104 x 104 work area at (231, 330) that the hex close-up is drawn
+//   into, left as the colour key;
+// - the combat table box's frame strips, 205 x 6 at (445, 245) (top) and
+//   (445, 252) (bottom), 6 x 216 at (355, 74) (left) and (362, 74) (right);
+//   the frame of the six rows a die can reach, 141 x 116 at (513, 300), and
+//   that of the retreat column, 53 x 116 at (601, 418), both keyed inside;
+//   and the 33 x 17 overrun marks at (621, 535), for a special table or a
+//   surrender (621, 553), and their dimmed looks 36 rows lower;
+// - the 19 x 19 strong point (268, 166) and special defender (47, 255)
+//   marks, and the 16 x 26 defensive-fire tiles, missed (330, 39) and hit
+//   (347, 39);
+// - the dice and digits (battle_dice_art.h) and the close-up's cells
+//   (close_up_parts_art.h).
 BmpImage drawBattlePartsPicture();
 
 }  // namespace vostrel::kit::art

@@ -2,10 +2,9 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
+#include "kit/art/button_face_art.h"
 #include "kit/art/landscape_art.h"
-#include "kit/art/pixel_text.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
@@ -16,19 +15,10 @@ using demo::Point;
 
 constexpr int kWidth = 964;
 constexpr int kHeight = 672;
-constexpr int kLooks = 4;
-
-struct Face {
-  int x;
-  int y;
-  int width;
-  int height;
-  std::string_view label;
-};
 
 // The faces of the screen's buttons and of the unit commands, with the short
 // word each carries.
-constexpr std::array<Face, 50> kFaces = {{
+constexpr std::array<ButtonFace, 50> kFaces = {{
     {1, 1, 16, 14, "X"},       {1, 61, 16, 14, "_"},      {18, 1, 35, 35, "END"},    {148, 142, 33, 33, "BRF"},
     {815, 247, 27, 27, "ART"}, {843, 135, 27, 27, "HQ"},  {787, 247, 27, 27, "ARM"}, {871, 135, 27, 27, "INF"},
     {843, 247, 27, 27, "SUP"}, {731, 135, 27, 27, "ENG"}, {787, 135, 27, 27, "REC"}, {759, 135, 27, 27, "AIR"},
@@ -45,51 +35,19 @@ constexpr std::array<Face, 50> kFaces = {{
 }};
 
 // The rest of the unit commands.
-constexpr std::array<Face, 7> kCommandFaces = {{
+constexpr std::array<ButtonFace, 7> kCommandFaces = {{
     {412, 1, 27, 27, "FRE"}, {647, 484, 27, 27, "WTH"}, {899, 247, 27, 27, ""},       {871, 247, 27, 27, ""},
     {600, 20, 27, 27, "UEX"}, {468, 29, 27, 27, ""},    {440, 141, 27, 27, "RFT"},
 }};
-
-struct Bevel {
-  uint32_t face;
-  uint32_t light;
-  uint32_t shade;
-  uint32_t ink;
-};
-
-// Normal, hovered, pressed, disabled.
-constexpr std::array<Bevel, kLooks> kBevels = {{{0x5C6448, 0x9CA47C, 0x2A2E20, 0xF0E8C8},
-                                                {0x747C58, 0xC4CC9C, 0x343828, 0xFFF8D8},
-                                                {0x3C4230, 0x1C2016, 0x8C9470, 0xE8D890},
-                                                {0x5A5A56, 0x7A7A76, 0x3A3A38, 0x8A8A86}}};
-
-void drawFaceLook(BmpImage& picture, int x, int y, int width, int height, const Bevel& bevel,
-                  std::string_view label) {
-  demo::fillRect(picture, x, y, width, height, bevel.face);
-  demo::fillRect(picture, x, y, width, 1, bevel.light);
-  demo::fillRect(picture, x, y, 1, height, bevel.light);
-  demo::fillRect(picture, x, y + height - 1, width, 1, bevel.shade);
-  demo::fillRect(picture, x + width - 1, y, 1, height, bevel.shade);
-  if (label.empty()) return;
-  const GlyphStyle style{.edge = 0, .ink = bevel.ink};
-  stampCentredText(picture, x + width / 2, y + (height - 7) / 2, label, style, 1);
-}
-
-void drawFace(BmpImage& picture, const Face& face, int looks) {
-  for (int look = 0; look < looks; ++look) {
-    drawFaceLook(picture, face.x, face.y + look * (face.height + 1), face.width, face.height,
-                 kBevels[static_cast<size_t>(look % kLooks)], face.label);
-  }
-}
 
 // The hexside buttons: hex faces with a red charge (blow), a spanner-like
 // deck (repair) or boats (pontoon), hex-shaped on the colour key.
 void drawHexFaces(BmpImage& picture) {
   constexpr int kHexPitch = 33;
   for (const int x : {657, 696, 735, 774, 813}) {
-    for (int look = 0; look < kLooks; ++look) {
+    for (int look = 0; look < kButtonLooks; ++look) {
       const int y = 1 + kHexPitch * look;
-      const Bevel& bevel = kBevels[static_cast<size_t>(look)];
+      const ButtonBevel& bevel = kButtonBevels[static_cast<size_t>(look)];
       demo::fillHex(picture, x, y, bevel.face);
       demo::outlineHex(picture, x, y, bevel.shade);
       const Point centre{x + demo::kHexCentre.x, y + demo::kHexCentre.y};
@@ -114,7 +72,7 @@ void drawTurnStrip(BmpImage& picture) {
   constexpr std::array<uint32_t, 5> kRowColours = {0xF0F0F0, 0xF0E040, 0x40B040, 0x909090, 0xD04030};
   for (int row = 0; row < 5; ++row) {
     const int y = 158 + 28 * row;
-    drawFaceLook(picture, 534, y, 26, 27, kBevels[0], "");
+    drawButtonFaceLook(picture, 534, y, 26, 27, kButtonBevels[0], "");
     demo::fillRect(picture, 538, y + 4, 18, 4, kRowColours[static_cast<size_t>(row)]);
   }
 }
@@ -128,17 +86,21 @@ void drawBackgrounds(BmpImage& picture) {
   demo::fillRect(picture, 5, 161, 135, 16, 0xE8E0C0);  // the country's label
   drawPlainPanel(picture, 1, 528, 440, 142, 0x4A5038);
   drawPlainPanel(picture, 255, 385, 227, 142, 0x4A5038);
+  // The hex view's frame, laid over the close-up with its window keyed.
+  drawPlainPanel(picture, 302, 271, 113, 113, 0x4A5038);
+  demo::frameRect(picture, 302 + 6, 271 + 7, 101, 101, 2, 0x202020);
+  demo::fillRect(picture, 302 + 8, 271 + 9, 97, 97, demo::kColourKey);
 }
 
 void drawTabs(BmpImage& picture) {
-  drawFaceLook(picture, 445, 603, 33, 33, kBevels[0], "REI");
-  drawFaceLook(picture, 445, 637, 33, 33, kBevels[1], "REI");
-  drawFaceLook(picture, 687, 603, 33, 33, kBevels[0], "TRN");
-  drawFaceLook(picture, 687, 637, 33, 33, kBevels[1], "TRN");
+  drawButtonFaceLook(picture, 445, 603, 33, 33, kButtonBevels[0], "REI");
+  drawButtonFaceLook(picture, 445, 637, 33, 33, kButtonBevels[1], "REI");
+  drawButtonFaceLook(picture, 687, 603, 33, 33, kButtonBevels[0], "TRN");
+  drawButtonFaceLook(picture, 687, 637, 33, 33, kButtonBevels[1], "TRN");
   for (int frame = 0; frame < 6; ++frame) {
     const int x = 481 + 34 * frame;
     for (const int y : {603, 637}) {
-      drawFaceLook(picture, x, y, 33, 33, kBevels[static_cast<size_t>(y == 603 ? 0 : 1)], "REI");
+      drawButtonFaceLook(picture, x, y, 33, 33, kButtonBevels[static_cast<size_t>(y == 603 ? 0 : 1)], "REI");
       demo::fillDisc(picture, {x + 16, y + 26}, 1 + frame % 3, 0xF8E020);
     }
   }
@@ -147,12 +109,12 @@ void drawTabs(BmpImage& picture) {
 // The e-mail game marks (secure and open), the action indicator's icons and
 // the icon the screen copies into the first of them.
 void drawIcons(BmpImage& picture) {
-  drawFaceLook(picture, 1, 307, 26, 28, kBevels[0], "SEC");
-  drawFaceLook(picture, 28, 307, 26, 28, kBevels[0], "@");
+  drawButtonFaceLook(picture, 1, 307, 26, 28, kButtonBevels[0], "SEC");
+  drawButtonFaceLook(picture, 28, 307, 26, 28, kButtonBevels[0], "@");
   for (int action = 0; action < 14; ++action) {
-    drawFaceLook(picture, 214, 28 * action + 1, 27, 27, kBevels[2], action == 0 ? "" : std::to_string(action));
+    drawButtonFaceLook(picture, 214, 28 * action + 1, 27, 27, kButtonBevels[2], action == 0 ? "" : std::to_string(action));
   }
-  drawFaceLook(picture, 424, 454, 27, 27, kBevels[2], "-");
+  drawButtonFaceLook(picture, 424, 454, 27, 27, kButtonBevels[2], "-");
 }
 
 }  // namespace
@@ -160,14 +122,14 @@ void drawIcons(BmpImage& picture) {
 BmpImage drawButtonsMainPicture() {
   BmpImage picture = demo::blankPicture(kWidth, kHeight, demo::kColourKey);
   drawBackgrounds(picture);
-  for (const Face& face : kFaces) drawFace(picture, face, kLooks);
-  for (const Face& face : kCommandFaces) drawFace(picture, face, kLooks);
-  drawFace(picture, {440, 1, 26, 27, ""}, 5);
+  for (const ButtonFace& face : kFaces) drawButtonFace(picture, face);
+  for (const ButtonFace& face : kCommandFaces) drawButtonFace(picture, face);
+  drawButtonFace(picture, {440, 1, 26, 27, ""}, 5);
   drawTurnStrip(picture);
   // The next-country button: its three looks, and a clean copy below from
   // which the screen restores them before drawing the country's flag in.
-  drawFace(picture, {170, 1, 30, 18, ""}, 3);
-  drawFace(picture, {170, 79, 30, 18, ""}, 3);
+  drawButtonFace(picture, {170, 1, 30, 18, ""}, 3);
+  drawButtonFace(picture, {170, 79, 30, 18, ""}, 3);
   drawHexFaces(picture);
   drawTabs(picture);
   drawIcons(picture);

@@ -13,8 +13,10 @@ namespace vostrel::kit::art {
 // apart, which the map also lays over marked hexes; the master strip of the
 // turn faces (534, 158); the backgrounds of the side bar (1, 147), keyed at
 // its foot where the e-mail icon and the hot-seat words show through, the
-// bottom strip (1, 528) and the hex view panel (255, 385); the tabs (445, 603),
-// (481 + 34 f, 603 and 637), (687, 603 and 637); and the e-mail icons.
+// bottom strip (1, 528) and the hex view panel (255, 385), with the 113 x 113
+// frame (302, 271) of its close-up, keyed in the 97 x 97 window at (8, 9)
+// inside it; the tabs (445, 603), (481 + 34 f, 603 and 637), (687, 603 and
+// 637); and the e-mail icons.
 BmpImage drawButtonsMainPicture();
 
 }  // namespace vostrel::kit::art

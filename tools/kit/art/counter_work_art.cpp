@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "gfx/drawing/hex_mask.h"
+#include "kit/art/counter_work_panel_art.h"
 #include "kit/art/movement_icon_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
@@ -162,6 +163,7 @@ BmpImage drawCounterWorkPicture() {
   drawRouteBoxes(picture);
   drawFallbackIcons(picture);
   drawOverviewMarks(picture);
+  drawCounterWorkPanelCells(picture);
   return picture;
 }
 

@@ -10,10 +10,10 @@ namespace vostrel::kit::art {
 // The counter work picture: the map's hex mask and hexside mask cells, the
 // seven status pips, the boxes and end mark of a planned route, the movement
 // icons for sheets that have none, the overview's battle marker and arrows,
-// and colour-key scratch areas in which counters, flags and route boxes are
-// composed.
-inline constexpr int kCounterWorkWidth = 576;
-inline constexpr int kCounterWorkHeight = 460;
+// colour-key scratch areas in which counters, flags and route boxes are
+// composed, and the side panels' cells (counter_work_panel_art.h).
+inline constexpr int kCounterWorkWidth = 640;
+inline constexpr int kCounterWorkHeight = 528;
 BmpImage drawCounterWorkPicture();
 
 // The hex mask cell, 30 x 32 at (300, 170): each point is coloured by the hex

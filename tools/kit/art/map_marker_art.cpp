@@ -5,6 +5,7 @@
 
 #include "game/hexes/hex_edge_patterns.h"
 #include "gfx/drawing/hex_mask.h"
+#include "kit/art/map_overlay_marks_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
@@ -25,9 +26,7 @@ constexpr uint32_t kRangeOutline = 0xB02020;
 // The first cells of the cell groups.
 constexpr int kGridCell = 0;
 constexpr int kBridgeOptionCells = 2;
-constexpr int kCombatHexCell = 9;
 constexpr int kCapturedCells = 10;
-constexpr int kBombardCells = 16;
 constexpr int kBlownBridgeCells = 25;
 constexpr int kHexMarkCells = 32;
 constexpr int kTerrainMarkerCell = 34;
@@ -44,10 +43,6 @@ constexpr int kContourCells = 192;
 constexpr int kUnrepairableBridgeCells = 256;
 // The pontoon a stack could lay, by the side toward the stack: 0-5.
 constexpr std::array<int, 6> kPontoonActionCells = {77, 78, 79, 61, 62, 63};
-
-Point cellOrigin(int cell) {
-  return {cell % kMarkerSheetColumns * kHexBoxWidth, cell / kMarkerSheetColumns * kHexBoxHeight};
-}
 
 Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
@@ -103,22 +98,22 @@ void drawBridgeCells(BmpImage& sheet) {
   for (int index = 0; index < 6; ++index) {
     const int side = sideOfSideCell(index);
     // A deck with dark railings across the river on that side.
-    const Point intact = cellOrigin(kIntactBridgeCells + index);
+    const Point intact = markerCellOrigin(kIntactBridgeCells + index);
     drawAcrossSide(sheet, intact, side, 14, 7, kDeckEdge);
     drawAcrossSide(sheet, intact, side, 14, 4, kDeck);
     // A blown one is a deck broken in the middle; one that cannot be repaired also lies under a red bar.
     for (const int first : {kBlownBridgeCells, kUnrepairableBridgeCells}) {
-      const Point blown = cellOrigin(first + index);
+      const Point blown = markerCellOrigin(first + index);
       drawAcrossSide(sheet, blown, side, 14, 5, kDeck, 3);
       if (first == kUnrepairableBridgeCells) demo::drawHexEdge(sheet, blown.x, blown.y, side, 2, kRed);
     }
     // A bridge that is blown when its hex is taken: a red charge on the deck.
-    const Point option = cellOrigin(kBridgeOptionCells + index);
+    const Point option = markerCellOrigin(kBridgeOptionCells + index);
     const Point middle = plus(option, sideMiddle(side));
     demo::fillDisc(sheet, middle, 3, kRed);
     demo::fillDisc(sheet, middle, 1, kYellow);
     // Pontoons: three boats across the side.
-    const Point pontoon = cellOrigin(kPontoonCells + index);
+    const Point pontoon = markerCellOrigin(kPontoonCells + index);
     drawAcrossSide(sheet, pontoon, side, 16, 2, kDeckEdge);
     for (const int boat : {-5, 0, 5}) {
       const Point at = plus(pontoon, sideMiddle(side));
@@ -132,14 +127,14 @@ void drawBridgeCells(BmpImage& sheet) {
 // The pontoon a stack could lay across the side toward it: a yellow dashed bar.
 void drawPontoonActionCells(BmpImage& sheet) {
   for (int side = 0; side < 6; ++side) {
-    const Point origin = cellOrigin(kPontoonActionCells[static_cast<size_t>(side)]);
+    const Point origin = markerCellOrigin(kPontoonActionCells[static_cast<size_t>(side)]);
     drawAcrossSide(sheet, origin, side, 18, 5, kDeckEdge);
     drawAcrossSide(sheet, origin, side, 16, 3, kYellow);
   }
 }
 
 void drawEdges(BmpImage& sheet, int cell, uint8_t mask, int width, uint32_t colour) {
-  const Point origin = cellOrigin(cell);
+  const Point origin = markerCellOrigin(cell);
   for (int direction = 0; direction < 6; ++direction) {
     if ((mask >> direction & 1) != 0) demo::drawHexEdge(sheet, origin.x, origin.y, direction, width, colour);
   }
@@ -158,46 +153,15 @@ void drawEdgeBlocks(BmpImage& sheet) {
 
 void drawRouteArrows(BmpImage& sheet) {
   for (int piece = 1; piece <= 30; ++piece) {
-    const Point origin = cellOrigin(kRouteArrowCells + piece);
+    const Point origin = markerCellOrigin(kRouteArrowCells + piece);
     drawRoutePiece(sheet, origin.x, origin.y, piece, demo::kBlack);
   }
-}
-
-void drawCrossHair(BmpImage& sheet, Point centre, int radius, uint32_t colour) {
-  demo::fillDisc(sheet, centre, radius, colour);
-  demo::fillDisc(sheet, centre, radius - 2, demo::kColourKey);
-  demo::fillRect(sheet, centre.x - radius - 2, centre.y, 2 * radius + 5, 1, colour);
-  demo::fillRect(sheet, centre.x, centre.y - radius - 2, 1, 2 * radius + 5, colour);
-}
-
-void drawBurst(BmpImage& sheet, Point centre, uint32_t outer, uint32_t inner) {
-  for (int ray = 0; ray < 8; ++ray) {
-    const double angle = ray * 3.14159265 / 4;
-    const Point tip{centre.x + static_cast<int>(std::lround(9 * std::cos(angle))),
-                    centre.y + static_cast<int>(std::lround(9 * std::sin(angle)))};
-    demo::drawLine(sheet, centre, tip, 2, outer);
-  }
-  demo::fillDisc(sheet, centre, 4, inner);
-}
-
-// 9 a battle of a replay; 16 the aimed hex, 17 aimed with a unit in it, 18 a
-// hex fired at in vain, 19 an enemy hit, 20 own troops hit.
-void drawFireMarks(BmpImage& sheet) {
-  const auto centre = [](int cell) { return plus(cellOrigin(cell), demo::kHexCentre); };
-  drawBurst(sheet, centre(kCombatHexCell), kRed, kYellow);
-  drawCrossHair(sheet, centre(kBombardCells), 8, kRed);
-  drawCrossHair(sheet, centre(kBombardCells + 1), 8, kRed);
-  demo::fillDisc(sheet, centre(kBombardCells + 1), 3, kRed);
-  demo::fillDisc(sheet, centre(kBombardCells + 2), 5, 0x909090);
-  demo::fillDisc(sheet, centre(kBombardCells + 2), 3, demo::kColourKey);
-  drawBurst(sheet, centre(kBombardCells + 3), kRed, kYellow);
-  drawBurst(sheet, centre(kBombardCells + 4), 0x2040D0, kYellow);
 }
 
 // Captured hexes carry a pennant in the upper left: 10 taken this turn, 11 taken back.
 void drawCapturedMarks(BmpImage& sheet) {
   for (int index = 0; index < 2; ++index) {
-    const Point origin = cellOrigin(kCapturedCells + index);
+    const Point origin = markerCellOrigin(kCapturedCells + index);
     const uint32_t colour = index == 0 ? kRed : kYellow;
     demo::fillRect(sheet, origin.x + 11, origin.y + 5, 1, 13, demo::kBlack);
     for (int row = 0; row < 7; ++row) demo::fillRect(sheet, origin.x + 12, origin.y + 5 + row, 7 - row, 1, colour);
@@ -210,24 +174,28 @@ void drawHexRings(BmpImage& sheet) {
   drawEdges(sheet, kHexMarkCells + 1, 63, 3, kYellow);
   drawEdges(sheet, kBandBorderCell, 63, 3, 0x8020A0);
   // The command radius is a wash recoloured green by the map: a black hex.
-  const Point radius = cellOrigin(kCommandRadiusCell);
+  const Point radius = markerCellOrigin(kCommandRadiusCell);
   demo::fillHex(sheet, radius.x, radius.y, demo::kBlack);
   // Terrain markers: a red objective star and a blue landing anchor.
-  const Point star = plus(cellOrigin(kTerrainMarkerCell), demo::kHexCentre);
+  const Point star = plus(markerCellOrigin(kTerrainMarkerCell), demo::kHexCentre);
   demo::fillDisc(sheet, star, 6, kRed);
   demo::fillDisc(sheet, star, 2, kYellow);
-  const Point anchor = plus(cellOrigin(kOtherTerrainMarkerCell), demo::kHexCentre);
+  const Point anchor = plus(markerCellOrigin(kOtherTerrainMarkerCell), demo::kHexCentre);
   demo::drawLine(sheet, {anchor.x, anchor.y - 8}, {anchor.x, anchor.y + 7}, 2, 0x2040A0);
   demo::drawLine(sheet, {anchor.x - 6, anchor.y + 3}, {anchor.x, anchor.y + 8}, 2, 0x2040A0);
   demo::drawLine(sheet, {anchor.x + 6, anchor.y + 3}, {anchor.x, anchor.y + 8}, 2, 0x2040A0);
   // The units of the selected unit's formation group: a yellow triangle at the top.
-  const Point group = cellOrigin(kIntegrityCell);
+  const Point group = markerCellOrigin(kIntegrityCell);
   for (int row = 0; row < 6; ++row) {
     demo::fillRect(sheet, group.x + 19 - row, group.y + 2 + row, 2 * row + 1, 1, row == 5 ? demo::kBlack : kYellow);
   }
 }
 
 }  // namespace
+
+demo::Point markerCellOrigin(int cell) {
+  return {cell % kMarkerSheetColumns * kHexBoxWidth, cell / kMarkerSheetColumns * kHexBoxHeight};
+}
 
 void drawRoutePiece(BmpImage& picture, int x, int y, int piece, uint32_t colour) {
   const RoutePieceSides sides = routePieceSides(piece);
@@ -256,6 +224,7 @@ BmpImage drawMarkerSheet() {
   drawFireMarks(sheet);
   drawEdgeBlocks(sheet);
   drawRouteArrows(sheet);
+  drawValueMarkCells(sheet);
   return sheet;
 }
 

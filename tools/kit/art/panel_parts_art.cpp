@@ -1,13 +1,15 @@
 #include "kit/art/panel_parts_art.h"
 
+#include "kit/art/panel_icons_art.h"
+#include "kit/art/unit_panel_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
 
 namespace {
 
-constexpr int kWidth = 620;
-constexpr int kHeight = 640;
+constexpr int kWidth = 626;
+constexpr int kHeight = 862;
 constexpr int kTileRow = 603;
 constexpr int kTileWidth = 16;
 constexpr int kTileHeight = 26;
@@ -53,6 +55,8 @@ BmpImage drawPanelPartsPicture() {
   drawDieRollBox(picture);
   drawStepTiles(picture);
   drawTypeSymbolParts(picture);
+  drawUnitPanelBackgrounds(picture);
+  drawPanelIcons(picture);
   return picture;
 }
 

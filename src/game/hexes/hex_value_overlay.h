@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vostrel {
+
+// The per-hex value layer the value-overlay switch selects (fire range, the
+// computer opponent's matrices, operation areas, developer views), drawn at
+// (x, y) of `picture` while the switch is on.
+void drawHexValueOverlay(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y);
+
+// The scenario editor's map layers on one hex, each while its display word is on.
+void drawEditorHexMarks(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y);
+
+}  // namespace vostrel

@@ -1,0 +1,94 @@
+#include "demo_play_steps.h"
+
+#include <gtest/gtest.h>
+
+#include "game/panels/redraw_requests.h"
+#include "game/screen/main_screen.h"
+#include "game/screen/main_screen_state.h"
+#include "game/view/map_view_state.h"
+#include "game/view/map_viewport.h"
+#include "play_demo/demo_start.h"
+#include "rules/map/move_animation.h"
+#include "shell/screen_switching.h"
+#include "shell/shell_seams.h"
+#include "ui/interface_manager.h"
+
+namespace vostrel::test {
+
+namespace {
+
+constexpr int32_t kStepGiveUpTicks = 200;
+constexpr int32_t kSettleTicks = 8;
+
+bool (*playStep)() = nullptr;
+
+// Plays on each tick, through the sound service that the tick runs while
+// sound is on, and closes the program when the play is over.
+class TickPlayer : public SilentShell {
+public:
+  bool isSoundOn() const override { return true; }
+  void serviceSoundEffects() override {
+    PlayProgress& progress = playProgress();
+    ++progress.ticks;
+    if (progress.over || playStep == nullptr || playStep()) return;
+    progress.over = true;
+    interfaceManager()->uiRequestQuit();
+  }
+};
+
+TickPlayer tickPlayer;
+
+}  // namespace
+
+PlayProgress& playProgress() {
+  static PlayProgress progress;
+  return progress;
+}
+
+bool reach(const char* milestone) {
+  PlayProgress& progress = playProgress();
+  progress.reached.emplace_back(milestone);
+  progress.stepStart = progress.ticks;
+  return true;
+}
+
+bool stillWaiting() { return playProgress().ticks - playProgress().stepStart < kStepGiveUpTicks; }
+
+bool settled() { return playProgress().ticks - playProgress().stepStart >= kSettleTicks; }
+
+bool fault(const std::string& what) {
+  playProgress().faults.push_back(what);
+  return false;
+}
+
+std::optional<bool> waitForTheMainScreen() {
+  PlayProgress& progress = playProgress();
+  if (pendingScreen() != kNoScreen || !isMainScreenCurrent() || mainScreenState().mainScreenDrawn == 0) {
+    progress.stepStart = progress.ticks;  // the settling counts from here
+    return progress.ticks < 4 * kStepGiveUpTicks;
+  }
+  if (!settled()) return true;
+  return std::nullopt;
+}
+
+void startDemoPlay(bool (*playOneTick)()) {
+  std::string failure;
+  EXPECT_TRUE(play_demo::startDemoBattle(failure)) << failure;
+  playStep = playOneTick;
+  installShellSound(&tickPlayer);
+}
+
+DemoPlayTest::DemoPlayTest() { playProgress() = PlayProgress{}; }
+
+// The game leaves the map shown and served on the tick.
+DemoPlayTest::~DemoPlayTest() {
+  installShellSound(nullptr);
+  playStep = nullptr;
+  setGameScreenMode(kScreenModeIdle);
+  setMapShown(0);
+  mapViewState() = MapView{};
+  resetMainScreenState();
+  moveAnimation() = MoveAnimation{};
+}
+
+}  // namespace vostrel::test

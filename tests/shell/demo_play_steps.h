@@ -1,0 +1,52 @@
+#pragma once
+
+// A play of the demo battle through the program's window, one step a tick:
+// the program starts on the demo battle, the test's step function runs on
+// every tick until it answers false, and then the program closes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "start_up_fixture.h"
+
+namespace vostrel::test {
+
+struct PlayProgress {
+  int32_t ticks = 0;
+  int32_t stepStart = 0;  // the tick the current step began
+  std::vector<std::string> reached;
+  std::vector<std::string> faults;
+  bool over = false;
+};
+
+PlayProgress& playProgress();
+
+// Notes the milestone and starts the next step's clock; answers true, so
+// that a step may end with it.
+bool reach(const char* milestone);
+// Five seconds of ticks for each step.
+bool stillWaiting();
+// The step has run a few ticks, long enough for the screen to show its effects.
+bool settled();
+// Notes the fault; answers false, which ends the play.
+bool fault(const std::string& what);
+
+// Until the main screen is up and has settled: what the step answers
+// meanwhile (true to wait on, false when it never came); none once it has.
+std::optional<bool> waitForTheMainScreen();
+
+// Starts the demo battle with `playOneTick` run on each tick: called from
+// the program's start hook.
+void startDemoPlay(bool (*playOneTick)());
+
+// The program on the demo battle, each test with a fresh play; the game is
+// taken off the screen afterwards.
+class DemoPlayTest : public StartUpTest {
+protected:
+  DemoPlayTest();
+  ~DemoPlayTest() override;
+};
+
+}  // namespace vostrel::test

@@ -1,0 +1,45 @@
+#include "kit/art/buttons_combat_art.h"
+
+#include <array>
+
+#include "kit/art/button_face_art.h"
+#include "kit/demo_battle/demo_canvas.h"
+
+namespace vostrel::kit::art {
+
+namespace {
+
+constexpr int kWidth = 552;
+constexpr int kHeight = 122;
+
+constexpr std::array<ButtonFace, 10> kFaces = {{
+    {1, 1, 16, 14, "X"},
+    {1, 61, 16, 14, "_"},
+    {245, 1, 27, 27, "ALL"},
+    {273, 1, 27, 27, ">>"},
+    {306, 1, 27, 27, "RET"},
+    {334, 1, 27, 27, "GO"},
+    {362, 1, 27, 27, "SPC"},
+    {390, 1, 27, 27, "SPC"},
+    {502, 1, 20, 21, "-"},
+    {531, 1, 20, 21, "+"},
+}};
+
+// The chosen special attack carries a lit lamp in its corner, so the two
+// faces differ at a glance.
+void drawChosenLamp(BmpImage& picture) {
+  for (int look = 0; look < kButtonLooks; ++look) {
+    demo::fillRect(picture, 390 + 20, 1 + 28 * look + 3, 4, 4, 0x40E040);
+  }
+}
+
+}  // namespace
+
+BmpImage drawButtonsCombatPicture() {
+  BmpImage picture = demo::blankPicture(kWidth, kHeight, demo::kColourKey);
+  for (const ButtonFace& face : kFaces) drawButtonFace(picture, face);
+  drawChosenLamp(picture);
+  return picture;
+}
+
+}  // namespace vostrel::kit::art

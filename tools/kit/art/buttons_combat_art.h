@@ -1,0 +1,17 @@
+#pragma once
+
+#include "kit/picture_files.h"
+
+namespace vostrel::kit::art {
+
+// "ButtonsCombat.bmp", the buttons picture of the battle set-up screen, laid
+// out like the main screen's: each face with its normal, hovered, pressed and
+// disabled looks one below the other, the face's height plus 1 apart. It
+// holds the exit (1, 1) and minimise (1, 61) faces; the 20 x 21 attacker-slot
+// faces, add (531, 1) and withdraw (502, 1); and the 27 x 27 faces of the
+// commit-all (245, 1), next-hex (273, 1), return (306, 1), conduct-combat
+// (334, 1, its disabled look at (334, 85)) and special-attack buttons, off
+// (362, 1) and chosen (390, 1).
+BmpImage drawButtonsCombatPicture();
+
+}  // namespace vostrel::kit::art
