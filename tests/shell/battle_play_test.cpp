@@ -480,10 +480,8 @@ TEST_F(BattlePlayTest, AnAttackSetUpCommittedAndConductedByThePointerShowsItsDic
   EXPECT_EQ(winMain("", "", startTheDemo), 0);
 
   const Play& p = play();
-  const test::PlayProgress& progress = playProgress();
-  EXPECT_TRUE(progress.faults.empty()) << ::testing::PrintToString(progress.faults);
-  ASSERT_FALSE(progress.reached.empty());
-  ASSERT_EQ(progress.reached.back(), "popup looked at") << ::testing::PrintToString(progress.reached);
+  test::expectPlayReached("popup looked at");
+  if (::testing::Test::HasFatalFailure()) return;
   if (bitsOf(p.resolved.stateFlags, kSurrendered) == 0) {
     EXPECT_GT(p.dieSize, 0);
     EXPECT_EQ(p.dieShown, p.dieSize);

@@ -71,6 +71,13 @@ std::optional<bool> waitForTheMainScreen() {
   return std::nullopt;
 }
 
+void expectPlayReached(const std::string& lastMilestone) {
+  const PlayProgress& progress = playProgress();
+  EXPECT_TRUE(progress.faults.empty()) << ::testing::PrintToString(progress.faults);
+  ASSERT_FALSE(progress.reached.empty());
+  ASSERT_EQ(progress.reached.back(), lastMilestone) << ::testing::PrintToString(progress.reached);
+}
+
 void startDemoPlay(bool (*playOneTick)()) {
   std::string failure;
   EXPECT_TRUE(play_demo::startDemoBattle(failure)) << failure;

@@ -37,6 +37,9 @@ bool fault(const std::string& what);
 // meanwhile (true to wait on, false when it never came); none once it has.
 std::optional<bool> waitForTheMainScreen();
 
+// The play ran without a fault to its last milestone.
+void expectPlayReached(const std::string& lastMilestone);
+
 // Starts the demo battle with `playOneTick` run on each tick: called from
 // the program's start hook.
 void startDemoPlay(bool (*playOneTick)());

@@ -407,10 +407,8 @@ TEST_F(MainScreenPlayTest, AStackMovedByThePointerIsDrawnAtEachHexAndEndsSelecte
   EXPECT_EQ(winMain("", "", startTheDemo), 0);
 
   const Play& p = play();
-  const test::PlayProgress& progress = playProgress();
-  EXPECT_TRUE(progress.faults.empty()) << ::testing::PrintToString(progress.faults);
-  ASSERT_FALSE(progress.reached.empty());
-  ASSERT_EQ(progress.reached.back(), "window looked at") << ::testing::PrintToString(progress.reached);
+  test::expectPlayReached("window looked at");
+  if (::testing::Test::HasFatalFailure()) return;
   EXPECT_NE(p.originAfter, p.originBefore);
   ASSERT_EQ(p.route.size(), 4u);
   // Each hex the stack left, in turn; then it stands on its target.

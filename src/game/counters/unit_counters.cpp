@@ -13,6 +13,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/selected_stack.h"
+#include "rules/map/unit_states.h"
 
 namespace vostrel {
 
@@ -24,8 +25,6 @@ constexpr SheetPoint kScratchHex{124, 157};
 constexpr SheetPoint kScratchCounter{130, 161};
 constexpr SheetPoint kCounterInHex{6, 4};
 constexpr int32_t kFormationTintLevel = 6;
-
-constexpr uint8_t kAttachedToHq = 2;
 
 constexpr SheetPoint kNumberCentre{13, 6};
 // The two outlines that show a unit of the selected unit's sub-group.
@@ -47,7 +46,7 @@ FormationHighlight formationHighlightOf(const UnitRecord& unit) {
   if (formation < 0) return {};
   if (isHqUnderHighlightedFormation(unit)) return {true, tintColour(kWhite)};
   if (unit.formationIndex != formation) return {};
-  if (unit.attachedToHq == kAttachedToHq) return {true, unit.inHqRange != 0 ? tintColour(kBlue) : tintColour(kCyan)};
+  if (unit.attachedToHq == kAttachedInRange) return {true, unit.inHqRange != 0 ? tintColour(kBlue) : tintColour(kCyan)};
   return {true, tintColour(kYellow)};
 }
 

@@ -114,7 +114,7 @@ void drawFormationHeadquarters(const UnitPanelView& view) {
   const FormationRecord* formation = recordAt(gameDatabase().formations, unit.formationIndex);
   const UnitRecord* headquarters = formation != nullptr ? recordAt(gameDatabase().units, formation->hqUnit) : nullptr;
   if (headquarters == nullptr) return;
-  const bool attached = unit.attachedToHq == kAttachedToHeadquarters;
+  const bool attached = unit.attachedToHq == kAttachedInRange;
   if (headquarters->formationKey != 0) {
     drawUnitFormationBadgeByIndex(formation->hqUnit, kPanelWorkPicture, kBadgePlace.x, kBadgePlace.y, false, false,
                                   !attached);

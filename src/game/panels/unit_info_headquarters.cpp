@@ -130,7 +130,7 @@ void drawDieBonus(const UnitPanelView& view, int32_t column, int bonus, SheetPoi
 
 void drawHeadquartersRow(const UnitPanelView& view) {
   const UnitRecord& unit = view.unit;
-  const bool attached = unit.attachedToHq == kAttachedToHeadquarters;
+  const bool attached = unit.attachedToHq == kAttachedInRange;
   drawRefitState(view);
   const RowChoice choice = headquartersRow(unit);
   copyPanelPart(view, {kHeadquartersRowColumn, choice.row}, kPanelRowWidth, kPanelRowHeight, kValueRowPlace.x,

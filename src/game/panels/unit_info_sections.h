@@ -5,6 +5,7 @@
 
 #include "data/records/unit_record.h"
 #include "game/counters/counter_sheet_cells.h"
+#include "rules/map/unit_states.h"
 
 namespace vostrel {
 
@@ -23,8 +24,6 @@ inline constexpr SheetPoint kValueRowPlace{7, 48};
 inline constexpr SheetPoint kBottomRowPlace{7, 77};
 inline constexpr int32_t kPanelRowWidth = 193;
 inline constexpr int32_t kPanelRowHeight = 28;
-
-inline constexpr uint8_t kAttachedToHeadquarters = 2;
 
 // What the panel's parts share about the unit being shown.
 struct UnitPanelView {
