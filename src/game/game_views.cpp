@@ -8,11 +8,14 @@
 #include "game/hexes/hex_ground.h"
 #include "game/hexes/hex_overlays.h"
 #include "game/overview/overview_map.h"
+#include "game/panels/command_bar.h"
 #include "game/panels/formation_area_lookup.h"
+#include "game/panels/formation_panel.h"
 #include "game/panels/hex_stack_panel.h"
 #include "game/panels/hexside_marks.h"
 #include "game/panels/phase_panel_state.h"
 #include "game/panels/placement_panel_pointer.h"
+#include "game/panels/placement_panel_view.h"
 #include "game/panels/redraw_requests.h"
 #include "game/pointer/map_pointer.h"
 #include "game/screen/main_screen.h"
@@ -25,6 +28,7 @@
 #include "rules/game_panel_services.h"
 #include "rules/map/map_view_services.h"
 #include "ui/map_screen_services.h"
+#include "ui/screen/command_areas.h"
 
 namespace vostrel {
 
@@ -32,8 +36,7 @@ namespace {
 
 int16_t narrow(int32_t value) { return static_cast<int16_t>(value); }
 
-// The map view as the rules see it. The hex-information overlays' drawing
-// keeps the headless view's behaviour until it is built.
+// The map view as the rules see it.
 class GameMapView : public HeadlessMapView {
 public:
   void requestPanelRedraw(int32_t id, int32_t value) override { vostrel::requestPanelRedraw(narrow(id), narrow(value)); }
@@ -49,6 +52,9 @@ public:
   }
   void drawHexContents(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) override {
     vostrel::drawHexContents(narrow(column), narrow(row), x, y, picture);
+  }
+  void drawHexOverlay(int32_t column, int32_t row, int32_t x, int32_t y, int32_t picture) override {
+    vostrel::drawHexOverlay(narrow(column), narrow(row), x, y, picture);
   }
   int16_t centreViewOn(int32_t column, int32_t row, bool testOnly, bool forceFull) override {
     return vostrel::centreViewOn(narrow(column), narrow(row), testOnly, forceFull);
@@ -97,6 +103,9 @@ public:
   void setGameScreenMode(int16_t mode) override { vostrel::setGameScreenMode(mode); }
   void setPanelStackMove(const StackMoveRecord* record) override { vostrel::setPanelStackMove(record); }
   void resetPanelFormationSelection() override { vostrel::resetPanelFormationSelection(); }
+  PanelAreaSlot getPanelAreaSlot() const override { return vostrel::getPanelAreaSlot(); }
+  void setPanelAreaSlot(uint8_t slot) override { vostrel::setPanelAreaSlot(slot); }
+  int16_t activeUseOption() const override { return vostrel::activeUseOption(); }
   void showActionIndicator(int16_t action, bool force) override { vostrel::showActionIndicator(action, force); }
   void refreshSideButtons() override { vostrel::refreshSideButtons(); }
   void markRefitButtonStale() override { markAssetButtonStale(); }
@@ -148,6 +157,10 @@ public:
     return isInPlacementPanel(event);
   }
   void selectNextUnitInStack() override { vostrel::selectNextUnitInStack(); }
+  void placementPanelEvent(InputEvent& event) override { vostrel::placementPanelEvent(event); }
+  void cancelPlacementSelection(int16_t) override { vostrel::cancelPlacementSelection(); }
+  std::string mainButtonTooltip(int16_t id) const override { return vostrel::mainButtonTooltip(id); }
+  void handleOverlayKey(int32_t key) override { vostrel::handleOverlayKey(key); }
   // The side's sheets are not needed by the counters these items show.
   void drawPopupItemPicture(int16_t type, int16_t id, int32_t picture, int32_t x, int32_t y, int16_t nationality,
                             int16_t) override {
@@ -162,9 +175,18 @@ public:
   }
 };
 
+// The command areas that together cover the placement panel's buttons.
+void clickPlacementPanel(int16_t, InputEvent&) { placementPanelClick(0); }
+
+constexpr int16_t kPlacementArea = 265;
+constexpr int16_t kFirstLowerPlacementArea = 267;
+constexpr int16_t kLastLowerPlacementArea = 269;
+
 }  // namespace
 
 void installGameViews() {
+  setCommandAreaHandler(kPlacementArea, kPlacementArea, clickPlacementPanel);
+  setCommandAreaHandler(kFirstLowerPlacementArea, kLastLowerPlacementArea, clickPlacementPanel);
   static GameMapView view;
   static GameMapScreen screen;
   static GameScreenPanels panels;

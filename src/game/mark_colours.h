@@ -20,6 +20,7 @@ inline constexpr MarkColour kLightRed{255, 64, 64};
 inline constexpr MarkColour kRed{255, 0, 0};
 inline constexpr MarkColour kYellow{255, 255, 0};
 inline constexpr MarkColour kGreen{0, 192, 0};
+inline constexpr MarkColour kBrightGreen{0, 255, 0};
 inline constexpr MarkColour kCyan{0, 255, 255};
 inline constexpr MarkColour kBlue{64, 64, 255};
 inline constexpr MarkColour kTeal{76, 176, 184};
@@ -27,6 +28,7 @@ inline constexpr MarkColour kKhaki{204, 188, 100};
 inline constexpr MarkColour kPurple{128, 0, 128};
 inline constexpr MarkColour kWhite{255, 255, 255};
 inline constexpr MarkColour kOlive{192, 192, 0};
+inline constexpr MarkColour kBrown{140, 35, 15};
 
 // The 0xBBGGRR form the tints take.
 constexpr uint32_t tintColour(MarkColour colour) {

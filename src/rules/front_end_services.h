@@ -29,6 +29,10 @@ public:
   virtual void switchDisplayMode(int32_t mode, bool reopen) = 0;
   // Set while the player has chosen the tutorial from the title screen.
   virtual bool isTutorialActive() const = 0;
+  // Set by the title screen's tutorial button until the game screen, once it
+  // shows, has asked for the first lesson to be loaded.
+  virtual bool isTutorialStartPending() const = 0;
+  virtual void clearTutorialStartPending() = 0;
   // Clears the word the game-start screen clears when play starts.
   virtual void clearGameStartPending() = 0;
 };
@@ -43,9 +47,12 @@ public:
   void setStartScreenPromptPending(int16_t) override {}
   void switchDisplayMode(int32_t, bool) override {}
   bool isTutorialActive() const override { return false; }
+  bool isTutorialStartPending() const override { return tutorialStartPending; }
+  void clearTutorialStartPending() override { tutorialStartPending = false; }
   void clearGameStartPending() override {}
 
   SideOptionBlocks choices{};
+  bool tutorialStartPending = false;
 };
 
 inline FrontEndServices& frontEnd() { return installedService<FrontEndServices, HeadlessFrontEnd>().get(); }

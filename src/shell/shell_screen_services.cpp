@@ -5,6 +5,7 @@
 #include "shell/prompt.h"
 #include "shell/screen_switching.h"
 #include "shell/screen_table.h"
+#include "ui/screen/screen_state.h"
 
 namespace vostrel {
 
@@ -21,6 +22,9 @@ public:
   }
   void qvgsSetCursorPos(int32_t x, int32_t y) override {
     if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsSetCursorPos(x, y);
+  }
+  void setPointerMode(int32_t mode, int32_t value) override {
+    vostrel::setPointerMode(static_cast<int16_t>(mode), static_cast<int16_t>(value));
   }
   void setPromptKind(int32_t reason, int32_t value) override {
     vostrel::setPromptKind(static_cast<int16_t>(reason), static_cast<int16_t>(value));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/art/battle_parts_art.h"
@@ -14,6 +15,7 @@
 #include "kit/art/map_marker_art.h"
 #include "kit/art/panel_parts_art.h"
 #include "kit/demo_battle/demo_canvas.h"
+#include "kit/demo_battle/demo_pictures.h"
 #include "kit/game_folder_pictures.h"
 
 using namespace vostrel;
@@ -159,6 +161,21 @@ std::vector<Cell> panelPartsCells() {
   }
   for (int state = 2; state <= 35; ++state) cells.push_back({17 * state - 16, 603, 16, 26, Fill::full});
   for (const int x : {361, 365, 369}) cells.push_back({x, 559, 3, 3, Fill::full});
+  // The formation panel: background, area-slot faces (and selected), slot frame, radius and member icons.
+  cells.push_back({1, 441, 203, 73, Fill::full});
+  for (const int y : {206, 231, 256, 281}) {
+    cells.push_back({496, y, 25, 24, Fill::full});
+    cells.push_back({496, y + 100, 25, 24, Fill::full});
+  }
+  cells.push_back({468, 264, 25, 24, Fill::some});
+  cells.push_back({389, 559, 13, 13, Fill::some});
+  cells.push_back({207, 583, 13, 11, Fill::full});
+  cells.push_back({221, 583, 13, 11, Fill::some});
+  // The strength overlays' work label and backgrounds; a ship's shells and its range.
+  cells.push_back({472, 632, 36, 16, Fill::none});
+  for (const int y : {649, 666, 683, 700, 683 + 34, 700 + 34}) cells.push_back({472, y, 36, 16, Fill::full});
+  for (int k = 0; k <= 5; ++k) cells.push_back({531, 441 + 27 * k, 23, 26, Fill::full});
+  cells.push_back({361, 566, 26, 23, Fill::full});
   return cells;
 }
 
@@ -170,7 +187,7 @@ TEST(BattleSheets, EveryNamedCellOfThePanelPartsIsDrawnInsideThePictureApartFrom
   expectCellsHold(art::drawPanelPartsPicture(), panelPartsCells(), "picture 48");
 }
 
-TEST(BattleSheets, CounterWorkHoldsTheHexViewOverlayLinkIconsAndPipsBesideTheCloseUpWorkArea) {
+TEST(BattleSheets, CounterWorkHoldsTheHexViewOverlayLinkIconsPipsAndTopBarStripsBesideItsWorkAreas) {
   expectCellsHold(art::drawCounterWorkPicture(),
                   {{203, 313, 239, 108, Fill::some},
                    {203, 422, 104, 104, Fill::none},
@@ -179,7 +196,11 @@ TEST(BattleSheets, CounterWorkHoldsTheHexViewOverlayLinkIconsAndPipsBesideTheClo
                    {624, 346, 16, 13, Fill::some},
                    {422, 232, 4, 4, Fill::full},
                    {427, 232, 4, 4, Fill::full},
-                   {432, 232, 4, 4, Fill::full}},
+                   {432, 232, 4, 4, Fill::full},
+                   {203, 292, 155, 18, Fill::full},
+                   {110, 1, 155, 18, Fill::some},
+                   {162, 156, 40, 34, Fill::none},
+                   {567, 157, 15, 12, Fill::full}},
                   "picture 17");
 }
 
@@ -253,6 +274,71 @@ TEST(BattleSheets, HexViewFrameOfTheMainButtonsKeepsItsWindowKeyed) {
   EXPECT_EQ(keyed, 97 * 97);
   for (const int across : {0, 6, 106, 112}) EXPECT_NE(at(picture, 302 + across, 271 + 56), kKey) << across;
   for (const int down : {0, 7, 107, 112}) EXPECT_NE(at(picture, 302 + 56, 271 + down), kKey) << down;
+}
+
+// The unit commands' faces with the four looks of their second look (28
+// lower), the undo marks laid over a marked button, the hexside buttons'
+// faces, and the room where the blow faces are composed per direction.
+TEST(BattleSheets, MainButtonsHoldTheCommandAndHexsideFacesWithRoomForTheBlowFaces) {
+  std::vector<Cell> cells;
+  for (const int x : {56, 84, 112, 140, 244, 272, 300, 328, 356, 384}) {
+    for (int row = 0; row < 5; ++row) cells.push_back({x, 1 + 28 * row, 27, 27, Fill::full});
+  }
+  for (int row = 0; row < 5; ++row) {
+    cells.push_back({440, 141 + 28 * row, 27, 27, Fill::full});
+    cells.push_back({468, 1 + 28 * row, 27, 27, Fill::some});
+  }
+  const struct {
+    int x, y;
+  } singleLook[] = {{412, 1}, {496, 141}, {591, 135}, {600, 20}, {29, 416}, {647, 484}, {675, 484}, {899, 247},
+                    {871, 247}, {675, 252}, {619, 252}};
+  for (const auto& face : singleLook) {
+    for (int look = 0; look < 4; ++look) cells.push_back({face.x, face.y + 28 * look, 27, 27, Fill::full});
+  }
+  for (const int x : {657, 696, 735, 774, 813}) cells.push_back({x, 1, 38, 131, Fill::some});
+  for (const int x : {500, 539, 578}) {
+    for (const int y : {333, 465}) cells.push_back({x, y, 38, 131, Fill::none});
+  }
+  const BmpImage picture = art::drawButtonsMainPicture();
+  expectCellsHold(picture, cells, "ButtonsMain.bmp");
+  // The undo mark leaves the face showing through its middle.
+  EXPECT_EQ(at(picture, 468 + 13, 1 + 13), kKey);
+  // The second look's disabled row is the disabled look, not the normal one.
+  EXPECT_NE(pixelsOf(picture, {356, 1 + 28 * 4, 27, 27, Fill::full}), pixelsOf(picture, {356, 1, 27, 27, Fill::full}));
+  EXPECT_EQ(pixelsOf(picture, {356, 1 + 28 * 4, 27, 27, Fill::full}),
+            pixelsOf(picture, {356, 1 + 28 * 3, 27, 27, Fill::full}));
+}
+
+// A country's data picture holds the placement looks, the placement cursor's
+// symbols, the transport symbols and the labels, apart from one another.
+TEST(BattleSheets, CountryDataPictureHoldsThePanelCells) {
+  std::vector<Cell> cells;
+  for (int row = 0; row < 6; ++row) {
+    for (int look = 0; look < 3; ++look) cells.push_back({190 + 28 * row, 1 + 23 * look, 27, 22, Fill::full});
+  }
+  for (const int x : {224, 190}) {
+    for (int look = 0; look < 4; ++look) cells.push_back({x, 70 + 21 * look, 33, 20, Fill::full});
+  }
+  for (const int x : {258, 287, 316}) {
+    for (int look = 0; look < 4; ++look) cells.push_back({x, 70 + 21 * look, 28, 20, Fill::full});
+  }
+  for (const auto& [x, y] : {std::pair{42, 156}, {1, 156}, {124, 156}, {165, 156}, {147, 84}, {147, 119}}) {
+    cells.push_back({x, y, 40, 34, Fill::full});
+  }
+  for (const int y : {57, 85, 113}) cells.push_back({1, y, 41, 27, Fill::full});
+  for (int level = 0; level <= 4; ++level) cells.push_back({43, (4 - level) * 19 + 1, 77, 18, Fill::full});
+  cells.push_back({43, 96, 77, 18, Fill::full});
+  for (int country = 0; country < 4; ++country) {
+    const BmpImage picture = demo::drawDataPicture(country);
+    expectCellsHold(picture, cells, "data picture " + std::to_string(country));
+    // The small label's emblem is the left end of the large one.
+    for (const uint32_t pixel : pixelsOf(picture, {48, 98, 14, 15, Fill::full})) EXPECT_NE(pixel, kKey);
+  }
+  // The condition labels tell their levels apart.
+  const BmpImage picture = demo::drawDataPicture(0);
+  std::set<std::vector<uint32_t>> levels;
+  for (int level = 0; level <= 4; ++level) levels.insert(pixelsOf(picture, {43, (4 - level) * 19 + 1, 77, 18, Fill::full}));
+  EXPECT_EQ(levels.size(), 5u);
 }
 
 // Each die column shows six different faces, and the columns differ from one another.

@@ -44,8 +44,8 @@ protected:
 // Every shape the map pointer can show has art: frames inside their picture
 // with something drawn, and the hot spot inside the frame.
 TEST_F(CursorShapes, EveryMapPointerKindHasAShape) {
-  for (const int32_t number : {1, 2, 3, 4, 7, 8, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                               28, 30, 31, 32}) {
+  for (const int32_t number : {1, 2, 3, 4, 7, 8, 10, 11, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                               30, 31, 32, 38, 39, 40}) {
     SCOPED_TRACE(number);
     ASSERT_LE(number, static_cast<int32_t>(definitions.size()));
     const CursorDefinition& cursor = shape(number);
@@ -107,10 +107,28 @@ TEST_F(CursorShapes, ArtillerySightsLieWhereTheirBlankCopiesAre) {
   }
 }
 
-// The placement panel builds its frames at (41 f, 43) to (373, 153) in play;
-// nothing of the kit's may lie there.
-TEST_F(CursorShapes, ThePlacementFramesBandIsFree) {
-  for (const uint32_t pixel : area(cursors, 0, 43, 374, 111)) ASSERT_EQ(pixel, kKey);
+// The placement panel builds the placement cursor's frames in play: the
+// band of its three rows of eight 41-pixel frames and the blank frames it
+// restores them from stay keyed; the frame overlay it lays over each symbol
+// is an edge round a keyed middle. The cursor shows the frames of the middle
+// row one after the other.
+TEST_F(CursorShapes, ThePlacementCursorIsBuiltInAFreeBand) {
+  for (const uint32_t pixel : area(cursors, 0, 43, 329, 111)) ASSERT_EQ(pixel, kKey);
+  for (const int y : {80, 117}) {
+    for (const uint32_t pixel : area(cursors, 332, y, 41, 36)) ASSERT_EQ(pixel, kKey) << y;
+  }
+  const std::vector<uint32_t> overlay = area(cursors, 332, 43, 41, 36);
+  for (const int edge : {0, 20, 40, 35 * 41, 35 * 41 + 20}) EXPECT_NE(overlay[static_cast<size_t>(edge)], kKey) << edge;
+  for (const uint32_t pixel : area(cursors, 332 + 4, 43 + 4, 33, 28)) ASSERT_EQ(pixel, kKey);
+  const CursorDefinition& placement = shape(13);
+  ASSERT_EQ(placement.frameCount, 8);
+  EXPECT_EQ(placement.frameWidth, 41);
+  EXPECT_EQ(placement.frameHeight, 36);
+  for (int32_t frame = 0; frame < 8; ++frame) {
+    EXPECT_EQ(placement.frames[static_cast<size_t>(frame)].x, 41 * frame);
+    EXPECT_EQ(placement.frames[static_cast<size_t>(frame)].y, 80);
+    EXPECT_GT(placement.frames[static_cast<size_t>(frame)].duration, 0);
+  }
 }
 
 // The magnifier is the lens of picture 34, held at its centre.

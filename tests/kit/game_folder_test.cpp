@@ -314,11 +314,12 @@ TEST_F(GameFolderTest, ProportionalFontMeasuresAndDraws) {
 }
 
 // A shape that the program selects has a frame inside its picture with
-// something drawn in it, and its hot spot inside the frame.
+// something drawn in it, and its hot spot inside the frame (the placement
+// cursor, 13, is drawn by the game when it is chosen).
 TEST_F(GameFolderTest, PointerShapesLoad) {
   ASSERT_TRUE(startInFolder());
   const std::vector<CursorDefinition>& cursors = graphics_.getDefinitions().cursorDefs;
-  for (const int32_t shape : {1, 2, 13, 25}) {
+  for (const int32_t shape : {1, 2, 25, 38}) {
     ASSERT_LT(shape, static_cast<int32_t>(cursors.size()));
     const CursorDefinition& cursor = cursors[static_cast<size_t>(shape)];
     ASSERT_GE(cursor.frameCount, 1) << "shape " << shape;

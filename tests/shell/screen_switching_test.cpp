@@ -16,6 +16,7 @@
 #include "shell_window_fixture.h"
 #include "support/recording_map_view.h"
 #include "ui/interface_encoder.h"
+#include "ui/screen/screen_state.h"
 #include "ui/interface_manager.h"
 #include "ui/ui_colours.h"
 
@@ -333,6 +334,22 @@ TEST_F(ScreenSwitchingTest, RulesRequestScreensThroughTheShell) {
   installScreenServices(nullptr);
   EXPECT_EQ(pendingScreen(), 121);
   EXPECT_TRUE(graphics_.qvgsIsPresentationPaused());
+}
+
+// The placement rules end the map pointer's mode once an asset is placed.
+TEST_F(ScreenSwitchingTest, RulesSetTheMapPointerModeThroughTheShell) {
+  installShellScreenServices();
+  setPointerMode(1, 5);
+  screenServices().setPointerMode(0, 0);
+  const int16_t afterPlacing = getPointerMode();
+  screenServices().setPointerMode(2, 7);
+  const int16_t mode = getPointerMode();
+  const int16_t value = getPointerModeValue();
+  installScreenServices(nullptr);
+  setPointerMode(0, 0);
+  EXPECT_EQ(afterPlacing, 0);
+  EXPECT_EQ(mode, 2);
+  EXPECT_EQ(value, 7);
 }
 
 // A button that opens a screen asks first whether the program has it: a

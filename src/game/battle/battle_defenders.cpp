@@ -9,6 +9,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/battles/battle_setup.h"
+#include "rules/map/country_sides.h"
 #include "rules/orders/replay_state.h"
 
 namespace vostrel {
@@ -32,9 +33,7 @@ PanelCopy panelCell(SheetPoint cell, int32_t width, int32_t height, ScreenPlace 
 }
 
 std::string_view defendingCountryName(const BattleRecord& record) {
-  const auto& names = gameDatabase().sideRules.countryNames;
-  const size_t country = bitsOf(record.defenceWord, kDefenderCountry);
-  return country < names.size() ? std::string_view(names[country]) : std::string_view();
+  return countryName(bitsOf(record.defenceWord, kDefenderCountry));
 }
 
 void drawStrongPoint(GraphicsSystem& graphics, const BattleRecord& record, const StrongPointRecord& strongPoint,

@@ -22,4 +22,15 @@ void closeHexOverlay();
 // mode and on flag stay as they are.
 void clearOverlayHexMarks();
 
+// The function keys on the main screen: F1 / Ctrl+Z undo, F2 dig in, F4 a
+// delay detachment, F5-F12 an overlay on or off (key codes 26, 266-277).
+void handleOverlayKey(int32_t key);
+// Marks the hexes with terrain and a side within `radius` of the hex; with
+// `second` also the second mark.
+void markHexesInRange(int16_t column, int16_t row, int16_t radius, bool second);
+// Paints the active overlay on a marked hex drawn at (x, y) of `picture`.
+void drawActiveOverlay(int16_t column, int16_t row, int32_t x, int32_t y, int32_t picture);
+// The map redraw's overlay pass: a marked hex inside the scenario area.
+void drawHexOverlay(int16_t column, int16_t row, int32_t x, int32_t y, int32_t picture);
+
 }  // namespace vostrel

@@ -18,8 +18,6 @@ void drawAttackMatrixOverlayHex(const HexInDrawing& hex);
 // The computer opponent's planned fire at the hex: its symbol digits.
 void drawFireMatrixOverlayHex(const HexInDrawing& hex);
 
-inline constexpr MarkColour kBrightGreen{0, 255, 0};
-
 // Where the overlays centre a hex's value.
 inline constexpr int32_t kHexTextX = 19;
 inline constexpr int32_t kHexTextY = 10;

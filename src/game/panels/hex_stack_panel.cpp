@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "game/battle/battle_setup_panel.h"
+#include "game/panels/command_bar.h"
 #include "game/panels/hex_stack_slots.h"
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/unit_info_panel.h"
@@ -46,11 +47,8 @@ bool isStrongPoint(int16_t index) { return recordAt(gameDatabase().strongPoints,
 
 // Each slot keeps its place whether or not it holds a unit, so that a unit
 // stays where it was when one above it leaves the stack.
-void drawStackColumn(const StackMoveRecord& stack, bool slotsReset) {
+void drawStackUnits(const StackMoveRecord& stack, ScreenPlace origin) {
   HexStackPanelState& state = hexStackPanelState();
-  const ScreenPlace origin = hexStackPanelOrigin();
-  clearPanelArea(origin, kPanelHeight);
-  if (stack.selected == 0 && !slotsReset) return;
   state.shownUnit = -1;
   state.shownUnitSlot = -1;
   for (int slot = 0; slot < static_cast<int>(kShownStackSlots); ++slot) {
@@ -63,6 +61,16 @@ void drawStackColumn(const StackMoveRecord& stack, bool slotsReset) {
   if (isStrongPoint(stack.strongPoint)) {
     drawStrongPointBar(stack.strongPoint, kScreenWorkPicture, origin.x, origin.y + kStrongPointBarDrop, false);
   }
+}
+
+// The command bar follows the panel, also when it empties, so that no
+// command of a stack no longer shown stays on offer.
+void drawStackColumn(const StackMoveRecord& stack, bool slotsReset) {
+  const ScreenPlace origin = hexStackPanelOrigin();
+  clearPanelArea(origin, kPanelHeight);
+  if (stack.selected != 0 || slotsReset) drawStackUnits(stack, origin);
+  updateCommandBar(&stack);
+  redrawCommandButtons();
 }
 
 }  // namespace

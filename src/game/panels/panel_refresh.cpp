@@ -1,17 +1,23 @@
 #include "data/game_database.h"
 #include "game/battle/battle_panel.h"
 #include "game/overview/overview_map.h"
+#include "game/panels/formation_panel.h"
 #include "game/panels/hex_stack_panel.h"
 #include "game/panels/hex_view_panel.h"
+#include "game/panels/hexside_buttons.h"
 #include "game/panels/hexside_marks.h"
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/redraw_request_ids.h"
+#include "game/panels/placement_panel_view.h"
 #include "game/panels/redraw_requests.h"
+#include "game/panels/top_bar.h"
+#include "game/panels/transport_counts.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
 #include "game/view/map_viewport.h"
 #include "game/view/map_window_redraw.h"
 #include "gfx/system/ready_graphics.h"
+#include "rules/battles/battle_setup.h"
 
 // The tick's service of the redraw requests. Each game screen mode serves
 // the requests of the panels it shows, in a fixed order, under one hold of
@@ -52,6 +58,20 @@ void serveMapRedrawInRefresh() {
   serveMapRedraw();
 }
 
+void serveTopBar() {
+  if (request(kTopBarRequest) == 0) return;
+  drawTopBar();
+  request(kTopBarRequest) = 0;
+}
+
+// A panel of the play refresh drawn under the refresh's hold of the lock.
+void servePanelRequest(int16_t id, void (*draw)()) {
+  if (request(id) == 0) return;
+  beginPanelDrawing();
+  draw();
+  request(id) = 0;
+}
+
 void serveOverviewViewBox() {
   if (request(kOverviewViewBoxRequest) == 0) return;
   beginPanelDrawing();
@@ -59,15 +79,15 @@ void serveOverviewViewBox() {
   request(kOverviewViewBoxRequest) = 0;
 }
 
-// In this mode and the editor's the top bar's request stays pending: the top
-// bar has no drawing yet.
 void refreshDropZoneMode() {
+  serveTopBar();
   serveOverviewViewBox();
   serveMapRedrawInRefresh();
 }
 
 // A redrawn overview shows its view box at once.
 void refreshEditorMode() {
+  serveTopBar();
   const bool overviewDue = request(kOverviewMapRequest) != 0;
   if (overviewDue || request(kOverviewViewBoxRequest) != 0) {
     beginPanelDrawing();
@@ -86,9 +106,9 @@ void serveHexViewPanel() {
 }
 
 // A replay and the computer's turn show their moves on the map and the hex
-// view only; the computer's turn leaves the top bar's request pending, as
-// the play refresh does.
-void refreshWatchedMode() {
+// view; the computer's turn also keeps the top bar up to date.
+void refreshWatchedMode(bool computerTurn) {
+  if (computerTurn) serveTopBar();
   serveMapRedrawWithOwnLock();
   if (request(kHexViewPanelRequest) != 0) serveHexViewPanel();
 }
@@ -102,32 +122,38 @@ bool takeStackSlotsRequest(ShownStack& stack) {
 }
 
 // The panels that follow the shown stack: the unit list when its units
-// changed, the hex view when its hex did.
+// changed, the hex view and the hexside buttons when its hex did, the
+// formation panel with the unit list.
 void refreshShownStackPanels(ShownStack& stack, bool slotsReset) {
-  drawHexStackPanel(slotsReset);
+  const bool stackPanelRedrawn = drawHexStackPanel(slotsReset);
   if (request(kHexViewPanelRequest) != 0 || hasShownHexChanged(stack)) {
     // The bridge actions marked around a stack no longer apply once the
     // panels show another hex.
     if (clearHexsideMarks()) requestPanelRedraw(kMapWindowRequest, kMapDirtyHexesLevel);
+    if (updateHexsideButtons(&stack.shown)) requestPanelRedraw(kMapWindowRequest, kMapDirtyHexesLevel);
     serveHexViewPanel();
+  } else if (stackPanelRedrawn) {
+    beginPanelDrawing();
+    updateHexsideButtons(&stack.shown);
+  }
+  if (stackPanelRedrawn && isBattlePanelOpen() == 0) {
+    beginPanelDrawing();
+    drawFormationPanel();
   }
   markShownStackDrawn(stack);
 }
 
-// The top bar's, the placement panel's, the transport counts' and the
-// replacement button's requests stay pending: those panels have no drawing
-// yet.
 void refreshPlayMode() {
   PanelRefreshState& state = panelRefreshState();
   const bool slotsReset = takeStackSlotsRequest(state.stack);
   request(kPlayPanelsRequest) = 0;
+  serveTopBar();
   const bool mapShown = isMapViewActive() != 0;
   if (mapShown) request(kMapShownRequest) = 0;
-  if (request(kBattlePanelRequest) != 0) {
-    beginPanelDrawing();
-    drawBattlePanel();
-    request(kBattlePanelRequest) = 0;
-  }
+  servePanelRequest(kBattlePanelRequest, drawBattlePanel);
+  servePanelRequest(kPlacementPanelRequest, refreshPlacementPanel);
+  servePanelRequest(kTransportCountsRequest, drawTransportCounts);
+  servePanelRequest(kReplacementButtonRequest, updateReplacementButton);
   serveOverviewViewBox();
   refreshShownStackPanels(state.stack, slotsReset);
   if (gameState().currentCountry != gameState().sideDisplayCountry) refreshSideDisplay(0);
@@ -162,8 +188,8 @@ void refreshGamePanels() {
     // map redraw a hold of its own.
     case kScreenModeDropZones: refreshDropZoneMode(); break;
     case kScreenModeEditor: refreshEditorMode(); break;
-    case kScreenModeReplay:
-    case kScreenModeComputerTurn: refreshWatchedMode(); break;
+    case kScreenModeReplay: refreshWatchedMode(false); break;
+    case kScreenModeComputerTurn: refreshWatchedMode(true); break;
     default: refreshPlayMode(); break;
   }
   // Also in the modes that draw nothing: a panel that drew on its own since

@@ -205,7 +205,9 @@ void mapPointerEvent(InputEvent& event, int32_t type, int16_t buttonHeld, int16_
   const MapWindowPoint point = mapWindowPoint(event);
   const MapPointHex hex = mapPixelToHex(point.x, point.y, false);
   if (liesBeyondMapWindow(point) || hexAt(gameDatabase().hexMap, hex.column, hex.row) == nullptr) {
-    if (getPointerMode() == 0) showPointerKind(event, kPointerNothing);
+    // The placement panel below the map keeps the shape its buttons chose:
+    // a click there reads it.
+    if (getPointerMode() == 0 && !isInPlacementPanel(event)) showPointerKind(event, kPointerNothing);
     return;
   }
   if (isMoveAnimationRunning() != 0) {

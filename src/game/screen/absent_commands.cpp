@@ -19,10 +19,7 @@ constexpr AbsentCommand kAbsentCommands[] = {
     {kEndTurnButton, kEndTurnButton, kControlStateDisabled},               // the turn hand-off
     {kUnitFinderButton, kUnitFinderButton, kControlStateDisabled},         // the unit finder
     {kFirstFinderButton, kLastFinderButton, kControlStateHidden},          // the unit finder's own buttons
-    {kFirstCommandButton, kLastCommandButton, kControlStateHidden},        // the unit command bar
-    {kFirstHexsideButton, kLastHexsideButton, kControlStateHidden},        // the hexside buttons
     {kReplayButton, kReplayButton, kControlStateDisabled},                 // the replay panel
-    {kPanelNextUnitButton, kPlacementModeButton, kControlStateDisabled},   // the placement panel
     {kUnitInformationButton, kUnitInformationButton, kControlStateDisabled},  // the unit information screen
 };
 

@@ -45,8 +45,8 @@ void markAssetButtonStale();
 // country's shown replacement numbers.
 void recountReplacementDisplay();
 // The tab strip beside the overview map and the unit/formation panel's share
-// of the placement area's pointer events.
-void mainScreenPointerEvent(InputEvent& event);
+// of the pointer events; true when the pointer was on either.
+bool mainScreenPointerEvent(InputEvent& event);
 void suspendMainScreenPointer();
 // 1, or 0 while a battle set-up or a covering panel leaves the buttons alone.
 int16_t updateSelectionButtons();

@@ -2,6 +2,8 @@
 
 #include "data/game_database.h"
 #include "data/working_folder.h"
+#include "game/panels/command_bar.h"
+#include "game/panels/hexside_buttons.h"
 #include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_state.h"
 #include "game/screen/play_mode.h"
@@ -81,8 +83,15 @@ int16_t stateByTable(int16_t id) {
     case kSaveLoadButton:
       return disabledWhen(isPlayedByEmail() || eliminatedUnitsViewOn() || isPlayedHotSeat() || moveAnimated() ||
                           screenLocked());
-    default: return kNoStateWish;
+    default: break;
   }
+  if (isIdBetween(id, kFirstCommandButton, kLastCommandButton)) {
+    return commandBarState().commandButtonState[static_cast<size_t>(id - kFirstCommandButton)];
+  }
+  if (isIdBetween(id, kFirstHexsideButton, kLastHexsideButton)) {
+    return hexsideButtonsState().hexsideButtonState[static_cast<size_t>(id - kFirstHexsideButton)];
+  }
+  return kNoStateWish;
 }
 
 }  // namespace

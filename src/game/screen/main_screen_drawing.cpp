@@ -5,6 +5,7 @@
 #include "data/game_database.h"
 #include "game/overview/overview_map.h"
 #include "game/panels/placement_panel_pointer.h"
+#include "game/panels/placement_panel_view.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_places.h"
@@ -111,6 +112,7 @@ void drawBottomStrip(GraphicsSystem& graphics) {
   placementPanelOrigin(stripX, stripY);
   graphics.qvgsTrans(kButtons, 1, 528, 440, 142, kScreenBackgroundPicture, stripX, stripY);
   computePlacementAssets();
+  drawPlacementPanelFrame(0);
   markForRedraw({kPanelNextUnitButton, kPlacementModeButton});
 }
 

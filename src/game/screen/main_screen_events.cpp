@@ -1,6 +1,9 @@
 #include "game/hexes/hex_overlays.h"
+#include "game/panels/command_bar.h"
+#include "game/panels/hexside_buttons.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
+#include "game/panels/transport_counts.h"
 #include "game/screen/button_screens.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_ids.h"
@@ -14,6 +17,7 @@
 #include "rules/map/stack_selection.h"
 #include "rules/map/unit_finder.h"
 #include "rules/orders/undo.h"
+#include "rules/placements/placement_mode.h"
 #include "rules/saved_game_services.h"
 #include "rules/screen_services.h"
 #include "ui/screen/screen_prompt_services.h"
@@ -90,11 +94,22 @@ int16_t mainScreenButtonEvent(int16_t id, int16_t shift) {
     case kRefitButton: screenPrompts().showEndTurnPrompt(kRefitPrompt); return kHandled;
     case kAiAttackTargetsButton: toggleAiAttackOverlay(); return kHandled;
     case kVictoryButton: return showVictoryConditions();
+    case kPanelNextUnitButton: selectNextPanelUnit(); return kHandled;
+    case kPlacementModeButton: setPlacementMode(kPlacementModeUnits); return kHandled;
     case kDataPagesButton:
     case kSaveLoadButton:
     case kResultsButton: return requestScreenOfButton(id);
-    default: return kNotHandled;
+    default: break;
   }
+  if (isIdBetween(id, kFirstCommandButton, kLastCommandButton)) {
+    runCommandButton(static_cast<int16_t>(id - kFirstCommandButton), shift);
+    return kHandled;
+  }
+  if (isIdBetween(id, kFirstHexsideButton, kLastHexsideButton)) {
+    runHexsideButton(static_cast<int16_t>(id - kFirstHexsideButton));
+    return kHandled;
+  }
+  return kNotHandled;
 }
 
 }  // namespace vostrel

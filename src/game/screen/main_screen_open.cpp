@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "game/overview/overview_map.h"
+#include "game/panels/command_bar.h"
 #include "game/pointer/map_pointer.h"
 #include "game/screen/main_screen_button_rules.h"
 #include "game/screen/main_screen_controls.h"
@@ -104,6 +105,7 @@ void openMainScreen() {
   ControlRecord* table = mainScreenControls();
   initControlLayout(table, mainScreenLargeLayout());
   selectControlLayout(table);
+  resetCommandButtons();
   if (!loadButtonsPicture()) return;
   refreshSideDisplay(1);
   if (isTurnRecording() == 0 && (isPlayedByEmail() || isPlayedHotSeat())) beginTurnRecording();

@@ -17,6 +17,10 @@ ScreenPlace sideBarOrigin();
 ScreenPlace hexViewPanelOrigin();
 // The hex stack panel in the right column, under the unit command bar.
 ScreenPlace hexStackPanelOrigin();
+// The unit/formation panel above the unit command bar.
+ScreenPlace formationPanelOrigin();
+// The top bar at the head of the right column.
+ScreenPlace topBarOrigin();
 // The shorter column the stack panel shows while a battle is set up.
 ScreenPlace battleStackColumnOrigin();
 // The battle panel in the bottom strip, and the combat table box beside it.

@@ -1,5 +1,6 @@
 #include "data/game_database.h"
 #include "game/hexes/fire_overlay_unit.h"
+#include "game/panels/placement_panel_view.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/screen/main_screen.h"
@@ -15,6 +16,7 @@
 #include "rules/placements/placement_mode.h"
 #include "rules/units/unit_fire_numbers.h"
 #include "ui/cursor_shape.h"
+#include "ui/screen/screen_state.h"
 
 namespace vostrel {
 
@@ -63,6 +65,8 @@ void toggleEliminatedUnitsView() {
     rebuildHexStacks(false, false, false);
   } else {
     clearSelection(false, false);
+    // An asset chosen for placement is given up with its target marks.
+    if (getPointerMode() != 0) placementPanelClick(1);
     setCursorShape(kArrowCursor);
     rebuildHexStacksFromHistory();
   }

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <string>
 
 #include "data/game_database.h"
 #include "game/markers/side_markers.h"
+#include "game/panels/country_labels.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/screen/main_screen.h"
@@ -52,6 +54,7 @@ void drawCountryOnSideBar(GraphicsSystem& graphics, int16_t country) {
                    kRowBlend[row]);
   }
   markControlDirty(kNextCountryButton);
+  drawCountryLabel(kScreenWorkPicture, labelX, labelY, std::string(countryName(country)), true);
   graphics.qvgsInvalidateRect(labelX, labelY, kLabelWidth, kLabelHeight);
 }
 

@@ -1,6 +1,8 @@
 #include "data/game_database.h"
 #include "game/overview/overview_map.h"
+#include "game/panels/formation_panel.h"
 #include "game/screen/main_screen.h"
+#include "game/screen/main_screen_places.h"
 #include "game/screen/main_screen_state.h"
 #include "gfx/system/ready_graphics.h"
 #include "platform/millisecond_clock.h"
@@ -55,6 +57,15 @@ TabStrip tabStrip() {
   int32_t overviewY = 0;
   overviewMapOrigin(overviewX, overviewY);
   return {overviewX - kTabOffsetX, overviewY};
+}
+
+constexpr int32_t kFormationPanelWidth = 203;
+constexpr int32_t kFormationPanelHeight = 73;
+
+bool isOnFormationPanel(const InputEvent& event) {
+  const ScreenPlace panel = formationPanelOrigin();
+  return event.x >= panel.x && event.x < panel.x + kFormationPanelWidth && event.y >= panel.y &&
+         event.y < panel.y + kFormationPanelHeight;
 }
 
 bool isActingEvent(const InputEvent& event) {
@@ -136,8 +147,10 @@ void animateTabs(const TabStrip& strip, Tab hovered) {
 
 }  // namespace
 
-void mainScreenPointerEvent(InputEvent& event) {
-  if (mainScreenState().pointerSuspended != 0 || !isMainScreenCurrent()) return;
+bool mainScreenPointerEvent(InputEvent& event) {
+  if (mainScreenState().pointerSuspended != 0 || !isMainScreenCurrent()) return false;
+  const bool onFormationPanel = isOnFormationPanel(event);
+  if (onFormationPanel) formationPanelPointerEvent(event);
   const TabStrip strip = tabStrip();
   const Tab tab = tabAt(event, strip);
   if (tab == Tab::Upper && isActingEvent(event)) pressUpperTab();
@@ -146,6 +159,7 @@ void mainScreenPointerEvent(InputEvent& event) {
     if (isActingEvent(event)) pressLowerTab();
   }
   animateTabs(strip, tab);
+  return onFormationPanel || tab != Tab::None;
 }
 
 void suspendMainScreenPointer() { mainScreenState().pointerSuspended = 1; }

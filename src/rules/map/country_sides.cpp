@@ -9,6 +9,11 @@ CountryRecord* countryRecord(int country) {
   return &gameDatabase().countries[static_cast<size_t>(country)];
 }
 
+std::string_view countryName(int country) {
+  if (country < 0 || country >= kCountryCount) return {};
+  return gameDatabase().sideRules.countryNames[static_cast<size_t>(country)];
+}
+
 uint8_t countrySide(int country) {
   const CountryRecord* record = countryRecord(country);
   return record != nullptr ? record->side : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "data/records/side_rules.h"
 
@@ -8,6 +9,10 @@ namespace vostrel {
 
 // The record of country 0..6; nullptr for a country byte that names none.
 CountryRecord* countryRecord(int country);
+
+// The name of country 0..6 as the country page set it; empty for a country
+// byte that names none.
+std::string_view countryName(int country);
 
 // The side (1 or 2) of country 0..6; 0 for a country byte that names no country.
 uint8_t countrySide(int country);

@@ -43,14 +43,17 @@ int16_t lookOfSlotState(int16_t state) {
   }
 }
 
-// A replacement or transport button shows `amount` when there is any.
+// A replacement or transport button is always there; it can be chosen and
+// shows `amount` only when there is any.
 void showPlainButton(PlacementPanelState& panel, const CountryRecord& country, int row, int16_t button,
                      int16_t amount) {
+  const size_t slot = static_cast<size_t>(button);
+  int16_t& look = panel.slotLook[static_cast<size_t>(row)][slot];
+  look = kLookPlain;
   if (amount == 0) return;
   const int16_t kind = row == kReplacementRow ? kAssetReplacements : kAssetTransport;
-  const size_t slot = static_cast<size_t>(button);
   const bool selected = country.assetSlots[static_cast<size_t>(kind)][slot] == kAssetSlotSelected;
-  panel.slotLook[static_cast<size_t>(row)][slot] = selected ? kLookSelected : kLookPlain;
+  look = selected ? kLookSelected : kLookAvailable;
   panel.slotShown[static_cast<size_t>(row)][slot] = amount;
 }
 

@@ -90,25 +90,27 @@ ObjectivePoints objectivePointsForSide(int16_t objective, int16_t side) {
   return detail;
 }
 
-int32_t objectiveRemainingPoints(int16_t objective) {
-  const ObjectiveRecord* record = recordAt(gameDatabase().objectives, objective);
-  if (record == nullptr) return 0;
+int32_t objectiveRemainingPointsOfSide(const ObjectiveRecord& objective, int side) {
+  const ScoringSchedule& schedule = scheduleOfSide(objective, side);
+  // A side can still earn the capture bonus only on an objective the other side owns.
+  const int enemy = side == kSideAxis ? kSideAllied : kSideAxis;
+  bool bonusDue = objective.captured == 0 && objective.owner == enemy;
   int32_t points = 0;
-  for (const int side : {kSideAxis, kSideAllied}) {
-    const ScoringSchedule& schedule = scheduleOfSide(*record, side);
-    // A side can still earn the capture bonus only on an objective the other side owns.
-    const int enemy = side == kSideAxis ? kSideAllied : kSideAxis;
-    bool bonusDue = record->captured == 0 && record->owner == enemy;
-    for (int turn = gameState().turn; turn <= gameState().lastTurn; ++turn) {
-      for (int period = 0; period < kScoringPeriods; ++period) {
-        if (!periodContainsTurn(schedule, period, turn)) continue;
-        points += schedule[kPeriodPointsRow][period];
-        if (bonusDue) points += record->capturePoints[static_cast<size_t>(period)];
-        bonusDue = false;
-      }
+  for (int turn = gameState().turn; turn <= gameState().lastTurn; ++turn) {
+    for (int period = 0; period < kScoringPeriods; ++period) {
+      if (!periodContainsTurn(schedule, period, turn)) continue;
+      points += schedule[kPeriodPointsRow][period];
+      if (bonusDue) points += objective.capturePoints[static_cast<size_t>(period)];
+      bonusDue = false;
     }
   }
   return points;
+}
+
+int32_t objectiveRemainingPoints(int16_t objective) {
+  const ObjectiveRecord* record = recordAt(gameDatabase().objectives, objective);
+  if (record == nullptr) return 0;
+  return objectiveRemainingPointsOfSide(*record, kSideAxis) + objectiveRemainingPointsOfSide(*record, kSideAllied);
 }
 
 }  // namespace vostrel

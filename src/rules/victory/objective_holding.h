@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "data/records/objective_record.h"
+
 namespace vostrel {
 
 // What the first scoring period of a side's schedule that contains a turn
@@ -42,5 +44,7 @@ ObjectivePoints objectivePointsForSide(int16_t objective, int16_t side);
 // Points both sides can still earn on the objective from the current turn to
 // the last; 0 for an index that names no objective.
 int32_t objectiveRemainingPoints(int16_t objective);
+// The share of side 1 or 2 in those points.
+int32_t objectiveRemainingPointsOfSide(const ObjectiveRecord& objective, int side);
 
 }  // namespace vostrel

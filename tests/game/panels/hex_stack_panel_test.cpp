@@ -282,7 +282,9 @@ TEST_F(HexStackPanelDrawingTest, AnEmptySlotKeepsItsPlace) {
     const bool inPanel = row < 109 || (row >= 224 && row < 224 + 109);
     ASSERT_EQ(rowAt(820, 280 + row), inPanel ? Row::kDrawn : Row::kCleared) << "row " << row;
   }
-  EXPECT_EQ(rowAt(820, 280 - 1), Row::kUntouched);
+  // The command bar's 29 rows above the panel are rebuilt with it.
+  EXPECT_NE(rowAt(820, 280 - 1), Row::kUntouched);
+  EXPECT_EQ(rowAt(820, 280 - 30), Row::kUntouched);
   EXPECT_EQ(rowAt(820, 280 + 480), Row::kUntouched);
 }
 
@@ -307,7 +309,9 @@ TEST_F(HexStackPanelDrawingTest, TheBattleColumnDrawsFromTheBottom) {
     drawShowing(testCase.units);
     for (const int32_t first : testCase.firstRows) {
       EXPECT_EQ(rowAt(821, 184 + first), Row::kDrawn) << first;
-      if (first > 0) EXPECT_EQ(rowAt(821, 184 + first - 1), Row::kCleared) << first;
+      if (first > 0) {
+        EXPECT_EQ(rowAt(821, 184 + first - 1), Row::kCleared) << first;
+      }
     }
     EXPECT_EQ(rowAt(821, 184), testCase.firstRows.front() == 0 ? Row::kDrawn : Row::kCleared);
     EXPECT_EQ(rowAt(821, 184 + 323), Row::kUntouched) << "the column is 323 rows high";

@@ -102,9 +102,10 @@ TEST_F(RedrawRequestsTest, RequestsEveryPanelAndTheWholeMap) {
 
 // Modes 1 and 4 serve nothing: every request stays pending until a mode that
 // serves it runs. The play mode clears request 14 even without the map, and
-// serves the overview's view box (9), the battle panel (15), the stack
-// panel's slots (12) and the hex view panel (5), which need no map on the
-// screen.
+// serves the panels that need no map on the screen: the placement panel (2),
+// the transport counts (3), the replacement button (4), the hex view panel
+// (5), the top bar (6), the overview's view box (9), the stack panel's slots
+// (12) and the battle panel (15).
 TEST_F(RedrawRequestsTest, IdleAndCaptureModesLeaveEveryRequestPending) {
   struct ModeCase {
     int16_t mode;
@@ -123,9 +124,22 @@ TEST_F(RedrawRequestsTest, IdleAndCaptureModesLeaveEveryRequestPending) {
     refreshGamePanels();
     std::array<int16_t, 16> expected = requested;
     if (testCase.servesPlayRequests) {
-      for (const int16_t id : {5, 9, 12, 14, 15}) expected[id - 1] = 0;
+      for (const int16_t id : {2, 3, 4, 5, 6, 9, 12, 14, 15}) expected[id - 1] = 0;
     }
     EXPECT_EQ(pendingWords(), expected);
+  }
+}
+
+// The top bar is drawn in play, under the drop-zone panel, in the computer's
+// turn and in the editor hub; a replay leaves its request pending.
+TEST_F(RedrawRequestsTest, TheTopBarIsServedInItsFourModes) {
+  for (const int16_t mode : {2, 3, 5, 6, 7}) {
+    SCOPED_TRACE(mode);
+    reset();
+    requestPanelRedraw(6, 1);
+    setGameScreenMode(mode);
+    refreshGamePanels();
+    EXPECT_EQ(pendingRedrawRequest(6), mode == 5 ? 1 : 0);
   }
 }
 

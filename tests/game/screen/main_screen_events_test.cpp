@@ -58,7 +58,7 @@ TEST_F(MainScreenEventsTest, VictoryButtonSavesForTheHandOverAndClosesAFinishedG
 // and a press that slips through does nothing.
 TEST_F(MainScreenEventsTest, ButtonsOfPanelsNotBuiltAreNotHandled) {
   EndTurnPromptsAsked prompts;
-  for (int16_t id : {3, 209, 217, 227, 243, 248, 254, 260, 263, 264, 288, 999}) {
+  for (int16_t id : {3, 209, 217, 227, 243, 260, 288, 999}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(mainScreenButtonEvent(id, 0), 0);
   }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "game/panels/command_bar.h"
+#include "game/panels/hexside_buttons.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_button_rules.h"
 #include "game/screen/main_screen_state.h"
@@ -49,10 +51,11 @@ struct AnimationCase {
 TEST_F(MainScreenStatesTest, NothingCanBePressedWhileAStackMoves) {
   writeReplayScript();
   mainScreenState().sideHasSeveralCountries = 1;
+  commandBarState().commandButtonState = {0, 0, 0, 0, 0, 0};
+  hexsideButtonsState().hexsideButtonState = {0, 0, 0, 0, 0, 0};
   const std::vector<AnimationCase> cases = {
-      {216, 0, 1},  {261, 0, 1},  {218, 0, 1},    {295, 0, 1},    {294, 0, 1},
-      {248, -1, 2}, {253, -1, 2}, {6, 3, 3},      {3, 0, 0},      {4, 0, 0},
-      {260, 0, 0},  {224, 1, 1},  {210, -1, -1},  {265, -1, -1},  {247, -1, -1},
+      {216, 0, 1}, {261, 0, 1}, {218, 0, 1}, {295, 0, 1},   {294, 0, 1},   {248, 0, 2},   {253, 0, 2}, {254, 0, 1},
+      {6, 3, 3},   {3, 0, 0},   {4, 0, 0},   {260, 0, 0},   {224, 1, 1},   {210, -1, -1}, {265, -1, -1}, {247, -1, -1},
   };
   for (const AnimationCase& test : cases) {
     SCOPED_TRACE(test.id);
@@ -61,6 +64,8 @@ TEST_F(MainScreenStatesTest, NothingCanBePressedWhileAStackMoves) {
     setMoveAnimated(true);
     EXPECT_EQ(ruledButtonState(test.id), test.moving);
   }
+  resetCommandButtons();
+  hexsideButtonsState() = {};
 }
 
 TEST_F(MainScreenStatesTest, ButtonsAnsweringHiddenStayHiddenWhileAStackMoves) {

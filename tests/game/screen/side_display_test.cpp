@@ -120,20 +120,27 @@ TEST_F(SideDisplayTest, ReplacementRecountCapsTheCountsByThePools) {
   }
 }
 
-// The label is blanked for the country's name at the side bar's (4, 14), the
-// side bar standing at (0, 627) in layout 0.
+// The label is blanked and written with the country's small label at the
+// side bar's (4, 14), the side bar standing at (0, 627) in layout 0: the
+// country's emblem, its 14 x 15 cell at (48, 98) of the country's picture,
+// stands 5 pixels in.
 using SideBarTest = MainScreenTest;
 
-TEST_F(SideBarTest, SideDisplayBlanksTheCountryLabel) {
+TEST_F(SideBarTest, SideDisplayWritesTheCountryOnABlankLabel) {
   openMainScreen();
   ASSERT_TRUE(isMainScreenCurrent());
-  view_.graphics().qvgsFillRectRgb(12, 4, 641, 135, 16, 10, 200, 30);
+  const int16_t country = gameState().currentCountry;
+  ASSERT_GE(country, 0);
+  const uint16_t painted = [&] {
+    view_.graphics().qvgsFillRectRgb(12, 4, 641, 135, 16, 10, 200, 30);
+    return pixelAt(12, 4, 641);
+  }();
   ASSERT_EQ(refreshSideDisplay(1), 1);
   for (int32_t y = 0; y < 16; y += 5) {
-    for (int32_t x = 0; x < 135; x += 7) {
-      ASSERT_EQ(pixelAt(12, 4 + x, 641 + y), pixelAt(13, 5 + x, 161 + y)) << x << ", " << y;
-    }
+    for (int32_t x = 0; x < 135; x += 7) ASSERT_NE(pixelAt(12, 4 + x, 641 + y), painted) << x << ", " << y;
+    for (int32_t x = 0; x < 5; ++x) ASSERT_EQ(pixelAt(12, 4 + x, 641 + y), pixelAt(13, 5 + x, 161 + y)) << x;
   }
+  EXPECT_EQ(pixelAt(12, 4 + 5 + 7, 641 + 1 + 7), pixelAt(36 + country, 48 + 7, 98 + 7));
   EXPECT_NE(control(218).flags & kControlRedraw, 0);
 }
 

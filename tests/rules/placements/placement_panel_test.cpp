@@ -64,10 +64,11 @@ TEST_F(PlacementPanelTest, TheModelShowsTheCurrentCountrysSlotsPoolsAndTransport
   EXPECT_EQ(panel.slotLook[1], (PanelRow{-1, -1, 0, 0}));
   EXPECT_EQ(panel.slotShown[1], (PanelRow{0, 0, 1, 1}));
   EXPECT_EQ(panel.slotLook[5], (PanelRow{1, -1, -1, -1}));
-  // No button for an empty mechanized pool.
-  EXPECT_EQ(panel.slotLook[6], (PanelRow{-1, 1, -1, -1}));
+  // An empty mechanized pool, no ships this turn and no trains at all show
+  // the button unavailable; the chosen pool is selected, the trucks available.
+  EXPECT_EQ(panel.slotLook[6], (PanelRow{3, 1, -1, -1}));
   EXPECT_EQ(panel.slotShown[6], (PanelRow{0, 7, 0, 0}));
-  EXPECT_EQ(panel.slotLook[7], (PanelRow{-1, -1, 3, -1}));
+  EXPECT_EQ(panel.slotLook[7], (PanelRow{3, 3, 0, -1}));
   EXPECT_EQ(panel.slotShown[7], (PanelRow{0, 0, 2, 0}));
 
   gameState().currentCountry = -1;

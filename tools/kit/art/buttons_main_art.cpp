@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/art/button_face_art.h"
+#include "kit/art/command_face_art.h"
 #include "kit/art/landscape_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
@@ -16,9 +17,8 @@ using demo::Point;
 constexpr int kWidth = 964;
 constexpr int kHeight = 672;
 
-// The faces of the screen's buttons and of the unit commands, with the short
-// word each carries.
-constexpr std::array<ButtonFace, 50> kFaces = {{
+// The faces of the screen's buttons, with the short word each carries.
+constexpr std::array<ButtonFace, 38> kFaces = {{
     {1, 1, 16, 14, "X"},       {1, 61, 16, 14, "_"},      {18, 1, 35, 35, "END"},    {148, 142, 33, 33, "BRF"},
     {815, 247, 27, 27, "ART"}, {843, 135, 27, 27, "HQ"},  {787, 247, 27, 27, "ARM"}, {871, 135, 27, 27, "INF"},
     {843, 247, 27, 27, "SUP"}, {731, 135, 27, 27, "ENG"}, {787, 135, 27, 27, "REC"}, {759, 135, 27, 27, "AIR"},
@@ -28,16 +28,7 @@ constexpr std::array<ButtonFace, 50> kFaces = {{
     {731, 252, 27, 27, "UND"}, {412, 141, 27, 27, ""},    {733, 484, 27, 27, "HID"}, {619, 370, 27, 27, ">>"},
     {876, 484, 27, 27, "PL2"}, {761, 484, 27, 27, "ELM"}, {29, 416, 27, 27, "INF"},  {57, 416, 27, 27, "DAT"},
     {169, 416, 27, 27, "RPL"}, {85, 416, 27, 27, "S/L"},  {113, 416, 27, 27, "VIC"}, {141, 416, 27, 27, "RES"},
-    {197, 416, 27, 27, "SW8"}, {225, 416, 27, 27, "FND"}, {56, 1, 27, 27, "TRK"},    {84, 1, 27, 27, "TRN"},
-    {112, 1, 27, 27, "SHP"},   {244, 1, 27, 27, "ARM"},   {272, 1, 27, 27, "INF"},   {300, 1, 27, 27, "DET"},
-    {356, 1, 27, 27, "DIG"},   {328, 1, 27, 27, "HDG"},   {140, 1, 27, 27, "LND"},   {384, 1, 27, 27, "REL"},
-    {496, 141, 27, 27, "PON"}, {591, 135, 27, 27, "EX"},
-}};
-
-// The rest of the unit commands.
-constexpr std::array<ButtonFace, 7> kCommandFaces = {{
-    {412, 1, 27, 27, "FRE"}, {647, 484, 27, 27, "WTH"}, {899, 247, 27, 27, ""},       {871, 247, 27, 27, ""},
-    {600, 20, 27, 27, "UEX"}, {468, 29, 27, 27, ""},    {440, 141, 27, 27, "RFT"},
+    {197, 416, 27, 27, "SW8"}, {225, 416, 27, 27, "FND"},
 }};
 
 // The hexside buttons: hex faces with a red charge (blow), a spanner-like
@@ -123,7 +114,7 @@ BmpImage drawButtonsMainPicture() {
   BmpImage picture = demo::blankPicture(kWidth, kHeight, demo::kColourKey);
   drawBackgrounds(picture);
   for (const ButtonFace& face : kFaces) drawButtonFace(picture, face);
-  for (const ButtonFace& face : kCommandFaces) drawButtonFace(picture, face);
+  drawCommandFaces(picture);
   drawButtonFace(picture, {440, 1, 26, 27, ""}, 5);
   drawTurnStrip(picture);
   // The next-country button: its three looks, and a clean copy below from

@@ -6,8 +6,8 @@ namespace vostrel::kit::art {
 
 // "ButtonsMain.bmp", the main game screen's buttons picture. A button face
 // lies at its cell with its looks one below the other, each the face's height
-// plus 1 apart: normal, hovered, pressed, disabled (the unit command faces
-// have a fifth row 28 further for their turn numbers). Besides the faces it
+// plus 1 apart: normal, hovered, pressed, disabled (the unit commands' faces
+// and their undo marks: command_face_art.h). Besides the faces it
 // holds the hexside buttons' hex faces of blowing (657, 1), repairing (696, 1)
 // and laying a pontoon (735, 1), (774, 1), (813, 1), 38 x 32 four times 33
 // apart, which the map also lays over marked hexes; the master strip of the

@@ -7,6 +7,7 @@
 #include "gfx/drawing/hex_mask.h"
 #include "kit/art/counter_work_panel_art.h"
 #include "kit/art/movement_icon_art.h"
+#include "kit/art/top_bar_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
@@ -164,6 +165,7 @@ BmpImage drawCounterWorkPicture() {
   drawFallbackIcons(picture);
   drawOverviewMarks(picture);
   drawCounterWorkPanelCells(picture);
+  drawTopBarCells(picture);
   return picture;
 }
 

@@ -184,6 +184,23 @@ bool drawActionShape(BmpImage& picture, int left, int top, int32_t shape) {
     case 21:
       drawOutlined(canvas, kGreen, [](int x, int y) { return inHex(x, y, 0); });
       return true;
+    case 38:
+      drawOutlined(canvas, kYellow, [](int x, int y) {
+        return x >= 1 && x <= 21 && y >= 1 && y <= 21 && (x <= 2 || x >= 20 || y <= 2 || y >= 20);
+      });
+      drawOutlined(canvas, demo::kWhite, [](int x, int y) {
+        return nearSegment(x, y, {6, 6}, {16, 16}, 1.0) || nearSegment(x, y, {6, 6}, {6, 12}, 1.0) ||
+               nearSegment(x, y, {6, 6}, {12, 6}, 1.0);
+      });
+      return true;
+    case 39:
+      drawOutlined(canvas, demo::kWhite, [](int x, int y) { return inRing(x, y, {9, 9}, 5, 7); });
+      drawOutlined(canvas, kBrown, [](int x, int y) { return nearSegment(x, y, {15, 15}, {21, 21}, 1.5); });
+      return true;
+    case 40:
+      hexOutline(canvas);
+      drawOutlined(canvas, kRed, [](int x, int y) { return x >= 5 && x <= 17 && std::abs(y - kCentre) <= 1; });
+      return true;
     default:
       return false;
   }

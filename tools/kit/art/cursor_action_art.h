@@ -18,7 +18,10 @@ namespace vostrel::kit::art {
 //  hex's bombardments for the turn are used up);
 //  17 a hex (a hexside tool), 18 to 20 and 22 to 24 a hex with its north,
 //  north-east, south-east, south, south-west or north-west side in red, and
-//  21 a filled hex (a painting tool).
+//  21 a filled hex (a painting tool);
+//  38 an arrow into a yellow box (a click on the panel or tab under it acts
+//  on that panel), 39 a magnifier (look at a placed asset), 40 a hex with a
+//  red bar (take a placed asset back).
 inline constexpr int kActionShapeSide = 24;
 inline constexpr int kActionShapeHotSpot = 11;
 

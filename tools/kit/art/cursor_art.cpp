@@ -7,6 +7,7 @@
 #include "gfx/drawing/hex_mask.h"
 #include "kit/art/cursor_action_art.h"
 #include "kit/art/cursor_artillery_art.h"
+#include "kit/art/cursor_placement_art.h"
 #include "kit/art/magnifier_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
@@ -39,7 +40,7 @@ struct Shape {
 };
 
 // The drawn shapes of the top row in frame order: frame k lies at (k x kFrameStep, 0).
-constexpr std::array<Shape, 3> kDrawnShapes = {{{"Arrow", 1, 0, 0}, {"Hand", 2, 5, 0}, {"Cross", 13, 11, 11}}};
+constexpr std::array<Shape, 2> kDrawnShapes = {{{"Arrow", 1, 0, 0}, {"Hand", 2, 5, 0}}};
 
 struct NamedShape {
   std::string_view name;
@@ -70,9 +71,12 @@ constexpr std::array<NamedShape, 8> kEditorRow = {{{"Hexside", 17},
                                                    {"HexsideSW", 23},
                                                    {"HexsideNW", 24}}};
 constexpr int kEditorRowY = 190;
+// The placement panel's own pointers follow the editor's in their row.
+constexpr std::array<NamedShape, 3> kPlacementPanelShapes = {
+    {{"DropAsset", 38}, {"LookAtAsset", 39}, {"TakeBack", 40}}};
 
 constexpr int32_t kMagnifierShape = 25;
-constexpr int32_t kHighestShape = 32;
+constexpr int32_t kHighestShape = 40;
 
 void drawRows(BmpImage& picture, int left, const auto& rows) {
   for (size_t y = 0; y < rows.size(); ++y) {
@@ -84,19 +88,6 @@ void drawRows(BmpImage& picture, int left, const auto& rows) {
       }
     }
   }
-}
-
-// White bars edged in black with a gap round the centre, which is marked by a dot.
-void drawCrossHair(BmpImage& picture, int left) {
-  constexpr int kCentre = 11;
-  for (const int from : {0, kCentre + 4}) {
-    demo::fillRect(picture, left + kCentre - 1, from, 3, kCentre - 3, demo::kBlack);
-    demo::fillRect(picture, left + kCentre, from + 1, 1, kCentre - 5, demo::kWhite);
-    demo::fillRect(picture, left + from, kCentre - 1, kCentre - 3, 3, demo::kBlack);
-    demo::fillRect(picture, left + from + 1, kCentre, kCentre - 5, 1, demo::kWhite);
-  }
-  demo::fillRect(picture, left + kCentre - 1, kCentre - 1, 3, 3, demo::kBlack);
-  demo::setPixel(picture, left + kCentre, kCentre, demo::kWhite);
 }
 
 constexpr int kHexCursorFrames = 8;
@@ -176,6 +167,18 @@ void defineShapeRow(std::vector<CursorDefinition>& cursors, int32_t picture, int
   }
 }
 
+constexpr int32_t kPlacementFrameMs = 90;
+
+// The frames are built in play; the hot spot is the symbol's middle.
+void definePlacementCursor(std::vector<CursorDefinition>& cursors, int32_t picture) {
+  CursorDefinition& cursor =
+      defineShape(cursors, {"Placement", 13, kPlacementFrameWidth / 2, kPlacementFrameHeight / 2}, picture,
+                  kPlacementFrameWidth, kPlacementFrameHeight);
+  for (int frame = 0; frame < kPlacementCursorFrames; ++frame) {
+    addFrame(cursor, {kPlacementFramePitch * frame, kPlacementCursorRowY, kPlacementFrameMs});
+  }
+}
+
 }  // namespace
 
 BmpImage drawCursorPicture() {
@@ -183,10 +186,11 @@ BmpImage drawCursorPicture() {
   for (int frame = 0; frame < kHexCursorFrames; ++frame) drawHexCursorFrame(picture, frame);
   drawRows(picture, 0, kArrow);
   drawRows(picture, kFrameStep, kHand);
-  drawCrossHair(picture, 2 * kFrameStep);
   drawShapeRow(picture, static_cast<int>(kDrawnShapes.size()), 0, kActionRow);
   drawShapeRow(picture, 0, kEditorRowY, kEditorRow);
+  drawShapeRow(picture, static_cast<int>(kEditorRow.size()), kEditorRowY, kPlacementPanelShapes);
   drawArtilleryFrames(picture);
+  drawPlacementCursorParts(picture);
   return picture;
 }
 
@@ -198,6 +202,8 @@ std::vector<CursorDefinition> cursorDefinitions(int32_t picture, int32_t magnifi
   }
   defineShapeRow(cursors, picture, static_cast<int>(kDrawnShapes.size()), 0, kActionRow);
   defineShapeRow(cursors, picture, 0, kEditorRowY, kEditorRow);
+  defineShapeRow(cursors, picture, static_cast<int>(kEditorRow.size()), kEditorRowY, kPlacementPanelShapes);
+  definePlacementCursor(cursors, picture);
   defineArtilleryShape(cursors, "Bombard", 27, picture, kTargetSightFrames, kTargetFrameMs);
   defineArtilleryShape(cursors, "TooClose", 30, picture, kTooCloseFrames, kDistanceFrameMs);
   defineArtilleryShape(cursors, "OutOfRange", 31, picture, kOutOfRangeFrames, kDistanceFrameMs);

@@ -9,13 +9,15 @@
 namespace vostrel::kit::art {
 
 // The pointer shapes in one picture on the colour key. Along the top, 24 x 24
-// each: shape 1 the arrow, 2 the pointing hand, 13 the cross-hair, then the
-// map's action shapes (cursor_action_art.h); the editor's shapes in a row at
-// y = 190. At (41 f + 2, 296) the eight 38 x 32 frames f of the selected
-// hex's cursor: a hex outline of marching dashes, moved on by a dash each
-// frame. The artillery sights' frames and their blank copies lie where the
-// map pointer redraws them (cursor_artillery_art.h). The band from y = 43 to
-// 153 left of x = 374 stays free for the placement panel's frames.
+// each: shape 1 the arrow, 2 the pointing hand, then the map's action shapes
+// (cursor_action_art.h); the editor's shapes, then the placement panel's
+// pointers 38 to 40, in a row at y = 190. At (41 f + 2, 296) the
+// eight 38 x 32 frames f of the selected hex's cursor: a hex outline of
+// marching dashes, moved on by a dash each frame. The artillery sights'
+// frames and their blank copies lie where the map pointer redraws them
+// (cursor_artillery_art.h). The band from y = 43 to 153 left of x = 374 holds
+// the placement cursor (13), which the game builds there
+// (cursor_placement_art.h).
 BmpImage drawCursorPicture();
 
 // The cursor records of the definition file, numbered from 1 up to the

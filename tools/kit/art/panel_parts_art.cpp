@@ -1,5 +1,7 @@
 #include "kit/art/panel_parts_art.h"
 
+#include "kit/art/formation_panel_art.h"
+#include "kit/art/overlay_label_art.h"
 #include "kit/art/panel_icons_art.h"
 #include "kit/art/unit_panel_art.h"
 #include "kit/demo_battle/demo_canvas.h"
@@ -57,6 +59,8 @@ BmpImage drawPanelPartsPicture() {
   drawTypeSymbolParts(picture);
   drawUnitPanelBackgrounds(picture);
   drawPanelIcons(picture);
+  drawFormationPanelCells(picture);
+  drawOverlayLabelCells(picture);
   return picture;
 }
 

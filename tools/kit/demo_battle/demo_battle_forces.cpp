@@ -105,7 +105,8 @@ const std::vector<UnitSpec>& axisUnits() {
        1, 3},
       {"7th Artillery Regt", "105mm Howitzers", kArtillery, kVarnia, kAxisInfantryDivision, 0, 15, 15, {8}, {2}, 2,
        3},
-      {"7th Pioneer Bn", "Assault Boats", kSupport, kVarnia, kAxisInfantryDivision, 1, 16, 14, {2}, {3}, 2, 2, 0, 0,
+      // The pioneers stand on the river bank below the main road's bridge, ready to lay a pontoon.
+      {"7th Pioneer Bn", "Assault Boats", kSupport, kVarnia, kAxisInfantryDivision, 1, 19, 15, {2}, {3}, 2, 2, 0, 0,
        kPontoons},
       {"6th Armoured Regt", "Medium Tanks", kArmour, kVarnia, kAxisArmouredDivision, 2, 12, 13, {12, 9, 6, 3},
        {10, 8, 6, 4}, 3, 3},

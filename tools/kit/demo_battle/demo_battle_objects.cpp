@@ -258,6 +258,10 @@ void buildDemoObjectives() {
   marlingen.aaRange = 2;
   marlingen.replacementPoints[0] = 2;
   marlingen.replacementCountry[0] = kVarnia;
+  // Kessel's flak covers the Axis rear, so the Axis has a guarded area too.
+  ObjectiveRecord& kessel = gameDatabase().objectives[kKessel];
+  kessel.aaDefenseSide = kSideAxis;
+  kessel.aaRange = 2;
 }
 
 void buildDemoSupplySources() {

@@ -6,6 +6,7 @@
 #include "kit/art/pixel_text.h"
 #include "kit/demo_battle/demo_battle_parts.h"
 #include "kit/demo_battle/demo_canvas.h"
+#include "kit/demo_battle/demo_country_panel_cells.h"
 #include "kit/demo_battle/demo_pictures.h"
 
 namespace vostrel::kit::demo {
@@ -269,6 +270,7 @@ BmpImage drawDataPicture(int country) {
   drawStrongPointPictures(picture, colour);
   drawMovementIcons(picture);
   drawPlacementButtons(picture, colour);
+  drawCountryPanelCells(picture, colour);
   return picture;
 }
 

@@ -29,9 +29,10 @@ BmpImage drawSideSheet(uint32_t sideColour);
 inline constexpr int32_t kCounterSheetHeight = 275;
 BmpImage drawCounterSheet(int country);
 
-// A country's data picture: strong-point pictures, movement class icons and
-// the looks of the placement panel's buttons.
-inline constexpr int32_t kDataPictureHeight = 175;
+// A country's data picture: strong-point pictures, movement class icons, the
+// looks of the placement panel's buttons and the cells of its symbols, the
+// transport counts and the country labels (demo_country_panel_cells.h).
+inline constexpr int32_t kDataPictureHeight = 191;
 BmpImage drawDataPicture(int country);
 
 uint32_t demoCountryColour(int country);
