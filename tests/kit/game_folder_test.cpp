@@ -140,7 +140,7 @@ TEST_F(GameFolderTest, EveryScreenBackgroundLoadsAtItsSize) {
   }
 }
 
-// The question box's pictures, each where its definition record says.
+// The question box's and the loading bar's pictures, each where its definition record says.
 TEST_F(GameFolderTest, PromptPicturesLoadAtTheirSizesFromTheirArchives) {
   ASSERT_TRUE(startInFolder());
   struct Placed {
@@ -152,6 +152,7 @@ TEST_F(GameFolderTest, PromptPicturesLoadAtTheirSizesFromTheirArchives) {
   const Placed pictures[] = {
       {14, "Picts.qvr", 1018, 270},
       {21, "Picts.qvr", 619, 298},
+      {35, "StandardSplash.qvr", 746, 119},
       {43, "StandardSplash.qvr", 1024, 768},
   };
   for (const Placed& placed : pictures) {

@@ -73,6 +73,8 @@ ScreenPoint centreOf(Area area) { return {area.x + area.width / 2, area.y + area
 constexpr Area kEntrenchButton{963, 251, 27, 27};
 // The hexside button of the north-east side, 255.
 constexpr Area kNorthEastSideButton{659, 650, 38, 32};
+// The pointer that takes a placed asset back.
+constexpr int32_t kTakeBackCursor = 40;
 // The placement panel's origin and its minefield buttons, bottom slot first.
 constexpr ScreenPoint kPlacementPanel{148, 626};
 constexpr int32_t kMinefieldColumn = 97;
@@ -195,20 +197,6 @@ bool isSelectedAt(Hex hex) {
 
 UnitRecord& unitAt(int16_t index) { return gameDatabase().units[static_cast<size_t>(index)]; }
 
-#include <cstdio>
-void dumpWindow(const char* name) {
-  lookAtPicture(kFrontBuffer, [&](const PictureSurface& w) {
-    FILE* f = std::fopen(name, "wb");
-    std::fprintf(f, "P6 %d %d 255\n", w.width, w.height);
-    for (uint16_t p : w.pixels) {
-      unsigned char rgb[3] = {static_cast<unsigned char>((p >> 11) << 3), static_cast<unsigned char>(((p >> 5) & 63) << 2), static_cast<unsigned char>((p & 31) << 3)};
-      std::fwrite(rgb, 1, 3, f);
-    }
-    std::fclose(f);
-    return 0;
-  });
-}
-
 void pressKey(const char* key) {
   EXPECT_TRUE(platform::injectKey(key, true));
   EXPECT_TRUE(platform::injectKey(key, false));
@@ -245,7 +233,6 @@ Turn entrenchOffered() {
   int16_t slot = -1;
   digIn().shownUnit = shownPanelUnit(slot);
   digIn().offered = lookAtTheWindow();
-  dumpWindow("/tmp/h_play_offered.ppm");
   clickAt(centreOf(kEntrenchButton));
   return Turn::next;
 }
@@ -258,7 +245,6 @@ Turn dugIn() {
   pointTo(kRestingPlace);
   if (!settled()) return Turn::wait;
   digIn().dugIn = lookAtTheWindow();
-  dumpWindow("/tmp/h_play_dug.ppm");
   clickAt(centreOf(kEntrenchButton));
   return Turn::next;
 }
@@ -371,24 +357,26 @@ Turn minefieldLaid() {
   pointTo(kRestingPlace);
   if (!settled()) return Turn::wait;
   minefield().laid = lookAtTheWindow();
-  dumpWindow("/tmp/h_play_mine.ppm");
   // Ctrl held over the placed minefield's button offers to take it back.
-  { const GraphicsSystem* g = readyGraphicsSystem();
-    fprintf(stderr, "BEFORE state %d cursor %d hover %d,%d look %d mode %d\n", minefieldSlotState(), g ? g->qvgsGetCursor() : -5, placementPanelView().hoveredRow, placementPanelView().hoveredSlot, placementPanel().slotLook[2][static_cast<size_t>(minefield().slot)], getPointerMode()); }
   holdCtrl(true);
-  clickAt(centreOf(minefieldButton(play.slot)));
+  pointTo(centreOf(minefieldButton(play.slot)));
+  return Turn::next;
+}
+
+// The pointer takes its new shape on the cursor's own time, as a player sees
+// it before pressing.
+Turn takeBackOffered() {
+  const GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr || graphics->qvgsGetCursor() != kTakeBackCursor) {
+    return waitOr("Ctrl over the placed minefield's button did not offer to take it back");
+  }
+  clickAt(centreOf(minefieldButton(minefield().slot)));
   return Turn::next;
 }
 
 Turn minefieldTakenBack() {
-  { const GraphicsSystem* g = readyGraphicsSystem();
-    fprintf(stderr, "TICK %d mark %d state %d cursor %d hover %d,%d look %d mode %d\n", test::playProgress().ticks, hexField(*cellOf(minefield().target), kPlacementMark), minefieldSlotState(), g ? g->qvgsGetCursor() : -5, placementPanelView().hoveredRow, placementPanelView().hoveredSlot, placementPanel().slotLook[2][static_cast<size_t>(minefield().slot)], getPointerMode()); }
   const HexCell* cell = cellOf(minefield().target);
   if (minefieldSlotState() != 1 || cell == nullptr || hexField(*cell, kPlacementMark) != 0) {
-    if (!stillWaiting()) {
-      const GraphicsSystem* g = readyGraphicsSystem();
-      fault("state " + std::to_string(minefieldSlotState()) + " cursor " + std::to_string(g ? g->qvgsGetCursor() : -5) + " hover " + std::to_string(placementPanelView().hoveredRow) + "," + std::to_string(placementPanelView().hoveredSlot) + " look " + std::to_string(placementPanel().slotLook[2][static_cast<size_t>(minefield().slot)]) + " mode " + std::to_string(getPointerMode()));
-    }
     return waitOr("a click with Ctrl on the placed minefield did not take it back");
   }
   holdCtrl(false);
@@ -398,11 +386,12 @@ Turn minefieldTakenBack() {
   return Turn::next;
 }
 
-constexpr std::array<Stage, 5> kMinefieldPlay{{
+constexpr std::array<Stage, 6> kMinefieldPlay{{
     {"main screen", mainScreenUp},
     {"minefield button pressed", chooseTheMinefield},
     {"target pressed", minefieldInHand},
-    {"minefield button pressed with Ctrl", minefieldLaid},
+    {"Ctrl held over the minefield button", minefieldLaid},
+    {"minefield button pressed with Ctrl", takeBackOffered},
     {"minefield taken back", minefieldTakenBack},
 }};
 
@@ -411,7 +400,7 @@ constexpr std::array<Stage, 5> kMinefieldPlay{{
 struct BridgePlay {
   Hex across;  // the hex across the north-east side
   uint16_t markOffered = 0;
-  bool sideBridged = false;  // the side carries the pontoon's bridge
+  bool sidePontooned = false;  // the side carries the pontoon
   WindowLook offered;
   WindowLook laid;
 };
@@ -435,8 +424,6 @@ Turn pontoonOffered() {
   const HexCell* across = cellOf(bridge().across);
   if (!isSelectedAt(kPioneersHex) || hexsideButtonsState().hexsideButtonState[kNorthEast] != 0 ||
       across == nullptr || hexField(*across, kBridgeActionMark) == 0) {
-    if (!stillWaiting()) { dumpWindow("/tmp/h_play_pioneers.ppm");
-      fault("sel " + std::to_string(selectedUnitCount()) + " at " + std::to_string(selectedStack().startCol) + "," + std::to_string(selectedStack().startRow) + " unit8 " + std::to_string(unitAt(8).column) + "," + std::to_string(unitAt(8).row) + " onmap " + std::to_string(unitAt(8).onMap) + " side " + std::to_string(unitAt(8).side) + "/" + std::to_string(gameState().sideToMove) + " top " + std::to_string(topUnit(*cellOf(kPioneersHex))) + " state " + std::to_string(hexsideButtonsState().hexsideButtonState[kNorthEast]) + " mark " + std::to_string(across ? hexField(*across, kBridgeActionMark) : 99) + " across " + std::to_string(bridge().across.column) + "," + std::to_string(bridge().across.row)); }
     return waitOr("selecting the pioneers did not offer a pontoon on hexside button 255");
   }
   pointTo(kRestingPlace);
@@ -456,7 +443,7 @@ Turn pontoonLaid() {
   if (!settled()) return Turn::wait;
   bridge().laid = lookAtTheWindow();
   const HexCell* own = cellOf(kPioneersHex);
-  bridge().sideBridged = own != nullptr && (hexsideBits(*own, kNorthEast) & kBridge) != 0;
+  bridge().sidePontooned = own != nullptr && (hexsideBits(*own, kNorthEast) & kPontoon) != 0;
   return Turn::next;
 }
 
@@ -665,7 +652,7 @@ TEST_F(CommandsPlayTest, AHexsideButtonLaysAPontoonAcrossItsSide) {
   if (HasFailure()) return;
   const BridgePlay& played = bridge();
   EXPECT_EQ(played.markOffered, 3) << "the hex across is not marked for a pontoon";
-  EXPECT_TRUE(played.sideBridged) << "the side does not carry the pontoon's bridge";
+  EXPECT_TRUE(played.sidePontooned) << "the side does not carry the pontoon";
   // The pontoon's marker leaves the hex across, and the button its face.
   EXPECT_GT(changedIn(played.offered, played.laid, hexMiddle(played.across)), 0);
   EXPECT_GT(changedIn(played.offered, played.laid, kNorthEastSideButton), 0);

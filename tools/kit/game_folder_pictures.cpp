@@ -22,6 +22,7 @@
 #include "kit/art/map_panel_art.h"
 #include "kit/art/panel_parts_art.h"
 #include "kit/art/placeholder_art.h"
+#include "kit/art/progress_bar_art.h"
 #include "kit/art/prompt_art.h"
 #include "kit/art/route_piece_art.h"
 #include "kit/picture_files.h"
@@ -56,6 +57,7 @@ constexpr int32_t kMapPanelFramePicture = 29;
 constexpr int32_t kBattlePartsPicture = 30;
 constexpr int32_t kFeatureSheetPicture = 31;
 constexpr int32_t kMagnifierPicture = 34;
+constexpr int32_t kProgressBarPicture = 35;
 constexpr int32_t kPanelPartsPicture = 48;
 
 // Eviction classes: 0 goes first when pictures must make room. Only a
@@ -140,11 +142,13 @@ void addBackgrounds(PictureSet& set) {
   set.addEntry(kBackgrounds, "centre1280x1024.bmp", art::drawPanelBackground(1280, 1024));
 }
 
-// The question box and the picture shown on the way out. The exit picture is
-// wanted only once, so it may make room for others until then.
+// The question box, the bar shown while a scenario loads and the picture
+// shown on the way out. The exit picture is wanted only once, so it may make
+// room for others until then.
 void addPromptPictures(PictureSet& set) {
   set.addSlotEntry(kButtonFramePicture, kPicts, "ButtonFrames.bmp", art::drawButtonFramePicture(), true);
   set.addSlotEntry(kPromptPicture, kPicts, "PromptBackground.bmp", art::drawPromptBackground(), false);
+  set.addSlotEntry(kProgressBarPicture, kStandardSplash, "LoadingBar.bmp", art::drawProgressBarPicture(), false);
   set.addSlotEntry(kExitPicture, kStandardSplash, "ExitPicture.bmp", art::drawExitPicture(), false, kWantedOnceClass);
 }
 

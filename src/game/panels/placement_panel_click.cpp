@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <array>
 #include <string>
 
@@ -138,7 +137,6 @@ void chooseAsset(CountryRecord& country, int16_t row, int16_t slot) {
 
 void placementPanelClick(int16_t reset) {
   const int32_t pointer = currentPointer();
-  fprintf(stderr, "CLICK reset %d pointer %d hover %d,%d\n", reset, pointer, placementPanelView().hoveredRow, placementPanelView().hoveredSlot);
   if (reset != 0 || pointer == kCancelPlacingPointer) {
     dropChosenAsset();
     return;

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "game/panels/placement_buttons.h"
 #include "game/panels/placement_panel_pointer.h"
 #include "game/panels/placement_panel_view.h"
@@ -57,7 +56,6 @@ void placementPanelEvent(InputEvent& event) {
   view.hoveredRow = hit.row;
   view.hoveredSlot = hit.slot;
   showPlacementPointer(pointer);
-  fprintf(stderr, "HOVER type %d at %d,%d flags %d pointer %d\n", event.type, event.x, event.y, event.flags, pointer);
 }
 
 }  // namespace vostrel
