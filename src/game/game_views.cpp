@@ -8,7 +8,12 @@
 #include "game/hexes/hex_ground.h"
 #include "game/hexes/hex_overlays.h"
 #include "game/overview/overview_map.h"
+#include "game/panels/capture_panel.h"
 #include "game/panels/command_bar.h"
+#include "game/panels/computer_turn_panel.h"
+#include "game/panels/drop_zone_collection.h"
+#include "game/panels/drop_zone_landing.h"
+#include "game/panels/drop_zone_panel.h"
 #include "game/panels/formation_area_lookup.h"
 #include "game/panels/formation_panel.h"
 #include "game/panels/hex_stack_panel.h"
@@ -17,9 +22,13 @@
 #include "game/panels/placement_panel_pointer.h"
 #include "game/panels/placement_panel_view.h"
 #include "game/panels/redraw_requests.h"
+#include "game/panels/replay_panel.h"
 #include "game/pointer/map_pointer.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
+#include "game/turns/human_turn_end.h"
+#include "game/turns/turn_hand_off.h"
+#include "game/turns/unplaced_panel_items.h"
 #include "game/view/die_roll_popup.h"
 #include "game/view/edge_scroll.h"
 #include "game/view/map_viewport.h"
@@ -113,6 +122,14 @@ public:
   void markAssetButtonStale() override { vostrel::markAssetButtonStale(); }
   bool isDropZonePanelOpen() const override { return vostrel::isDropZonePanelOpen() != 0; }
   void openMainScreen() override { vostrel::openMainScreen(); }
+  void handOffTurn() override { vostrel::handOffTurn(); }
+  void openComputerTurnPanel() override { vostrel::openComputerTurnPanel(); }
+  void openReplayPanel() override { vostrel::openReplayPanel(); }
+  int16_t collectSurrenderCaptures() override { return vostrel::collectSurrenderCaptures(); }
+  void openCapturePanel() override { vostrel::openCapturePanel(); }
+  int16_t collectDropZonesToPlace() override { return vostrel::collectDropZonesToPlace(); }
+  void openDropZonePanel(int16_t) override { vostrel::openDropZonePanel(); }
+  int16_t landUnitAtDropZone(int16_t unit) override { return vostrel::landUnitAtDropZone(unit); }
   void computeBattlePanelValues() override { vostrel::computeBattlePanelValues(); }
   void showDieRollPopup(const BombardRecord& record) override { vostrel::showDieRollPopup(record); }
   void eraseDieRollPopup() override { vostrel::eraseDieRollPopup(); }
@@ -133,6 +150,10 @@ public:
 class GameMapScreen : public HeadlessMapScreen {
 public:
   void edgeScroll() override { vostrel::edgeScroll(); }
+  void endTurnWithAutoSave() override { vostrel::endTurnWithAutoSave(); }
+  bool hasUnplacedPanelItems(int16_t bombard, int16_t all) const override {
+    return vostrel::hasUnplacedPanelItems(bombard, all);
+  }
   void refreshGamePanels() override { vostrel::refreshGamePanels(); }
   void animateSelectedHexCursor(int32_t ticks) override { vostrel::animateSelectedHexCursor(narrow(ticks)); }
   bool isMainScreenCurrent() const override { return vostrel::isMainScreenCurrent(); }

@@ -2,9 +2,55 @@
 
 #include "data/game_database.h"
 #include "data/records/game_state.h"
+#include "rules/game_panel_services.h"
 #include "rules/map/country_sides.h"
+#include "rules/map/display_switches.h"
+#include "rules/map/map_view_services.h"
+#include "rules/map/sighting_terms.h"
 
 namespace vostrel {
+
+namespace {
+
+constexpr int16_t kRunModeWait = 0;
+// The fast-animation settings under which two computer sides play without pauses.
+constexpr int16_t kFastAnimationAlways = 1;
+constexpr int16_t kFastAnimationForComputer = 3;
+// The top bar and the side panels are shown afresh for the computer's turn.
+constexpr int32_t kTurnStartPanels[] = {6, 2, 3, 4};
+
+bool areBothSidesComputerPlayed() { return !isSidePlayedByPerson(kSideAxis) && !isSidePlayedByPerson(kSideAllied); }
+
+}  // namespace
+
+void AbsentComputerOpponent::startComputerTurn() {
+  turnOpen_ = 1;
+  runMode_ = kRunModeWait;
+  pauseCounter_ = 0;
+  GamePanelServices& panels = gamePanels();
+  panels.setGameScreenMode(kScreenModeComputerTurn);
+  panels.openComputerTurnPanel();
+  for (const int32_t panel : kTurnStartPanels) mapView().requestPanelRedraw(panel, 1);
+}
+
+void AbsentComputerOpponent::setAiDelay(int16_t ticks) {
+  const int16_t fast = getDisplayOption(SWITCH_FAST_ANIMATION);
+  if (areBothSidesComputerPlayed() && (fast == kFastAnimationAlways || fast == kFastAnimationForComputer)) return;
+  pauseCounter_ = ticks;
+}
+
+void AbsentComputerOpponent::aiTick() {
+  if (turnOpen_ == 0) return;
+  if (pauseCounter_ > 0) {
+    --pauseCounter_;
+    return;
+  }
+  // With a person watching, the turn waits for one of the panel's run buttons.
+  if (runMode_ == kRunModeWait && !areBothSidesComputerPlayed()) return;
+  // Closed first: handing the turn off may open the other side's computer turn.
+  turnOpen_ = 0;
+  gamePanels().handOffTurn();
+}
 
 int16_t AbsentComputerOpponent::isObjectiveEnemyHeld(int16_t objective, int16_t negate) const {
   const ObjectiveRecord* record = recordAt(gameDatabase().objectives, objective);

@@ -61,16 +61,23 @@ public:
   virtual void setAiRunMode(int16_t mode) = 0;
   // Pauses the computer's turn for `ticks` ticks before it acts again.
   virtual void setAiDelay(int16_t ticks) = 0;
+  // 1 while a run mode is set and the computer's turn has not reached its end.
+  virtual int16_t isAiRunning() const = 0;
+  // One step of the computer's open turn, on the tick.
+  virtual void aiTick() = 0;
   // 1 when the objective's hex is held by the enemy of the side to move (with
   // negate: when it is not); 0 for an objective of -1 or one naming nothing.
   virtual int16_t isObjectiveEnemyHeld(int16_t objective, int16_t negate) const = 0;
 };
 
-// No computer opponent: it never moves.
+// The stand-in until the computer opponent is written: it makes no moves,
+// but a computer-played side still gets its turn, with the computer-turn
+// panel, and passes it on once a run button is pressed (at once when both
+// sides are computer-played), so that a game against the computer goes on.
 class AbsentComputerOpponent : public ComputerOpponentServices {
 public:
-  int16_t isComputerMoving() const override { return 0; }
-  int16_t isComputerTurnOpen() const override { return 0; }
+  int16_t isComputerMoving() const override { return turnOpen_; }
+  int16_t isComputerTurnOpen() const override { return turnOpen_; }
   void clearAiAttackMarks() override {}
   // Without a computer opponent there are no targets to show.
   int16_t buildFireMatrix(int16_t) override { return 0; }
@@ -81,13 +88,21 @@ public:
   std::optional<FireMatrixEntry> findFireMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
   void setBridgeBlownFlag(int16_t) override {}
   void executeAttackMatrixEntry(int16_t) override {}
-  void startComputerTurn() override {}
-  void endComputerTurn(int16_t, int16_t) override {}
-  int16_t aiRunMode() const override { return 0; }
-  void setAiRunMode(int16_t) override {}
-  void setAiDelay(int16_t) override {}
+  void startComputerTurn() override;
+  void endComputerTurn(int16_t, int16_t) override { turnOpen_ = 0; }
+  int16_t aiRunMode() const override { return runMode_; }
+  void setAiRunMode(int16_t mode) override { runMode_ = mode; }
+  void setAiDelay(int16_t ticks) override;
+  // A closed turn is the stand-in's final state.
+  int16_t isAiRunning() const override { return static_cast<int16_t>(runMode_ != 0 && turnOpen_ != 0); }
+  void aiTick() override;
   // Read from the hex's control.
   int16_t isObjectiveEnemyHeld(int16_t objective, int16_t negate) const override;
+
+private:
+  int16_t turnOpen_ = 0;
+  int16_t runMode_ = 0;
+  int16_t pauseCounter_ = 0;  // ticks left before the turn may be passed on
 };
 
 inline ComputerOpponentServices& computerOpponent() { return installedService<ComputerOpponentServices, AbsentComputerOpponent>().get(); }

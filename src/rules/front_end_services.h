@@ -35,10 +35,20 @@ public:
   virtual void clearTutorialStartPending() = 0;
   // Clears the word the game-start screen clears when play starts.
   virtual void clearGameStartPending() = 0;
+  // The turn-start screen's hand-over word holds the negation of the flag:
+  // handing a turn off passes 0 (the word becomes 1), the start menu 1.
+  virtual void setTurnStartHandover(int16_t flag) = 0;
+  virtual int16_t turnStartHandover() const = 0;
+  // Set when a player has just ended a turn; the game-flow screen reads it
+  // and clears it after each opening.
+  virtual void markTurnFlowHandover() = 0;
+  virtual int16_t turnFlowHandover() const = 0;
+  virtual void clearTurnFlowHandover() = 0;
 };
 
 // No game-start screen: the choices are kept here, all 0 until code sets
-// them (both sides human, historical forces, fixed weather), and no hot seat.
+// them (both sides human, historical forces, fixed weather), and no hot seat;
+// the hand-over words are kept for the screens between turns.
 class HeadlessFrontEnd : public FrontEndServices {
 public:
   SideOptionBlocks& gameStartChoices() override { return choices; }
@@ -50,9 +60,16 @@ public:
   bool isTutorialStartPending() const override { return tutorialStartPending; }
   void clearTutorialStartPending() override { tutorialStartPending = false; }
   void clearGameStartPending() override {}
+  void setTurnStartHandover(int16_t flag) override { turnStartHandoverWord = static_cast<int16_t>(flag == 0); }
+  int16_t turnStartHandover() const override { return turnStartHandoverWord; }
+  void markTurnFlowHandover() override { turnFlowHandoverWord = 1; }
+  int16_t turnFlowHandover() const override { return turnFlowHandoverWord; }
+  void clearTurnFlowHandover() override { turnFlowHandoverWord = 0; }
 
   SideOptionBlocks choices{};
   bool tutorialStartPending = false;
+  int16_t turnStartHandoverWord = 0;
+  int16_t turnFlowHandoverWord = 0;
 };
 
 inline FrontEndServices& frontEnd() { return installedService<FrontEndServices, HeadlessFrontEnd>().get(); }

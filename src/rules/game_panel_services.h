@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rules/installed_service.h"
+#include "rules/turns/turn_sequence.h"
 
 namespace vostrel {
 
@@ -97,6 +98,12 @@ public:
   virtual void closeUnitFinder() = 0;
   // Opens the replay panel with its five buttons.
   virtual void openReplayPanel() = 0;
+  // Opens the panel of run buttons that stands in for the main screen's
+  // controls while the computer plays its turn.
+  virtual void openComputerTurnPanel() = 0;
+  // Ends the side's turn: the hand-over save, the units ordered off the map
+  // leave, and the turn passes on.
+  virtual void handOffTurn() = 0;
   // Takes the die-roll popup off the map.
   virtual void eraseDieRollPopup() = 0;
   // Draws the replay's status box from the replay state: its status line
@@ -154,6 +161,9 @@ public:
   int16_t battleStackPanelUnitAt(int32_t, int32_t, int16_t&, int16_t&) const override { return -1; }
   void closeUnitFinder() override {}
   void openReplayPanel() override {}
+  void openComputerTurnPanel() override {}
+  // Without the screens the turn passes on at once.
+  void handOffTurn() override { endPlayerTurn(); }
   void eraseDieRollPopup() override {}
   void drawReplayStatusBox() override {}
 };

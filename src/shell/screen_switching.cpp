@@ -59,13 +59,15 @@ void routeInput(InputEvent& event) {
 
 // The event that triggers a switch is used up by it. Nothing of the old
 // screen may outlive it: its menu, the field being typed into, its table.
+// A screen that asks for another while it opens gets it at the next event.
 void switchScreen() {
   closePopupMenu(nullptr);
   cancelTextEntry();
   closeScreen();
-  openScreenByNumber(requestedScreen);
-  pausePresentation(false);
+  const int16_t screen = requestedScreen;
   requestedScreen = kNoScreen;
+  openScreenByNumber(screen);
+  if (requestedScreen == kNoScreen) pausePresentation(false);
   mapScreen().cancelPlacementSelection(1);
 }
 

@@ -14,6 +14,7 @@ public:
   void showExitPrompt() override { showPrompt(nullptr, kPromptExitGame); }
   void showAbandonScenarioPrompt() override { vostrel::showEndTurnPrompt(kPromptAbandonScenario); }
   void showEndTurnPrompt(int16_t kind) override { vostrel::showEndTurnPrompt(kind); }
+  void showEndComputerTurnPrompt() override { showPrompt(nullptr, kPromptEndComputerTurn); }
 };
 
 }  // namespace

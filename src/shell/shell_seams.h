@@ -12,9 +12,9 @@
 namespace vostrel {
 
 // What the shell asks of the subsystems that start after it: sound and
-// music, e-mail game files, the front-end screens and the computer
-// opponent's turn. Each installs its own when it exists; until then the
-// defaults below are what a run without that subsystem does.
+// music, e-mail game files and the front-end screens. Each installs its own
+// when it exists; until then the defaults below are what a run without that
+// subsystem does.
 
 class ShellSoundServices {
 public:
@@ -49,23 +49,6 @@ public:
 inline ShellSoundServices& shellSound() { return installedService<ShellSoundServices, SilentShell>().get(); }
 inline void installShellSound(ShellSoundServices* services) {
   installedService<ShellSoundServices, SilentShell>().install(services);
-}
-
-class ComputerTurnServices {
-public:
-  virtual ~ComputerTurnServices() = default;
-  // One step of the computer opponent's open turn, on the tick.
-  virtual void aiTick() = 0;
-};
-
-class NoComputerTurn : public ComputerTurnServices {
-public:
-  void aiTick() override {}
-};
-
-inline ComputerTurnServices& computerTurn() { return installedService<ComputerTurnServices, NoComputerTurn>().get(); }
-inline void installComputerTurn(ComputerTurnServices* services) {
-  installedService<ComputerTurnServices, NoComputerTurn>().install(services);
 }
 
 }  // namespace vostrel

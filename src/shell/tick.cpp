@@ -74,7 +74,7 @@ void runMapStep() {
   if (!mapView().isMapViewActive()) return;
   MapScreenServices& screen = mapScreen();
   if (computerOpponent().isComputerTurnOpen() != 0) {
-    computerTurn().aiTick();
+    computerOpponent().aiTick();
   } else if (playbackState() != kNormalPlay) {
     replayTick();
     if (replayModeUnlessBusy() == 0) screen.edgeScroll();

@@ -215,8 +215,9 @@ TEST(BattleSheets, FeatureSheetHoldsTheCliffStripsAndTheEditorsEdgeCells) {
 TEST(BattleSheets, CombatButtonsHoldEveryFaceInFourLooks) {
   const struct {
     int x, y, width, height;
-  } faces[] = {{1, 1, 16, 14},    {1, 61, 16, 14},   {245, 1, 27, 27}, {273, 1, 27, 27}, {306, 1, 27, 27},
-               {334, 1, 27, 27},  {362, 1, 27, 27},  {390, 1, 27, 27}, {502, 1, 20, 21}, {531, 1, 20, 21}};
+  } faces[] = {{1, 1, 16, 14},   {1, 61, 16, 14},  {77, 1, 27, 27},  {105, 1, 27, 27}, {133, 1, 27, 27},
+               {161, 1, 27, 27}, {189, 1, 27, 27}, {245, 1, 27, 27}, {273, 1, 27, 27}, {306, 1, 27, 27},
+               {334, 1, 27, 27}, {362, 1, 27, 27}, {390, 1, 27, 27}, {502, 1, 20, 21}, {531, 1, 20, 21}};
   std::vector<Cell> cells;
   for (const auto& face : faces) {
     for (int look = 0; look < 4; ++look) {
@@ -225,11 +226,17 @@ TEST(BattleSheets, CombatButtonsHoldEveryFaceInFourLooks) {
   }
   const BmpImage picture = art::drawButtonsCombatPicture();
   expectCellsHold(picture, cells, "ButtonsCombat.bmp");
-  // Faces that stand for different choices, and the disabled look of conduct-combat, can be told apart.
+  // Faces that stand for different choices, and the disabled looks of conduct-combat and run, can be told
+  // apart.
   const std::vector<std::pair<Cell, Cell>> differing{
       {{334, 1, 27, 27, Fill::full}, {334, 85, 27, 27, Fill::full}},
       {{362, 1, 27, 27, Fill::full}, {390, 1, 27, 27, Fill::full}},
       {{502, 1, 20, 21, Fill::full}, {531, 1, 20, 21, Fill::full}},
+      {{77, 1, 27, 27, Fill::full}, {105, 1, 27, 27, Fill::full}},
+      {{105, 1, 27, 27, Fill::full}, {133, 1, 27, 27, Fill::full}},
+      {{133, 1, 27, 27, Fill::full}, {161, 1, 27, 27, Fill::full}},
+      {{161, 1, 27, 27, Fill::full}, {189, 1, 27, 27, Fill::full}},
+      {{77, 1, 27, 27, Fill::full}, {77, 85, 27, 27, Fill::full}},
   };
   for (const auto& [a, b] : differing) {
     EXPECT_NE(pixelsOf(picture, a), pixelsOf(picture, b)) << a.x << ", " << a.y << " and " << b.x << ", " << b.y;

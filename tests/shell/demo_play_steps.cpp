@@ -78,9 +78,9 @@ void expectPlayReached(const std::string& lastMilestone) {
   ASSERT_EQ(progress.reached.back(), lastMilestone) << ::testing::PrintToString(progress.reached);
 }
 
-void startDemoPlay(bool (*playOneTick)()) {
+void startDemoPlay(bool (*playOneTick)(), uint8_t computerSide, play_demo::DemoScenario scenario) {
   std::string failure;
-  EXPECT_TRUE(play_demo::startDemoBattle(failure)) << failure;
+  EXPECT_TRUE(play_demo::startDemoBattle(failure, computerSide, scenario)) << failure;
   playStep = playOneTick;
   installShellSound(&tickPlayer);
 }

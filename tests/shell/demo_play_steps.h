@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "play_demo/demo_start.h"
 #include "start_up_fixture.h"
 
 namespace vostrel::test {
@@ -40,9 +41,11 @@ std::optional<bool> waitForTheMainScreen();
 // The play ran without a fault to its last milestone.
 void expectPlayReached(const std::string& lastMilestone);
 
-// Starts the demo battle with `playOneTick` run on each tick: called from
-// the program's start hook.
-void startDemoPlay(bool (*playOneTick)());
+// Starts the demo battle, or its cut scenario, with `playOneTick` run on
+// each tick, the computer playing `computerSide` (0 none): called from the
+// program's start hook.
+void startDemoPlay(bool (*playOneTick)(), uint8_t computerSide = 0,
+                   play_demo::DemoScenario scenario = play_demo::DemoScenario::wholeBattle);
 
 // The program on the demo battle, each test with a fresh play; the game is
 // taken off the screen afterwards.

@@ -64,6 +64,7 @@ public:
   void showExitPrompt() override {}
   void showAbandonScenarioPrompt() override {}
   void showEndTurnPrompt(int16_t) override {}
+  void showEndComputerTurnPrompt() override {}
   bool isReinforcementScreenOpen() const override { return true; }
   void clickReinforcementMap(InputEvent& event) override {
     seen.push_back("reinforcements " + std::to_string(event.type));

@@ -180,6 +180,7 @@ protected:
   void SetUp() override {
     StackMoveTest::SetUp();
     resetShellState();
+    computer.duringAiTick = [this] { services.calls.push_back("computer turn"); };
   }
   void TearDown() override {
     resetShellState();

@@ -9,6 +9,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "kit/picture_files.h"
 #include "loading/saved_view_origin.h"
+#include "rules/computer_opponent_services.h"
 #include "rules/screen_services.h"
 #include "shell/screen_table.h"
 #include "shell/shell_screen_services.h"
@@ -104,6 +105,7 @@ protected:
     pictures[kScreenBackgroundPicture - 1] = kit::pictureEntry("Backgrounds.qvr", "PlainGround.bmp");
     ASSERT_TRUE(start(pictures));
     for (int16_t screen = 1; screen <= 138; ++screen) setScreenOpener(screen, recordOpener);
+    installComputerOpponent(&computer_);
     steps().clear();
   }
 
@@ -113,6 +115,7 @@ protected:
       handleMainInput(flush);
     }
     clearScreenOpeners();
+    installComputerOpponent(nullptr);
     setInterfaceManager(nullptr);
     setBriefingTurn(0);
     resetGameGlobals();
@@ -133,6 +136,8 @@ protected:
 
   SequenceMapView view_;
   ScreenRecorder screens_;
+  // A computer turn opened by a test ends with it.
+  AbsentComputerOpponent computer_;
 };
 
 TEST_F(ScreenSwitchingTest, OnlyTheLastRequestOpensAndTheEventIsUsedUp) {
@@ -174,7 +179,8 @@ TEST_F(ScreenSwitchingTest, EachScreenRunsItsRowInOrder) {
       {"no such screen", 139, true, -1, {}},
       {"negative number", -7, true, -1, {}},
       {"computer to move after the battle", 103, false, -1,
-       {onMap("player phase ends"), onMap("all panels"), onMap("overview 0 1")}},
+       {onMap("redraw 6 1"), onMap("redraw 2 1"), onMap("redraw 3 1"), onMap("redraw 4 1"), onMap("player phase ends"),
+        onMap("all panels"), onMap("overview 0 1")}},
       {"person to move after the battle", 103, true, -1, {"open 103 @ " + briefing}},
       {"turn start", 111, true, -1, {"open 111 @ " + centre, "redraw 13 2 @ " + centre}},
       {"back to the map", 102, true, -1, {onMap("overview 0 0"), onMap("player phase ends"), onMap("all panels")}},

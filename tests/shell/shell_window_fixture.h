@@ -27,21 +27,18 @@ namespace vostrel::test {
 class ShellServicesRecorder : public SilentShell,
                               public NoEmailGames,
                               public NoFrontEndScreens,
-                              public NoComputerTurn,
                               public HeadlessMapScreen {
 public:
   ShellServicesRecorder() {
     installShellSound(this);
     installEmailGames(this);
     installFrontEndScreens(this);
-    installComputerTurn(this);
     installMapScreen(this);
   }
   ~ShellServicesRecorder() override {
     installShellSound(nullptr);
     installEmailGames(nullptr);
     installFrontEndScreens(nullptr);
-    installComputerTurn(nullptr);
     installMapScreen(nullptr);
   }
   ShellServicesRecorder(const ShellServicesRecorder&) = delete;
@@ -67,7 +64,6 @@ public:
   }
   bool isCreditsRolling() const override { return creditsRolling; }
   void stepCreditsRoll() override { calls.push_back("credits"); }
-  void aiTick() override { calls.push_back("computer turn"); }
   void edgeScroll() override { calls.push_back("edge scroll"); }
   void animateSelectedHexCursor(int32_t ticks) override { calls.push_back("hex cursor " + std::to_string(ticks)); }
   void tickDieRollPopup() override { calls.push_back("die roll"); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -122,6 +123,8 @@ public:
   }
   void closeUnitFinder() override { ++unitFinderCloses; }
   void openReplayPanel() override { screenSteps.push_back("replay panel"); }
+  void openComputerTurnPanel() override { screenSteps.push_back("computer-turn panel"); }
+  void handOffTurn() override { screenSteps.push_back("hand off"); }
   void eraseDieRollPopup() override { ++dieRollPopupErasures; }
   void drawReplayStatusBox() override { ++replayStatusDraws; }
 
@@ -147,7 +150,7 @@ public:
   bool dropZonePanelOpen = false;
   int16_t panelMode = 0;    // 6 replacement panel, 7 transport panel
   int16_t panelChoice = 0;  // the open panel's chosen button
-  std::vector<std::string> screenSteps;  // panels opened and screen modes set, in order
+  std::vector<std::string> screenSteps;  // panels opened, screen modes set and turns handed off, in order
   int battleResolvedMarks = 0;
   std::vector<BombardRecord> dieRollPopups;
   std::vector<BombardRecord> fireDisplays;
@@ -206,6 +209,10 @@ public:
   int16_t aiRunMode() const override { return runMode; }
   void setAiRunMode(int16_t mode) override { runMode = mode; }
   void setAiDelay(int16_t ticks) override { delays.push_back(ticks); }
+  int16_t isAiRunning() const override { return running; }
+  void aiTick() override {
+    if (duringAiTick) duringAiTick();
+  }
   int16_t isObjectiveEnemyHeld(int16_t objective, int16_t negate) const override {
     if (objective == -1) return 0;
     bool held = false;
@@ -228,6 +235,8 @@ public:
   std::vector<std::pair<int16_t, int16_t>> computerTurnEnds;
   int16_t runMode = 0;
   std::vector<int16_t> delays;
+  int16_t running = 0;
+  std::function<void()> duringAiTick;
   std::vector<int16_t> enemyHeldObjectives;  // the objectives the enemy of the side to move holds
 };
 

@@ -11,6 +11,7 @@
 #include "kit/art/battle_parts_art.h"
 #include "kit/art/button_frame_art.h"
 #include "kit/art/buttons_combat_art.h"
+#include "kit/art/buttons_drop_zone_art.h"
 #include "kit/art/buttons_main_art.h"
 #include "kit/art/counter_work_art.h"
 #include "kit/art/cursor_art.h"
@@ -168,6 +169,8 @@ void addMapSheets(PictureSet& set) {
   set.addEntry(kGamePicts, "ButtonsMain.bmp", art::drawButtonsMainPicture());
   // The battle set-up screen points picture 13 at its own buttons while it is open.
   set.addEntry(kGamePicts, "ButtonsCombat.bmp", art::drawButtonsCombatPicture());
+  // The drop-zone and capture panels point picture 13 at theirs while open.
+  set.addEntry(kGamePicts, "ButtonsDropZone.bmp", art::drawButtonsDropZonePicture());
 }
 
 void addBlankSlots(PictureSet& set) {

@@ -36,8 +36,8 @@ struct GameFolderPictures {
 // 32 and 46 work pictures made blank; every other slot a small numbered
 // stand-in. "Backgrounds.qvr" also holds the other screen backgrounds and
 // "GamePicts.qvr" the buttons of the main screen, "ButtonsMain.bmp", and of
-// the battle set-up screen, "ButtonsCombat.bmp". Draws everything, so
-// it takes a moment.
+// the battle set-up screen, "ButtonsCombat.bmp", and of the panels over the
+// map's foot, "ButtonsDropZone.bmp". Draws everything, so it takes a moment.
 GameFolderPictures drawGameFolderPictures();
 
 }  // namespace vostrel::kit

@@ -4,29 +4,27 @@
 #include <system_error>
 
 #include "data/game_database.h"
-#include "data/records/game_state.h"
-#include "game/panels/redraw_requests.h"
-#include "game/screen/main_screen.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "loading/scenario_loading.h"
 #include "rules/front_end_services.h"
-#include "rules/game_panel_services.h"
 #include "shell/historic_areas_start.h"
-#include "shell/screen_switching.h"
 
 namespace vostrel::play_demo {
 
 namespace {
 
-void chooseBothSidesHuman() {
+constexpr int16_t kComputerLevel = 1;
+
+void chooseSides(uint8_t computerSide) {
   SideOptionBlocks& choices = frontEnd().gameStartChoices();
-  choices[kSideAxis][kOptionComputerLevel] = 0;
-  choices[kSideAllied][kOptionComputerLevel] = 0;
+  for (const uint8_t side : {kSideAxis, kSideAllied}) {
+    choices[side][kOptionComputerLevel] = side == computerSide ? kComputerLevel : 0;
+  }
 }
 
 }  // namespace
 
-bool startDemoBattle(std::string& failure) {
+bool startDemoBattle(std::string& failure, uint8_t computerSide, DemoScenario scenario) {
   // Start-up has made the game folder the current folder.
   std::error_code error;
   const std::filesystem::path battle =
@@ -35,18 +33,16 @@ bool startDemoBattle(std::string& failure) {
     failure = error.message();
     return false;
   }
+  const bool cut = scenario == DemoScenario::bridgehead;
   folders().battleFolder = kit::programPath(battle);
-  folders().scenarioFolder = folders().battleFolder;
-  if (!loadScenario(kWholeBattleMap)) {
+  folders().scenarioFolder = cut ? kit::programPath(battle / std::string(kit::kDemoCutFolderName)) : folders().battleFolder;
+  if (!loadScenario(cut ? kWindowedMap : kWholeBattleMap)) {
     failure = lastScenarioLoadFailure();
     return false;
   }
-  chooseBothSidesHuman();
+  chooseSides(computerSide);
+  // The game start asks for the screen that opens the first side's turn.
   startPlayWithHistoricAreas();
-  // The turn-start screen that the game start asks for is not there yet:
-  // play goes straight to the map.
-  setGameScreenMode(kScreenModeOnMap);
-  requestScreen(kMainScreenId);
   return true;
 }
 

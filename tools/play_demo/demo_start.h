@@ -1,14 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vostrel::play_demo {
 
+// The demo battle on its whole map, or its cut scenario "Bridgehead" in a
+// window of it.
+enum class DemoScenario { wholeBattle, bridgehead };
+
 // For a start hook, once the program has started in a game folder written by
 // the kit: loads the folder's demo battle and starts it as the game-start
-// screen does, both sides played by people, then asks for the main game
-// screen. False, with the loader's message in `failure`, when the battle does
-// not load.
-bool startDemoBattle(std::string& failure);
+// screen does, both sides played by people unless `computerSide` (kSideAxis
+// or kSideAllied) names the side the computer plays at level 1; the first
+// side's turn then opens as the game start asks. False, with the loader's
+// message in `failure`, when the battle does not load.
+bool startDemoBattle(std::string& failure, uint8_t computerSide = 0,
+                     DemoScenario scenario = DemoScenario::wholeBattle);
 
 }  // namespace vostrel::play_demo

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "kit/game_folder.h"
+#include "play_demo/demo_command_line.h"
 #include "play_demo/demo_start.h"
 #include "shell/start_up.h"
 #include "ui/interface_manager.h"
@@ -19,17 +22,19 @@ constexpr const char* kGraphicsDefinitionFile = "TEV_Editor.qvg";
 constexpr const char* kProgramFileName = "vostrel";
 
 constexpr const char* kUsage =
-    "usage: vostrel-play-demo GAME_FOLDER\n"
+    "usage: vostrel-play-demo [--computer SIDE] GAME_FOLDER\n"
     "  Starts the program in GAME_FOLDER on the demo battle's main game screen,\n"
-    "  both sides played at this computer. A folder without the game's files\n"
-    "  (no \"TEV_Editor.qvg\") is first written as \"vostrel-kit game-folder\" does.\n"
+    "  both sides played by people at this computer. A folder without the game's\n"
+    "  files (no \"TEV_Editor.qvg\") is first written as \"vostrel-kit game-folder\" does.\n"
+    "  --computer SIDE  the computer plays SIDE, \"axis\" or \"allied\", at level 1.\n"
     "Status 1 when the folder cannot be written or used or the battle does not load.\n";
 
 bool demoStarted = false;
+uint8_t computerSide = 0;
 
 void startDemoOrQuit() {
   std::string failure;
-  demoStarted = vostrel::play_demo::startDemoBattle(failure);
+  demoStarted = vostrel::play_demo::startDemoBattle(failure, computerSide);
   if (demoStarted) return;
   std::cerr << "vostrel-play-demo: the demo battle does not load: " << failure << "\n";
   vostrel::interfaceManager()->uiRequestQuit();
@@ -45,11 +50,14 @@ std::string prepareGameFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]).empty()) {
+  const std::optional<vostrel::play_demo::DemoCommandLine> line =
+      vostrel::play_demo::parseDemoCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line) {
     std::cerr << kUsage;
     return kUsageError;
   }
-  const std::filesystem::path folder = argv[1];
+  computerSide = line->computerSide;
+  const std::filesystem::path folder = line->gameFolder;
   if (const std::string failure = prepareGameFolder(folder); !failure.empty()) {
     std::cerr << "vostrel-play-demo: " << failure << "\n";
     return kFailure;

@@ -68,4 +68,6 @@ void setAirCondition(GameState& state, int condition) {
   setConditionBits(state, kAirConditionMask, kAirConditionShift, condition);
 }
 
+void setWinningSide(GameState& state, int side) { setConditionBits(state, kWinningSideMask, kWinningSideShift, side); }
+
 }  // namespace vostrel

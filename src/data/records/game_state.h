@@ -38,9 +38,12 @@ inline constexpr int kRollDirectFire = 1;
 inline constexpr int kRollRetreat = 2;
 inline constexpr int kRollArtilleryAndAir = 3;  // kinds 4 and 5 are never counted
 
-// The `conditions` word: the ground condition in bits 0-2, the air condition in bits 8-10;
-// the other bits carry their own flags and survive a change of either condition.
+// The `conditions` word: the ground condition in bits 0-2, the side that won
+// in bits 3-5, the air condition in bits 8-10; the other bits carry their own
+// flags and survive a change of either condition.
 inline constexpr uint16_t kGroundConditionMask = 0x0007;
+inline constexpr uint16_t kWinningSideMask = 0x0038;
+inline constexpr int kWinningSideShift = 3;
 inline constexpr uint16_t kAirConditionMask = 0x0700;
 inline constexpr int kAirConditionShift = 8;
 inline constexpr uint16_t kOmaWithoutCountdownBit = 0x0040;
@@ -104,5 +107,6 @@ int groundCondition(const GameState& state);
 int airCondition(const GameState& state);
 void setGroundCondition(GameState& state, int condition);
 void setAirCondition(GameState& state, int condition);
+void setWinningSide(GameState& state, int side);
 
 }  // namespace vostrel

@@ -166,6 +166,10 @@ constexpr HexField kFringeS2 = hexBits(kRoadWord2, 8, 1);
 constexpr HexField kFringeS1 = hexBits(kRoadWord2, 9, 1);
 constexpr HexField kAiMark7 = hexBits(kRoadWord2, 10, 1);
 constexpr HexField kLandingDropMarks = hexBits(kRoadWord2, 11, 2);
+// The two halves of `kLandingDropMarks`: a drop zone of that side was placed
+// on the hex by the player this phase.
+constexpr HexField kDropZonePlacedAllied = hexBits(kRoadWord2, 11, 1);
+constexpr HexField kDropZonePlacedAxis = hexBits(kRoadWord2, 12, 1);
 constexpr HexField kMinorRoad = hexBits(kRoadWord2, 13, 1);
 constexpr HexField kMajorRoad = hexBits(kRoadWord2, 14, 1);
 constexpr HexField kRailroad = hexBits(kRoadWord2, 15, 1);

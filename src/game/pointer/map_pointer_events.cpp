@@ -3,6 +3,7 @@
 #include "data/game_database.h"
 #include "game/battle/battle_setup_panel.h"
 #include "game/hexes/hex_overlays.h"
+#include "game/panels/drop_zone_placement.h"
 #include "game/panels/placement_panel_pointer.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
@@ -170,8 +171,10 @@ void actOnKind(const PointerEvent& pointer, const MapPointHex& hex, int16_t kind
         stackMoveCostTo(selectedStack(), hex.column, hex.row);
       }
       break;
+    case kPointerDropZone:
+      if (pointer.press) placeDropZoneAt(hex.column, hex.row, 0);
+      break;
     default:
-      // A drop zone is placed by the drop-zone panel, which the landings bring.
       break;
   }
 }

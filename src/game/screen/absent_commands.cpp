@@ -16,10 +16,8 @@ struct AbsentCommand {
 // Buttons whose panel this program does not have. A row goes when its
 // panel comes.
 constexpr AbsentCommand kAbsentCommands[] = {
-    {kEndTurnButton, kEndTurnButton, kControlStateDisabled},               // the turn hand-off
     {kUnitFinderButton, kUnitFinderButton, kControlStateDisabled},         // the unit finder
     {kFirstFinderButton, kLastFinderButton, kControlStateHidden},          // the unit finder's own buttons
-    {kReplayButton, kReplayButton, kControlStateDisabled},                 // the replay panel
     {kUnitInformationButton, kUnitInformationButton, kControlStateDisabled},  // the unit information screen
 };
 

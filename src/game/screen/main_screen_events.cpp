@@ -3,12 +3,15 @@
 #include "game/panels/hexside_buttons.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
+#include "game/panels/replay_panel.h"
 #include "game/panels/transport_counts.h"
 #include "game/screen/button_screens.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_state.h"
 #include "game/screen/play_mode.h"
+#include "game/turns/human_turn_end.h"
+#include "game/turns/turn_hand_off.h"
 #include "game/view/briefing_boxes.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/map/display_switches.h"
@@ -33,7 +36,6 @@ constexpr int16_t kScreenRequested = 9;
 
 // The end-of-turn prompt that asks about refitting units.
 constexpr int16_t kRefitPrompt = 30;
-constexpr const char* kHandOverSave = "TempSave";
 
 int16_t requestScreenOfButton(int16_t id) {
   screenServices().requestScreen(screenOpenedByButton(id));
@@ -69,7 +71,7 @@ void deselectStack() {
 // once the game is over the same button closes the computer's turn and shows
 // the end of the game.
 int16_t showVictoryConditions() {
-  savedGames().saveGameAs(kHandOverSave, kSaveKindTemp, true);
+  savedGames().saveGameAs(kHandOverSaveName, kSaveKindTemp, true);
   if (isGameFinished()) computerOpponent().endComputerTurn(1, 0);
   return requestScreenOfButton(kVictoryButton);
 }
@@ -80,6 +82,8 @@ int16_t mainScreenButtonEvent(int16_t id, int16_t shift) {
   if (id != kOverviewMapArea) closeHexOverlay();
   switch (id) {
     case kUndoButton: return undoLastOrderUnlessViewingEliminated();
+    case kEndTurnButton: endTurnFromMainScreen(); return kHandled;
+    case kReplayButton: replayOpponentTurn(); return kScreenRequested;
     case kBriefingButton: setBriefingShown(static_cast<int16_t>(isBriefingShown() == 0)); return kHandled;
     case kEliminatedUnitsButton: toggleEliminatedUnitsView(); return kHandled;
     case kHexMarkersButton: toggleHexMarkers(); return kHandled;

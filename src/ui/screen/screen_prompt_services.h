@@ -8,7 +8,8 @@
 namespace vostrel {
 
 // The shell's prompts as the screens use them: an open prompt takes every
-// event, and the exit, abandon-scenario and end-of-turn commands open one.
+// event, and the exit, abandon-scenario, end-of-turn and end-of-computer-turn
+// commands open one.
 class ScreenPromptServices {
 public:
   virtual ~ScreenPromptServices() = default;
@@ -18,6 +19,8 @@ public:
   virtual void showAbandonScenarioPrompt() = 0;
   // The end-of-turn prompt family: 3 ends the turn, 30 the refit question.
   virtual void showEndTurnPrompt(int16_t kind) = 0;
+  // Asks whether to leave the computer's turn for the start screen.
+  virtual void showEndComputerTurnPrompt() = 0;
 };
 
 // Without the shell no prompt ever opens.
@@ -28,6 +31,7 @@ public:
   void showExitPrompt() override {}
   void showAbandonScenarioPrompt() override {}
   void showEndTurnPrompt(int16_t) override {}
+  void showEndComputerTurnPrompt() override {}
 };
 
 inline ScreenPromptServices& screenPrompts() {

@@ -21,10 +21,10 @@ struct ControlPlace {
 };
 
 // Opens a screen on the demo battle in each layout and checks that it is the
-// current screen, that every control stands in its place and that the map
-// view takes the layout's map window.
+// current screen, that every control stands in its place and, for a screen
+// with a map view, that the map view takes the layout's map window.
 inline void expectControlPlacesInBothLayouts(const std::vector<ControlPlace>& places, void (*open)(),
-                                             bool (*isCurrent)()) {
+                                             bool (*isCurrent)(), bool hasMapView = true) {
   for (const int32_t layout : {kDisplayLayout1024x768, kDisplayLayout1280x1024}) {
     SCOPED_TRACE(layout);
     DemoView view(layout);
@@ -42,10 +42,12 @@ inline void expectControlPlacesInBothLayouts(const std::vector<ControlPlace>& pl
       EXPECT_EQ(control->w, place.w);
       EXPECT_EQ(control->h, place.h);
     }
-    const ControlRecord* map = findScreenControl(212);
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->w, large ? 1059 : 817);
-    EXPECT_EQ(map->h, large ? 880 : 623);
+    if (hasMapView) {
+      const ControlRecord* map = findScreenControl(212);
+      ASSERT_NE(map, nullptr);
+      EXPECT_EQ(map->w, large ? 1059 : 817);
+      EXPECT_EQ(map->h, large ? 880 : 623);
+    }
     forgetMainScreen();
   }
 }

@@ -54,11 +54,19 @@ TEST_F(MainScreenEventsTest, VictoryButtonSavesForTheHandOverAndClosesAFinishedG
   EXPECT_EQ(computer.computerTurnEnds, (std::vector<std::pair<int16_t, int16_t>>{{1, 0}}));
 }
 
+// With nothing left undone the end-turn button saves the game and hands the
+// turn over at once.
+TEST_F(MainScreenEventsTest, TheEndTurnButtonEndsTheTurn) {
+  SavesAsked saves;
+  EXPECT_EQ(mainScreenButtonEvent(209, 0), 2);
+  EXPECT_EQ(saves.saves, (std::vector<SavesAsked::Save>{{"autoSaveGame", 0, true}, {"TempSave", 3, true}}));
+}
+
 // Their panels and screens come later: the state callback keeps them disabled
 // and a press that slips through does nothing.
 TEST_F(MainScreenEventsTest, ButtonsOfPanelsNotBuiltAreNotHandled) {
   EndTurnPromptsAsked prompts;
-  for (int16_t id : {3, 209, 217, 227, 243, 260, 288, 999}) {
+  for (int16_t id : {3, 217, 227, 243, 288, 999}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(mainScreenButtonEvent(id, 0), 0);
   }

@@ -80,8 +80,10 @@ TEST_F(MainScreenStatesTest, ButtonsAnsweringHiddenStayHiddenWhileAStackMoves) {
 
 TEST_F(MainScreenStatesTest, ButtonsWithoutTheirPanelStayDisabledWhateverTheRulesSay) {
   writeReplayScript();
-  for (const int16_t id : {209, 217, 260, 288}) EXPECT_EQ(ruledButtonState(id), 0) << id;
-  for (const int16_t id : {209, 217, 260, 263, 264, 288}) EXPECT_EQ(mainScreenButtonState(id), 1) << id;
+  for (const int16_t id : {217, 288}) EXPECT_EQ(ruledButtonState(id), 0) << id;
+  for (const int16_t id : {217, 263, 264, 288}) EXPECT_EQ(mainScreenButtonState(id), 1) << id;
+  // The end of turn and the replay have their panels: the rules decide.
+  for (const int16_t id : {209, 260}) EXPECT_EQ(mainScreenButtonState(id), 0) << id;
 }
 
 TEST_F(MainScreenStatesTest, AButtonIsDisabledWhileTheProgramLacksItsScreen) {

@@ -80,6 +80,7 @@ public:
   void showExitPrompt() override { ++exitPrompts; }
   void showAbandonScenarioPrompt() override { ++abandonPrompts; }
   void showEndTurnPrompt(int16_t kind) override { endTurnPrompts.push_back(kind); }
+  void showEndComputerTurnPrompt() override { ++endComputerTurnPrompts; }
 
   bool open = false;
   int16_t answer = 0;
@@ -87,6 +88,7 @@ public:
   int exitPrompts = 0;
   int abandonPrompts = 0;
   std::vector<int16_t> endTurnPrompts;
+  int endComputerTurnPrompts = 0;
 };
 
 class CountingScenarioSaves : public NoEditorScreens {

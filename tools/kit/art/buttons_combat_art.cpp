@@ -12,9 +12,14 @@ namespace {
 constexpr int kWidth = 552;
 constexpr int kHeight = 122;
 
-constexpr std::array<ButtonFace, 10> kFaces = {{
+constexpr std::array<ButtonFace, 15> kFaces = {{
     {1, 1, 16, 14, "X"},
     {1, 61, 16, 14, "_"},
+    {77, 1, 27, 27, "RUN"},
+    {105, 1, 27, 27, "<<"},
+    {133, 1, 27, 27, ">1"},
+    {161, 1, 27, 27, ">F"},
+    {189, 1, 27, 27, ">C"},
     {245, 1, 27, 27, "ALL"},
     {273, 1, 27, 27, ">>"},
     {306, 1, 27, 27, "RET"},

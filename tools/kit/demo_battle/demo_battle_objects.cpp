@@ -31,7 +31,7 @@ const std::vector<ObjectiveSpec>& objectiveSpecs() {
       {"Marlingen", 30, 14, kSideAllied, 25, kAlliedTown}, {"Kessel", 10, 14, kSideAxis, 10, kAxisTown},
       {"Eisenfeld", 10, 8, kSideAxis, 5, kAxisTown},       {"Hagen", 30, 8, kSideAllied, 10, kAlliedTown},
       {"Muhlbach", 20, 22, kSideAllied, 5, kAlliedTown},   {"Hill 312", 15, 10, kSideAxis, 5, kNoTownMarker},
-      {"Ridge 240", 26, 17, kSideAllied, 5, kNoTownMarker}};
+      {"Ridge 240", 26, 17, kSideAllied, 5, kNoTownMarker}, {"Kaledian Post", 20, 8, kSideAllied, 5, kNoTownMarker}};
   return specs;
 }
 
@@ -242,6 +242,22 @@ FormationAreaRecord makeFormationArea(uint8_t formationKey, int firstColumn, int
   return area;
 }
 
+// The east end of the Rail Bridge, which the Ostrelian mountain battalion can
+// reach on the first turn: taking it makes Kaledia surrender while Westmark
+// fights on. Varnia gives up only when the Allies hold its three
+// strongholds west of the river together.
+void setSurrenderRules() {
+  constexpr uint8_t kWillSurrender = 1;
+  constexpr uint8_t kAllHeldSurrender = 2;
+  auto& objectives = gameDatabase().objectives;
+  objectives[kKaledianPost].capturedCountry = kKaledia + 1;
+  objectives[kKaledianPost].capturedAction = kWillSurrender;
+  for (const DemoObjective stronghold : {kBrenndorf, kKessel, kHill312}) {
+    objectives[stronghold].capturedCountry = kVarnia + 1;
+    objectives[stronghold].capturedAction = kAllHeldSurrender;
+  }
+}
+
 }  // namespace
 
 SupplySourceRecord makeDemoRailhead(const char* name, uint8_t side, uint8_t column, uint8_t row) {
@@ -262,6 +278,7 @@ void buildDemoObjectives() {
   ObjectiveRecord& kessel = gameDatabase().objectives[kKessel];
   kessel.aaDefenseSide = kSideAxis;
   kessel.aaRange = 2;
+  setSurrenderRules();
 }
 
 void buildDemoSupplySources() {

@@ -40,6 +40,7 @@ enum DemoObjective : int16_t {
   kMuhlbach,
   kHill312,
   kRidge240,
+  kKaledianPost,
 };
 
 inline constexpr uint8_t kArrivalFixedInStrongPoint = 1;

@@ -1,0 +1,389 @@
+// A whole hot-seat game of the cut scenario "Bridgehead" played through the
+// program's window: each side moves and ends its turns from the end-turn
+// button, answering the end-of-turn prompt when it asks; the Kaledian drop
+// zone is placed by hand on its turn and its airborne units land; the Axis
+// takes the Kaledian Post, and at its next turn the capture panel names
+// Kaledia's surrender, which done carries out; after the last turn the end of
+// the game is asked for.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/game_database.h"
+#include "demo_play_steps.h"
+#include "demo_play_support.h"
+#include "game/panels/phase_panel_state.h"
+#include "game/screen/main_screen.h"
+#include "game/view/map_viewport.h"
+#include "kit/demo_battle/demo_battle.h"
+#include "rules/map/country_sides.h"
+#include "rules/map/move_animation.h"
+#include "rules/map/route_arrows.h"
+#include "rules/map/selected_stack.h"
+#include "shell/prompt.h"
+#include "shell/prompt_layout.h"
+#include "shell/screen_switching.h"
+#include "shell/start_up.h"
+
+namespace vostrel {
+namespace {
+
+using test::cellOf;
+using test::clickAt;
+using test::fault;
+using test::Hex;
+using test::hexCentre;
+using test::injectButton;
+using test::pointTo;
+using test::reach;
+using test::ScreenPoint;
+using test::settled;
+using test::stillWaiting;
+using test::unitsIn;
+using test::waitForTheMainScreen;
+using test::wellInsideTheWindow;
+
+// The 1024 x 768 layout's end-turn button, and the done button of the
+// drop-zone and capture panels.
+constexpr ScreenPoint kEndTurnButton{1001, 41};
+constexpr ScreenPoint kPhasePanelDone{769, 589};
+constexpr ScreenPoint kRestingPlace{1000, 700};
+constexpr int16_t kEndOfGameScreen = 123;
+
+// The Ostrelian mountain battalion that takes the Kaledian Post, whose
+// capture makes Kaledia surrender; it goes once the Kaledian brigade has
+// dropped, so that the drop has units to land.
+constexpr int16_t kMountainBattalion = 15;
+constexpr const char* kKaledianPost = "Kaledian Post";
+constexpr int16_t kCaptureTurn = 5;
+constexpr int16_t kKaledia = 3;
+constexpr int16_t kDropTurn = 4;
+
+enum class Step {
+  awaitTurn,
+  awaitSelection,
+  awaitDeselection,
+  awaitRoute,
+  awaitMoveEnd,
+  awaitPromptOrHandOff,
+  awaitHandOff,
+  awaitZonePlaced,
+  awaitZonePanelClosed,
+  awaitCapturePanelClosed,
+  settle,
+};
+
+struct GameRecord {
+  Step step = Step::awaitTurn;
+  int16_t side = 0;
+  int16_t turn = 0;
+  int16_t mover = -1;
+  Hex target;
+  int turnsEnded = 0;
+  int promptsAnswered = 0;
+  std::vector<int16_t> sidesMoved;
+  int16_t zonePlacedTurn = -1;
+  int kalediansBeforeTheDrop = 0;
+  int unitsLanded = 0;
+  bool captureShown = false;
+  bool kaledianPostTaken = false;
+  bool kalediaSurrendered = false;
+  bool westmarkStanding = false;
+  bool endOfGameAsked = false;
+  int16_t lastTurnPlayed = 0;
+};
+
+GameRecord& game() {
+  static GameRecord record;
+  return record;
+}
+
+bool moveOn(Step next, const char* milestone) {
+  game().step = next;
+  return reach(milestone);
+}
+
+UnitRecord& unitAt(int16_t index) { return gameDatabase().units[static_cast<size_t>(index)]; }
+
+int kalediansOnTheMap() {
+  int onMap = 0;
+  for (const UnitRecord& unit : gameDatabase().units) onMap += unit.country == kKaledia && unit.onMap != 0 ? 1 : 0;
+  return onMap;
+}
+
+std::optional<Hex> objectiveHex(const std::string& name) {
+  for (const ObjectiveRecord& objective : gameDatabase().objectives) {
+    if (objective.name == name) return Hex{objective.column, objective.row};
+  }
+  return std::nullopt;
+}
+
+bool isAt(const UnitRecord& unit, Hex hex) { return unit.onMap != 0 && unit.column == hex.column && unit.row == hex.row; }
+
+// The next unit after the last one tried of the side to move standing alone
+// in the window, clicked to select it.
+bool chooseOneHexMove() {
+  const std::vector<UnitRecord>& units = gameDatabase().units;
+  for (auto index = static_cast<size_t>(game().mover + 1); index < units.size(); ++index) {
+    const UnitRecord& unit = units[index];
+    const Hex start{unit.column, unit.row};
+    const HexCell* cell = cellOf(start);
+    if (unit.onMap == 0 || unit.side != gameState().sideToMove || static_cast<int16_t>(index) == kMountainBattalion ||
+        cell == nullptr || unitsIn(*cell) != 1 || !wellInsideTheWindow(start, 2)) {
+      continue;
+    }
+    game().mover = static_cast<int16_t>(index);
+    clickAt(hexCentre(start));
+    return true;
+  }
+  return false;
+}
+
+std::optional<Hex> enterableNeighbour(Hex start) {
+  for (int direction = 0; direction < 6; ++direction) {
+    Hex next = start;
+    stepHex(next.column, next.row, direction, 1, ScenarioRect{});
+    const HexCell* cell = cellOf(next);
+    if (cell == nullptr || unitsIn(*cell) != 0 || !wellInsideTheWindow(next, 1) ||
+        !canSelectionEnterHex(next.column, next.row).allowed) {
+      continue;
+    }
+    return next;
+  }
+  return std::nullopt;
+}
+
+bool endTheTurn() {
+  pointTo(kRestingPlace);
+  clickAt(kEndTurnButton);
+  return moveOn(Step::awaitPromptOrHandOff, "end turn pressed");
+}
+
+// The side's own move of the turn: one unit one hex on each side's first
+// turn, the mountain battalion onto the Kaledian Post on its turn.
+bool startTheTurnsMove() {
+  GameRecord& record = game();
+  if (record.side == kSideAxis && record.turn == kCaptureTurn) {
+    record.mover = kMountainBattalion;
+    const UnitRecord& battalion = unitAt(kMountainBattalion);
+    if (battalion.onMap == 0) return fault("the mountain battalion is not on the map");
+    const std::optional<Hex> post = objectiveHex(kKaledianPost);
+    if (!post) return fault("the scenario has no Kaledian Post");
+    record.target = *post;
+    clickAt(hexCentre({battalion.column, battalion.row}));
+    return moveOn(Step::awaitSelection, "mountain battalion clicked");
+  }
+  if (record.turn != 1) return endTheTurn();
+  record.mover = -1;
+  if (!chooseOneHexMove()) return fault("no unit of the side to move stands alone in the window");
+  record.target = {-1, -1};
+  return moveOn(Step::awaitSelection, "unit clicked");
+}
+
+// The drop-zone panel, open before the turn's main screen: a valid hex in
+// the window takes the zone.
+bool placeTheDropZone() {
+  GameRecord& record = game();
+  if (!settled()) return true;
+  for (int16_t column = 0; column < activeScenario().mapColumns; ++column) {
+    for (int16_t row = 0; row < activeScenario().mapRows; ++row) {
+      const HexCell* cell = cellOf({column, row});
+      if (cell == nullptr || hexField(*cell, kValidTargetMark) == 0 || !wellInsideTheWindow({column, row}, 1)) {
+        continue;
+      }
+      record.target = {column, row};
+      record.kalediansBeforeTheDrop = kalediansOnTheMap();
+      clickAt(hexCentre(record.target));
+      return moveOn(Step::awaitZonePlaced, "drop hex pressed");
+    }
+  }
+  return fault("no valid drop hex in the window");
+}
+
+// The capture panel, open before the turn's main screen: done carries the
+// surrender out.
+bool confirmTheCapture() {
+  if (!settled()) return true;
+  game().captureShown = true;
+  pointTo(kRestingPlace);
+  clickAt(kPhasePanelDone);
+  return moveOn(Step::awaitCapturePanelClosed, "capture done pressed");
+}
+
+bool awaitTurn() {
+  GameRecord& record = game();
+  if (isDropZonePanelOpen() != 0) return placeTheDropZone();
+  if (isCapturePanelOpen() != 0) return confirmTheCapture();
+  if (const std::optional<bool> waiting = waitForTheMainScreen()) {
+    return *waiting || fault("the turn of side " + std::to_string(gameState().sideToMove) + " never opened");
+  }
+  if (isPromptOpen()) return fault("a prompt is open at the start of a turn");
+  record.side = gameState().sideToMove;
+  record.turn = gameState().turn;
+  record.lastTurnPlayed = record.turn;
+  return startTheTurnsMove();
+}
+
+bool awaitSelection() {
+  GameRecord& record = game();
+  const UnitRecord& mover = unitAt(record.mover);
+  const StackMoveRecord& stack = selectedStack();
+  if (selectedUnitCount() == 0 || stack.startCol != mover.column || stack.startRow != mover.row) {
+    return stillWaiting() || fault("the click did not select the mover");
+  }
+  if (record.target.column < 0) {
+    const std::optional<Hex> next = enterableNeighbour({mover.column, mover.row});
+    if (!next) {
+      // A click on the selected stack's own hex lets it go; the next unit is tried.
+      clickAt(hexCentre({mover.column, mover.row}));
+      return moveOn(Step::awaitDeselection, "unit cannot move");
+    }
+    record.target = *next;
+  }
+  pointTo(hexCentre(record.target));
+  injectButton(hexCentre(record.target), true);
+  return moveOn(Step::awaitRoute, "target pressed");
+}
+
+bool awaitDeselection() {
+  if (selectedUnitCount() != 0) return stillWaiting() || fault("the second click did not let the unit go");
+  if (!chooseOneHexMove()) return fault("no unit of the side to move can go one hex");
+  return moveOn(Step::awaitSelection, "unit clicked");
+}
+
+bool awaitRoute() {
+  const GameRecord& record = game();
+  const StackMoveRecord& stack = selectedStack();
+  if (stack.targetCol != record.target.column || stack.targetRow != record.target.row) {
+    return stillWaiting() || fault("the press did not make the hex the target");
+  }
+  injectButton(hexCentre(record.target), false);
+  return moveOn(Step::awaitMoveEnd, "move ordered");
+}
+
+bool awaitMoveEnd() {
+  GameRecord& record = game();
+  if (isMoveAnimationRunning() != 0 || !isAt(unitAt(record.mover), record.target)) {
+    return stillWaiting() || fault("the mover did not reach its target");
+  }
+  if (!settled()) return true;
+  record.sidesMoved.push_back(record.side);
+  if (record.mover == kMountainBattalion) record.kaledianPostTaken = true;
+  return endTheTurn();
+}
+
+// The end-of-turn prompt's "Yes" when something is left undone, else the
+// turn passes at once.
+bool awaitPromptOrHandOff() {
+  GameRecord& record = game();
+  if (isPromptOpen()) {
+    if (promptState().kind != kPromptEndTurn) return fault("another prompt than the end of turn's opened");
+    const PromptPoint yes = promptButtonOffset(0);
+    clickAt({promptState().x + yes.x + kPromptButtonWidth / 2, promptState().y + yes.y + kPromptButtonHeight / 2});
+    ++record.promptsAnswered;
+    return moveOn(Step::awaitHandOff, "end of turn confirmed");
+  }
+  if (gameState().sideToMove != record.side || game().endOfGameAsked) return moveOn(Step::awaitHandOff, "turn ended");
+  return stillWaiting() || fault("the end-turn button ended nothing");
+}
+
+// After the hand-off: the next side's turn, or the end of the game.
+bool awaitHandOff() {
+  GameRecord& record = game();
+  if (record.endOfGameAsked) return moveOn(Step::settle, "end of game asked");
+  if (gameState().sideToMove == record.side && gameState().turn == record.turn) {
+    return stillWaiting() || fault("the turn was not handed over");
+  }
+  if (isPromptOpen()) return fault("a prompt stayed open after the hand-off");
+  ++record.turnsEnded;
+  return moveOn(Step::awaitTurn, "turn handed over");
+}
+
+const SupplySourceRecord* kaledianDropZone() {
+  for (const SupplySourceRecord& source : gameDatabase().supplySources) {
+    if (source.kind == kSupplyKindDropZone) return &source;
+  }
+  return nullptr;
+}
+
+bool awaitZonePlaced() {
+  GameRecord& record = game();
+  const SupplySourceRecord* zone = kaledianDropZone();
+  if (zone == nullptr || zone->activated == 0 || zone->dropColumn != record.target.column ||
+      zone->dropRow != record.target.row) {
+    return stillWaiting() || fault("the press did not place the drop zone");
+  }
+  record.zonePlacedTurn = gameState().turn;
+  pointTo(kRestingPlace);
+  clickAt(kPhasePanelDone);
+  return moveOn(Step::awaitZonePanelClosed, "drop zone done pressed");
+}
+
+bool awaitZonePanelClosed() {
+  GameRecord& record = game();
+  if (isDropZonePanelOpen() != 0) return stillWaiting() || fault("done did not close the drop-zone panel");
+  record.unitsLanded = kalediansOnTheMap() - record.kalediansBeforeTheDrop;
+  return moveOn(Step::awaitTurn, "drop zone panel closed");
+}
+
+bool awaitCapturePanelClosed() {
+  GameRecord& record = game();
+  if (isCapturePanelOpen() != 0) return stillWaiting() || fault("done did not close the capture panel");
+  const CountryRecord* kaledia = countryRecord(kKaledia);
+  const CountryRecord* westmark = countryRecord(kKaledia - 1);
+  record.kalediaSurrendered = kaledia != nullptr && kaledia->countrySurrendered != 0;
+  record.westmarkStanding = westmark != nullptr && westmark->countrySurrendered == 0;
+  return moveOn(Step::awaitTurn, "capture panel closed");
+}
+
+bool playTheGame() {
+  switch (game().step) {
+    case Step::awaitTurn: return awaitTurn();
+    case Step::awaitSelection: return awaitSelection();
+    case Step::awaitDeselection: return awaitDeselection();
+    case Step::awaitRoute: return awaitRoute();
+    case Step::awaitMoveEnd: return awaitMoveEnd();
+    case Step::awaitPromptOrHandOff: return awaitPromptOrHandOff();
+    case Step::awaitHandOff: return awaitHandOff();
+    case Step::awaitZonePlaced: return awaitZonePlaced();
+    case Step::awaitZonePanelClosed: return awaitZonePanelClosed();
+    case Step::awaitCapturePanelClosed: return awaitCapturePanelClosed();
+    case Step::settle: return !settled();
+  }
+  return false;
+}
+
+void startTheGame() {
+  game() = GameRecord{};
+  // The end of the game's screen is not written yet: the request is what is looked for.
+  setScreenOpener(kEndOfGameScreen, [](int16_t) { game().endOfGameAsked = true; });
+  test::startDemoPlay(playTheGame, 0, play_demo::DemoScenario::bridgehead);
+}
+
+class HotSeatGamePlayTest : public test::DemoPlayTest {
+protected:
+  ~HotSeatGamePlayTest() override { setScreenOpener(kEndOfGameScreen, nullptr); }
+};
+
+TEST_F(HotSeatGamePlayTest, BridgeheadIsPlayedToItsEndByThePointer) {
+  EXPECT_EQ(winMain("", "", startTheGame), 0);
+  test::expectPlayReached("end of game asked");
+  const GameRecord& played = game();
+  // Both sides of every turn of the scenario.
+  EXPECT_EQ(played.turnsEnded, 2 * kit::kDemoCutTurnCount - 1);
+  EXPECT_EQ(played.lastTurnPlayed, kit::kDemoCutTurnCount);
+  EXPECT_EQ(played.sidesMoved, (std::vector<int16_t>{kSideAxis, kSideAllied, kSideAxis}));
+  EXPECT_EQ(played.zonePlacedTurn, kDropTurn);
+  EXPECT_GT(played.unitsLanded, 0);
+  EXPECT_TRUE(played.kaledianPostTaken);
+  EXPECT_TRUE(played.captureShown);
+  EXPECT_TRUE(played.kalediaSurrendered);
+  EXPECT_TRUE(played.westmarkStanding);
+}
+
+}  // namespace
+}  // namespace vostrel

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "play_demo/demo_command_line.h"
+
+namespace vostrel::play_demo {
+namespace {
+
+TEST(DemoCommandLine, TheFolderComesWithTheSideTheComputerPlays) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    uint8_t computerSide;
+  } cases[] = {
+      {"people play both sides", {"build/game"}, 0},
+      {"the computer plays the Axis", {"--computer", "axis", "build/game"}, 1},
+      {"the computer plays the Allies, option last", {"build/game", "--computer", "allied"}, 2},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::optional<DemoCommandLine> line = parseDemoCommandLine(test.arguments);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->gameFolder, "build/game");
+    EXPECT_EQ(line->computerSide, test.computerSide);
+  }
+}
+
+TEST(DemoCommandLine, ArgumentsOutsideTheUsageAreRefused) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {"no folder", {}},
+      {"an empty folder", {""}},
+      {"two folders", {"one", "two"}},
+      {"an unknown side", {"--computer", "soviet", "build/game"}},
+      {"a side in capitals", {"--computer", "Axis", "build/game"}},
+      {"no side after the option", {"build/game", "--computer"}},
+      {"the option without a folder", {"--computer", "axis"}},
+      {"the option twice", {"--computer", "axis", "--computer", "allied", "build/game"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_FALSE(parseDemoCommandLine(test.arguments).has_value());
+  }
+}
+
+}  // namespace
+}  // namespace vostrel::play_demo

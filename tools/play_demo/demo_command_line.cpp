@@ -1,0 +1,41 @@
+#include "play_demo/demo_command_line.h"
+
+#include "data/records/record_constants.h"
+
+namespace vostrel::play_demo {
+
+namespace {
+
+constexpr const char* kComputerOption = "--computer";
+
+std::optional<uint8_t> sideNamed(const std::string& name) {
+  if (name == "axis") return kSideAxis;
+  if (name == "allied") return kSideAllied;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DemoCommandLine> parseDemoCommandLine(const std::vector<std::string>& arguments) {
+  DemoCommandLine line;
+  bool folderGiven = false;
+  bool sideGiven = false;
+  for (size_t index = 0; index < arguments.size(); ++index) {
+    const std::string& argument = arguments[index];
+    if (argument == kComputerOption) {
+      if (sideGiven || index + 1 == arguments.size()) return std::nullopt;
+      const std::optional<uint8_t> side = sideNamed(arguments[++index]);
+      if (!side) return std::nullopt;
+      line.computerSide = *side;
+      sideGiven = true;
+    } else {
+      if (folderGiven || argument.empty()) return std::nullopt;
+      line.gameFolder = argument;
+      folderGiven = true;
+    }
+  }
+  if (!folderGiven) return std::nullopt;
+  return line;
+}
+
+}  // namespace vostrel::play_demo
