@@ -19,8 +19,6 @@ constexpr int16_t kFastAnimationForComputer = 3;
 // The top bar and the side panels are shown afresh for the computer's turn.
 constexpr int32_t kTurnStartPanels[] = {6, 2, 3, 4};
 
-bool areBothSidesComputerPlayed() { return !isSidePlayedByPerson(kSideAxis) && !isSidePlayedByPerson(kSideAllied); }
-
 }  // namespace
 
 void AbsentComputerOpponent::startComputerTurn() {

@@ -4,6 +4,7 @@
 #include "game/battle/battle_panel_controls.h"
 #include "game/battle/battle_setup_state.h"
 #include "game/counters/counter_sheets.h"
+#include "game/screen/game_pictures.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_places.h"
 #include "gfx/system/ready_graphics.h"
@@ -21,7 +22,6 @@ namespace vostrel {
 namespace {
 
 constexpr const char* kButtonsPictureEntry = "ButtonsCombat.bmp";
-constexpr const char* kButtonsPictureArchive = "GamePicts.qvr";
 constexpr int16_t kMainScreen = 106;
 
 // The panel's background in the battle parts picture, laid in the bottom
@@ -31,13 +31,6 @@ constexpr int32_t kBackgroundY = 477;
 constexpr int32_t kBackgroundWidth = 592;
 constexpr int32_t kBackgroundHeight = 142;
 constexpr int32_t kBackgroundDrop = 71;
-
-bool loadButtonsPicture() {
-  GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics == nullptr) return false;
-  graphics->qvgsSetPictureSource(kMainButtonsPicture, kButtonsPictureEntry, kButtonsPictureArchive);
-  return graphics->qvgsEnsurePicture(kMainButtonsPicture);
-}
 
 bool isSlotButton(int16_t id) {
   return id >= kFirstBattleSlotButton && id < kFirstBattleSlotButton + kBattleSlotButtonCount;
@@ -97,7 +90,7 @@ void openBattlePanel() {
   ControlRecord* table = battlePanelControls();
   initControlLayout(table, battlePanelLayout2());
   selectControlLayout(table);
-  if (!loadButtonsPicture()) return;
+  if (!loadGamePicture(kMainButtonsPicture, kButtonsPictureEntry)) return;
   state.slotStates.fill(kControlStateHidden);
   resetControlStates();
   // The map, the overview and the right column stay as they are.

@@ -8,6 +8,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
+#include "rules/computer_opponent_services.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/move_cost_grid.h"
 #include "ui/editor_screen_services.h"
@@ -108,6 +109,12 @@ void drawHexValueOverlay(int16_t column, int16_t row, int32_t picture, int32_t x
     default:  // kind 7 shows nothing
       break;
   }
+}
+
+void switchOffValueOverlay() {
+  if (getDisplayOption(SWITCH_VALUE_OVERLAY) == 0) return;
+  setDisplayOption(SWITCH_VALUE_OVERLAY, 0);
+  computerOpponent().clearAiAttackMarks();
 }
 
 }  // namespace vostrel

@@ -9,6 +9,10 @@ namespace vostrel {
 // (x, y) of `picture` while the switch is on.
 void drawHexValueOverlay(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y);
 
+// Takes a shown value layer off the map, with the computer's attack marks
+// that it shows: when a turn ends and when the opponent's turn is replayed.
+void switchOffValueOverlay();
+
 // The scenario editor's map layers on one hex, each while its display word is on.
 void drawEditorHexMarks(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y);
 

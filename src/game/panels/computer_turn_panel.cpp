@@ -88,7 +88,7 @@ void openComputerTurnPanel() {
   refreshMapState(false, false);
   // It comes back at the first state poll, once the screen stands.
   setTableControlState(controls, kRunButton, kControlStateHidden);
-  panel.bothSidesComputerPlayed = !isSidePlayedByPerson(kSideAxis) && !isSidePlayedByPerson(kSideAllied);
+  panel.bothSidesComputerPlayed = areBothSidesComputerPlayed();
   openRunPanelScreen(controls, largeLayout, drawComputerTurnPanel, computerTurnPanelEvent, computerTurnControlState);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/counters/sheet_drawing.h"
 #include "game/overview/overview_map.h"
+#include "game/screen/game_pictures.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
@@ -10,7 +11,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr const char* kPictureArchive = "GamePicts.qvr";
 constexpr const char* kButtonsPictureEntry = "ButtonsDropZone.bmp";
 constexpr const char* kZoneMarkerEntry = "dropZone.bmp";
 constexpr int32_t kButtonsPicture = 13;
@@ -37,11 +37,6 @@ constexpr int32_t kLowerRowY = 117;
 constexpr SheetPoint kRowOutline{0, 294};
 constexpr int32_t kRowOutlineWidth = 329;
 
-bool loadPicture(GraphicsSystem& graphics, int32_t picture, const char* entry) {
-  graphics.qvgsSetPictureSource(picture, entry, kPictureArchive);
-  return graphics.qvgsEnsurePicture(picture);
-}
-
 }  // namespace
 
 PhaseCaptionBox phaseCaptionBox() {
@@ -49,10 +44,7 @@ PhaseCaptionBox phaseCaptionBox() {
 }
 
 bool loadPhasePanelPictures() {
-  GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics == nullptr) return false;
-  return loadPicture(*graphics, kButtonsPicture, kButtonsPictureEntry) &&
-         loadPicture(*graphics, kZoneMarkerPicture, kZoneMarkerEntry);
+  return loadGamePicture(kButtonsPicture, kButtonsPictureEntry) && loadGamePicture(kZoneMarkerPicture, kZoneMarkerEntry);
 }
 
 void resetPlacementCursorFrames() {

@@ -2,9 +2,8 @@
 
 #include <iterator>
 
+#include "game/hexes/hex_value_overlay.h"
 #include "game/panels/run_panel_screen.h"
-#include "rules/computer_opponent_services.h"
-#include "rules/map/display_switches.h"
 #include "rules/orders/replay.h"
 #include "rules/orders/replay_state.h"
 #include "ui/screen/screen_dispatch.h"
@@ -58,10 +57,7 @@ void openReplayPanel() { openRunPanelScreen(controls, largeLayout, nullptr, repl
 bool isReplayPanelCurrent() { return isCurrentScreen(controls); }
 
 void replayOpponentTurn() {
-  if (getDisplayOption(SWITCH_VALUE_OVERLAY) != 0) {
-    setDisplayOption(SWITCH_VALUE_OVERLAY, 0);
-    computerOpponent().clearAiAttackMarks();
-  }
+  switchOffValueOverlay();
   startReplay();
 }
 

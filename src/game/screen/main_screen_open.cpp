@@ -6,6 +6,7 @@
 #include "game/overview/overview_map.h"
 #include "game/panels/command_bar.h"
 #include "game/pointer/map_pointer.h"
+#include "game/screen/game_pictures.h"
 #include "game/screen/main_screen_button_rules.h"
 #include "game/screen/main_screen_controls.h"
 #include "game/screen/main_screen_ids.h"
@@ -29,20 +30,12 @@ namespace {
 
 constexpr int16_t kGameMusic = 1;
 constexpr const char* kButtonsPictureEntry = "ButtonsMain.bmp";
-constexpr const char* kButtonsPictureArchive = "GamePicts.qvr";
 
 int countSideCountries() {
   const int16_t side = gameState().sideToMove;
   const auto& countries = gameDatabase().countries;
   return static_cast<int>(std::count_if(countries.begin(), countries.end(),
                                         [side](const CountryRecord& country) { return country.side == side; }));
-}
-
-bool loadButtonsPicture() {
-  GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics == nullptr) return false;
-  graphics->qvgsSetPictureSource(kMainButtonsPicture, kButtonsPictureEntry, kButtonsPictureArchive);
-  return graphics->qvgsEnsurePicture(kMainButtonsPicture);
 }
 
 // A secure e-mail game opened past its last turn is only watched.
@@ -106,7 +99,7 @@ void openMainScreen() {
   initControlLayout(table, mainScreenLargeLayout());
   selectControlLayout(table);
   resetCommandButtons();
-  if (!loadButtonsPicture()) return;
+  if (!loadGamePicture(kMainButtonsPicture, kButtonsPictureEntry)) return;
   refreshSideDisplay(1);
   if (isTurnRecording() == 0 && (isPlayedByEmail() || isPlayedHotSeat())) beginTurnRecording();
 

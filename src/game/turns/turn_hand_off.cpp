@@ -1,11 +1,10 @@
 #include "game/turns/turn_hand_off.h"
 
 #include "game/hexes/hex_contents_state.h"
+#include "game/hexes/hex_value_overlay.h"
 #include "game/panels/redraw_requests.h"
 #include "game/turns/unit_exits.h"
-#include "rules/computer_opponent_services.h"
 #include "rules/front_end_services.h"
-#include "rules/map/display_switches.h"
 #include "rules/map/selected_stack.h"
 #include "rules/map/stack_selection.h"
 #include "rules/saved_game_services.h"
@@ -17,18 +16,12 @@ namespace {
 
 constexpr int16_t kNoFormation = -1;
 
-// The overlay's attack marks belong to the side whose turn ends.
-void switchOffMapOverlay() {
-  if (getDisplayOption(SWITCH_VALUE_OVERLAY) == 0) return;
-  setDisplayOption(SWITCH_VALUE_OVERLAY, 0);
-  computerOpponent().clearAiAttackMarks();
-}
-
 }  // namespace
 
 void handOffTurn() {
   savedGames().saveGameAs(kHandOverSaveName, kSaveKindTemp, true);
-  switchOffMapOverlay();
+  // The overlay's attack marks belong to the side whose turn ends.
+  switchOffValueOverlay();
   frontEnd().setTurnStartHandover(0);
   frontEnd().markTurnFlowHandover();
   selectFormation(kNoFormation);

@@ -18,6 +18,8 @@ bool isSidePlayedByPerson(int side) {
   return (side == kSideAxis || side == kSideAllied) && sideOption(side, kOptionComputerLevel) == 0;
 }
 
+bool areBothSidesComputerPlayed() { return !isSidePlayedByPerson(kSideAxis) && !isSidePlayedByPerson(kSideAllied); }
+
 int terrainHiddenBonus(int column, int row) {
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
   if (cell == nullptr) return 0;

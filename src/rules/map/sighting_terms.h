@@ -22,6 +22,8 @@ int16_t sideOption(int side, int word);
 
 // Whether a person (no computer level) plays side 1 or 2.
 bool isSidePlayedByPerson(int side);
+// Whether the computer plays both sides: it then watches itself.
+bool areBothSidesComputerPlayed();
 
 // How many hexes the terrain of the hex adds to spotting distances there; 0 off the map.
 int terrainHiddenBonus(int column, int row);

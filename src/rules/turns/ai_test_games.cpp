@@ -11,6 +11,7 @@
 #include "platform/host_path.h"
 #include "rules/saved_game_services.h"
 #include "rules/screen_services.h"
+#include "rules/turns/game_finish.h"
 #include "rules/turns/scenario_start.h"
 #include "rules/victory/score.h"
 #include "rules/victory/score_text.h"
@@ -103,10 +104,7 @@ void writeContestedObjectives(platform::File& file) {
 // The result save is for looking at the final position: both sides are
 // then a person's and every unit shows.
 void saveFinalPosition(int number) {
-  GameState& state = gameState();
-  state.sideOptions[1][kOptionComputerLevel] = 0;
-  state.sideOptions[2][kOptionComputerLevel] = 0;
-  state.allVisible = 1;
+  markGameFinished();
   savedGames().saveGameAs(resultSaveName(number), kSaveKindPlayer, true);
 }
 

@@ -1,10 +1,9 @@
-#include "game/turns/game_finish.h"
-
 #include <gtest/gtest.h>
 
 #include "data/game_database.h"
 #include "game/screen/play_mode.h"
 #include "game/turns/unplaced_panel_items.h"
+#include "rules/turns/game_finish.h"
 #include "rules/map/sighting_terms.h"
 
 namespace vostrel::test {

@@ -1,4 +1,4 @@
-#include "game/turns/game_finish.h"
+#include "rules/turns/game_finish.h"
 
 #include "data/game_database.h"
 
