@@ -4,6 +4,7 @@
 #include "game/battle/battle_setup_panel.h"
 #include "game/counters/popup_item_pictures.h"
 #include "game/hexes/hex_contents.h"
+#include "game/info/unit_info_screen.h"
 #include "game/hexes/hex_contents_state.h"
 #include "game/hexes/hex_ground.h"
 #include "game/hexes/hex_overlays.h"
@@ -23,6 +24,7 @@
 #include "game/panels/placement_panel_view.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/replay_panel.h"
+#include "game/panels/unit_finder.h"
 #include "game/pointer/map_pointer.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
@@ -123,6 +125,15 @@ public:
   bool isDropZonePanelOpen() const override { return vostrel::isDropZonePanelOpen() != 0; }
   void openMainScreen() override { vostrel::openMainScreen(); }
   void handOffTurn() override { vostrel::handOffTurn(); }
+  void refreshOpenUnitFinder() override { refreshUnitFinderAfterUnitChange(); }
+  // The game loader closes it off the main screen, where nothing is drawn.
+  void closeUnitFinder() override {
+    if (isMainScreenCurrent()) {
+      openUnitFinder(0);
+    } else {
+      setUnitFinderOpen(0);
+    }
+  }
   void openComputerTurnPanel() override { vostrel::openComputerTurnPanel(); }
   void openReplayPanel() override { vostrel::openReplayPanel(); }
   int16_t collectSurrenderCaptures() override { return vostrel::collectSurrenderCaptures(); }
@@ -206,6 +217,7 @@ constexpr int16_t kLastLowerPlacementArea = 269;
 }  // namespace
 
 void installGameViews() {
+  installUnitInfoAreas();
   setCommandAreaHandler(kPlacementArea, kPlacementArea, clickPlacementPanel);
   setCommandAreaHandler(kFirstLowerPlacementArea, kLastLowerPlacementArea, clickPlacementPanel);
   static GameMapView view;

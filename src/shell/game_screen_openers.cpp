@@ -1,5 +1,6 @@
 #include "shell/game_screen_openers.h"
 
+#include "game/info/unit_info_screen.h"
 #include "game/screen/main_screen.h"
 #include "shell/screen_switching.h"
 
@@ -18,6 +19,7 @@ constexpr int16_t kBackToMapScreen = 102;
 
 void installGameScreenOpeners() {
   setScreenOpener(kMainScreenId, [](int16_t) { openMainScreen(); });
+  setScreenOpener(kUnitInfoScreenId, [](int16_t) { openUnitInfoScreen(); });
   // The turn-start screen with its briefing is not written yet: a person's
   // turn goes on to the map as that screen's "Continue With Turn" does.
   for (const int16_t screen : {kBetweenTurnsScreen, kTurnStartScreen}) {

@@ -113,6 +113,32 @@ std::vector<Cell> battlePartsCells() {
   return cells;
 }
 
+// The unit report's ability grid, 27 x 27: blank, extra range, delay
+// detachment, support action, bridge engineer, trucks, trains, ships, dig in,
+// mechanised and infantry replacements, hedgehog, lives, armour.
+const std::vector<Cell>& unitReportAbilityCells() {
+  static const std::vector<Cell> cells{
+      {165, 778, 27, 27, Fill::full}, {193, 778, 27, 27, Fill::full}, {221, 778, 27, 27, Fill::full},
+      {277, 778, 27, 27, Fill::full}, {137, 806, 27, 27, Fill::full}, {193, 806, 27, 27, Fill::full},
+      {221, 806, 27, 27, Fill::full}, {249, 806, 27, 27, Fill::full}, {81, 834, 27, 27, Fill::full},
+      {109, 834, 27, 27, Fill::full}, {137, 834, 27, 27, Fill::full}, {165, 834, 27, 27, Fill::full},
+      {221, 834, 27, 27, Fill::full}, {277, 834, 27, 27, Fill::full}};
+  return cells;
+}
+
+// The unit report's step and section rows, its point cells and its grid.
+std::vector<Cell> unitReportCells() {
+  std::vector<Cell> cells{{1, 631, 160, 28, Fill::full},   {1, 689, 160, 28, Fill::full},
+                          {162, 631, 146, 27, Fill::full}, {162, 660, 146, 27, Fill::full},
+                          {162, 689, 146, 27, Fill::full}, {309, 631, 160, 28, Fill::full},
+                          {309, 660, 160, 28, Fill::full}, {309, 718, 160, 28, Fill::full},
+                          {1, 776, 160, 28, Fill::full},   {309, 776, 160, 28, Fill::some},
+                          {162, 747, 46, 28, Fill::full},  {218, 747, 46, 28, Fill::full},
+                          {274, 747, 17, 15, Fill::some}};
+  cells.insert(cells.end(), unitReportAbilityCells().begin(), unitReportAbilityCells().end());
+  return cells;
+}
+
 std::vector<Cell> panelPartsCells() {
   std::vector<Cell> cells{{205, 34, 9, 9, Fill::none},     {205, 364, 105, 40, Fill::full},
                           {205, 441, 203, 35, Fill::full},  {205, 146, 32, 28, Fill::full},
@@ -176,6 +202,8 @@ std::vector<Cell> panelPartsCells() {
   for (const int y : {649, 666, 683, 700, 683 + 34, 700 + 34}) cells.push_back({472, y, 36, 16, Fill::full});
   for (int k = 0; k <= 5; ++k) cells.push_back({531, 441 + 27 * k, 23, 26, Fill::full});
   cells.push_back({361, 566, 26, 23, Fill::full});
+  const std::vector<Cell> report = unitReportCells();
+  cells.insert(cells.end(), report.begin(), report.end());
   return cells;
 }
 
@@ -185,6 +213,23 @@ TEST(BattleSheets, EveryNamedCellOfTheBattlePartsIsDrawnInsideThePictureApartFro
 
 TEST(BattleSheets, EveryNamedCellOfThePanelPartsIsDrawnInsideThePictureApartFromTheOthers) {
   expectCellsHold(art::drawPanelPartsPicture(), panelPartsCells(), "picture 48");
+}
+
+// Each ability of the unit report, the blank among them, and each kind of
+// step and section row has a look of its own.
+TEST(BattleSheets, TheUnitReportsCellsCanBeToldApart) {
+  const BmpImage picture = art::drawPanelPartsPicture();
+  std::set<std::vector<uint32_t>> abilities;
+  for (const Cell& cell : unitReportAbilityCells()) abilities.insert(pixelsOf(picture, cell));
+  EXPECT_EQ(abilities.size(), unitReportAbilityCells().size());
+  std::set<std::vector<uint32_t>> rows;
+  for (const int y : {631, 689}) rows.insert(pixelsOf(picture, {1, y, 160, 28, Fill::full}));
+  for (const int y : {631, 660, 718, 776}) rows.insert(pixelsOf(picture, {309, y, 160, 28, Fill::full}));
+  rows.insert(pixelsOf(picture, {1, 776, 160, 28, Fill::full}));
+  EXPECT_EQ(rows.size(), 7u);
+  std::set<std::vector<uint32_t>> defenceHalves;
+  for (const int y : {631, 660, 689}) defenceHalves.insert(pixelsOf(picture, {162, y, 146, 27, Fill::full}));
+  EXPECT_EQ(defenceHalves.size(), 3u);
 }
 
 TEST(BattleSheets, CounterWorkHoldsTheHexViewOverlayLinkIconsPipsAndTopBarStripsBesideItsWorkAreas) {

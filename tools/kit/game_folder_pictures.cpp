@@ -13,6 +13,7 @@
 #include "kit/art/buttons_combat_art.h"
 #include "kit/art/buttons_drop_zone_art.h"
 #include "kit/art/buttons_main_art.h"
+#include "kit/art/buttons_util_art.h"
 #include "kit/art/counter_work_art.h"
 #include "kit/art/cursor_art.h"
 #include "kit/art/feature_sheet_art.h"
@@ -171,6 +172,8 @@ void addMapSheets(PictureSet& set) {
   set.addEntry(kGamePicts, "ButtonsCombat.bmp", art::drawButtonsCombatPicture());
   // The drop-zone and capture panels point picture 13 at theirs while open.
   set.addEntry(kGamePicts, "ButtonsDropZone.bmp", art::drawButtonsDropZonePicture());
+  // The unit information screen points picture 13 at its own.
+  set.addEntry(kGamePicts, "ButtonsUtil.bmp", art::drawButtonsUtilPicture());
 }
 
 void addBlankSlots(PictureSet& set) {

@@ -8,6 +8,7 @@
 #include "game/panels/hex_stack_panel.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
+#include "game/panels/unit_finder.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/battles/battle_attackers.h"
 #include "rules/battles/battle_commit.h"
@@ -64,6 +65,7 @@ void conductCombat(int16_t shownColumn, int16_t shownRow) {
   dropUndoSnapshot();
   soundServices().playBattleSound();
   resolveBattle(0);
+  refreshUnitFinderAfterOrder();
   showBattleAttackersInHex(shownColumn, shownRow);
 }
 

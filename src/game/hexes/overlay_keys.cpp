@@ -5,6 +5,7 @@
 #include "game/hexes/overlay_hexes.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
+#include "game/panels/unit_finder.h"
 #include "game/screen/main_screen.h"
 #include "rules/map/move_animation.h"
 #include "rules/map/selected_stack.h"
@@ -32,7 +33,9 @@ constexpr std::array<int16_t, 8> kOverlayOfKey = {
 
 // An undo in the middle of a move would take back the order still being walked.
 void undoUnlessMoving() {
-  if (isMoveAnimationRunning() == 0 && isUndoAvailable() != 0) undoLastOrder();
+  if (isMoveAnimationRunning() != 0 || isUndoAvailable() == 0) return;
+  undoLastOrder();
+  refreshUnitFinderAfterOrder();
 }
 
 // Digs the selection's unit in, or turns its dug-in position into a fort.

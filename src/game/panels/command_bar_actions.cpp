@@ -7,6 +7,7 @@
 #include "game/panels/hex_stack_panel.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
+#include "game/panels/unit_finder.h"
 #include "game/screen/main_screen.h"
 #include "rules/map/bridge_orders.h"
 #include "rules/map/selected_stack.h"
@@ -61,10 +62,12 @@ void runCommandButton(int16_t index, int16_t /*shift*/) {
   if (bar.commandButtonUndo[button] != 0) {
     undoLastOrder();
     requestMainButtonsRecount();
+    refreshUnitFinderAfterOrder();
     return;
   }
   int16_t slot = -1;
   runUnitCommand(bar.commandButtonCode[button], shownPanelUnit(slot));
+  refreshUnitFinderAfterOrder();
 }
 
 void setHqRangeDisplay(int16_t unit, int16_t code) {

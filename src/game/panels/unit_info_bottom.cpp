@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "data/game_database.h"
 #include "game/counters/unit_counters.h"
 #include "game/panels/unit_info_sections.h"
+#include "game/panels/unit_value_cells.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/units/unit_movement_points.h"
 
@@ -27,29 +27,13 @@ constexpr int32_t kEntrenchCellWidth = 30;
 constexpr SheetPoint kOperationsIconPlace{8, 84};
 constexpr SheetPoint kOperationsRightEdge{96, 83};
 
-// Supply points: six dots at most, right to left; beyond six the first dots
-// show the points carried over capacity.
-constexpr int32_t kMaxSupplyDots = 6;
-constexpr int32_t kSupplyDotRow = 581;
-constexpr int32_t kOverCapacityDot = 314;
-constexpr int32_t kFullDot = 323;
-constexpr int32_t kEmptyDot = 332;
-constexpr int32_t kSupplyDotWidth = 8;
-constexpr int32_t kSupplyDotHeight = 11;
+// Supply points, right to left.
 constexpr SheetPoint kFirstSupplyDot{103, 79};
-constexpr int32_t kDotPitch = 8;
 constexpr SheetPoint kDefenceRightEdge{129, 83};
 
 constexpr SheetPoint kBadgePlace{178, 55};
-// The attack shift s (1..8) of 21 x 24; a detached unit gets the faded column.
+// The attack shift; a detached unit gets the faded one.
 constexpr SheetPoint kShiftPlace{142, 50};
-constexpr int32_t kShiftWidth = 21;
-constexpr int32_t kShiftHeight = 24;
-constexpr int32_t kLowShiftColumn = 293;
-constexpr int32_t kHighShiftColumn = 271;
-constexpr int32_t kDetachedShiftOffset = 44;
-constexpr std::array<int32_t, 4> kShiftRows{554, 529, 504, 479};
-constexpr int32_t kMaxShift = 8;
 
 constexpr SheetPoint kAtSeaIcon{581, 528};
 constexpr SheetPoint kNoMobilePowerIcon{581, 557};
@@ -80,20 +64,14 @@ void drawOperations(const UnitPanelView& view) {
                 kBitmapAlignRightEdge);
 }
 
-int32_t supplyDotColumn(int32_t dot, int32_t points) {
-  const int32_t overCapacity = points > kMaxSupplyDots ? points - kMaxSupplyDots : 0;
-  if (dot < overCapacity) return kOverCapacityDot;
-  return dot >= points ? kEmptyDot : kFullDot;
-}
-
 void drawSupply(const UnitPanelView& view) {
   const UnitRecord& unit = view.unit;
   if (unit.onNavalLane != 0 || unit.unitType == kUnitTypeHeadquarters) return;
   const int32_t points = view.templateView ? unit.supplyStart : unit.carriedSupply;
-  const int32_t dots = std::min<int32_t>(unit.supplyMax, kMaxSupplyDots);
+  const int32_t dots = std::min<int32_t>(unit.supplyMax, kMaxValueDots);
   for (int32_t dot = 0; dot < dots; ++dot) {
-    copyPanelPart(view, {supplyDotColumn(dot, points), kSupplyDotRow}, kSupplyDotWidth, kSupplyDotHeight,
-                  kFirstSupplyDot.x - kDotPitch * dot, kFirstSupplyDot.y, true);
+    copyPanelPart(view, supplyDotCell(dot, points), kSupplyDotWidth, kValueDotHeight,
+                  kFirstSupplyDot.x - kValueDotPitch * dot, kFirstSupplyDot.y, true);
   }
 }
 
@@ -120,10 +98,9 @@ void drawFormationHeadquarters(const UnitPanelView& view) {
                                   !attached);
   }
   const int shift = headquarters->attackBonus;
-  if (unit.unitType != kUnitTypeCombat || shift < 1 || shift > kMaxShift) return;
-  const int32_t column = (shift <= 4 ? kLowShiftColumn : kHighShiftColumn) + (attached ? 0 : kDetachedShiftOffset);
-  copyPanelPart(view, {column, kShiftRows[static_cast<size_t>((shift - 1) % 4)]}, kShiftWidth, kShiftHeight,
-                kShiftPlace.x, kShiftPlace.y, true);
+  if (unit.unitType != kUnitTypeCombat || shift < 1 || shift > kMaxAttackShift) return;
+  copyPanelPart(view, attackShiftCell(shift, !attached), kAttackShiftWidth, kAttackShiftHeight, kShiftPlace.x,
+                kShiftPlace.y, true);
 }
 
 // A template unit starts its turn with full movement and readiness.

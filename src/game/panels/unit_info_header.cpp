@@ -6,6 +6,7 @@
 #include "game/counters/unit_counters.h"
 #include "game/panels/unit_info_panel.h"
 #include "game/panels/unit_info_sections.h"
+#include "game/panels/unit_value_cells.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/country_sides.h"
 #include "rules/units/step_replacement.h"
@@ -62,10 +63,7 @@ void drawStrip(const UnitPanelView& view) {
              kPanelWorkPicture, kStripPlace.x, kStripPlace.y, false);
     return;
   }
-  if (selectCounterSheet(unit.country, unit.counterSymbol, false) == 0) return;
-  const SheetPoint strip{currentCounterCell().x + kStripOffset.x, currentCounterCell().y + kStripOffset.y};
-  copyCell(view.graphics, counterSheetPicture(unit.country), strip, kStripWidth, kCounterSide, kPanelWorkPicture,
-           kStripPlace.x, kStripPlace.y, false);
+  drawUnitStrip(view.graphics, unit, kPanelWorkPicture, kStripPlace.x, kStripPlace.y);
 }
 
 // The record's index in the game's unit list; -1 for a copy held elsewhere

@@ -5,6 +5,7 @@
 #include "data/records/hex_cell.h"
 #include "game/markers/side_markers.h"
 #include "game/panels/unit_info_sections.h"
+#include "game/panels/unit_value_cells.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/formations/formation_area_marks.h"
 
@@ -45,13 +46,6 @@ struct RatingLayout {
 constexpr RatingLayout kRatingA{{57, 515}, 23, {42, 49}, {66, 52}};
 constexpr RatingLayout kRatingB{{81, 515}, 20, {103, 52}, {124, 52}};
 
-// Die bonuses n of 12 x 10 at row 504 + 13n.
-constexpr int32_t kSharedBonusColumn = 140;
-constexpr int32_t kOwnBonusColumn = 166;
-constexpr int32_t kBonusFirstRow = 504;
-constexpr int32_t kBonusRowPitch = 13;
-constexpr int32_t kBonusWidth = 12;
-constexpr int32_t kBonusHeight = 10;
 constexpr SheetPoint kIndirectBonusPlace{66, 65};
 constexpr SheetPoint kDirectBonusPlace{124, 65};
 
@@ -121,9 +115,8 @@ void drawRating(const UnitPanelView& view, const RatingLayout& layout, int ratin
   }
 }
 
-void drawDieBonus(const UnitPanelView& view, int32_t column, int bonus, SheetPoint place) {
-  copyPanelPart(view, {column, kBonusFirstRow + kBonusRowPitch * bonus}, kBonusWidth, kBonusHeight, place.x, place.y,
-                true);
+void drawDieBonus(const UnitPanelView& view, bool shared, int bonus, SheetPoint place) {
+  copyPanelPart(view, dieBonusCell(bonus, shared), kDieBonusWidth, kDieBonusHeight, place.x, place.y, true);
 }
 
 }  // namespace
@@ -140,9 +133,9 @@ void drawHeadquartersRow(const UnitPanelView& view) {
       (attached ? kAttachedDotColumn : kDetachedDotColumn) + (choice.outOfPosition ? kOutOfPositionDotShift : 0);
   drawRating(view, kRatingA, unit.hqArtilleryResupply, dotColumn);
   drawRating(view, kRatingB, unit.hqCombatResupply, dotColumn);
-  const int32_t bonusColumn = view.templateView || attached ? kSharedBonusColumn : kOwnBonusColumn;
-  drawDieBonus(view, bonusColumn, unit.ifBonus, kIndirectBonusPlace);
-  drawDieBonus(view, bonusColumn, unit.dfBonus, kDirectBonusPlace);
+  const bool sharedBonus = view.templateView || attached;
+  drawDieBonus(view, sharedBonus, unit.ifBonus, kIndirectBonusPlace);
+  drawDieBonus(view, sharedBonus, unit.dfBonus, kDirectBonusPlace);
 }
 
 }  // namespace vostrel

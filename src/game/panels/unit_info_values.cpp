@@ -4,6 +4,7 @@
 #include "data/game_database.h"
 #include "game/markers/side_markers.h"
 #include "game/panels/unit_info_sections.h"
+#include "game/panels/unit_value_cells.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/country_sides.h"
 #include "rules/units/sub_formation_support.h"
@@ -50,15 +51,7 @@ constexpr int32_t kEntrenchCellNotReadyShift = 33;
 constexpr int32_t kEntrenchCellWidth = 32;
 
 // Up to six attack supply points, drawn right to left.
-constexpr int32_t kMaxSupplyDots = 6;
-constexpr int32_t kAttackDotRow = 569;
-constexpr RowPair kAttackDotColumns{207, 239};
-constexpr int32_t kEmptyDotShift = 16;
-constexpr int32_t kUsedDotShift = 8;
-constexpr int32_t kAttackDotWidth = 7;
-constexpr int32_t kAttackDotHeight = 11;
 constexpr SheetPoint kFirstAttackDot{103, 50};
-constexpr int32_t kDotPitch = 8;
 
 int32_t pick(const RowPair& pair, bool first) { return first ? pair.ready : pair.notReady; }
 
@@ -69,13 +62,10 @@ void drawValueRow(const UnitPanelView& view, int32_t row) {
 
 void drawAttackSupplyDots(const UnitPanelView& view) {
   const UnitRecord& unit = view.unit;
-  const int32_t count = std::min<int32_t>(unit.bulletsMax, kMaxSupplyDots);
+  const int32_t count = std::min<int32_t>(unit.bulletsMax, kMaxValueDots);
   for (int32_t dot = 0; dot < count; ++dot) {
-    int32_t column = pick(kAttackDotColumns, view.lit);
-    if (dot >= unit.bullets) column += kEmptyDotShift;
-    if (dot < unit.bulletsUsed) column += kUsedDotShift;
-    copyPanelPart(view, {column, kAttackDotRow}, kAttackDotWidth, kAttackDotHeight, kFirstAttackDot.x - kDotPitch * dot,
-                  kFirstAttackDot.y, true);
+    copyPanelPart(view, attackSupplyDotCell(unit, dot, view.lit, false), kAttackDotWidth, kValueDotHeight,
+                  kFirstAttackDot.x - kValueDotPitch * dot, kFirstAttackDot.y, true);
   }
 }
 

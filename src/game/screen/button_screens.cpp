@@ -12,6 +12,7 @@ constexpr int32_t kSaveLoadScreen = 111;
 constexpr int32_t kVictoryScreen = 129;
 constexpr int32_t kEndOfGameScreen = 130;
 constexpr int32_t kResultsScreen = 124;
+constexpr int32_t kUnitInformationScreen = 128;
 
 }  // namespace
 
@@ -22,6 +23,7 @@ int32_t screenOpenedByButton(int16_t id) {
     // A finished game shows its end instead of the conditions.
     case kVictoryButton: return isGameFinished() ? kEndOfGameScreen : kVictoryScreen;
     case kResultsButton: return kResultsScreen;
+    case kUnitInformationButton: return kUnitInformationScreen;
     default: return -1;
   }
 }

@@ -2,8 +2,10 @@
 
 #include "data/game_database.h"
 #include "data/working_folder.h"
+#include "game/info/unit_info_screen.h"
 #include "game/panels/command_bar.h"
 #include "game/panels/hexside_buttons.h"
+#include "game/panels/unit_finder.h"
 #include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_state.h"
 #include "game/screen/play_mode.h"
@@ -66,9 +68,11 @@ int16_t stateByTable(int16_t id) {
     case kUnitFinderButton:
     case kDisplaySwitchButton:
     case kDataPagesButton:
-    case kUnitInformationButton:
     case kVictoryButton:
     case kResultsButton: return disabledWhen(eliminatedUnitsViewOn() || moveAnimated());
+    // A country with no formation of its own has nothing to show there.
+    case kUnitInformationButton:
+      return disabledWhen(eliminatedUnitsViewOn() || moveAnimated() || !isUnitInfoScreenAvailable());
     case kNextCountryButton: return disabledWhen(mainScreenState().sideHasSeveralCountries == 0);
     case kSelectionDoneButton:
     case kDeselectButton: return disabledWhen(nothingSelected());
@@ -85,6 +89,7 @@ int16_t stateByTable(int16_t id) {
                           screenLocked());
     default: break;
   }
+  if (isIdBetween(id, kFirstFinderButton, kLastFinderButton)) return unitFinderButtonState(id);
   if (isIdBetween(id, kFirstCommandButton, kLastCommandButton)) {
     return commandBarState().commandButtonState[static_cast<size_t>(id - kFirstCommandButton)];
   }

@@ -1,6 +1,5 @@
 #include "game/screen/main_screen.h"
 
-#include "game/screen/absent_commands.h"
 #include "game/screen/button_screens.h"
 #include "game/screen/main_screen_button_rules.h"
 #include "game/screen/main_screen_state.h"
@@ -10,7 +9,6 @@ namespace vostrel {
 
 int16_t mainScreenButtonState(int16_t id) {
   if (mainScreenState().replacementRecountDue != 0) recountReplacementDisplay();
-  if (const std::optional<int16_t> absent = absentCommandState(id)) return *absent;
   const int16_t state = ruledButtonState(id);
   // A button that opens a screen the program lacks cannot be pressed.
   const int32_t screen = screenOpenedByButton(id);

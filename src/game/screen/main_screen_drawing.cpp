@@ -6,6 +6,7 @@
 #include "game/overview/overview_map.h"
 #include "game/panels/placement_panel_pointer.h"
 #include "game/panels/placement_panel_view.h"
+#include "game/panels/unit_finder.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_places.h"
@@ -145,6 +146,10 @@ void drawMainScreen() {
     drawSideBar(*graphics, sideBar);
     drawBottomStrip(*graphics);
     drawHexViewPanelFace(*graphics);
+    if (isUnitFinderOpen() != 0) {
+      invalidateUnitFinder();
+      redrawUnitFinder(1);
+    }
   }
   screen.mainScreenDrawn = 1;
 }

@@ -5,6 +5,8 @@
 #include "game/panels/redraw_requests.h"
 #include "game/panels/replay_panel.h"
 #include "game/panels/transport_counts.h"
+#include "game/panels/unit_finder.h"
+#include "game/panels/unit_finder_buttons.h"
 #include "game/screen/button_screens.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_ids.h"
@@ -13,6 +15,7 @@
 #include "game/turns/human_turn_end.h"
 #include "game/turns/turn_hand_off.h"
 #include "game/view/briefing_boxes.h"
+#include "rules/battles/battle_setup.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/map_mark_flags.h"
@@ -46,6 +49,14 @@ int16_t undoLastOrderUnlessViewingEliminated() {
   if (mainScreenState().eliminatedUnitsViewOn != 0) return kNotHandled;
   undoLastOrder();
   requestMainButtonsRecount();
+  refreshUnitFinderAfterOrder();
+  return kHandled;
+}
+
+// The finder takes the bottom strip the battle panel needs.
+int16_t toggleUnitFinder() {
+  if (isBattlePanelOpen() != 0) return kNotHandled;
+  openUnitFinder(isUnitFinderOpen() == 0 ? 1 : 0);
   return kHandled;
 }
 
@@ -83,6 +94,7 @@ int16_t mainScreenButtonEvent(int16_t id, int16_t shift) {
   switch (id) {
     case kUndoButton: return undoLastOrderUnlessViewingEliminated();
     case kEndTurnButton: endTurnFromMainScreen(); return kHandled;
+    case kUnitFinderButton: return toggleUnitFinder();
     case kReplayButton: replayOpponentTurn(); return kScreenRequested;
     case kBriefingButton: setBriefingShown(static_cast<int16_t>(isBriefingShown() == 0)); return kHandled;
     case kEliminatedUnitsButton: toggleEliminatedUnitsView(); return kHandled;
@@ -101,9 +113,18 @@ int16_t mainScreenButtonEvent(int16_t id, int16_t shift) {
     case kPanelNextUnitButton: selectNextPanelUnit(); return kHandled;
     case kPlacementModeButton: setPlacementMode(kPlacementModeUnits); return kHandled;
     case kDataPagesButton:
+    case kUnitInformationButton:
     case kSaveLoadButton:
     case kResultsButton: return requestScreenOfButton(id);
     default: break;
+  }
+  if (isIdBetween(id, kFirstFinderCategoryButton, kLastFinderCategoryButton)) {
+    selectFinderCategory(id);
+    return kHandled;
+  }
+  if (finderTypeButton(id)) {
+    selectNextFinderUnit(id, shift);
+    return kHandled;
   }
   if (isIdBetween(id, kFirstCommandButton, kLastCommandButton)) {
     runCommandButton(static_cast<int16_t>(id - kFirstCommandButton), shift);

@@ -5,6 +5,7 @@
 #include "data/game_database.h"
 #include "game/overview/overview_map.h"
 #include "game/panels/command_bar.h"
+#include "game/panels/unit_finder.h"
 #include "game/pointer/map_pointer.h"
 #include "game/screen/game_pictures.h"
 #include "game/screen/main_screen_button_rules.h"
@@ -111,6 +112,7 @@ void openMainScreen() {
   openScreen(table, kMainButtonsPicture, drawMainScreen, mainScreenButtonEvent, mainScreenButtonState, 0);
 
   refreshSideDisplay(1);
+  drawFinderCounters();
   setPlacementMode(kPlacementModeOff);
   selectUnitChosenForOpening();
 }

@@ -6,6 +6,7 @@
 #include "game/panels/country_labels.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
+#include "game/panels/unit_finder.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_places.h"
@@ -111,10 +112,12 @@ void selectNextCountry() {
   if (country == -1) return;
   state.currentCountry = country;
   state.selectedCountry = country;
+  if (isUnitFinderOpen() != 0) openUnitFinder(0);
   followCurrentCountry();
   requestPanelRedraw(kPlacementPanelRequest, 1);
   refreshSideDisplay(1);
   requestMainButtonsRecount();
+  redrawUnitFinder(0);
 }
 
 void refreshSideButtons() {

@@ -30,6 +30,7 @@ TEST_F(MainScreenEventsTest, ScreenButtonsRequestTheirScreens) {
       {"data pages", 287, 0, 127},
       {"save and load", 294, 0, 111},
       {"game results", 296, 0, 124},
+      {"unit information", 288, 0, 128},
       {"victory conditions", 295, 0, 129},
       {"the end of a finished game", 295, 1, 130},
   };
@@ -62,11 +63,10 @@ TEST_F(MainScreenEventsTest, TheEndTurnButtonEndsTheTurn) {
   EXPECT_EQ(saves.saves, (std::vector<SavesAsked::Save>{{"autoSaveGame", 0, true}, {"TempSave", 3, true}}));
 }
 
-// Their panels and screens come later: the state callback keeps them disabled
-// and a press that slips through does nothing.
-TEST_F(MainScreenEventsTest, ButtonsOfPanelsNotBuiltAreNotHandled) {
+// The exit button is the framework's, and an id the screen lacks does nothing.
+TEST_F(MainScreenEventsTest, ButtonsTheScreenDoesNotOwnAreNotHandled) {
   EndTurnPromptsAsked prompts;
-  for (int16_t id : {3, 217, 227, 243, 288, 999}) {
+  for (int16_t id : {3, 999}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(mainScreenButtonEvent(id, 0), 0);
   }

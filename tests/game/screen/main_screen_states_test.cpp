@@ -78,12 +78,14 @@ TEST_F(MainScreenStatesTest, ButtonsAnsweringHiddenStayHiddenWhileAStackMoves) {
   }
 }
 
-TEST_F(MainScreenStatesTest, ButtonsWithoutTheirPanelStayDisabledWhateverTheRulesSay) {
+TEST_F(MainScreenStatesTest, ThePanelButtonsFollowTheRules) {
   writeReplayScript();
-  for (const int16_t id : {217, 288}) EXPECT_EQ(ruledButtonState(id), 0) << id;
-  for (const int16_t id : {217, 263, 264, 288}) EXPECT_EQ(mainScreenButtonState(id), 1) << id;
-  // The end of turn and the replay have their panels: the rules decide.
-  for (const int16_t id : {209, 260}) EXPECT_EQ(mainScreenButtonState(id), 0) << id;
+  // The end of turn, the replay and the unit finder can be pressed.
+  for (const int16_t id : {209, 217, 260}) EXPECT_EQ(mainScreenButtonState(id), 0) << id;
+  // The finder's own buttons stay hidden while it is closed.
+  for (const int16_t id : {227, 238, 239, 243}) EXPECT_EQ(mainScreenButtonState(id), 2) << id;
+  // A country without a formation of its own has no order of battle to show.
+  EXPECT_EQ(ruledButtonState(288), 1);
 }
 
 TEST_F(MainScreenStatesTest, AButtonIsDisabledWhileTheProgramLacksItsScreen) {
@@ -107,7 +109,7 @@ TEST_F(MainScreenStatesTest, AButtonIsDisabledWhileTheProgramLacksItsScreen) {
 
 TEST_F(MainScreenStatesTest, TheEliminatedUnitsViewDisablesWhatWouldChangeThePlay) {
   writeReplayScript();
-  for (const int16_t id : {260, 217, 261, 287, 288, 295, 296, 294, 289, 291}) {
+  for (const int16_t id : {260, 217, 261, 287, 295, 296, 294, 289, 291}) {
     SCOPED_TRACE(id);
     mainScreenState().eliminatedUnitsViewOn = 0;
     EXPECT_EQ(ruledButtonState(id), 0);

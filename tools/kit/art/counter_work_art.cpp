@@ -147,6 +147,15 @@ void drawRouteBoxes(BmpImage& picture) {
   demo::frameRect(picture, kEndMarkX + 5, kEndMarkY + 1, 12, 9, 1, demo::kBlack);
 }
 
+void drawWithdrawnMark(BmpImage& picture) {
+  const demo::Point corner{kWithdrawnMarkX, kWithdrawnMarkY};
+  const auto at = [&](int x, int y) { return demo::Point{corner.x + x, corner.y + y}; };
+  for (const auto& [width, colour] : {std::pair{5, demo::kBlack}, std::pair{3, 0xD01818u}}) {
+    demo::drawLine(picture, at(4, 4), at(21, 21), width, colour);
+    demo::drawLine(picture, at(21, 4), at(4, 21), width, colour);
+  }
+}
+
 void drawFallbackIcons(BmpImage& picture) {
   for (int row = 0; row <= 8; ++row) {
     if (row == 7) continue;
@@ -164,6 +173,7 @@ BmpImage drawCounterWorkPicture() {
   drawRouteBoxes(picture);
   drawFallbackIcons(picture);
   drawOverviewMarks(picture);
+  drawWithdrawnMark(picture);
   drawCounterWorkPanelCells(picture);
   drawTopBarCells(picture);
   return picture;

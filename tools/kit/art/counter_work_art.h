@@ -44,6 +44,11 @@ inline constexpr int kOverviewArrowRightX = 555;
 inline constexpr int kOverviewArrowTopY = 1;
 inline constexpr int kOverviewArrowBottomY = 16;
 
+// The withdrawn mark, 26 x 26 at (82, 1): a red cross on the colour key, laid
+// over the counter of a unit lost from play.
+inline constexpr int kWithdrawnMarkX = 82;
+inline constexpr int kWithdrawnMarkY = 1;
+
 // Status pip g (6 x 4 at (397 + 7 g, 1)), by the rule that picks it: 0 ready
 // to attack and supplied, 1 supplied, 2 ready to attack, 3 plain, 4 out of
 // supply, 5 embarked at sea, 6 ready and supplied.

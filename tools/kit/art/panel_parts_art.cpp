@@ -4,6 +4,7 @@
 #include "kit/art/overlay_label_art.h"
 #include "kit/art/panel_icons_art.h"
 #include "kit/art/unit_panel_art.h"
+#include "kit/art/unit_report_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
@@ -61,6 +62,7 @@ BmpImage drawPanelPartsPicture() {
   drawPanelIcons(picture);
   drawFormationPanelCells(picture);
   drawOverlayLabelCells(picture);
+  drawUnitReportCells(picture);
   return picture;
 }
 

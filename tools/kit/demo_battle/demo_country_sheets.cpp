@@ -246,6 +246,28 @@ void drawPlacementButtons(BmpImage& picture, uint32_t countryColour) {
   }
 }
 
+// The list mode switch of the unit information screen, 68 x 26 each: the
+// formations (121, 1), a headquarters over three units, and the naval units
+// (121, 55), a hull on the waves.
+void drawListModeCells(BmpImage& picture, uint32_t countryColour) {
+  constexpr int kX = 121;
+  constexpr int kWidth = 68;
+  constexpr int kHeight = 26;
+  constexpr uint32_t kSea = 0x3060A0;
+  for (const int y : {1, 55}) {
+    fillRect(picture, kX, y, kWidth, kHeight, countryColour);
+    frameRect(picture, kX, y, kWidth, kHeight, 1, kBlack);
+  }
+  fillRect(picture, kX + 29, 4, 10, 7, kBlack);
+  fillRect(picture, kX + 33, 11, 2, 3, kBlack);
+  fillRect(picture, kX + 12, 13, 44, 2, kBlack);
+  for (const int unitX : {kX + 8, kX + 29, kX + 50}) fillRect(picture, unitX, 16, 10, 7, kBlack);
+  fillRect(picture, kX + 3, 55 + 19, kWidth - 6, 4, kSea);
+  fillRect(picture, kX + 12, 55 + 13, 44, 6, kBlack);
+  fillRect(picture, kX + 28, 55 + 7, 12, 6, kBlack);
+  fillRect(picture, kX + 33, 55 + 3, 2, 4, kBlack);
+}
+
 }  // namespace
 
 uint32_t demoCountryColour(int country) {
@@ -271,6 +293,7 @@ BmpImage drawDataPicture(int country) {
   drawMovementIcons(picture);
   drawPlacementButtons(picture, colour);
   drawCountryPanelCells(picture, colour);
+  drawListModeCells(picture, colour);
   return picture;
 }
 

@@ -31,7 +31,9 @@ BmpImage drawCounterSheet(int country);
 
 // A country's data picture: strong-point pictures, movement class icons, the
 // looks of the placement panel's buttons and the cells of its symbols, the
-// transport counts and the country labels (demo_country_panel_cells.h).
+// transport counts and the country labels (demo_country_panel_cells.h), and
+// the unit information screen's list mode cells, 68 x 26: formations at
+// (121, 1) and naval units at (121, 55).
 inline constexpr int32_t kDataPictureHeight = 191;
 BmpImage drawDataPicture(int country);
 
