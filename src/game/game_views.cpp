@@ -27,6 +27,7 @@
 #include "game/panels/unit_finder.h"
 #include "game/pointer/map_pointer.h"
 #include "game/screen/main_screen.h"
+#include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_state.h"
 #include "game/turns/human_turn_end.h"
 #include "game/turns/turn_hand_off.h"
@@ -210,7 +211,6 @@ public:
 // The command areas that together cover the placement panel's buttons.
 void clickPlacementPanel(int16_t, InputEvent&) { placementPanelClick(0); }
 
-constexpr int16_t kPlacementArea = 265;
 constexpr int16_t kFirstLowerPlacementArea = 267;
 constexpr int16_t kLastLowerPlacementArea = 269;
 
@@ -218,7 +218,7 @@ constexpr int16_t kLastLowerPlacementArea = 269;
 
 void installGameViews() {
   installUnitInfoAreas();
-  setCommandAreaHandler(kPlacementArea, kPlacementArea, clickPlacementPanel);
+  setCommandAreaHandler(kPlacementPanelArea, kPlacementPanelArea, clickPlacementPanel);
   setCommandAreaHandler(kFirstLowerPlacementArea, kLastLowerPlacementArea, clickPlacementPanel);
   static GameMapView view;
   static GameMapScreen screen;

@@ -27,6 +27,7 @@ inline constexpr int16_t kLastHexsideButton = 259;
 inline constexpr int16_t kReplayButton = 260;
 inline constexpr int16_t kDisplaySwitchButton = 261;
 inline constexpr int16_t kPanelNextUnitButton = 263;
+inline constexpr int16_t kPlacementPanelArea = 265;
 inline constexpr int16_t kPlacementModeButton = 264;
 inline constexpr int16_t kDataPagesButton = 287;
 inline constexpr int16_t kUnitInformationButton = 288;

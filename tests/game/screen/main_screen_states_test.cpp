@@ -55,7 +55,7 @@ TEST_F(MainScreenStatesTest, NothingCanBePressedWhileAStackMoves) {
   hexsideButtonsState().hexsideButtonState = {0, 0, 0, 0, 0, 0};
   const std::vector<AnimationCase> cases = {
       {216, 0, 1}, {261, 0, 1}, {218, 0, 1}, {295, 0, 1},   {294, 0, 1},   {248, 0, 2},   {253, 0, 2}, {254, 0, 1},
-      {6, 3, 3},   {3, 0, 0},   {4, 0, 0},   {260, 0, 0},   {224, 1, 1},   {210, -1, -1}, {265, -1, -1}, {247, -1, -1},
+      {6, 3, 3},   {3, 0, 0},   {4, 0, 0},   {260, 0, 0},   {224, 1, 1},   {210, -1, -1}, {265, 0, 1}, {247, -1, -1},
   };
   for (const AnimationCase& test : cases) {
     SCOPED_TRACE(test.id);
