@@ -20,14 +20,11 @@
 #include "rules/orders/undo_snapshot.h"
 #include "rules/sound_services.h"
 #include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_dispatch.h"
 
 namespace vostrel {
 
 namespace {
-
-// The framework's answers to a command: handled, and left to the framework.
-constexpr int16_t kEventHandled = 2;
-constexpr int16_t kEventNotHandled = 0;
 
 // The main screen's next-unit button, which stays disabled under the panel.
 constexpr int16_t kMainNextUnitButton = 226;
@@ -129,26 +126,26 @@ int16_t battleScreenEvent(int16_t id, int16_t) {
   const int16_t shownRow = shown.startRow;
   if (id >= kFirstBattleSlotButton && id < kFirstBattleSlotButton + kBattleSlotButtonCount) {
     toggleSlotUnit(static_cast<int16_t>(id - kFirstBattleSlotButton));
-    return kEventHandled;
+    return kAnswerHandled;
   }
   switch (id) {
     case kNextAttackingHexButton:
       showBattleAttackersInHex(-1, -1);
-      return kEventHandled;
+      return kAnswerHandled;
     case kBattleReturnButton:
     case kBattleDoneButton:
       return closeBattlePanel();
     case kCommitAllButton:
       commitEveryEligible();
-      return kEventHandled;
+      return kAnswerHandled;
     case kConductCombatButton:
       conductCombat(shownColumn, shownRow);
-      return kEventHandled;
+      return kAnswerHandled;
     case kSpecialAttackButton:
       switchSpecialAttack();
-      return kEventNotHandled;
+      return kAnswerFrameworkAction;
     default:
-      return kEventNotHandled;
+      return kAnswerFrameworkAction;
   }
 }
 

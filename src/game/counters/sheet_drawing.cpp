@@ -66,6 +66,10 @@ uint16_t displayColour(const GraphicsSystem& graphics, uint8_t red, uint8_t gree
   return packColour(graphics.qvgsIsRgb555(), red, green, blue);
 }
 
+void clearWorkToColourKey(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width, int32_t height) {
+  graphics.qvgsFillRect(kScreenWorkPicture, displayColour(graphics, 255, 0, 255), x, y, width, height, 0);
+}
+
 void drawBlackFacedText(GraphicsSystem& graphics, int32_t surface, const std::string& text, int32_t x, int32_t y,
                         int32_t font, uint16_t edge, bool shadow, int32_t alignment) {
   graphics.qvgsDrawBitmapText(kBitmapFontPicture, surface, text.c_str(), x, y, displayColour(graphics, 0, 0, 0), edge,

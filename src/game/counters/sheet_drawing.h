@@ -23,6 +23,10 @@ bool blendCell(GraphicsSystem& graphics, int32_t sheet, SheetPoint cell, int32_t
 // Whether the whole width x height cell lies inside the loaded sheet.
 bool sheetHoldsCell(GraphicsSystem& graphics, int32_t sheet, SheetPoint cell, int32_t width, int32_t height);
 
+// Fills a rectangle of the screen work picture with the colour key, so that
+// the screen background shows there again.
+void clearWorkToColourKey(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width, int32_t height);
+
 // An RGB colour as a pixel of the running display.
 uint16_t displayColour(const GraphicsSystem& graphics, uint8_t red, uint8_t green, uint8_t blue);
 

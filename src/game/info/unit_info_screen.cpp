@@ -22,9 +22,7 @@ namespace vostrel {
 namespace {
 
 constexpr const char* kButtonsPictureEntry = "ButtonsUtil.bmp";
-constexpr int32_t kButtonsPicture = 13;
 constexpr int16_t kClearScreen = 1;
-constexpr int16_t kHandled = 2;
 
 constexpr int16_t kUnitListArea = 439;
 constexpr int16_t kListModeArea = 440;
@@ -107,27 +105,28 @@ void showListsAfresh() {
   clearUnitInfoStatus();
 }
 
-void stepFormation(int16_t formation) {
-  UnitInfoScreenState& state = unitInfoScreenState();
-  if (formation == -1) return;
-  state.currentFormation = formation;
-  state.unitToFind = -1;
+// The lists of another formation of the nation; -1 shows its first.
+void showFormation(int16_t formation) {
+  unitInfoScreenState().currentFormation = formation;
+  findFormationNeighbours();
   showListsAfresh();
+}
+
+void stepFormation(int16_t formation) {
+  if (formation == -1) return;
+  unitInfoScreenState().unitToFind = -1;
+  showFormation(formation);
 }
 
 int16_t findUnit() {
   const UnitInfoScreenState& state = unitInfoScreenState();
   const UnitRecord* unit = recordAt(gameDatabase().units, state.unitToFind);
-  if (editorActive() != 0 || unit == nullptr || !isOwnUnit(state.unitToFind)) return kHandled;
+  if (editorActive() != 0 || unit == nullptr || unit->side != gameState().sideToMove) return kAnswerHandled;
   setUnitToSelectOnOpen(state.unitToFind);
   // The map opens where the unit stands.
   centreViewOn(unit->column, unit->row, false, false);
   screenServices().requestScreen(kBackToMapScreen);
   return kAnswerScreenClosed;
-}
-
-bool isCountryIndex(int16_t country) {
-  return country >= 0 && country < kCountryCount;
 }
 
 }  // namespace
@@ -149,8 +148,8 @@ void openUnitInfoScreen() {
   setDisplayOffset(state);
   state.needsInitialisation = 1;
   setMapShown(0);
-  if (!loadGamePicture(kButtonsPicture, kButtonsPictureEntry)) return;
-  openScreen(controls, kButtonsPicture, unitInfoDraw, unitInfoButtonEvent, unitInfoControlState, kClearScreen);
+  if (!loadGamePicture(kMainButtonsPicture, kButtonsPictureEntry)) return;
+  openScreen(controls, kMainButtonsPicture, unitInfoDraw, unitInfoButtonEvent, unitInfoControlState, kClearScreen);
 }
 
 bool isUnitInfoScreenCurrent() { return isCurrentScreen(controls); }
@@ -179,8 +178,8 @@ int16_t unitInfoButtonEvent(int16_t id, int16_t) {
       centreViewOnSelection();
       screenServices().requestScreen(resumeScreen());
       return kAnswerScreenClosed;
-    case kNextButton: stepFormation(state.nextFormation); return kHandled;
-    case kPreviousButton: stepFormation(state.previousFormation); return kHandled;
+    case kNextButton: stepFormation(state.nextFormation); return kAnswerHandled;
+    case kPreviousButton: stepFormation(state.previousFormation); return kAnswerHandled;
     case kFindUnitButton: return findUnit();
     default: return kAnswerFrameworkAction;
   }
@@ -209,8 +208,7 @@ void unitInfoListAreaEvent(int16_t, InputEvent& event) {
   const std::optional<UnitInfoCounter> hit = drawUnitInfoLists(true);
   if (!hit) return;
   if (hit->formation != -1) {
-    state.currentFormation = hit->formation;
-    showListsAfresh();
+    showFormation(hit->formation);
     return;
   }
   const UnitInfoCounter& highlighted = state.highlighted;
@@ -238,10 +236,8 @@ void unitInfoNationAreaEvent(int16_t, InputEvent& event) {
   // A tab whose formations have no headquarters to show them by stays shut.
   if (state.listed[index] == 0 || state.hasFormations[index] == 0 || !hasShownFormation(country)) return;
   state.nation = country;
-  state.currentFormation = -1;
-  findFormationNeighbours();
   drawUnitInfoTabs();
-  showListsAfresh();
+  showFormation(-1);
 }
 
 void installUnitInfoAreas() {

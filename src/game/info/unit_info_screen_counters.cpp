@@ -8,21 +8,14 @@
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/map_queries.h"
+#include "rules/map/unit_states.h"
 #include "rules/units/unit_evolution.h"
 
 namespace vostrel {
 
 namespace {
 
-// Held states of units waiting at an OMA: slot = state - 11.
-constexpr uint8_t kFirstOmaWaitState = 11;
-constexpr uint8_t kLastOmaWaitState = 22;
-
-constexpr uint8_t kInactive = 1;
-constexpr uint8_t kFirstAlertValue = 2;
 constexpr uint8_t kLastCountedArrival = 80;
-constexpr uint8_t kArrivalClosed = 99;
-constexpr uint8_t kArrivalAnyTurn = 101;
 
 // Tinted counters are drawn in a hex whose corner lies this far from the counter's.
 constexpr int32_t kTintHexDx = 6;
@@ -71,16 +64,16 @@ void drawCounterBody(const UnitRecord& unit, bool inOma, int32_t x, int32_t y) {
 // The word under a counter that tells why it is not simply on the map.
 void drawCounterLabel(GraphicsSystem& graphics, const UnitRecord& unit, bool inOma, int32_t x, int32_t y) {
   const bool arriving = unit.arrivalTurn >= 1 && unit.arrivalTurn <= kLastCountedArrival &&
-                        unit.alertStatus < kFirstAlertValue;
+                        unit.alertStatus < kFirstHeldAlertStatus;
   std::string label;
   ColourTriple edge = kYellow;
-  if (unit.alertStatus == kInactive) {
+  if (unit.alertStatus == kAlertDeactivated) {
     label = "Res";
     edge = kWhite;
   } else if (arriving) {
     label = "+" + std::to_string(unit.arrivalTurn);
     if (!inOma) edge = kWhite;
-  } else if (unit.alertStatus >= kFirstAlertValue) {
+  } else if (unit.alertStatus >= kFirstHeldAlertStatus) {
     label = "Alert";
   } else if (inOma && unit.side == gameState().sideToMove) {
     label = "oma";
@@ -94,8 +87,8 @@ void drawCounterLabel(GraphicsSystem& graphics, const UnitRecord& unit, bool inO
 
 std::optional<int> unitOmaSlot(const UnitRecord& unit) {
   if (unit.omaIndex != 0) return unit.omaIndex - 1;
-  if (unit.arrivalTurn != 0 && unit.arrivalStatus >= kFirstOmaWaitState && unit.arrivalStatus <= kLastOmaWaitState) {
-    return unit.arrivalStatus - kFirstOmaWaitState;
+  if (unit.arrivalTurn != 0 && unit.arrivalStatus >= kFirstTravelStatus && unit.arrivalStatus <= kLastTravelStatus) {
+    return unit.arrivalStatus - kFirstTravelStatus;
   }
   return std::nullopt;
 }
@@ -120,12 +113,12 @@ bool isListedNavalUnit(int16_t index) {
   }
   const GameState& state = gameState();
   // Units that come only after the last turn are left out unless all is shown.
-  if (state.allVisible == 0 && unit->arrivalTurn != kArrivalAnyTurn &&
+  if (state.allVisible == 0 && unit->arrivalTurn != kArrivalTurnHeld &&
       state.turn + unit->arrivalTurn > activeScenario().turnCount) {
     return false;
   }
   if (editorActive() != 0) return !isLinkedFollower(unit->evolveKind);
-  return !isUnitLinkOpen(index) && unit->arrivalTurn != kArrivalClosed;
+  return !isUnitLinkOpen(index) && unit->arrivalTurn != kArrivalTurnClosed;
 }
 
 }  // namespace vostrel

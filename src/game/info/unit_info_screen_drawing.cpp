@@ -4,9 +4,6 @@
 
 namespace vostrel {
 
-void clearWorkArea(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width, int32_t height) {
-  graphics.qvgsFillRect(kScreenWorkPicture, displayColour(graphics, 255, 0, 255), x, y, width, height, 0);
-}
 
 void frameWorkArea(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width, int32_t height,
                    ColourTriple colour) {

@@ -83,6 +83,7 @@ struct GroupRow {
 };
 
 struct FormationTree {
+  const FormationRecord* current = nullptr;  // names the group rows
   std::vector<UnitInfoCounter> subordinates;
   std::vector<UnitInfoCounter> superior;  // none or one
   std::vector<UnitInfoCounter> headquarters;
@@ -136,6 +137,7 @@ FormationTree buildFormationTree(int16_t nation, int16_t currentIndex) {
   FormationTree tree;
   const FormationRecord* current = recordAt(gameDatabase().formations, currentIndex);
   if (current == nullptr) return tree;
+  tree.current = current;
   findSubordinates(*current, currentIndex, tree);
   findSuperior(*current, nation, tree);
   if (hasHeadquarters(*current)) {
@@ -183,7 +185,7 @@ public:
       : graphics_(graphics), dx_(unitInfoScreenState().offsetX), dy_(unitInfoScreenState().offsetY) {}
 
   void clear(SheetPoint place, int32_t width, int32_t height) {
-    clearWorkArea(graphics_, place.x + dx_, place.y + dy_, width, height);
+    clearWorkToColourKey(graphics_, place.x + dx_, place.y + dy_, width, height);
   }
   void frame(int32_t x, int32_t y, int32_t width, int32_t height, ColourTriple colour) {
     frameWorkArea(graphics_, x + dx_, y + dy_, width, height, colour);
@@ -255,7 +257,7 @@ void drawModeSwitch(ListPainter& painter, int16_t nation, bool naval) {
   const int32_t y = kModeSwitch.y + painter.dy();
   painter.graphics().qvgsBlit(kScreenBackgroundPicture, x, y, kModeSwitchWidth, kModeSwitchHeight, kScreenWorkPicture,
                               x, y);
-  if (unitInfoScreenState().navalCount[static_cast<size_t>(nation)] == 0) return;
+  if (!isCountryIndex(nation) || unitInfoScreenState().navalCount[static_cast<size_t>(nation)] == 0) return;
   drawModeCell(painter, nation, kNavalModeCell, kNavalModePlace, naval);
   drawModeCell(painter, nation, kFormationModeCell, kFormationModePlace, !naval);
 }
@@ -281,24 +283,23 @@ void drawSuperior(ListPainter& painter, const FormationTree& tree) {
 }
 
 void drawGroupRows(ListPainter& painter, const FormationTree& tree) {
-  const auto& formation = gameDatabase().formations[static_cast<size_t>(unitInfoScreenState().currentFormation)];
   for (const GroupRow& row : tree.rows) {
     painter.line(kTreeLineX, row.y + 12, kFirstSlotX - kTreeLineX, 2);
-    painter.note(formation.entryNames[static_cast<size_t>(row.group)], kFirstSlotX, row.y - 20, kBitmapAlignLeft);
+    painter.note(tree.current->entryNames[static_cast<size_t>(row.group)], kFirstSlotX, row.y - 20, kBitmapAlignLeft);
   }
   // The rows come last first: the first one is the lowest.
   if (!tree.rows.empty()) painter.line(kTreeLineX, kTreeLineTop, 2, tree.rows.front().y + 13 - kTreeLineTop + 1);
 }
 
+// The frames, lines and notes around the tree's counters.
 void drawFormationTree(ListPainter& painter, const FormationTree& tree) {
   drawSubordinates(painter, tree);
   drawSuperior(painter, tree);
   for (const UnitInfoCounter& headquarters : tree.headquarters) painter.headquartersFrames(headquarters, kGrey, kGrey);
   drawGroupRows(painter, tree);
-  for (const UnitInfoCounter& counter : treeCounters(tree)) painter.counter(counter);
 }
 
-void drawLists(GraphicsSystem& graphics, const FormationTree& tree, const std::vector<UnitInfoCounter>& naval) {
+void drawLists(GraphicsSystem& graphics, const FormationTree& tree, const std::vector<UnitInfoCounter>& counters) {
   const UnitInfoScreenState& state = unitInfoScreenState();
   const bool navalMode = isNavalModeOn();
   const DisplayLock lock(&graphics);
@@ -310,11 +311,8 @@ void drawLists(GraphicsSystem& graphics, const FormationTree& tree, const std::v
   painter.clear({kStatusBoxX, kStatusBoxY}, kStatusBoxWidth, kStatusBoxHeight);
   drawTitle(painter, state.nation, state.currentFormation, navalMode);
   drawModeSwitch(painter, state.nation, navalMode);
-  if (navalMode) {
-    for (const UnitInfoCounter& counter : naval) painter.counter(counter);
-  } else {
-    drawFormationTree(painter, tree);
-  }
+  if (!navalMode) drawFormationTree(painter, tree);
+  for (const UnitInfoCounter& counter : counters) painter.counter(counter);
 }
 
 }  // namespace
@@ -337,7 +335,6 @@ std::optional<UnitInfoCounter> drawUnitInfoLists(bool hitTest) {
     drawLists(*graphics, tree, counters);
   }
   if (graphics != nullptr) graphics->qvgsInvalidateScreen(0);
-  findFormationNeighbours();
   return hit;
 }
 

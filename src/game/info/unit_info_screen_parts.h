@@ -50,9 +50,6 @@ void showUnitInfoStatus(const UnitInfoCounter& counter);
 // Forgets the highlight and empties the status box.
 void clearUnitInfoStatus();
 
-// A rectangle of the work picture back to the colour key, and a frame of one
-// colour on it; both in screen pixels.
-void clearWorkArea(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width, int32_t height);
 void frameWorkArea(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width, int32_t height, ColourTriple colour);
 // Bitmap text with a black face on the work picture, no shadow.
 void writeWorkText(GraphicsSystem& graphics, const std::string& text, int32_t x, int32_t y, int32_t font,

@@ -12,8 +12,6 @@ namespace {
 // The force option that hides the other side's order of battle.
 constexpr int16_t kMysteryVariant = 1;
 
-bool isCountry(int country) { return country >= 0 && country < kCountryCount; }
-
 size_t slot(int country) { return static_cast<size_t>(country); }
 
 int16_t forceOption(int side) {
@@ -21,7 +19,10 @@ int16_t forceOption(int side) {
   return side == kSideAllied ? state.alliedForceOption : state.axisForceOption;
 }
 
+// A nation beyond the country table commands nothing, so the screen never
+// holds one.
 bool isCommandedByNation(const FormationRecord& formation, int16_t nation) {
+  if (!isCountryIndex(nation)) return false;
   const UnitRecord* headquarters = recordAt(gameDatabase().units, formation.hqUnit);
   return headquarters != nullptr && headquarters->country == nation && formation.commandPatch != 0;
 }
@@ -32,6 +33,8 @@ UnitInfoScreenState& unitInfoScreenState() {
   static UnitInfoScreenState state;
   return state;
 }
+
+bool isCountryIndex(int country) { return country >= 0 && country < kCountryCount; }
 
 bool isNationFormation(int16_t formation, int16_t nation) {
   const FormationRecord* record = recordAt(gameDatabase().formations, formation);
@@ -68,7 +71,7 @@ void countUnitInfoNations() {
   state.sideListed.fill(0);
   const int16_t sideToMove = gameState().sideToMove;
   for (const FormationRecord& formation : gameDatabase().formations) {
-    if (!isCountry(formation.country)) continue;
+    if (!isCountryIndex(formation.country)) continue;
     state.hasFormations[slot(formation.country)] = 1;
     const int side = countrySide(formation.country);
     if (side == sideToMove || forceOption(side) != kMysteryVariant) {
@@ -77,13 +80,13 @@ void countUnitInfoNations() {
     }
   }
   for (const UnitRecord& unit : gameDatabase().units) {
-    if (unit.onNavalLane != 0 && isCountry(unit.country)) ++state.navalCount[slot(unit.country)];
+    if (unit.onNavalLane != 0 && isCountryIndex(unit.country)) ++state.navalCount[slot(unit.country)];
   }
 }
 
 bool isNavalModeOn() {
   const UnitInfoScreenState& state = unitInfoScreenState();
-  return isCountry(state.nation) && state.navalMode[slot(state.nation)] != 0;
+  return isCountryIndex(state.nation) && state.navalMode[slot(state.nation)] != 0;
 }
 
 }  // namespace vostrel

@@ -44,6 +44,10 @@ struct UnitInfoScreenState {
 
 UnitInfoScreenState& unitInfoScreenState();
 
+// Whether a country number read from the game names one of the countries the
+// per-country arrays hold.
+bool isCountryIndex(int country);
+
 // Whether the formation counts among the nation's formations: its badge
 // country is the nation and it has a formation number.
 bool isNationFormation(int16_t formation, int16_t nation);

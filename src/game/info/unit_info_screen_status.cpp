@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/game_database.h"
+#include "game/counters/sheet_drawing.h"
 #include "game/info/unit_info_screen_parts.h"
 #include "game/panels/unit_info_panel.h"
 #include "gfx/system/ready_graphics.h"
@@ -8,13 +9,12 @@
 #include "rules/arrivals/oma_entry.h"
 #include "rules/map/country_sides.h"
 #include "rules/map/map_queries.h"
+#include "rules/map/unit_states.h"
 
 namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kInactive = 1;
-constexpr uint8_t kFirstAlertValue = 2;
 constexpr uint8_t kLastArrivalCounted = 60;
 
 constexpr int32_t kStatusTextX = 847;
@@ -72,7 +72,7 @@ void clearStatusBox(GraphicsSystem& graphics) {
   const UnitInfoScreenState& state = unitInfoScreenState();
   const int32_t x = kStatusBoxX + state.offsetX;
   const int32_t y = kStatusBoxY + state.offsetY;
-  clearWorkArea(graphics, x, y, kStatusBoxWidth, kStatusBoxHeight);
+  clearWorkToColourKey(graphics, x, y, kStatusBoxWidth, kStatusBoxHeight);
   graphics.qvgsInvalidateRect(x, y, kStatusBoxWidth, kStatusBoxHeight);
 }
 
@@ -87,7 +87,7 @@ std::string unitInfoStatusText(int16_t index, bool& findable) {
   std::optional<int> omaSlot = unitOmaSlot(unit);
   bool hidden = enemy && unit.sighting != 0;
   const bool arriving = unit.arrivalTurn >= 1 && unit.arrivalTurn <= kLastArrivalCounted &&
-                        unit.alertStatus < kFirstAlertValue;
+                        unit.alertStatus < kFirstHeldAlertStatus;
   bool placed = isPlaced(unit);
   // Where an enemy unit waits to come on is as unknown as where it stands.
   if (omaSlot && enemy && !arriving) {
@@ -100,7 +100,7 @@ std::string unitInfoStatusText(int16_t index, bool& findable) {
     return "Not used in this scenario";
   }
   if (unit.withdrawn != 0) return lossText(unit);
-  if (unit.alertStatus == kInactive) {
+  if (unit.alertStatus == kAlertDeactivated) {
     if (hidden) return "Unit position unknown";
     findable = true;
     return inactiveText(unit);
@@ -108,8 +108,8 @@ std::string unitInfoStatusText(int16_t index, bool& findable) {
   if (arriving) {
     return "Unit arriving on turn " + std::to_string(gameState().turn + unit.arrivalTurn) + " at " + hexText(unit);
   }
-  if (unit.alertStatus >= kFirstAlertValue) {
-    return "Alert unit in '" + omaName(unit.side, unit.alertStatus - kFirstAlertValue) + "'";
+  if (unit.alertStatus >= kFirstHeldAlertStatus) {
+    return "Alert unit in '" + omaName(unit.side, unit.alertStatus - kFirstHeldAlertStatus) + "'";
   }
   if (hidden) return "Unit position unknown";
   findable = true;

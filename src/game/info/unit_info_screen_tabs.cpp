@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "game/counters/sheet_drawing.h"
 #include "game/info/unit_info_screen_parts.h"
 #include "game/markers/side_markers.h"
 #include "gfx/system/ready_graphics.h"
@@ -76,7 +77,7 @@ void drawTab(GraphicsSystem& graphics, int16_t country) {
   const int32_t y = state.tabY[index] + state.offsetY;
   const bool current = country == state.nation;
   // The flags are blended, so the tab starts from the key each time.
-  clearWorkArea(graphics, x, y, kTabWidth, kTabHeight);
+  clearWorkToColourKey(graphics, x, y, kTabWidth, kTabHeight);
   drawNationFlag(country, kScreenWorkPicture, x + kFlagInset, y + kFlagInset, true, current ? 0 : kOtherFlagBlend);
   const ColourTriple frame = current ? kGrey : state.listed[index] != 0 ? kDarkGreen : kRed;
   frameWorkArea(graphics, x, y, kTabWidth, kTabHeight, frame);

@@ -14,7 +14,6 @@
 #include "rules/map/selected_stack_marks.h"
 #include "rules/orders/undo.h"
 #include "rules/units/entrenchment_orders.h"
-#include "rules/units/exit_marks.h"
 #include "rules/units/garrison_release.h"
 #include "rules/units/hold_flags.h"
 #include "rules/units/landing_orders.h"

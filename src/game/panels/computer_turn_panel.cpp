@@ -24,7 +24,6 @@ namespace {
 constexpr int16_t kRunButton = 369;
 constexpr int16_t kRunToNextBattleButton = 372;
 constexpr int16_t kEndTurnButton = 373;
-constexpr int16_t kHandled = 2;
 
 constexpr ControlRecord button(int16_t id, int16_t x, int16_t y, int16_t w, int16_t h, int16_t cellX,
                                int16_t cellY) {
@@ -119,7 +118,7 @@ int16_t computerTurnPanelEvent(int16_t id, int16_t) {
     ComputerOpponentServices& computer = computerOpponent();
     computer.setAiDelay(0);
     computer.setAiRunMode(static_cast<int16_t>(id - kRunButton + 1));
-    return kHandled;
+    return kAnswerHandled;
   }
   if (id == kEndTurnButton) {
     screenPrompts().showEndComputerTurnPrompt();

@@ -129,7 +129,6 @@ int16_t landUnitAtDropZone(int16_t unitIndex) {
     if (!isDropZoneDue(index, true) || !waitsAtHomeOf(*unit, zone) || unit->country != zone.country) continue;
     dropZoneChoice().currentZone = index;
     if (scatterLandingUnit(unitIndex, zone) == 0) return 0;
-    unit->arrivalTurn = 0;
     unit->operationPoints = unit->unitOps;
     unit->arrivalStatus = 0;
     captureHexForUnit(unitIndex, unit->column, unit->row, false);

@@ -5,6 +5,7 @@
 #include "data/game_database.h"
 #include "game/panels/drop_zone_fields.h"
 #include "rules/dice.h"
+#include "rules/formations/area_destination.h"
 #include "rules/map/country_sides.h"
 #include "rules/map/hex_geometry.h"
 #include "rules/map/hex_map_passes.h"
@@ -19,10 +20,6 @@ constexpr int kDetachmentMoveClass = kMoveClassLeg;
 constexpr int kAttemptsPerDetachment = 3;
 constexpr uint16_t kLongestDetachTime = 2;
 
-bool hasRoad(const HexCell& cell) {
-  return hexField(cell, kLesserRoad) != 0 || hexField(cell, kMinorRoad) != 0 || hexField(cell, kMajorRoad) != 0;
-}
-
 // The terrain's movement cost for the class in the current ground; a class
 // outside the table reads as 0, as if the class could not move there.
 int terrainMoveValue(uint16_t terrain, int moveClass) {
@@ -33,7 +30,7 @@ int terrainMoveValue(uint16_t terrain, int moveClass) {
 }
 
 bool takesDetachment(const SupplySourceRecord& zone, const ScatterSearch& search, const HexCell& cell) {
-  if (zone.detachOnRoads == 1 && !hasRoad(cell) && hexField(cell, kRailroad) == 0) return false;
+  if (zone.detachOnRoads == 1 && !hasAnyRoad(cell) && hexField(cell, kRailroad) == 0) return false;
   if (strongPoint(cell) != kNoIndex || hexField(cell, kMarkerLevel) != 0) return false;
   return suitsDropZoneLandingArea(zone, hexField(cell, kControl), countrySide(search.country));
 }
@@ -47,7 +44,7 @@ bool takesUnit(const ScatterSearch& search, int column, int row, const HexCell& 
 bool suits(const SupplySourceRecord& zone, const ScatterSearch& search, int column, int row, const HexCell& cell) {
   const uint16_t terrain = hexField(cell, kTerrain);
   if (terrain == kTerrainNone || hexField(cell, kControl) == kControlNone) return false;
-  if (!hasRoad(cell) && terrainMoveValue(terrain, search.moveClass) == 0) return false;
+  if (!hasAnyRoad(cell) && terrainMoveValue(terrain, search.moveClass) == 0) return false;
   if (search.detachment ? !takesDetachment(zone, search, cell) : !takesUnit(search, column, row, cell)) return false;
   const StrongPointRecord* point = recordAt(gameDatabase().strongPoints, strongPoint(cell));
   if (point != nullptr && point->side != countrySide(zone.country)) return false;

@@ -3,6 +3,7 @@
 #include "game/counters/sheet_drawing.h"
 #include "game/overview/overview_map.h"
 #include "game/screen/game_pictures.h"
+#include "game/screen/main_screen.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
@@ -13,8 +14,8 @@ namespace {
 
 constexpr const char* kButtonsPictureEntry = "ButtonsDropZone.bmp";
 constexpr const char* kZoneMarkerEntry = "dropZone.bmp";
-constexpr int32_t kButtonsPicture = 13;
 constexpr int32_t kZoneMarkerPicture = 29;
+constexpr int16_t kClearScreen = 1;
 
 constexpr PhaseCaptionBox kSmallLayoutBox{1, 555};
 constexpr PhaseCaptionBox kLargeLayoutBox{122, 811};
@@ -37,16 +38,15 @@ constexpr int32_t kLowerRowY = 117;
 constexpr SheetPoint kRowOutline{0, 294};
 constexpr int32_t kRowOutlineWidth = 329;
 
-}  // namespace
-
-PhaseCaptionBox phaseCaptionBox() {
-  return displayLayout == kDisplayLayout1280x1024 ? kLargeLayoutBox : kSmallLayoutBox;
-}
-
+// Points the buttons slot at "ButtonsDropZone.bmp" and picture 29 at
+// "dropZone.bmp", both of "GamePicts.qvr", and loads them.
 bool loadPhasePanelPictures() {
-  return loadGamePicture(kButtonsPicture, kButtonsPictureEntry) && loadGamePicture(kZoneMarkerPicture, kZoneMarkerEntry);
+  return loadGamePicture(kMainButtonsPicture, kButtonsPictureEntry) &&
+         loadGamePicture(kZoneMarkerPicture, kZoneMarkerEntry);
 }
 
+// The placement pointer's frames in picture 1 back to their blank look, so
+// that no asset's symbol shows while a zone or capture is chosen.
 void resetPlacementCursorFrames() {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
@@ -63,6 +63,8 @@ void resetPlacementCursorFrames() {
   }
 }
 
+// The overview map copied into the screen background, where the panel's
+// screen shows it when it clears the screen.
 void copyOverviewIntoScreenBackground() {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
@@ -71,6 +73,25 @@ void copyOverviewIntoScreenBackground() {
   overviewMapOrigin(x, y);
   const DisplayLock lock(graphics);
   graphics->qvgsBlitFast(kOverviewPicture, 0, 0, kOverviewWidth, kOverviewHeight, kScreenBackgroundPicture, x, y);
+}
+
+}  // namespace
+
+PhaseCaptionBox phaseCaptionBox() {
+  return displayLayout == kDisplayLayout1280x1024 ? kLargeLayoutBox : kSmallLayoutBox;
+}
+
+bool preparePhasePanel(ControlRecord* table, const ControlLayoutOverride* largeLayout) {
+  initControlLayout(table, largeLayout);
+  selectControlLayout(table);
+  return loadPhasePanelPictures();
+}
+
+void openPhasePanelScreen(ControlRecord* table, ScreenDrawCallback draw, ScreenEventCallback event,
+                          ScreenStateCallback state) {
+  resetPlacementCursorFrames();
+  copyOverviewIntoScreenBackground();
+  openScreen(table, kMainButtonsPicture, draw, event, state, kClearScreen);
 }
 
 void drawPhaseCaptionText(const std::string& text) {
@@ -86,8 +107,8 @@ void showPhaseCaption(const std::string& text) {
   if (graphics == nullptr) return;
   const DisplayLock lock(graphics);
   const PhaseCaptionBox box = phaseCaptionBox();
-  graphics->qvgsFillRect(kScreenWorkPicture, displayColour(*graphics, 255, 0, 255), box.x + kCaptionStripX, box.y + kCaptionStripY,
-                         kCaptionStripWidth, kCaptionStripHeight, 0);
+  clearWorkToColourKey(*graphics, box.x + kCaptionStripX, box.y + kCaptionStripY, kCaptionStripWidth,
+                       kCaptionStripHeight);
   drawPhaseCaptionText(text);
   graphics->qvgsAddDirtyRect(box.x + kCaptionStripX, box.y + kCaptionStripY, kCaptionStripWidth, kCaptionStripHeight);
 }

@@ -3,11 +3,18 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/control_layout.h"
+#include "ui/control_record.h"
+#include "ui/screen/screen_state.h"
+
 namespace vostrel {
 
 // What the drop-zone and capture panels share: they open over the foot of
 // the map window with the same buttons picture, the same zone marker and
 // the same caption box.
+
+// The screen that runs the end of the player's phase again once a panel is done.
+inline constexpr int16_t kPlayerPhaseEndScreen = 125;
 
 struct PhaseCaptionBox {
   int32_t x = 0;
@@ -17,18 +24,16 @@ struct PhaseCaptionBox {
 // The caption box's origin in the current display layout.
 PhaseCaptionBox phaseCaptionBox();
 
-// Points picture 13 at "ButtonsDropZone.bmp" and picture 29 at
-// "dropZone.bmp", both of "GamePicts.qvr", and loads them; false when either
-// cannot be loaded, and the panel then does not open.
-bool loadPhasePanelPictures();
+// Lays the panel's table out for the current display layout and loads its
+// pictures ("ButtonsDropZone.bmp" and "dropZone.bmp" of "GamePicts.qvr");
+// false when either cannot be loaded, and the panel then does not open.
+bool preparePhasePanel(ControlRecord* table, const ControlLayoutOverride* largeLayout);
 
-// The placement pointer's frames in picture 1 back to their blank look, so
-// that no asset's symbol shows while a zone or capture is chosen.
-void resetPlacementCursorFrames();
-
-// The overview map copied into the screen background, where the panel's
-// screen shows it when it clears the screen.
-void copyOverviewIntoScreenBackground();
+// Opens the panel's screen on its buttons picture, with the placement
+// pointer's frames blank (no asset's symbol shows while a zone or capture is
+// chosen) and the overview map in the screen background.
+void openPhasePanelScreen(ControlRecord* table, ScreenDrawCallback draw, ScreenEventCallback event,
+                          ScreenStateCallback state);
 
 // The caption drawn into the screen work picture at the box's text place;
 // the draw callbacks use it as it stands.

@@ -63,18 +63,15 @@ PanelCorner panelCorner() {
   return corner;
 }
 
-void clearToKey(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width, int32_t height) {
-  graphics.qvgsFillRect(kScreenWorkPicture, displayColour(graphics, 255, 0, 255), x, y, width, height, 0);
-}
 
 void clearPanel(GraphicsSystem& graphics, PanelCorner corner, bool finderOpen) {
   if (finderOpen) {
-    clearToKey(graphics, corner.x + kFinderEdge, corner.y, kAssetAreaWidth - kFinderEdge, kButtonAreaHeight);
+    clearWorkToColourKey(graphics, corner.x + kFinderEdge, corner.y, kAssetAreaWidth - kFinderEdge, kButtonAreaHeight);
   } else {
-    clearToKey(graphics, corner.x, corner.y, kAssetAreaWidth, kButtonAreaHeight);
+    clearWorkToColourKey(graphics, corner.x, corner.y, kAssetAreaWidth, kButtonAreaHeight);
   }
-  clearToKey(graphics, corner.x + kAssetAreaWidth, corner.y, kCornerWidth, kCornerHeight);
-  clearToKey(graphics, corner.x, corner.y + kButtonAreaHeight, kPanelWidth, kCaptionStripHeight);
+  clearWorkToColourKey(graphics, corner.x + kAssetAreaWidth, corner.y, kCornerWidth, kCornerHeight);
+  clearWorkToColourKey(graphics, corner.x, corner.y + kButtonAreaHeight, kPanelWidth, kCaptionStripHeight);
 }
 
 // The number a replacement or transport button stands for; a dash on a
@@ -169,8 +166,8 @@ void drawPlacementCaption(const std::string& text) {
   const PanelCorner corner = panelCorner();
   const int32_t x = corner.x + kCaptionX;
   const int32_t y = corner.y + kCaptionY;
-  clearToKey(*graphics, 0, 0, kTopStripWidth, kTopStripHeight);
-  clearToKey(*graphics, x, y, kCaptionWidth, kCaptionHeight);
+  clearWorkToColourKey(*graphics, 0, 0, kTopStripWidth, kTopStripHeight);
+  clearWorkToColourKey(*graphics, x, y, kCaptionWidth, kCaptionHeight);
   drawBlackFacedText(*graphics, kScreenWorkPicture, text, x, y, kCaptionFont, displayColour(*graphics, 255, 255, 255),
                      false, kLeftAligned);
   graphics->qvgsAddDirtyRect(x, y, kCaptionWidth, kCaptionHeight);

@@ -18,7 +18,6 @@ constexpr int16_t kStepButton = 365;
 constexpr int16_t kNextFireButton = 366;
 constexpr int16_t kNextBattleButton = 367;
 constexpr int16_t kEndButton = 368;
-constexpr int16_t kHandled = 2;
 
 constexpr int16_t kReplayRun = 1;
 constexpr int16_t kReplayStep = 2;
@@ -70,11 +69,11 @@ int16_t replayControlState(int16_t id) {
 
 int16_t replayPanelEvent(int16_t id, int16_t) {
   switch (id) {
-    case kRunButton: setReplayMode(kReplayRun); return kHandled;
-    case kRestartButton: restartReplay(); return kHandled;
-    case kStepButton: setReplayMode(kReplayStep); return kHandled;
-    case kNextFireButton: setReplayMode(kReplayToNextFire); return kHandled;
-    case kNextBattleButton: setReplayMode(kReplayToNextBattle); return kHandled;
+    case kRunButton: setReplayMode(kReplayRun); return kAnswerHandled;
+    case kRestartButton: restartReplay(); return kAnswerHandled;
+    case kStepButton: setReplayMode(kReplayStep); return kAnswerHandled;
+    case kNextFireButton: setReplayMode(kReplayToNextFire); return kAnswerHandled;
+    case kNextBattleButton: setReplayMode(kReplayToNextBattle); return kAnswerHandled;
     case kEndButton:
       setTableControlState(controls, kEndButton, kControlStateHidden);
       endReplay();

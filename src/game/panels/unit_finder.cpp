@@ -65,7 +65,6 @@ void closeFinder() {
 void openFinder(UnitFinderState& finder) {
   clearFinderArea();
   chooseCategory(finder, kEveryUnitCategoryButton);
-  finder.finderCategoryEmpty.fill(1);
   rebuildUnitFinder(1, 0);
   invalidateFinderArea();
 }

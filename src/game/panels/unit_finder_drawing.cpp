@@ -55,7 +55,7 @@ void clearToKey(int32_t x, int32_t y, int32_t width, int32_t height) {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
   const DisplayLock lock(graphics);
-  graphics->qvgsFillRect(kScreenWorkPicture, displayColour(*graphics, 255, 0, 255), x, y, width, height, 0);
+  clearWorkToColourKey(*graphics, x, y, width, height);
 }
 
 // The unit a type button shows: the one it picked last, else its first match.
@@ -74,8 +74,7 @@ void drawFace(const FinderTypeButton& button, const UnitRecord& unit) {
 void drawCounts(GraphicsSystem& graphics, const UnitFinderState& finder) {
   const FinderOrigin origin = finderOrigin();
   const int32_t y = origin.y + kCountLineY;
-  graphics.qvgsFillRect(kScreenWorkPicture, displayColour(graphics, 255, 0, 255), origin.x + kCountClearX, y,
-                        kCountClearWidth, kCountLineHeight, 0);
+  clearWorkToColourKey(graphics, origin.x + kCountClearX, y, kCountClearWidth, kCountLineHeight);
   const uint16_t edge = displayColour(graphics, 255, 255, 255);
   for (const FinderTypeButton& button : kFinderTypeButtons) {
     if (finder.finderFirstUnit[button.unitType] == -1) continue;

@@ -12,6 +12,7 @@
 #include "game/panels/unit_value_cells.h"
 #include "game/screen/main_screen_state.h"
 #include "gfx/system/ready_graphics.h"
+#include "rules/units/unit_quality.h"
 
 namespace vostrel {
 
@@ -19,6 +20,16 @@ namespace {
 
 constexpr std::array<int32_t, kUnitStepCount> kStepRows{190, 158, 126, 94};
 constexpr uint8_t kLostStep = 3;
+
+constexpr int32_t kDefenceHalfColumn = 162;
+constexpr std::array<int32_t, 3> kDefenceFaceRows{631, 660, 689};  // by ReportDefenceFace
+constexpr int32_t kDefenceHalfX = 237;
+constexpr int32_t kDefenceHalfWidth = 146;
+constexpr int32_t kDefenceHalfHeight = 27;
+constexpr int32_t kDefenceIconX = 300;
+constexpr int32_t kDefenceDigitX = 325;
+constexpr int32_t kIconDrop = 15;
+constexpr int32_t kDigitDrop = 14;
 
 // Among the eliminated units every step the unit had is shown lost.
 StepBytes shownSteps(const UnitRecord& unit) {
@@ -51,6 +62,21 @@ uint16_t reportColour(const UnitReportView& view, uint8_t red, uint8_t green, ui
 }
 
 uint16_t reportOlive(const UnitReportView& view) { return reportColour(view, 192, 192, 0); }
+
+void drawReportDefenceHalf(const UnitReportView& view, int32_t row, ReportDefenceFace face) {
+  const int32_t faceRow = kDefenceFaceRows[static_cast<size_t>(face)];
+  drawReportCell(view, {kDefenceHalfColumn, faceRow}, kDefenceHalfWidth, kDefenceHalfHeight, kDefenceHalfX, row,
+                 false);
+}
+
+void drawReportDefenceQuality(const UnitReportView& view, int32_t row, int drawnSteps) {
+  const int quality = unitAttackQuality(view.index, false, drawnSteps);
+  if (quality == 0) return;
+  drawQualityIcon(view.graphics, view.unit, defenceQualityIcon(view.unit), view.surface, view.origin.x + kDefenceIconX,
+                  view.origin.y + row + kIconDrop);
+  drawReportCell(view, qualityDigitCell(false, quality), kQualityDigitWidth, kQualityDigitHeight, kDefenceDigitX,
+                 row + kDigitDrop, true);
+}
 
 void drawReportAttackSupplyDots(const UnitReportView& view, int32_t x, int32_t y) {
   const UnitRecord& unit = view.unit;

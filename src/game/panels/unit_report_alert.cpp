@@ -6,13 +6,12 @@
 #include "game/panels/unit_report_parts.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/country_sides.h"
+#include "rules/map/unit_states.h"
 #include "rules/supply/pinning.h"
 
 namespace vostrel {
 
 namespace {
-
-constexpr uint8_t kDeactivated = 1;
 
 // The box dims the middle of the page with its clean background.
 constexpr SheetPoint kBoxPlace{57, 94};
@@ -77,7 +76,7 @@ void drawSurprised(const UnitReportView& view) {
 }  // namespace
 
 void drawUnitReportAlert(const UnitReportView& view, int32_t backdrop) {
-  if (view.unit.alertStatus == kDeactivated) {
+  if (view.unit.alertStatus == kAlertDeactivated) {
     drawBox(view, backdrop);
     drawInactive(view);
   } else if (view.unit.pinned != 0) {

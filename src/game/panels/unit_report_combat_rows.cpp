@@ -19,15 +19,8 @@ constexpr uint8_t kFullStep = 1;
 constexpr int32_t kAttackHalfX = 57;
 constexpr int32_t kAttackHalfWidth = 160;
 constexpr int32_t kAttackHalfHeight = 28;
-constexpr int32_t kDefenceHalfX = 237;
-constexpr int32_t kDefenceHalfWidth = 146;
-constexpr int32_t kDefenceHalfHeight = 27;
 constexpr SheetPoint kFullAttackHalf{1, 631};
 constexpr SheetPoint kLostAttackHalf{1, 689};
-constexpr int32_t kDefenceHalfColumn = 162;
-constexpr int32_t kPlainDefenceRow = 631;
-constexpr int32_t kEntrenchingDefenceRow = 660;
-constexpr int32_t kLostDefenceRow = 689;
 
 constexpr SheetPoint kEntrenchCell{238, 30};
 constexpr int32_t kEntrenchCellWidth = 32;
@@ -39,8 +32,6 @@ constexpr int32_t kShiftX = 192;
 
 constexpr int32_t kAttackIconX = 118;
 constexpr int32_t kAttackDigitX = 145;
-constexpr int32_t kDefenceIconX = 300;
-constexpr int32_t kDefenceDigitX = 325;
 constexpr int32_t kIconDrop = 15;
 constexpr int32_t kDigitDrop = 14;
 constexpr int32_t kAttackRightEdge = 180;
@@ -98,12 +89,7 @@ void drawStepQuality(const UnitReportView& view, int32_t row, int drawnSteps) {
     drawReportCell(view, qualityDigitCell(true, attack), kQualityDigitWidth, kQualityDigitHeight, kAttackDigitX,
                    row + kDigitDrop, true);
   }
-  const int defence = unitAttackQuality(view.index, false, drawnSteps);
-  if (defence == 0) return;
-  drawQualityIcon(view.graphics, unit, defenceQualityIcon(unit), view.surface, view.origin.x + kDefenceIconX,
-                  view.origin.y + row + kIconDrop);
-  drawReportCell(view, qualityDigitCell(false, defence), kQualityDigitWidth, kQualityDigitHeight, kDefenceDigitX,
-                 row + kDigitDrop, true);
+  drawReportDefenceQuality(view, row, drawnSteps);
 }
 
 void drawStepValues(const UnitReportView& view, int slot, int32_t row, uint16_t edge) {
@@ -121,15 +107,13 @@ void drawStepRow(const UnitReportView& view, int slot, const RowStyle& style, in
   uint16_t edge = 0;
   if (style.full) {
     drawReportCell(view, kFullAttackHalf, kAttackHalfWidth, kAttackHalfHeight, kAttackHalfX, row, true);
-    const int32_t defenceRow = style.entrenchingFace ? kEntrenchingDefenceRow : kPlainDefenceRow;
-    drawReportCell(view, {kDefenceHalfColumn, defenceRow}, kDefenceHalfWidth, kDefenceHalfHeight, kDefenceHalfX, row,
-                   false);
+    const ReportDefenceFace face = style.entrenchingFace ? ReportDefenceFace::kEntrenching : ReportDefenceFace::kPlain;
+    drawReportDefenceHalf(view, row, face);
     if (style.firstFull) drawUnitFigures(view, row);
     edge = reportColour(view, 255, 255, 255);
   } else {
     drawReportCell(view, kLostAttackHalf, kAttackHalfWidth, kAttackHalfHeight, kAttackHalfX, row, true);
-    drawReportCell(view, {kDefenceHalfColumn, kLostDefenceRow}, kDefenceHalfWidth, kDefenceHalfHeight, kDefenceHalfX,
-                   row, false);
+    drawReportDefenceHalf(view, row, ReportDefenceFace::kLost);
     edge = reportColour(view, 128, 128, 128);
   }
   drawStepQuality(view, row, drawnSteps);

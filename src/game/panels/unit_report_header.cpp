@@ -6,15 +6,13 @@
 #include "game/panels/unit_report_parts.h"
 #include "game/panels/unit_value_cells.h"
 #include "gfx/text/text_alignment.h"
+#include "rules/map/unit_states.h"
 #include "rules/units/unit_steps.h"
 #include "rules/units/unit_evolution.h"
 
 namespace vostrel {
 
 namespace {
-
-constexpr uint8_t kSubStandard = 1;
-constexpr uint8_t kElite = 3;
 
 constexpr SheetPoint kFlagPlace{57, 10};
 constexpr SheetPoint kNamePlace{90, 8};
@@ -43,8 +41,8 @@ constexpr SheetPoint kReplacementIconPlace{161, 55};
 constexpr SheetPoint kReplacementCountCentre{170, 60};
 
 uint16_t nameEdge(const UnitReportView& view) {
-  if (view.unit.troopQuality == kSubStandard) return reportColour(view, 255, 64, 64);
-  if (view.unit.troopQuality == kElite) return reportColour(view, 255, 255, 0);
+  if (view.unit.troopQuality == kTroopSubStandard) return reportColour(view, 255, 64, 64);
+  if (view.unit.troopQuality == kTroopElite) return reportColour(view, 255, 255, 0);
   return reportColour(view, 255, 255, 255);
 }
 

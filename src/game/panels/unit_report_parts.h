@@ -56,6 +56,13 @@ void drawReportCell(const UnitReportView& view, SheetPoint cell, int32_t width, 
 uint16_t reportColour(const UnitReportView& view, uint8_t red, uint8_t green, uint8_t blue);
 // The edge colour of the grid's and the headquarters' texts.
 uint16_t reportOlive(const UnitReportView& view);
+// The defence half of the value row at `row`: the plain face, the face of a
+// unit that can dig in here, or the face of a lost step.
+enum class ReportDefenceFace { kPlain, kEntrenching, kLost };
+void drawReportDefenceHalf(const UnitReportView& view, int32_t row, ReportDefenceFace face);
+// The defence quality icon and digit of the value row at `row`, for the
+// unit's `drawnSteps` (-1: the unit as a whole); nothing without a quality.
+void drawReportDefenceQuality(const UnitReportView& view, int32_t row, int drawnSteps);
 // The attack supply dots, the first at (x, y) and the rest leftward.
 void drawReportAttackSupplyDots(const UnitReportView& view, int32_t x, int32_t y);
 // "+1 Hex", "+2 Hexes"...

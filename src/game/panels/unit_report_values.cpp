@@ -7,8 +7,8 @@
 #include "gfx/text/text_alignment.h"
 #include "rules/map/country_sides.h"
 #include "rules/map/stack_entrenchment.h"
+#include "rules/map/unit_states.h"
 #include "rules/units/unit_fire_numbers.h"
-#include "rules/units/unit_quality.h"
 
 namespace vostrel {
 
@@ -19,8 +19,6 @@ constexpr int32_t kSectionHeight = 28;
 constexpr SheetPoint kSectionPlace{57, 190};
 constexpr SheetPoint kSectionValueCentre{173, 196};
 
-constexpr uint8_t kAntiAirSupport = 2;
-constexpr uint8_t kAntiPartisanSupport = 3;
 constexpr uint8_t kPoliticalSupport = 4;
 constexpr int32_t kSupportColumn = 309;
 constexpr int32_t kAntiAirRow = 631;
@@ -44,18 +42,10 @@ constexpr int32_t kArtilleryMarkHeight = 22;
 constexpr SheetPoint kArtilleryMarkPlace{65, 193};
 constexpr uint8_t kHeavyArtillery = 1;
 
-// The defence cell of the common tail: whether the unit can entrench shows
-// in its face.
-constexpr int32_t kDefenceCellColumn = 162;
-constexpr int32_t kCannotEntrenchRow = 631;
-constexpr int32_t kMayEntrenchRow = 660;
-constexpr int32_t kDefenceCellWidth = 146;
-constexpr int32_t kDefenceCellHeight = 27;
-constexpr SheetPoint kDefenceCellPlace{237, 190};
+// The common tail's defence half, beside the section; whether the unit can
+// entrench shows in its face.
 constexpr SheetPoint kDefenceRightEdge{364, 194};
 constexpr SheetPoint kDefensiveFirePlace{264, 191};
-constexpr SheetPoint kDefenceIconPlace{300, 205};
-constexpr SheetPoint kDefenceDigitPlace{325, 204};
 
 void drawSectionBackground(const UnitReportView& view, SheetPoint cell, bool keyed) {
   drawReportCell(view, cell, kSectionWidth, kSectionHeight, kSectionPlace.x, kSectionPlace.y, keyed);
@@ -69,9 +59,9 @@ void drawSectionValue(const UnitReportView& view, int value, SheetPoint centre, 
 // shows its defence only when it has one.
 void drawCommonTail(const UnitReportView& view, bool defenceOnlyWhenNonZero) {
   const UnitRecord& unit = view.unit;
-  const int32_t row = entrenchRestriction(view.index) == kEntrenchNever ? kCannotEntrenchRow : kMayEntrenchRow;
-  drawReportCell(view, {kDefenceCellColumn, row}, kDefenceCellWidth, kDefenceCellHeight, kDefenceCellPlace.x,
-                 kDefenceCellPlace.y, false);
+  const bool mayEntrench = entrenchRestriction(view.index) != kEntrenchNever;
+  drawReportDefenceHalf(view, kSectionPlace.y,
+                        mayEntrench ? ReportDefenceFace::kEntrenching : ReportDefenceFace::kPlain);
   const int defence = unit.stepDefence[0];
   if (!defenceOnlyWhenNonZero || defence != 0) {
     const std::string text = unit.unknownTypeActive != 0 ? "?" : std::to_string(defence);
@@ -83,28 +73,23 @@ void drawCommonTail(const UnitReportView& view, bool defenceOnlyWhenNonZero) {
     drawReportCell(view, defensiveFireCell(unit.dfDefense), kNumberCellWidth, kNumberCellHeight,
                    kDefensiveFirePlace.x, kDefensiveFirePlace.y, true);
   }
-  const int quality = unitAttackQuality(view.index, false, -1);
-  if (quality == 0) return;
-  drawQualityIcon(view.graphics, unit, defenceQualityIcon(unit), view.surface, view.origin.x + kDefenceIconPlace.x,
-                  view.origin.y + kDefenceIconPlace.y);
-  drawReportCell(view, qualityDigitCell(false, quality), kQualityDigitWidth, kQualityDigitHeight,
-                 kDefenceDigitPlace.x, kDefenceDigitPlace.y, true);
+  drawReportDefenceQuality(view, kSectionPlace.y, -1);
 }
 
 void drawSupportSection(const UnitReportView& view) {
   const UnitRecord& unit = view.unit;
   const uint8_t kind = unit.supportAction;
-  const int32_t row = kind == kAntiAirSupport        ? kAntiAirRow
-                      : kind == kAntiPartisanSupport ? kAntiPartisanRow
-                                                     : kOtherSupportRow;
+  const int32_t row = kind == kSupportActionAntiAir        ? kAntiAirRow
+                      : kind == kSupportActionAntiPartisan ? kAntiPartisanRow
+                                                           : kOtherSupportRow;
   drawSectionBackground(view, {kSupportColumn, row}, false);
   const CountryRecord* country = countryRecord(unit.country);
   if (kind == kPoliticalSupport) {
     drawNationFlag(unit.country, view.surface, view.origin.x + kSupportFlagPlace.x,
                    view.origin.y + kSupportFlagPlace.y, false, 0);
-  } else if (country != nullptr && (kind == kAntiAirSupport || kind == kAntiPartisanSupport)) {
+  } else if (country != nullptr && (kind == kSupportActionAntiAir || kind == kSupportActionAntiPartisan)) {
     // Anti-air and anti-partisan units show their country's value for their kind.
-    drawSectionValue(view, kind == kAntiAirSupport ? country->aaRadius : country->apRadius, kSectionValueCentre,
+    drawSectionValue(view, kind == kSupportActionAntiAir ? country->aaRadius : country->apRadius, kSectionValueCentre,
                      reportColour(view, 255, 255, 0));
   }
   drawCommonTail(view, false);

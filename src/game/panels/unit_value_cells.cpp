@@ -5,6 +5,7 @@
 
 #include "game/counters/counter_sheets.h"
 #include "game/counters/sheet_drawing.h"
+#include "rules/map/country_sides.h"
 
 namespace vostrel {
 
@@ -90,6 +91,8 @@ SheetPoint qualityDigitCell(bool attack, int digit) {
 
 void drawQualityIcon(GraphicsSystem& graphics, const UnitRecord& unit, SheetPoint icon, int32_t surface, int32_t x,
                      int32_t y) {
+  // A country byte beyond the table has no sheet of its own.
+  if (countryRecord(unit.country) == nullptr) return;
   copyCell(graphics, kFirstStrongPointSheetPicture + unit.country, icon, kQualityIconWidth, kQualityIconHeight,
            surface, x, y, true);
 }

@@ -26,38 +26,34 @@
 #include "rules/placements/placement_mode.h"
 #include "rules/saved_game_services.h"
 #include "rules/screen_services.h"
+#include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_prompt_services.h"
 
 namespace vostrel {
 
 namespace {
 
-// Answers of the event callback.
-constexpr int16_t kNotHandled = 0;
-constexpr int16_t kHandled = 2;
-constexpr int16_t kScreenRequested = 9;
-
 // The end-of-turn prompt that asks about refitting units.
 constexpr int16_t kRefitPrompt = 30;
 
 int16_t requestScreenOfButton(int16_t id) {
   screenServices().requestScreen(screenOpenedByButton(id));
-  return kScreenRequested;
+  return kAnswerScreenClosed;
 }
 
 int16_t undoLastOrderUnlessViewingEliminated() {
-  if (mainScreenState().eliminatedUnitsViewOn != 0) return kNotHandled;
+  if (mainScreenState().eliminatedUnitsViewOn != 0) return kAnswerFrameworkAction;
   undoLastOrder();
   requestMainButtonsRecount();
   refreshUnitFinderAfterOrder();
-  return kHandled;
+  return kAnswerHandled;
 }
 
 // The finder takes the bottom strip the battle panel needs.
 int16_t toggleUnitFinder() {
-  if (isBattlePanelOpen() != 0) return kNotHandled;
+  if (isBattlePanelOpen() != 0) return kAnswerFrameworkAction;
   openUnitFinder(isUnitFinderOpen() == 0 ? 1 : 0);
-  return kHandled;
+  return kAnswerHandled;
 }
 
 void toggleHexMarkers() {
@@ -93,25 +89,25 @@ int16_t mainScreenButtonEvent(int16_t id, int16_t shift) {
   if (id != kOverviewMapArea) closeHexOverlay();
   switch (id) {
     case kUndoButton: return undoLastOrderUnlessViewingEliminated();
-    case kEndTurnButton: endTurnFromMainScreen(); return kHandled;
+    case kEndTurnButton: endTurnFromMainScreen(); return kAnswerHandled;
     case kUnitFinderButton: return toggleUnitFinder();
-    case kReplayButton: replayOpponentTurn(); return kScreenRequested;
-    case kBriefingButton: setBriefingShown(static_cast<int16_t>(isBriefingShown() == 0)); return kHandled;
-    case kEliminatedUnitsButton: toggleEliminatedUnitsView(); return kHandled;
-    case kHexMarkersButton: toggleHexMarkers(); return kHandled;
-    case kNextCountryButton: selectNextCountry(); return kHandled;
-    case kSelectionDoneButton: finishSelectedStack(shift); return kHandled;
-    case kDeselectButton: deselectStack(); return kHandled;
-    case kNextUnitButton: selectNextUnit(kFinderUnitsToAct, shift != 0); return kHandled;
+    case kReplayButton: replayOpponentTurn(); return kAnswerScreenClosed;
+    case kBriefingButton: setBriefingShown(static_cast<int16_t>(isBriefingShown() == 0)); return kAnswerHandled;
+    case kEliminatedUnitsButton: toggleEliminatedUnitsView(); return kAnswerHandled;
+    case kHexMarkersButton: toggleHexMarkers(); return kAnswerHandled;
+    case kNextCountryButton: selectNextCountry(); return kAnswerHandled;
+    case kSelectionDoneButton: finishSelectedStack(shift); return kAnswerHandled;
+    case kDeselectButton: deselectStack(); return kAnswerHandled;
+    case kNextUnitButton: selectNextUnit(kFinderUnitsToAct, shift != 0); return kAnswerHandled;
     case kDisplaySwitchButton:
       toggleDisplayOption(SWITCH_SUPPLY_SHADING, static_cast<int16_t>(getDisplayOption(SWITCH_SUPPLY_SHADING) == 0));
-      return kHandled;
-    case kAiFireTargetsButton: toggleAiFireOverlay(); return kHandled;
-    case kRefitButton: screenPrompts().showEndTurnPrompt(kRefitPrompt); return kHandled;
-    case kAiAttackTargetsButton: toggleAiAttackOverlay(); return kHandled;
+      return kAnswerHandled;
+    case kAiFireTargetsButton: toggleAiFireOverlay(); return kAnswerHandled;
+    case kRefitButton: screenPrompts().showEndTurnPrompt(kRefitPrompt); return kAnswerHandled;
+    case kAiAttackTargetsButton: toggleAiAttackOverlay(); return kAnswerHandled;
     case kVictoryButton: return showVictoryConditions();
-    case kPanelNextUnitButton: selectNextPanelUnit(); return kHandled;
-    case kPlacementModeButton: setPlacementMode(kPlacementModeUnits); return kHandled;
+    case kPanelNextUnitButton: selectNextPanelUnit(); return kAnswerHandled;
+    case kPlacementModeButton: setPlacementMode(kPlacementModeUnits); return kAnswerHandled;
     case kDataPagesButton:
     case kUnitInformationButton:
     case kSaveLoadButton:
@@ -120,21 +116,21 @@ int16_t mainScreenButtonEvent(int16_t id, int16_t shift) {
   }
   if (isIdBetween(id, kFirstFinderCategoryButton, kLastFinderCategoryButton)) {
     selectFinderCategory(id);
-    return kHandled;
+    return kAnswerHandled;
   }
   if (finderTypeButton(id)) {
     selectNextFinderUnit(id, shift);
-    return kHandled;
+    return kAnswerHandled;
   }
   if (isIdBetween(id, kFirstCommandButton, kLastCommandButton)) {
     runCommandButton(static_cast<int16_t>(id - kFirstCommandButton), shift);
-    return kHandled;
+    return kAnswerHandled;
   }
   if (isIdBetween(id, kFirstHexsideButton, kLastHexsideButton)) {
     runHexsideButton(static_cast<int16_t>(id - kFirstHexsideButton));
-    return kHandled;
+    return kAnswerHandled;
   }
-  return kNotHandled;
+  return kAnswerFrameworkAction;
 }
 
 }  // namespace vostrel

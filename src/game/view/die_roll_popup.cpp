@@ -46,9 +46,6 @@ constexpr int32_t kNeededColumn = 389;
 constexpr int32_t kMissedColumn = 423;
 constexpr int32_t kReachedColumn = 372;
 
-void fillWithColourKey(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width, int32_t height) {
-  graphics.qvgsFillRect(kScreenWorkPicture, displayColour(graphics, 255, 0, 255), x, y, width, height, 0);
-}
 
 void drawDigit(GraphicsSystem& graphics, int32_t column, int32_t value, int32_t x, int32_t y) {
   if (value < 1) return;
@@ -151,7 +148,7 @@ void eraseDieRollPopup() {
   if (popup.x == 0 || popup.y == 0) return;
   if (GraphicsSystem* graphics = readyGraphicsSystem()) {
     const DisplayLock lock(graphics);
-    fillWithColourKey(*graphics, popup.x, popup.y, kPopupWidth, kPopupHeight);
+    clearWorkToColourKey(*graphics, popup.x, popup.y, kPopupWidth, kPopupHeight);
   }
   popup.x = 0;
   popup.y = 0;
@@ -162,7 +159,7 @@ void clearDieRollPopupArea() {
   if (GraphicsSystem* graphics = readyGraphicsSystem()) {
     const DisplayLock lock(graphics);
     const MapViewLayout& layout = mapViewLayout();
-    fillWithColourKey(*graphics, layout.windowLeft, layout.windowTop, layout.windowWidth, layout.windowHeight);
+    clearWorkToColourKey(*graphics, layout.windowLeft, layout.windowTop, layout.windowWidth, layout.windowHeight);
   }
   popup.x = 0;
   popup.y = 0;

@@ -25,8 +25,8 @@ void forEachSlotUnit(const FormationRecord& formation, Visit visit) {
 // The unit's stack is picked again so that the panels show the new hold.
 void reselectAndRedraw(const UnitRecord& unit, int16_t index) {
   selectStackAt(unit.column, unit.row, index);
-  mapView().requestPanelRedraw(12, 1);
-  mapView().requestPanelRedraw(13, 1);
+  mapView().requestPanelRedraw(kStackSlotsRedraw, 1);
+  mapView().requestPanelRedraw(kMapRedrawRequest, kRedrawDirtyHexes);
 }
 
 }  // namespace
@@ -53,6 +53,13 @@ void toggleUnitHoldPosition(int16_t index) {
   UnitRecord* unit = recordAt(gameDatabase().units, index);
   bool isMoving = false;
   if (unit == nullptr || !isUnitInSelectedStack(index, isMoving)) return;
+  unit->holdPosition = unit->holdPosition != 0 ? 0 : 1;
+  reselectAndRedraw(*unit, index);
+}
+
+void toggleUnitExitMark(int16_t index) {
+  UnitRecord* unit = recordAt(gameDatabase().units, index);
+  if (unit == nullptr) return;
   unit->holdPosition = unit->holdPosition != 0 ? 0 : 1;
   reselectAndRedraw(*unit, index);
 }

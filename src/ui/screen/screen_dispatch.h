@@ -10,6 +10,7 @@ namespace vostrel {
 // What a screen's event callback answers for a control's command.
 enum ScreenAnswer : int16_t {
   kAnswerFrameworkAction = 0,  // exit, minimise, save the scenario or abandon it, by id
+  kAnswerHandled = 2,          // the screen took the command: the control is drawn again
   kAnswerRedrawAll = 3,        // the screen changed much: draw it all again
   kAnswerRedrawAllToo = 4,
   kAnswerScreenClosed = 9,     // the screen was replaced or closed: draw nothing

@@ -1,4 +1,4 @@
-#include "rules/units/exit_marks.h"
+#include "rules/units/hold_flags.h"
 
 #include <gtest/gtest.h>
 
