@@ -10,7 +10,7 @@
 #include "kit/picture_files.h"
 #include "bench_graphics.h"
 #include "memcpy_ratio.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 using namespace vostrel;
 

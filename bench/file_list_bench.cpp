@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "platform/folder_listing.h"
-#include "ui/file_list.h"
-#include "ui/file_list_order.h"
-#include "ui/file_list_scan.h"
+#include "platform/files/folder_listing.h"
+#include "ui/file_list/file_list.h"
+#include "ui/file_list/file_list_order.h"
+#include "ui/file_list/file_list_scan.h"
 
 using namespace vostrel;
 

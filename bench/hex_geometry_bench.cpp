@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 using namespace vostrel;
 

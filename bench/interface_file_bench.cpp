@@ -6,7 +6,7 @@
 
 #include "kit/interface_definition.h"
 #include "memcpy_ratio.h"
-#include "ui/interface_file.h"
+#include "ui/interface/interface_file.h"
 
 using namespace vostrel;
 

@@ -7,7 +7,7 @@
 #include "game/view/map_viewport.h"
 #include "game/view/map_window_redraw.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/stack_selection.h"
 #include "support/demo_view_fixture.h"
 
 using namespace vostrel;

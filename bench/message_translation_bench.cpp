@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/event_injection.h"
-#include "platform/message_queue.h"
-#include "platform/video_subsystem.h"
+#include "platform/messages/event_injection.h"
+#include "platform/messages/message_queue.h"
+#include "platform/display/video_subsystem.h"
 
 using namespace vostrel::platform;
 

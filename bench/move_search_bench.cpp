@@ -6,8 +6,8 @@
 #include "data/game_database.h"
 #include "data/records/game_state.h"
 #include "kit/demo_battle/demo_battle.h"
-#include "rules/map/move_cost_grid.h"
-#include "rules/map/move_search.h"
+#include "rules/map/movement/move_cost_grid.h"
+#include "rules/map/movement/move_search.h"
 #include "support/small_map_builder.h"
 
 using namespace vostrel;

@@ -7,9 +7,9 @@
 
 #include "bench_graphics.h"
 #include "kit/interface_definition.h"
-#include "platform/window_message.h"
-#include "ui/input_event.h"
-#include "ui/interface_manager.h"
+#include "platform/messages/window_message.h"
+#include "ui/input/input_event.h"
+#include "ui/interface/interface_manager.h"
 
 using namespace vostrel;
 

@@ -7,7 +7,7 @@
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/graphics_system.h"
 #include "memcpy_ratio.h"
-#include "platform/frame_staging.h"
+#include "platform/display/frame_staging.h"
 
 using namespace vostrel;
 

@@ -6,8 +6,8 @@
 #include "data/records/game_state.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/dice.h"
-#include "rules/map/move_cost_grid.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/movement/move_cost_grid.h"
+#include "rules/map/geometry/play_area_passes.h"
 #include "rules/supply/supply_pass.h"
 
 using namespace vostrel;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/interface_file.h"
+#include "ui/interface/interface_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vostrel;

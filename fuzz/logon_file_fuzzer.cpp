@@ -8,7 +8,7 @@
 #include "data/game_database.h"
 #include "data/records/ladder_logon.h"
 #include "fuzz_support.h"
-#include "shell/logon_file.h"
+#include "shell/options/logon_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vostrel;

@@ -9,7 +9,7 @@
 #include "data/game_database.h"
 #include "fuzz_support.h"
 #include "rules/map/display_switches.h"
-#include "shell/options_file.h"
+#include "shell/options/options_file.h"
 
 namespace {
 

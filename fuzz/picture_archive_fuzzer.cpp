@@ -26,7 +26,7 @@
 #include "gfx/archives/archive_set.h"
 #include "gfx/archives/archive_stream.h"
 #include "gfx/archives/picture_archive_format.h"
-#include "platform/host_path.h"
+#include "platform/files/host_path.h"
 
 namespace {
 

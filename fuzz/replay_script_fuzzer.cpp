@@ -8,10 +8,10 @@
 
 #include "data/game_database.h"
 #include "fuzz_support.h"
-#include "platform/host_path.h"
-#include "platform/whole_file.h"
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
 #include "replay_script_input.h"
-#include "rules/map/move_animation.h"
+#include "rules/map/movement/move_animation.h"
 #include "rules/orders/replay.h"
 #include "rules/orders/replay_state.h"
 #include "rules/orders/secure_turn_files.h"

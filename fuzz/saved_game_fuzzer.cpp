@@ -11,8 +11,8 @@
 #include "kit/demo_battle/demo_battle.h"
 #include "loading/saved_games/save_load_state.h"
 #include "loading/saved_games/saved_games.h"
-#include "platform/host_path.h"
-#include "platform/whole_file.h"
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
 #include "saved_game_input.h"
 
 namespace {

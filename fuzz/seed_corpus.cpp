@@ -38,8 +38,8 @@
 #include "kit/interface_definition.h"
 #include "kit/scenario_builder.h"
 #include "loading/saved_games/saved_games.h"
-#include "platform/host_path.h"
-#include "platform/whole_file.h"
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
 #include "replay_script_input.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/secure_turn_files.h"
@@ -47,9 +47,9 @@
 #include "rules/records/order_body_codec.h"
 #include "saved_game_input.h"
 #include "session/network_message.h"
-#include "shell/logon_file.h"
-#include "shell/options_file.h"
-#include "ui/interface_encoder.h"
+#include "shell/options/logon_file.h"
+#include "shell/options/options_file.h"
+#include "ui/interface/interface_encoder.h"
 
 namespace {
 

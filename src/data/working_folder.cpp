@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "platform/file_search.h"
-#include "platform/file_system.h"
+#include "platform/files/file_search.h"
+#include "platform/files/file_system.h"
 
 namespace vostrel {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace vostrel {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "data/game_database.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {
 

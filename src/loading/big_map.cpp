@@ -12,7 +12,7 @@
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/map/pictures/map_picture_slots.h"
 

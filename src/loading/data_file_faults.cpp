@@ -5,8 +5,8 @@
 #include "data/files/rule_table_files.h"
 #include "data/files/scenario_file_io.h"
 #include "data/serializers/data_file_header.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
 
 namespace vostrel {
 

@@ -5,7 +5,7 @@
 #include "data/game_database.h"
 #include "rules/map/pictures/side_symbols.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/host_path.h"
+#include "platform/files/host_path.h"
 #include "platform/system_error.h"
 
 namespace vostrel::platform {

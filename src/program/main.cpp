@@ -1,7 +1,7 @@
 #include <string>
 
-#include "platform/executable_path.h"
-#include "shell/start_up.h"
+#include "platform/files/executable_path.h"
+#include "shell/start_up/start_up.h"
 
 // The command line is one text, as the shell reads it: the arguments joined
 // by single spaces.

@@ -3,10 +3,10 @@
 #include "data/game_database.h"
 #include "data/records/game_state.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
-#include "rules/map/sighting_terms.h"
+#include "rules/map/fog/sighting_terms.h"
 
 namespace vostrel {
 

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "gfx/system/graphics_system.h"
-#include "platform/message_queue.h"
-#include "platform/millisecond_clock.h"
+#include "platform/messages/message_queue.h"
+#include "platform/clock/millisecond_clock.h"
 #include "shell/shell_state.h"
 
 namespace vostrel {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/window_message.h"
+#include "platform/messages/window_message.h"
 
 namespace vostrel {
 

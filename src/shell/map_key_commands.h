@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/input_event.h"
+#include "ui/input/input_event.h"
 
 namespace vostrel {
 

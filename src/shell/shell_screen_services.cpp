@@ -2,9 +2,9 @@
 
 #include "gfx/system/ready_graphics.h"
 #include "rules/screen_services.h"
-#include "shell/prompt.h"
-#include "shell/screen_switching.h"
-#include "shell/screen_table.h"
+#include "shell/prompts/prompt.h"
+#include "shell/screens/screen_switching.h"
+#include "shell/screens/screen_table.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {

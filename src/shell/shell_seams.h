@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "rules/installed_service.h"
-#include "ui/email_game_services.h"
-#include "ui/front_end_screen_services.h"
-#include "ui/input_event.h"
+#include "ui/services/email_game_services.h"
+#include "ui/services/front_end_screen_services.h"
+#include "ui/input/input_event.h"
 
 namespace vostrel {
 

@@ -2,7 +2,7 @@
 
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/graphics_system.h"
-#include "ui/interface_manager.h"
+#include "ui/interface/interface_manager.h"
 
 namespace vostrel {
 

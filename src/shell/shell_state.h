@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/tick_timer.h"
+#include "platform/clock/tick_timer.h"
 
 namespace vostrel {
 

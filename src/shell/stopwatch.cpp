@@ -1,6 +1,6 @@
 #include "shell/stopwatch.h"
 
-#include "platform/performance_counter.h"
+#include "platform/clock/performance_counter.h"
 
 namespace vostrel {
 

@@ -1,12 +1,12 @@
 #include "gfx/system/graphics_system.h"
-#include "platform/default_window_procedure.h"
-#include "platform/message_queue.h"
-#include "platform/virtual_key.h"
+#include "platform/messages/default_window_procedure.h"
+#include "platform/messages/message_queue.h"
+#include "platform/messages/virtual_key.h"
 #include "rules/map/display_switches.h"
 #include "shell/main_loop.h"
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
-#include "ui/interface_manager.h"
+#include "ui/interface/interface_manager.h"
 
 namespace vostrel {
 

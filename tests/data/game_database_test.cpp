@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/working_folder.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 #include "support/temp_folder.h"
 
 using namespace vostrel;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "data/game_database.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 using namespace vostrel;
 using namespace vostrel::kit;

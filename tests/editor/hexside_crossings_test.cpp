@@ -7,7 +7,7 @@
 
 #include "data/game_database.h"
 #include "editor/editor_scenario_fixture.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 using namespace vostrel;
 

@@ -23,7 +23,7 @@
 #include "editor/editor_scenario_fixture.h"
 #include "editor/scenario_variants.h"
 #include "kit/scenario_builder.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "support/temp_folder.h"
 
 using namespace vostrel;

@@ -4,7 +4,7 @@
 
 #include "rules/game_panel_services.h"
 #include "rules/map/map_view_services.h"
-#include "ui/map_screen_services.h"
+#include "ui/services/map_screen_services.h"
 
 namespace vostrel {
 namespace {

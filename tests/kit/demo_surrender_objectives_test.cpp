@@ -9,9 +9,9 @@
 #include "data/game_database.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/dice.h"
-#include "rules/map/route_arrows.h"
-#include "rules/map/stack_selection.h"
-#include "rules/map/stack_selection_actions.h"
+#include "rules/map/movement/route_arrows.h"
+#include "rules/map/selection/stack_selection.h"
+#include "rules/map/selection/stack_selection_actions.h"
 #include "support/temp_folder.h"
 
 // The demo battle and its cut scenario carry objectives whose capture makes a

@@ -16,7 +16,7 @@
 #include "gfx/text/bitmap_font_layout.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 #include "support/graphics_fixture.h"
 #include "support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/game_database.h"
 #include "loading/scenario_pictures_fixture.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/pictures/map_picture_slots.h"
 
 using namespace vostrel;

@@ -12,8 +12,8 @@
 #include "rules/map/pictures/side_symbols.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/map/game_in_play.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/hex_stacks.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/hex_state/hex_stacks.h"
 #include "rules/map/pictures/map_picture_slots.h"
 
 using namespace vostrel;

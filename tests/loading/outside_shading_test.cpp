@@ -6,7 +6,7 @@
 #include "loading/scenario_pictures.h"
 #include "loading/scenario_pictures_fixture.h"
 #include "rules/map/pictures/side_symbols.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/pictures/map_picture_slots.h"
 
 using namespace vostrel;

@@ -9,7 +9,7 @@
 #include "loading/scenario_folders_fixture.h"
 #include "loading/scenario_window.h"
 #include "kit/scenario_builder.h"
-#include "rules/map/hex_stacks.h"
+#include "rules/map/hex_state/hex_stacks.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

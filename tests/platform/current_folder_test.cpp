@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_search.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
+#include "platform/files/file_search.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
 #include "support/temp_folder.h"
 
 using namespace vostrel::platform;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/event_injection.h"
-#include "platform/message_queue_fixture.h"
+#include "platform/messages/event_injection.h"
+#include "platform/messages/message_queue_fixture.h"
 
 using namespace vostrel::platform;
 using vostrel::platform::testing::MessageQueueTest;

@@ -26,12 +26,12 @@
 #include "rules/battles/battle_setup.h"
 #include "game/pointer/map_pointer.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/selected_stack.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/selection/selected_stack.h"
 #include "rules/records/battle_record.h"
-#include "shell/start_up.h"
+#include "shell/start_up/start_up.h"
 
 namespace vostrel {
 namespace {

@@ -13,7 +13,7 @@
 #include "demo_play_support.h"
 #include "game/screen/main_screen.h"
 #include "rules/computer_opponent_services.h"
-#include "shell/start_up.h"
+#include "shell/start_up/start_up.h"
 
 namespace vostrel {
 namespace {

@@ -8,10 +8,10 @@
 #include "game/view/map_view_state.h"
 #include "game/view/map_viewport.h"
 #include "play_demo/demo_start.h"
-#include "rules/map/move_animation.h"
-#include "shell/screen_switching.h"
+#include "rules/map/movement/move_animation.h"
+#include "shell/screens/screen_switching.h"
 #include "shell/shell_seams.h"
-#include "ui/interface_manager.h"
+#include "ui/interface/interface_manager.h"
 
 namespace vostrel::test {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "play_demo/demo_start.h"
-#include "start_up_fixture.h"
+#include "shell/start_up/start_up_fixture.h"
 
 namespace vostrel::test {
 

@@ -5,8 +5,8 @@
 #include "game/counters/counter_sheets.h"
 #include "game/view/map_view_state.h"
 #include "game/view/map_viewport.h"
-#include "platform/display_window.h"
-#include "platform/event_injection.h"
+#include "platform/display/display_window.h"
+#include "platform/messages/event_injection.h"
 
 namespace vostrel::test {
 

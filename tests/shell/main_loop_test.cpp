@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_queue.h"
-#include "platform/performance_counter.h"
-#include "platform/tick_timer.h"
-#include "rules/map/stack_move_fixture.h"
+#include "platform/messages/message_queue.h"
+#include "platform/clock/performance_counter.h"
+#include "platform/clock/tick_timer.h"
+#include "rules/map/movement/stack_move_fixture.h"
 #include "rules/orders/replay_state.h"
 #include "shell/stopwatch.h"
 #include "shell_window_fixture.h"

@@ -14,14 +14,14 @@
 #include "data/game_database.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/map_mark_flags.h"
-#include "rules/map/stack_move_fixture.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/marks/map_mark_flags.h"
+#include "rules/map/movement/stack_move_fixture.h"
+#include "rules/map/selection/stack_selection.h"
 #include "rules/records/battle_record.h"
 #include "shell/shell_seams.h"
 #include "support/archive_fixture.h"
 #include "support/temp_folder.h"
-#include "ui/map_screen_services.h"
+#include "ui/services/map_screen_services.h"
 #include "ui/screen/text_entry.h"
 
 namespace vostrel {

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "gfx/system/graphics_system.h"
-#include "platform/message_queue.h"
-#include "platform/millisecond_clock.h"
-#include "shell/screen_switching.h"
+#include "platform/messages/message_queue.h"
+#include "platform/clock/millisecond_clock.h"
+#include "shell/screens/screen_switching.h"
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
 #include "support/archive_fixture.h"
-#include "ui/input_event.h"
-#include "ui/interface_encoder.h"
-#include "ui/interface_manager.h"
-#include "ui/map_screen_services.h"
+#include "ui/input/input_event.h"
+#include "ui/interface/interface_encoder.h"
+#include "ui/interface/interface_manager.h"
+#include "ui/services/map_screen_services.h"
 
 namespace vostrel::test {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/performance_counter.h"
+#include "platform/clock/performance_counter.h"
 
 namespace vostrel {
 namespace {

@@ -18,11 +18,11 @@
 #include "demo_play_support.h"
 #include "game/info/unit_info_screen.h"
 #include "game/info/unit_info_screen_state.h"
-#include "game/panels/unit_finder_state.h"
+#include "game/panels/unit_finder/unit_finder_state.h"
 #include "game/screen/main_screen.h"
-#include "rules/map/selected_stack.h"
-#include "shell/screen_switching.h"
-#include "shell/start_up.h"
+#include "rules/map/selection/selected_stack.h"
+#include "shell/screens/screen_switching.h"
+#include "shell/start_up/start_up.h"
 
 namespace vostrel {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_queue.h"
-#include "platform/window_message.h"
+#include "platform/messages/message_queue.h"
+#include "platform/messages/window_message.h"
 #include "rules/map/display_switches.h"
 #include "shell/main_loop.h"
 #include "shell_window_fixture.h"

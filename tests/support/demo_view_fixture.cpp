@@ -16,8 +16,8 @@
 #include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "support/temp_folder.h"
-#include "ui/map_screen_services.h"
-#include "ui/ui_colours.h"
+#include "ui/services/map_screen_services.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {
 

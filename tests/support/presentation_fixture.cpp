@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "platform/millisecond_clock.h"
+#include "platform/clock/millisecond_clock.h"
 
 namespace vostrel::test {
 

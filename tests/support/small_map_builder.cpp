@@ -4,8 +4,8 @@
 #include "data/records/game_state.h"
 #include "kit/scenario_builder.h"
 #include "kit/scenario_pieces.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/move_cost_grid.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/movement/move_cost_grid.h"
 
 namespace vostrel::test {
 

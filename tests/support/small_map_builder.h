@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/records/scenario_rect.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel::test {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "gfx/system/ready_graphics.h"
-#include "ui/control_layout.h"
+#include "ui/control_table/control_layout.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

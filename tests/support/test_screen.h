@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "ui/control_record.h"
+#include "ui/control_table/control_record.h"
 
 namespace vostrel::test {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/millisecond_clock.h"
+#include "platform/clock/millisecond_clock.h"
 #include "support/graphics_fixture.h"
-#include "ui/input_event.h"
-#include "ui/interface_encoder.h"
-#include "ui/interface_manager.h"
+#include "ui/input/input_event.h"
+#include "ui/interface/interface_encoder.h"
+#include "ui/interface/interface_manager.h"
 
 namespace vostrel::test {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "ui/interface_records.h"
+#include "ui/interface/interface_records.h"
 
 namespace vostrel::test {
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "kit/interface_definition.h"
-#include "platform/event_injection.h"
-#include "platform/key_state.h"
-#include "platform/message_queue.h"
-#include "platform/millisecond_clock.h"
+#include "platform/messages/event_injection.h"
+#include "platform/messages/key_state.h"
+#include "platform/messages/message_queue.h"
+#include "platform/clock/millisecond_clock.h"
 #include "support/graphics_fixture.h"
-#include "ui/input_event.h"
-#include "ui/interface_manager.h"
+#include "ui/input/input_event.h"
+#include "ui/interface/interface_manager.h"
 
 namespace vostrel {
 namespace {

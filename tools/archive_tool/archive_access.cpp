@@ -6,7 +6,7 @@
 
 #include "archive_tool/tool_messages.h"
 #include "platform/system_error.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace vostrel::archive_tool {
 

@@ -14,9 +14,9 @@
 #include "archive_tool/tool_messages.h"
 #include "gfx/archives/archive_checksum.h"
 #include "gfx/archives/scramble_tables.h"
-#include "platform/host_path.h"
+#include "platform/files/host_path.h"
 #include "platform/system_error.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace vostrel::archive_tool {
 

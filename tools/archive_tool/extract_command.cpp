@@ -12,10 +12,10 @@
 #include "archive_tool/archive_commands.h"
 #include "archive_tool/tool_messages.h"
 #include "gfx/archives/archive_checksum.h"
-#include "platform/host_path.h"
-#include "platform/name_order.h"
+#include "platform/files/host_path.h"
+#include "platform/files/name_order.h"
 #include "platform/system_error.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace vostrel::archive_tool {
 

@@ -11,7 +11,7 @@
 #include "loading/scenario_loading.h"
 #include "rules/dice.h"
 #include "rules/front_end_services.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/stack_selection.h"
 #include "rules/saved_game_services.h"
 #include "rules/screen_services.h"
 #include "rules/turns/player_phase.h"

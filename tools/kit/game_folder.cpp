@@ -14,7 +14,7 @@
 #include "kit/options_file_seed.h"
 #include "kit/picture_files.h"
 #include "platform/system_error.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace vostrel::kit {
 

@@ -1,9 +1,9 @@
 #include "kit/interface_definition.h"
 
 #include "platform/system_error.h"
-#include "platform/whole_file.h"
-#include "ui/custom_element_drawer.h"
-#include "ui/interface_file.h"
+#include "platform/files/whole_file.h"
+#include "ui/controls/custom_element_drawer.h"
+#include "ui/interface/interface_file.h"
 
 namespace vostrel::kit {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/interface_encoder.h"
+#include "ui/interface/interface_encoder.h"
 
 namespace vostrel::kit {
 

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "platform/system_error.h"
-#include "platform/whole_file.h"
-#include "shell/options_file.h"
+#include "platform/files/whole_file.h"
+#include "shell/options/options_file.h"
 
 namespace vostrel::kit {
 

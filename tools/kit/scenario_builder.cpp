@@ -5,7 +5,7 @@
 
 #include "data/game_database.h"
 #include "kit/scenario_pieces.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel::kit {
 

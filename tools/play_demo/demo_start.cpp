@@ -7,7 +7,7 @@
 #include "kit/demo_battle/demo_battle.h"
 #include "loading/scenario_loading.h"
 #include "rules/front_end_services.h"
-#include "shell/historic_areas_start.h"
+#include "shell/start_up/historic_areas_start.h"
 
 namespace vostrel::play_demo {
 

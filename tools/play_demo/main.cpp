@@ -10,8 +10,8 @@
 #include "kit/game_folder.h"
 #include "play_demo/demo_command_line.h"
 #include "play_demo/demo_start.h"
-#include "shell/start_up.h"
-#include "ui/interface_manager.h"
+#include "shell/start_up/start_up.h"
+#include "ui/interface/interface_manager.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
 #include "data/serializers/data_file_header.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
-#include "platform/whole_file.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
 
 namespace vostrel {
 

@@ -7,11 +7,11 @@
 #include "data/game_database.h"
 #include "data/files/scenario_file_io.h"
 #include "data/files/xor_checksum.h"
-#include "platform/file.h"
-#include "platform/file_search.h"
-#include "platform/host_path.h"
-#include "platform/file_system.h"
-#include "platform/name_order.h"
+#include "platform/files/file.h"
+#include "platform/files/file_search.h"
+#include "platform/files/host_path.h"
+#include "platform/files/file_system.h"
+#include "platform/files/name_order.h"
 
 namespace vostrel {
 

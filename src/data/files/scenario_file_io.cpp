@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/game_database.h"
-#include "platform/file.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
+#include "platform/files/file.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
 #include "platform/system_error.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace vostrel {
 

@@ -9,7 +9,7 @@
 #include "data/game_database.h"
 #include "data/files/scenario_file_io.h"
 #include "data/serializers/string_index_serializer.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace vostrel {
 

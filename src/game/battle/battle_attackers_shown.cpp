@@ -4,14 +4,14 @@
 #include "data/game_database.h"
 #include "game/battle/battle_setup_panel.h"
 #include "game/battle/battle_setup_state.h"
-#include "game/hexes/hex_contents_state.h"
+#include "game/hexes/contents/hex_contents_state.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "rules/battles/battle_setup.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 
 namespace vostrel {
 

@@ -9,7 +9,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/battles/battle_setup.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/orders/replay_state.h"
 
 namespace vostrel {

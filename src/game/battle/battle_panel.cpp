@@ -11,7 +11,7 @@
 #include "game/battle/combat_table_box.h"
 #include "game/counters/sheet_drawing.h"
 #include "game/counters/unit_counters.h"
-#include "game/hexes/hex_close_up.h"
+#include "game/hexes/close_up/hex_close_up.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "gfx/rect_clipping.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ui/control_layout.h"
-#include "ui/control_record.h"
+#include "ui/control_table/control_layout.h"
+#include "ui/control_table/control_record.h"
 
 namespace vostrel {
 

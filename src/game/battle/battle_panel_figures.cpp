@@ -3,7 +3,7 @@
 #include "data/game_database.h"
 #include "game/battle/battle_record_reading.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

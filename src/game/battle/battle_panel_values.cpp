@@ -7,8 +7,8 @@
 #include "rules/battles/battle_odds.h"
 #include "rules/battles/battle_participants.h"
 #include "rules/battles/battle_setup.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/hex_state/unit_states.h"
 
 // The panel's own words of the battle record: how each hexside is attacked
 // across and the tactical shift the hexsides attacked at full strength give.

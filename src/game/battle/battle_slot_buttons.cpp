@@ -2,12 +2,12 @@
 #include "game/battle/battle_panel_controls.h"
 #include "game/battle/battle_setup_panel.h"
 #include "game/battle/battle_setup_state.h"
-#include "game/panels/hex_stack_panel.h"
+#include "game/panels/stack/hex_stack_panel.h"
 #include "game/screen/main_screen_places.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/battles/battle_participants.h"
 #include "ui/screen/control_state_ops.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 

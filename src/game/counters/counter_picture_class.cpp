@@ -6,7 +6,7 @@
 #include "game/counters/unit_counters.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

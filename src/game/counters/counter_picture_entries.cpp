@@ -7,7 +7,7 @@
 #include "game/counters/unit_counters.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

@@ -2,7 +2,7 @@
 
 #include "data/records/country_record.h"
 #include "game/counters/counter_sheet_cells.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

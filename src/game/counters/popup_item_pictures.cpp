@@ -3,7 +3,7 @@
 #include "data/records/strong_point_record.h"
 #include "game/counters/strong_point_pictures.h"
 #include "game/counters/unit_counters.h"
-#include "ui/popup_menu_item.h"
+#include "ui/popup_menu/popup_menu_item.h"
 
 namespace vostrel {
 

@@ -8,8 +8,8 @@
 #include "game/markers/side_markers.h"
 #include "gfx/system/ready_graphics.h"
 #include "loading/scenario_pictures.h"
-#include "rules/map/country_sides.h"
-#include "rules/units/unit_defence.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/units/values/unit_defence.h"
 
 namespace vostrel {
 

@@ -9,7 +9,7 @@
 #include "game/counters/side_tile_shade.h"
 #include "game/markers/side_markers.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

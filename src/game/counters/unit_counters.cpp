@@ -8,12 +8,12 @@
 #include "game/counters/counter_sheets.h"
 #include "game/counters/sheet_drawing.h"
 #include "game/mark_colours.h"
-#include "game/hexes/hex_contents.h"
-#include "game/hexes/hex_contents_state.h"
+#include "game/hexes/contents/hex_contents.h"
+#include "game/hexes/contents/hex_contents_state.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/hex_state/unit_states.h"
 
 namespace vostrel {
 

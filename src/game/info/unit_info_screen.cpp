@@ -12,7 +12,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/pictures/frame_drawing.h"
 #include "rules/screen_services.h"
-#include "ui/control_layout.h"
+#include "ui/control_table/control_layout.h"
 #include "ui/screen/command_areas.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"

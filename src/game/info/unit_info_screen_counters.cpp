@@ -7,9 +7,9 @@
 #include "game/info/unit_info_screen_parts.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/unit_states.h"
-#include "rules/units/unit_evolution.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/hex_state/unit_states.h"
+#include "rules/units/orders/unit_evolution.h"
 
 namespace vostrel {
 

@@ -10,7 +10,7 @@
 #include "game/markers/side_markers.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "data/game_database.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

@@ -3,13 +3,13 @@
 #include "data/game_database.h"
 #include "game/counters/sheet_drawing.h"
 #include "game/info/unit_info_screen_parts.h"
-#include "game/panels/unit_info_panel.h"
+#include "game/panels/unit_info/unit_info_panel.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/arrivals/oma_entry.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/hex_state/unit_states.h"
 
 namespace vostrel {
 

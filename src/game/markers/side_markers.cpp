@@ -5,9 +5,9 @@
 #include "data/game_database.h"
 #include "game/counters/counter_sheet_cells.h"
 #include "game/counters/counter_sheets.h"
-#include "game/hexes/hex_ground.h"
+#include "game/hexes/ground/hex_ground.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/map/pictures/side_symbols.h"
 
 namespace vostrel {

@@ -2,12 +2,12 @@
 #include <cstddef>
 
 #include "data/game_database.h"
-#include "game/hexes/hex_ground.h"
+#include "game/hexes/ground/hex_ground.h"
 #include "game/overview/overview_area.h"
 #include "game/overview/overview_map.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"
-#include "ui/editor_screen_services.h"
+#include "ui/services/editor_screen_services.h"
 
 // The overview's dots, point by point: each point of the box stands for the
 // hex under it, and takes the colour of what the hex shows.

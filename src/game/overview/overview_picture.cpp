@@ -9,7 +9,7 @@
 #include "gfx/drawing/hex_mask.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/pictures/map_picture_slots.h"
 
 namespace vostrel {

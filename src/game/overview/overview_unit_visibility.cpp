@@ -1,7 +1,7 @@
 #include "data/game_database.h"
 #include "game/overview/overview_map.h"
-#include "rules/map/sighting_terms.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/fog/sighting_terms.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/orders/replay_state.h"
 
 namespace vostrel {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/panels/redraw_requests.h"
-#include "game/panels/shown_stack.h"
+#include "game/panels/stack/shown_stack.h"
 
 namespace vostrel {
 

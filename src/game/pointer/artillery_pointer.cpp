@@ -2,19 +2,19 @@
 
 #include "data/game_database.h"
 #include "data/records/game_state.h"
-#include "game/hexes/fire_symbols.h"
+#include "game/hexes/value_overlays/fire_symbols.h"
 #include "game/pointer/map_pointer.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/battles/bombardment.h"
-#include "rules/map/bombardment_targets.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/map_queries_fire.h"
-#include "rules/map/selected_stack.h"
-#include "ui/ui_colours.h"
+#include "rules/map/selection/bombardment_targets.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/queries/map_queries_fire.h"
+#include "rules/map/selection/selected_stack.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 

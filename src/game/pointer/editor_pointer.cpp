@@ -1,7 +1,7 @@
 #include "data/game_database.h"
 #include "game/pointer/map_pointer.h"
 #include "game/pointer/pointer_point.h"
-#include "ui/editor_screen_services.h"
+#include "ui/services/editor_screen_services.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {

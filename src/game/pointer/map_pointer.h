@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/input_event.h"
+#include "ui/input/input_event.h"
 
 namespace vostrel {
 

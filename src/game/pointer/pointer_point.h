@@ -5,7 +5,7 @@
 #include "game/view/map_view_state.h"
 #include "game/view/map_viewport.h"
 #include "gfx/system/ready_graphics.h"
-#include "ui/input_event.h"
+#include "ui/input/input_event.h"
 
 namespace vostrel {
 

@@ -1,12 +1,12 @@
-#include "game/panels/phase_panel_state.h"
+#include "game/panels/phase_panels/phase_panel_state.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_state.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/battles/battle_setup.h"
-#include "rules/map/history_stacks.h"
-#include "rules/map/selected_stack.h"
-#include "ui/control_record.h"
+#include "rules/map/hex_state/history_stacks.h"
+#include "rules/map/selection/selected_stack.h"
+#include "ui/control_table/control_record.h"
 #include "ui/screen/control_state_ops.h"
 
 namespace vostrel {

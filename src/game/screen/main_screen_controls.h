@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/control_layout.h"
+#include "ui/control_table/control_layout.h"
 
 namespace vostrel {
 

@@ -4,9 +4,9 @@
 
 #include "data/game_database.h"
 #include "game/overview/overview_map.h"
-#include "game/panels/placement_panel_pointer.h"
-#include "game/panels/placement_panel_view.h"
-#include "game/panels/unit_finder.h"
+#include "game/panels/placement/placement_panel_pointer.h"
+#include "game/panels/placement/placement_panel_view.h"
+#include "game/panels/unit_finder/unit_finder.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_places.h"
@@ -19,7 +19,7 @@
 #include "rules/orders/secure_turn_files.h"
 #include "rules/placements/placement_panel.h"
 #include "ui/screen/control_state_ops.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 

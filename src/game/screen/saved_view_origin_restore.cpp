@@ -1,7 +1,7 @@
 #include "game/screen/main_screen.h"
 #include "game/view/map_viewport.h"
 #include "loading/saved_view_origin.h"
-#include "rules/map/derived_hex_state.h"
+#include "rules/map/hex_state/derived_hex_state.h"
 
 namespace vostrel {
 

@@ -1,17 +1,17 @@
 #include "data/game_database.h"
 #include "game/overview/overview_map.h"
-#include "game/panels/formation_panel.h"
+#include "game/panels/formation/formation_panel.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_places.h"
 #include "game/screen/main_screen_state.h"
 #include "gfx/system/ready_graphics.h"
-#include "platform/millisecond_clock.h"
-#include "rules/map/move_animation.h"
+#include "platform/clock/millisecond_clock.h"
+#include "rules/map/movement/move_animation.h"
 #include "rules/map/pictures/ground_map_picture.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 #include "rules/screen_services.h"
-#include "ui/cursor_shape.h"
+#include "ui/input/cursor_shape.h"
 
 namespace vostrel {
 

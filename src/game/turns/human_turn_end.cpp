@@ -3,17 +3,17 @@
 #include <cstdint>
 
 #include "data/game_database.h"
-#include "game/panels/unit_finder_state.h"
+#include "game/panels/unit_finder/unit_finder_state.h"
 #include "game/turns/turn_hand_off.h"
 #include "game/turns/unplaced_panel_items.h"
 #include "rules/arrivals/oma_entry.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/map_mark_flags.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/marks/map_mark_flags.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 #include "rules/saved_game_services.h"
 #include "rules/session_services.h"
-#include "rules/units/refit.h"
+#include "rules/units/orders/refit.h"
 #include "ui/screen/screen_prompt_services.h"
 
 namespace vostrel {

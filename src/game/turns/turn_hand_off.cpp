@@ -1,12 +1,12 @@
 #include "game/turns/turn_hand_off.h"
 
-#include "game/hexes/hex_contents_state.h"
-#include "game/hexes/hex_value_overlay.h"
+#include "game/hexes/contents/hex_contents_state.h"
+#include "game/hexes/value_overlays/hex_value_overlay.h"
 #include "game/panels/redraw_requests.h"
 #include "game/turns/unit_exits.h"
 #include "rules/front_end_services.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 #include "rules/saved_game_services.h"
 #include "rules/turns/turn_sequence.h"
 

@@ -7,7 +7,7 @@
 
 #include "data/game_database.h"
 #include "rules/arrivals/oma_entry.h"
-#include "rules/units/unit_oma_position.h"
+#include "rules/units/lookups/unit_oma_position.h"
 
 namespace vostrel {
 

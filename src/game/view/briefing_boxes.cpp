@@ -12,8 +12,8 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/map_view_services.h"
-#include "ui/text_truncation.h"
-#include "ui/ui_colours.h"
+#include "ui/controls/text_truncation.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 

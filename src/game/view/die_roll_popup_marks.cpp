@@ -2,12 +2,12 @@
 
 #include "data/game_database.h"
 #include "game/counters/sheet_drawing.h"
-#include "game/hexes/hex_contents_drawing.h"
-#include "game/hexes/hex_ground.h"
+#include "game/hexes/contents/hex_contents_drawing.h"
+#include "game/hexes/ground/hex_ground.h"
 #include "game/view/die_roll_popup.h"
 #include "game/view/die_roll_popup_state.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/orders/order_pipeline.h"
 #include "rules/orders/replay_state.h"
 

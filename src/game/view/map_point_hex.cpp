@@ -4,7 +4,7 @@
 #include "game/view/map_view_state.h"
 #include "game/view/map_viewport.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel {
 

@@ -9,7 +9,7 @@
 #include "game/view/map_window_redraw.h"
 #include "gfx/system/ready_graphics.h"
 #include "loading/scenario_loading.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/map_view_services.h"
 
 namespace vostrel {

@@ -8,9 +8,9 @@
 #include "game/view/moving_counter.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/map_view_services.h"
-#include "ui/map_screen_services.h"
+#include "ui/services/map_screen_services.h"
 
 namespace vostrel {
 

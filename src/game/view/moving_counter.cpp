@@ -5,9 +5,9 @@
 #include "game/counters/unit_counters.h"
 #include "game/view/map_view_state.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/move_animation.h"
-#include "rules/map/stack_move_order.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/movement/move_animation.h"
+#include "rules/map/movement/stack_move_order.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/orders/replay_state.h"
 
 namespace vostrel {

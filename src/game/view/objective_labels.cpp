@@ -11,10 +11,10 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/map/pictures/map_picture_slots.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 

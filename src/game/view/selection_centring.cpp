@@ -1,6 +1,6 @@
 #include "game/view/selection_centring.h"
 
-#include "game/hexes/hex_contents_state.h"
+#include "game/hexes/contents/hex_contents_state.h"
 #include "game/view/map_viewport.h"
 
 namespace vostrel {

@@ -1,6 +1,6 @@
 #include "gfx/archives/archive_set.h"
 
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace vostrel {
 

@@ -5,7 +5,7 @@
 
 #include "gfx/archives/archive_checksum.h"
 #include "gfx/archives/scramble_tables.h"
-#include "platform/name_order.h"
+#include "platform/files/name_order.h"
 
 namespace vostrel {
 

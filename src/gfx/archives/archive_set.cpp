@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "gfx/archives/scramble_tables.h"
-#include "platform/host_path.h"
-#include "platform/name_order.h"
+#include "platform/files/host_path.h"
+#include "platform/files/name_order.h"
 
 namespace vostrel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/file.h"
+#include "platform/files/file.h"
 
 namespace vostrel {
 

@@ -6,9 +6,9 @@
 #include "gfx/archives/archive_checksum.h"
 #include "gfx/archives/archive_image.h"
 #include "gfx/archives/scramble_tables.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
-#include "platform/whole_file.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
 
 namespace vostrel {
 

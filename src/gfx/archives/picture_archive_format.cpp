@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "gfx/little_endian_fields.h"
-#include "platform/name_order.h"
+#include "platform/files/name_order.h"
 
 namespace vostrel {
 

@@ -5,7 +5,7 @@
 
 #include "gfx/colour_packing.h"
 #include "gfx/little_endian_fields.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace vostrel {
 

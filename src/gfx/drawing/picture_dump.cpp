@@ -2,7 +2,7 @@
 
 #include "gfx/drawing/bmp_dump.h"
 #include "gfx/system/graphics_system.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace vostrel {
 

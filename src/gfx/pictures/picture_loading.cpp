@@ -9,7 +9,7 @@
 #include "gfx/pictures/eight_bit_picture.h"
 #include "gfx/pictures/picture_surface.h"
 #include "gfx/system/graphics_system.h"
-#include "platform/name_order.h"
+#include "platform/files/name_order.h"
 
 namespace vostrel {
 

@@ -8,7 +8,7 @@
 #include "gfx/presentation/dirty_rects.h"
 #include "gfx/presentation/overlay_slot.h"
 #include "gfx/presentation/rect_geometry.h"
-#include "platform/frame_staging.h"
+#include "platform/display/frame_staging.h"
 
 namespace vostrel {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/display_window.h"
+#include "platform/display/display_window.h"
 
 namespace vostrel {
 

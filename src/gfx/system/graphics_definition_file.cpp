@@ -4,8 +4,8 @@
 #include <array>
 
 #include "gfx/little_endian_fields.h"
-#include "platform/file.h"
-#include "platform/name_order.h"
+#include "platform/files/file.h"
+#include "platform/files/name_order.h"
 
 namespace vostrel {
 

@@ -4,7 +4,7 @@
 
 #include "gfx/system/gamma_ramp.h"
 #include "gfx/system/graphics_system.h"
-#include "platform/display_desktop.h"
+#include "platform/display/display_desktop.h"
 
 namespace vostrel {
 

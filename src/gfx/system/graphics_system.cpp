@@ -4,8 +4,8 @@
 #include <atomic>
 
 #include "gfx/system/graphics_definition_file.h"
-#include "platform/display_desktop.h"
-#include "platform/millisecond_clock.h"
+#include "platform/display/display_desktop.h"
+#include "platform/clock/millisecond_clock.h"
 
 namespace vostrel {
 

@@ -17,8 +17,8 @@
 #include "gfx/text/text_state.h"
 #include "gfx/pictures/picture_slot.h"
 #include "gfx/pictures/picture_surface.h"
-#include "platform/display_window.h"
-#include "platform/video_subsystem.h"
+#include "platform/display/display_window.h"
+#include "platform/display/video_subsystem.h"
 
 namespace vostrel {
 

@@ -3,8 +3,8 @@
 #include "data/game_database.h"
 #include "loading/saved_games/save_load_state.h"
 #include "loading/saved_games/saved_game_body.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
 #include "rules/orders/turn_script.h"
 
 namespace vostrel {

@@ -7,7 +7,7 @@
 #include "data/serializers/data_file_header.h"
 #include "rules/saved_game_services.h"
 #include "loading/saved_games/saved_game_body.h"
-#include "platform/host_path.h"
+#include "platform/files/host_path.h"
 
 namespace vostrel {
 

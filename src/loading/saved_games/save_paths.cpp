@@ -6,8 +6,8 @@
 #include "data/game_database.h"
 #include "rules/saved_game_services.h"
 #include "loading/saved_games/saved_games.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
 
 namespace vostrel {
 

@@ -15,16 +15,16 @@
 #include "loading/saved_games/save_paths.h"
 #include "loading/saved_games/saved_game_body.h"
 #include "loading/saved_view_origin.h"
-#include "platform/host_path.h"
-#include "platform/whole_file.h"
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
 #include "rules/formations/formation_rebuild.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/derived_hex_state.h"
+#include "rules/map/hex_state/derived_hex_state.h"
 #include "rules/map/game_in_play.h"
-#include "rules/map/hex_penalties.h"
-#include "rules/map/move_cost_grid.h"
+#include "rules/map/hex_state/hex_penalties.h"
+#include "rules/map/movement/move_cost_grid.h"
 #include "rules/session_services.h"
-#include "rules/units/unit_steps.h"
+#include "rules/units/steps/unit_steps.h"
 
 namespace vostrel {
 

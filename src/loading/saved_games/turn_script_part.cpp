@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "loading/saved_games/saved_game_body.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
-#include "platform/whole_file.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
 #include "rules/orders/turn_script.h"
 
 namespace vostrel {

@@ -7,9 +7,9 @@
 
 #include "data/game_database.h"
 #include "rules/arrivals/oma_entry.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/hex_state/unit_states.h"
 
 namespace vostrel {
 

@@ -6,11 +6,11 @@
 #include "data/game_database.h"
 #include "rules/orders/order_codes.h"
 #include "rules/arrivals/unit_arrival_fields.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/unit_states.h"
-#include "rules/units/transport_boarding.h"
-#include "rules/units/unit_transport.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/hex_state/unit_states.h"
+#include "rules/units/orders/transport_boarding.h"
+#include "rules/units/orders/unit_transport.h"
 
 namespace vostrel {
 

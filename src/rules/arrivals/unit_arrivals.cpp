@@ -6,13 +6,13 @@
 #include "data/game_database.h"
 #include "rules/arrivals/unit_arrival_fields.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/hex_capture.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/reinforcement_entry.h"
-#include "rules/map/unit_states.h"
-#include "rules/units/hex_unit_counts.h"
-#include "rules/units/unit_transport.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/control/hex_capture.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/hex_state/reinforcement_entry.h"
+#include "rules/map/hex_state/unit_states.h"
+#include "rules/units/lookups/hex_unit_counts.h"
+#include "rules/units/orders/unit_transport.h"
 
 namespace vostrel {
 

@@ -5,15 +5,15 @@
 
 #include "data/game_database.h"
 #include "rules/battles/battle_participants.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/bridge_hexsides.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/hex_capture.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/bridges/bridge_hexsides.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/control/hex_capture.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/records/battle_record.h"
-#include "rules/units/hex_unit_counts.h"
-#include "rules/units/unit_fire_numbers.h"
+#include "rules/units/lookups/hex_unit_counts.h"
+#include "rules/units/values/unit_fire_numbers.h"
 
 namespace vostrel {
 

@@ -6,10 +6,10 @@
 #include "data/game_database.h"
 #include "rules/battles/attack_legality.h"
 #include "rules/battles/battle_participants.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/selected_stack.h"
-#include "rules/units/sub_formation_support.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/units/values/sub_formation_support.h"
 
 namespace vostrel {
 

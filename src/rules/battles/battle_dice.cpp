@@ -9,8 +9,8 @@
 #include "rules/battles/battle_participants.h"
 #include "rules/battles/combat_table_cells.h"
 #include "rules/dice.h"
-#include "rules/map/sighting_terms.h"
-#include "rules/units/unit_defence.h"
+#include "rules/map/fog/sighting_terms.h"
+#include "rules/units/values/unit_defence.h"
 
 namespace vostrel {
 

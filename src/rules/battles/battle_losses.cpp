@@ -4,8 +4,8 @@
 
 #include "data/game_database.h"
 #include "rules/battles/combat_table_cells.h"
-#include "rules/map/country_sides.h"
-#include "rules/units/unit_step_values.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/units/steps/unit_step_values.h"
 
 namespace vostrel {
 

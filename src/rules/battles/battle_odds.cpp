@@ -11,11 +11,11 @@
 #include "rules/battles/combat_table_cells.h"
 #include "rules/formations/formation_links.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/sighting_terms.h"
-#include "rules/map/unit_states.h"
-#include "rules/units/unit_defence.h"
-#include "rules/units/unit_quality.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/fog/sighting_terms.h"
+#include "rules/map/hex_state/unit_states.h"
+#include "rules/units/values/unit_defence.h"
+#include "rules/units/values/unit_quality.h"
 
 namespace vostrel {
 

@@ -1,10 +1,10 @@
 #include "rules/battles/battle_participants.h"
 
 #include "data/game_database.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/hex_state/unit_states.h"
 
 namespace vostrel {
 

@@ -1,8 +1,8 @@
 #include "rules/battles/battle_residue.h"
 
 #include "data/game_database.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {
 

@@ -9,7 +9,7 @@
 #include "rules/battles/battle_statistics.h"
 #include "rules/battles/combat_table_cells.h"
 #include "rules/dice.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

@@ -4,15 +4,15 @@
 
 #include "data/game_database.h"
 #include "rules/battles/battle_losses.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/held_neighbours.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/unit_states.h"
-#include "rules/units/hex_unit_counts.h"
-#include "rules/units/unit_defence.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/control/held_neighbours.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/hex_state/unit_states.h"
+#include "rules/units/lookups/hex_unit_counts.h"
+#include "rules/units/values/unit_defence.h"
 
 namespace vostrel {
 

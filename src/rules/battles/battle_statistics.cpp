@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "data/game_database.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/orders/replay_state.h"
 
 namespace vostrel {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "rules/map/unit_states.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/records/battle_record.h"
 
 namespace vostrel {

@@ -6,16 +6,16 @@
 #include "rules/computer_opponent_services.h"
 #include "rules/dice.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/hex_penalties.h"
-#include "rules/map/hex_stacks.h"
+#include "rules/map/hex_state/hex_penalties.h"
+#include "rules/map/hex_state/hex_stacks.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/orders/replay_state.h"
 #include "rules/placements/placement_mode.h"
 #include "rules/session_services.h"
-#include "rules/units/strong_point_steps.h"
-#include "rules/units/unit_readiness.h"
-#include "rules/units/unit_step_losses.h"
+#include "rules/units/steps/strong_point_steps.h"
+#include "rules/units/values/unit_readiness.h"
+#include "rules/units/steps/unit_step_losses.h"
 
 namespace vostrel {
 

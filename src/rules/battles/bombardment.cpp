@@ -3,16 +3,16 @@
 #include "data/game_database.h"
 #include "rules/dice.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/map_queries_fire.h"
-#include "rules/map/move_cost_grid.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/queries/map_queries_fire.h"
+#include "rules/map/movement/move_cost_grid.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_pipeline.h"
 #include "rules/orders/undo_snapshot.h"
 #include "rules/records/order_body_codec.h"
 #include "rules/sound_services.h"
-#include "rules/units/unit_step_values.h"
+#include "rules/units/steps/unit_step_values.h"
 
 namespace vostrel {
 

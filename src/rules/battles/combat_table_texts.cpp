@@ -7,7 +7,7 @@
 #include "rules/battles/battle_losses.h"
 #include "rules/battles/battle_odds.h"
 #include "rules/battles/combat_table_cells.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

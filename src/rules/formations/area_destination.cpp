@@ -1,10 +1,10 @@
 #include "rules/formations/area_destination.h"
 
 #include "data/game_database.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/move_cost_grid.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/movement/move_cost_grid.h"
+#include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {
 

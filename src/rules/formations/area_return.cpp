@@ -8,12 +8,12 @@
 #include "rules/formations/area_destination.h"
 #include "rules/formations/formation_area_marks.h"
 #include "rules/formations/hq_redeploy.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/move_search.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/sighting_terms.h"
-#include "rules/map/unit_supply_checks.h"
-#include "rules/units/unit_readiness.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/movement/move_search.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/fog/sighting_terms.h"
+#include "rules/map/queries/unit_supply_checks.h"
+#include "rules/units/values/unit_readiness.h"
 
 namespace vostrel {
 

@@ -1,7 +1,7 @@
 #include "rules/formations/empty_formation_hqs.h"
 
 #include "data/game_database.h"
-#include "rules/units/unit_elimination.h"
+#include "rules/units/steps/unit_elimination.h"
 
 namespace vostrel {
 

@@ -5,9 +5,9 @@
 #include "data/formation_lookup.h"
 #include "data/game_database.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/hex_map_passes.h"
-#include "rules/map/move_cost_grid.h"
-#include "rules/units/unit_transport.h"
+#include "rules/map/geometry/hex_map_passes.h"
+#include "rules/map/movement/move_cost_grid.h"
+#include "rules/units/orders/unit_transport.h"
 
 namespace vostrel {
 

@@ -5,8 +5,8 @@
 #include "data/game_database.h"
 #include "rules/formations/formation_area_marks.h"
 #include "rules/formations/formation_links.h"
-#include "rules/map/country_sides.h"
-#include "rules/units/unit_evolution.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/units/orders/unit_evolution.h"
 
 namespace vostrel {
 

@@ -4,7 +4,7 @@
 
 #include "data/game_database.h"
 #include "data/records/game_state.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

@@ -6,10 +6,10 @@
 #include "rules/formations/formation_area_marks.h"
 #include "rules/formations/hq_advantage.h"
 #include "rules/formations/hq_range_marks.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/sighting_terms.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/fog/sighting_terms.h"
+#include "rules/map/hex_state/unit_states.h"
 
 namespace vostrel {
 

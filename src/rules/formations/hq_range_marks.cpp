@@ -5,9 +5,9 @@
 #include "data/formation_lookup.h"
 #include "data/game_database.h"
 #include "rules/formations/formation_area_marks.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/hex_map_passes.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/geometry/hex_map_passes.h"
+#include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {
 

@@ -6,10 +6,10 @@
 #include "rules/formations/area_destination.h"
 #include "rules/formations/area_return.h"
 #include "rules/formations/formation_area_marks.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/units/unit_readiness.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/units/values/unit_readiness.h"
 
 namespace vostrel {
 

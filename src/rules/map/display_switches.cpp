@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "rules/map/map_view_services.h"
-#include "rules/map/range_marks.h"
-#include "rules/map/selected_stack_marks.h"
+#include "rules/map/marks/range_marks.h"
+#include "rules/map/selection/selected_stack_marks.h"
 
 namespace vostrel {
 

@@ -1,8 +1,8 @@
 #include "rules/orders/replay_script_reader.h"
 
 #include "data/serializers/data_stream.h"
-#include "platform/host_path.h"
-#include "platform/whole_file.h"
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/turn_script.h"
 #include "rules/records/battle_record.h"

@@ -2,9 +2,9 @@
 
 #include "data/game_database.h"
 #include "data/serializers/data_stream.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
-#include "platform/whole_file.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
 #include "rules/orders/turn_script.h"
 
 namespace vostrel {

@@ -4,12 +4,12 @@
 
 #include "data/game_database.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/map/map_view_services.h"
-#include "rules/map/move_route.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/movement/move_route.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/geometry/play_area_passes.h"
 #include "rules/orders/undo_snapshot.h"
 
 namespace vostrel {

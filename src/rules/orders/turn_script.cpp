@@ -5,9 +5,9 @@
 
 #include "data/game_database.h"
 #include "data/serializers/data_stream.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
-#include "platform/whole_file.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/replay_state.h"
 #include "rules/orders/secure_turn_files.h"
@@ -19,7 +19,7 @@
 #include "rules/saved_game_services.h"
 #include "rules/session_services.h"
 #include "session/network_message.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/hex_state/unit_states.h"
 
 namespace vostrel {
 

@@ -3,22 +3,22 @@
 #include <algorithm>
 
 #include "data/game_database.h"
-#include "rules/map/bridge_orders.h"
-#include "rules/map/derived_hex_state.h"
-#include "rules/map/fog_of_war.h"
-#include "rules/map/hex_penalties.h"
-#include "rules/map/hex_stacks.h"
+#include "rules/map/bridges/bridge_orders.h"
+#include "rules/map/hex_state/derived_hex_state.h"
+#include "rules/map/fog/fog_of_war.h"
+#include "rules/map/hex_state/hex_penalties.h"
+#include "rules/map/hex_state/hex_stacks.h"
 #include "rules/map/map_view_services.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/stack_selection.h"
 #include "rules/orders/replay_state.h"
 #include "rules/orders/turn_script.h"
 #include "rules/orders/undo_snapshot.h"
 #include "rules/placements/placement_orders.h"
 #include "rules/screen_services.h"
-#include "rules/units/entrenchment_orders.h"
-#include "rules/units/garrison_release.h"
-#include "rules/units/step_replacement.h"
-#include "rules/units/transport_boarding.h"
+#include "rules/units/orders/entrenchment_orders.h"
+#include "rules/units/orders/garrison_release.h"
+#include "rules/units/steps/step_replacement.h"
+#include "rules/units/orders/transport_boarding.h"
 
 namespace vostrel {
 

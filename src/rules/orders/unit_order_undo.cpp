@@ -4,7 +4,7 @@
 
 #include "data/game_database.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/active_map_geometry.h"
+#include "rules/map/geometry/active_map_geometry.h"
 #include "rules/orders/undo_snapshot.h"
 
 namespace vostrel {

@@ -5,7 +5,7 @@
 
 #include "data/game_database.h"
 #include "rules/dice.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/placements/placement_targets.h"
 #include "rules/turns/computer_side_bonuses.h"
 

@@ -1,14 +1,14 @@
 #include "rules/placements/interdiction_zones.h"
 
 #include "data/game_database.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/hex_map_passes.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/geometry/hex_map_passes.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/placements/objective_air_defence.h"
-#include "rules/units/country_weather_value.h"
-#include "rules/units/unit_defence.h"
+#include "rules/units/values/country_weather_value.h"
+#include "rules/units/values/unit_defence.h"
 
 namespace vostrel {
 

@@ -1,7 +1,7 @@
 #include "rules/placements/objective_air_defence.h"
 
 #include "data/game_database.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel {
 

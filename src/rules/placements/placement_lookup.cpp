@@ -1,7 +1,7 @@
 #include "rules/placements/placement_lookup.h"
 
 #include "data/game_database.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

@@ -2,14 +2,14 @@
 
 #include "data/game_database.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/sighting_terms.h"
-#include "rules/units/replacement_units.h"
-#include "rules/units/step_replacement.h"
-#include "rules/units/unit_transport.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/fog/sighting_terms.h"
+#include "rules/units/steps/replacement_units.h"
+#include "rules/units/steps/step_replacement.h"
+#include "rules/units/orders/unit_transport.h"
 
 namespace vostrel {
 

@@ -1,7 +1,7 @@
 #include "rules/placements/placement_orders.h"
 
 #include "data/game_database.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/map/map_view_services.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_pipeline.h"

@@ -2,15 +2,15 @@
 
 #include "data/game_database.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/map/map_view_services.h"
 #include "rules/placements/asset_rolls.h"
 #include "rules/placements/placement_mode.h"
 #include "rules/placements/placement_targets.h"
 #include "rules/screen_services.h"
-#include "rules/units/replacement_units.h"
-#include "rules/units/step_replacement.h"
-#include "rules/units/unit_transport.h"
+#include "rules/units/steps/replacement_units.h"
+#include "rules/units/steps/step_replacement.h"
+#include "rules/units/orders/unit_transport.h"
 
 namespace vostrel {
 

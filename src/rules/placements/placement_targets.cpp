@@ -1,12 +1,12 @@
 #include "rules/placements/placement_targets.h"
 
 #include "data/game_database.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/map_queries.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/queries/map_queries.h"
 #include "rules/map/map_view_services.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/sighting_terms.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/fog/sighting_terms.h"
 
 namespace vostrel {
 

@@ -1,8 +1,8 @@
 #include "rules/placements/prepared_placements.h"
 
 #include "data/game_database.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/object_indexes.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/geometry/object_indexes.h"
 
 namespace vostrel {
 

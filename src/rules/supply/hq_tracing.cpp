@@ -1,10 +1,10 @@
 #include "rules/supply/hq_tracing.h"
 
 #include "data/game_database.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/move_search.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/movement/move_search.h"
+#include "rules/map/geometry/play_area_passes.h"
 #include "rules/supply/supply_sources.h"
 
 namespace vostrel {

@@ -1,11 +1,11 @@
 #include "rules/supply/pinning.h"
 
 #include "data/game_database.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/hex_map_passes.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/geometry/hex_map_passes.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {
 

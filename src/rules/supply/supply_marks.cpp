@@ -2,10 +2,10 @@
 
 #include "data/game_database.h"
 #include "rules/formations/hq_advantage.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/move_search.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/movement/move_search.h"
+#include "rules/map/geometry/play_area_passes.h"
 #include "rules/supply/supply_sources.h"
 
 namespace vostrel {

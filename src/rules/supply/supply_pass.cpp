@@ -4,7 +4,7 @@
 #include "rules/formations/area_return.h"
 #include "rules/formations/empty_formation_hqs.h"
 #include "rules/formations/hq_command.h"
-#include "rules/map/move_cost_grid.h"
+#include "rules/map/movement/move_cost_grid.h"
 #include "rules/supply/hq_tracing.h"
 #include "rules/supply/supply_marks.h"
 #include "rules/supply/supply_sources.h"

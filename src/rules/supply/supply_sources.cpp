@@ -1,9 +1,9 @@
 #include "rules/supply/supply_sources.h"
 
 #include "data/game_database.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/object_indexes.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/geometry/object_indexes.h"
+#include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {
 

@@ -4,9 +4,9 @@
 
 #include "data/game_database.h"
 #include "rules/formations/formation_links.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/sighting_terms.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/fog/sighting_terms.h"
 
 namespace vostrel {
 

@@ -2,13 +2,13 @@
 
 #include "data/game_database.h"
 #include "rules/dice.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/map_queries.h"
-#include "rules/map/unit_supply_checks.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/queries/map_queries.h"
+#include "rules/map/queries/unit_supply_checks.h"
 #include "rules/supply/pinning.h"
-#include "rules/units/unit_defence.h"
-#include "rules/units/unit_lane.h"
-#include "rules/units/unit_readiness.h"
+#include "rules/units/values/unit_defence.h"
+#include "rules/units/lookups/unit_lane.h"
+#include "rules/units/values/unit_readiness.h"
 
 namespace vostrel {
 

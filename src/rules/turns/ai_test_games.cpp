@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "data/game_database.h"
-#include "platform/file.h"
-#include "platform/file_search.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
+#include "platform/files/file.h"
+#include "platform/files/file_search.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
 #include "rules/saved_game_services.h"
 #include "rules/screen_services.h"
 #include "rules/turns/game_finish.h"

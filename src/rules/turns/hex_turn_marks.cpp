@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/game_database.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {
 

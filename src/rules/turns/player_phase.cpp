@@ -5,7 +5,7 @@
 #include "rules/computer_opponent_services.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/map_view_services.h"
-#include "rules/map/sighting_terms.h"
+#include "rules/map/fog/sighting_terms.h"
 #include "rules/records/battle_record.h"
 #include "rules/screen_services.h"
 

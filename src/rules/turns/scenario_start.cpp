@@ -4,10 +4,10 @@
 #include "rules/formations/formation_area_links.h"
 #include "rules/formations/formation_rebuild.h"
 #include "rules/front_end_services.h"
-#include "rules/map/derived_hex_state.h"
-#include "rules/map/fog_of_war.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/scenario_start_state.h"
+#include "rules/map/hex_state/derived_hex_state.h"
+#include "rules/map/fog/fog_of_war.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/hex_state/scenario_start_state.h"
 #include "rules/orders/undo_snapshot.h"
 #include "rules/placements/asset_rolls.h"
 #include "rules/records/battle_record.h"
@@ -18,7 +18,7 @@
 #include "rules/turns/start_scatter.h"
 #include "rules/turns/turn_sequence.h"
 #include "rules/turns/weather_table.h"
-#include "rules/units/scenario_unit_preparation.h"
+#include "rules/units/lookups/scenario_unit_preparation.h"
 
 namespace vostrel {
 

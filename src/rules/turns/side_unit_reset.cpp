@@ -1,11 +1,11 @@
 #include "rules/turns/side_unit_reset.h"
 
 #include "data/game_database.h"
-#include "rules/map/play_area_passes.h"
-#include "rules/map/selected_stack.h"
-#include "rules/units/strong_point_steps.h"
-#include "rules/units/unit_movement_points.h"
-#include "rules/units/unit_transport.h"
+#include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/units/steps/strong_point_steps.h"
+#include "rules/units/values/unit_movement_points.h"
+#include "rules/units/orders/unit_transport.h"
 
 namespace vostrel {
 

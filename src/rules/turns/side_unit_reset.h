@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // setUnitStateFromHex, which the reset runs on units off the held map.
-#include "rules/units/unit_hex_state.h"
+#include "rules/units/lookups/unit_hex_state.h"
 
 namespace vostrel {
 

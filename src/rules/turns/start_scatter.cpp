@@ -6,10 +6,10 @@
 
 #include "data/game_database.h"
 #include "rules/dice.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/hex_map_passes.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/geometry/hex_map_passes.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/game_database.h"
-#include "rules/map/derived_hex_state.h"
+#include "rules/map/hex_state/derived_hex_state.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/placements/prepared_placements.h"

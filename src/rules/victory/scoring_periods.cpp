@@ -1,7 +1,7 @@
 #include "rules/victory/scoring_periods.h"
 
 #include "data/game_database.h"
-#include "rules/map/hex_control_settlement.h"
+#include "rules/map/control/hex_control_settlement.h"
 
 namespace vostrel {
 

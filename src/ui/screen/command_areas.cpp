@@ -6,10 +6,10 @@
 #include "data/game_database.h"
 #include "rules/battles/battle_participants.h"
 #include "rules/battles/battle_setup.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_panel_command.h"
-#include "ui/map_screen_services.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_panel_command.h"
+#include "ui/services/map_screen_services.h"
 
 namespace vostrel {
 

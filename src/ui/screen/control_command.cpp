@@ -1,7 +1,7 @@
 #include "ui/screen/screen_dispatch.h"
 
 #include "gfx/system/ready_graphics.h"
-#include "ui/editor_screen_services.h"
+#include "ui/services/editor_screen_services.h"
 #include "ui/screen/control_drawing.h"
 #include "ui/screen/screen_prompt_services.h"
 #include "ui/screen/screen_state.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "gfx/system/ready_graphics.h"
-#include "ui/file_list.h"
-#include "ui/popup_menu.h"
+#include "ui/file_list/file_list.h"
+#include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/control_flags.h"
 #include "ui/screen/control_kind_drawing.h"
 #include "ui/screen/screen_dispatch.h"

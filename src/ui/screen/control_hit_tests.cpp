@@ -1,8 +1,8 @@
 #include "ui/screen/control_hit_tests.h"
 
 #include "rules/map/map_view_services.h"
-#include "ui/cursor_shape.h"
-#include "ui/map_screen_services.h"
+#include "ui/input/cursor_shape.h"
+#include "ui/services/map_screen_services.h"
 #include "ui/screen/control_drawing.h"
 #include "ui/screen/screen_state.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ui/control_record.h"
-#include "ui/input_event.h"
+#include "ui/control_table/control_record.h"
+#include "ui/input/input_event.h"
 
 namespace vostrel {
 

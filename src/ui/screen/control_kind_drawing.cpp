@@ -5,12 +5,12 @@
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
-#include "ui/option_buttons.h"
-#include "ui/popup_menu.h"
+#include "ui/controls/option_buttons.h"
+#include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/control_flags.h"
 #include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 

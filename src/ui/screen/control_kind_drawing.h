@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gfx/system/graphics_system.h"
-#include "ui/control_record.h"
+#include "ui/control_table/control_record.h"
 
 namespace vostrel {
 

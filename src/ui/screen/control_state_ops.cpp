@@ -1,6 +1,6 @@
 #include "ui/screen/control_state_ops.h"
 
-#include "ui/control_record.h"
+#include "ui/control_table/control_record.h"
 #include "ui/screen/control_flags.h"
 #include "ui/screen/screen_state.h"
 

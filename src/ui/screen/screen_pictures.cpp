@@ -3,7 +3,7 @@
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/screen/screen_state.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 

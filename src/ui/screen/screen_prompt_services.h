@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "rules/installed_service.h"
-#include "ui/input_event.h"
+#include "ui/input/input_event.h"
 
 namespace vostrel {
 

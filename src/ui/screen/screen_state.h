@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/control_record.h"
+#include "ui/control_table/control_record.h"
 
 namespace vostrel {
 

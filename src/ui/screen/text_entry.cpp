@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ui/popup_menu.h"
+#include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/control_flags.h"
 #include "ui/screen/text_entry_fields.h"
 

@@ -5,10 +5,10 @@
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
-#include "ui/popup_menu.h"
+#include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/text_entry.h"
 #include "ui/screen/text_entry_fields.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/control_record.h"
+#include "ui/control_table/control_record.h"
 
 namespace vostrel {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "gfx/system/ready_graphics.h"
-#include "ui/email_game_services.h"
-#include "ui/key_codes.h"
-#include "ui/popup_menu.h"
+#include "ui/services/email_game_services.h"
+#include "ui/input/key_codes.h"
+#include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/text_entry.h"
 #include "ui/screen/text_entry_fields.h"
 

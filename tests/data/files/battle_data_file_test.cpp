@@ -8,7 +8,7 @@
 #include "data/serializers/data_file_header.h"
 #include "data/game_database.h"
 #include "data/files/scenario_file_io.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 #include "support/block_round_trip.h"
 #include "support/scenario_folder_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 #include "support/scenario_folder_fixture.h"
 
 using namespace vostrel;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "battle_setup_fixture.h"
-#include "game/hexes/hex_contents_state.h"
+#include "game/hexes/contents/hex_contents_state.h"
 #include "game/panels/panel_refresh_state.h"
 #include "rules/battles/battle_participants.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 
 namespace vostrel::test {
 namespace {

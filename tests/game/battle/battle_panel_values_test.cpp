@@ -6,8 +6,8 @@
 #include "data/game_database.h"
 #include "game/battle/battle_panel.h"
 #include "rules/battles/battle_odds.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/records/battle_record.h"
 #include "support/small_map_builder.h"
 

@@ -10,7 +10,7 @@
 #include "game/battle/battle_setup_state.h"
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/redraw_requests.h"
-#include "rules/map/active_map_geometry.h"
+#include "rules/map/geometry/active_map_geometry.h"
 #include "rules/records/battle_record.h"
 #include "support/recording_game_services.h"
 

@@ -9,12 +9,12 @@
 #include "game/panels/panel_refresh_state.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/map_mark_flags.h"
-#include "rules/map/selected_stack.h"
+#include "rules/map/marks/map_mark_flags.h"
+#include "rules/map/selection/selected_stack.h"
 #include "ui/screen/control_state_ops.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "game/counters/counter_sheet_fixture.h"
 #include "game/counters/counter_sheets.h"
-#include "game/hexes/hex_contents_state.h"
+#include "game/hexes/contents/hex_contents_state.h"
 #include "gfx/colour_packing.h"
-#include "rules/map/selected_stack.h"
+#include "rules/map/selection/selected_stack.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "game/hexes/hex_contents_state.h"
+#include "game/hexes/contents/hex_contents_state.h"
 #include "support/small_map_builder.h"
 
 namespace vostrel::test {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "overlay_test_fixture.h"
-#include "game/hexes/hex_overlay_painters.h"
+#include "game/hexes/overlays/overlay_test_fixture.h"
+#include "game/hexes/overlays/hex_overlay_painters.h"
 
 namespace vostrel::test {
 

@@ -7,7 +7,7 @@
 #include "../screen/control_places.h"
 #include "game/counters/sheet_drawing.h"
 #include "game/info/unit_info_screen_parts.h"
-#include "game/panels/unit_info_panel.h"
+#include "game/panels/unit_info/unit_info_panel.h"
 #include "game/screen/main_screen_state.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"

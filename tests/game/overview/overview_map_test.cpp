@@ -10,10 +10,10 @@
 #include "game/view/map_viewport.h"
 #include "gfx/system/graphics_system.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/orders/replay_state.h"
 #include "support/graphics_fixture.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 namespace {

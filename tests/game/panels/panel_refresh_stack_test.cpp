@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/panels/hex_stack_panel.h"
+#include "game/panels/stack/hex_stack_panel.h"
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_viewport.h"

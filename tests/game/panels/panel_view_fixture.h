@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "data/game_database.h"
-#include "game/panels/hex_stack_panel.h"
-#include "game/panels/hex_view_panel.h"
+#include "game/panels/stack/hex_stack_panel.h"
+#include "game/panels/stack/hex_view_panel.h"
 #include "game/panels/panel_refresh_state.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/panels/panel_refresh_state.h"
-#include "game/panels/shown_stack.h"
+#include "game/panels/stack/shown_stack.h"
 #include "game/view/map_viewport.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/records/stack_move_record.h"

@@ -1,7 +1,7 @@
 #include "game/panels/unit_panel_fixture.h"
 
 #include "game/counters/sheet_drawing.h"
-#include "game/panels/unit_info_panel.h"
+#include "game/panels/unit_info/unit_info_panel.h"
 #include "rules/records/battle_record.h"
 
 namespace vostrel::test {

@@ -5,8 +5,8 @@
 
 #include "game/pointer/map_pointer.h"
 #include "game/pointer/pointer_fixture.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/selection/stack_selection.h"
 
 namespace vostrel::test {
 namespace {

@@ -4,9 +4,9 @@
 #include "game/panels/panel_refresh_state.h"
 #include "pointer_fixture.h"
 #include "rules/battles/battle_setup.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 
 namespace vostrel::test {
 namespace {

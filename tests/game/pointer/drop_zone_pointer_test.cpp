@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/game_database.h"
-#include "game/panels/drop_zone_collection.h"
-#include "game/panels/phase_panel_state.h"
+#include "game/panels/drop_zones/drop_zone_collection.h"
+#include "game/panels/phase_panels/phase_panel_state.h"
 #include "pointer_fixture.h"
 
 namespace vostrel::test {

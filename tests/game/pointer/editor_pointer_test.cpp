@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "game/panels/redraw_requests.h"
-#include "game/panels/top_bar_text.h"
+#include "game/panels/top_bar/top_bar_text.h"
 #include "game/pointer/map_pointer.h"
 #include "game/pointer/pointer_fixture.h"
-#include "ui/editor_screen_services.h"
+#include "ui/services/editor_screen_services.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

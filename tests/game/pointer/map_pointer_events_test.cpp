@@ -5,10 +5,10 @@
 #include "game/pointer/map_pointer.h"
 #include "game/pointer/pointer_fixture.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/move_animation.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
-#include "ui/front_end_screen_services.h"
+#include "rules/map/movement/move_animation.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
+#include "ui/services/front_end_screen_services.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

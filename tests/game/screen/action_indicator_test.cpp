@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "game/panels/phase_panel_state.h"
+#include "game/panels/phase_panels/phase_panel_state.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
 #include "main_screen_events_fixture.h"
 #include "main_screen_fixture.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 #include "rules/records/battle_record.h"
 #include "ui/screen/screen_state.h"
 

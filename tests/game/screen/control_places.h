@@ -7,7 +7,7 @@
 
 #include "main_screen_fixture.h"
 #include "support/demo_view_fixture.h"
-#include "ui/control_record.h"
+#include "ui/control_table/control_record.h"
 
 namespace vostrel::test {
 

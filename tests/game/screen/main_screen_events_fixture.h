@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "game/hexes/hex_overlays.h"
+#include "game/hexes/overlays/hex_overlays.h"
 #include "game/panels/panel_refresh_state.h"
-#include "game/panels/phase_panel_state.h"
+#include "game/panels/phase_panels/phase_panel_state.h"
 #include "game/panels/redraw_requests.h"
-#include "game/panels/unit_finder_state.h"
+#include "game/panels/unit_finder/unit_finder_state.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/map_mark_flags.h"
-#include "rules/map/stack_move_fixture.h"
-#include "rules/map/unit_finder.h"
+#include "rules/map/marks/map_mark_flags.h"
+#include "rules/map/movement/stack_move_fixture.h"
+#include "rules/map/selection/unit_finder.h"
 #include "rules/saved_game_services.h"
 #include "ui/screen/screen_prompt_services.h"
 #include "ui/screen/screen_state.h"

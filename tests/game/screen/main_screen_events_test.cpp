@@ -4,14 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "game/hexes/hex_overlays.h"
+#include "game/hexes/overlays/hex_overlays.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/map_mark_flags.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
-#include "rules/map/unit_finder.h"
+#include "rules/map/marks/map_mark_flags.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
+#include "rules/map/selection/unit_finder.h"
 #include "main_screen_events_fixture.h"
 
 namespace vostrel::test {

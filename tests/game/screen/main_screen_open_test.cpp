@@ -13,8 +13,8 @@
 #include "game/view/map_viewport.h"
 #include "loading/saved_view_origin.h"
 #include "main_screen_fixture.h"
-#include "rules/map/map_mark_flags.h"
-#include "rules/map/selected_stack.h"
+#include "rules/map/marks/map_mark_flags.h"
+#include "rules/map/selection/selected_stack.h"
 #include "support/graphics_fixture.h"
 
 namespace vostrel::test {

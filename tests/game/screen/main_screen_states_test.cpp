@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "game/panels/command_bar.h"
-#include "game/panels/hexside_buttons.h"
+#include "game/panels/command_bar/command_bar.h"
+#include "game/panels/command_bar/hexside_buttons.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_button_rules.h"
 #include "game/screen/main_screen_state.h"
 #include "kit/demo_battle/demo_battle.h"
-#include "rules/map/move_animation.h"
+#include "rules/map/movement/move_animation.h"
 #include "support/recording_game_services.h"
 #include "support/temp_folder.h"
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "game/hexes/fire_overlay_unit.h"
+#include "game/hexes/value_overlays/fire_overlay_unit.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
 #include "main_screen_events_fixture.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 #include "rules/records/battle_record.h"
 
 namespace vostrel::test {

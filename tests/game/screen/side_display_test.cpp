@@ -10,8 +10,8 @@
 #include "game/screen/main_screen_state.h"
 #include "main_screen_events_fixture.h"
 #include "main_screen_fixture.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 
 namespace vostrel::test {
 namespace {

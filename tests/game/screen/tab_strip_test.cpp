@@ -7,10 +7,10 @@
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
 #include "main_screen_fixture.h"
-#include "platform/millisecond_clock.h"
-#include "rules/map/move_animation.h"
+#include "platform/clock/millisecond_clock.h"
+#include "rules/map/movement/move_animation.h"
 #include "support/recording_game_services.h"
-#include "ui/input_event.h"
+#include "ui/input/input_event.h"
 
 namespace vostrel::test {
 namespace {

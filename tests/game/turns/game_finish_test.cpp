@@ -4,7 +4,7 @@
 #include "game/screen/play_mode.h"
 #include "game/turns/unplaced_panel_items.h"
 #include "rules/turns/game_finish.h"
-#include "rules/map/sighting_terms.h"
+#include "rules/map/fog/sighting_terms.h"
 
 namespace vostrel::test {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "data/game_database.h"
 #include "data/records/hex_cell.h"
-#include "game/panels/unit_finder_state.h"
+#include "game/panels/unit_finder/unit_finder_state.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/map_mark_flags.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/marks/map_mark_flags.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 #include "turn_end_fixture.h"
 
 namespace vostrel::test {

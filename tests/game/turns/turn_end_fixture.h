@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/game_database.h"
-#include "game/hexes/hex_contents_state.h"
+#include "game/hexes/contents/hex_contents_state.h"
 #include "game/screen/main_screen_events_fixture.h"
 #include "support/recording_game_services.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "game/hexes/hex_contents_state.h"
+#include "game/hexes/contents/hex_contents_state.h"
 #include "game/panels/redraw_requests.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
 #include "turn_end_fixture.h"
 
 namespace vostrel::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "rules/map/stack_move_fixture.h"
+#include "rules/map/movement/stack_move_fixture.h"
 
 namespace vostrel::test {
 namespace {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "game/panels/formation_area_lookup.h"
+#include "game/panels/formation/formation_area_lookup.h"
 #include "game/view/map_viewport.h"
 #include "gfx/pictures/picture_surface.h"
 #include "rules/map/display_switches.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "support/demo_view_fixture.h"
 
 namespace vostrel::test {

@@ -12,7 +12,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "support/demo_view_fixture.h"
 #include "support/recording_map_view.h"
-#include "ui/map_screen_services.h"
+#include "ui/services/map_screen_services.h"
 
 namespace vostrel::test {
 namespace {

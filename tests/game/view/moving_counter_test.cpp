@@ -9,8 +9,8 @@
 #include "game/counters/unit_counters.h"
 #include "game/view/map_view_state.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/move_animation.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/movement/move_animation.h"
 #include "rules/orders/replay_state.h"
 #include "support/demo_view_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "gfx/system/graphics_definition_file.h"
 #include "gfx/system/graphics_system.h"
-#include "platform/millisecond_clock.h"
+#include "platform/clock/millisecond_clock.h"
 #include "support/font_fixtures.h"
 
 using namespace vostrel;

@@ -6,7 +6,7 @@
 #include "gfx/drawing/drawing_fixture.h"
 #include "gfx/drawing/hex_mask.h"
 #include "gfx/system/graphics_system.h"
-#include "platform/display_window.h"
+#include "platform/display/display_window.h"
 
 using namespace vostrel;
 using vostrel::test::DrawingTest;

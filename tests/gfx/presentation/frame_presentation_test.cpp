@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/millisecond_clock.h"
+#include "platform/clock/millisecond_clock.h"
 #include "support/presentation_fixture.h"
 
 using namespace vostrel;

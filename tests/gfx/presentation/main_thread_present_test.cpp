@@ -5,7 +5,7 @@
 #include <future>
 #include <vector>
 
-#include "platform/frame_staging.h"
+#include "platform/display/frame_staging.h"
 #include "support/presentation_fixture.h"
 
 using namespace vostrel;

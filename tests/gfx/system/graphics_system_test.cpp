@@ -9,7 +9,7 @@
 #include "gfx/system/gamma_ramp.h"
 #include "gfx/system/graphics_definition_file.h"
 #include "support/graphics_fixture.h"
-#include "platform/display_desktop.h"
+#include "platform/display/display_desktop.h"
 #include "kit/picture_files.h"
 
 using namespace vostrel;

@@ -5,7 +5,7 @@
 
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/text_alignment.h"
-#include "platform/display_window.h"
+#include "platform/display/display_window.h"
 #include "support/font_fixtures.h"
 
 using namespace vostrel;

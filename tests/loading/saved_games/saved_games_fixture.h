@@ -13,7 +13,7 @@
 #include "loading/saved_games/save_load_state.h"
 #include "loading/saved_view_origin.h"
 #include "rules/dice.h"
-#include "rules/map/move_cost_grid.h"
+#include "rules/map/movement/move_cost_grid.h"
 #include "loading/scenario_folders_fixture.h"
 #include "support/temp_folder.h"
 

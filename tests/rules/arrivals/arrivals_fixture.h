@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "rules/map/hex_stacks.h"
+#include "rules/map/hex_state/hex_stacks.h"
 #include "rules/orders/order_fixture.h"
 #include "support/small_map_builder.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle_fixture.h"
-#include "rules/map/bridge_hexsides.h"
+#include "rules/map/bridges/bridge_hexsides.h"
 
 using namespace vostrel;
 using vostrel::test::BattleTest;

@@ -7,7 +7,7 @@
 
 #include "battle_fixture.h"
 #include "rules/battles/battle_participants.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/selection/stack_selection.h"
 
 using namespace vostrel;
 using vostrel::test::BattleTest;

@@ -5,7 +5,7 @@
 
 #include "data/game_database.h"
 #include "rules/dice.h"
-#include "rules/map/selected_stack.h"
+#include "rules/map/selection/selected_stack.h"
 #include "rules/orders/order_fixture.h"
 #include "rules/records/battle_record.h"
 #include "support/small_map_builder.h"

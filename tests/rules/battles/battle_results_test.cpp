@@ -6,7 +6,7 @@
 #include "rules/battles/battle_residue.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/replay_battle_losses.h"
-#include "rules/units/unit_step_hit_marks.h"
+#include "rules/units/steps/unit_step_hit_marks.h"
 
 namespace vostrel::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "rules/battles/resolution_fixture.h"
-#include "rules/map/active_map_geometry.h"
+#include "rules/map/geometry/active_map_geometry.h"
 
 namespace vostrel::test {
 namespace {

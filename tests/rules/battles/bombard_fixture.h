@@ -7,10 +7,10 @@
 #include "data/game_database.h"
 #include "rules/battles/bombardment.h"
 #include "rules/dice.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/orders/order_fixture.h"
-#include "rules/units/strong_point_steps.h"
+#include "rules/units/steps/strong_point_steps.h"
 #include "support/recording_game_services.h"
 #include "support/small_map_builder.h"
 

@@ -7,7 +7,7 @@
 #include "rules/battles/battle_statistics.h"
 #include "rules/battles/bombard_fixture.h"
 #include "rules/orders/order_codes.h"
-#include "rules/units/unit_readiness.h"
+#include "rules/units/values/unit_readiness.h"
 
 namespace vostrel::test {
 namespace {

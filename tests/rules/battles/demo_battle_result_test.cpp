@@ -9,8 +9,8 @@
 #include "rules/battles/battle_odds.h"
 #include "rules/battles/battle_setup.h"
 #include "rules/dice.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/stack_move_fixture.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/movement/stack_move_fixture.h"
 
 namespace vostrel::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "rules/battles/battle_setup.h"
 #include "rules/map/demo_battle_fixture.h"
 #include "rules/dice.h"
-#include "rules/map/stack_move_order.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/movement/stack_move_order.h"
+#include "rules/map/selection/stack_selection.h"
 
 namespace vostrel::test {
 namespace {

@@ -7,13 +7,13 @@
 #include "rules/battles/bombard_fixture.h"
 #include "rules/battles/bombardment.h"
 #include "rules/map/demo_battle_fixture.h"
-#include "rules/map/bombardment_targets.h"
-#include "rules/map/fog_of_war.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/selected_stack.h"
-#include "rules/map/stack_move_order.h"
-#include "rules/map/stack_selection.h"
-#include "rules/units/unit_readiness.h"
+#include "rules/map/selection/bombardment_targets.h"
+#include "rules/map/fog/fog_of_war.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/movement/stack_move_order.h"
+#include "rules/map/selection/stack_selection.h"
+#include "rules/units/values/unit_readiness.h"
 
 namespace vostrel::test {
 namespace {

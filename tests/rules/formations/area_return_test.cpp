@@ -4,7 +4,7 @@
 
 #include "rules/formations/formation_area_links.h"
 #include "rules/formations/hq_rules_fixture.h"
-#include "rules/map/hex_stacks.h"
+#include "rules/map/hex_state/hex_stacks.h"
 
 namespace vostrel::test {
 namespace {

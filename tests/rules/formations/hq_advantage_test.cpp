@@ -3,7 +3,7 @@
 #include "data/game_database.h"
 #include "data/records/game_state.h"
 #include "rules/formations/hq_advantage.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "support/small_map_builder.h"
 
 namespace vostrel::test {

@@ -5,7 +5,7 @@
 #include "data/movement_cost_grid.h"
 #include "rules/formations/area_fixture.h"
 #include "rules/formations/formation_rebuild.h"
-#include "rules/map/move_cost_grid.h"
+#include "rules/map/movement/move_cost_grid.h"
 
 namespace vostrel::test {
 

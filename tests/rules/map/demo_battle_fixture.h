@@ -5,7 +5,7 @@
 #include "data/records/game_state.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/dice.h"
-#include "rules/map/stack_move_fixture.h"
+#include "rules/map/movement/stack_move_fixture.h"
 
 namespace vostrel::test {
 

@@ -3,11 +3,11 @@
 #include "data/movement_cost_grid.h"
 #include "data/records/game_state.h"
 #include "kit/demo_battle/demo_battle.h"
-#include "rules/map/active_map_geometry.h"
-#include "rules/map/move_route.h"
+#include "rules/map/geometry/active_map_geometry.h"
+#include "rules/map/movement/move_route.h"
 #include "rules/map/demo_battle_fixture.h"
-#include "rules/map/stack_move_order.h"
-#include "rules/map/stack_selection.h"
+#include "rules/map/movement/stack_move_order.h"
+#include "rules/map/selection/stack_selection.h"
 
 namespace vostrel::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "rules/map/derived_state_fixture.h"
-#include "rules/map/range_marks.h"
-#include "rules/map/selected_stack.h"
+#include "rules/map/marks/range_marks.h"
+#include "rules/map/selection/selected_stack.h"
 #include "support/recording_map_view.h"
 
 using namespace vostrel;

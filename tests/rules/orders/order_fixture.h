@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/map/combat_hex_mark.h"
+#include "rules/map/marks/combat_hex_mark.h"
 #include "rules/map/derived_state_fixture.h"
 #include "rules/orders/order_pipeline.h"
 #include "rules/orders/replay_state.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "platform/host_path.h"
+#include "platform/files/host_path.h"
 #include "rules/dice.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_fixture.h"

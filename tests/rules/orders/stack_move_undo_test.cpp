@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/map/stack_move_fixture.h"
+#include "rules/map/movement/stack_move_fixture.h"
 
 namespace vostrel::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rules/battles/bombard_fixture.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel::test {
 namespace {

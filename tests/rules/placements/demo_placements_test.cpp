@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "rules/battles/bombardment.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/map/demo_battle_fixture.h"
-#include "rules/map/fog_of_war.h"
+#include "rules/map/fog/fog_of_war.h"
 #include "rules/orders/order_pipeline.h"
 #include "rules/placements/placement_targets.h"
 #include "rules/placements/prepared_placements.h"

@@ -8,8 +8,8 @@
 
 #include "data/game_database.h"
 #include "rules/map/derived_state_fixture.h"
-#include "rules/map/hex_geometry.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "support/small_map_builder.h"
 
 namespace vostrel::test {

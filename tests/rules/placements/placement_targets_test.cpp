@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "rules/map/country_sides.h"
-#include "rules/map/stack_move_fixture.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/movement/stack_move_fixture.h"
 
 namespace vostrel::test {
 namespace {

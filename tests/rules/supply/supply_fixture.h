@@ -8,7 +8,7 @@
 #include "data/game_database.h"
 #include "kit/scenario_pieces.h"
 #include "rules/dice.h"
-#include "rules/map/move_search.h"
+#include "rules/map/movement/move_search.h"
 #include "support/small_map_builder.h"
 
 namespace vostrel::test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/map/move_cost_grid.h"
+#include "rules/map/movement/move_cost_grid.h"
 #include "rules/supply/supply_fixture.h"
 
 namespace vostrel::test {

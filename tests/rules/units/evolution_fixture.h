@@ -5,9 +5,9 @@
 #include "data/game_database.h"
 #include "data/movement_cost_grid.h"
 #include "rules/map/derived_state_fixture.h"
-#include "rules/map/hex_stacks.h"
-#include "rules/map/move_cost_grid.h"
-#include "rules/units/unit_evolution.h"
+#include "rules/map/hex_state/hex_stacks.h"
+#include "rules/map/movement/move_cost_grid.h"
+#include "rules/units/orders/unit_evolution.h"
 
 namespace vostrel::test {
 

@@ -1,9 +1,9 @@
-#include "rules/units/hold_flags.h"
+#include "rules/units/orders/hold_flags.h"
 
 #include <gtest/gtest.h>
 
-#include "rules/map/selected_stack.h"
-#include "rules/units/unit_order_fixture.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/units/orders/unit_order_fixture.h"
 
 using namespace vostrel;
 using vostrel::test::UnitOrderTest;

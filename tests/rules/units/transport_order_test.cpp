@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/units/transport_boarding.h"
-#include "rules/units/unit_order_fixture.h"
+#include "rules/units/orders/transport_boarding.h"
+#include "rules/units/orders/unit_order_fixture.h"
 
 using namespace vostrel;
 using vostrel::test::UnitOrderTest;

@@ -2,7 +2,7 @@
 
 #include "kit/demo_battle/demo_battle_parts.h"
 #include "rules/map/demo_battle_fixture.h"
-#include "rules/map/hex_capture.h"
+#include "rules/map/control/hex_capture.h"
 #include "rules/victory/objective_holding.h"
 #include "rules/victory/score.h"
 #include "rules/victory/score_text.h"

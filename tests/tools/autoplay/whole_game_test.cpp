@@ -10,7 +10,7 @@
 #include "data/records/hex_cell.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/dice.h"
-#include "rules/map/hex_stacks.h"
+#include "rules/map/hex_state/hex_stacks.h"
 #include "support/temp_folder.h"
 
 namespace vostrel::test {

@@ -10,7 +10,7 @@
 #include "dispatch_fixture.h"
 #include "rules/battles/battle_setup.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/selected_stack.h"
+#include "rules/map/selection/selected_stack.h"
 #include "rules/records/battle_record.h"
 #include "support/small_map_builder.h"
 

@@ -15,10 +15,10 @@
 #include "support/font_fixtures.h"
 #include "support/graphics_fixture.h"
 #include "support/test_screen.h"
-#include "ui/control_layout.h"
+#include "ui/control_table/control_layout.h"
 #include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {
 namespace {

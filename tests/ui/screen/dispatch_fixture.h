@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "rules/map/map_view_services.h"
-#include "ui/control_record.h"
-#include "ui/editor_screen_services.h"
-#include "ui/file_list_state.h"
-#include "ui/front_end_screen_services.h"
-#include "ui/input_event.h"
-#include "ui/map_screen_services.h"
+#include "ui/control_table/control_record.h"
+#include "ui/services/editor_screen_services.h"
+#include "ui/file_list/file_list_state.h"
+#include "ui/services/front_end_screen_services.h"
+#include "ui/input/input_event.h"
+#include "ui/services/map_screen_services.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_prompt_services.h"
 #include "ui/screen/screen_state.h"

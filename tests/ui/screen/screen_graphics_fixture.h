@@ -10,7 +10,7 @@
 #include "kit/picture_files.h"
 #include "support/font_fixtures.h"
 #include "support/graphics_fixture.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {
 

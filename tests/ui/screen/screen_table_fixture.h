@@ -11,10 +11,10 @@
 #include "kit/picture_files.h"
 #include "support/font_fixtures.h"
 #include "support/graphics_fixture.h"
-#include "ui/control_record.h"
+#include "ui/control_table/control_record.h"
 #include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry.h"
-#include "ui/ui_colours.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "screen_table_fixture.h"
-#include "ui/email_game_services.h"
+#include "ui/services/email_game_services.h"
 
 namespace vostrel {
 namespace {

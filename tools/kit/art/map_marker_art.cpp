@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "game/hexes/hex_edge_patterns.h"
+#include "game/hexes/ground/hex_edge_patterns.h"
 #include "gfx/drawing/hex_mask.h"
 #include "kit/art/map_overlay_marks_art.h"
 #include "kit/demo_battle/demo_canvas.h"

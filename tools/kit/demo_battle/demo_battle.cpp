@@ -1,7 +1,7 @@
 #include "kit/demo_battle/demo_battle.h"
 
 #include "kit/demo_battle/demo_battle_parts.h"
-#include "rules/map/derived_hex_state.h"
+#include "rules/map/hex_state/derived_hex_state.h"
 
 namespace vostrel::kit {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "loading/scenario_pictures.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel::kit {
 

@@ -12,9 +12,9 @@
 #include "gfx/archives/archive_image.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/interface_definition.h"
-#include "platform/host_path.h"
+#include "platform/files/host_path.h"
 #include "platform/system_error.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace vostrel::kit {
 

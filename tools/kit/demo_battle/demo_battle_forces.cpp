@@ -3,7 +3,7 @@
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/demo_battle/demo_battle_parts.h"
 #include "kit/scenario_pieces.h"
-#include "rules/map/unit_states.h"
+#include "rules/map/hex_state/unit_states.h"
 
 namespace vostrel::kit::demo {
 

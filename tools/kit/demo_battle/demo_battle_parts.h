@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/game_database.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel::kit::demo {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel {
 

@@ -6,7 +6,7 @@
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/map/country_sides.h"
+#include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 

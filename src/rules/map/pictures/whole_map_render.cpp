@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "rules/map/hex_geometry.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
@@ -11,7 +11,7 @@
 #include "rules/map/pictures/map_picture_slots.h"
 #include "gfx/drawing/bmp_dump.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/map/play_area_passes.h"
+#include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {
 

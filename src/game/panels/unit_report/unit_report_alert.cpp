@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <string>
+
+#include "data/game_database.h"
+#include "game/counters/sheet_drawing.h"
+#include "game/panels/unit_report/unit_report_parts.h"
+#include "gfx/text/text_alignment.h"
+#include "rules/map/hex_state/country_sides.h"
+#include "rules/map/hex_state/unit_states.h"
+#include "rules/supply/pinning.h"
+
+namespace vostrel {
+
+namespace {
+
+// The box dims the middle of the page with its clean background.
+constexpr SheetPoint kBoxPlace{57, 94};
+constexpr int32_t kBoxWidth = 326;
+constexpr int32_t kBoxHeight = 124;
+constexpr int32_t kBoxBlendLevel = 6;
+constexpr int32_t kLinesCentreX = 220;
+constexpr int32_t kFirstLineY = 103;
+constexpr int32_t kSecondLineY = 135;
+constexpr int32_t kThirdLineY = 167;
+constexpr int32_t kFourthLineY = 199;
+
+void drawBox(const UnitReportView& view, int32_t backdrop) {
+  blendCell(view.graphics, backdrop, {view.origin.x + kBoxPlace.x, view.origin.y + kBoxPlace.y}, kBoxWidth,
+            kBoxHeight, view.surface, view.origin.x + kBoxPlace.x, view.origin.y + kBoxPlace.y, true,
+            kBoxBlendLevel);
+}
+
+void drawLine(const UnitReportView& view, const std::string& text, int32_t y, uint16_t edge) {
+  drawReportText(view, text, kLinesCentreX, y, kReportTextFont, edge, kBitmapAlignCentre);
+}
+
+void drawInactive(const UnitReportView& view) {
+  const uint16_t white = reportColour(view, 255, 255, 255);
+  drawLine(view, "Unit will be released by", kFirstLineY, white);
+  drawLine(view, "Alert Warning", kSecondLineY, white);
+  const CountryRecord* country = countryRecord(view.unit.country);
+  if (country != nullptr && country->reservesActivateTurn != 0) {
+    drawLine(view, "or on turn " + std::to_string(country->reservesActivateTurn), kThirdLineY, white);
+  }
+}
+
+// The first turn from the current one on which the side's units are no
+// longer surprised; the turn after the last when there is none.
+int firstTurnWithoutSurprise(int side) {
+  const SideRecord* record = sideRecord(side);
+  if (record != nullptr) {
+    for (int turn = std::max<int>(gameState().turn, 0); turn < kTurnTableEntries; ++turn) {
+      if (record->turnDistances[static_cast<size_t>(turn)][0] == 0) return turn;
+    }
+  }
+  return gameState().lastTurn + 1;
+}
+
+void drawSurprised(const UnitReportView& view) {
+  const UnitRecord& unit = view.unit;
+  const int distance = activationDistance(unit.side);
+  const bool enemyNear = isEnemyWithinRange(unit.column, unit.row, unit.side);
+  const uint16_t edge = enemyNear ? reportColour(view, 0, 192, 0) : reportColour(view, 255, 64, 64);
+  drawLine(view, "This unit is surprised", kFirstLineY, edge);
+  if (distance == 0) {
+    drawLine(view, "It will become active this turn", kSecondLineY, edge);
+    return;
+  }
+  const std::string hexes = std::to_string(distance) + " hexes";
+  drawLine(view, enemyNear ? "Will activate next turn as an" : "It will become active if an", kSecondLineY, edge);
+  drawLine(view, "enemy controlled hex is within", kThirdLineY, edge);
+  drawLine(view, enemyNear ? hexes : hexes + " or on turn " + std::to_string(firstTurnWithoutSurprise(unit.side)),
+           kFourthLineY, edge);
+}
+
+}  // namespace
+
+void drawUnitReportAlert(const UnitReportView& view, int32_t backdrop) {
+  if (view.unit.alertStatus == kAlertDeactivated) {
+    drawBox(view, backdrop);
+    drawInactive(view);
+  } else if (view.unit.pinned != 0) {
+    drawBox(view, backdrop);
+    drawSurprised(view);
+  }
+}
+
+}  // namespace vostrel

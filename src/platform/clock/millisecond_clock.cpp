@@ -1,0 +1,25 @@
+#include "platform/clock/millisecond_clock.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace vostrel::platform {
+
+namespace {
+
+uint32_t monotonicMilliseconds() {
+  const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
+}
+
+std::atomic<MillisecondSource> source{monotonicMilliseconds};
+
+}  // namespace
+
+uint32_t currentMilliseconds() { return source.load()(); }
+
+void setMillisecondSource(MillisecondSource replacement) {
+  source.store(replacement != nullptr ? replacement : monotonicMilliseconds);
+}
+
+}  // namespace vostrel::platform

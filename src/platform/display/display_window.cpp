@@ -1,0 +1,189 @@
+#include "platform/display/display_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+
+namespace vostrel::platform {
+
+namespace {
+
+std::atomic<bool> rgb555Presentation{false};
+
+// Reading the ramp always works (SDL makes up an identity ramp where the
+// driver has none); putting it back only works where ramps are supported.
+bool windowTakesGammaRamp(SDL_Window* window) {
+  GammaRamp red{};
+  GammaRamp green{};
+  GammaRamp blue{};
+  return SDL_GetWindowGammaRamp(window, red.data(), green.data(), blue.data()) == 0 &&
+         SDL_SetWindowGammaRamp(window, red.data(), green.data(), blue.data()) == 0;
+}
+
+}  // namespace
+
+void setRgb555Presentation(bool rgb555) { rgb555Presentation.store(rgb555); }
+
+DisplayWindow::~DisplayWindow() { close(); }
+
+bool DisplayWindow::open(std::string_view title, int32_t width, int32_t height, bool windowed) {
+  close();
+  if (!video_.isRunning()) return false;
+  const std::string caption(title);
+  const ScreenPoint origin = windowed ? desktopWorkAreaOrigin(0) : ScreenPoint{};
+  const uint32_t flags = windowed ? SDL_WINDOW_HIDDEN : SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(caption.c_str(), std::max(0, origin.x), std::max(0, origin.y), width, height, flags);
+  if (window_ == nullptr) return false;
+  hasGammaRamp_ = windowTakesGammaRamp(window_);
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  return true;
+}
+
+void DisplayWindow::close() {
+  releasePresentation();
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  hasGammaRamp_ = false;
+}
+
+bool DisplayWindow::createPresentation(int32_t width, int32_t height) {
+  releasePresentation();
+  if (window_ == nullptr) return false;
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) return false;
+  textureFormat_ = rgb555Presentation.load() ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+  texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (texture_ == nullptr || SDL_RenderSetLogicalSize(renderer_, width, height) != 0) {
+    releasePresentation();
+    return false;
+  }
+  textureWidth_ = width;
+  textureHeight_ = height;
+  return true;
+}
+
+void DisplayWindow::releasePresentation() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  textureWidth_ = 0;
+  textureHeight_ = 0;
+  textureFormat_ = 0;
+}
+
+PixelMasks DisplayWindow::pixelMasks() const {
+  PixelMasks masks;
+  int bitsPerPixel = 0;
+  uint32_t alpha = 0;
+  if (texture_ == nullptr || SDL_PixelFormatEnumToMasks(textureFormat_, &bitsPerPixel, &masks.red, &masks.green,
+                                                        &masks.blue, &alpha) != SDL_TRUE) {
+    return {};
+  }
+  return masks;
+}
+
+bool DisplayWindow::show(const StagedFrame& staged) {
+  if (texture_ == nullptr || staged.frameWidth != textureWidth_ || staged.frameHeight != textureHeight_) return false;
+  const FrameRect& area = staged.area;
+  if (area.w > 0 && area.h > 0) {
+    const SDL_Rect changed{area.x, area.y, area.w, area.h};
+    if (SDL_UpdateTexture(texture_, &changed, staged.pixels.data(), area.w * 2) != 0) return false;
+  }
+  if (SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
+  SDL_RenderPresent(renderer_);
+  return true;
+}
+
+bool DisplayWindow::present(const FrameView& frame, const FrameRect& changed) {
+  if (frame.pixels == nullptr) return false;
+  stageFrameChange(frame, changed, staged_);
+  return show(staged_);
+}
+
+bool DisplayWindow::setGammaRamp(const GammaRamp& red, const GammaRamp& green, const GammaRamp& blue) {
+  return window_ != nullptr && hasGammaRamp_ &&
+         SDL_SetWindowGammaRamp(window_, red.data(), green.data(), blue.data()) == 0;
+}
+
+bool DisplayWindow::readPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
+  if (texture_ == nullptr || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width < 1 || height < 1) {
+    return false;
+  }
+  // The last frame shown may be gone from the renderer, so it is drawn again
+  // from the texture, which still holds it.
+  if (SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
+  pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+}
+
+bool DisplayWindow::pointerPosition(ScreenPoint& position) const {
+  if (!pointerKnown_.load()) return false;
+  const uint64_t packed = pointer_.load();
+  position = {static_cast<int32_t>(static_cast<uint32_t>(packed)), static_cast<int32_t>(packed >> 32)};
+  return true;
+}
+
+void DisplayWindow::samplePointer() {
+  if (window_ == nullptr || SDL_GetMouseFocus() != window_) return;
+  ScreenPoint seen;
+  SDL_GetMouseState(&seen.x, &seen.y);
+  // Unchanged: a move made since then has not reached SDL yet and stands.
+  if (pointerSampled_ && seen.x == sampledPointer_.x && seen.y == sampledPointer_.y) return;
+  sampledPointer_ = seen;
+  pointerSampled_ = true;
+  float x = static_cast<float>(seen.x);
+  float y = static_cast<float>(seen.y);
+  if (renderer_ != nullptr) SDL_RenderWindowToLogical(renderer_, seen.x, seen.y, &x, &y);
+  const ScreenPoint origin = clientOrigin();
+  storePointer({origin.x + static_cast<int32_t>(x), origin.y + static_cast<int32_t>(y)});
+}
+
+void DisplayWindow::movePointerTo(ScreenPoint position) {
+  if (window_ == nullptr) return;
+  const ScreenPoint origin = clientOrigin();
+  const int32_t x = position.x - origin.x;
+  const int32_t y = position.y - origin.y;
+  int windowX = x;
+  int windowY = y;
+  if (renderer_ != nullptr) {
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &windowX, &windowY);
+  }
+  SDL_WarpMouseInWindow(window_, windowX, windowY);
+  storePointer(position);
+}
+
+void DisplayWindow::storePointer(ScreenPoint position) {
+  pointer_.store(static_cast<uint64_t>(static_cast<uint32_t>(position.x)) |
+                 static_cast<uint64_t>(static_cast<uint32_t>(position.y)) << 32);
+  pointerKnown_.store(true);
+}
+
+void DisplayWindow::showSystemPointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+void DisplayWindow::minimise() {
+  if (window_ != nullptr) SDL_MinimizeWindow(window_);
+}
+
+void DisplayWindow::setClientSize(int32_t width, int32_t height) {
+  if (window_ != nullptr) SDL_SetWindowSize(window_, width, height);
+}
+
+void DisplayWindow::moveClientTo(ScreenPoint origin) {
+  if (window_ != nullptr) SDL_SetWindowPosition(window_, origin.x, origin.y);
+}
+
+ScreenPoint DisplayWindow::clientOrigin() const {
+  ScreenPoint origin;
+  if (window_ != nullptr) SDL_GetWindowPosition(window_, &origin.x, &origin.y);
+  return origin;
+}
+
+int32_t DisplayWindow::displayIndex() const {
+  return window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+}
+
+}  // namespace vostrel::platform

@@ -1,0 +1,149 @@
+#include "platform/files/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <random>
+
+#include "platform/files/file.h"
+#include "platform/files/host_path.h"
+#include "platform/system_error.h"
+
+namespace vostrel::platform {
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+
+std::string folderOf(const std::string& hostPath) {
+  const size_t slash = hostPath.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : hostPath.substr(0, slash + 1);
+}
+
+// A hidden name beside the target that no file holds, created and opened for
+// writing; -1 when none could be made.
+int createTemporaryBeside(const std::string& hostPath, std::string& temporaryPath, mode_t mode) {
+  static thread_local std::mt19937_64 names{std::random_device{}()};
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    // Not built from the target's name, which may already be as long as a name can be.
+    temporaryPath = folderOf(hostPath) + ".vostrel-" + std::to_string(names() % 1000000000) + ".tmp";
+    const int descriptor =
+        ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;
+}
+
+// A replaced file keeps its permissions; a symbolic link or a new name keeps
+// what the mask gave the temporary file.
+void keepPermissions(int descriptor, const std::string& hostPath) {
+  struct stat old {};
+  if (::lstat(hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(descriptor, old.st_mode & 07777);
+}
+
+bool fail(int code) {
+  setLastSystemError(code);
+  return false;
+}
+
+// Who may read the written file: what the replaced file allowed, or its
+// owner alone (the temporary file is never open to others, not for a moment).
+enum class Access { asBefore, ownerOnly };
+
+// Writes the bytes into a new temporary file beside `hostPath`; its path, or
+// none after removing it.
+std::optional<std::string> writeTemporaryBeside(const std::string& hostPath, std::span<const uint8_t> bytes,
+                                                Access access = Access::asBefore) {
+  if (hostPath.empty() || hostPath.back() == '/' || hostPath.find('\0') != std::string::npos) {
+    setLastSystemError(ENOENT);
+    return std::nullopt;
+  }
+  std::string temporaryPath;
+  const int descriptor = createTemporaryBeside(hostPath, temporaryPath, access == Access::ownerOnly ? 0600 : 0666);
+  if (descriptor < 0) {
+    setLastSystemError(errno);
+    return std::nullopt;
+  }
+  if (access == Access::asBefore) keepPermissions(descriptor, hostPath);
+  File temporary(descriptor);
+  const bool written = temporary.write(bytes.data(), bytes.size()) == bytes.size();
+  temporary.close();
+  if (written) return temporaryPath;
+  const int writeError = lastSystemError();
+  ::unlink(temporaryPath.c_str());
+  setLastSystemError(writeError);
+  return std::nullopt;
+}
+
+// Gives the temporary file its name: `place` (rename or link) moves it there;
+// the temporary name goes either way.
+template <typename Place>
+bool placeTemporary(const std::string& temporaryPath, const std::string& hostPath, Place place) {
+  const bool placed = place(temporaryPath.c_str(), hostPath.c_str()) == 0;
+  const int placeError = errno;
+  ::unlink(temporaryPath.c_str());
+  return placed || fail(placeError);
+}
+
+}  // namespace
+
+bool writeWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
+  const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes);
+  return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::rename);
+}
+
+bool createWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
+  // A hard link, unlike a rename, never replaces what holds the name.
+  const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes);
+  return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::link);
+}
+
+bool createWholeFile(std::string_view programPath, std::span<const uint8_t> bytes) {
+  return createWholeHostFile(toHostPath(programPath), bytes);
+}
+
+bool writeWholeFile(std::string_view programPath, std::span<const uint8_t> bytes) {
+  return writeWholeHostFile(toHostPath(programPath), bytes);
+}
+
+bool writeOwnerOnlyFile(std::string_view programPath, std::span<const uint8_t> bytes) {
+  const std::string hostPath = toHostPath(programPath);
+  const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes, Access::ownerOnly);
+  return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::rename);
+}
+
+std::optional<std::vector<uint8_t>> readWholeHostFile(const std::string& hostPath, size_t maxBytes) {
+  const int descriptor = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) {
+    setLastSystemError(errno);
+    return std::nullopt;
+  }
+  File file(descriptor);
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    setLastSystemError(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes;
+  std::array<uint8_t, 64 * 1024> block;
+  for (;;) {
+    const ssize_t got = ::read(descriptor, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      setLastSystemError(errno);
+      return std::nullopt;
+    }
+    if (got == 0) return bytes;
+    if (bytes.size() + static_cast<size_t>(got) > maxBytes) {
+      setLastSystemError(EFBIG);
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), block.begin(), block.begin() + got);
+  }
+}
+
+}  // namespace vostrel::platform

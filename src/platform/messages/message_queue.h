@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/messages/window_message.h"
+
+namespace vostrel::platform {
+
+// The program's one message queue; used on the main thread only.
+
+enum class PeekMode { keep, remove };
+
+// Moves SDL's waiting events into the queue as window messages, then hands
+// out the oldest message. Consecutive pointer moves with nothing between them
+// arrive as the last of them. When nothing is waiting: the quit message once
+// it was posted, else the message of a window timer whose period has passed.
+bool peekMessage(WindowMessage& message, PeekMode mode);
+// Waits for the next message and takes it: 0 for the quit message, else 1.
+int getMessage(WindowMessage& message);
+
+// Joins the queue after whatever the desktop reported before it.
+void postMessage(const WindowMessage& message);
+// The quit message (wParam the exit code) comes once the queue is empty.
+void postQuitMessage(int32_t exitCode);
+
+// A window timer: a timer message with wParam `timerId` every `periodMs`,
+// made only when no other message waits, and never more than one at a time.
+// Setting an existing id restarts it. Returns the id.
+uint32_t setWindowTimer(uint32_t timerId, uint32_t periodMs);
+void killWindowTimer(uint32_t timerId);
+
+// Empties the queue and forgets timers, quit and pointer; tests start clean.
+void resetMessageQueue();
+
+}  // namespace vostrel::platform

@@ -1,0 +1,227 @@
+#include "rules/map/movement/move_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/game_database.h"
+#include "data/records/game_state.h"
+#include "rules/formations/formation_area_marks.h"
+#include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/movement/move_cost_grid.h"
+#include "rules/map/movement/move_route.h"
+#include "rules/map/hex_state/unit_states.h"
+#include "rules/units/lookups/unit_lane.h"
+#include "rules/units/values/unit_movement_points.h"
+#include "rules/units/orders/unit_transport.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int16_t kSupplyTraceCost = 400;
+constexpr int kKindHalfOps = 1;
+constexpr int kKindFreeMovesOnly = 2;
+
+MoveCostCell& gridCell(int col, int row) {
+  return movementCostGrid()[static_cast<size_t>(col)][static_cast<size_t>(row)];
+}
+
+void clearReachCosts(const ScenarioRect& rect, const MoveSearchParams& params) {
+  for (int col = rect.firstColumn; col < rect.endColumn; ++col) {
+    for (int row = rect.firstRow; row < rect.endRow; ++row) gridCell(col, row).reachCost = 0;
+  }
+  if (containsHex(rect, params.startCol, params.startRow)) {
+    const auto startCost = static_cast<int16_t>(-(kStartReachCost + params.startOffset));
+    gridCell(params.startCol, params.startRow).reachCost = startCost;
+  }
+}
+
+// One sweep of a pass: columns outer, rows inner, each ascending or descending.
+bool sweepWindow(int firstCol, int lastCol, int firstRow, int lastRow, bool columnsDown, bool rowsDown) {
+  bool expanded = false;
+  for (int colStep = 0; colStep <= lastCol - firstCol; ++colStep) {
+    const int col = columnsDown ? lastCol - colStep : firstCol + colStep;
+    for (int rowStep = 0; rowStep <= lastRow - firstRow; ++rowStep) {
+      const int row = rowsDown ? lastRow - rowStep : firstRow + rowStep;
+      if (gridCell(col, row).reachCost >= 0) continue;
+      expandMoveSearchCell(col, row);
+      expanded = true;
+    }
+  }
+  return expanded;
+}
+
+}  // namespace
+
+void expandMoveSearchCell(int col, int row) {
+  const MoveSearchParams& params = moveSearchParams();
+  const ScenarioRect rect = moveSearchRect();
+  MoveCostCell& cell = gridCell(col, row);
+  cell.reachCost = static_cast<int16_t>(std::abs(cell.reachCost));
+  const int reached = cell.reachCost;
+  NeighbourList neighbours;
+  listNeighbourHexes(col, row, neighbours, rect);
+  for (int direction = kHexDirectionCount - 1; direction >= 0; --direction) {
+    const NeighbourHex& next = neighbours[static_cast<size_t>(direction)];
+    if (next.column < 0) continue;
+    const int step = cell.stepCost[static_cast<size_t>(direction)];
+    if (step == -1 || step > params.maxStepCost) continue;
+    const int cost = reached + step;
+    if (cost > params.allowance) continue;
+    int16_t& nextCost = gridCell(next.column, next.row).reachCost;
+    if (nextCost != 0 && std::abs(nextCost) <= cost) continue;
+    nextCost = static_cast<int16_t>(-cost);
+  }
+}
+
+bool runMoveSearchPass(int pass) {
+  const MoveSearchParams& params = moveSearchParams();
+  const ScenarioRect rect = moveSearchRect();
+  const int firstCol = std::max(static_cast<int>(rect.firstColumn), params.startCol - pass);
+  const int lastCol = std::min(static_cast<int>(rect.endColumn), params.startCol + pass) - 1;
+  const int firstRow = std::max(static_cast<int>(rect.firstRow), params.startRow - pass);
+  const int lastRow = std::min(static_cast<int>(rect.endRow), params.startRow + pass) - 1;
+  if (firstCol > lastCol || firstRow > lastRow) return false;
+  switch (pass % 3) {
+    case 0: return sweepWindow(firstCol, lastCol, firstRow, lastRow, false, false);
+    case 1: return sweepWindow(firstCol, lastCol, firstRow, lastRow, true, true);
+    default: return sweepWindow(firstCol, lastCol, firstRow, lastRow, false, true);
+  }
+}
+
+void searchMoveRange() {
+  MoveSearchParams& params = moveSearchParams();
+  const MoveSearchKey key = currentMoveSearchKey(params);
+  if (params.gridBuilt == 0 || params.gridStale != 0 || key != params.lastKey) {
+    buildMoveCostGrid();
+    params.gridStale = 0;
+  }
+  clearReachCosts(moveSearchRect(), params);
+  params.lastKey = key;
+  params.lastStartCol = params.startCol;
+  params.lastStartRow = params.startRow;
+  params.lastMaxStepCost = params.maxStepCost;
+  int pass = 1;
+  while (runMoveSearchPass(pass)) ++pass;
+  params.passCount = static_cast<int16_t>(pass);
+}
+
+int16_t pathCostAt(int col, int row) {
+  if (!containsHex(moveSearchRect(), col, row)) return 0;
+  return static_cast<int16_t>(std::abs(gridCell(col, row).reachCost));
+}
+
+namespace {
+
+const UnitRecord* formationHqOf(const UnitRecord& unit) {
+  const GameDatabase& database = gameDatabase();
+  const FormationRecord* formation = recordAt(database.formations, unit.formationIndex);
+  return formation == nullptr ? nullptr : recordAt(database.units, formation->hqUnit);
+}
+
+// Tenths of the hex penalties a unit attached within its headquarters' range is spared.
+int16_t unitPenaltyScale(const UnitRecord& unit) {
+  const UnitRecord* hq = formationHqOf(unit);
+  if (unit.attachedToHq != kAttachedInRange || hq == nullptr) return 0;
+  return unit.moveClass <= kMoveClassHorse ? hq->legMoveBonus : hq->mechMoveBonus;
+}
+
+int16_t unitAllowance(int unitIndex, const UnitRecord& unit, bool plusThousand, int kind) {
+  const int ops = unitMovementPoints(unitIndex);
+  if (kind == kKindFreeMovesOnly) return kStartReachCost;
+  if (kind == kKindHalfOps) {
+    const bool hqHelps = formationHqOf(unit) != nullptr && (unit.hqRangeActive != 0 || unit.inHqRange != 0);
+    const int left = ops - (unit.unitOps + (hqHelps ? unit.hqExtraOps : 0)) / 2;
+    return static_cast<int16_t>(left <= 0 ? kStartReachCost : left + kStartReachCost);
+  }
+  return static_cast<int16_t>(ops + kStartReachCost + (plusThousand ? 1000 : 0));
+}
+
+int16_t otherGroundCondition() { return groundCondition(gameState()) == kConditionGood ? 2 : kConditionGood; }
+
+}  // namespace
+
+void searchUnitMoveRange(int unitIndex, bool plusThousand, int kind, bool noArea) {
+  const UnitRecord* found = recordAt(gameDatabase().units, unitIndex);
+  if (found == nullptr) return;
+  const UnitRecord& unit = *found;
+  const bool hq = unit.unitType == kUnitTypeHeadquarters;
+  int16_t maxStepCost = static_cast<int16_t>(unit.unitOps + unit.hqExtraOps);
+  if (unit.transportMode != 0) maxStepCost = std::max<int16_t>(maxStepCost, unit.operationPoints);
+  int16_t laneLayer = 0;
+  const bool atSea = unit.atSea != 0;
+  if (atSea) {
+    laneLayer = static_cast<int16_t>(
+        (unit.transportMode == kTransportByShips ? unit.shipLane : unitTerrainFeatureCode(unitIndex, nullptr)) + 1);
+    maxStepCost = unit.operationPoints;
+  }
+  setMoveSearchStart(unit.column, unit.row, static_cast<int16_t>(unitMoveType(unitIndex)), unit.side, laneLayer,
+                     maxStepCost, 0, unit.transportMode, unit.transportMode != 0 ? 1 : 0,
+                     hq ? int16_t{0} : unitPenaltyScale(unit), hq ? int16_t{unit.offRoadPenalty} : int16_t{0});
+  setMoveSearchLimits(unitAllowance(unitIndex, unit, plusThousand, kind));
+  MoveSearchParams& params = moveSearchParams();
+  params.laneSearch = atSea ? 1 : 0;
+  if (atSea || noArea) {
+    params.areaRestriction = -1;
+  } else {
+    markUnitFormationArea(unitIndex);
+    params.areaRestriction = markedAreaIndex();
+  }
+  params.enemyUnitsBlock = 1;
+  searchMoveRange();
+  if (atSea) {
+    resetMoveSearch();
+    params.laneSearch = 0;
+  }
+}
+
+// This search, searchMoveRange2 and searchPathForUnit use options outside the
+// rebuild key, so they mark the grid stale after the search as well as
+// before: no later search reuses the costs built with those options.
+void searchMoveRangeWithRoads(int16_t side, int16_t col, int16_t row, int16_t allowance, int16_t moveType,
+                              int16_t laneLayer, int16_t roadOption) {
+  setMoveGridStale();
+  setMoveSearchStart(col, row, moveType, side, laneLayer, allowance, 0, 0, 1, 0, 0);
+  setMoveSearchLimits(static_cast<int16_t>(allowance + kStartReachCost));
+  MoveSearchParams& params = moveSearchParams();
+  params.roadOption = roadOption;
+  searchMoveRange();
+  params.roadOption = 0;
+  setMoveGridStale();
+}
+
+void searchMoveRange2(int16_t col, int16_t row, int16_t side, int16_t freeRoadLevel, int16_t allowance,
+                      int16_t moveType, bool flipGround) {
+  MoveSearchParams& params = moveSearchParams();
+  if (flipGround) params.groundOverride = otherGroundCondition();
+  setMoveGridStale();
+  setMoveSearchStart(col, row, moveType, side, 0, kUnlimitedCost, 0, 0, 0, 0, 0);
+  setMoveSearchLimits(static_cast<int16_t>(allowance + kStartReachCost));
+  params.enemyUnitsBlock = 1;
+  params.areaRestriction = -1;
+  params.freeRoadLevel = freeRoadLevel;
+  searchMoveRange();
+  params.freeRoadLevel = 0;
+  params.groundOverride = -1;
+  setMoveGridStale();
+}
+
+void searchPathForUnit(int hqUnit, RouteBuffer& route, int targetCol, int targetRow) {
+  const UnitRecord* hq = recordAt(gameDatabase().units, hqUnit);
+  if (hq == nullptr) return;
+  MoveSearchParams& params = moveSearchParams();
+  if (hq->flipGround != 0) params.groundOverride = otherGroundCondition();
+  setMoveGridStale();
+  setMoveSearchStart(hq->column, hq->row, hq->traceMoveType, hq->side, hq->seaLane, kSupplyTraceCost, 0, 0, 1, 0, 0);
+  setMoveSearchLimits(kSupplyTraceCost + kStartReachCost);
+  params.roadOption = hq->traceRestrictions;
+  params.extraStepCost = 1;
+  searchMoveRange();
+  params.roadOption = 0;
+  params.extraStepCost = 0;
+  buildRouteFromGrid(route, targetCol, targetRow);
+  params.groundOverride = -1;
+  setMoveGridStale();
+}
+
+}  // namespace vostrel

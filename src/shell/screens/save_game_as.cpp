@@ -1,0 +1,38 @@
+#include "shell/screens/save_game_as.h"
+
+#include "data/game_database.h"
+#include "loading/saved_games/saved_games.h"
+#include "rules/saved_game_services.h"
+#include "shell/options/options_file.h"
+
+namespace vostrel {
+
+namespace {
+
+class ShellSavedGames : public SavedGameServices {
+public:
+  bool saveGameAs(const std::string& name, int kind, bool notThePlayers) override {
+    return vostrel::saveGameAs(name, static_cast<int16_t>(kind), notThePlayers ? 1 : 0) == 1;
+  }
+
+  bool loadGame(const std::string& name, int kind) override {
+    return vostrel::loadGame(name, static_cast<int16_t>(kind), false, false) == 1;
+  }
+};
+
+}  // namespace
+
+int16_t saveGameAs(const std::string& name, int16_t kind, int16_t notThePlayers) {
+  const std::string saveName = withoutSaveEnding(name);
+  if (!savedGameWritePath(saveName, kind)) return 0;
+  if (kind == kSaveKindPlayer && notThePlayers == 0) gameSettings().lastSavedGame = saveName;
+  writeOptions();
+  return saveGameAtView(saveName, kind, notThePlayers != 0);
+}
+
+void installShellSavedGames(bool on) {
+  static ShellSavedGames saves;
+  installSavedGames(on ? &saves : nullptr);
+}
+
+}  // namespace vostrel

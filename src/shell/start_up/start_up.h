@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/interface/draw_request.h"
+
+namespace vostrel {
+
+// Run once start-up has succeeded and before the message loop; tools and
+// tests use it to open a given screen.
+using StartHook = void (*)();
+
+// The program's entry: records the command line and the executable's path,
+// starts up, runs the message loop and shuts down. Returns the exit code.
+int winMain(const std::string& commandLine, const std::string& executablePath, StartHook startHook);
+
+// Shows the splash once (unless "Marker_Two" exists) and starts the stopwatch; 0.
+int prepareStartUp();
+void showSplashWindow(int32_t seconds);
+// 0 on success, 1 when another instance runs, -1 on any other failure
+// (reported with its step, file, folder and error code).
+int startUp();
+int shutDown();
+// Loads "TEVI_Editor.qvi" of the program folder into the interface manager.
+bool loadInterfaceDefinition();
+// The interface manager's draw callback: draws nothing.
+int32_t ignoreInterfaceEvent(DrawRequest& request);
+void emptyIdleCallback();
+
+}  // namespace vostrel

@@ -1,0 +1,98 @@
+#include "shell/start_up/start_up_graphics.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "data/game_database.h"
+#include "gfx/archives/archive_set.h"
+#include "gfx/pictures/picture_memory_stats.h"
+#include "gfx/system/display_layout.h"
+#include "gfx/system/graphics_system.h"
+#include "gfx/system/ready_graphics.h"
+#include "shell/start_up/display_choice.h"
+#include "shell/shell_state.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int32_t kArchivesStep = 11;
+constexpr int32_t kGraphicsStep = 12;
+
+constexpr std::array<std::string_view, 6> kStartArchives{
+    "Picts.qvr", "Views.qvr", "Backgrounds.qvr", "EditorPicts.qvr", "GamePicts.qvr", "StandardSplash.qvr",
+};
+
+constexpr std::string_view kGraphicsDefinitionFile = "TEV_Editor.qvg";
+constexpr std::string_view kWindowTitle = "Vostrel";
+constexpr int32_t kPictureMemoryBudget = 6'000'000;
+constexpr int32_t kFrameIntervalMs = 40;
+
+struct StartPicture {
+  int32_t picture;
+  int32_t statisticsSet;
+};
+
+constexpr std::array<StartPicture, 14> kStartPictures{{
+    {1, 0}, {11, 3}, {17, 0}, {48, 0}, {15, 0}, {21, 3}, {14, 0},
+    {19, 2}, {23, 2}, {30, 2}, {28, 2}, {47, 2}, {31, 4}, {34, 0},
+}};
+
+struct WorkPicture {
+  int32_t picture;
+  int32_t width;   // 0: the screen's
+  int32_t height;  // 0: the screen's
+};
+
+constexpr std::array<WorkPicture, 6> kWorkPictures{{
+    {kScreenWorkPicture, 0, 0},
+    {20, 159, 106},
+    {22, 619, 298},
+    {32, 600, 600},
+    {18, 880, 660},
+    {46, 300, 300},
+}};
+
+}  // namespace
+
+std::optional<StartUpFailure> openStartArchives(PictureArchiveSet& archives, PictureMemoryCounters& counters) {
+  for (std::string_view archive : kStartArchives) {
+    if (pictureMemoryStats(counters, archives, nullptr, archive, 0, kStatsOpenArchive, 0) == 0) {
+      return StartUpFailure{kArchivesStep, std::string(archive), folders().programFolder, archives.getArchiveError()};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<StartUpFailure> startGraphicsSystem(PictureArchiveSet& archives, bool startOnEmail) {
+  const DisplayChoice choice = chooseStartDisplay(startOnEmail);
+  displayLayout = choice.layout;
+  auto graphics = std::make_unique<GraphicsSystem>();
+  const bool started = graphics->qvgsInit(kGraphicsDefinitionFile, choice.displayMode, &archives,
+                                          kPictureMemoryBudget, kWindowTitle, kFrameIntervalMs, choice.windowed,
+                                          nullptr);
+  if (!started) {
+    return StartUpFailure{kGraphicsStep, std::string(kGraphicsDefinitionFile), currentFolderForReport(),
+                          graphics->qvgsGetLastError()};
+  }
+  mainObjects().graphics = std::move(graphics);
+  return std::nullopt;
+}
+
+void loadStartPictures(GraphicsSystem& graphics, PictureArchiveSet& archives, PictureMemoryCounters& counters) {
+  for (const StartPicture& start : kStartPictures) {
+    pictureMemoryStats(counters, archives, &graphics, {}, start.picture, kStatsPreload, start.statisticsSet);
+  }
+}
+
+void createWorkPictures(GraphicsSystem& graphics) {
+  const DisplayLock lock(&graphics);
+  for (const WorkPicture& work : kWorkPictures) {
+    const int32_t width = work.width != 0 ? work.width : graphics.qvgsGetScreenWidth();
+    const int32_t height = work.height != 0 ? work.height : graphics.qvgsGetScreenHeight();
+    graphics.qvgsCreateBlankPicture(work.picture, width, height);
+  }
+}
+
+}  // namespace vostrel

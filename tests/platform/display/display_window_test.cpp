@@ -1,0 +1,143 @@
+#include "platform/display/display_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+using namespace vostrel::platform;
+
+namespace {
+
+class DisplayWindowTest : public ::testing::Test {
+protected:
+  DisplayWindowTest() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+  ~DisplayWindowTest() override { setRgb555Presentation(false); }
+};
+
+}  // namespace
+
+TEST_F(DisplayWindowTest, PresentationsTake565PixelsOr555OnTheTestSwitch) {
+  struct FormatCase {
+    bool rgb555;
+    bool windowed;
+    PixelMasks masks;
+  };
+  for (const FormatCase& c :
+       {FormatCase{false, true, {0xF800, 0x07E0, 0x001F}}, FormatCase{true, false, {0x7C00, 0x03E0, 0x001F}}}) {
+    setRgb555Presentation(c.rgb555);
+    DisplayWindow window;
+    ASSERT_TRUE(window.open("Vostrel", 640, 480, c.windowed));
+    ASSERT_TRUE(window.createPresentation(640, 480));
+    const PixelMasks masks = window.pixelMasks();
+    EXPECT_EQ(masks.red, c.masks.red);
+    EXPECT_EQ(masks.green, c.masks.green);
+    EXPECT_EQ(masks.blue, c.masks.blue);
+  }
+}
+
+TEST_F(DisplayWindowTest, PresentsAFrameOfItsOwnSizeOnly) {
+  DisplayWindow window;
+  ASSERT_TRUE(window.open("Vostrel", 1024, 768, true));
+  ASSERT_TRUE(window.createPresentation(1024, 768));
+  std::vector<uint16_t> pixels(1024 * 768, 0xF81F);
+  const FrameView frame{pixels.data(), 1024, 768, 2048};
+  EXPECT_TRUE(window.present(frame, {0, 0, 1024, 768}));
+  // A changed area reaching past the edges is cut to the frame.
+  EXPECT_TRUE(window.present(frame, {-10, -10, 50, 2000}));
+  EXPECT_TRUE(window.present(frame, {2000, 0, 5, 5}));
+  const FrameView smaller{pixels.data(), 800, 600, 1600};
+  EXPECT_FALSE(window.present(smaller, {0, 0, 800, 600}));
+
+  window.releasePresentation();
+  EXPECT_FALSE(window.present(frame, {0, 0, 1024, 768}));
+  EXPECT_EQ(window.pixelMasks().red, 0u);
+}
+
+TEST_F(DisplayWindowTest, AWindowMovesAndResizesItsClientArea) {
+  DisplayWindow window;
+  EXPECT_FALSE(window.createPresentation(640, 480));
+  ASSERT_TRUE(window.open("Vostrel", 640, 480, true));
+  window.moveClientTo({30, 40});
+  const ScreenPoint origin = window.clientOrigin();
+  EXPECT_EQ(origin.x, 30);
+  EXPECT_EQ(origin.y, 40);
+  window.setClientSize(800, 600);
+  ASSERT_TRUE(window.createPresentation(800, 600));
+  std::vector<uint16_t> pixels(800 * 600, 0);
+  EXPECT_TRUE(window.present({pixels.data(), 800, 600, 1600}, {0, 0, 800, 600}));
+  window.minimise();
+}
+
+TEST_F(DisplayWindowTest, TheDesktopOffersItsModesAtSixteenBits) {
+  EXPECT_GE(desktopBitsPerPixel(), 15);
+  const std::vector<DisplayMode> modes = listDisplayModes(0);
+  ASSERT_FALSE(modes.empty());
+  for (const DisplayMode& mode : modes) {
+    EXPECT_GT(mode.width, 0);
+    EXPECT_GT(mode.height, 0);
+    EXPECT_EQ(mode.bitsPerPixel, 16);
+  }
+}
+
+TEST_F(DisplayWindowTest, APresentedFrameReadsBackFromTheRenderer) {
+  DisplayWindow window;
+  std::vector<uint32_t> shown;
+  int32_t width = 0;
+  int32_t height = 0;
+  ASSERT_TRUE(window.open("Vostrel", 320, 200, true));
+  EXPECT_FALSE(window.readPixels(shown, width, height));
+  ASSERT_TRUE(window.createPresentation(320, 200));
+  std::vector<uint16_t> pixels(320 * 200, 0xF800);
+  pixels[321] = 0x001F;
+  ASSERT_TRUE(window.present({pixels.data(), 320, 200, 640}, {0, 0, 320, 200}));
+  ASSERT_TRUE(window.readPixels(shown, width, height));
+  ASSERT_EQ(width, 320);
+  ASSERT_EQ(height, 200);
+  EXPECT_EQ(shown[0] & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(shown[321] & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST_F(DisplayWindowTest, ThePointerIsWhereItWasLastPut) {
+  DisplayWindow window;
+  ScreenPoint pointer;
+  EXPECT_FALSE(window.pointerPosition(pointer));
+  ASSERT_TRUE(window.open("Vostrel", 640, 480, true));
+  ASSERT_TRUE(window.createPresentation(640, 480));
+  const ScreenPoint origin = window.clientOrigin();
+  window.movePointerTo({origin.x + 100, origin.y + 50});
+  window.samplePointer();
+  ASSERT_TRUE(window.pointerPosition(pointer));
+  EXPECT_EQ(pointer.x, origin.x + 100);
+  EXPECT_EQ(pointer.y, origin.y + 50);
+  window.showSystemPointer(false);
+  window.showSystemPointer(true);
+}
+
+TEST_F(DisplayWindowTest, AStagedChangeReplacesOnlyItsOwnAreaOfWhatIsShown) {
+  DisplayWindow window;
+  ASSERT_TRUE(window.open("Vostrel", 320, 200, true));
+  ASSERT_TRUE(window.createPresentation(320, 200));
+  std::vector<uint16_t> pixels(320 * 200, 0xF800);
+  ASSERT_TRUE(window.present({pixels.data(), 320, 200, 640}, {0, 0, 320, 200}));
+  std::fill(pixels.begin(), pixels.end(), 0x001F);
+  StagedFrame staged;
+  stageFrameChange({pixels.data(), 320, 200, 640}, {10, 20, 3, 2}, staged);
+  ASSERT_TRUE(window.show(staged));
+  std::vector<uint32_t> shown;
+  int32_t width = 0;
+  int32_t height = 0;
+  ASSERT_TRUE(window.readPixels(shown, width, height));
+  ASSERT_EQ(width, 320);
+  for (int32_t y = 18; y < 24; ++y) {
+    for (int32_t x = 8; x < 15; ++x) {
+      const bool changed = x >= 10 && x < 13 && y >= 20 && y < 22;
+      EXPECT_EQ(shown[static_cast<size_t>(y * 320 + x)] & 0xFFFFFF, changed ? 0x0000FFu : 0xFF0000u) << x << ", " << y;
+    }
+  }
+
+  StagedFrame otherSize;
+  stageFrameChange({pixels.data(), 160, 100, 640}, {0, 0, 5, 5}, otherSize);
+  EXPECT_FALSE(window.show(otherSize));
+}
