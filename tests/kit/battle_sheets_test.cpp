@@ -393,6 +393,21 @@ TEST(BattleSheets, CountryDataPictureHoldsThePanelCells) {
   EXPECT_EQ(levels.size(), 5u);
 }
 
+// The battle panel writes the defence and attack strengths in font 5 (19
+// rows high) centred at 234 and 321, 82 rows below the panel's origin; its
+// background is copied from (1, 477) to 71 rows below that origin. Where the
+// figures go the background is plain, and each label stands above its figure.
+TEST(BattleSheets, TheStrengthLabelsStandAboveTheStrengthFigures) {
+  const BmpImage picture = art::drawBattlePartsPicture();
+  constexpr int kFiguresTop = 477 + 82 - 71;
+  for (const int centre : {234, 321}) {
+    const std::vector<uint32_t> figures = pixelsOf(picture, {1 + centre - 24, kFiguresTop, 48, 19, Fill::full});
+    EXPECT_EQ(std::set<uint32_t>(figures.begin(), figures.end()).size(), 1u) << centre;
+    const std::vector<uint32_t> above = pixelsOf(picture, {1 + centre - 12, 477 + 3, 24, kFiguresTop - 477 - 3, Fill::full});
+    EXPECT_GT(std::set<uint32_t>(above.begin(), above.end()).size(), 1u) << centre;
+  }
+}
+
 // Each die column shows six different faces, and the columns differ from one another.
 TEST(BattleSheets, DiceShowSixDifferentFacesInEachColumn) {
   const BmpImage picture = art::drawBattlePartsPicture();

@@ -21,6 +21,10 @@ constexpr uint32_t kPanel = 0x6E6A54;
 constexpr uint32_t kInset = 0x4E4A3A;
 constexpr uint32_t kBrass = 0xB89A58;
 constexpr uint32_t kReachable = 0xF0E020;
+constexpr int kDefenceCentre = 234;
+constexpr int kAttackCentre = 321;
+// Inside the background's 3-pixel frame.
+constexpr int kLabelTop = 3;
 
 void drawInset(BmpImage& picture, int x, int y, int width, int height, uint32_t colour) {
   demo::fillRect(picture, x, y, width, height, colour);
@@ -35,9 +39,11 @@ void drawBattlePanelBackground(BmpImage& picture) {
   drawInset(picture, at.x + 4, at.y + 4, 156, 114, kInset);
   drawInset(picture, at.x + 198, at.y + 40, 116, 42, 0x3A5A34);
   drawInset(picture, at.x + 196, at.y + 82, 310, 32, kInset);
+  // The two strengths are written over this background 11 rows below its
+  // top edge, centred under their labels; the labels stay above them.
   const GlyphStyle label{.edge = 0, .ink = 0xE8E0C0};
-  stampCentredText(picture, at.x + 234, at.y + 26, "DEF", label, 1);
-  stampCentredText(picture, at.x + 321, at.y + 26, "ATT", label, 1);
+  stampCentredText(picture, at.x + kDefenceCentre, at.y + kLabelTop, "DEF", label, 1);
+  stampCentredText(picture, at.x + kAttackCentre, at.y + kLabelTop, "ATT", label, 1);
 }
 
 void drawHexViewBackground(BmpImage& picture) {
