@@ -1,7 +1,7 @@
 # Runs vostrel-kit from the command line: the usage, the demo battle, the whole
-# game folder, a game folder that cannot be made, a file that cannot be written,
-# and a game folder whose name holds a backslash. Called by CTest with TOOL and
-# WORK set.
+# game folder and its repair, a game folder that cannot be made, a file that
+# cannot be written, and a game folder whose name holds a backslash. Called by
+# CTest with TOOL and WORK set.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -55,4 +55,14 @@ foreach(file "TEV_Editor.qvg" "TEVI_Editor.qvi" "Splash.bmp" "Picts.qvr" "Views.
     message(FATAL_ERROR "game-folder did not write ${file}:\n${tool_output}${tool_error}")
   endif()
 endforeach()
+# A whole, current folder is left alone; a lost archive is written back alone.
+run_tool(0 game-folder whole)
+if(NOT tool_output STREQUAL "")
+  message(FATAL_ERROR "game-folder wrote into a whole folder:\n${tool_output}")
+endif()
+file(REMOVE "${WORK}/whole/Views.qvr")
+run_tool(0 game-folder whole)
+if(NOT tool_output STREQUAL "Views.qvr\n" OR NOT EXISTS "${WORK}/whole/Views.qvr")
+  message(FATAL_ERROR "game-folder did not write back the lost archive alone:\n${tool_output}")
+endif()
 run_tool(1 game-folder not-a-folder)

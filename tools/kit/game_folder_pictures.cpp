@@ -33,14 +33,12 @@ namespace vostrel::kit {
 
 namespace {
 
-constexpr std::string_view kPicts = "Picts.qvr";
-constexpr std::string_view kViews = "Views.qvr";
-constexpr std::string_view kBackgrounds = "Backgrounds.qvr";
-constexpr std::string_view kEditorPicts = "EditorPicts.qvr";
-constexpr std::string_view kGamePicts = "GamePicts.qvr";
-constexpr std::string_view kStandardSplash = "StandardSplash.qvr";
-constexpr std::array<std::string_view, 6> kArchiveOrder = {kPicts,       kViews,     kBackgrounds,
-                                                           kEditorPicts, kGamePicts, kStandardSplash};
+constexpr std::string_view kPicts = kGameFolderArchives[0];
+constexpr std::string_view kViews = kGameFolderArchives[1];
+constexpr std::string_view kBackgrounds = kGameFolderArchives[2];
+constexpr std::string_view kEditorPicts = kGameFolderArchives[3];
+constexpr std::string_view kGamePicts = kGameFolderArchives[4];
+constexpr std::string_view kStandardSplash = kGameFolderArchives[5];
 
 constexpr int32_t kSlotCount = 48;
 constexpr int32_t kCursorPicture = 1;
@@ -101,7 +99,7 @@ std::string_view standInArchive(int32_t slot) {
 class PictureSet {
 public:
   PictureSet() {
-    for (const std::string_view name : kArchiveOrder) result_.archives.push_back({std::string(name), {}});
+    for (const std::string_view name : kGameFolderArchives) result_.archives.push_back({std::string(name), {}});
     result_.definitions.pictures.resize(kSlotCount);
   }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gfx/system/graphics_definitions.h"
@@ -9,6 +11,10 @@ namespace vostrel::kit {
 
 // The pictures of the game folder: the graphics definition file's records
 // and the six picture archives that hold what they name.
+
+// The six picture archives, in the order the program opens them.
+inline constexpr std::array<std::string_view, 6> kGameFolderArchives = {
+    "Picts.qvr", "Views.qvr", "Backgrounds.qvr", "EditorPicts.qvr", "GamePicts.qvr", "StandardSplash.qvr"};
 
 struct ArchiveEntryBytes {
   std::string name;

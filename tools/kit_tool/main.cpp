@@ -16,10 +16,14 @@ constexpr const char* kUsage =
     "  demo-battle GAME_FOLDER  write the demo battle and its cut scenario into\n"
     "                           GAME_FOLDER/Scenarios (the folders are created;\n"
     "                           GAME_FOLDER is a path of this system, used as given)\n"
-    "  game-folder GAME_FOLDER  write the whole game folder the program starts in:\n"
-    "                           picture archives, graphics and interface definitions,\n"
-    "                           splash picture, the demo battle and, unless there is\n"
-    "                           one, an \"options.txt\" with the default settings\n"
+    "  game-folder GAME_FOLDER  make the game folder the program starts in whole and\n"
+    "                           current: picture archives, graphics and interface\n"
+    "                           definitions, splash picture, the demo battle and, unless\n"
+    "                           there is one, an \"options.txt\" with the default settings.\n"
+    "                           A folder this build of the kit has stamped (\"kit.stamp\")\n"
+    "                           gets back only its missing files; any other folder gets\n"
+    "                           all of the kit's files. The player's options, saved games\n"
+    "                           and scenarios are never touched. Prints the files it writes.\n"
     "A file that cannot be written stops the command with status 1 and the message\n"
     "\"vostrel-kit: cannot write FILE: REASON\".\n";
 
@@ -33,10 +37,11 @@ int writeDemoBattle(const std::string& gameFolder) {
   return 0;
 }
 
-int writeWholeGameFolder(const std::string& gameFolder) {
-  const std::string failure = vostrel::kit::writeGameFolder(gameFolder);
-  if (!failure.empty()) {
-    std::cerr << "vostrel-kit: " << failure << "\n";
+int makeGameFolderWhole(const std::string& gameFolder) {
+  const vostrel::kit::GameFolderRepair repair = vostrel::kit::healGameFolder(gameFolder);
+  for (const std::string& file : repair.written) std::cout << file << "\n";
+  if (!repair.failure.empty()) {
+    std::cerr << "vostrel-kit: " << repair.failure << "\n";
     return kWriteError;
   }
   return 0;
@@ -46,7 +51,7 @@ int writeWholeGameFolder(const std::string& gameFolder) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "demo-battle") return writeDemoBattle(argv[2]);
-  if (argc == 3 && std::string(argv[1]) == "game-folder") return writeWholeGameFolder(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "game-folder") return makeGameFolderWhole(argv[2]);
   std::cerr << kUsage;
   return kUsageError;
 }

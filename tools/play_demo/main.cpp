@@ -17,15 +17,14 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
-constexpr const char* kGraphicsDefinitionFile = "TEV_Editor.qvg";
 // Start-up finds the game folder from the program file's path.
 constexpr const char* kProgramFileName = "vostrel";
 
 constexpr const char* kUsage =
     "usage: vostrel-play-demo [--computer SIDE] GAME_FOLDER\n"
     "  Starts the program in GAME_FOLDER on the demo battle's main game screen,\n"
-    "  both sides played by people at this computer. A folder without the game's\n"
-    "  files (no \"TEV_Editor.qvg\") is first written as \"vostrel-kit game-folder\" does.\n"
+    "  both sides played by people at this computer. The folder is first made whole\n"
+    "  and current as \"vostrel-kit game-folder\" does.\n"
     "  --computer SIDE  the computer plays SIDE, \"axis\" or \"allied\", at level 1.\n"
     "Status 1 when the folder cannot be written or used or the battle does not load.\n";
 
@@ -40,13 +39,6 @@ void startDemoOrQuit() {
   vostrel::interfaceManager()->uiRequestQuit();
 }
 
-// Empty when the folder holds the game's files, written now when it did not.
-std::string prepareGameFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  if (std::filesystem::is_regular_file(folder / kGraphicsDefinitionFile, error)) return {};
-  return vostrel::kit::writeGameFolder(folder);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,7 +50,7 @@ int main(int argc, char** argv) {
   }
   computerSide = line->computerSide;
   const std::filesystem::path folder = line->gameFolder;
-  if (const std::string failure = prepareGameFolder(folder); !failure.empty()) {
+  if (const std::string failure = vostrel::kit::healGameFolder(folder).failure; !failure.empty()) {
     std::cerr << "vostrel-play-demo: " << failure << "\n";
     return kFailure;
   }
