@@ -99,16 +99,27 @@ SideTurnReport playSideTurn(uint32_t seed, const SideTurnHooks& hooks) {
   return report;
 }
 
-// Side turns until the end of the game or the limit, counted on from `outcome`.
+// The first roll of a process seeds the dice from the clock, whether the game
+// was started or loaded: rolling once before the game's own seed keeps that
+// seeding from ever replacing it.
+void takeTheDiceFromTheClock(uint32_t seed) {
+  rollDice(1, 6, 0);
+  seedDice(seed);
+}
+
+// Side turns until the end of the game or the limit, counted on from
+// `outcome`, whose finalTurn is the turn of the side turn played last.
 GameOutcome playOn(uint32_t seed, const SideTurnHooks& hooks, int sideTurnLimit, const ScreenRequestLog& screens,
                    GameOutcome outcome) {
   while (!screens.endOfGameRequested() && outcome.sideTurns < sideTurnLimit) {
     const SideTurnReport report = playSideTurn(seed, hooks);
     ++outcome.sideTurns;
+    outcome.finalTurn = report.turn;
     if (hooks.afterSideTurn) hooks.afterSideTurn(report);
   }
   outcome.finished = screens.endOfGameRequested();
-  outcome.finalTurn = gameState().turn;
+  // Not the game's turn after the end: the end of the last turn moves it one past.
+  if (outcome.sideTurns == 0) outcome.finalTurn = gameState().turn;
   outcome.actualMargin = computeScore().actualMargin;
   outcome.resultText = formatScoreText(outcome.actualMargin, 1);
   return outcome;
@@ -139,10 +150,7 @@ GameOutcome playWholeGame(uint32_t seed, const SideTurnHooks& hooks, int sideTur
   const InstalledScreenLog installed(screens);
   const InstalledSaveFiles saveFiles;
   chooseBothSidesHuman();
-  // The first roll seeds the dice from the clock; seeding after it keeps
-  // that seeding from ever replacing ours.
-  rollDice(1, 6, 0);
-  seedDice(seed);
+  takeTheDiceFromTheClock(seed);
   beginScenarioTurns(false);
   return playOn(seed, hooks, sideTurnLimit, screens, GameOutcome{});
 }
@@ -152,8 +160,15 @@ GameOutcome resumeWholeGame(uint32_t seed, const std::string& saveName, int16_t 
   ScreenRequestLog screens;
   const InstalledScreenLog installed(screens);
   const InstalledSaveFiles saveFiles;
-  if (loadGame(saveName, kind, false, true) == 0) return GameOutcome{};
+  if (loadGame(saveName, kind, false, true) == 0) {
+    GameOutcome unloaded;
+    unloaded.loaded = false;
+    return unloaded;
+  }
   chooseBothSidesHuman();
+  // A save holds no dice state: in a fresh process the dice are still
+  // unseeded after the load.
+  takeTheDiceFromTheClock(seed);
   // The save was taken just before the hand-over; its orders are done.
   SideTurnReport report;
   report.turn = gameState().turn;
@@ -162,6 +177,7 @@ GameOutcome resumeWholeGame(uint32_t seed, const std::string& saveName, int16_t 
   if (hooks.afterSideTurn) hooks.afterSideTurn(report);
   GameOutcome outcome;
   outcome.sideTurns = 1;
+  outcome.finalTurn = report.turn;
   return playOn(seed, hooks, sideTurnLimit, screens, outcome);
 }
 

@@ -21,9 +21,10 @@ struct SideTurnReport {
 
 // How the game ended.
 struct GameOutcome {
+  bool loaded = true;     // false when the save to resume from does not load
   bool finished = false;  // the end-of-game screen was asked for
   int sideTurns = 0;
-  int16_t finalTurn = 0;
+  int16_t finalTurn = 0;  // the turn of the last side turn played
   int32_t actualMargin = 0;
   std::string resultText;  // the final score sentence of that margin
 };
@@ -61,7 +62,9 @@ inline constexpr int16_t kHandOverSaveKind = 3;
 // `saveName` and `kind` over the loaded scenario): the hand-over is made as
 // the uninterrupted game made it and the game is played on to its end.
 // `sideTurnLimit` counts the side turns played from the save; the resumed
-// side turn counts as one. finished is false when the save does not load.
+// side turn counts as one. loaded and finished are false when the save does
+// not load. The dice need not have been seeded before: a fresh process
+// resumes as the process that played on.
 GameOutcome resumeWholeGame(uint32_t seed, const std::string& saveName, int16_t kind, const SideTurnHooks& hooks,
                             int sideTurnLimit = 200);
 

@@ -18,25 +18,32 @@ constexpr int kUsageError = 2;
 constexpr int kGameUnfinished = 3;
 
 constexpr const char* kUsage =
-    "usage: vostrel-autoplay GAME_FOLDER [--seed N] [--scenario FOLDER]\n"
+    "usage: vostrel-autoplay GAME_FOLDER [--seed N] [--scenario FOLDER] [--side-turns N] [--resume SAVE]\n"
     "  Plays the demo battle written by \"vostrel-kit demo-battle GAME_FOLDER\" (or its\n"
     "  scenario FOLDER, such as Bridgehead) to its end, both sides moved by code.\n"
-    "  --seed N  the dice's seed, 0 to 4294967295 (default 1); one seed, one game.\n"
-    "Prints a line per side turn and the result with a digest of the final state.\n"
-    "Status 0 when the game ended, 1 when the scenario does not load, 3 when the\n"
-    "game did not end in the turns it has.\n";
+    "  --seed N        the dice's seed, 0 to 4294967295 (default 1); one seed, one game.\n"
+    "  --side-turns N  stops after N side turns, 1 to 1000 (default 200).\n"
+    "  --resume SAVE   goes on from the hand-over save SAVE (\"TempSave\" is the last\n"
+    "                  one taken) in GAME_FOLDER/SaveTemp, played with the same seed.\n"
+    "Prints a line per side turn, the result, a digest of the final state and, last,\n"
+    "the turn the game ended in. Status 0 when the game ended, 1 when the scenario or\n"
+    "the save does not load, 3 when the game did not end in the turns it has.\n";
+
+constexpr uint32_t kMaxSideTurns = 1000;
 
 struct Arguments {
   std::string gameFolder;
   std::string scenario;
+  std::string resumeSave;
   uint32_t seed = 1;
+  int sideTurns = 200;
 };
 
-std::optional<uint32_t> parseSeed(std::string_view text) {
-  uint32_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+std::optional<uint32_t> parseNumber(std::string_view text) {
+  uint32_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return seed;
+  return number;
 }
 
 std::optional<Arguments> parseArguments(int argc, char** argv) {
@@ -49,11 +56,17 @@ std::optional<Arguments> parseArguments(int argc, char** argv) {
     if (index + 1 >= argc) return std::nullopt;
     const std::string_view value = argv[index + 1];
     if (option == "--seed") {
-      const std::optional<uint32_t> seed = parseSeed(value);
+      const std::optional<uint32_t> seed = parseNumber(value);
       if (!seed) return std::nullopt;
       arguments.seed = *seed;
+    } else if (option == "--side-turns") {
+      const std::optional<uint32_t> sideTurns = parseNumber(value);
+      if (!sideTurns || *sideTurns == 0 || *sideTurns > kMaxSideTurns) return std::nullopt;
+      arguments.sideTurns = static_cast<int>(*sideTurns);
     } else if (option == "--scenario" && !value.empty()) {
       arguments.scenario = value;
+    } else if (option == "--resume" && !value.empty()) {
+      arguments.resumeSave = value;
     } else {
       return std::nullopt;
     }
@@ -79,11 +92,21 @@ int main(int argc, char** argv) {
     std::cerr << "vostrel-autoplay: the scenario does not load: " << failure << "\n";
     return kLoadError;
   }
-  const vostrel::autoplay::GameOutcome outcome = vostrel::autoplay::playWholeGame(arguments->seed, {.afterSideTurn = printSideTurn});
+  namespace autoplay = vostrel::autoplay;
+  const autoplay::SideTurnHooks hooks{.afterSideTurn = printSideTurn};
+  const autoplay::GameOutcome outcome =
+      arguments->resumeSave.empty()
+          ? autoplay::playWholeGame(arguments->seed, hooks, arguments->sideTurns)
+          : autoplay::resumeWholeGame(arguments->seed, arguments->resumeSave, autoplay::kHandOverSaveKind, hooks,
+                                      arguments->sideTurns);
+  if (!outcome.loaded) {
+    std::cerr << "vostrel-autoplay: the save does not load: " << arguments->resumeSave << "\n";
+    return kLoadError;
+  }
   std::printf("%s\n", outcome.resultText.c_str());
-  std::printf("ended %s after %d side turns at turn %d, margin %d\n", outcome.finished ? "yes" : "no",
+  std::printf("digest %016" PRIx64 "\n", autoplay::digestGameInPlay());
+  std::printf("ended %s after %d side turns in turn %d, margin %d\n", outcome.finished ? "yes" : "no",
               outcome.sideTurns, outcome.finalTurn, outcome.actualMargin);
-  std::printf("digest %016" PRIx64 "\n", vostrel::autoplay::digestGameInPlay());
   if (outcome.finished) return 0;
   std::cerr << "vostrel-autoplay: the game did not end\n";
   return kGameUnfinished;

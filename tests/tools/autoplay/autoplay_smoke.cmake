@@ -1,6 +1,8 @@
 # Writes the demo battle with vostrel-kit, then plays it with vostrel-autoplay:
 # twice with one seed, which must print the same game, and once with another,
-# which must end in another state. Called by CTest with KIT, AUTOPLAY and WORK set.
+# which must end in another state; then part of the game in one process and
+# the rest, resumed from its last hand-over save, in a fresh one, which must
+# end as the whole game did. Called by CTest with KIT, AUTOPLAY and WORK set.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -11,19 +13,24 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "vostrel-kit demo-battle: status ${status}\n${err}")
 endif()
 
-function(play result_var)
+function(play_expecting expected result_var)
   execute_process(COMMAND "${AUTOPLAY}" game ${ARGN} WORKING_DIRECTORY "${WORK}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "vostrel-autoplay game ${ARGN}: status ${status}\n${out}${err}")
+  if(NOT status EQUAL expected)
+    message(FATAL_ERROR "vostrel-autoplay game ${ARGN}: status ${status}, ${expected} expected\n${out}${err}")
   endif()
   set(${result_var} "${out}" PARENT_SCOPE)
 endfunction()
 
+function(play result_var)
+  play_expecting(0 out ${ARGN})
+  set(${result_var} "${out}" PARENT_SCOPE)
+endfunction()
+
 function(digest_of output result_var)
-  string(REGEX MATCH "\ndigest ([0-9a-f]+)\n$" found "${output}")
+  string(REGEX MATCH "\ndigest ([0-9a-f]+)\n" found "${output}")
   if(NOT found)
-    message(FATAL_ERROR "no digest at the end of the output:\n${output}")
+    message(FATAL_ERROR "no digest in the output:\n${output}")
   endif()
   set(${result_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
@@ -35,8 +42,11 @@ play(other --seed 8)
 if(NOT first STREQUAL again)
   message(FATAL_ERROR "one seed played two games:\n${first}\n----\n${again}")
 endif()
+# The battle has 14 turns; the last line names the one the game ended in.
 string(FIND "${first}" "turn 14 side 2 " last_turn)
-if(last_turn EQUAL -1 OR NOT first MATCHES "\nended yes after 28 side turns at turn 15, ")
+string(FIND "${first}" "turn 15 side" past_the_end)
+if(last_turn EQUAL -1 OR NOT past_the_end EQUAL -1
+   OR NOT first MATCHES "\nended yes after 28 side turns in turn 14, margin -?[0-9]+\n$")
   message(FATAL_ERROR "the game did not run its 14 turns to the end:\n${first}")
 endif()
 digest_of("${first}" first_digest)
@@ -44,3 +54,18 @@ digest_of("${other}" other_digest)
 if(first_digest STREQUAL other_digest)
   message(FATAL_ERROR "seeds 7 and 8 ended in the same state ${first_digest}")
 endif()
+
+# Nine side turns, then the ninth hand-over again from its save in a fresh
+# process, whose dice start unseeded.
+play_expecting(3 part --seed 7 --side-turns 9)
+if(NOT part MATCHES "\nended no after 9 side turns in turn 5, ")
+  message(FATAL_ERROR "the first nine side turns were not played:\n${part}")
+endif()
+play(resumed --seed 7 --resume TempSave)
+digest_of("${resumed}" resumed_digest)
+if(NOT resumed_digest STREQUAL first_digest OR NOT resumed MATCHES "\nended yes after 20 side turns in turn 14, ")
+  message(FATAL_ERROR "the resumed game did not end as the whole one:\n${resumed}\n----\n${first}")
+endif()
+
+play_expecting(1 missing --seed 7 --resume NoSuchSave)
+play_expecting(2 no_turns --seed 7 --side-turns 0)

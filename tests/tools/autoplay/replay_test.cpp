@@ -116,7 +116,9 @@ TEST(ReplayOfHandedOverTurns, RebuildsEachSideTurnAsItWasPlayed) {
   ASSERT_TRUE(kit::writeDemoGameFolder(folder.path()).written);
   std::string failure;
   ASSERT_TRUE(autoplay::loadDemoScenario(folder.path().string(), "", failure)) << failure;
-  diceGenerator().diceNeedsSeed = false;
+  // A fresh process's dice, whose first roll takes the clock.
+  resetDice();
+  setDiceClock([] { return 1000; });
   // Every route is then seen by the opponent and recorded.
   SideOptionBlocks& choices = frontEnd().gameStartChoices();
   choices[kSideAxis][kOptionAlwaysVisible] = 1;
@@ -151,6 +153,7 @@ TEST(ReplayOfHandedOverTurns, RebuildsEachSideTurnAsItWasPlayed) {
   };
   autoplay::playWholeGame(11, hooks);
   choices = {};
+  resetDice();
 
   EXPECT_GT(replayed, 0);
   EXPECT_GT(recordsReplayed, 0);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,34 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t kSeed = 11;
 
-// What an uninterrupted game of the demo battle left: the hand-over save of
-// every side turn, in order, and how it ended.
+// The dice of a fresh process: unseeded until their first roll, which takes
+// the clock. The resuming process starts at another time than the first.
+int playingProcessClock() { return 1000; }
+int resumingProcessClock() { return 4321; }
+
+void startAFreshProcessesDice(DiceClock clock) {
+  resetDice();
+  setDiceClock(clock);
+}
+
+// The dice as a hand-over left them.
+struct DiceAfter {
+  uint32_t diceState = 0;
+  bool diceNeedsSeed = true;
+  bool operator==(const DiceAfter&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DiceAfter& dice) {
+  return out << "state " << dice.diceState << (dice.diceNeedsSeed ? " unseeded" : " seeded");
+}
+
+DiceAfter diceNow() { return {diceGenerator().diceState, diceGenerator().diceNeedsSeed}; }
+
+// What an uninterrupted game of the demo battle left: the hand-over save and
+// the dice after the hand-over of every side turn, in order, and how it ended.
 struct PlayedGame {
   std::vector<std::string> handOverSaves;
+  std::vector<DiceAfter> diceAfterHandOvers;
   autoplay::GameOutcome outcome;
   uint64_t digest = 0;
 };
@@ -32,8 +57,10 @@ protected:
   void SetUp() override {
     const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder_.path());
     ASSERT_TRUE(written.written) << written.failure;
-    diceGenerator().diceNeedsSeed = false;
+    startAFreshProcessesDice(playingProcessClock);
   }
+
+  void TearDown() override { resetDice(); }
 
   fs::path saveFile(const std::string& name) const { return folder_.path() / "SaveTemp" / (name + ".sav"); }
 
@@ -47,6 +74,7 @@ protected:
     loadBattle();
     played.outcome = autoplay::playWholeGame(kSeed, {.afterSideTurn = [&](const autoplay::SideTurnReport&) {
       played.handOverSaves.push_back(readWholeFile(saveFile(autoplay::kHandOverSaveName)));
+      played.diceAfterHandOvers.push_back(diceNow());
     }});
     played.digest = autoplay::digestGameInPlay();
     return played;
@@ -84,20 +112,32 @@ TEST_F(SavedGameResumeTest, AGameResumedFromAHandOverEndsAsTheUninterruptedOne) 
     const fs::path resumeFile = saveFile("Resume");
     fs::create_directories(resumeFile.parent_path());
     std::ofstream(resumeFile, std::ios::binary) << played.handOverSaves[handOver];
+    startAFreshProcessesDice(resumingProcessClock);
 
-    const autoplay::GameOutcome resumed = autoplay::resumeWholeGame(kSeed, "Resume", autoplay::kHandOverSaveKind, {});
+    std::vector<DiceAfter> diceAfterHandOvers;
+    const autoplay::GameOutcome resumed =
+        autoplay::resumeWholeGame(kSeed, "Resume", autoplay::kHandOverSaveKind,
+                                  {.afterSideTurn = [&](const autoplay::SideTurnReport&) {
+                                    diceAfterHandOvers.push_back(diceNow());
+                                  }});
 
     EXPECT_TRUE(resumed.finished);
     EXPECT_EQ(static_cast<int>(handOver) + resumed.sideTurns, played.outcome.sideTurns);
     EXPECT_EQ(resumed.finalTurn, played.outcome.finalTurn);
     EXPECT_EQ(resumed.actualMargin, played.outcome.actualMargin);
     EXPECT_EQ(autoplay::digestGameInPlay(), played.digest);
+    // The resumed hand-over rolls as the uninterrupted one did, from the game's seed.
+    ASSERT_FALSE(diceAfterHandOvers.empty());
+    EXPECT_EQ(diceAfterHandOvers.front(), played.diceAfterHandOvers[handOver]);
+    EXPECT_EQ(diceAfterHandOvers.back(), played.diceAfterHandOvers.back());
   }
 }
 
 TEST_F(SavedGameResumeTest, AMissingSaveDoesNotResume) {
   loadBattle();
-  EXPECT_FALSE(autoplay::resumeWholeGame(kSeed, "NoSuchSave", autoplay::kHandOverSaveKind, {}).finished);
+  const autoplay::GameOutcome outcome = autoplay::resumeWholeGame(kSeed, "NoSuchSave", autoplay::kHandOverSaveKind, {});
+  EXPECT_FALSE(outcome.loaded);
+  EXPECT_FALSE(outcome.finished);
 }
 
 }  // namespace

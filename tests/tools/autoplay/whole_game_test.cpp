@@ -20,7 +20,7 @@ struct WholeGameCase {
   const char* name;
   const char* scenario;  // "" for the whole battle
   int sideTurns;
-  int16_t finalTurn;
+  int16_t finalTurn;  // the scenario's last turn
 };
 
 void PrintTo(const WholeGameCase& game, std::ostream* out) { *out << game.name; }
@@ -30,8 +30,12 @@ protected:
   void SetUp() override {
     const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder_.path());
     ASSERT_TRUE(written.written) << written.failure;
-    diceGenerator().diceNeedsSeed = false;
+    // A fresh process's dice, whose first roll takes the clock.
+    resetDice();
+    setDiceClock([] { return 1000; });
   }
+
+  void TearDown() override { resetDice(); }
 
   TempFolder folder_;
 };
@@ -93,8 +97,8 @@ TEST_P(WholeGameTest, PlaysToTheLastTurnWithEveryHandOverSettled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoScenarios, WholeGameTest,
-                         testing::Values(WholeGameCase{"Battle", "", 28, 15},
-                                         WholeGameCase{"Bridgehead", "Bridgehead", 20, 11}),
+                         testing::Values(WholeGameCase{"Battle", "", 28, 14},
+                                         WholeGameCase{"Bridgehead", "Bridgehead", 20, 10}),
                          [](const testing::TestParamInfo<WholeGameCase>& info) { return info.param.name; });
 
 TEST(WholeGameLoad, AFolderWithoutTheDemoBattleDoesNotLoad) {
