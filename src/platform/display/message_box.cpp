@@ -32,14 +32,28 @@ bool runsHeadless() {
   return name == "dummy" || name == "offscreen";
 }
 
+class DesktopMessageBoxes : public MessageBoxes {
+public:
+  bool show(std::string_view caption, std::string_view text, MessageBoxIcon icon) override {
+    const VideoSubsystem video;
+    if (!video.isRunning() || runsHeadless()) return false;
+    const std::string title(caption);
+    const std::string message(text);
+    return SDL_ShowSimpleMessageBox(messageBoxFlags(icon), title.c_str(), message.c_str(), nullptr) == 0;
+  }
+};
+
+DesktopMessageBoxes desktopMessageBoxes;
+MessageBoxes* installedMessageBoxes = &desktopMessageBoxes;
+
 }  // namespace
 
+void installMessageBoxes(MessageBoxes* boxes) {
+  installedMessageBoxes = boxes != nullptr ? boxes : &desktopMessageBoxes;
+}
+
 bool showMessageBox(std::string_view caption, std::string_view text, MessageBoxIcon icon) {
-  const VideoSubsystem video;
-  if (!video.isRunning() || runsHeadless()) return false;
-  const std::string title(caption);
-  const std::string message(text);
-  return SDL_ShowSimpleMessageBox(messageBoxFlags(icon), title.c_str(), message.c_str(), nullptr) == 0;
+  return installedMessageBoxes->show(caption, text, icon);
 }
 
 }  // namespace vostrel::platform

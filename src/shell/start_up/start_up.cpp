@@ -9,6 +9,7 @@
 #include "data/game_database.h"
 #include "data/working_folder.h"
 #include "game/game_views.h"
+#include "gfx/archives/archive_error_text.h"
 #include "gfx/archives/archive_set.h"
 #include "gfx/pictures/picture_memory_stats.h"
 #include "gfx/system/graphics_system.h"
@@ -39,6 +40,7 @@
 #include "shell/start_up/start_up_failure.h"
 #include "shell/start_up/start_up_graphics.h"
 #include "shell/stopwatch.h"
+#include "ui/interface/interface_error_text.h"
 #include "ui/interface/interface_manager.h"
 #include "ui/screen/text_entry.h"
 #include "ui/interface/ui_colours.h"
@@ -81,13 +83,17 @@ bool initialiseInterfaceManager(const std::string& definitionPath) {
 // command line asks for; sets whether the run starts on an e-mail game.
 std::optional<StartUpFailure> prepareFolders(bool& startOnEmail) {
   if (!readWorkingFolder()) {
-    return StartUpFailure{kProgramFolderStep, "", "", platform::lastSystemError()};
+    const int reason = platform::lastSystemError();
+    return StartUpFailure{kProgramFolderStep, "cannot read the current folder", "", "", reason,
+                          platform::systemErrorText(reason)};
   }
   constructNetworkSession(kApplicationGuid);
   mainObjects().archiveSet = std::make_unique<PictureArchiveSet>();
   PictureArchiveSet& archives = *mainObjects().archiveSet;
   if (!archives.initArchiveSet()) {
-    return StartUpFailure{kArchiveSetStep, "", folders().programFolder, archives.getArchiveError()};
+    const int32_t code = archives.getArchiveError();
+    return StartUpFailure{kArchiveSetStep, "cannot prepare the picture archives", "", folders().programFolder, code,
+                          std::string(archiveErrorMeaning(code))};
   }
   startOnEmail = false;
   if (startupInfo().commandLine.empty()) {
@@ -121,7 +127,9 @@ std::optional<StartUpFailure> startInterfaceManager() {
   appState().interfaceManager = std::make_unique<InterfaceManager>();
   InterfaceManager& manager = *appState().interfaceManager;
   if (!initialiseInterfaceManager(kInterfaceDefinitionFile)) {
-    return StartUpFailure{kInterfaceManagerStep, kInterfaceDefinitionFile, currentFolderForReport(), manager.lastError};
+    return StartUpFailure{kInterfaceManagerStep, "cannot load the interface definition", kInterfaceDefinitionFile,
+                          currentFolderForReport(), manager.lastError,
+                          std::string(interfaceErrorMeaning(manager.lastError))};
   }
   setInterfaceManager(&manager);
   manager.uiSetIdleCallback(emptyIdleCallback);
@@ -161,10 +169,10 @@ std::optional<StartUpFailure> createStartObjects() {
 int winMain(const std::string& commandLine, const std::string& executablePath, StartHook startHook) {
   startupInfo().commandLine = commandLine;
   startupInfo().executablePath = executablePath;
+  // A second copy says so at once: nothing of it shows before, not even the splash.
+  if (checkPreviousInstance() != 0) return 0;
   if (prepareStartUp() != 0) return 0;
-  const int started = startUp();
-  if (started == 1) return 0;
-  if (started != 0) return 1;
+  if (startUp() != 0) return 1;
   if (startHook != nullptr) startHook();
   const int exitCode = runMessageLoop();
   shutDown();
@@ -188,14 +196,16 @@ void showSplashWindow(int32_t seconds) {
   platform::runSplashWindow(bitmap, kSplashBlendMs, shownSeconds * 1000);
 }
 
+int checkPreviousInstance() {
+  // Without a runtime folder for the lock the program runs unguarded.
+  if (platform::acquireInstanceLock(kInstanceLockName) != platform::InstanceLock::heldElsewhere) return 0;
+  std::fprintf(stderr, "%s\n", kPreviousInstanceText);
+  platform::showMessageBox(kPreviousInstanceCaption, kPreviousInstanceText, platform::MessageBoxIcon::warning);
+  return 1;
+}
+
 int startUp() {
   std::snprintf(versionText().data(), versionText().size(), "%s", kVersion);
-  // Without a runtime folder for the lock the program runs unguarded.
-  if (platform::acquireInstanceLock(kInstanceLockName) == platform::InstanceLock::heldElsewhere) {
-    std::fprintf(stderr, "%s\n", kPreviousInstanceText);
-    platform::showMessageBox(kPreviousInstanceCaption, kPreviousInstanceText, platform::MessageBoxIcon::warning);
-    return 1;
-  }
   // Before anything can ask for a screen, save a game or draw the map.
   installShellScreenServices();
   installShellScreenPrompts();

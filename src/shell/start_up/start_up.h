@@ -12,14 +12,18 @@ namespace vostrel {
 using StartHook = void (*)();
 
 // The program's entry: records the command line and the executable's path,
-// starts up, runs the message loop and shuts down. Returns the exit code.
+// ends at once with 0 when another instance runs, starts up, runs the message
+// loop and shuts down. Returns the exit code (1 when start-up failed).
 int winMain(const std::string& commandLine, const std::string& executablePath, StartHook startHook);
 
 // Shows the splash once (unless "Marker_Two" exists) and starts the stopwatch; 0.
 int prepareStartUp();
 void showSplashWindow(int32_t seconds);
-// 0 on success, 1 when another instance runs, -1 on any other failure
-// (reported with its step, file, folder and error code).
+// Takes the single-instance lock for the rest of the process: 0. When another
+// instance holds it, says so on standard error and in a message box: 1.
+int checkPreviousInstance();
+// 0 on success, -1 on a failure (reported with its step, file, folder and
+// error code).
 int startUp();
 int shutDown();
 // Loads "TEVI_Editor.qvi" of the program folder into the interface manager.

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "data/game_database.h"
+#include "gfx/archives/archive_error_text.h"
 #include "gfx/archives/archive_set.h"
 #include "gfx/pictures/picture_memory_stats.h"
 #include "gfx/system/display_layout.h"
+#include "gfx/system/graphics_error_text.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
 #include "shell/start_up/display_choice.h"
@@ -59,7 +61,9 @@ constexpr std::array<WorkPicture, 6> kWorkPictures{{
 std::optional<StartUpFailure> openStartArchives(PictureArchiveSet& archives, PictureMemoryCounters& counters) {
   for (std::string_view archive : kStartArchives) {
     if (pictureMemoryStats(counters, archives, nullptr, archive, 0, kStatsOpenArchive, 0) == 0) {
-      return StartUpFailure{kArchivesStep, std::string(archive), folders().programFolder, archives.getArchiveError()};
+      const int32_t code = archives.getArchiveError();
+      return StartUpFailure{kArchivesStep, "cannot open the picture archive", std::string(archive),
+                            folders().programFolder, code, std::string(archiveErrorMeaning(code))};
     }
   }
   return std::nullopt;
@@ -73,8 +77,9 @@ std::optional<StartUpFailure> startGraphicsSystem(PictureArchiveSet& archives, b
                                           kPictureMemoryBudget, kWindowTitle, kFrameIntervalMs, choice.windowed,
                                           nullptr);
   if (!started) {
-    return StartUpFailure{kGraphicsStep, std::string(kGraphicsDefinitionFile), currentFolderForReport(),
-                          graphics->qvgsGetLastError()};
+    const uint32_t code = graphics->qvgsGetLastError();
+    return StartUpFailure{kGraphicsStep, "cannot start the graphics system", std::string(kGraphicsDefinitionFile),
+                          currentFolderForReport(), code, std::string(graphicsErrorMeaning(code))};
   }
   mainObjects().graphics = std::move(graphics);
   return std::nullopt;

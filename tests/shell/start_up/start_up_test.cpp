@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -12,9 +13,11 @@
 #include "platform/instance_lock.h"
 #include "rules/front_end_services.h"
 #include "shell/start_up/command_line.h"
+#include "shell/start_up/start_up_failure.h"
 #include "shell/shell_seams.h"
 #include "shell/stopwatch.h"
 #include "start_up_fixture.h"
+#include "support/recording_message_boxes.h"
 #include "ui/interface/interface_manager.h"
 #include "ui/interface/ui_colours.h"
 
@@ -101,46 +104,109 @@ TEST_F(StartUpTest, LoadsTheInterfaceDefinitionOfTheProgramFolderAgain) {
   EXPECT_EQ(interfaceManager()->definitionPath, folders().programFolder + "\\TEVI_Editor.qvi");
 }
 
+// A file of the game folder gone or cut short, and what the person at the
+// screen reads about it.
 struct MissingFileCase {
   const char* file;
+  int64_t keptBytes;  // -1: the file is gone
   const char* step;
+  const char* action;
   const char* errorCode;
+  const char* meaning;
 };
 
 class StartUpFailureTest : public StartUpTest, public ::testing::WithParamInterface<MissingFileCase> {};
 
-TEST_P(StartUpFailureTest, ReportsStepFileFolderAndCodeAndExitsWithOne) {
+TEST_P(StartUpFailureTest, ReportsStepFileFolderAndCodeInWordsAndExitsWithOne) {
   const MissingFileCase& c = GetParam();
   root_.writeFile("build/game/TEV_window", "");
-  std::filesystem::remove(gameFolder() / c.file);
+  if (c.keptBytes < 0) {
+    std::filesystem::remove(gameFolder() / c.file);
+  } else {
+    std::filesystem::resize_file(gameFolder() / c.file, static_cast<uintmax_t>(c.keptBytes));
+  }
+  test::RecordingMessageBoxes boxes;
 
   ::testing::internal::CaptureStderr();
   const int exitCode = winMain("", "", nullptr);
   const std::string report = ::testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(exitCode, 1);
-  EXPECT_NE(report.find(c.step), std::string::npos) << report;
-  EXPECT_NE(report.find(c.file), std::string::npos) << report;
-  EXPECT_NE(report.find(currentFolder()), std::string::npos) << report;
-  EXPECT_NE(report.find(c.errorCode), std::string::npos) << report;
+  ASSERT_EQ(boxes.boxes.size(), 1U);
+  const test::RecordingMessageBoxes::Box& box = boxes.boxes[0];
+  EXPECT_EQ(box.caption, "Vostrel Cannot Start");
+  EXPECT_EQ(box.icon, platform::MessageBoxIcon::error);
+  // The box says in lines what the terminal says in one.
+  std::string boxAsOneLine = box.text;
+  std::replace(boxAsOneLine.begin(), boxAsOneLine.end(), '\n', ' ');
+  EXPECT_EQ(report, boxAsOneLine + "\n");
+  EXPECT_EQ(std::count(box.text.begin(), box.text.end(), '\n'), 2) << box.text;
+  for (const std::string& part : {std::string(c.step), std::string(c.action), "file \"" + std::string(c.file) + "\"",
+                                  "folder \"" + currentFolder() + "\"", std::string(c.errorCode),
+                                  std::string(c.meaning)}) {
+    EXPECT_NE(box.text.find(part), std::string::npos) << part << " is not in: " << box.text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StartUpFailureTest,
-    ::testing::Values(MissingFileCase{"StandardSplash.qvr", "step 11", "error code 3001"},
-                      MissingFileCase{"TEV_Editor.qvg", "step 12", "error code 5001"},
-                      MissingFileCase{"TEVI_Editor.qvi", "step 17", "error code 6001"}));
+    ::testing::Values(MissingFileCase{"StandardSplash.qvr", -1, "step 11", "cannot open the picture archive",
+                                      "error code 3001", "a file cannot be opened"},
+                      MissingFileCase{"Views.qvr", 100, "step 11", "cannot open the picture archive",
+                                      "error code 3008", "cut short or damaged"},
+                      MissingFileCase{"TEV_Editor.qvg", -1, "step 12", "cannot start the graphics system",
+                                      "error code 5001", "the graphics definition file cannot be opened"},
+                      MissingFileCase{"TEVI_Editor.qvi", -1, "step 17", "cannot load the interface definition",
+                                      "error code 6001", "the interface definition file cannot be opened"}));
 
-TEST_F(StartUpTest, ASecondInstanceSaysSoAndExitsWithZero) {
+struct DescriptionCase {
+  StartUpFailure failure;
+  const char* text;
+};
+
+class StartUpFailureTextTest : public ::testing::TestWithParam<DescriptionCase> {};
+
+// What is not known is left out rather than shown as an empty name.
+TEST_P(StartUpFailureTextTest, NamesWhatIsKnown) {
+  EXPECT_EQ(describeStartUpFailure(GetParam().failure), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, StartUpFailureTextTest,
+    ::testing::Values(
+        DescriptionCase{{11, "cannot open the picture archive", "Picts.qvr", "/g", 3001, "gone"},
+                        "Start-up failed at step 11, cannot open the picture archive: file \"Picts.qvr\" in folder "
+                        "\"/g\", error code 3001 (gone)"},
+        DescriptionCase{{6, "cannot prepare the picture archives", "", "/g", 3019, "no folder"},
+                        "Start-up failed at step 6, cannot prepare the picture archives: folder \"/g\", error code "
+                        "3019 (no folder)"},
+        DescriptionCase{{12, "cannot start the graphics system", "TEV_Editor.qvg", "", 5001, "gone"},
+                        "Start-up failed at step 12, cannot start the graphics system: file \"TEV_Editor.qvg\", "
+                        "error code 5001 (gone)"},
+        DescriptionCase{{3, "cannot read the current folder", "", "", 2, "No such file or directory"},
+                        "Start-up failed at step 3, cannot read the current folder: error code 2 (No such file or "
+                        "directory)"}));
+
+// The second copy says so before it shows anything: no splash first, even
+// where the splash would show.
+TEST_F(StartUpTest, ASecondInstanceSaysSoInABoxBeforeAnySplashAndExitsWithZero) {
   ASSERT_EQ(platform::acquireInstanceLock("TEVMutex"), platform::InstanceLock::acquired);
+  std::filesystem::remove(gameFolder() / "Marker_Two");
+  test::RecordingMessageBoxes boxes;
 
   ::testing::internal::CaptureStderr();
   const int exitCode = winMain("", "", nullptr);
   const std::string report = ::testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(exitCode, 0);
-  EXPECT_NE(report.find("A Previous Instance Of Vostrel Already Exists. Please Exit That Instance And Restart"),
-            std::string::npos);
+  constexpr const char* kText =
+      "A Previous Instance Of Vostrel Already Exists. Please Exit That Instance And Restart";
+  EXPECT_EQ(report, std::string(kText) + "\n");
+  ASSERT_EQ(boxes.boxes.size(), 1U);
+  EXPECT_EQ(boxes.boxes[0].caption, "Previous Instance Exists!");
+  EXPECT_EQ(boxes.boxes[0].text, kText);
+  EXPECT_EQ(boxes.boxes[0].icon, platform::MessageBoxIcon::warning);
+  EXPECT_EQ(startupInfo().splashShown, 0);
   EXPECT_EQ(mainObjects().archiveSet, nullptr);
   EXPECT_EQ(graphicsSystem(), nullptr);
 }
