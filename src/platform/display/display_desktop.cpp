@@ -26,6 +26,13 @@ ScreenPoint desktopWorkAreaOrigin(int32_t displayIndex) {
   return {area.x, area.y};
 }
 
+ScreenArea desktopBounds(int32_t displayIndex) {
+  const VideoSubsystem video;
+  SDL_Rect area{};
+  if (!video.isRunning() || SDL_GetDisplayBounds(displayIndex, &area) != 0) return {};
+  return {area.x, area.y, area.w, area.h};
+}
+
 std::vector<DisplayMode> listDisplayModes(int32_t displayIndex) {
   const VideoSubsystem video;
   std::vector<DisplayMode> modes;

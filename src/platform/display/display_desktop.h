@@ -16,11 +16,21 @@ struct ScreenPoint {
   int32_t y = 0;
 };
 
+struct ScreenArea {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
 // Bits per pixel of the first display's desktop mode; 0 when it cannot be read.
 int32_t desktopBitsPerPixel();
 
 // The top-left corner of the display's work area (the desktop without panels).
 ScreenPoint desktopWorkAreaOrigin(int32_t displayIndex);
+
+// The display's whole area in desktop coordinates; empty when it cannot be read.
+ScreenArea desktopBounds(int32_t displayIndex);
 
 // The modes the display offers. Every picture is 16 bits per pixel and is
 // scaled onto the desktop, so each mode is listed at 16 bits whatever the

@@ -22,6 +22,21 @@ bool windowTakesGammaRamp(SDL_Window* window) {
          SDL_SetWindowGammaRamp(window, red.data(), green.data(), blue.data()) == 0;
 }
 
+ScreenArea windowedArea(int32_t width, int32_t height) {
+  const ScreenPoint origin = desktopWorkAreaOrigin(0);
+  return {std::max(0, origin.x), std::max(0, origin.y), width, height};
+}
+
+// Full screen asks for the whole display from the start. Only a window
+// manager makes a window full screen later; without one the window would
+// keep the picture's size while SDL lays the picture out for the display's,
+// leaving the right and lower parts off the window and the pointer astray.
+ScreenArea fullScreenArea(int32_t width, int32_t height) {
+  const ScreenArea display = desktopBounds(0);
+  if (display.width < 1 || display.height < 1) return {0, 0, width, height};
+  return display;
+}
+
 }  // namespace
 
 void setRgb555Presentation(bool rgb555) { rgb555Presentation.store(rgb555); }
@@ -32,9 +47,9 @@ bool DisplayWindow::open(std::string_view title, int32_t width, int32_t height, 
   close();
   if (!video_.isRunning()) return false;
   const std::string caption(title);
-  const ScreenPoint origin = windowed ? desktopWorkAreaOrigin(0) : ScreenPoint{};
+  const ScreenArea area = windowed ? windowedArea(width, height) : fullScreenArea(width, height);
   const uint32_t flags = windowed ? SDL_WINDOW_HIDDEN : SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(caption.c_str(), std::max(0, origin.x), std::max(0, origin.y), width, height, flags);
+  window_ = SDL_CreateWindow(caption.c_str(), area.x, area.y, area.width, area.height, flags);
   if (window_ == nullptr) return false;
   hasGammaRamp_ = windowTakesGammaRamp(window_);
   SDL_ShowWindow(window_);
