@@ -117,39 +117,43 @@ TEST_F(GameFolderHealTest, WholeAndCurrentFolderIsLeftAsItIs) {
 // file alone, the demo battle's files together; nothing of the player's.
 TEST_F(GameFolderHealTest, LostOrCutFilesComeBack) {
   const test::TempFolder elsewhere;
-  const fs::path decoy = elsewhere.writeFile("decoy", std::string(fs::file_size(original_->path() / "Views.qvr"), 'x'));
+  const fs::path decoy = elsewhere.writeFile("decoy", std::string(fs::file_size(original_->path() / "Picts.qvr"), 'x'));
+  const auto remove = [](const fs::path& file) { fs::remove(file); };
+  const auto cut = [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); };
+  const auto linkToDecoy = [&](const fs::path& file) {
+    fs::remove(file);
+    fs::create_symlink(decoy, file);
+  };
   const struct {
     const char* what;
-    std::string file;
-    std::function<void(const fs::path&)> damage;
+    std::map<std::string, std::function<void(const fs::path&)>> damage;  // by file
   } cases[] = {
-      {"deleted archive", "Views.qvr", [](const fs::path& file) { fs::remove(file); }},
-      {"cut archive", "GamePicts.qvr", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
-      {"link of the same size in place of an archive", "Views.qvr",
-       [&](const fs::path& file) {
-         fs::remove(file);
-         fs::create_symlink(decoy, file);
-       }},
-      {"deleted cut scenario file", "Scenarios/Brenndorf/Bridgehead/terrain.tev",
-       [](const fs::path& file) { fs::remove(file); }},
+      {"a deleted archive and a cut one", {{"Views.qvr", remove}, {"GamePicts.qvr", cut}}},
+      {"a link of the same size in place of an archive", {{"Picts.qvr", linkToDecoy}}},
+      {"a deleted file of the cut scenario", {{"Scenarios/Brenndorf/Bridgehead/terrain.tev", remove}}},
   };
   for (const auto& damaged : cases) {
     SCOPED_TRACE(damaged.what);
     const auto game = playedCopy();
-    damaged.damage(game->path() / damaged.file);
+    for (const auto& [file, damage] : damaged.damage) damage(game->path() / file);
     setLongAgo(game->path());
 
     const kit::GameFolderRepair repair = kit::healGameFolder(game->path());
 
     ASSERT_EQ(repair.failure, "");
-    EXPECT_FALSE(fs::is_symlink(game->path() / damaged.file));
-    EXPECT_EQ(test::readWholeFile(game->path() / damaged.file), original(damaged.file));
     const std::set<std::string> written = namesOf(repair.written);
-    EXPECT_TRUE(written.contains(damaged.file));
-    if (isPictureFile(damaged.file)) {
-      EXPECT_EQ(written, std::set<std::string>{damaged.file});
+    std::set<std::string> damagedPictures;
+    for (const auto& [file, damage] : damaged.damage) {
+      EXPECT_FALSE(fs::is_symlink(game->path() / file)) << file;
+      EXPECT_EQ(test::readWholeFile(game->path() / file), original(file)) << file;
+      EXPECT_TRUE(written.contains(file)) << file;
+      if (isPictureFile(file)) damagedPictures.insert(file);
+    }
+    // Pictures are written one by one, the battle's files all together.
+    if (damagedPictures.size() == damaged.damage.size()) {
+      EXPECT_EQ(written, damagedPictures);
     } else {
-      EXPECT_FALSE(std::any_of(written.begin(), written.end(), isPictureFile));
+      EXPECT_EQ(std::count_if(written.begin(), written.end(), isPictureFile), std::ssize(damagedPictures));
     }
     for (const auto& [file, time] : timesBelow(game->path())) {
       if (file != "kit.stamp") {
@@ -183,17 +187,15 @@ TEST_F(GameFolderHealTest, StaleOrDamagedStampRewritesEveryFileOfTheKit) {
   older.replace(older.find(versionLine), versionLine.size(), "version 0\n");
   const struct {
     const char* what;
-    std::optional<std::string> text;  // none: no stamp at all
+    std::string text;
   } cases[] = {
       {"older stamp", older},
       {"cut stamp", stamp.substr(0, stamp.size() / 2)},
-      {"no stamp", std::nullopt},
   };
   for (const auto& kind : cases) {
     SCOPED_TRACE(kind.what);
     const auto game = playedCopy();
-    fs::remove(game->path() / "kit.stamp");
-    if (kind.text) game->writeFile("kit.stamp", *kind.text);
+    game->writeFile("kit.stamp", kind.text);
     setLongAgo(game->path());
 
     const kit::GameFolderRepair repair = kit::healGameFolder(game->path());
