@@ -67,11 +67,17 @@ bool findBestSupplySource(int side, int country, int maxCost, int unit, bool& re
   return true;
 }
 
-void traceHqToSource(int hq) {
-  UnitRecord* record = recordAt(gameDatabase().units, hq);
+void searchHqSupplyReach(int hq) {
+  const UnitRecord* record = recordAt(gameDatabase().units, hq);
   if (record == nullptr) return;
   searchMoveRangeWithRoads(record->side, record->column, record->row, kHqTraceAllowance, record->traceMoveType,
                            record->seaLane, record->traceRestrictions);
+}
+
+void traceHqToSource(int hq) {
+  UnitRecord* record = recordAt(gameDatabase().units, hq);
+  if (record == nullptr) return;
+  searchHqSupplyReach(hq);
   bool replacementsOk = false;
   if (!findBestSupplySource(record->side, record->country, kHqTraceAllowance, hq, replacementsOk)) return;
   record->carriedSupply = 1;

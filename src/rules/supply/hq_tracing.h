@@ -17,6 +17,10 @@ inline constexpr int kHqTraceAllowance = 400;
 // `supplySourceIndex`. replacementsOk: some usable source gives replacements.
 bool findBestSupplySource(int side, int country, int maxCost, int unit, bool& replacementsOk);
 
+// The search along which a headquarters traces supply: over its side's own
+// hexes, up to kHqTraceAllowance operation points, by its trace movement.
+void searchHqSupplyReach(int hq);
+
 // Searches the headquarters' supply line and, when it reaches a source, marks
 // it traced.
 void traceHqToSource(int hq);

@@ -5,12 +5,14 @@
 #include "rules/map/map_view_services.h"
 #include "rules/map/geometry/play_area_passes.h"
 #include "rules/map/movement/move_route.h"
+#include "rules/map/movement/move_search.h"
 
 namespace vostrel {
 
 namespace {
 
 constexpr int32_t kRadiusOutline = 0;
+constexpr int32_t kHqReachOutline = 1;
 constexpr int32_t kAreaBorderOutline = 3;
 
 bool marksShown = false;
@@ -56,6 +58,16 @@ void markHexesWithinRadius(int column, int row, int radius) {
     if (distance <= radius) outline(cell);
   });
   mapView().setRangeMarkKind(kRadiusOutline);
+}
+
+void outlineSearchReach(int side, int allowance) {
+  forEachPlayAreaHex([&](int column, int row, HexCell& cell) {
+    const int cost = pathCostAt(column, row) - kStartReachCost;
+    if (cost < 0 || cost > allowance) return;
+    const UnitRecord* top = recordAt(gameDatabase().units, topUnit(cell));
+    if (top == nullptr || top->side == side) outline(cell);
+  });
+  mapView().setRangeMarkKind(kHqReachOutline);
 }
 
 void markAreaBorders(bool on) {

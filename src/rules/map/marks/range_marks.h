@@ -29,6 +29,11 @@ void clearOutlineAndArrows();
 // within `radius` hexes of (column, row); the overlay shows a radius outline.
 void markHexesWithinRadius(int column, int row, int radius);
 
+// Outlines, without clearing, every hex that the last movement search reached
+// within `allowance` operation points and whose top unit, if any, is of
+// `side`; the overlay shows an HQ's movement reach.
+void outlineSearchReach(int side, int allowance);
+
 // Clears, then with `on` outlines every hex with terrain and a side that has a
 // neighbour inside the play area with another `areaNumber`; the overlay shows
 // area borders.

@@ -11,7 +11,9 @@
 #include "rules/map/geometry/play_area_passes.h"
 #include "rules/map/marks/range_marks.h"
 #include "rules/map/selection/selected_stack.h"
+#include "rules/map/movement/move_search.h"
 #include "rules/orders/replay_state.h"
+#include "rules/supply/hq_tracing.h"
 #include "rules/units/values/sub_formation_support.h"
 
 namespace vostrel {
@@ -46,6 +48,23 @@ void markHqCommandRange(int16_t hqIndex, const UnitRecord& hq) {
   if (hq.movedThisTurn != 0) range = range * hqRangeWithAdvantage(hqIndex, 1) / 10;
   markHqRangeHexes(hq.formationIndex, hq.column, hq.row, range);
   mapView().setRangeMarkMode(kRangeModeHqRange);
+}
+
+// The hexes a headquarters reaches by its burst move, its supply zone and,
+// when it draws from a source, the line it traces there.
+void markHqReachAndSupplyLine(int16_t hqIndex, const UnitRecord& hq) {
+  const int burst = turnScaledHqValue(hqIndex, hq.burstOps);
+  searchMoveRange2(hq.column, hq.row, hq.side, 0, static_cast<int16_t>(burst), hq.burstMoveType, hq.flipGround != 0);
+  outlineSearchReach(hq.side, burst);
+  // The zone is what the HQ's own supply search reaches, so it is marked for
+  // an HQ without a source too and never shows an earlier HQ's zone.
+  searchHqSupplyReach(hqIndex);
+  int column = 0;
+  int row = 0;
+  if (markHqSupplyRange(hqIndex, column, row) == kNoSupplySource) return;
+  RouteBuffer line{};
+  searchPathForUnit(hqIndex, line, column, row);
+  drawRouteArrows(line, hq.column, hq.row);
 }
 
 void markFormationGroupRange(const UnitRecord& unit) {
@@ -101,6 +120,7 @@ void markSelectedStackRanges() {
       getDisplayOption(SWITCH_ARTILLERY_RADIUS) != 0) {
     markHexesWithinRadius(mover->column, mover->row, mover->artilleryRange);
   }
+  if (mover != nullptr && mover->unitType == kUnitTypeHeadquarters) markHqReachAndSupplyLine(moverIndex, *mover);
   traceStackRoute(stack, false);
   mapView().requestPanelRedraw(kMapRedrawRequest, kRedrawWholeMap);
 }
