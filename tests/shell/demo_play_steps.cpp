@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "game/panels/redraw_requests.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
 #include "game/view/map_view_state.h"
 #include "game/view/map_viewport.h"
+#include "gfx/system/ready_graphics.h"
 #include "play_demo/demo_start.h"
+#include "rules/dice.h"
 #include "rules/map/movement/move_animation.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_seams.h"
@@ -19,8 +23,15 @@ namespace {
 
 constexpr int32_t kStepGiveUpTicks = 200;
 constexpr int32_t kSettleTicks = 8;
+// The calendar second the dice take their first seed from in every play.
+constexpr int kPlayClockSeconds = 1000;
 
 bool (*playStep)() = nullptr;
+
+// Counted by the render thread as it composes each frame.
+std::atomic<int32_t> framesComposed{0};
+
+void countFrame() { framesComposed.fetch_add(1); }
 
 // Plays on each tick, through the sound service that the tick runs while
 // sound is on, and closes the program when the play is over.
@@ -54,7 +65,21 @@ bool reach(const char* milestone) {
 
 bool stillWaiting() { return playProgress().ticks - playProgress().stepStart < kStepGiveUpTicks; }
 
-bool settled() { return playProgress().ticks - playProgress().stepStart >= kSettleTicks; }
+bool settled() {
+  PlayProgress& progress = playProgress();
+  if (progress.ticks - progress.stepStart < kSettleTicks) return false;
+  const int32_t frames = framesComposed.load();
+  if (progress.frameMarkStep != progress.stepStart) {
+    progress.frameMarkStep = progress.stepStart;
+    progress.frameMark = frames;
+  }
+  // The frame under way at the mark may have begun before the last drawing;
+  // the one after it has not.
+  if (frames >= progress.frameMark + 2) return true;
+  if (stillWaiting()) return false;
+  fault("the window composed no frame");
+  return true;
+}
 
 bool fault(const std::string& what) {
   playProgress().faults.push_back(what);
@@ -82,10 +107,17 @@ void startDemoPlay(bool (*playOneTick)(), uint8_t computerSide, play_demo::DemoS
   std::string failure;
   EXPECT_TRUE(play_demo::startDemoBattle(failure, computerSide, scenario)) << failure;
   playStep = playOneTick;
+  if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsSetFrameCallback(countFrame);
   installShellSound(&tickPlayer);
 }
 
-DemoPlayTest::DemoPlayTest() { playProgress() = PlayProgress{}; }
+// The dice start as in a fresh process, and their first roll seeds them
+// from a fixed clock: each play draws the same numbers, whatever ran before it.
+DemoPlayTest::DemoPlayTest() {
+  playProgress() = PlayProgress{};
+  resetDice();
+  setDiceClock([] { return kPlayClockSeconds; });
+}
 
 // The game leaves the map shown and served on the tick.
 DemoPlayTest::~DemoPlayTest() {
@@ -96,6 +128,7 @@ DemoPlayTest::~DemoPlayTest() {
   mapViewState() = MapView{};
   resetMainScreenState();
   moveAnimation() = MoveAnimation{};
+  resetDice();
 }
 
 }  // namespace vostrel::test

@@ -20,6 +20,10 @@ struct PlayProgress {
   std::vector<std::string> reached;
   std::vector<std::string> faults;
   bool over = false;
+  // The frames the window had composed when the step had run its settling
+  // ticks, and the step that mark belongs to.
+  int32_t frameMark = 0;
+  int32_t frameMarkStep = -1;
 };
 
 PlayProgress& playProgress();
@@ -29,7 +33,9 @@ PlayProgress& playProgress();
 bool reach(const char* milestone);
 // Five seconds of ticks for each step.
 bool stillWaiting();
-// The step has run a few ticks, long enough for the screen to show its effects.
+// The step has run a few ticks, and a whole frame has been composed since,
+// so that the window shows what they drew. A window that composes no frame
+// is a fault once the step's time is up.
 bool settled();
 // Notes the fault; answers false, which ends the play.
 bool fault(const std::string& what);
@@ -47,8 +53,9 @@ void expectPlayReached(const std::string& lastMilestone);
 void startDemoPlay(bool (*playOneTick)(), uint8_t computerSide = 0,
                    play_demo::DemoScenario scenario = play_demo::DemoScenario::wholeBattle);
 
-// The program on the demo battle, each test with a fresh play; the game is
-// taken off the screen afterwards.
+// The program on the demo battle, each test with a fresh play and the dice
+// of a fresh process, seeded from a fixed clock; the game is taken off the
+// screen afterwards.
 class DemoPlayTest : public StartUpTest {
 protected:
   DemoPlayTest();

@@ -291,11 +291,14 @@ bool awaitPromptOrHandOff() {
   return stillWaiting() || fault("the end-turn button ended nothing");
 }
 
-// After the hand-off: the next side's turn, or the end of the game.
+// After the hand-off: the next side's turn, or the end of the game. The
+// last turn's end passes the move as any other does, and the screen it asks
+// for opens only with the next input event: until then a hand-off cannot be
+// told from the end of the game.
 bool awaitHandOff() {
   GameRecord& record = game();
   if (record.endOfGameAsked) return moveOn(Step::settle, "end of game asked");
-  if (gameState().sideToMove == record.side && gameState().turn == record.turn) {
+  if ((gameState().sideToMove == record.side && gameState().turn == record.turn) || pendingScreen() != kNoScreen) {
     return stillWaiting() || fault("the turn was not handed over");
   }
   if (isPromptOpen()) return fault("a prompt stayed open after the hand-off");
