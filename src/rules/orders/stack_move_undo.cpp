@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/game_database.h"
-#include "rules/game_panel_services.h"
 #include "rules/map/geometry/active_map_geometry.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/map_view_services.h"
@@ -102,16 +101,13 @@ void takeStackMoveUndoSnapshot(const StackMoveRecord& move) {
     dropUndoSnapshot();
     return;
   }
-  snapshot.kind = kUndoStackMove;
   int32_t viewColumn = 0;
   int32_t viewRow = 0;
   mapView().getViewOrigin(viewColumn, viewRow);
   snapshot.viewColumn = static_cast<int16_t>(viewColumn);
   snapshot.viewRow = static_cast<int16_t>(viewRow);
   saveMovers(snapshot, move);
-  snapshot.scriptRecord = nextScriptRecordForUndo();
-  snapshot.available = 1;
-  gamePanels().showActionIndicator(kUndoStackMove, false);
+  holdUndoSnapshot(kUndoStackMove);
 }
 
 bool saveHexForUndo(int column, int row, bool forced) {

@@ -113,6 +113,12 @@ void restoreUnitOrder(const UndoSnapshot& snapshot) {
 void restoreLastOrder() {
   const UndoSnapshot& snapshot = undoSnapshot();
   if (snapshot.available == 0) return;
+  // An order of another side turn is not this one's to take back: the map,
+  // the side's view and the script have moved on since it was given.
+  if (!isUndoSnapshotOfThisSideTurn()) {
+    dropUndoSnapshot();
+    return;
+  }
   removeUndoneOrderFromScript(snapshot.kind);
   switch (snapshot.kind) {
     case kUndoStackMove: restoreStackMove(snapshot); break;

@@ -11,7 +11,23 @@ UndoSnapshot& undoSnapshot() {
   return snapshot;
 }
 
-int16_t isUndoAvailable() { return undoSnapshot().available; }
+int16_t isUndoAvailable() { return undoSnapshot().available == 1 && isUndoSnapshotOfThisSideTurn() ? 1 : 0; }
+
+bool isUndoSnapshotOfThisSideTurn() {
+  const UndoSnapshot& snapshot = undoSnapshot();
+  const GameState& state = gameState();
+  return snapshot.takenBySide == state.sideToMove && snapshot.takenInTurn == state.turn;
+}
+
+void holdUndoSnapshot(int16_t kind) {
+  UndoSnapshot& snapshot = undoSnapshot();
+  snapshot.kind = kind;
+  snapshot.scriptRecord = nextScriptRecordForUndo();
+  snapshot.takenBySide = gameState().sideToMove;
+  snapshot.takenInTurn = gameState().turn;
+  snapshot.available = 1;
+  gamePanels().showActionIndicator(kind, false);
+}
 
 int16_t undoSnapshotKind() { return undoSnapshot().kind; }
 

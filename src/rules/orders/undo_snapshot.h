@@ -55,12 +55,26 @@ struct UndoSnapshot {
   // recorded (-1 while no recording runs): the undo takes that record back
   // only while it is still the script's last.
   int16_t scriptRecord = -1;
+  // The side turn the order was given in: a snapshot belongs to that turn of
+  // that side only, whatever brought another turn to the map (a hand-over,
+  // a replay of the opponent's turn, a loaded game).
+  int16_t takenBySide = 0;
+  int16_t takenInTurn = 0;
 };
 
 UndoSnapshot& undoSnapshot();
 
+// 1 while a snapshot is held that was taken in the current turn of the side
+// to move; one from another side turn never counts as available.
 int16_t isUndoAvailable();
 int16_t undoSnapshotKind();
+// Whether the held snapshot was taken in the side turn now being played.
+bool isUndoSnapshotOfThisSideTurn();
+
+// Holds the snapshot just filled in as the one to undo: stamps it with the
+// side turn and the script record of the order about to be posted, and shows
+// its kind on the action indicator.
+void holdUndoSnapshot(int16_t kind);
 
 // Called wherever an action makes undo impossible: the snapshot can no longer
 // be undone, the indicator shows no action and no unit keeps its undo mark.
@@ -72,5 +86,6 @@ void clearUnitUndoMark(const UnitOrderBody& body);
 
 // The script record the order about to be posted will take, for a new snapshot.
 int16_t nextScriptRecordForUndo();
+
 
 }  // namespace vostrel

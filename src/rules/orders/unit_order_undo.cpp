@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/game_database.h"
-#include "rules/game_panel_services.h"
 #include "rules/map/geometry/active_map_geometry.h"
 #include "rules/orders/undo_snapshot.h"
 
@@ -13,14 +12,11 @@ namespace {
 
 void takeUnitOrderSnapshot(int16_t kind, const UnitOrderBody& body) {
   UndoSnapshot& snapshot = undoSnapshot();
-  snapshot.kind = kind;
   snapshot.unitIndex = body.unitIndex;
   const UnitRecord* unit = recordAt(gameDatabase().units, body.unitIndex);
   snapshot.unitCopy = unit != nullptr ? *unit : UnitRecord{};
   snapshot.orderBody = body;
-  snapshot.scriptRecord = nextScriptRecordForUndo();
-  snapshot.available = 1;
-  gamePanels().showActionIndicator(kind, false);
+  holdUndoSnapshot(kind);
 }
 
 void keepHexHead(UndoSnapshot& snapshot, int entry, int16_t column, int16_t row) {

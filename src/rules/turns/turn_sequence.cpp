@@ -6,6 +6,7 @@
 #include "rules/map/hex_state/derived_hex_state.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
+#include "rules/orders/undo_snapshot.h"
 #include "rules/placements/prepared_placements.h"
 #include "rules/screen_services.h"
 #include "rules/turns/ai_test_games.h"
@@ -63,6 +64,8 @@ void passTheMove() {
 }  // namespace
 
 void endPlayerTurn() {
+  // Every hand-over passes here, so no order outlives its side's turn.
+  dropUndoSnapshot();
   storeTurnTotals();
   passTheMove();
 

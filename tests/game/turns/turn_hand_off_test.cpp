@@ -8,10 +8,15 @@
 #include "data/game_database.h"
 #include "game/hexes/contents/hex_contents_state.h"
 #include "game/panels/redraw_requests.h"
+#include "game/screen/main_screen.h"
+#include "game/screen/main_screen_ids.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/selection/stack_selection.h"
+#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/unit_order_undo.h"
 #include "turn_end_fixture.h"
+#include "ui/control_table/control_record.h"
 
 namespace vostrel::test {
 namespace {
@@ -70,6 +75,18 @@ TEST_F(TurnHandOffTest, TheUnitsMarkedToExitLeaveBeforeTheTurnPasses) {
 
   EXPECT_EQ(unit(0).onMap, 0);
   EXPECT_EQ(unit(0).omaIndex, 5);
+}
+
+// A person's end of turn and the computer's both hand off here.
+TEST_F(TurnHandOffTest, TheNextSideFindsUndoDisabled) {
+  takeDigInUndoSnapshot({.column = 2, .row = 2, .unitIndex = 0});
+  ASSERT_EQ(mainScreenButtonState(kUndoButton), kControlStateNormal);
+
+  handOffTurn();
+
+  EXPECT_EQ(gameState().sideToMove, 2);
+  EXPECT_EQ(mainScreenButtonState(kUndoButton), kControlStateDisabled);
+  EXPECT_EQ(isUndoAvailable(), 0);
 }
 
 }  // namespace

@@ -95,9 +95,10 @@ protected:
     return move;
   }
 
-  static void holdDigInSnapshot() {
-    undoSnapshot().kind = kUndoDigIn;
-    undoSnapshot().available = 1;
+  // Held as a dig-in order holds it, the indicator's first showing left out.
+  void holdDigInSnapshot() {
+    holdUndoSnapshot(kUndoDigIn);
+    panels.actionsShown.clear();
   }
 };
 

@@ -322,6 +322,48 @@ TEST_F(PontoonUndoTest, ARecordAppendedAfterThePontoonKeepsTheScriptWhole) {
   EXPECT_EQ(turnScriptState().recordCount, 3);
 }
 
+// A side turn other than the one the pontoon was laid in: the next side's,
+// or the same side's in another game turn.
+struct OtherSideTurn {
+  const char* name;
+  int16_t sideToMove;
+  int16_t turn;
+};
+
+class OtherSideTurnUndoTest : public PontoonUndoTest, public ::testing::WithParamInterface<OtherSideTurn> {};
+
+TEST_P(OtherSideTurnUndoTest, AnOrderOfAnotherSideTurnIsDroppedNotUndone) {
+  const UnitOrderBody pontoon{.column = 4, .row = 6, .unitIndex = 0, .hexside = 0, .value = kLayPontoonValue};
+  takeLayPontoonUndoSnapshot(pontoon);
+  executeLayPontoon(pontoon);
+  record(kOrderLayPontoon, pontoon);
+  GameState& state = gameState();
+  const GameState laidIn = state;
+  state.sideToMove = GetParam().sideToMove;
+  state.turn = GetParam().turn;
+  const HexHeads banksLaid = hexHeadsOfTheMap();
+  const UnitRecord layerLaid = unit(0);
+  const std::string scriptLaid = script();
+
+  EXPECT_EQ(isUndoAvailable(), 0);
+  undoLastOrder();
+
+  EXPECT_EQ(hexHeadsOfTheMap(), banksLaid);
+  EXPECT_EQ(unit(0), layerLaid);
+  EXPECT_EQ(script(), scriptLaid);
+  EXPECT_EQ(turnScriptState().recordCount, 2);
+  EXPECT_EQ(undoSnapshotKind(), kUndoNone);
+  state.sideToMove = laidIn.sideToMove;
+  state.turn = laidIn.turn;
+  EXPECT_EQ(isUndoAvailable(), 0) << "the refused snapshot is dropped";
+}
+
+INSTANTIATE_TEST_SUITE_P(SideTurns, OtherSideTurnUndoTest,
+                         ::testing::Values(OtherSideTurn{"OtherSide", 2, 1}, OtherSideTurn{"NextGameTurn", 1, 2}),
+                         [](const ::testing::TestParamInfo<OtherSideTurn>& info) {
+                           return std::string(info.param.name);
+                         });
+
 using BombardUndoTest = BombardTest;
 
 TEST_F(BombardUndoTest, AfterABombardmentEvenThePrecedingMoveStaysDone) {

@@ -130,7 +130,7 @@ TEST_F(ScenarioStartTest, NothingOfAnEarlierGameReachesTheNewOne) {
 
   EXPECT_EQ(battleState().selectedBattleCol, -1);
   EXPECT_EQ(battleState().battlePanelOpen, 0);
-  EXPECT_EQ(isUndoAvailable(), 0);
+  EXPECT_EQ(undoSnapshot().available, 0);
   EXPECT_TRUE(gameDatabase().history == HistoryLog{});
   EXPECT_EQ(oma.omaWord, 0);
   EXPECT_EQ(oma.omaBytes, (std::array<uint8_t, 3>{0, 0, 0}));

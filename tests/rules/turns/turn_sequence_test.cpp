@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "data/game_database.h"
 #include "rules/map/demo_battle_fixture.h"
+#include "rules/orders/undo.h"
+#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/unit_order_undo.h"
 #include "rules/turns/turn_sequence.h"
 #include "rules/victory/score.h"
 
@@ -136,6 +140,56 @@ TEST_F(TurnSequenceTest, EndingTheLastTurnEndsTheGameOnce) {
     EXPECT_EQ(groundCondition(state), test.ground) << "last turn " << test.lastTurn;
     EXPECT_EQ(state.conditionValue, test.conditionValue) << "last turn " << test.lastTurn;
     EXPECT_EQ(state.alliedUnitsLostByTurn[static_cast<size_t>(test.lastTurn)], 2);
+  }
+}
+
+struct HandOverCase {
+  const char* name;
+  int16_t sideToMove;
+  bool emailGame;
+  int16_t lastTurn;
+};
+
+// An order given just before the turn ends cannot be taken back in the next
+// side's turn, nor in its own side's turn should that come back to the map
+// (a replay's return, a loaded game): the hand-over ends it for good.
+TEST_F(TurnSequenceTest, EveryHandOverEndsTheUndoOfTheTurnItCloses) {
+  const HandOverCase cases[] = {
+      {"first side hands over", 2, false, 5},
+      {"second side ends the game turn", 1, false, 5},
+      {"e-mail game", 1, true, 5},
+      {"last turn ends the game", 1, false, 3},
+  };
+  for (const HandOverCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    SetUp();
+    GameState& state = gameState();
+    state.sideToMove = test.sideToMove;
+    state.lastTurn = test.lastTurn;
+    gameSettings().playModeWords[7] = test.emailGame ? 1 : 0;
+    const std::vector<UnitRecord>& units = gameDatabase().units;
+    const auto found = std::find_if(units.begin(), units.end(), [&](const UnitRecord& record) {
+      return record.side == test.sideToMove && record.onMap != 0;
+    });
+    ASSERT_NE(found, units.end());
+    const auto index = static_cast<int16_t>(found - units.begin());
+    const UnitRecord before = unit(index);
+    takeDigInUndoSnapshot({.column = before.column, .row = before.row, .unitIndex = index});
+    unit(index).undoMark = 1;
+    unit(index).entrenchClass = static_cast<uint8_t>(before.entrenchClass + 1);
+    ASSERT_EQ(isUndoAvailable(), 1);
+    const int16_t turnEnded = state.turn;
+
+    endPlayerTurn();
+
+    EXPECT_EQ(isUndoAvailable(), 0);
+    EXPECT_EQ(unit(index).undoMark, 0);
+    state.sideToMove = test.sideToMove;
+    state.turn = turnEnded;
+    EXPECT_EQ(isUndoAvailable(), 0) << "the snapshot was dropped, not only set aside";
+    const UnitRecord handedOver = unit(index);
+    undoLastOrder();
+    EXPECT_EQ(unit(index), handedOver);
   }
 }
 

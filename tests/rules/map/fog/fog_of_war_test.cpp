@@ -152,7 +152,7 @@ TEST_F(FogOfWarTest, AUnitRevealedByItsFireIsSeenAndNamesTheNearestEnemyCombatUn
 TEST_F(FogOfWarTest, AnUnknownTypeNextToAnEnemyIsIdentifiedAndTheUndoIsDropped) {
   build(kUnitTypeCombat, 2);
   unit(kWatched).unknownTypeActive = 1;
-  undoSnapshot() = {.kind = kUndoStackMove, .available = 1};
+  holdUndoSnapshot(kUndoStackMove);
   computeUnitSighting(kWatched);
   EXPECT_EQ(unit(kWatched).unknownTypeActive, 1);
   EXPECT_EQ(isUndoAvailable(), 1);

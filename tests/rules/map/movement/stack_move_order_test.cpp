@@ -145,8 +145,8 @@ TEST_F(OrderStackMoveTest, EnteringAnEnemyHexDropsTheSnapshotTakenForTheMove) {
 TEST_F(OrderStackMoveTest, ARouteThatRevealsAnEnemyDropsTheHeldSnapshotAndTakesNone) {
   // The enemy far north is hidden from the start and stands next to the target.
   buildMap({{.column = 4, .row = 8}, {.side = 2, .country = 2, .column = 4, .row = 0}});
-  undoSnapshot().kind = kUndoDigIn;
-  undoSnapshot().available = 1;
+  holdUndoSnapshot(kUndoDigIn);
+  panels.actionsShown.clear();
   unit(0).operationPoints = 30;
   unit(0).unitOps = 30;
   unit(1).sighting = 2;
