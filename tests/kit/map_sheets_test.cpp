@@ -9,6 +9,7 @@
 #include "kit/art/cursor_art.h"
 #include "kit/art/map_marker_art.h"
 #include "kit/art/route_piece_art.h"
+#include "kit/demo_battle/demo_pictures.h"
 
 using namespace vostrel;
 using namespace vostrel::kit;
@@ -31,6 +32,20 @@ struct Five {
 
 Five fiveBit(uint32_t colour) {
   return {static_cast<int>(colour >> 19 & 31), static_cast<int>(colour >> 11 & 31), static_cast<int>(colour >> 3 & 31)};
+}
+
+// The top bar writes the ground and weather names on the side banners, 77 x
+// 18 at (1, 143) and, highlighted, at (1, 162); no hex symbol of the sheet may
+// reach into them.
+TEST(MapSheets, TheSideBannersCarryNoHexSymbol) {
+  const BmpImage sheet = demo::drawSideSheet(0x3050A0);
+  for (const int top : {143, 162}) {
+    std::set<uint32_t> inside;
+    for (int y = top + 1; y < top + 17; ++y) {
+      for (int x = 2; x < 77; ++x) inside.insert(at(sheet, x, y));
+    }
+    EXPECT_EQ(inside.size(), 1u) << top;
+  }
 }
 
 TEST(MapSheets, HexMaskNamesTheNeighbourThatOwnsEachCorner) {

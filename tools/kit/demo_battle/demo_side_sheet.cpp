@@ -125,8 +125,8 @@ void drawBanners(BmpImage& sheet, uint32_t sideColour) {
 
 }  // namespace
 
-// The flag at (132, 33) lies over hex cells 104 and 105; the cells are drawn
-// after it, so it shows only between them.
+// The flag, the banners and the other pictures lie in hex cells that no
+// symbol uses, so drawing the cells spoils none of them.
 BmpImage drawSideSheet(uint32_t sideColour) {
   BmpImage sheet = blankPicture(kSideSheetWidth, kSideSheetHeight, kColourKey);
   fillRect(sheet, 1, 33, 38, 32, sideColour);  // the side colour swatch, read at (2, 33)

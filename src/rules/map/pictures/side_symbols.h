@@ -9,13 +9,13 @@ namespace vostrel {
 
 // Each side's symbol sheet (picture 2 for side 1, 3 for side 2) holds its
 // hex-shaped map symbols in 38 x 32 cells. Cell number n = 100 x row + column,
-// both from 1; the cells start at (1, 33) of the sheet.
+// both from 1; the grid starts at the sheet's corner. The sheet's other
+// pictures (stack counts, flag, banners, panel picture) lie in cells no
+// symbol uses, so a symbol never carries a piece of them.
 inline constexpr int32_t kAxisSymbolSheet = 2;
 inline constexpr int32_t kAlliedSymbolSheet = 3;
 inline constexpr int32_t kSymbolCellWidth = kHexBoxWidth;
 inline constexpr int32_t kSymbolCellHeight = kHexBoxHeight;
-inline constexpr int32_t kSymbolCellOriginX = 1;
-inline constexpr int32_t kSymbolCellOriginY = 33;
 // The blank hex that marks hexes off the scenario's map.
 inline constexpr int32_t kBlankHexSymbolCell = 104;
 
@@ -26,8 +26,7 @@ struct SymbolCellCorner {
 
 // The top-left corner of cell `cell` on the sheet.
 constexpr SymbolCellCorner symbolCellCorner(int32_t cell) {
-  return {kSymbolCellOriginX + kSymbolCellWidth * (cell % 100 - 1),
-          kSymbolCellOriginY + kSymbolCellHeight * (cell / 100 - 1)};
+  return {kSymbolCellWidth * (cell % 100 - 1), kSymbolCellHeight * (cell / 100 - 1)};
 }
 
 // Whether side 1 or 2 has its sheet (the scenario's side picture loaded).

@@ -11,13 +11,16 @@ using namespace vostrel::test;
 
 namespace {
 
-TEST(SymbolCells, CountRowsByHundredsAndColumnsByOnesFromTheSheetsOrigin) {
+// The grid starts at the sheet's corner, which keeps the minefield cells
+// 401-403 off the banners at (1, 143) and (1, 162).
+TEST(SymbolCells, CountRowsByHundredsAndColumnsByOnesFromTheSheetsCorner) {
   struct Case {
     int32_t cell;
     int32_t x;
     int32_t y;
   };
-  for (const Case& test : {Case{101, 1, 33}, Case{104, 115, 33}, Case{513, 457, 161}, Case{206, 191, 65}}) {
+  for (const Case& test : {Case{101, 0, 0}, Case{104, 114, 0}, Case{403, 76, 96}, Case{513, 456, 128},
+                          Case{206, 190, 32}}) {
     const SymbolCellCorner corner = symbolCellCorner(test.cell);
     EXPECT_EQ(corner.x, test.x) << test.cell;
     EXPECT_EQ(corner.y, test.y) << test.cell;
