@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
@@ -62,6 +63,27 @@ TEST_F(CursorShapes, EveryMapPointerKindHasAShape) {
         drawn += pixel != kKey ? 1 : 0;
       }
       EXPECT_GT(drawn, 40) << "frame " << frame;
+    }
+  }
+}
+
+// While a move is pressed the pointer stays on the route's last hex, whose
+// box of points left is 19 x 18 at (10, 8) of the 38 x 32 hex, round the
+// hex's middle (19, 16). A move pointer held there covers none of the box
+// but the point it acts at and the pixels next to it.
+TEST_F(CursorShapes, AMovePointerOnAHexsMiddleLeavesTheRoutesBoxInSight) {
+  for (const int32_t number : {3, 10, 14}) {
+    SCOPED_TRACE(number);
+    const CursorDefinition& cursor = shape(number);
+    const PictureFrame& frame = cursor.frames[0];
+    for (int y = 0; y < cursor.frameHeight; ++y) {
+      for (int x = 0; x < cursor.frameWidth; ++x) {
+        const int acrossBox = x - cursor.hotSpotX + 19 - 10;
+        const int downBox = y - cursor.hotSpotY + 16 - 8;
+        const bool overBox = acrossBox >= 0 && acrossBox < 19 && downBox >= 0 && downBox < 18;
+        const bool nextToPoint = std::abs(x - cursor.hotSpotX) + std::abs(y - cursor.hotSpotY) <= 1;
+        if (overBox && !nextToPoint) EXPECT_EQ(at(cursors, frame.x + x, frame.y + y), kKey) << x << ", " << y;
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "kit/demo_battle/demo_canvas.h"
 
@@ -76,8 +77,36 @@ void strikeOut(const Canvas& canvas) {
   drawOutlined(canvas, kRed, [](int x, int y) { return nearSegment(x, y, {3, 20}, {20, 3}, 1.5); });
 }
 
+bool isMoveShape(int32_t shape) { return shape == 3 || shape == 10 || shape == 14; }
+
+// Down and right of the hot spot, clear of the box of points left that the
+// route's last hex carries round its middle.
+constexpr int kMoveTail = 11;
+constexpr int kMoveNeck = 14;
+constexpr int kMoveTip = 22;
+constexpr int kMoveAxis = 17;
+bool inMoveArrow(int x, int y) {
+  const int dy = std::abs(y - kMoveAxis);
+  if (x >= kMoveTail && x <= kMoveNeck && dy <= 1) return true;
+  return x >= kMoveNeck && x <= kMoveTip && dy * 8 <= (kMoveTip - x) * 6;
+}
+
+// A black point in a white cross: where the pointer acts.
+void moveMark(const Canvas& canvas) {
+  constexpr int h = kMoveShapeHotSpot;
+  for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+    demo::setPixel(canvas.picture, canvas.left + h + dx, canvas.top + h + dy, demo::kWhite);
+  }
+  demo::setPixel(canvas.picture, canvas.left + h, canvas.top + h, demo::kBlack);
+}
+
 void moveArrow(const Canvas& canvas, uint32_t colour) {
-  drawOutlined(canvas, colour, [](int x, int y) { return inArrow(x, y, 2, 21); });
+  drawOutlined(canvas, colour, inMoveArrow);
+  moveMark(canvas);
+}
+
+void strikeOutMove(const Canvas& canvas) {
+  drawOutlined(canvas, kRed, [](int x, int y) { return nearSegment(x, y, {12, 22}, {22, 12}, 1.5); });
 }
 
 void crossedSwords(const Canvas& canvas, uint32_t blade, uint32_t guard) {
@@ -116,6 +145,8 @@ int markedHexside(int32_t shape) { return shape < 21 ? shape - 18 : shape - 19; 
 
 }  // namespace
 
+int actionShapeHotSpot(int32_t shape) { return isMoveShape(shape) ? kMoveShapeHotSpot : kActionShapeHotSpot; }
+
 bool drawActionShape(BmpImage& picture, int left, int top, int32_t shape) {
   const Canvas canvas{picture, left, top};
   switch (shape) {
@@ -127,7 +158,7 @@ bool drawActionShape(BmpImage& picture, int left, int top, int32_t shape) {
       return true;
     case 14:
       moveArrow(canvas, kGrey);
-      strikeOut(canvas);
+      strikeOutMove(canvas);
       return true;
     case 26:
       drawOutlined(canvas, kRed, [](int x, int y) { return inArrow(x, y, 1, 15); });

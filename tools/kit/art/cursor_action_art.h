@@ -7,9 +7,13 @@
 namespace vostrel::kit::art {
 
 // The map pointers that tell what a click on the hex under them does, each
-// drawn in a 24 x 24 frame whose centre is the hot spot:
+// drawn in a 24 x 24 frame whose centre is the hot spot, except the move
+// pointers (below):
 //  3 a green move arrow, 10 the same in yellow (the move may fail), 14 grey
-//  and struck out (refused); 26 a red arrow against a wall (an enemy hex the
+//  and struck out (refused); they are held at a small mark near the frame's
+//  top-left corner with the arrow down and right of it, so that a pointer on
+//  the middle of a route's last hex leaves the box of points left in sight;
+//  26 a red arrow against a wall (an enemy hex the
 //  stack cannot enter);
 //  4 crossed swords (attack), 15 the same grey and struck out;
 //  7 a no-entry sign; 8 a yellow ring round a cross (deselect);
@@ -24,6 +28,10 @@ namespace vostrel::kit::art {
 //  red bar (take a placed asset back).
 inline constexpr int kActionShapeSide = 24;
 inline constexpr int kActionShapeHotSpot = 11;
+inline constexpr int kMoveShapeHotSpot = 1;
+
+// The hot spot of a shape, the same across and down.
+int actionShapeHotSpot(int32_t shape);
 
 // False, drawing nothing, for a shape number that is not one of these.
 bool drawActionShape(BmpImage& picture, int left, int top, int32_t shape);

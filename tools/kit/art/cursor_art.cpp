@@ -161,8 +161,9 @@ void defineShapeRow(std::vector<CursorDefinition>& cursors, int32_t picture, int
                     const std::array<NamedShape, N>& row) {
   for (size_t index = 0; index < row.size(); ++index) {
     const int32_t x = (firstFrame + static_cast<int32_t>(index)) * kFrameStep;
-    addFrame(defineShape(cursors, {row[index].name, row[index].number, kActionShapeHotSpot, kActionShapeHotSpot},
-                         picture, kActionShapeSide, kActionShapeSide),
+    const int32_t hotSpot = actionShapeHotSpot(row[index].number);
+    addFrame(defineShape(cursors, {row[index].name, row[index].number, hotSpot, hotSpot}, picture, kActionShapeSide,
+                         kActionShapeSide),
              {x, top, 0});
   }
 }
