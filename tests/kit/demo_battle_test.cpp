@@ -151,7 +151,13 @@ TEST_F(DemoBattleTest, EveryMapHexHasTerrainAndASide) {
     ASSERT_EQ(gameDatabase().hexMap[column].size(), static_cast<size_t>(kDemoMapRows));
     for (int row = 0; row < kDemoMapRows; ++row) {
       EXPECT_NE(hexField(cell(column, row), kTerrain), 0);
-      EXPECT_EQ(hexField(cell(column, row), kControl), column <= kDemoRiverColumn ? kControlSide1 : kControlSide2);
+      // West of the river the Axis, but for the Allies' two-hex outposts at
+      // the west ends of the Brenndorf and Mill bridges.
+      const bool outpost = column == kDemoRiverColumn && (row == kDemoMainRoadRow - 1 || row == kDemoMainRoadRow ||
+                                                          row == kDemoSouthRoadRow - 1 || row == kDemoSouthRoadRow);
+      EXPECT_EQ(hexField(cell(column, row), kControl),
+                column <= kDemoRiverColumn && !outpost ? kControlSide1 : kControlSide2)
+          << column << "," << row;
     }
   }
 }

@@ -1,3 +1,4 @@
+#include <array>
 #include <vector>
 
 #include "kit/demo_battle/demo_battle.h"
@@ -77,10 +78,21 @@ void paintRouteDownColumn(int column, HexField hexFlag, uint16_t hexsideBit) {
   }
 }
 
+// The Allies hold an outpost on the west bank at the two bridges they mean to
+// blow: the bridge's west end and the hex north of it, two hexes so that
+// neither falls to the Axis by being surrounded. With both its ends in Allied
+// hands such a bridge may blow when the Axis takes one; a bridge whose ends
+// start in different hands never does.
+constexpr std::array<int, 2> kAlliedOutpostRows{kDemoMainRoadRow, kDemoSouthRoadRow};
+
 void paintControl() {
   forEachHexIn(0, kDemoMapColumns - 1, 0, kDemoMapRows - 1, [](int column, int row) {
     setHexField(demoCell(column, row), kControl, column <= kDemoRiverColumn ? kControlSide1 : kControlSide2);
   });
+  for (const int row : kAlliedOutpostRows) {
+    forEachHexIn(kDemoRiverColumn, kDemoRiverColumn, row - 1, row,
+                 [](int column, int outpostRow) { setHexField(demoCell(column, outpostRow), kControl, kControlSide2); });
+  }
 }
 
 }  // namespace
