@@ -34,6 +34,9 @@ public:
   virtual int16_t isComputerTurnOpen() const = 0;
   // Clears the marks of the units the computer wants in its next attack.
   virtual void clearAiAttackMarks() = 0;
+  // Whether the computer can work out its targets for the map's fire and
+  // attack views at all; their buttons and keys wait for it.
+  virtual bool offersTargetViews() const = 0;
   // Work out the computer's indirect-fire and attack targets of the side to
   // move, for the map's overlays; 1 when a matrix was built.
   virtual int16_t buildFireMatrix(int16_t wholeSide) = 0;
@@ -80,6 +83,7 @@ public:
   int16_t isComputerTurnOpen() const override { return turnOpen_; }
   void clearAiAttackMarks() override {}
   // Without a computer opponent there are no targets to show.
+  bool offersTargetViews() const override { return false; }
   int16_t buildFireMatrix(int16_t) override { return 0; }
   int16_t buildAttackMatrix(int16_t, int16_t, uint8_t, uint8_t) override { return 0; }
   int16_t selectAttackMatrixTarget(int16_t, int16_t) override { return 0; }

@@ -69,8 +69,10 @@ struct KeyRow {
   int32_t argument = 0;
 };
 
-// Word 6 of the side to move's block; a side number out of range allows no view.
+// Word 6 of the side to move's block; a side number out of range allows no
+// view, and neither does a computer opponent that cannot work them out.
 bool sideAllowsAdvisorViews() {
+  if (!computerOpponent().offersTargetViews()) return false;
   const GameState& state = gameState();
   if (state.sideToMove < 0 || state.sideToMove >= kSideSlots) return false;
   return state.sideOptions[static_cast<size_t>(state.sideToMove)][kOptionCombatAdvisorOff] == 0;

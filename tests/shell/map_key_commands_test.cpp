@@ -303,6 +303,20 @@ TEST_F(MapKeyCommandsTest, KeysThatCallTheScreenTheMusicOrTheComputer) {
   EXPECT_EQ(computer.attackEntries, (std::vector<int16_t>{1}));
 }
 
+// Without a computer opponent that works out its targets the views would
+// show nothing: their keys wait for one.
+TEST_F(MapKeyCommandsTest, TheComputerViewKeysWaitForAComputerThatWorksOutItsTargets) {
+  targets_.mainScreen = true;
+  gameState().sideOptions[1][6] = 0;
+  installComputerOpponent(nullptr);
+  press('b');
+  press('o');
+  installComputerOpponent(&computer);
+  EXPECT_TRUE(targets_.calls.empty());
+  press('b');
+  EXPECT_EQ(targets_.calls, Calls{"ai fire"});
+}
+
 TEST_F(MapKeyCommandsTest, SelectionKeysWorkOnTheSelectedStack) {
   selectStackAt(3, 3, -1);
   ASSERT_NE(selectedUnitCount(), 0);

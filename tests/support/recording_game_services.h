@@ -176,6 +176,7 @@ public:
   int16_t isComputerMoving() const override { return moving; }
   int16_t isComputerTurnOpen() const override { return turnOpen; }
   void clearAiAttackMarks() override { ++aiAttackMarkClears; }
+  bool offersTargetViews() const override { return true; }
   int16_t buildFireMatrix(int16_t wholeSide) override {
     fireMatrixBuilds.push_back(wholeSide);
     return 1;

@@ -8,6 +8,7 @@
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
+#include "game/pointer/map_covers.h"
 #include "game/pointer/map_pointer.h"
 #include "game/pointer/pointer_point.h"
 #include "rules/battles/battle_setup.h"
@@ -207,7 +208,9 @@ void mapPointerEvent(InputEvent& event, int32_t type, int16_t buttonHeld, int16_
 
   const MapWindowPoint point = mapWindowPoint(event);
   const MapPointHex hex = mapPixelToHex(point.x, point.y, false);
-  if (liesBeyondMapWindow(point) || hexAt(gameDatabase().hexMap, hex.column, hex.row) == nullptr) {
+  // What stands over the map takes the pointer there, as a place off the map does.
+  if (liesBeyondMapWindow(point) || isMapCoveredAt(event.x, event.y) ||
+      hexAt(gameDatabase().hexMap, hex.column, hex.row) == nullptr) {
     // The placement panel below the map keeps the shape its buttons chose:
     // a click there reads it.
     if (getPointerMode() == 0 && !isInPlacementPanel(event)) showPointerKind(event, kPointerNothing);

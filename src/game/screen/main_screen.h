@@ -7,6 +7,8 @@
 
 namespace vostrel {
 
+class GraphicsSystem;
+
 // The screen a game is played on: the map view on the left, the overview
 // map, top bar, command bar and side panels on the right, the side display,
 // finder, placement panel, hexside buttons and hex view panel below.
@@ -48,6 +50,10 @@ void recountReplacementDisplay();
 // of the pointer events; true when the pointer was on either.
 bool mainScreenPointerEvent(InputEvent& event);
 void suspendMainScreenPointer();
+// The two tabs left of the overview map on the screen background: the
+// reinforcements above, the turn status below; a tab whose screen the
+// program lacks shows disabled.
+void drawTabFaces(GraphicsSystem& graphics);
 // 1, or 0 while a battle set-up or a covering panel leaves the buttons alone.
 int16_t updateSelectionButtons();
 

@@ -10,6 +10,7 @@
 #include "game/screen/main_screen_state.h"
 #include "game/screen/play_mode.h"
 #include "game/view/briefing_boxes.h"
+#include "rules/computer_opponent_services.h"
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/orders/turn_script.h"
@@ -34,8 +35,10 @@ bool screenLocked() { return mainScreenState().mainScreenLocked != 0; }
 bool nothingSelected() { return selectedStack().selected == 0; }
 
 // Word 6 of the side to move's computer-player block keeps the computer
-// opponent's target views from the player; an unknown side allows none.
+// opponent's target views from the player; an unknown side allows none, and
+// neither does a program whose computer opponent cannot work them out.
 bool aiTargetViewsBarred() {
+  if (!computerOpponent().offersTargetViews()) return true;
   const GameState& state = gameState();
   if (state.sideToMove < 0 || state.sideToMove >= kSideSlots) return true;
   return state.sideOptions[static_cast<size_t>(state.sideToMove)][kOptionCombatAdvisorOff] != 0;

@@ -81,14 +81,6 @@ ScreenPlace overviewOrigin() {
   return origin;
 }
 
-// The two tabs left of the overview map: reinforcements above, turn status below.
-void drawTabs(GraphicsSystem& graphics) {
-  const ScreenPlace overview = overviewOrigin();
-  const int32_t tabX = overview.x - 38;
-  graphics.qvgsBlit(kButtons, 445, 603, 33, 33, kScreenBackgroundPicture, tabX, overview.y);
-  graphics.qvgsBlit(kButtons, 687, 603, 33, 33, kScreenBackgroundPicture, tabX, overview.y + 72);
-}
-
 void drawOverview(GraphicsSystem& graphics) {
   const ScreenPlace overview = overviewOrigin();
   drawOverviewMap(0, 0);
@@ -138,7 +130,7 @@ void drawMainScreen() {
     const ScreenPlace sideBar = sideBarOrigin();
     if (isPlayedHotSeat()) writeHotSeatMark(*graphics, sideBar);
     if (isPlayedByEmail()) copyEmailIcon(*graphics, sideBar);
-    drawTabs(*graphics);
+    drawTabFaces(*graphics);
     // The indicator's first look shows no action.
     graphics->qvgsBlit(kButtons, 424, 454, 27, 27, kButtons, 214, 1);
     showActionIndicator(-1, true);

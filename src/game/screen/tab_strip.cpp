@@ -12,6 +12,7 @@
 #include "rules/map/selection/stack_selection.h"
 #include "rules/screen_services.h"
 #include "ui/input/cursor_shape.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 
@@ -44,6 +45,8 @@ constexpr int32_t kLowerFaceX = 687;
 
 // Hovering redraws the tabs at most this often.
 constexpr uint32_t kTabRedrawInterval = 100;
+// Each wash lays 3/8 grey over the face.
+constexpr int kDisabledTabWashes = 2;
 
 enum class Tab { None, Upper, Lower };
 
@@ -74,17 +77,30 @@ bool isActingEvent(const InputEvent& event) {
 
 int16_t lowerTabScreen() { return mainScreenState().turnStatusViewOn != 0 ? kMapScreen : kTurnStatusScreen; }
 
-// The tab under the pointer; a tab whose screen the program lacks, or any tab
-// while a move is animated, is no tab.
+// A tab whose screen the program lacks is disabled.
+bool isTabLive(Tab tab) {
+  const int16_t screen = tab == Tab::Upper ? kReinforcementsScreen : lowerTabScreen();
+  return screenServices().isScreenAvailable(screen);
+}
+
+// The tab under the pointer; a disabled tab, or any tab while a move is
+// animated, is no tab.
 Tab tabAt(const InputEvent& event, const TabStrip& strip) {
   const int32_t dx = event.x - strip.x;
   const int32_t dy = event.y - strip.y;
   if (dx < 0 || dx > kTabSize || dy < 0 || dy >= kTabStripHeight) return Tab::None;
   if (isMoveAnimationRunning() != 0) return Tab::None;
   const Tab tab = dy <= kUpperTabBottom ? Tab::Upper : dy >= kLowerTabTop ? Tab::Lower : Tab::None;
-  if (tab == Tab::None) return Tab::None;
-  const int16_t screen = tab == Tab::Upper ? kReinforcementsScreen : lowerTabScreen();
-  return screenServices().isScreenAvailable(screen) ? tab : Tab::None;
+  return tab != Tab::None && isTabLive(tab) ? tab : Tab::None;
+}
+
+// The buttons picture has no disabled look for the tabs: a disabled one shows
+// its face under a grey wash, which the hover and the animation leave alone.
+void dimTab(GraphicsSystem& graphics, int32_t x, int32_t y) {
+  const uint16_t grey = uiColours().colourGrey.packed;
+  for (int wash = 0; wash < kDisabledTabWashes; ++wash) {
+    graphics.qvgsFillRect(kScreenBackgroundPicture, grey, x, y, kTabSize, kTabSize, 1);
+  }
 }
 
 void clearSelectionWhenAny() {
@@ -113,7 +129,7 @@ void pressLowerTab() {
 
 // The upper tab is animated while reinforcements wait.
 void drawTabs(GraphicsSystem& graphics, const TabStrip& strip, Tab hovered, int16_t frame) {
-  const bool animated = (gameState().conditions & kOmaWithoutCountdownBit) != 0;
+  const bool animated = (gameState().conditions & kOmaWithoutCountdownBit) != 0 && isTabLive(Tab::Upper);
   const int32_t frameX = kFramesX + kFramePitch * frame;
   const int32_t lowerY = strip.y + kLowerTabTop;
   if (animated) {
@@ -146,6 +162,17 @@ void animateTabs(const TabStrip& strip, Tab hovered) {
 }
 
 }  // namespace
+
+void drawTabFaces(GraphicsSystem& graphics) {
+  const TabStrip strip = tabStrip();
+  const int32_t lowerY = strip.y + kLowerTabTop;
+  graphics.qvgsBlit(kMainButtonsPicture, kUpperFaceX, kFacesY, kTabSize, kTabSize, kScreenBackgroundPicture, strip.x,
+                    strip.y);
+  graphics.qvgsBlit(kMainButtonsPicture, kLowerFaceX, kFacesY, kTabSize, kTabSize, kScreenBackgroundPicture, strip.x,
+                    lowerY);
+  if (!isTabLive(Tab::Upper)) dimTab(graphics, strip.x, strip.y);
+  if (!isTabLive(Tab::Lower)) dimTab(graphics, strip.x, lowerY);
+}
 
 bool mainScreenPointerEvent(InputEvent& event) {
   if (mainScreenState().pointerSuspended != 0 || !isMainScreenCurrent()) return false;

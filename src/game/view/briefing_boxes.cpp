@@ -148,4 +148,11 @@ void drawBriefingBoxes() {
   }
 }
 
+bool isOnBriefingBoxes(int32_t x, int32_t y) {
+  const MapView& view = mapViewState();
+  const BriefingBoxLayout& boxes = view.briefing;
+  return view.briefingShown != 0 && x >= boxes.left && x < boxes.left + kBoxWidth && y >= boxes.top &&
+         y < boxes.top + boxes.totalHeight;
+}
+
 }  // namespace vostrel

@@ -154,6 +154,13 @@ void eraseDieRollPopup() {
   popup.y = 0;
 }
 
+// A corner at (0, 0) stands for an erased box too, and is taken for one.
+bool isOnDieRollPopup(int32_t x, int32_t y) {
+  const DieRollPopupState& popup = dieRollPopupState();
+  if (popup.shown == 0 || (popup.x == 0 && popup.y == 0)) return false;
+  return x >= popup.x && x < popup.x + kPopupWidth && y >= popup.y && y < popup.y + kPopupHeight;
+}
+
 void clearDieRollPopupArea() {
   DieRollPopupState& popup = dieRollPopupState();
   if (GraphicsSystem* graphics = readyGraphicsSystem()) {

@@ -15,6 +15,8 @@ void showDieRollPopup(const BombardRecord& record);
 void tickDieRollPopup();
 // Takes the box's pixels off the map layer; the countdown goes on.
 void eraseDieRollPopup();
+// Whether the shown box stands at the screen point.
+bool isOnDieRollPopup(int32_t x, int32_t y);
 // Clears the whole map-window layer of the work picture.
 void clearDieRollPopupArea();
 // The shown bombardment's marks on one hex, drawn at (x, y) of `picture`.

@@ -16,8 +16,6 @@ namespace vostrel {
 namespace {
 
 constexpr int32_t kMainStyle = 0;
-// The panel under every screen.
-constexpr int32_t kBasePanel = 0;
 constexpr int32_t kBasePanelZ = 100;
 
 int16_t requestedScreen = kNoScreen;
@@ -94,10 +92,10 @@ void installMainInput(int16_t keepShown) {
   InterfaceManager* manager = interfaceManager();
   if (manager == nullptr) return;
   manager->uiSelectStyle(kMainStyle, handleMainInput);
-  manager->uiOpenPanel(kBasePanel, 0, 0, kBasePanelZ, ignorePanelEvent);
+  manager->uiOpenPanel(kScreenBasePanel, 0, 0, kBasePanelZ, ignorePanelEvent);
   if (keepShown == 0) {
-    manager->uiHidePanel(kBasePanel, 0, 0, false);
-    manager->uiShowPanel(kBasePanel, 0, 0);
+    manager->uiHidePanel(kScreenBasePanel, 0, 0, false);
+    manager->uiShowPanel(kScreenBasePanel, 0, 0);
   }
 }
 

@@ -18,6 +18,19 @@ bool contains(const QviPanel& panel, const PanelControl& control, int32_t x, int
   return x >= left && x < left + control.element->width && y >= top && y < top + control.element->height;
 }
 
+// Calls `visit(panel, control)` for every shown control of the open, visible
+// panels, in stack order.
+template <typename Visit>
+void forEachShownControl(const InterfaceManager& manager, Visit visit) {
+  for (int32_t index = 0; index < manager.openCount; ++index) {
+    QviPanel* panel = manager.openPanels[static_cast<size_t>(index)];
+    if (!panel->visible) continue;
+    for (PanelControl& control : panel->controls) {
+      if (control.shown && control.state != kControlHidden && control.element != nullptr) visit(*panel, control);
+    }
+  }
+}
+
 // The value a thumb dragged from where it was taken stands for; the
 // division rounds toward zero.
 int32_t draggedValue(const PanelControl& bar, const PanelInputState& input, int32_t x, int32_t y) {
@@ -98,19 +111,22 @@ void followHeldButton(InterfaceManager& manager, const ControlReference& hit) {
 ControlReference InterfaceManager::uiHitTest(int32_t x, int32_t y) {
   ControlReference found;
   int64_t foundDepth = -1;  // a depth below 0 never wins
-  for (int32_t index = 0; index < openCount; ++index) {
-    QviPanel* panel = openPanels[static_cast<size_t>(index)];
-    if (!panel->visible) continue;
-    for (PanelControl& control : panel->controls) {
-      if (!control.shown || control.state == kControlHidden || control.element == nullptr) continue;
-      const int64_t depth = int64_t{panel->z} + control.z;
-      if (depth > foundDepth && contains(*panel, control, x, y)) {
-        found = {&control, panel};
-        foundDepth = depth;
-      }
+  forEachShownControl(*this, [&](QviPanel& panel, PanelControl& control) {
+    const int64_t depth = int64_t{panel.z} + control.z;
+    if (depth > foundDepth && contains(panel, control, x, y)) {
+      found = {&control, &panel};
+      foundDepth = depth;
     }
-  }
+  });
   return found;
+}
+
+bool InterfaceManager::uiPanelOverScreenAt(int32_t x, int32_t y) const {
+  bool over = false;
+  forEachShownControl(*this, [&](const QviPanel& panel, const PanelControl& control) {
+    over = over || (panel.id != kScreenBasePanel && contains(panel, control, x, y));
+  });
+  return over;
 }
 
 void InterfaceManager::uiMouseMove(int32_t x, int32_t y, uint32_t word) {

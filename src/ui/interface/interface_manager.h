@@ -19,6 +19,10 @@ using IdleCallback = void (*)();
 
 inline constexpr size_t kDefinitionPathBytes = 80;
 
+// The panel opened under every screen: it shows the screen itself, so what
+// it holds lies under everything the other panels show.
+inline constexpr int32_t kScreenBasePanel = 0;
+
 // The one object through which window input reaches the screens, and the
 // owner of the tables read from the interface definition file. Panels are
 // shown as overlays of the graphics system, one per control.
@@ -83,6 +87,9 @@ public:
   // modifier word.
   // The topmost shown control under the point; none when nothing is hit.
   ControlReference uiHitTest(int32_t x, int32_t y);
+  // Whether a shown control of an open, visible panel other than the screen's
+  // own base panel lies at the point: a pop-up or panel over the screen.
+  bool uiPanelOverScreenAt(int32_t x, int32_t y) const;
   void uiLeftButtonDown(int32_t x, int32_t y, uint32_t word);
   void uiLeftButtonUp(int32_t x, int32_t y, uint32_t word);
   void uiLeftDoubleClick(int32_t x, int32_t y, uint32_t word);

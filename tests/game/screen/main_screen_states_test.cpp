@@ -109,6 +109,7 @@ TEST_F(MainScreenStatesTest, AButtonIsDisabledWhileTheProgramLacksItsScreen) {
 
 TEST_F(MainScreenStatesTest, TheEliminatedUnitsViewDisablesWhatWouldChangeThePlay) {
   writeReplayScript();
+  ScriptedComputerOpponent computer;  // its target views exist
   for (const int16_t id : {260, 217, 261, 287, 295, 296, 294, 289, 291}) {
     SCOPED_TRACE(id);
     mainScreenState().eliminatedUnitsViewOn = 0;
@@ -154,6 +155,7 @@ TEST_F(MainScreenStatesTest, SavingAndLoadingIsForAPlainGameOnly) {
 }
 
 TEST_F(MainScreenStatesTest, TheComputerTargetViewsFollowWordSixOfTheSideToMove) {
+  ScriptedComputerOpponent computer;  // its target views exist
   struct ViewCase {
     int16_t side;
     int16_t axisWord;
@@ -168,6 +170,17 @@ TEST_F(MainScreenStatesTest, TheComputerTargetViewsFollowWordSixOfTheSideToMove)
     gameState().sideOptions[2][6] = test.alliedWord;
     EXPECT_EQ(ruledButtonState(289), test.state);
     EXPECT_EQ(ruledButtonState(291), test.state);
+  }
+}
+
+// Until the computer opponent can work out its targets, its views would show
+// nothing: their buttons stay disabled whatever the side allows.
+TEST_F(MainScreenStatesTest, TheComputerTargetViewsWaitForAComputerThatWorksThemOut) {
+  for (const int16_t id : {289, 291}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(ruledButtonState(id), 1);
+    ScriptedComputerOpponent computer;
+    EXPECT_EQ(ruledButtonState(id), 0);
   }
 }
 

@@ -136,6 +136,36 @@ TEST_F(TabStripTest, TabsWaitForTheirScreensAndForAnimatedMoves) {
   EXPECT_TRUE(screen.requestedScreens.empty());
 }
 
+// Neither screen is written yet in the program: a tab that cannot open its
+// screen shows a greyed face, and neither the hover nor the waiting
+// reinforcements' animation brings the live look back.
+TEST_F(TabStripTest, ATabWhoseScreenIsMissingShowsDisabled) {
+  const std::vector<uint16_t> upperFace = squareAt(13, 445, 603);
+  const std::vector<uint16_t> lowerFace = squareAt(13, 687, 603);
+  ASSERT_EQ(squareAt(11, kTabX, kTabY), upperFace);
+  ASSERT_EQ(squareAt(11, kTabX, kTabY + 72), lowerFace);
+
+  screen.missingScreens = {138};
+  mainScreenState().mainScreenDrawn = 0;
+  drawMainScreen();
+  const std::vector<uint16_t> disabledUpper = squareAt(11, kTabX, kTabY);
+  EXPECT_NE(disabledUpper, upperFace);
+  EXPECT_EQ(squareAt(11, kTabX, kTabY + 72), lowerFace);
+
+  const std::vector<uint16_t> clearedWork = squareAt(12, kTabX, kTabY);
+  gameState().conditions = 0x0040;
+  pointAt(5, 5, kEventMove);
+  EXPECT_EQ(squareAt(11, kTabX, kTabY), disabledUpper) << "no animation frame";
+  EXPECT_EQ(squareAt(12, kTabX, kTabY), clearedWork) << "no hover look";
+  pointAt(5, 5);
+  EXPECT_TRUE(screen.requestedScreens.empty());
+
+  screen.missingScreens = {132};
+  mainScreenState().mainScreenDrawn = 0;
+  drawMainScreen();
+  EXPECT_NE(squareAt(11, kTabX, kTabY + 72), lowerFace);
+}
+
 TEST_F(TabStripTest, EventsWithin100MillisecondsRedrawTheTabsOnce) {
   const std::vector<uint16_t> hoveredUpper = squareAt(13, 445, 637);
   pointAt(5, 5);

@@ -68,6 +68,32 @@ TEST_F(PointerInputTest, HitTestSkipsHiddenPanelsAndControlsAndKeepsEdges) {
   EXPECT_TRUE(manager_.uiHitTest(left, top).refersTo(button));
 }
 
+// What the panels lay over the screen: the base panel holds the screen
+// itself, so its controls count for nothing; another panel's shown control does.
+TEST_F(PointerInputTest, OnlyAPanelOtherThanTheBaseLiesOverTheScreen) {
+  const ClientPoint onBase = pointIn(kCaptionButton);
+  EXPECT_TRUE(manager_.uiHitTest(onBase.x, onBase.y).isSet());
+  EXPECT_FALSE(manager_.uiPanelOverScreenAt(onBase.x, onBase.y));
+
+  const ClientPoint spot{400, 300};
+  ASSERT_TRUE(openRecorded(kOverlapPanel, spot.x - 10, spot.y - 10, 0));
+  EXPECT_TRUE(manager_.uiPanelOverScreenAt(spot.x, spot.y));
+  // Its button, 60 x 20, starts 10 left of and above the spot.
+  EXPECT_TRUE(manager_.uiPanelOverScreenAt(spot.x + 49, spot.y + 9));
+  EXPECT_FALSE(manager_.uiPanelOverScreenAt(spot.x + 50, spot.y));
+  EXPECT_FALSE(manager_.uiPanelOverScreenAt(spot.x - 11, spot.y));
+
+  ASSERT_TRUE(manager_.uiSetControlState(kOverlapPanel, kCaptionButton, 5, kControlHidden));
+  EXPECT_FALSE(manager_.uiPanelOverScreenAt(spot.x, spot.y));
+  ASSERT_TRUE(manager_.uiSetControlState(kOverlapPanel, kCaptionButton, 5, kControlNormal));
+  ASSERT_TRUE(manager_.uiHidePanel(kOverlapPanel, 0, 0, false));
+  EXPECT_FALSE(manager_.uiPanelOverScreenAt(spot.x, spot.y));
+  ASSERT_TRUE(manager_.uiShowPanel(kOverlapPanel, 0, 0));
+  EXPECT_TRUE(manager_.uiPanelOverScreenAt(spot.x, spot.y));
+  ASSERT_TRUE(manager_.uiClosePanel(kOverlapPanel));
+  EXPECT_FALSE(manager_.uiPanelOverScreenAt(spot.x, spot.y));
+}
+
 TEST_F(PointerInputTest, PressAndReleaseOnNoControl) {
   const struct {
     const char* name;
