@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "../pointer/pointer_fixture.h"
-#include "../screen/main_screen_fixture.h"
+#include "game/pointer/pointer_fixture.h"
+#include "game/screen/main_screen_fixture.h"
 #include "data/game_database.h"
 #include "game/hexes/overlays/hex_overlays.h"
 #include "game/hexes/overlays/overlay_hexes.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../screen/main_screen_fixture.h"
+#include "game/screen/main_screen_fixture.h"
 #include "data/game_database.h"
 #include "game/panels/drop_zones/drop_zone_collection.h"
 #include "game/panels/drop_zones/drop_zone_panel.h"

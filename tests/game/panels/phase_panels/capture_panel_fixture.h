@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../screen/main_screen_fixture.h"
+#include "game/screen/main_screen_fixture.h"
 #include "data/game_database.h"
 #include "data/records/hex_cell.h"
 #include "game/panels/phase_panels/capture_panel.h"

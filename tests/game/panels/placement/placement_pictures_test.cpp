@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../hexes/hex_ground_fixture.h"
+#include "game/hexes/ground/hex_ground_fixture.h"
 #include "data/game_database.h"
 #include "gfx/system/ready_graphics.h"
 

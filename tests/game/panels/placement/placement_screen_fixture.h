@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "../screen/main_screen_fixture.h"
+#include "game/screen/main_screen_fixture.h"
 #include "data/game_database.h"
 #include "game/panels/placement/placement_panel_view.h"
 #include "game/panels/unit_finder/unit_finder_state.h"

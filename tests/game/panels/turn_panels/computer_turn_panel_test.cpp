@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "../screen/control_places.h"
-#include "../screen/main_screen_fixture.h"
+#include "game/screen/control_places.h"
+#include "game/screen/main_screen_fixture.h"
 #include "data/game_database.h"
 #include "game/panels/turn_panels/computer_turn_panel.h"
 #include "gfx/system/ready_graphics.h"

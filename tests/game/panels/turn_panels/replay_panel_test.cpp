@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "../screen/control_places.h"
-#include "../screen/main_screen_fixture.h"
+#include "game/screen/control_places.h"
+#include "game/screen/main_screen_fixture.h"
 #include "game/panels/turn_panels/replay_panel.h"
 #include "rules/map/display_switches.h"
 #include "rules/orders/replay_state.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../screen/main_screen_fixture.h"
+#include "game/screen/main_screen_fixture.h"
 #include "data/game_database.h"
 #include "game/counters/sheet_drawing.h"
 #include "game/panels/unit_finder/unit_finder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../screen/main_screen_events_fixture.h"
+#include "game/screen/main_screen_events_fixture.h"
 #include "data/game_database.h"
 #include "rules/map/selection/selected_stack.h"
 
