@@ -25,6 +25,15 @@ constexpr int32_t kPanelWidth = 227;
 constexpr int32_t kPanelHeight = 142;
 constexpr int32_t kLabelFont = 1;
 
+// Where the label is written on the main screen, from the panel's corner.
+struct PanelStrip {
+  int32_t x;
+  int32_t y;
+  int32_t width;
+  int32_t height;
+};
+constexpr PanelStrip kLabelStrip{8, 120, 210, 16};
+
 struct Hex {
   int16_t column = -1;
   int16_t row = -1;
@@ -53,6 +62,9 @@ void drawEmptyPanel(GraphicsSystem& graphics, ScreenPlace origin) {
     graphics.qvgsFillRect(kComposePicture, uiColours().colourKey.packed, -1, -1, -1, -1, 0);
   }
   graphics.qvgsBlit(kComposePicture, 30, 32, 98, 97, kScreenWorkPicture, origin.x + 7, origin.y + 8);
+  // The last hex's name goes with its close-up.
+  graphics.qvgsBlit(kComposePicture, 23 + kLabelStrip.x, 25 + kLabelStrip.y, kLabelStrip.width, kLabelStrip.height,
+                    kScreenWorkPicture, origin.x + kLabelStrip.x, origin.y + kLabelStrip.y);
   graphics.qvgsInvalidateRect(origin.x, origin.y, kPanelWidth, kPanelHeight);
 }
 
@@ -64,7 +76,8 @@ void drawCloseUp(GraphicsSystem& graphics, Hex hex) {
 }
 
 void frameForMainScreen(GraphicsSystem& graphics, ScreenPlace origin) {
-  graphics.qvgsFillRect(kScreenWorkPicture, uiColours().colourBlack.packed, origin.x + 8, origin.y + 120, 210, 16, 0);
+  graphics.qvgsFillRect(kScreenWorkPicture, uiColours().colourBlack.packed, origin.x + kLabelStrip.x,
+                        origin.y + kLabelStrip.y, kLabelStrip.width, kLabelStrip.height, 0);
   graphics.qvgsTrans(kMainButtonsPicture, 302, 271, 113, 113, kComposePicture, 23, 23);
   graphics.qvgsBlit(kComposePicture, 31, 32, 97, 97, kScreenWorkPicture, origin.x + 8, origin.y + 8);
 }

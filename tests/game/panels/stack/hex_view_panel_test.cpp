@@ -147,6 +147,28 @@ TEST_F(HexViewPanelTest, AStackWithoutUnitsClearsTheCloseUp) {
   EXPECT_EQ(pixelAt(kScreenWorkPicture, 599, 634 + 97), marker());
 }
 
+// A cleared selection leaves no name under the emptied close-up: the label
+// strip goes back to the screen's background with the close-up.
+TEST_F(HexViewPanelTest, AClearedSelectionClearsTheLabel) {
+  ASSERT_TRUE(view_.ready()) << view_.failure();
+  const auto hex = occupiedHex();
+  ASSERT_NE(hex.first, -1);
+  showHex(hex, true);
+  markHexViewLabel();
+  draw(0);
+  ASSERT_TRUE(hexViewLabelDrawn());
+  showHex(hex, false);
+  draw(1);
+  for (int32_t y = 742; y < 742 + 22; ++y) {
+    for (int32_t x = 600; x < 600 + 210; ++x) {
+      const uint16_t pixel = pixelAt(kScreenWorkPicture, x, y);
+      ASSERT_TRUE(pixel == key() || pixel == marker()) << "at " << x << "," << y;
+    }
+  }
+  EXPECT_EQ(pixelAt(kScreenWorkPicture, 600, 746), key());
+  EXPECT_EQ(pixelAt(kScreenWorkPicture, 600 + 209, 746 + 15), key());
+}
+
 // The hex last drawn is not drawn again unless forced; another hex is.
 TEST_F(HexViewPanelTest, DrawsAHexOnceUnlessForced) {
   ASSERT_TRUE(view_.ready()) << view_.failure();
