@@ -137,6 +137,27 @@ inline ArchiveControls decodeArchiveControls(const uint8_t* data, size_t size) {
 // The length a control byte gives a written file.
 inline constexpr size_t archiveSourceLength(uint8_t control) { return size_t{control} * control / 8; }
 
+// The demo replay target: the first byte chooses the recorded side turn of
+// the demo battle whose start save the script is replayed over (modulo
+// kDemoReplayTurnCount: the first turn the headless game records, then the
+// first ones with a battle) and, divided by that count, the replay panel's
+// mode the script is played in (modulo 4, plus 1: run, single step, to the
+// next fire or battle, to the next battle), chosen again whenever the replay
+// pauses; the rest is "ReplayScript.dat".
+inline constexpr uint8_t kDemoReplayTurnCount = 4;
+inline constexpr int16_t kDemoReplayModes = 4;
+struct DemoReplayRun {
+  uint8_t turn = 0;
+  int16_t mode = 1;
+};
+constexpr DemoReplayRun demoReplayRun(uint8_t selector) {
+  return {static_cast<uint8_t>(selector % kDemoReplayTurnCount),
+          static_cast<int16_t>(selector / kDemoReplayTurnCount % kDemoReplayModes + 1)};
+}
+constexpr uint8_t demoReplaySelector(DemoReplayRun run) {
+  return static_cast<uint8_t>(run.turn % kDemoReplayTurnCount + (run.mode - 1) % kDemoReplayModes * kDemoReplayTurnCount);
+}
+
 // The other targets take the whole input as their file: the ".qvg"
 // definition file, a side's computer-opponent file, "ScenarioData" and
 // "BattleData".

@@ -28,6 +28,7 @@
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
 #include "data/serializers/data_file_header.h"
+#include "demo_replay_turns.h"
 #include "fuzz_inputs.h"
 #include "fuzz_support.h"
 #include "gfx/archives/archive_image.h"
@@ -406,6 +407,20 @@ void addReplayScriptSeeds(Corpus& corpus) {
              encodeSecureTurnData({.recordCount = 4, .settings = gameSettings()}));
 }
 
+// Each recorded turn of the demo battle with its own script, played in a run;
+// the turns with battles also in the modes that show and pause.
+void addDemoReplaySeeds(Corpus& corpus) {
+  const std::vector<fuzz::RecordedTurn>& turns = fuzz::recordedDemoTurns();
+  for (uint8_t turn = 0; turn < turns.size() && turn < fuzz::kDemoReplayTurnCount; ++turn) {
+    for (int16_t mode = 1; mode <= fuzz::kDemoReplayModes; ++mode) {
+      if (turn == 0 && mode != 1) continue;
+      const uint8_t chosen = fuzz::demoReplaySelector({.turn = turn, .mode = mode});
+      corpus.add("demo_replay", "turn" + std::to_string(turn) + "-mode" + std::to_string(mode), selector(chosen),
+                 turns[turn].script);
+    }
+  }
+}
+
 // The kit's interface definition, and one whose text lists feed a caption,
 // a label and a control's own text.
 void addInterfaceSeeds(Corpus& corpus) {
@@ -489,6 +504,7 @@ int main(int argc, char** argv) {
   addDefinitionSeeds(corpus);
   addSavedGameSeeds(corpus);
   addReplayScriptSeeds(corpus);
+  addDemoReplaySeeds(corpus);
   addInterfaceSeeds(corpus);
   addLogonSeeds(corpus);
   addOptionsSeeds(corpus);

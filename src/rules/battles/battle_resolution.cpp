@@ -10,6 +10,7 @@
 #include "rules/battles/combat_table_cells.h"
 #include "rules/dice.h"
 #include "rules/map/hex_state/country_sides.h"
+#include "rules/units/steps/unit_steps.h"
 
 namespace vostrel {
 
@@ -24,7 +25,12 @@ constexpr uint16_t kAttackerStepLossLimit = 7;  // the width of the entry's fiel
 
 bool hasFlag(uint16_t word, WordBits field) { return bitsOf(word, field) != 0; }
 
-bool isUnitIndex(int16_t unit) { return unit == -1 || recordAt(gameDatabase().units, unit) != nullptr; }
+// None, or a unit whose steps a loss can be taken from.
+bool namesUnitWithSteps(int16_t unit) {
+  if (unit == -1) return true;
+  const UnitRecord* record = recordAt(gameDatabase().units, unit);
+  return record != nullptr && isStepSlot(record->topStepIndex);
+}
 
 bool dieRowInTable(const BattleRecord& record, WordBits die) {
   return isCrtRow(bitsOf(record.oddsWord, die) + record.columnBase - 1);
@@ -108,9 +114,12 @@ bool isBattleRecordUsable(const BattleRecord& record) {
   if (countryRecord(bitsOf(record.sidesWord, kAttackerCountry)) == nullptr) return false;
   if (countryRecord(bitsOf(record.defenceWord, kDefenderCountry)) == nullptr) return false;
   if (hexAt(gameDatabase().hexMap, record.targetCol, record.targetRow) == nullptr) return false;
-  if (record.strongPoint != -1 && recordAt(gameDatabase().strongPoints, record.strongPoint) == nullptr) return false;
-  const auto attackerNamesUnit = [](const BattleAttackerEntry& entry) { return isUnitIndex(entry.unit); };
-  const auto defenderNamesUnit = [](const BattleDefenderEntry& entry) { return isUnitIndex(entry.unit); };
+  if (record.strongPoint != -1) {
+    const StrongPointRecord* fort = recordAt(gameDatabase().strongPoints, record.strongPoint);
+    if (fort == nullptr || !isStepSlot(fort->topStepIndex)) return false;
+  }
+  const auto attackerNamesUnit = [](const BattleAttackerEntry& entry) { return namesUnitWithSteps(entry.unit); };
+  const auto defenderNamesUnit = [](const BattleDefenderEntry& entry) { return namesUnitWithSteps(entry.unit); };
   return std::ranges::all_of(record.attackers, attackerNamesUnit) &&
          std::ranges::all_of(record.defenders, defenderNamesUnit);
 }

@@ -30,6 +30,10 @@ namespace vostrel {
 
 namespace {
 
+// Records a tick replays at most: a run of moves that are not drawn (or are
+// dropped) goes on at the next tick instead of holding up this one.
+constexpr int kMostRecordsPerTick = 16;
+
 // The moves of a replayed stack show their range marks afresh; a record that
 // names no units is left to the order handler to drop.
 void remarkReplayedMove(StackMoveRecord& move) {
@@ -85,9 +89,9 @@ void countReplayScript() {
   replay.total = 0;
   replay.firesAndBattlesTotal = 0;
   replay.battlesTotal = 0;
-  const std::vector<uint8_t> script = readReplayScript();
+  replay.script = readReplayScript();
   size_t offset = 0;
-  while (const std::optional<ScriptRecord> record = readScriptRecord(script, offset)) {
+  while (const std::optional<ScriptRecord> record = readScriptRecord(replay.script, offset)) {
     offset += record->size;
     if (record->code == kOrderResolveCombat) {
       ++replay.battlesTotal;
@@ -159,6 +163,7 @@ void endReplay() {
   markTargetHex(-1, -1);
   requestPanels({12});
   replayState().replayActive = 0;
+  replayState().script = {};
   screenServices().clearScreenPicture();
   gamePanels().setGameScreenMode(kScreenModeOnMap);
   mapView().redrawMapWindow(kRedrawEveryVisibleHex, false);
@@ -174,9 +179,8 @@ void setReplayMode(int16_t mode) {
 int16_t replayNextOrder() {
   removeCombatHexMark();
   ReplayState& replay = replayState();
-  const std::vector<uint8_t> script = readReplayScript();
   const std::optional<ScriptRecord> record =
-      replay.fileOffset < 0 ? std::nullopt : readScriptRecord(script, static_cast<size_t>(replay.fileOffset));
+      replay.fileOffset < 0 ? std::nullopt : readScriptRecord(replay.script, static_cast<size_t>(replay.fileOffset));
   if (!record) return 2;
   replay.fileOffset += static_cast<int32_t>(record->size);
 
@@ -217,9 +221,12 @@ void replayTick() {
 
   gamePanels().eraseDieRollPopup();
   int16_t result = 0;
+  int replayed = 0;
   do {
     result = replayNextOrder();
-  } while (result == 0);
+    ++replayed;
+  } while (result == 0 && replayed < kMostRecordsPerTick);
+  if (result == 0) return;
   if (result == 2) {
     drawReplayStatus("End of Replay", false);
     replay.mode = 0;

@@ -18,14 +18,17 @@ void restartReplay();
 void endReplay();
 // 0 paused, 1 run, 2 single step, 3 to the next fire or battle, 4 to the next battle.
 void setReplayMode(int16_t mode);
-// One step of the replay, called once per tick while a replay plays.
+// One step of the replay, called once per tick while a replay plays. Moves
+// that are not drawn are followed at once by the next record, but a tick
+// replays at most 16 records: a longer run goes on at the next ticks.
 void replayTick();
-// Replays the next record: 1 done, 2 end of script, 0 a stack move that will
-// not be animated.
+// Replays the next record of the script read by the count: 1 done, 2 end
+// of script, 0 a stack move that will not be animated.
 int16_t replayNextOrder();
 // Loads "ReplaySave" and resets the replay to its first record.
 void loadReplayStart();
-// Counts the records, fires and battles of "ReplayScript.dat".
+// Reads "ReplayScript.dat" for the replay and counts its records, fires
+// and battles.
 void countReplayScript();
 // 1 while a move animation runs, else the replay mode.
 int16_t replayModeUnlessBusy();

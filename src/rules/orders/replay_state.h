@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vostrel {
 
@@ -11,6 +12,9 @@ struct ReplayState {
   int16_t mode = 0;          // 0 paused, 1 run, 2 single step, 3 to the next fire or battle, 4 to the next battle
   int16_t idle = 0;
   int32_t fileOffset = 0;
+  // "ReplayScript.dat" as read when it was counted: each record is read from
+  // here, once, however many ticks the replay takes.
+  std::vector<uint8_t> script;
   int16_t played = 0;
   int16_t total = 0;
   int16_t firesAndBattlesTotal = 0;

@@ -389,5 +389,24 @@ TEST_F(BattleOrderTest, ABattleNamingWhatDoesNotExistIsDropped) {
   EXPECT_EQ(session.turnEndSaves, 0);
 }
 
+// A replayed battle whose attacker or defender holds a top step index past
+// its four slots (a damaged save) would take losses outside the unit.
+TEST_F(BattleOrderTest, ABattleNamingAUnitWhoseStepsCannotBeIsDropped) {
+  replayState().replayActive = 1;
+  for (const int participant : {kFirstAttacker, kFirstDefender + 1}) {
+    for (const uint8_t top : {uint8_t{7}, uint8_t{255}}) {
+      SCOPED_TRACE(std::to_string(participant) + " top " + std::to_string(top));
+      unit(participant).topStepIndex = top;
+      const std::vector<UnitRecord> before = gameDatabase().units;
+      setExecutingRecordedOrder();
+      EXPECT_EQ(execute(orderMessage(kOrderResolveCombat, resolvedBattle())), 1);
+      EXPECT_TRUE(gameDatabase().units == before) << "no unit changed";
+      EXPECT_EQ(session.turnEndSaves, 0);
+      EXPECT_EQ(replayState().stepsLost, 0);
+      unit(participant).topStepIndex = 1;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vostrel::test

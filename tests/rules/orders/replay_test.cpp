@@ -139,6 +139,76 @@ TEST_F(ReplayTest, ADamagedRecordEndsTheScript) {
   }
 }
 
+// A move of a unit the game does not have: its order is dropped, and the
+// replay goes straight on to the next record.
+std::vector<uint8_t> movementOfNoUnit() {
+  StackMoveRecord record;
+  record.startCol = 3;
+  record.startRow = 4;
+  record.movingUnits[0] = 999;
+  setBits(record.stackFlags, kRouteVisible, 1);
+  record.route[0] = 3;
+  return orderMessage(kOrderStackMove, record);
+}
+
+// Each move takes 320 bytes in the script: the head, the length, the message
+// header and the 302-byte move record.
+constexpr int32_t kMoveRecordBytes = 320;
+
+TEST_F(ReplayTest, ATickGoesThroughAtMostSixteenDroppedMoves) {
+  std::vector<std::vector<uint8_t>> messages(40, movementOfNoUnit());
+  messages.push_back(release(1));
+  recordReplayScript(messages);
+  saves.saveGameAs("ReplaySave", 4, true);
+  startReplay();
+  setReplayMode(1);
+
+  replayTick();
+  EXPECT_EQ(replayState().fileOffset, 16 * kMoveRecordBytes);
+  EXPECT_EQ(replayState().mode, 1) << "the run goes on at the next tick";
+  replayTick();
+  EXPECT_EQ(replayState().fileOffset, 32 * kMoveRecordBytes);
+  tickUntilPaused();
+  EXPECT_EQ(replayState().played, 1);
+  EXPECT_EQ(replayState().lastReplayedCode, kOrderReleaseUnit);
+  EXPECT_EQ(replayState().statusText, "End of Replay");
+}
+
+TEST_F(ReplayTest, AStepThroughDroppedMovesStopsAtTheNextOrderShown) {
+  std::vector<std::vector<uint8_t>> messages = {release(2)};
+  messages.insert(messages.end(), 20, movementOfNoUnit());
+  messages.push_back(release(1));
+  recordReplayScript(messages);
+  saves.saveGameAs("ReplaySave", 4, true);
+  startReplay();
+
+  setReplayMode(2);
+  tickUntilPaused();
+  EXPECT_EQ(replayState().played, 1);
+  setReplayMode(2);
+  tickUntilPaused();
+  EXPECT_EQ(replayState().played, 2);
+  EXPECT_EQ(replayState().lastReplayedCode, kOrderReleaseUnit);
+  EXPECT_EQ(replayState().fileOffset, 2 * 32 + 20 * kMoveRecordBytes);
+}
+
+// The script is read once, when the replay starts: a replay of many records
+// does not read the file again for each of them.
+TEST_F(ReplayTest, TheScriptIsReadOnceWhenTheReplayStarts) {
+  recordReplayScript({release(1), release(2), fire(2)});
+  saves.saveGameAs("ReplaySave", 4, true);
+  startReplay();
+  std::filesystem::remove(replayFile("ReplayScript.dat"));
+
+  setReplayMode(1);
+  tickUntilPaused();
+  EXPECT_EQ(replayState().played, 3);
+  restartReplay();
+  setReplayMode(1);
+  tickUntilPaused();
+  EXPECT_EQ(replayState().played, 3) << "a restart plays the script read at the start";
+}
+
 TEST_F(ReplayTest, ButtonsFollowTheCounters) {
   ReplayState& replay = replayState();
   replay.total = 2;

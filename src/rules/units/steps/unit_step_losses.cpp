@@ -29,7 +29,8 @@ void addToLossPool(const UnitRecord& unit, int steps) {
 
 bool applyUnitStepLosses(int unitIndex, int steps, bool onlyHqRebuilds, bool noRebuild) {
   UnitRecord* unit = recordAt(gameDatabase().units, unitIndex);
-  if (unit == nullptr) return false;
+  // A unit whose top step index names no slot has no step to lose or to count.
+  if (unit == nullptr || !isStepSlot(unit->topStepIndex)) return false;
   uint8_t recoverableLosses = unit->autoPool;
   const int countedLosses = std::clamp(steps, 0, unit->topStepIndex + 1);
   const bool eliminated =

@@ -79,6 +79,7 @@ void makeAllStepsPresent(StepSlots slots) {
 }
 
 bool removeSteps(StepSlots slots, int steps, uint8_t autoRepair, uint8_t& recoverableLosses) {
+  if (!isStepSlot(slots.topStepIndex)) return false;
   bool lastStepWent = false;
   for (int loss = 0; loss < steps; ++loss) {
     const bool damages = autoRepair != 0 && recoverableLosses != kNoRecoverableLossLeft;

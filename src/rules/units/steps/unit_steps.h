@@ -26,6 +26,10 @@ struct StepSlots {
   uint8_t& topStepIndex;
 };
 
+// Whether a step index read from a record (a top step index from a save or
+// an order) names one of the four slots.
+inline constexpr bool isStepSlot(int slot) { return slot >= 0 && slot < kUnitStepCount; }
+
 // Every slot that holds a step (non-zero defence) becomes present, the
 // others empty; `topStepIndex` is the highest present slot, 0 when none.
 void makeAllStepsPresent(StepSlots slots);
@@ -33,7 +37,8 @@ void makeAllStepsPresent(StepSlots slots);
 // Takes `steps` losses off the top present step. With autoRepair set and
 // recoverable losses left (`recoverableLosses` 0 means no limit), a loss
 // becomes a damaged step one level above the worst damaged one, or a plain
-// loss past level 9. True when the last present step went.
+// loss past level 9. True when the last present step went. A top index that
+// names no slot takes no loss.
 bool removeSteps(StepSlots slots, int steps, uint8_t autoRepair, uint8_t& recoverableLosses);
 
 // Steps taken out of play with their unit or strong point: present and

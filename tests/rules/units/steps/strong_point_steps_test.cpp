@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rules/map/geometry/object_indexes.h"
 #include "rules/units/unit_rules_fixture.h"
 
@@ -68,6 +70,17 @@ TEST_F(StrongPointStepsTest, LossesDamageOrDestroy) {
   EXPECT_TRUE(applyStrongPointStepLosses(kBunker, 1, false));
   EXPECT_EQ(bunker().stepStates, (StepBytes{2, 2, 0, 0}));
   EXPECT_EQ(bunker().destroyed, 1);
+}
+
+TEST_F(StrongPointStepsTest, ATopStepIndexThatNamesNoSlotLosesNothing) {
+  bunker().autoRepair = 3;
+  for (const uint8_t top : {uint8_t{4}, uint8_t{24}, uint8_t{255}}) {
+    SCOPED_TRACE(top);
+    bunker().topStepIndex = top;
+    const std::vector<StrongPointRecord> before = gameDatabase().strongPoints;
+    EXPECT_FALSE(applyStrongPointStepLosses(kBunker, 2, false));
+    EXPECT_TRUE(gameDatabase().strongPoints == before);
+  }
 }
 
 TEST_F(StrongPointStepsTest, DestroyAllDestroysWithoutLosses) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rules/units/unit_rules_fixture.h"
 
 using namespace vostrel;
@@ -115,6 +117,22 @@ TEST_F(UnitStepLossesTest, InTheEditorLossesOnlyChangeTheStates) {
   EXPECT_EQ(country().infLossAccumulator, 0);
   EXPECT_TRUE(gameDatabase().history.events.empty());
   EXPECT_EQ(record.withdrawn, 0);
+}
+
+// A top step index past the four slots comes only from a damaged save or
+// order; taking a loss there would write outside the unit's slots.
+TEST_F(UnitStepLossesTest, ATopStepIndexThatNamesNoSlotLosesNothing) {
+  for (const int top : {4, 7, 21, 24, 255}) {
+    SCOPED_TRACE(top);
+    UnitRecord& record = fourStepUnit({1, 1, 1, 1}, top, 2, 3);
+    record.replacementClass = 1;
+    const std::vector<UnitRecord> before = gameDatabase().units;
+    const CountryRecord countryBefore = country();
+    for (const int losses : {1, 4, 255}) EXPECT_FALSE(applyUnitStepLosses(kCombat, losses, false, false));
+    EXPECT_TRUE(gameDatabase().units == before) << "every unit as it was";
+    EXPECT_EQ(country().infLossAccumulator, countryBefore.infLossAccumulator);
+    EXPECT_TRUE(gameDatabase().history.events.empty());
+  }
 }
 
 TEST_F(UnitStepLossesTest, AnIndexOutsideTheListLosesNothing) {
