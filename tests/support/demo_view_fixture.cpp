@@ -15,6 +15,7 @@
 #include "rules/game_panel_services.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
+#include "support/kit_game_folder.h"
 #include "support/temp_folder.h"
 #include "ui/services/map_screen_services.h"
 #include "ui/interface/ui_colours.h"
@@ -36,7 +37,7 @@ constexpr std::array<int32_t, 12> kStartPictures{1, 11, 15, 17, 19, 23, 27, 29, 
 
 struct WrittenGameFolder {
   TempFolder folder;
-  std::string failure = kit::writeGameFolder(folder.path());
+  std::string failure = copyKitGameFolder(folder.path());
 };
 
 WrittenGameFolder& writtenGameFolder() {

@@ -9,7 +9,6 @@
 
 #include "data/game_database.h"
 #include "gfx/system/display_layout.h"
-#include "kit/game_folder.h"
 #include "platform/messages/message_queue.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/screen_services.h"
@@ -18,25 +17,12 @@
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_state.h"
 #include "support/archive_fixture.h"
+#include "support/kit_game_folder.h"
 #include "support/recording_map_view.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
 namespace vostrel::test {
-
-// The kit's game folder is drawn once per run and copied for each test,
-// which may change its copy.
-inline bool copyKitGameFolder(const std::filesystem::path& to) {
-  static TempFolder original;
-  static const std::string written = kit::writeGameFolder(original.path());
-  EXPECT_EQ(written, "");
-  std::error_code error;
-  std::filesystem::create_directories(to, error);
-  std::filesystem::copy(original.path(), to, std::filesystem::copy_options::recursive, error);
-  return written.empty() && !error;
-}
-
-// Sets an environment variable for the object's lifetime.
 
 // A kit-made game folder under a private root, the current folder while the
 // test runs, with "Marker_Two" so that no splash holds the test up and a lock
@@ -54,7 +40,7 @@ protected:
   }
 
   void SetUp() override {
-    ASSERT_TRUE(copyKitGameFolder(gameFolder()));
+    ASSERT_EQ(copyKitGameFolder(gameFolder()), "");
     root_.writeFile("build/game/Marker_Two", "");
     inFolder_.emplace(gameFolder());
   }
