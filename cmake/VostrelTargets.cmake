@@ -22,6 +22,12 @@ function(vostrel_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vostrel_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+  if(VOSTREL_SANITIZE)
+    # Every test runs in a process of its own, and a sanitizer build's test
+    # program spends half its start relocating itself when it is
+    # position-independent: fixed at link time it starts in half the time.
+    target_link_options(${name} PRIVATE -no-pie)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
