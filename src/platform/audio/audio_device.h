@@ -62,7 +62,9 @@ public:
   bool valid() const;
   // Takes whole sample frames of the source format.
   bool put(const void* bytes, std::size_t size);
-  // Ends the input, so that get hands out what the resampler still holds.
+  // Ends the input, so that get hands out what the resampler still holds and
+  // then exactly the input's length at the device's rate; puts are refused
+  // until clear.
   void flush();
   // Up to `frames` converted frames into `out`; how many it gave.
   int get(int16_t* out, int frames);
