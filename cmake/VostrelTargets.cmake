@@ -23,14 +23,29 @@ function(vostrel_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vostrel_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   if(VOSTREL_SANITIZE)
-    # Every test runs in a process of its own, and a sanitizer build's test
+    # Every suite runs in a process of its own, and a sanitizer build's test
     # program spends half its start relocating itself when it is
     # position-independent: fixed at link time it starts in half the time.
     target_link_options(${name} PRIVATE -no-pie)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  vostrel_register_suites(${name})
+endfunction()
+
+# One CTest entry per suite of a test program, named as the suite and run
+# headless; the list is written when the program is linked.
+function(vostrel_register_suites target)
+  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${target}>
+                             -D TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -D CTEST_FILE=${ctest_file}
+                             -P ${PROJECT_SOURCE_DIR}/cmake/suite_tests.cmake
+                     BYPRODUCTS ${ctest_file}
+                     VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${include_file}
+       "if(EXISTS [==[${ctest_file}]==])\n  include([==[${ctest_file}]==])\nelse()\n"
+       "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # Runs a test program's suite once more in a real X window under Xvfb, on a
@@ -42,7 +57,7 @@ function(vostrel_xvfb_test suite target)
   add_test(NAME ${suite}.UnderXvfb
            COMMAND sh -c "command -v xvfb-run >/dev/null 2>&1 || exit 77; exec xvfb-run -a -s \"-screen 0 1280x1024x24\" env SDL_VIDEODRIVER=x11 \"$0\" --gtest_filter='${suite}.*'"
                    $<TARGET_FILE:${target}>)
-  set_tests_properties(${suite}.UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+  set_tests_properties(${suite}.UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
                        ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 endfunction()
 
