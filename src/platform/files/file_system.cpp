@@ -23,6 +23,12 @@ bool statPath(std::string_view path, struct stat& info) {
   return !host.empty() && ::stat(host.c_str(), &info) == 0;
 }
 
+// The name itself, a symbolic link not followed.
+bool lstatPath(std::string_view path, struct stat& info) {
+  const std::string host = toHostPath(path);
+  return !host.empty() && ::lstat(host.c_str(), &info) == 0;
+}
+
 std::string parentFolder(const std::string& hostPath) {
   const size_t slash = hostPath.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -56,9 +62,18 @@ bool isFolder(std::string_view path) {
 }
 
 bool isRealFolder(std::string_view path) {
-  const std::string host = toHostPath(path);
   struct stat info {};
-  return !host.empty() && ::lstat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return lstatPath(path, info) && S_ISDIR(info.st_mode);
+}
+
+bool isSymbolicLink(std::string_view path) {
+  struct stat info {};
+  return lstatPath(path, info) && S_ISLNK(info.st_mode);
+}
+
+bool isOwnerOnlyFile(std::string_view path) {
+  struct stat info {};
+  return lstatPath(path, info) && S_ISREG(info.st_mode) && (info.st_mode & 077) == 0;
 }
 
 int64_t lastWriteSeconds(std::string_view path) {

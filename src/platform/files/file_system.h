@@ -21,6 +21,10 @@ bool isFile(std::string_view path);
 bool isFolder(std::string_view path);
 // A folder itself, not a link to one (folder walks never follow links).
 bool isRealFolder(std::string_view path);
+bool isSymbolicLink(std::string_view path);
+// A regular file itself, not a link to one, that no one but its owner may
+// read, write or run.
+bool isOwnerOnlyFile(std::string_view path);
 // When the file or folder was last written, in seconds since 1970; 0 when
 // there is none under the path.
 int64_t lastWriteSeconds(std::string_view path);

@@ -38,11 +38,12 @@ int createTemporaryBeside(const std::string& hostPath, std::string& temporaryPat
   return -1;
 }
 
-// A replaced file keeps its permissions; a symbolic link or a new name keeps
-// what the mask gave the temporary file.
-void keepPermissions(int descriptor, const std::string& hostPath) {
+// The permissions of the regular file the write replaces; none for a new
+// name or a symbolic link, which take what the mask allows.
+std::optional<mode_t> replacedFilePermissions(const std::string& hostPath) {
   struct stat old {};
-  if (::lstat(hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(descriptor, old.st_mode & 07777);
+  if (::lstat(hostPath.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return std::nullopt;
+  return old.st_mode & 07777;
 }
 
 bool fail(int code) {
@@ -51,7 +52,7 @@ bool fail(int code) {
 }
 
 // Who may read the written file: what the replaced file allowed, or its
-// owner alone (the temporary file is never open to others, not for a moment).
+// owner alone.
 enum class Access { asBefore, ownerOnly };
 
 // Writes the bytes into a new temporary file beside `hostPath`; its path, or
@@ -62,13 +63,18 @@ std::optional<std::string> writeTemporaryBeside(const std::string& hostPath, std
     setLastSystemError(ENOENT);
     return std::nullopt;
   }
+  // The temporary file is made with the permissions it ends with, so that it
+  // is never open to more readers than the file it replaces, not for a moment.
+  const std::optional<mode_t> kept = access == Access::asBefore ? replacedFilePermissions(hostPath) : std::nullopt;
+  const mode_t mode = access == Access::ownerOnly ? 0600 : kept.value_or(0666);
   std::string temporaryPath;
-  const int descriptor = createTemporaryBeside(hostPath, temporaryPath, access == Access::ownerOnly ? 0600 : 0666);
+  const int descriptor = createTemporaryBeside(hostPath, temporaryPath, mode & 0777);
   if (descriptor < 0) {
     setLastSystemError(errno);
     return std::nullopt;
   }
-  if (access == Access::asBefore) keepPermissions(descriptor, hostPath);
+  // The mask may have taken bits the old file had; the special bits are only set this way.
+  if (kept) ::fchmod(descriptor, *kept);
   File temporary(descriptor);
   const bool written = temporary.write(bytes.data(), bytes.size()) == bytes.size();
   temporary.close();
@@ -116,8 +122,9 @@ bool writeOwnerOnlyFile(std::string_view programPath, std::span<const uint8_t> b
   return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::rename);
 }
 
-std::optional<std::vector<uint8_t>> readWholeHostFile(const std::string& hostPath, size_t maxBytes) {
-  const int descriptor = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+std::optional<std::vector<uint8_t>> readWholeHostFile(const std::string& hostPath, size_t maxBytes, Links links) {
+  const int descriptor =
+      ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0));
   if (descriptor < 0) {
     setLastSystemError(errno);
     return std::nullopt;

@@ -31,10 +31,15 @@ bool writeOwnerOnlyFile(std::string_view programPath, std::span<const uint8_t> b
 bool createWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes);
 bool createWholeFile(std::string_view programPath, std::span<const uint8_t> bytes);
 
+// Whether a read goes through a symbolic link under the name.
+enum class Links { follow, refuse };
+
 // Reads the regular file at a host path, used as given, to its end, whatever
 // size the system reports for it (files under /proc report 0). None when it
 // cannot be opened or read, is no regular file, or holds more than `maxBytes`
-// (lastSystemError() is then EFBIG).
-std::optional<std::vector<uint8_t>> readWholeHostFile(const std::string& hostPath, size_t maxBytes);
+// (lastSystemError() is then EFBIG); with Links::refuse also when the name is
+// a symbolic link (ELOOP).
+std::optional<std::vector<uint8_t>> readWholeHostFile(const std::string& hostPath, size_t maxBytes,
+                                                      Links links = Links::follow);
 
 }  // namespace vostrel::platform

@@ -1,6 +1,7 @@
 #include "platform/files/file_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -69,6 +70,31 @@ TEST_F(FileSystemTest, ARealFolderIsNoLinkToOne) {
     bool realFolder;
   } cases[] = {{"folder", true}, {"FOLDER", true}, {"link-to-folder", false}, {"data.bin", false}, {"missing", false}};
   for (const auto& c : cases) EXPECT_EQ(isRealFolder(path(c.name)), c.realFolder) << c.name;
+}
+
+TEST_F(FileSystemTest, AnOwnerOnlyFileIsARegularFileOthersCannotReach) {
+  const struct {
+    const char* name;
+    unsigned mode;
+    bool ownerOnly;
+  } cases[] = {{"data.bin", 0600, true}, {"target.txt", 0644, false}, {"target.txt", 0640, false},
+               {"target.txt", 0604, false}, {"target.txt", 0400, true}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(::chmod((folder_.path() / c.name).c_str(), c.mode), 0);
+    EXPECT_EQ(isOwnerOnlyFile(path(c.name)), c.ownerOnly) << c.name << " " << std::oct << c.mode;
+  }
+  ASSERT_EQ(::chmod((folder_.path() / "data.bin").c_str(), 0600), 0);
+  EXPECT_FALSE(isOwnerOnlyFile(path("link-to-data"))) << "a link to a private file is no private file";
+  EXPECT_FALSE(isOwnerOnlyFile(path("folder")));
+  EXPECT_FALSE(isOwnerOnlyFile(path("missing")));
+}
+
+TEST_F(FileSystemTest, ASymbolicLinkIsSeenItselfWhateverItsCase) {
+  const struct {
+    const char* name;
+    bool link;
+  } cases[] = {{"link-to-data", true}, {"LINK-TO-DATA", true}, {"data.bin", false}, {"folder", false}, {"missing", false}};
+  for (const auto& c : cases) EXPECT_EQ(isSymbolicLink(path(c.name)), c.link) << c.name;
 }
 
 TEST_F(FileSystemTest, LastWriteSecondsOfFilesAndFolders) {
