@@ -47,8 +47,9 @@ void Mixer::mix(int16_t* out, int frames, const AudioDeviceFormat& format) {
 }
 
 Mixer& audioMixer() {
-  static Mixer mixer;
-  return mixer;
+  // Never destroyed: the device's callback may still run while statics go.
+  static Mixer* mixer = new Mixer;
+  return *mixer;
 }
 
 bool startAudioOutput() {

@@ -15,10 +15,11 @@ struct OpenDevice {
 };
 
 // Written by the main thread only while the callback is not running (before
-// the device starts, after SDL_CloseAudioDevice has waited for it).
+// the device starts, after SDL_CloseAudioDevice has waited for it). Never
+// destroyed: the callback may still run while statics go at exit.
 OpenDevice& openDevice() {
-  static OpenDevice device;
-  return device;
+  static OpenDevice* device = new OpenDevice;
+  return *device;
 }
 
 void SDLCALL fillDevice(void* userdata, Uint8* stream, int length) {
