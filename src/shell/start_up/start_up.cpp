@@ -36,6 +36,7 @@
 #include "shell/shell_screen_services.h"
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
+#include "shell/sound/shell_sound.h"
 #include "shell/start_up/start_up_email.h"
 #include "shell/start_up/start_up_failure.h"
 #include "shell/start_up/start_up_graphics.h"
@@ -210,6 +211,7 @@ int startUp() {
   installShellScreenServices();
   installShellScreenPrompts();
   installShellMusicChoice();
+  installGameSound();
   installShellSavedGames(true);
   installGameViews();
   installGameScreenOpeners();
