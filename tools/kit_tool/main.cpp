@@ -15,7 +15,8 @@ constexpr const char* kUsage =
     "usage: vostrel-kit COMMAND [ARGUMENTS]\n"
     "  demo-battle GAME_FOLDER  write the demo battle and its cut scenario into\n"
     "                           GAME_FOLDER/Scenarios (the folders are created;\n"
-    "                           GAME_FOLDER is a path of this system, used as given)\n"
+    "                           GAME_FOLDER is a path of this system, used as given;\n"
+    "                           one starting with a dash is written \"./-name\")\n"
     "  game-folder GAME_FOLDER  make the game folder the program starts in whole and\n"
     "                           current: picture archives, graphics and interface\n"
     "                           definitions, splash picture, the demo battle and, unless\n"
@@ -47,11 +48,17 @@ int makeGameFolderWhole(const std::string& gameFolder) {
   return 0;
 }
 
+// "--help" is an option, not a folder to write; a folder whose name starts
+// with a dash is given as "./-name".
+bool isOption(const std::string& argument) { return argument.starts_with('-'); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "demo-battle") return writeDemoBattle(argv[2]);
-  if (argc == 3 && std::string(argv[1]) == "game-folder") return makeGameFolderWhole(argv[2]);
+  if (argc == 3 && !isOption(argv[2])) {
+    if (std::string(argv[1]) == "demo-battle") return writeDemoBattle(argv[2]);
+    if (std::string(argv[1]) == "game-folder") return makeGameFolderWhole(argv[2]);
+  }
   std::cerr << kUsage;
   return kUsageError;
 }

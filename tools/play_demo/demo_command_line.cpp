@@ -29,7 +29,8 @@ std::optional<DemoCommandLine> parseDemoCommandLine(const std::vector<std::strin
       line.computerSide = *side;
       sideGiven = true;
     } else {
-      if (folderGiven || argument.empty()) return std::nullopt;
+      // Any other option, "--help" among them, is not a folder to write.
+      if (folderGiven || argument.empty() || argument.starts_with('-')) return std::nullopt;
       line.gameFolder = argument;
       folderGiven = true;
     }

@@ -42,6 +42,8 @@ TEST(DemoCommandLine, ArgumentsOutsideTheUsageAreRefused) {
       {"no side after the option", {"build/game", "--computer"}},
       {"the option without a folder", {"--computer", "axis"}},
       {"the option twice", {"--computer", "axis", "--computer", "allied", "build/game"}},
+      {"a request for help", {"--help"}},
+      {"an unknown option before the folder", {"-x", "build/game"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
