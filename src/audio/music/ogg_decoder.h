@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/audio/audio_device.h"
+
+namespace vostrel {
+
+// One open Ogg Vorbis file, decoded to 16-bit signed little-endian PCM.
+class OggDecoder {
+public:
+  // The file at `programPath`, or null when it does not open, is no Vorbis
+  // stream, or is not of 1 or 2 channels at a rate the mixer can take.
+  static std::unique_ptr<OggDecoder> open(const std::string& programPath);
+  ~OggDecoder();
+  OggDecoder(const OggDecoder&) = delete;
+  OggDecoder& operator=(const OggDecoder&) = delete;
+
+  const PcmFormat& format() const { return format_; }
+  // Decodes up to `size` bytes of whole frames into `out`; 0 once the stream
+  // has ended, also when it fails or a link of another format follows.
+  std::size_t read(uint8_t* out, std::size_t size);
+
+private:
+  struct File;
+  explicit OggDecoder(std::unique_ptr<File> file, const PcmFormat& format);
+
+  std::unique_ptr<File> file_;
+  PcmFormat format_;
+};
+
+}  // namespace vostrel

@@ -1,0 +1,206 @@
+#include "audio/music/music_player.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "audio/mixer.h"
+#include "audio/music/music_files.h"
+#include "support/temp_folder.h"
+
+namespace vostrel {
+namespace {
+
+using test::TonePart;
+
+// Device frames the tests mix at a time.
+constexpr int kBlockFrames = 4096;
+// At 44,100 Hz stereo, 16 bits: where play reaches the second notification
+// of the second pass over the 1,310,720-byte buffer (1,638,400 bytes).
+constexpr int kShortFileEndFrames = 409600;
+
+class MusicPlayerTest : public ::testing::Test {
+protected:
+  MusicPlayerTest() : format_(audioDeviceFormat()) {}
+
+  std::string tune(const std::string& name, const std::vector<TonePart>& parts, test::ToneFormat format = {}) {
+    return test::writeToneFile(folder_, name, parts, format);
+  }
+
+  void start(std::vector<std::string> files, bool repeat) {
+    player_.setPlayList(std::move(files), repeat);
+    player_.startMusicThread();
+    player_.waitUntilWorkerSettled();
+  }
+
+  // Mixes `frames` device frames, a block at a time, letting the worker do
+  // what each block's notification asked; the root mean square of the left
+  // channel of the last `measured` frames.
+  double mix(int frames, int measured = kBlockFrames) {
+    std::vector<int16_t> out;
+    for (int done = 0; done < frames; done += kBlockFrames) {
+      const int block = std::min(kBlockFrames, frames - done);
+      out.assign(static_cast<std::size_t>(block * format_.channels), 0);
+      mixer_.mix(out.data(), block, format_);
+      player_.waitUntilWorkerSettled();
+    }
+    const int block = static_cast<int>(out.size()) / format_.channels;
+    const int counted = std::min(measured, block);
+    double sum = 0;
+    for (int frame = block - counted; frame < block; ++frame) {
+      const double sample = out[static_cast<std::size_t>(frame * format_.channels)];
+      sum += sample * sample;
+    }
+    return counted > 0 ? std::sqrt(sum / counted) : 0.0;
+  }
+
+  // The root mean square of a sine of `amplitude`, within a fifth.
+  static void expectTone(double rms, int amplitude) {
+    const double expected = amplitude / std::sqrt(2.0);
+    EXPECT_NEAR(rms, expected, expected / 5) << "amplitude " << amplitude;
+  }
+
+  test::TempFolder folder_;
+  Mixer mixer_;
+  AudioDeviceFormat format_;
+  MusicPlayer player_{mixer_, true};
+};
+
+TEST_F(MusicPlayerTest, AFileShorterThanAHalfEndsAtTheNotificationAfterItsZeros) {
+  start({tune("short.ogg", {{0.5, 8000}})}, false);
+  ASSERT_TRUE(player_.playing());
+  expectTone(mix(kBlockFrames), 8000);
+
+  mix(kShortFileEndFrames - 3 * kBlockFrames);
+  EXPECT_EQ(mix(kBlockFrames), 0.0) << "the zeros after the file";
+  EXPECT_TRUE(player_.playing()) << "the file plays up to the notification";
+  mix(kBlockFrames);
+  EXPECT_FALSE(player_.playing());
+  EXPECT_EQ(mix(kBlockFrames), 0.0) << "the stream left the mixer";
+}
+
+TEST_F(MusicPlayerTest, OneFileWithRepeatPlaysAgainFromAFreshBuffer) {
+  start({tune("short.ogg", {{0.5, 8000}})}, true);
+  for (int pass = 0; pass < 2; ++pass) {
+    expectTone(mix(kBlockFrames), 8000);
+    mix(kShortFileEndFrames - kBlockFrames);
+    EXPECT_TRUE(player_.playing()) << "pass " << pass;
+  }
+  expectTone(mix(kBlockFrames), 8000);
+}
+
+TEST_F(MusicPlayerTest, ALongFileIsRefilledHalfByHalfWhilePlaying) {
+  // 16 s is more than two and a half buffers: refills bring the later parts in.
+  start({tune("long.ogg", {{9.0, 3000}, {7.0, 12000}})}, false);
+  expectTone(mix(44100 * 8), 3000);
+  expectTone(mix(44100 * 6), 12000);
+  EXPECT_TRUE(player_.playing());
+}
+
+TEST_F(MusicPlayerTest, NextTrackStartsTheSecondAtOnceAndPutsTheFirstLast) {
+  const test::ToneFormat mono{1, 22050};
+  const std::string first = tune("first.ogg", {{2.0, 3000}}, mono);
+  const std::string second = tune("second.ogg", {{2.0, 9000}}, mono);
+  const std::string third = tune("third.ogg", {{2.0, 20000}}, mono);
+  start({first, second, third}, true);
+  expectTone(mix(kBlockFrames), 3000);
+
+  player_.playNextMusicTrack();
+  player_.waitUntilWorkerSettled();
+  expectTone(mix(kBlockFrames), 9000);
+  EXPECT_EQ(player_.playList(), (std::vector<std::string>{second, third, first}));
+}
+
+TEST_F(MusicPlayerTest, NextTrackWithOneFileChangesNothing) {
+  start({tune("one.ogg", {{0.1, 16000}, {1.0, 0}})}, true);
+  mix(2 * kBlockFrames);
+  player_.playNextMusicTrack();
+  EXPECT_EQ(mix(kBlockFrames), 0.0) << "it plays on past the tone, not from the start";
+}
+
+TEST_F(MusicPlayerTest, ResumeGoesOnFromWherePausePutItSilent) {
+  start({tune("steps.ogg", {{0.1, 4000}, {0.5, 16000}}, {1, 22050})}, false);
+  expectTone(mix(2048, 2048), 4000);
+  player_.pauseMusic();
+  EXPECT_TRUE(player_.paused());
+  EXPECT_EQ(mix(kBlockFrames), 0.0);
+
+  player_.resumeMusic();
+  EXPECT_FALSE(player_.paused());
+  // 0.1 s is 4,410 device frames: the last 1,024 of the next 4,096 are in the loud part.
+  expectTone(mix(kBlockFrames, 1024), 16000);
+}
+
+TEST_F(MusicPlayerTest, VolumeIsClampedAndHeardAsItsAttenuation) {
+  start({tune("steady.ogg", {{3.0, 16000}})}, false);
+  player_.setMusicVolume(150);
+  EXPECT_EQ(player_.volume(), 100);
+  expectTone(mix(kBlockFrames), 16000);
+
+  player_.setMusicVolume(50);
+  // -1505 hundredths of a decibel.
+  expectTone(mix(kBlockFrames), static_cast<int>(16000 * std::pow(10.0, -1505 / 2000.0)));
+
+  player_.setMusicVolume(-5);
+  EXPECT_EQ(player_.volume(), 0);
+  EXPECT_EQ(mix(kBlockFrames), 0.0);
+}
+
+TEST_F(MusicPlayerTest, AStopWhilePausedEndsTheWorker) {
+  start({tune("steady.ogg", {{3.0, 16000}})}, true);
+  player_.pauseMusic();
+  player_.stopMusicThread();
+  EXPECT_FALSE(player_.playing());
+  EXPECT_FALSE(player_.paused());
+  player_.resumeMusic();
+  EXPECT_EQ(mix(kBlockFrames), 0.0);
+}
+
+TEST_F(MusicPlayerTest, FilesThatDoNotPlayAreSkipped) {
+  const std::string missing = (folder_.path() / "missing.ogg").string();
+  const std::string text = folder_.writeFile("text.ogg", "not an Ogg Vorbis stream").string();
+  const std::string fourChannels = tune("four.ogg", {{0.5, 16000}}, {4, 44100});
+  start({missing, text, fourChannels, tune("good.ogg", {{1.0, 5000}})}, false);
+  EXPECT_TRUE(player_.playing());
+  expectTone(mix(kBlockFrames), 5000);
+}
+
+TEST_F(MusicPlayerTest, APassThatOpensNothingEndsTheWorkerEvenWithRepeat) {
+  const std::string missing = (folder_.path() / "missing.ogg").string();
+  const std::string text = folder_.writeFile("text.ogg", "OggS but nothing more").string();
+  start({missing, text}, true);  // returns once the worker has ended
+  EXPECT_FALSE(player_.playing());
+
+  // A later start finds the ended worker and starts a new one.
+  start({tune("good.ogg", {{1.0, 5000}})}, false);
+  expectTone(mix(kBlockFrames), 5000);
+}
+
+TEST_F(MusicPlayerTest, ATruncatedFilePlaysWhatItHoldsAndEnds) {
+  const std::string whole = tune("whole.ogg", {{4.0, 9000}});
+  const std::string bytes = test::readWholeFile(whole);
+  // Cut inside the sound, past the headers.
+  const std::string cut = folder_.writeFile("cut.ogg", bytes.substr(0, bytes.size() * 3 / 4)).string();
+  start({cut}, false);
+  expectTone(mix(kBlockFrames), 9000);
+  mix(kShortFileEndFrames);
+  EXPECT_FALSE(player_.playing());
+}
+
+TEST(MusicPlayerWithoutDevice, DoesNothing) {
+  test::TempFolder folder;
+  Mixer mixer;
+  MusicPlayer player(mixer, false);
+  player.setPlayList({test::writeToneFile(folder, "a.ogg", {{0.5, 8000}})}, true);
+  player.startMusicThread();
+  player.waitUntilWorkerSettled();
+  EXPECT_FALSE(player.playing());
+  player.setMusicVolume(40);
+  player.stopMusicThread();
+}
+
+}  // namespace
+}  // namespace vostrel
