@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "audio/attenuation.h"
-#include "audio/mixer.h"
+#include "audio/audio_output.h"
 #include "audio/music/music_stream.h"
 #include "audio/music/ogg_decoder.h"
 
@@ -20,7 +20,7 @@ constexpr std::size_t kDecodeChunkBytes = 4096;
 
 }  // namespace
 
-MusicPlayer::MusicPlayer(Mixer& mixer, bool deviceReady) : mixer_(mixer), ready_(deviceReady) {}
+MusicPlayer::MusicPlayer(AudioOutput& output) : output_(output), ready_(output.open()) {}
 
 MusicPlayer::~MusicPlayer() { stopMusicThread(); }
 
@@ -111,7 +111,7 @@ bool MusicPlayer::openFile(const std::string& path) {
   if (stream_) closeFile();
   std::unique_ptr<OggDecoder> decoder = OggDecoder::open(path);
   if (!decoder) return false;
-  auto stream = std::make_unique<MusicStream>(mixer_, decoder->format(), fillEvent_);
+  auto stream = std::make_unique<MusicStream>(output_.mixer(), output_.format(), decoder->format(), fillEvent_);
   if (!stream->valid()) return false;
   decoder_ = std::move(decoder);
   {
@@ -183,7 +183,7 @@ MusicPlayer::Fill MusicPlayer::fill(std::size_t offset, std::size_t size) {
 }
 
 std::unique_ptr<MusicPlayer> constructMusicPlayer() {
-  return std::make_unique<MusicPlayer>(audioMixer(), startAudioOutput());
+  return std::make_unique<MusicPlayer>(audioOutput());
 }
 
 }  // namespace vostrel

@@ -12,7 +12,7 @@
 
 namespace vostrel {
 
-class Mixer;
+class AudioOutput;
 class MusicStream;
 class OggDecoder;
 
@@ -22,8 +22,8 @@ class OggDecoder;
 // starts, stops, pauses, resumes and sets the volume.
 class MusicPlayer {
 public:
-  // Ready only when `deviceReady`; a player that is not does nothing at all.
-  MusicPlayer(Mixer& mixer, bool deviceReady);
+  // Opens `output`; without it the player is not ready and does nothing at all.
+  explicit MusicPlayer(AudioOutput& output);
   // Stops the worker.
   ~MusicPlayer();
   MusicPlayer(const MusicPlayer&) = delete;
@@ -64,7 +64,7 @@ private:
   Fill fill(std::size_t offset, std::size_t size);
   void applyVolume();
 
-  Mixer& mixer_;
+  AudioOutput& output_;
   const bool ready_;
   std::vector<std::string> playList_;
   std::atomic<bool> repeat_{false};
@@ -86,7 +86,7 @@ private:
   bool finished_ = false;
 };
 
-// The program's player on the one mixer, opening the sound device.
+// The program's player on the installed audio output.
 std::unique_ptr<MusicPlayer> constructMusicPlayer();
 
 }  // namespace vostrel

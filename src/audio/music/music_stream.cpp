@@ -28,13 +28,14 @@ bool isNotifyPosition(std::size_t cursor) {
 
 }  // namespace
 
-MusicStream::MusicStream(Mixer& mixer, const PcmFormat& format, FillEvent& fillEvent)
+MusicStream::MusicStream(Mixer& mixer, const AudioDeviceFormat& deviceFormat, const PcmFormat& format,
+                         FillEvent& fillEvent)
     : mixer_(mixer),
       fillEvent_(fillEvent),
       format_(format),
       frameBytes_(static_cast<std::size_t>(format.channels) * 2),
       buffer_(kMusicBufferBytes, 0),
-      deviceFormat_(audioDeviceFormat()),
+      deviceFormat_(deviceFormat),
       converter_(format, deviceFormat_),
       converted_(static_cast<std::size_t>(kConvertedFrames) * static_cast<std::size_t>(std::max(deviceFormat_.channels, 1))) {
   mixer_.add(this);

@@ -23,7 +23,7 @@ inline constexpr std::array<std::size_t, 2> kMusicNotifyPositions{327680, 983040
 // of the mixer's sources. Every call but mixInto takes the mixer's lock.
 class MusicStream : public MixerSource {
 public:
-  MusicStream(Mixer& mixer, const PcmFormat& format, FillEvent& fillEvent);
+  MusicStream(Mixer& mixer, const AudioDeviceFormat& deviceFormat, const PcmFormat& format, FillEvent& fillEvent);
   ~MusicStream() override;
   MusicStream(const MusicStream&) = delete;
   MusicStream& operator=(const MusicStream&) = delete;

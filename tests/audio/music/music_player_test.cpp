@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "audio/mixer.h"
 #include "audio/music/music_files.h"
+#include "support/manual_audio_output.h"
 #include "support/temp_folder.h"
 
 namespace vostrel {
@@ -18,14 +18,13 @@ using test::TonePart;
 
 // Device frames the tests mix at a time.
 constexpr int kBlockFrames = 4096;
+constexpr int kChannels = 2;
 // At 44,100 Hz stereo, 16 bits: where play reaches the second notification
 // of the second pass over the 1,310,720-byte buffer (1,638,400 bytes).
 constexpr int kShortFileEndFrames = 409600;
 
 class MusicPlayerTest : public ::testing::Test {
 protected:
-  MusicPlayerTest() : format_(audioDeviceFormat()) {}
-
   std::string tune(const std::string& name, const std::vector<TonePart>& parts, test::ToneFormat format = {}) {
     return test::writeToneFile(folder_, name, parts, format);
   }
@@ -42,16 +41,14 @@ protected:
   double mix(int frames, int measured = kBlockFrames) {
     std::vector<int16_t> out;
     for (int done = 0; done < frames; done += kBlockFrames) {
-      const int block = std::min(kBlockFrames, frames - done);
-      out.assign(static_cast<std::size_t>(block * format_.channels), 0);
-      mixer_.mix(out.data(), block, format_);
+      out = output_.play(std::min(kBlockFrames, frames - done));
       player_.waitUntilWorkerSettled();
     }
-    const int block = static_cast<int>(out.size()) / format_.channels;
+    const int block = static_cast<int>(out.size()) / kChannels;
     const int counted = std::min(measured, block);
     double sum = 0;
     for (int frame = block - counted; frame < block; ++frame) {
-      const double sample = out[static_cast<std::size_t>(frame * format_.channels)];
+      const double sample = out[static_cast<std::size_t>(frame * kChannels)];
       sum += sample * sample;
     }
     return counted > 0 ? std::sqrt(sum / counted) : 0.0;
@@ -64,9 +61,8 @@ protected:
   }
 
   test::TempFolder folder_;
-  Mixer mixer_;
-  AudioDeviceFormat format_;
-  MusicPlayer player_{mixer_, true};
+  ManualAudioOutput output_{AudioDeviceFormat{44100, kChannels}};
+  MusicPlayer player_{output_};
 };
 
 TEST_F(MusicPlayerTest, AFileShorterThanAHalfEndsAtTheNotificationAfterItsZeros) {
@@ -192,8 +188,8 @@ TEST_F(MusicPlayerTest, ATruncatedFilePlaysWhatItHoldsAndEnds) {
 
 TEST(MusicPlayerWithoutDevice, DoesNothing) {
   test::TempFolder folder;
-  Mixer mixer;
-  MusicPlayer player(mixer, false);
+  ManualAudioOutput output(AudioDeviceFormat{44100, 2}, false);
+  MusicPlayer player(output);
   player.setPlayList({test::writeToneFile(folder, "a.ogg", {{0.5, 8000}})}, true);
   player.startMusicThread();
   player.waitUntilWorkerSettled();
