@@ -131,6 +131,7 @@ TEST_F(GameFolderHealTest, LostOrCutFilesComeBack) {
       {"a deleted archive and a cut one", {{"Views.qvr", remove}, {"GamePicts.qvr", cut}}},
       {"a link of the same size in place of an archive", {{"Picts.qvr", linkToDecoy}}},
       {"a deleted file of the cut scenario", {{"Scenarios/Brenndorf/Bridgehead/terrain.tev", remove}}},
+      {"a deleted effect sound", {{"Sound/tbattle5.wav", remove}}},
   };
   for (const auto& damaged : cases) {
     SCOPED_TRACE(damaged.what);

@@ -18,6 +18,7 @@
 #include "kit/game_folder_stamp.h"
 #include "kit/options_file_seed.h"
 #include "kit/picture_files.h"
+#include "kit/sounds/effect_sounds.h"
 #include "platform/system_error.h"
 #include "platform/files/whole_file.h"
 #include "shell/options/options_file.h"
@@ -90,6 +91,30 @@ private:
   const std::set<std::string>* only_;
   std::vector<std::string>& written_;
 };
+
+// Files made apart from the pictures and the battle, each set written whole
+// again when one of its files is missing.
+struct FileSet {
+  bool (*holds)(std::string_view path);
+  std::string (*write)(const fs::path& folder, std::vector<std::string>& written);
+};
+
+constexpr FileSet kFileSets[] = {
+    {isEffectSoundFile, writeEffectSounds},
+};
+
+bool isInFileSet(std::string_view path) {
+  return std::any_of(std::begin(kFileSets), std::end(kFileSets), [path](const FileSet& set) { return set.holds(path); });
+}
+
+std::string writeFileSets(const fs::path& folder, const std::set<std::string>* missing, std::vector<std::string>& written) {
+  for (const FileSet& set : kFileSets) {
+    const bool wanted = missing == nullptr || std::any_of(missing->begin(), missing->end(), set.holds);
+    if (!wanted) continue;
+    if (std::string failure = set.write(folder, written); !failure.empty()) return failure;
+  }
+  return {};
+}
 
 // Every regular file below the folder, by its path relative to it, with the
 // time it was last written.
@@ -166,6 +191,7 @@ std::string writeWholeFolder(const fs::path& folder, std::vector<std::string>& w
   if (error) return "cannot create " + folder.string() + ": " + error.message();
   if (std::string failure = PictureWriter(folder, nullptr, written).write(); !failure.empty()) return failure;
   if (std::string failure = writeBattle(folder, written); !failure.empty()) return failure;
+  if (std::string failure = writeFileSets(folder, nullptr, written); !failure.empty()) return failure;
   if (std::string failure = giveOptionsFile(folder); !failure.empty()) return failure;
   return stampFolder(folder, std::set<std::string>(written.begin(), written.end()));
 }
@@ -192,14 +218,17 @@ std::string writeMissing(const fs::path& folder, const KitStamp& stamp, const st
   if (!pictures.empty()) {
     if (std::string failure = PictureWriter(folder, &pictures, written).write(); !failure.empty()) return failure;
   }
-  const bool battleMissing = pictures.size() < missing.size();
+  if (std::string failure = writeFileSets(folder, &missing, written); !failure.empty()) return failure;
+  const bool battleMissing = std::any_of(missing.begin(), missing.end(), [](const std::string& file) {
+    return !isPictureFile(file) && !isInFileSet(file);
+  });
   if (battleMissing) {
     if (std::string failure = writeBattle(folder, written); !failure.empty()) return failure;
   }
   // A battle written again names its files anew.
   std::set<std::string> kitFiles(written.begin(), written.end());
   for (const KitStampFile& file : stamp.files) {
-    if (!battleMissing || isPictureFile(file.path)) kitFiles.insert(file.path);
+    if (!battleMissing || isPictureFile(file.path) || isInFileSet(file.path)) kitFiles.insert(file.path);
   }
   if (std::string failure = giveOptionsFile(folder); !failure.empty()) return failure;
   return stampFolder(folder, kitFiles);
