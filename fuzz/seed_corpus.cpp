@@ -35,6 +35,7 @@
 #include "gfx/archives/archive_set.h"
 #include "gfx/archives/picture_archive_format.h"
 #include "kit/picture_files.h"
+#include "kit/sounds/effect_sounds.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/interface_definition.h"
 #include "kit/scenario_builder.h"
@@ -485,6 +486,12 @@ void addOptionsSeeds(Corpus& corpus) {
                            "Tournament Round = 2\nTheEndOfFile\nSound is = On\n"));
 }
 
+// Effects of the kit's Sound folder: a one-shot and a movement loop.
+void addWaveSeeds(Corpus& corpus) {
+  corpus.add("wav_file", "shot", kit::encodeEffectSound(15));
+  corpus.add("wav_file", "loop", kit::encodeEffectSound(18));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -508,5 +515,6 @@ int main(int argc, char** argv) {
   addInterfaceSeeds(corpus);
   addLogonSeeds(corpus);
   addOptionsSeeds(corpus);
+  addWaveSeeds(corpus);
   return corpus.failed() ? 1 : 0;
 }
