@@ -16,6 +16,7 @@
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder_pictures.h"
 #include "kit/game_folder_stamp.h"
+#include "kit/music/music_tunes.h"
 #include "kit/options_file_seed.h"
 #include "kit/picture_files.h"
 #include "kit/sounds/effect_sounds.h"
@@ -101,6 +102,7 @@ struct FileSet {
 
 constexpr FileSet kFileSets[] = {
     {isEffectSoundFile, writeEffectSounds},
+    {isMusicFile, writeMusicTunes},
 };
 
 bool isInFileSet(std::string_view path) {
