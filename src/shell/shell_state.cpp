@@ -1,5 +1,6 @@
 #include "shell/shell_state.h"
 
+#include "audio/music/music_player.h"
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/graphics_system.h"
 #include "ui/interface/interface_manager.h"

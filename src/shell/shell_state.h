@@ -11,6 +11,7 @@ namespace vostrel {
 
 class GraphicsSystem;
 class InterfaceManager;
+class MusicPlayer;
 class PictureArchiveSet;
 
 // The shell's process-wide records. Each exists once and lives until the
@@ -29,6 +30,7 @@ struct MainObjects {
   int32_t frameRate = 0;
   std::unique_ptr<PictureArchiveSet> archiveSet;
   std::unique_ptr<GraphicsSystem> graphics;
+  std::unique_ptr<MusicPlayer> musicPlayer;  // made after the graphics system
 };
 
 struct AppState {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "audio/effects/game_sound_effects.h"
 #include "shell/shell_seams.h"
 
@@ -13,6 +16,13 @@ public:
   bool isSoundOn() const override { return effects_.isSoundOn(); }
   void serviceSoundEffects() override { effects_.serviceSoundEffects(); }
   void initSoundEffects() override { effects_.initSoundEffects(); }
+  // The music calls go to the start-up's music player; before it exists they do nothing.
+  void setMusicPlayList(const std::vector<std::string>& files, bool repeat) override;
+  void startMusicThread() override;
+  void stopMusicThread() override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void playNextMusicTrack() override;
 
 private:
   GameSoundEffects& effects_;

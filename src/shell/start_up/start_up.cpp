@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "audio/music/music_player.h"
 #include "data/game_database.h"
 #include "data/working_folder.h"
 #include "game/game_views.h"
@@ -115,6 +116,7 @@ std::optional<StartUpFailure> startPictures(bool startOnEmail) {
   PictureArchiveSet& archives = *mainObjects().archiveSet;
   if (auto failure = openStartArchives(archives, pictureCounters)) return failure;
   if (auto failure = startGraphicsSystem(archives, startOnEmail)) return failure;
+  mainObjects().musicPlayer = constructMusicPlayer();
   GraphicsSystem& graphics = *mainObjects().graphics;
   loadStartPictures(graphics, archives, pictureCounters);
   createWorkPictures(graphics);
@@ -228,6 +230,7 @@ int shutDown() {
   setInterfaceManager(nullptr);
   appState().interfaceManager.reset();
   // The offline session has no queue to drain and no connection to close.
+  mainObjects().musicPlayer.reset();
   mainObjects().graphics.reset();
   mainObjects().archiveSet.reset();
   return 0;
