@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/effects/sound_manager.h"
 #include "data/game_database.h"
 #include "demo_play_steps.h"
 #include "demo_play_support.h"
@@ -91,6 +92,7 @@ struct Play {
   Hex attackerHex;
   Hex battleHex;
   BattleRecord resolved;
+  bool battleEffectPlayed = false;
   // The battle panel once resolved: pixels of the first die's cell shown, of
   // how many; pixels of the losses strip and of the result text.
   int dieShown = -1;
@@ -230,11 +232,24 @@ bool awaitCommitted(Play&) {
   return moveOn(Step::awaitResolved, "attacker committed");
 }
 
+// A battle effect was read into the sound manager's cache as it started:
+// the entry stays, however soon the sound has ended.
+bool battleEffectCached() {
+  WaveCache* cache = getSoundManager().waveCache();
+  for (int index = 0; cache != nullptr && index < kWaveCacheEntries; ++index) {
+    const WaveSample* wave = cache->cachedWave(index);
+    const bool battle = wave != nullptr && wave->fileName.find("\\Sound\\tbattle") != std::string::npos;
+    if (battle && wave->size > 0) return true;
+  }
+  return false;
+}
+
 bool awaitResolved(Play& p) {
   if (bitsOf(currentBattleRecord(0).stateFlags, kResolved) == 0) {
     return stillWaiting() || fault("the conduct button did not resolve the battle");
   }
   p.resolved = currentBattleRecord(0);
+  p.battleEffectPlayed = battleEffectCached();
   return moveOn(Step::awaitPanel, "battle resolved");
 }
 
@@ -487,6 +502,7 @@ TEST_F(BattlePlayTest, AnAttackSetUpCommittedAndConductedByThePointerShowsItsDic
     EXPECT_EQ(p.dieShown, p.dieSize);
   }
   EXPECT_GT(p.resultPixels, 0);
+  EXPECT_TRUE(p.battleEffectPlayed);
   if (lostSteps(p.resolved) != 0) {
     EXPECT_GT(p.lossPixels, 0);
   }
