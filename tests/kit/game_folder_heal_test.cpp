@@ -132,6 +132,7 @@ TEST_F(GameFolderHealTest, LostOrCutFilesComeBack) {
       {"a link of the same size in place of an archive", {{"Picts.qvr", linkToDecoy}}},
       {"a deleted file of the cut scenario", {{"Scenarios/Brenndorf/Bridgehead/terrain.tev", remove}}},
       {"a deleted effect sound", {{"Sound/tbattle5.wav", remove}}},
+      {"a cut intro video", {{"QLMkp2.dat", cut}}},
   };
   for (const auto& damaged : cases) {
     SCOPED_TRACE(damaged.what);

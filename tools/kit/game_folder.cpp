@@ -20,6 +20,7 @@
 #include "kit/options_file_seed.h"
 #include "kit/picture_files.h"
 #include "kit/sounds/effect_sounds.h"
+#include "kit/video/intro_videos.h"
 #include "platform/system_error.h"
 #include "platform/files/whole_file.h"
 #include "shell/options/options_file.h"
@@ -103,6 +104,7 @@ struct FileSet {
 constexpr FileSet kFileSets[] = {
     {isEffectSoundFile, writeEffectSounds},
     {isMusicFile, writeMusicTunes},
+    {isIntroVideoFile, writeIntroVideos},
 };
 
 bool isInFileSet(std::string_view path) {
