@@ -36,6 +36,7 @@
 #include "gfx/archives/picture_archive_format.h"
 #include "kit/picture_files.h"
 #include "kit/sounds/effect_sounds.h"
+#include "kit/video/program_stream_writer.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/interface_definition.h"
 #include "kit/scenario_builder.h"
@@ -494,6 +495,12 @@ void addWaveSeeds(Corpus& corpus) {
 
 }  // namespace
 
+// One second of the kit's video, and one of its sound alone.
+void addVideoSeeds(Corpus& corpus) {
+  corpus.add("video_file", "kit", kit::encodeProgramStream({.seconds = 1}));
+  corpus.add("video_file", "sound-only", kit::encodeProgramStream({.seconds = 1, .picture = false}));
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
@@ -516,5 +523,6 @@ int main(int argc, char** argv) {
   addLogonSeeds(corpus);
   addOptionsSeeds(corpus);
   addWaveSeeds(corpus);
+  addVideoSeeds(corpus);
   return corpus.failed() ? 1 : 0;
 }
