@@ -55,6 +55,18 @@ std::vector<Include> includesOf(const std::string& text) {
 
 bool isSdlHeader(const std::string& target) { return target.starts_with("SDL"); }
 
+bool isVideoLibraryHeader(const std::string& target) {
+  return target.starts_with("libavformat/") || target.starts_with("libavcodec/") || target.starts_with("libavutil/") ||
+         target.starts_with("libswscale/") || target.starts_with("libswresample/");
+}
+
+// The video libraries serve the video player and the kit's video writer alone.
+bool mayUseVideoLibraries(const std::string& path) {
+  if (path.starts_with("src/")) return path.starts_with("src/audio/video/");
+  if (path.starts_with("tools/")) return path.starts_with("tools/kit/");
+  return true;
+}
+
 std::string where(const SourceFile& file, const Include& include) {
   return file.path + ":" + std::to_string(include.line) + ": ";
 }
@@ -77,6 +89,9 @@ std::vector<std::string> findIncludeViolations(const std::vector<SourceFile>& fi
     for (const Include& include : includesOf(file.text)) {
       if (isSdlHeader(include.target) && library != "platform") {
         violations.push_back(where(file, include) + "includes " + include.target + " outside the platform layer");
+      }
+      if (isVideoLibraryHeader(include.target) && !mayUseVideoLibraries(file.path)) {
+        violations.push_back(where(file, include) + "includes " + include.target + " outside the video player");
       }
       if (!layer || !include.quoted) continue;
       const size_t slash = include.target.find('/');

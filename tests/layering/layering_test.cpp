@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SdlInGfx", {"src/gfx/x.cpp", "#include <SDL2/SDL.h>\n"}, true},
         Case{"SdlInATool", {"tools/kit/x.cpp", "#include \"SDL.h\"\n"}, true},
         Case{"SdlInThePlatform", {"src/platform/x.cpp", "#include <SDL2/SDL.h>\n"}, false},
-        Case{"ToolsIncludeAnything", {"tools/kit/x.cpp", "#include \"editor/scenario_save.h\"\n"}, false}),
+        Case{"ToolsIncludeAnything", {"tools/kit/x.cpp", "#include \"editor/scenario_save.h\"\n"}, false},
+        Case{"VideoLibraryInTheMixer", {"src/audio/mixer.cpp", "#include <libavcodec/avcodec.h>\n"}, true},
+        Case{"VideoLibraryInAnotherTool", {"tools/autoplay/x.cpp", "#include <libswscale/swscale.h>\n"}, true},
+        Case{"VideoLibraryInTheVideoPlayer", {"src/audio/video/x.h", "#include <libavformat/avformat.h>\n"}, false},
+        Case{"VideoLibraryInTheKit", {"tools/kit/video/x.cpp", "#include <libavutil/avutil.h>\n"}, false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
