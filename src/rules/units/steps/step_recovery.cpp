@@ -25,7 +25,8 @@ void advanceStepRecovery(StepBytes& states, uint8_t& topStepIndex, bool settleLo
     if (!mayRecover) continue;
     if (state <= kLastReturningState) {
       state = kStepPresent;
-      ++topStepIndex;
+      // A saved top step may already be the last slot; never past it.
+      if (topStepIndex + 1u < states.size()) ++topStepIndex;
     } else {
       --state;
     }

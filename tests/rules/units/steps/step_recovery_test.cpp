@@ -27,6 +27,15 @@ TEST_P(StepRecoveryPassTest, MovesOneStepOneStage) {
   EXPECT_EQ(top, c.topGrowth);
 }
 
+TEST(StepRecoveryTopTest, AReturningStepNeverTakesTheTopStepPastTheLastSlot) {
+  // As a hostile save can have it: the top step already in the last slot.
+  StepBytes states{1, 1, 1, 4};
+  uint8_t top = 3;
+  advanceStepRecovery(states, top, true, true);
+  EXPECT_EQ(states, (StepBytes{1, 1, 1, 1}));
+  EXPECT_EQ(top, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     States, StepRecoveryPassTest,
     ::testing::Values(RecoveryCase{2, true, true, 3, 0},     // lost this turn: now awaits a refit
