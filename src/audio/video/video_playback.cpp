@@ -41,6 +41,8 @@ int32_t VideoPlayback::run() {
   if (!packet_) return kVideoFailed;
   VideoInputWatch input;
   VideoClock& clock = videoClock();
+  // The first pictures are decoded before the clock starts, so the first is not late.
+  while (wantsMore()) readNext();
   const uint32_t start = clock.now();
   for (;;) {
     if (input.stopKeyPressed()) return kVideoStoppedByKey;
