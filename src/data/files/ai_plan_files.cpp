@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/serializers/data_file_header.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
+#include "platform/files/own_folder.h"
 #include "platform/files/whole_file.h"
 
 namespace vostrel {
@@ -192,15 +194,15 @@ std::string copyTimeStamp(std::time_t now) {
 
 // The program's own copies of the plan files, beside the files it writes.
 void copyIntoSaveFolder(std::string_view scenarioFolder, std::string_view name, std::time_t now) {
-  const std::string saveFolder = platform::joinProgramPath(folders().programFolder, kAiCopyFolder);
-  platform::createFolder(saveFolder);
+  const std::optional<std::string> saveFolder = platform::createOwnFolder(folders().programFolder, kAiCopyFolder);
+  if (!saveFolder) return;
 
   const std::string stamp = copyTimeStamp(now);
   for (const AiSideFile& side : kAiSideFiles) {
     const std::string baseName = aiFileBaseName(name, side.suffix);
     const std::string copyName = baseName + "_" + stamp;
     platform::copyFile(dataFilePathInFolder(scenarioFolder, baseName, kAiFileExtension),
-                       dataFilePathInFolder(saveFolder, copyName, kAiFileExtension));
+                       dataFilePathInFolder(*saveFolder, copyName, kAiFileExtension));
   }
 }
 

@@ -22,7 +22,7 @@ void takeLessonReplayPair(const std::string& lessonName) {
     deleteReplayTempFiles();
     return;
   }
-  platform::createFolder(replayFolderPath());
+  createReplayFolder();
   platform::copyFile(script, replayFilePath(kReplayScriptFile));
   platform::copyFile(save, replayFilePath(kReplaySaveFile));
 }

@@ -8,6 +8,7 @@
 #include "loading/saved_games/saved_games.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
+#include "platform/files/own_folder.h"
 
 namespace vostrel {
 
@@ -31,20 +32,18 @@ std::string inProgramFolder(std::string_view relative) {
   return platform::joinProgramPath(folders().programFolder, relative);
 }
 
+// A file of one of the program's own folders; none while a link stands in
+// the folder's place.
+std::optional<std::string> inOwnFolder(std::string_view folder, const std::string& file) {
+  return platform::fileInOwnFolder(folders().programFolder, folder, file);
+}
+
 std::string fileName(const std::string& name, std::string_view extension) {
   return name + "." + std::string(extension);
 }
 
-// Creates every folder of a path below the program folder in turn, since a
-// folder is only made inside one that exists.
 bool createFoldersBelowProgram(std::string_view relative) {
-  bool made = true;
-  size_t end = relative.find('\\');
-  while (true) {
-    made = platform::createFolder(inProgramFolder(relative.substr(0, end))) && made;
-    if (end == std::string_view::npos) return made;
-    end = relative.find('\\', end + 1);
-  }
+  return platform::createOwnFolder(folders().programFolder, relative).has_value();
 }
 
 // Every name a save is written or read under must stay inside its folder;
@@ -70,13 +69,13 @@ std::optional<std::string> savedGameWritePath(const std::string& name, int16_t k
   const std::string file = fileName(name, kKindExtensions[static_cast<size_t>(kind)]);
   switch (kind) {
     case kSaveKindEmail:
-      return platform::joinProgramPath(inProgramFolder(kEmailWriteFolder), file);
+      return inOwnFolder(kEmailWriteFolder, file);
     case kSaveKindLesson:
     case kSaveKindFullPath:
       // These two are written to the program folder itself.
       return inProgramFolder(file);
     default:
-      return platform::joinProgramPath(inProgramFolder(kKindFolders[static_cast<size_t>(kind)]), file);
+      return inOwnFolder(kKindFolders[static_cast<size_t>(kind)], file);
   }
 }
 
@@ -89,12 +88,12 @@ std::optional<std::string> savedGameReadPath(const std::string& name, int16_t ki
   if (!isKnownKind(kind) || !usableName(name)) return std::nullopt;
   switch (kind) {
     case kSaveKindEmail:
-      return platform::joinProgramPath(inProgramFolder(kEmailReadFolder), fileName(name, "dat"));
+      return inOwnFolder(kEmailReadFolder, fileName(name, "dat"));
     case kSaveKindLesson:
-      return platform::joinProgramPath(inProgramFolder(kLessonFolder), fileName(name, "les"));
+      return inOwnFolder(kLessonFolder, fileName(name, "les"));
     default:
-      return platform::joinProgramPath(inProgramFolder(kKindFolders[static_cast<size_t>(kind)]),
-                                        fileName(name, kKindExtensions[static_cast<size_t>(kind)]));
+      return inOwnFolder(kKindFolders[static_cast<size_t>(kind)],
+                         fileName(name, kKindExtensions[static_cast<size_t>(kind)]));
   }
 }
 

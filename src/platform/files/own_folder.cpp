@@ -49,8 +49,8 @@ std::optional<std::string> fileInOwnFolder(std::string_view gameFolder, std::str
   return path;
 }
 
-bool createOwnFolder(std::string_view gameFolder, std::string_view folder) {
-  return walkOwnFolder(gameFolder, folder, [](const std::string& path) { return createFolder(path); }).has_value();
+std::optional<std::string> createOwnFolder(std::string_view gameFolder, std::string_view folder) {
+  return walkOwnFolder(gameFolder, folder, [](const std::string& path) { return createFolder(path); });
 }
 
 }  // namespace vostrel::platform

@@ -20,7 +20,8 @@ std::optional<std::string> ownFolder(std::string_view gameFolder, std::string_vi
 std::optional<std::string> fileInOwnFolder(std::string_view gameFolder, std::string_view folder,
                                            std::string_view name);
 // Makes each missing folder of `folder` in turn, keeping those that exist;
-// false when one is a link (reported as above) or could not be made.
-bool createOwnFolder(std::string_view gameFolder, std::string_view folder);
+// its path, or none when one is a link (reported as above) or could not be
+// made.
+std::optional<std::string> createOwnFolder(std::string_view gameFolder, std::string_view folder);
 
 }  // namespace vostrel::platform

@@ -4,6 +4,7 @@
 #include "data/serializers/data_stream.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
+#include "platform/files/own_folder.h"
 #include "platform/files/whole_file.h"
 #include "rules/orders/turn_script.h"
 
@@ -38,8 +39,7 @@ void serializeSecureTurnData(SecureTurnData& data, DataStream& stream) {
 }  // namespace
 
 std::string secureFilePath(std::string_view name) {
-  const std::string folder = platform::joinProgramPath(folders().programFolder, "SaveEmail\\Secure");
-  return platform::joinProgramPath(folder, name);
+  return platform::fileInOwnFolder(folders().programFolder, "SaveEmail\\Secure", name).value_or(std::string());
 }
 
 std::vector<uint8_t> encodeSecureTurnData(const SecureTurnData& data) {
@@ -80,7 +80,7 @@ void restoreSecureReplayFiles() {
       script.recording = 1;
     }
   }
-  platform::createFolder(replayFolderPath());
+  createReplayFolder();
   for (const std::string_view name : {kBuildScriptFile, kBuildSaveFile, kReplayScriptFile, kReplaySaveFile}) {
     platform::copyFile(secureFilePath(name), replayFilePath(name));
   }

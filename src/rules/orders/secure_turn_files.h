@@ -12,7 +12,8 @@
 
 namespace vostrel {
 
-// A file of the secure folder, "SaveEmail\Secure" in the program folder.
+// A file of the secure folder, "SaveEmail\Secure" in the program folder; the
+// empty path, which names no file, while a link stands in the folder's place.
 std::string secureFilePath(std::string_view name);
 
 // "Data.sav": the turn script's record counter and the seats' block of the

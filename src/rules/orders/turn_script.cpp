@@ -1,13 +1,17 @@
 #include "rules/orders/turn_script.h"
 
+#include <cerrno>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/game_database.h"
 #include "data/serializers/data_stream.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
+#include "platform/files/own_folder.h"
 #include "platform/files/whole_file.h"
+#include "platform/system_error.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/replay_state.h"
 #include "rules/orders/secure_turn_files.h"
@@ -25,6 +29,7 @@ namespace vostrel {
 
 namespace {
 
+constexpr std::string_view kReplayFolder = "ReplayGame";
 
 bool isActionOfHiddenUnit(int16_t code, std::span<const uint8_t> body) {
   if (code != kOrderReplaceStep && code != kOrderCreateFort && code != kOrderDigIn && code != kOrderUnitLands) {
@@ -117,47 +122,63 @@ TurnScriptState& turnScriptState() {
 
 int16_t isTurnRecording() { return turnScriptState().recording; }
 
-std::string replayFolderPath() { return platform::joinProgramPath(folders().programFolder, "ReplayGame"); }
+std::string replayFolderPath() {
+  return platform::ownFolder(folders().programFolder, kReplayFolder).value_or(std::string());
+}
 
-std::string replayFilePath(std::string_view name) { return platform::joinProgramPath(replayFolderPath(), name); }
+std::string replayFilePath(std::string_view name) {
+  return platform::fileInOwnFolder(folders().programFolder, kReplayFolder, name).value_or(std::string());
+}
+
+bool createReplayFolder() { return platform::createOwnFolder(folders().programFolder, kReplayFolder).has_value(); }
 
 std::string buildScriptPath() { return replayFilePath(kBuildScriptFile); }
 
-void appendTurnScript(std::span<const uint8_t> message, size_t bodyLength) {
+bool appendTurnScript(std::span<const uint8_t> message, size_t bodyLength) {
   TurnScriptState& script = turnScriptState();
-  if (script.recording == 0 || replayState().replayActive != 0) return;
+  if (script.recording == 0 || replayState().replayActive != 0) return true;
   script.lastOfferNotRecorded = 1;
 
   const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
-  if (!header) return;
+  if (!header) return true;
   const size_t messageLength = kNetworkHeaderBytes + bodyLength;
-  if (message.size() < messageLength) return;
+  if (message.size() < messageLength) return true;
   message = message.first(messageLength);
   const int16_t code = header->type;
-  if (isSkipped(code, message.subspan(kNetworkHeaderBytes), bodyLength)) return;
+  if (isSkipped(code, message.subspan(kNetworkHeaderBytes), bodyLength)) return true;
 
   // The script is rewritten whole with the new record at its end, so a
-  // failed write leaves the records before it as they were.
+  // failed write leaves the records before it as they were. Records already
+  // counted that cannot be read back are never dropped by writing the new
+  // one alone.
   const std::string path = platform::toHostPath(buildScriptPath());
   std::vector<uint8_t> bytes;
   if (script.recordCount != 0) {
-    bytes = platform::readWholeHostFile(path, kMaxScriptBytes).value_or(std::vector<uint8_t>{});
+    std::optional<std::vector<uint8_t>> recorded = platform::readWholeHostFile(path, kMaxScriptBytes);
+    if (!recorded) return false;
+    bytes = std::move(*recorded);
   }
   const size_t recordOffset = bytes.size();
   const std::vector<uint8_t> record = scriptRecord(script.recordCount, code, message);
+  // Nothing is written that the replay could not read back.
+  if (record.size() > kMaxScriptBytes - bytes.size()) {
+    platform::setLastSystemError(EFBIG);
+    return false;
+  }
   bytes.insert(bytes.end(), record.begin(), record.end());
-  if (!platform::writeWholeHostFile(path, bytes)) return;
+  if (!platform::writeWholeHostFile(path, bytes)) return false;
 
   script.lastRecordOffset = static_cast<int32_t>(recordOffset);
   script.lastOfferNotRecorded = 0;
   script.lastRecordedCode = code;
   ++script.recordCount;
+  return true;
 }
 
 void beginTurnRecording() {
   TurnScriptState& script = turnScriptState();
   if (script.recording != 0) return;
-  platform::createFolder(replayFolderPath());
+  createReplayFolder();
   savedGames().saveGameAs(std::string(kBuildSaveName), kSaveKindReplay, true);
   if (isSecureEmailGame() != 0) {
     platform::copyFile(replayFilePath(kBuildSaveFile), secureFilePath(kBuildSaveFile));

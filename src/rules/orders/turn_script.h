@@ -39,9 +39,13 @@ inline constexpr std::string_view kReplayReturnSaveName = "ReplayTemp";
 inline constexpr size_t kMaxScriptBytes = 16u << 20;
 
 // The program folder's "ReplayGame", home of the script and replay pairs.
+// While a symbolic link stands in its place these give the empty path, which
+// names no file: every call of the platform's file layer refuses it.
 std::string replayFolderPath();
 // A file of the replay folder.
 std::string replayFilePath(std::string_view name);
+// Makes the replay folder when it is missing; false when it cannot be used.
+bool createReplayFolder();
 
 // The script being recorded: "BuildScript.dat" in the replay folder.
 std::string buildScriptPath();
@@ -49,8 +53,11 @@ std::string buildScriptPath();
 // Offers one executed order (header and body) to the script. Orders that
 // never reach the opponent's replay (opening a battle, loading transport,
 // refits, a move whose route stays hidden, actions of a hidden unit) are
-// skipped; a script that cannot be written skips the order too.
-void appendTurnScript(std::span<const uint8_t> message, size_t bodyLength);
+// skipped. An order the script cannot take (the script cannot be read back,
+// it would grow past kMaxScriptBytes, or the file cannot be written) leaves
+// the script on disk and the counts as they were and returns false, with
+// lastOfferNotRecorded set and lastSystemError() telling why.
+bool appendTurnScript(std::span<const uint8_t> message, size_t bodyLength);
 
 // Starts recording a turn: saves the game as "BuildSave" (kind 4) beside an
 // emptied script. Nothing while a recording runs.

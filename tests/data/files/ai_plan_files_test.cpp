@@ -15,6 +15,7 @@
 #include "data/serializers/data_file_header.h"
 #include "data/serializers/data_stream.h"
 #include "support/scenario_folder_fixture.h"
+#include "support/temp_folder.h"
 
 using namespace vostrel;
 
@@ -270,6 +271,14 @@ TEST_F(AiPlanFilesTest, CopiesGoToTheProgramFoldersSaveAiWhateverTheCurrentFolde
   saveBothSides();
   EXPECT_EQ(fileBytes("SaveAI/Plan_Axis_Mon_2010_03_15_1402_07.ai"), fileBytes(kAxisFile));
   EXPECT_FALSE(std::filesystem::exists(temp.path() / "Elsewhere" / "SaveAI"));
+}
+
+TEST_F(AiPlanFilesTest, NoCopyIsMadeThroughASaveAiLink) {
+  const test::TempFolder outside;
+  std::filesystem::create_directory_symlink(outside.path(), temp.path() / "SaveAI");
+  saveBothSides();
+  EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+  EXPECT_TRUE(std::filesystem::is_regular_file(temp.path() / kAxisFile)) << "the plan itself is still saved";
 }
 
 TEST_F(AiPlanFilesTest, SavingTwiceWithinASecondOverwritesTheSameCopies) {

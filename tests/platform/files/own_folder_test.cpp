@@ -34,7 +34,7 @@ TEST_F(OwnFolderTest, RealAndMissingFoldersAreUsedAndMade) {
   EXPECT_EQ(fileInOwnFolder(game(), "SaveEmail\\Secure", "Data.sav"), game() + "\\SaveEmail\\Secure\\Data.sav");
 
   ASSERT_TRUE(createOwnFolder(game(), "SaveEmail\\Play"));
-  ASSERT_TRUE(createOwnFolder(game(), "Deeper\\Still\\Here"));
+  EXPECT_EQ(createOwnFolder(game(), "Deeper\\Still\\Here"), game() + "\\Deeper\\Still\\Here");
   EXPECT_TRUE(std::filesystem::is_directory(game_.path() / "SaveEmail" / "Play"));
   EXPECT_TRUE(std::filesystem::is_directory(game_.path() / "Deeper" / "Still" / "Here"));
   EXPECT_TRUE(createOwnFolder(game(), "SaveEmail\\Play")) << "an existing folder is kept";

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/files/file_system.h"
+#include "platform/system_error.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_fixture.h"
 #include "rules/records/order_bodies.h"
@@ -140,6 +143,60 @@ TEST_F(TurnScriptTest, AScriptThatCannotBeWrittenSkipsTheOrder) {
   execute(release(3, 4, 5));
   EXPECT_EQ(turnScriptState().recordCount, 0);
   EXPECT_EQ(turnScriptState().lastOfferNotRecorded, 1);
+}
+
+// Records already counted are never lost: a script that cannot be read back
+// whole, or would grow past what the replay reads (16 MiB), takes no record,
+// and the file and counts stay as they were.
+TEST_F(TurnScriptTest, ARecordTheScriptCannotTakeLeavesItAsItWas) {
+  const struct {
+    const char* what;
+    size_t scriptBytes;
+    bool recorded;
+  } cases[] = {{"cannot be read back", 16777217, false},
+               {"would pass the limit", 16777216 - 31, false},
+               {"reaches the limit exactly", 16777216 - 32, true}};
+  const std::filesystem::path path = temp.path() / "ReplayGame" / "BuildScript.dat";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    temp.writeFile("ReplayGame/BuildScript.dat", "");
+    std::filesystem::resize_file(path, c.scriptBytes);
+    turnScriptState().recordCount = 3;
+    turnScriptState().lastRecordOffset = 100;
+
+    const bool appended = appendTurnScript(release(3, 4, 5), kUnitOrderBodyBytes);
+
+    EXPECT_EQ(appended, c.recorded);
+    EXPECT_EQ(turnScriptState().recordCount, c.recorded ? 4 : 3);
+    EXPECT_EQ(turnScriptState().lastOfferNotRecorded, c.recorded ? 0 : 1);
+    EXPECT_EQ(std::filesystem::file_size(path), c.recorded ? 16777216u : c.scriptBytes);
+    if (!c.recorded) EXPECT_EQ(platform::lastSystemError(), EFBIG);
+    if (!c.recorded) EXPECT_EQ(turnScriptState().lastRecordOffset, 100);
+  }
+}
+
+TEST_F(TurnScriptTest, AMissingScriptWithRecordsCountedTakesNoMore) {
+  turnScriptState().recordCount = 2;
+  EXPECT_FALSE(appendTurnScript(release(3, 4, 5), kUnitOrderBodyBytes));
+  EXPECT_TRUE(script().empty()) << "the new record is not written alone";
+  EXPECT_EQ(turnScriptState().recordCount, 2);
+}
+
+// A link planted in the replay folder's place is not followed: the script,
+// the build save and the start-up's cleanup stay out of the folder it names.
+TEST_F(TurnScriptTest, AReplayFolderLinkIsNotFollowed) {
+  const TempFolder outside;
+  const std::filesystem::path victim = outside.writeFile("BuildScript.dat", "kept");
+  std::filesystem::remove(temp.path() / "ReplayGame");
+  std::filesystem::create_directory_symlink(outside.path(), temp.path() / "ReplayGame");
+
+  EXPECT_FALSE(appendTurnScript(release(3, 4, 5), kUnitOrderBodyBytes));
+  EXPECT_FALSE(createReplayFolder());
+  for (const std::string_view name : {kBuildScriptFile, kBuildSaveFile, kReplayScriptFile}) {
+    EXPECT_EQ(replayFilePath(name), "");
+    EXPECT_FALSE(platform::deleteFile(replayFilePath(name)));
+  }
+  EXPECT_EQ(readWholeFile(victim), "kept");
 }
 
 }  // namespace

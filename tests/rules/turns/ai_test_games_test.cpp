@@ -215,6 +215,60 @@ TEST_F(AiTestGamesTest, NoResultIsRecordedWithoutAFreeNumberOrAResultsFile) {
   }
 }
 
+// The log is read, appended in memory and written whole: a link planted
+// under its name is neither read nor written through, and the game whose
+// result it would have taken is not counted.
+TEST_F(AiTestGamesTest, TheResultsLogIsNeverWrittenThroughALink) {
+  const TempFolder outside;
+  const std::filesystem::path victim = outside.writeFile("victim.txt", "theirs\n");
+  std::filesystem::create_symlink(victim, saveFolder() / "Results.txt");
+  gameState().turn = 2;
+  loseUnit(2, 12);
+  computeScore();
+
+  writeAiTestResult();
+
+  EXPECT_EQ(readWholeFile(victim), "theirs\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(saveFolder() / "Results.txt"));
+  EXPECT_TRUE(savedGames.saves.empty());
+  EXPECT_EQ(aiTestRecord().gamesScored, 0);
+  EXPECT_TRUE(aiTestRecord().headerPending);
+}
+
+TEST_F(AiTestGamesTest, AResultIsAppendedToTheLogAsItStood) {
+  root.writeFile("SaveGame/Results.txt", "earlier batch\n");
+  aiTestRecord().headerPending = false;
+  gameState().turn = 2;
+  computeScore();
+
+  writeAiTestResult();
+
+  EXPECT_EQ(results(), "earlier batch\n\nGame Number 1  [ Wins Axis = 0, Allies = 0  Draws = 1 ] Average = 0\n"
+                       "Draw Resulted\n");
+  EXPECT_EQ(aiTestRecord().gamesScored, 1);
+}
+
+TEST_F(AiTestGamesTest, NothingIsWrittenOrDeletedThroughASaveFolderLink) {
+  const TempFolder outside;
+  for (const char* name : {"Results.txt", "autosave_1.sav", "AI_TestResult_01.sav"}) outside.writeFile(name, "theirs");
+  std::filesystem::remove_all(saveFolder());
+  std::filesystem::create_directory_symlink(outside.path(), saveFolder());
+  gameState().turn = 2;
+  loseUnit(2, 12);
+  computeScore();
+
+  clearAiTestResults();
+  writeAiTestResult();
+  deleteAutosaves();
+
+  for (const char* name : {"Results.txt", "autosave_1.sav", "AI_TestResult_01.sav"}) {
+    EXPECT_EQ(readWholeFile(outside.path() / name), "theirs") << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()), {}), 3);
+  EXPECT_TRUE(savedGames.saves.empty());
+  EXPECT_EQ(aiTestRecord().gamesScored, 0);
+}
+
 TEST_F(AiTestGamesTest, ClearingResultsLeavesOtherSavesAlone) {
   for (const char* name : {"Results.txt", "autosave_12.sav", "AI_TestResult_07.sav", "AI_TestResult_99.sav",
                            "AITestGame (do not load).sav", "AI_TestResult_100.sav", "autosave.txt"}) {
