@@ -8,6 +8,7 @@
 #include "data/serializers/data_stream.h"
 #include "net/md5.h"
 #include "platform/files/file.h"
+#include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
 
@@ -78,8 +79,11 @@ void readLogonFile() {
   const std::optional<DecodedLogonFile> decoded = decodeLogonFile(std::span(bytes.data(), length));
   if (!decoded) return;
   ladderLogon() = decoded->logon;
-  // Even a logon without a user name goes: the point is the clear password.
-  if (decoded->oldLayout) platform::writeOwnerOnlyFile(logonFilePath(), encodeLogonFile(ladderLogon()));
+  // Even a logon without a user name goes: the point is the clear password,
+  // and the digest in a file others may read.
+  if (decoded->oldLayout || !platform::isOwnerOnlyFile(logonFilePath())) {
+    platform::writeOwnerOnlyFile(logonFilePath(), encodeLogonFile(ladderLogon()));
+  }
 }
 
 void writeLogonFile() {

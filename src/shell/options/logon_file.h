@@ -19,7 +19,8 @@ inline constexpr int16_t kLastClearPasswordVersion = 10;
 // Fills ladderLogon() from the file. A missing, short or corrupt file leaves
 // the logon empty and the file as it was. A file in the old layout has its
 // clear password turned into the digest and is rewritten in the current
-// layout at once, so the password does not stay on the disk.
+// layout at once, so the password does not stay on the disk; a file others
+// may read (or a link in its place) is rewritten readable by its owner only.
 void readLogonFile();
 // Writes ladderLogon() as the whole file, readable by its owner only;
 // nothing when the user name or the digest is empty. Texts longer than the

@@ -75,6 +75,43 @@ TEST_F(LogonFileTest, OldLayoutIsConvertedAndRewrittenAtOnce) {
   }
 }
 
+// The digest and user name are for the owner alone, whatever layout the
+// file has: a current file others may read is rewritten private when read.
+TEST_F(LogonFileTest, ACurrentFileOthersMayReadIsMadePrivateWhenRead) {
+  const std::vector<uint8_t> encoded = encodeLogonFile(fullLogon());
+  const std::string bytes(encoded.begin(), encoded.end());
+  for (const unsigned mode : {0644u, 0640u, 0604u, 0660u}) {
+    writeLogon(bytes);
+    ASSERT_EQ(::chmod(logonPath().c_str(), mode), 0);
+    readLogonFile();
+    EXPECT_EQ(ladderLogon(), fullLogon());
+    EXPECT_EQ(logonMode(), 0600u) << std::oct << mode;
+    EXPECT_EQ(logonBytes(), bytes);
+  }
+
+  struct stat before {};
+  ASSERT_EQ(::stat(logonPath().c_str(), &before), 0);
+  readLogonFile();
+  struct stat after {};
+  ASSERT_EQ(::stat(logonPath().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "a private file is left as it is";
+}
+
+TEST_F(LogonFileTest, ALinkInTheFilesPlaceIsReplacedByAPrivateFile) {
+  const std::vector<uint8_t> encoded = encodeLogonFile(fullLogon());
+  const test::TempFolder outside;
+  const std::filesystem::path target = outside.writeFile("elsewhere.log", std::string(encoded.begin(), encoded.end()));
+  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  std::filesystem::create_symlink(target, logonPath());
+
+  readLogonFile();
+
+  EXPECT_EQ(ladderLogon(), fullLogon());
+  EXPECT_FALSE(std::filesystem::is_symlink(logonPath()));
+  EXPECT_EQ(logonMode(), 0600u);
+  EXPECT_EQ(test::readWholeFile(target), std::string(encoded.begin(), encoded.end())) << "the target is untouched";
+}
+
 TEST_F(LogonFileTest, WrittenFileReadsBackAndIsPrivate) {
   writeLogon("old");
   std::filesystem::permissions(logonPath(), std::filesystem::perms(0644));
