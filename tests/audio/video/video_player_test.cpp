@@ -29,6 +29,12 @@ constexpr int32_t kScreenHeight = 768;
 // Three seconds at 25 pictures a second.
 constexpr size_t kKitVideoPictures = 75;
 
+// The kit's first intro video, encoded once for all the tests.
+const std::vector<uint8_t>& kitVideoBytes() {
+  static const std::vector<uint8_t> bytes = kit::encodeIntroVideo(0);
+  return bytes;
+}
+
 // A video plays on the stepped clock, which plays the manual output's sound.
 class VideoPlayerTest : public ::testing::Test {
 protected:
@@ -40,9 +46,8 @@ protected:
 
   // The kit's first intro video, under its name in the folder.
   std::string writeKitVideo() const {
-    const std::vector<uint8_t> bytes = kit::encodeIntroVideo(0);
-    EXPECT_FALSE(bytes.empty());
-    return writeBytes(std::string(kit::kIntroVideoFiles[0]), bytes);
+    EXPECT_FALSE(kitVideoBytes().empty());
+    return writeBytes(std::string(kit::kIntroVideoFiles[0]), kitVideoBytes());
   }
   std::string writeBytes(const std::string& name, std::span<const uint8_t> bytes) const {
     const fs::path file = folder_.path() / name;
@@ -109,7 +114,7 @@ TEST_F(VideoPlayerTest, TheSoundFollowsTheOutputsFormatAndWithoutAnOutputTheVide
 }
 
 TEST_F(VideoPlayerTest, TheFileIsFoundWhateverItsNameSaysAndWhateverTheLetterCase) {
-  const std::string path = writeBytes("intro.avi", kit::encodeIntroVideo(1));
+  const std::string path = writeBytes("intro.avi", kitVideoBytes());
   EXPECT_EQ(play(path), kVideoPlayedToEnd);
   EXPECT_EQ(window_.frames.size(), kKitVideoPictures);
   writeKitVideo();
@@ -172,7 +177,7 @@ std::string pathOfLength(const fs::path& root, size_t length, std::span<const ui
 }
 
 TEST_F(VideoPlayerTest, APathOf259CharactersPlaysAndOneOf260IsRefused) {
-  const std::vector<uint8_t> bytes = kit::encodeIntroVideo(0);
+  const std::vector<uint8_t>& bytes = kitVideoBytes();
   const std::string longest = pathOfLength(folder_.path() / "a", 259, bytes);
   ASSERT_EQ(longest.size(), 259u);
   EXPECT_EQ(play(longest), kVideoPlayedToEnd);
@@ -195,9 +200,9 @@ std::vector<uint8_t> textBytes() {
   return {text.begin(), text.end()};
 }
 std::vector<uint8_t> noBytes() { return {}; }
-// The kit's video with its pack headers and everything but the first kilobyte gone.
-std::vector<uint8_t> headerlessTail() {
-  std::vector<uint8_t> bytes = kit::encodeIntroVideo(0);
+// The kit's video with every start code broken.
+std::vector<uint8_t> brokenStartCodes() {
+  std::vector<uint8_t> bytes = kitVideoBytes();
   for (size_t i = 0; i + 4 <= bytes.size(); ++i) {
     if (bytes[i] == 0 && bytes[i + 1] == 0 && bytes[i + 2] == 1) bytes[i + 2] = 0x55;
   }
@@ -222,11 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"MissingFile", nullptr, kVideoFileMissing},
                       FailureCase{"Text", textBytes, kVideoUnsupported},
                       FailureCase{"Empty", noBytes, kVideoUnsupported},
-                      FailureCase{"StartCodesDestroyed", headerlessTail, kVideoUnsupported}),
+                      FailureCase{"StartCodesBroken", brokenStartCodes, kVideoUnsupported}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(VideoPlayerTest, ACutVideoPlaysWhatItHolds) {
-  std::vector<uint8_t> bytes = kit::encodeIntroVideo(0);
+  std::vector<uint8_t> bytes = kitVideoBytes();
   bytes.resize(bytes.size() / 2);
   EXPECT_EQ(play(writeBytes("cut.dat", bytes)), kVideoPlayedToEnd);
   EXPECT_GT(window_.frames.size(), 10u);
