@@ -10,6 +10,7 @@
 
 #include "kit/video/intro_videos.h"
 #include "kit/video/program_stream_writer.h"
+#include "platform/display/display_window.h"
 #include "platform/display/video_subsystem.h"
 #include "platform/files/whole_file.h"
 #include "platform/messages/event_injection.h"
@@ -88,6 +89,31 @@ TEST_F(VideoPlayerTest, TheKitVideoPlaysToItsEndOverTheWholeWindowWithItsSound) 
   EXPECT_GT(clock_.soundFrames, rate * 28 / 10);
   EXPECT_LT(clock_.soundFrames, rate * 32 / 10);
   EXPECT_TRUE(outputSilent());
+}
+
+// Through the program's own window: what the renderer shows after a video is
+// its last picture, after a failure what was there before.
+TEST_F(VideoPlayerTest, ThePicturesReachTheProgramsWindowAndAFailureLeavesItAsItWas) {
+  constexpr int32_t kWidth = 640;
+  constexpr int32_t kHeight = 480;
+  platform::DisplayWindow window;
+  ASSERT_TRUE(window.open("Vostrel", kWidth, kHeight, true));
+  ASSERT_TRUE(window.createPresentation(kWidth, kHeight));
+  const auto centreShown = [&window] {
+    std::vector<uint32_t> shown;
+    int32_t width = 0;
+    int32_t height = 0;
+    EXPECT_TRUE(window.readPixels(shown, width, height));
+    return shown.empty() ? 0u : shown[static_cast<size_t>(height / 2) * width + width / 2] & 0xFFFFFFu;
+  };
+  const std::vector<uint16_t> magenta(static_cast<size_t>(kWidth) * kHeight, 0xF81F);
+  ASSERT_TRUE(window.present({magenta.data(), kWidth, kHeight, kWidth * 2}, {0, 0, kWidth, kHeight}));
+  ASSERT_EQ(centreShown(), 0xFF00FFu);
+
+  EXPECT_EQ(playVideoFile((folder_.path() / "missing.dat").string(), window, kWidth, kHeight), kVideoFileMissing);
+  EXPECT_EQ(centreShown(), 0xFF00FFu);
+  EXPECT_EQ(playVideoFile(writeKitVideo(), window, kWidth, kHeight), kVideoPlayedToEnd);
+  EXPECT_NE(centreShown(), 0xFF00FFu);
 }
 
 TEST_F(VideoPlayerTest, TheSoundFollowsTheOutputsFormatAndWithoutAnOutputTheVideoPlaysSilent) {
