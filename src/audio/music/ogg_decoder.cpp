@@ -53,6 +53,14 @@ std::unique_ptr<OggDecoder> OggDecoder::open(const std::string& programPath) {
 }
 
 std::size_t OggDecoder::read(uint8_t* out, std::size_t size) {
+  if (ended_) return 0;
+  const std::size_t got = decode(out, size);
+  // The decoder may find its feet again after an error; the file ends there all the same.
+  ended_ = got == 0;
+  return got;
+}
+
+std::size_t OggDecoder::decode(uint8_t* out, std::size_t size) {
   if (size > static_cast<std::size_t>(INT_MAX)) size = INT_MAX;
   for (;;) {
     int link = 0;

@@ -21,15 +21,19 @@ public:
 
   const PcmFormat& format() const { return format_; }
   // Decodes up to `size` bytes of whole frames into `out`; 0 once the stream
-  // has ended, also when it fails or a link of another format follows.
+  // has ended, also when it failed or a link of another format followed, and
+  // from then on.
   std::size_t read(uint8_t* out, std::size_t size);
 
 private:
   struct File;
   explicit OggDecoder(std::unique_ptr<File> file, const PcmFormat& format);
 
+  std::size_t decode(uint8_t* out, std::size_t size);
+
   std::unique_ptr<File> file_;
   PcmFormat format_;
+  bool ended_ = false;
 };
 
 }  // namespace vostrel

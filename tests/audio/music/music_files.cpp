@@ -2,14 +2,12 @@
 
 #include <cmath>
 #include <numbers>
-#include <string_view>
 
 #include "kit/music/ogg_vorbis_writer.h"
 
 namespace vostrel::test {
 
-std::string writeToneFile(const TempFolder& folder, const std::string& name, const std::vector<TonePart>& parts,
-                          ToneFormat format) {
+std::string encodeTones(const std::vector<TonePart>& parts, ToneFormat format) {
   std::vector<int16_t> samples;
   std::size_t frame = 0;
   for (const TonePart& part : parts) {
@@ -20,9 +18,14 @@ std::string writeToneFile(const TempFolder& folder, const std::string& name, con
       for (int channel = 0; channel < format.channels; ++channel) samples.push_back(sample);
     }
   }
-  const std::vector<uint8_t> bytes = kit::encodeOggVorbis(samples, format.channels, format.samplesPerSecond, 0.4f);
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return folder.writeFile(name, text).string();
+  const std::vector<uint8_t> bytes =
+      kit::encodeOggVorbis(samples, format.channels, format.samplesPerSecond, 0.4f, format.streamSerial);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::string writeToneFile(const TempFolder& folder, const std::string& name, const std::vector<TonePart>& parts,
+                          ToneFormat format) {
+  return folder.writeFile(name, encodeTones(parts, format)).string();
 }
 
 }  // namespace vostrel::test

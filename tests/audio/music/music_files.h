@@ -18,10 +18,12 @@ struct TonePart {
 struct ToneFormat {
   int channels = 2;
   int samplesPerSecond = 44100;
+  int streamSerial = 1;
 };
 
-// Writes the parts, one after another, as an Ogg Vorbis file `name` in
-// `folder`; its path.
+// The parts, one after another, as one Ogg Vorbis stream.
+std::string encodeTones(const std::vector<TonePart>& parts, ToneFormat format = {});
+// The same as a file `name` in `folder`; its path.
 std::string writeToneFile(const TempFolder& folder, const std::string& name, const std::vector<TonePart>& parts,
                           ToneFormat format = {});
 

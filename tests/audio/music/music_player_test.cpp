@@ -186,6 +186,16 @@ TEST_F(MusicPlayerTest, ATruncatedFilePlaysWhatItHoldsAndEnds) {
   EXPECT_FALSE(player_.playing());
 }
 
+TEST_F(MusicPlayerTest, AChainedLinkOfAnotherLayoutEndsTheFile) {
+  // Twenty seconds of mono after the stereo would keep the file going long past a buffer.
+  const std::string chained = test::encodeTones({{3.0, 8000}}, {2, 44100, 1}) +
+                              test::encodeTones({{20.0, 8000}}, {1, 44100, 2});
+  start({folder_.writeFile("chained.ogg", chained).string()}, false);
+  expectTone(mix(kBlockFrames), 8000);
+  mix(kShortFileEndFrames - kBlockFrames);
+  EXPECT_FALSE(player_.playing());
+}
+
 TEST(MusicPlayerWithoutDevice, DoesNothing) {
   test::TempFolder folder;
   ManualAudioOutput output(AudioDeviceFormat{44100, 2}, false);

@@ -9,8 +9,6 @@ namespace vostrel::kit {
 
 namespace {
 
-// A fixed stream serial number, so that the bytes never change.
-constexpr int kStreamSerial = 0x56535452;
 constexpr int kFramesPerBlock = 1024;
 
 class Encoder {
@@ -31,11 +29,11 @@ public:
   Encoder(const Encoder&) = delete;
   Encoder& operator=(const Encoder&) = delete;
 
-  bool start(int channels, int samplesPerSecond, float quality) {
+  bool start(int channels, int samplesPerSecond, float quality, int streamSerial) {
     if (vorbis_encode_init_vbr(&info_, channels, samplesPerSecond, quality) != 0) return false;
     vorbis_analysis_init(&dsp_, &info_);
     vorbis_block_init(&dsp_, &block_);
-    ogg_stream_init(&stream_, kStreamSerial);
+    ogg_stream_init(&stream_, streamSerial);
     started_ = true;
     ogg_packet identification;
     ogg_packet comments;
@@ -105,10 +103,10 @@ private:
 }  // namespace
 
 std::vector<uint8_t> encodeOggVorbis(std::span<const int16_t> samples, int channels, int samplesPerSecond,
-                                     float quality) {
+                                     float quality, int streamSerial) {
   if (channels < 1) return {};
   Encoder encoder;
-  if (!encoder.start(channels, samplesPerSecond, quality)) return {};
+  if (!encoder.start(channels, samplesPerSecond, quality, streamSerial)) return {};
   encoder.write(samples, channels);
   return std::move(encoder.bytes);
 }
