@@ -56,8 +56,8 @@ std::span<const int16_t> SoundResampler::convert(const AVFrame* block) {
   if (room <= 0) return {};
   out_.resize(static_cast<size_t>(room) * static_cast<size_t>(device_.channels));
   uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(out_.data())};
-  const int made = swr_convert(resampler_.get(), outPlanes, room,
-                               block != nullptr ? const_cast<const uint8_t**>(block->extended_data) : nullptr, inFrames);
+  const uint8_t** inPlanes = block != nullptr ? const_cast<const uint8_t**>(block->extended_data) : nullptr;
+  const int made = swr_convert(resampler_.get(), outPlanes, room, inPlanes, inFrames);
   if (made <= 0) return {};
   return {out_.data(), static_cast<size_t>(made) * static_cast<size_t>(device_.channels)};
 }

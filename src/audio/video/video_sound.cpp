@@ -22,7 +22,7 @@ int32_t VideoSound::push(const int16_t* samples, int32_t frames) {
   for (int32_t left = taken; left > 0;) {
     // Up to the ring's end, then on from its start.
     const int32_t run = std::min(left, capacityFrames_ - slot);
-    std::copy_n(samples, static_cast<size_t>(run) * channels_, ring_.begin() + static_cast<ptrdiff_t>(slot) * channels_);
+    std::copy_n(samples, static_cast<size_t>(run) * channels_, ring_.data() + static_cast<size_t>(slot) * channels_);
     samples += static_cast<size_t>(run) * channels_;
     slot = (slot + run) % capacityFrames_;
     left -= run;

@@ -102,6 +102,8 @@ void drawPicture(AVFrame& frame, int64_t index, int64_t frames, int32_t variant)
   }
 }
 
+double tone(double seconds, double frequency) { return std::sin(2 * std::numbers::pi * frequency * seconds); }
+
 // A soft chord on the variant's root, swelling in and out.
 void drawSound(AVFrame& frame, int64_t firstSample, int64_t samples, int32_t variant) {
   const double root = 220.0 * std::pow(2.0, (variant % 3) * 4 / 12.0);
@@ -110,8 +112,8 @@ void drawSound(AVFrame& frame, int64_t firstSample, int64_t samples, int32_t var
     const int64_t n = firstSample + i;
     const double t = static_cast<double>(n) / kKitSoundRate;
     const double envelope = n < samples ? std::sin(std::numbers::pi * static_cast<double>(n) / samples) : 0.0;
-    const double left = std::sin(2 * std::numbers::pi * root * t) + 0.5 * std::sin(2 * std::numbers::pi * root * 1.5 * t);
-    const double right = std::sin(2 * std::numbers::pi * root * 1.25 * t) + 0.5 * std::sin(2 * std::numbers::pi * root * 2 * t);
+    const double left = tone(t, root) + 0.5 * tone(t, root * 1.5);
+    const double right = tone(t, root * 1.25) + 0.5 * tone(t, root * 2);
     out[2 * i] = static_cast<int16_t>(std::lrint(6000 * envelope * left));
     out[2 * i + 1] = static_cast<int16_t>(std::lrint(6000 * envelope * right));
   }
