@@ -54,6 +54,8 @@ struct GameDatabase {
   std::vector<AiRegionRecord> aiRegions;
   GameStringTables gameStrings;
   HistoryLog history;
+
+  bool operator==(const GameDatabase&) const = default;
 };
 
 // The program's folders. Paths keep the program's backslash form.
@@ -63,6 +65,8 @@ struct FolderTexts {
   std::string battleFolder;
   std::string loadedScenarioFolder;
   std::string loadedBattleFolder;
+
+  bool operator==(const FolderTexts&) const = default;
 };
 
 // The single objects around the data set, one each for the whole run, in
@@ -86,6 +90,9 @@ struct GameGlobals {
   int16_t editorActive = 0;
   // The text the front-end screens show, and what the rules describe into it.
   std::string sharedTextBuffer;
+
+  // Field by field: a refused load is to leave every field as it was.
+  bool operator==(const GameGlobals&) const = default;
 };
 
 GameGlobals& gameGlobals();

@@ -12,6 +12,8 @@ namespace vostrel {
 struct MoveCostCell {
   std::array<int8_t, 6> stepCost{-1, -1, -1, -1, -1, -1};
   int16_t reachCost = 0;
+
+  bool operator==(const MoveCostCell&) const = default;
 };
 
 // Indexed [column][row] like the hex map. It lives beside the game data

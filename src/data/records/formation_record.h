@@ -100,6 +100,8 @@ struct FormationVariantSet {
   int16_t firstUse = 0;
   std::vector<FormationRecord> variantFormations;   // file "varformations"
   std::vector<FormationRecord> historicFormations;  // held in memory only
+
+  bool operator==(const FormationVariantSet&) const = default;
 };
 
 // One more than the largest id below kFormationIdLimit over the formations

@@ -222,6 +222,8 @@ struct UnitVariantSet {
   int16_t firstUse = 0;
   std::vector<UnitRecord> variantUnits;   // file "varunits"
   std::vector<UnitRecord> historicUnits;  // held in memory only
+
+  bool operator==(const UnitVariantSet&) const = default;
 };
 
 // An id that no unit and no variant unit holds (the historic copies kept in
