@@ -10,6 +10,7 @@
 #include "data/game_database.h"
 #include "gfx/system/display_layout.h"
 #include "rules/saved_game_services.h"
+#include "loading/saved_games/kept_game.h"
 #include "loading/saved_games/saved_games.h"
 #include "loading/scenario_loading.h"
 #include "platform/files/file_system.h"
@@ -172,10 +173,10 @@ int16_t openPlayScreen(bool email) {
   return kGameLoaded;
 }
 
-int16_t loadLesson(const std::string& name) {
-  if (loadGame(name, kSaveKindLesson, false, false) == 0) return kNothingPlayable;
+bool lessonLoaded(const std::string& name) {
+  if (loadGame(name, kSaveKindLesson, false, false) == 0) return false;
   loadGroundMapPicture(groundCondition(gameState()), true, false);
-  return kGameLoaded;
+  return true;
 }
 
 }  // namespace
@@ -188,31 +189,33 @@ int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t chec
     classifyEmailFileName(name, &emailKind.tournament, &emailKind.secureSetup, &emailKind.biddingSetup,
                           &emailKind.bidReject);
   }
-  if (!alreadyPeeked && loadGame(name, kind, true, false) == 0) return kNothingPlayable;
+  // The peek and the scenario's load read over the game in play; a refusal
+  // puts that game back as it was. The scenario check keeps what the peek
+  // read, which its retry loads from.
+  const KeptGame kept;
+  const auto refuse = [&kept] {
+    kept.putBack();
+    return kNothingPlayable;
+  };
+  if (!alreadyPeeked && loadGame(name, kind, true, false) == 0) return refuse();
   if (email) {
     if (const uint8_t status = refusedSeatStatus(); status != 0) {
       screenServices().setPromptKind(kSeatRefusedPromptReason, status);
       frontEnd().setStartScreenPromptPending(1);
-      return kNothingPlayable;
+      return refuse();
     }
   }
   platform::changeFolder(folders().programFolder);
-  if (!findGameFolders(kind, useBestFit)) return kNothingPlayable;
-  if (kind == kSaveKindLesson) return loadLesson(name);
+  if (!findGameFolders(kind, useBestFit)) return refuse();
+  if (kind == kSaveKindLesson) return lessonLoaded(name) ? kGameLoaded : refuse();
   if (!useBestFit && verifyScenarioFolder() == 0) {
     requestScenarioCheck(kind, name, checkValue);
     return kScenarioCheckShown;
   }
-  if (!loadScenarioOfGame() || loadGame(name, kind, false, false) == 0) {
-    setGameInPlay(false);
-    return kNothingPlayable;
-  }
+  if (!loadScenarioOfGame() || loadGame(name, kind, false, false) == 0) return refuse();
   if (emailKind.tournament != 0) setUpTournamentGame(name);
   if (email) {
-    if (sessionServices().checkSecureGame() != 0) {
-      setGameInPlay(false);
-      return kNothingPlayable;
-    }
+    if (sessionServices().checkSecureGame() != 0) return refuse();
     deleteAcceptedEmailFile(name);
   }
   if (useBestFit) scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);

@@ -168,7 +168,7 @@ bool serializeRecordLists(DataStream& stream) {
 
 }  // namespace
 
-bool serializeGameState(DataStream& stream, int16_t kind, bool headOnly) {
+bool serializeGameState(DataStream& stream, int16_t kind, bool headOnly, CarriedReplayPair* carried) {
   if (stream.failed() || !serializeGameStateBlock(stream, headOnly)) return false;
   if (headOnly) return true;
   if (!serializeHexCells(stream)) return false;
@@ -179,9 +179,10 @@ bool serializeGameState(DataStream& stream, int16_t kind, bool headOnly) {
   }
   if (!serializeRecordLists(stream)) return false;
   if (kind == kSaveKindEmail) {
+    CarriedReplayPair dropped;
     if (stream.isWriting()) {
       writeTurnScriptPart(stream);
-    } else if (!readTurnScriptPart(stream)) {
+    } else if (!readTurnScriptPart(stream, carried != nullptr ? *carried : dropped)) {
       return false;
     }
   }

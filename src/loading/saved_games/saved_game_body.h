@@ -8,6 +8,7 @@
 #include "data/records/game_state.h"
 #include "data/records/history_log.h"
 #include "data/serializers/data_stream.h"
+#include "loading/saved_games/turn_script_part.h"
 
 namespace vostrel {
 
@@ -34,8 +35,10 @@ void serializeSaveHeader(DataStream& stream, int16_t kind);
 // refused: a short body, a stored count above the length of its list, a
 // negative count, or a turn script or start save longer than the rest of the
 // file. Writing before the scenario's turns have begun chooses the force
-// options anew.
-bool serializeGameState(DataStream& stream, int16_t kind, bool headOnly);
+// options anew. Reading an e-mail body puts the turn script and start save
+// it carries into `carried` (dropped without one); the caller lays them down
+// once it has accepted the whole file.
+bool serializeGameState(DataStream& stream, int16_t kind, bool headOnly, CarriedReplayPair* carried = nullptr);
 
 // The whole body: the save header, then the state of play.
 void writeSavedGameBody(DataStream& out, int16_t kind);

@@ -8,6 +8,7 @@
 #include "data/game_database.h"
 #include "data/serializers/data_file_header.h"
 #include "gfx/system/display_layout.h"
+#include "loading/saved_games/kept_game.h"
 #include "loading/saved_games/lesson_replay_pair.h"
 #include "rules/orders/turn_script.h"
 #include "rules/saved_game_services.h"
@@ -20,7 +21,6 @@
 #include "rules/formations/formation_rebuild.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/hex_state/derived_hex_state.h"
-#include "rules/map/game_in_play.h"
 #include "rules/map/hex_state/hex_penalties.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/session_services.h"
@@ -87,12 +87,12 @@ private:
   bool lifted_;
 };
 
-bool readBody(DataStream& in, const std::string& name, int16_t kind, bool peek) {
+bool readBody(DataStream& in, const std::string& name, int16_t kind, bool peek, CarriedReplayPair& carried) {
   const LessonFlagLift lift(name == kReplayReturnSaveName);
   serializeSaveHeader(in, kind);
   if (in.failed()) return false;
   if (peek && kind != kSaveKindEmail) return true;
-  return serializeGameState(in, kind, peek);
+  return serializeGameState(in, kind, peek, &carried);
 }
 
 }  // namespace
@@ -160,10 +160,13 @@ int16_t loadGame(const std::string& name, int16_t kind, bool peek, bool noRememb
   in.value(viewRow);
   if (in.failed()) return 0;
 
-  if (!readBody(in, name, kind, peek)) {
-    setGameInPlay(false);
+  const KeptGame kept;
+  CarriedReplayPair carried;
+  if (!readBody(in, name, kind, peek, carried)) {
+    kept.putBack();
     return 0;
   }
+  if (kind == kSaveKindEmail && !peek) layDownReplayPair(carried);
   setSavedViewOrigin(viewColumn, viewRow);
   if (!peek) {
     refreshMapState(false, false);

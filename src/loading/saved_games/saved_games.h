@@ -26,9 +26,11 @@ int16_t saveGame(int16_t viewColumn, int16_t viewRow, const std::string& name, i
 // Reads the game. With peek only the save header is read (an e-mail save
 // still reads its game state). 1 read; 0 when the file is missing, the name
 // is not a single file name (every kind but 6), the secure tag is wrong, the
-// version is not 36, or the body fails; a failed body leaves no game in play.
-// An e-mail turn file is not deleted here: the game loader does that once it
-// has accepted the game.
+// version is not 36, or the body fails. A refused file changes nothing: the
+// body is read over the game in play, which is put back whole when any part
+// fails, and the turn script and start save an e-mail file carries replace
+// the replay pair only once the whole file was read. An e-mail turn file is
+// not deleted here: the game loader does that once it has accepted the game.
 int16_t loadGame(const std::string& name, int16_t kind, bool peek, bool noRemember);
 
 // The program path a save of the kind is written to or read from; none when

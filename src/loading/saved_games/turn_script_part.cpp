@@ -54,17 +54,21 @@ void writeTurnScriptPart(DataStream& out) {
   if (writeStoredFile(out, kBuildScriptFile)) writeStoredFile(out, kBuildSaveFile);
 }
 
-bool readTurnScriptPart(DataStream& in) {
+bool readTurnScriptPart(DataStream& in, CarriedReplayPair& carried) {
+  carried = {};
+  carried.script = readStoredFile(in);
+  if (carried.script) carried.startSave = readStoredFile(in);
+  return !in.failed();
+}
+
+void layDownReplayPair(const CarriedReplayPair& carried) {
   deleteReplayTempFiles();
-  const std::optional<std::vector<uint8_t>> script = readStoredFile(in);
-  if (!script) return !in.failed();
-  // A script that cannot be laid down has still been read past, so the
-  // history that follows is read from its own place.
-  platform::writeWholeFile(replayFilePath(kReplayScriptFile), *script);
-  const std::optional<std::vector<uint8_t>> startSave = readStoredFile(in);
-  if (!startSave) return !in.failed();
-  if (!platform::writeWholeFile(replayFilePath(kReplaySaveFile), *startSave)) deleteReplayTempFiles();
-  return true;
+  if (!carried.script) return;
+  // A script that cannot be written is no reason to refuse the game: it is
+  // just not there to replay.
+  platform::writeWholeFile(replayFilePath(kReplayScriptFile), *carried.script);
+  if (!carried.startSave) return;
+  if (!platform::writeWholeFile(replayFilePath(kReplaySaveFile), *carried.startSave)) deleteReplayTempFiles();
 }
 
 void deleteReplayTempFiles() {

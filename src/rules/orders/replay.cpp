@@ -93,6 +93,7 @@ void countReplayScript() {
   size_t offset = 0;
   while (const std::optional<ScriptRecord> record = readScriptRecord(replay.script, offset)) {
     offset += record->size;
+    if (!carriesItsOwnCode(*record)) continue;
     if (record->code == kOrderResolveCombat) {
       ++replay.battlesTotal;
       ++replay.firesAndBattlesTotal;
@@ -109,9 +110,9 @@ void countReplayScript() {
   }
 }
 
-void loadReplayStart() {
+bool loadReplayStart() {
   mapView().selectHex(-1, -1);
-  savedGames().loadGame(std::string(kReplaySaveName), kSaveKindReplay);
+  if (!savedGames().loadGame(std::string(kReplaySaveName), kSaveKindReplay)) return false;
   showLoadedGroundMap();
   ReplayState& replay = replayState();
   replay.replayActive = 1;
@@ -122,6 +123,7 @@ void loadReplayStart() {
   replay.battlesPlayed = 0;
   mapView().redrawMapWindow(kRedrawEveryVisibleHex, false);
   drawReplayStatus("Replay size ( " + std::to_string(replay.total) + " )", false);
+  return true;
 }
 
 void startReplay() {
@@ -136,7 +138,11 @@ void startReplay() {
   clearSelection(false, false);
   // Without the return save the game could not be brought back afterwards.
   if (!savedGames().saveGameAs(std::string(kReplayReturnSaveName), kSaveKindReplay, true)) return;
-  loadReplayStart();
+  // A start save that does not load has nothing to replay the script over.
+  if (!loadReplayStart()) {
+    endReplay();
+    return;
+  }
 
   gamePanels().setGameScreenMode(kScreenModeReplay);
   gamePanels().openReplayPanel();
@@ -150,7 +156,7 @@ void restartReplay() {
   replay.stepsLost = 0;
   replay.unitsEliminated = 0;
   replay.strongPointsDestroyed = 0;
-  loadReplayStart();
+  if (!loadReplayStart()) endReplay();
 }
 
 void endReplay() {
@@ -183,6 +189,7 @@ int16_t replayNextOrder() {
       replay.fileOffset < 0 ? std::nullopt : readScriptRecord(replay.script, static_cast<size_t>(replay.fileOffset));
   if (!record) return 2;
   replay.fileOffset += static_cast<int32_t>(record->size);
+  if (!carriesItsOwnCode(*record)) return 0;
 
   const std::span<const uint8_t> body = std::span<const uint8_t>(record->message).subspan(kNetworkHeaderBytes);
   if (record->code == kOrderResolveCombat) {

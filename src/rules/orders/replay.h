@@ -10,9 +10,11 @@ namespace vostrel {
 
 // Saves the game as "ReplayTemp" to come back to, then loads the replay start
 // paused. Nothing when the script holds nothing to show or the return save
-// cannot be written.
+// cannot be written; when the start save does not load, the replay ends at
+// once and the game comes back from the return save.
 void startReplay();
-// Back to the replay start with the loss counters cleared.
+// Back to the replay start with the loss counters cleared; ends the replay
+// when the start save no longer loads.
 void restartReplay();
 // Returns to the game saved when the replay started.
 void endReplay();
@@ -23,10 +25,11 @@ void setReplayMode(int16_t mode);
 // replays at most 16 records: a longer run goes on at the next ticks.
 void replayTick();
 // Replays the next record of the script read by the count: 1 done, 2 end
-// of script, 0 a stack move that will not be animated.
+// of script, 0 a record dropped or a stack move that will not be animated.
 int16_t replayNextOrder();
-// Loads "ReplaySave" and resets the replay to its first record.
-void loadReplayStart();
+// Loads "ReplaySave" and resets the replay to its first record. False, with
+// the game and the replay as they were, when the save does not load.
+bool loadReplayStart();
 // Reads "ReplayScript.dat" for the replay and counts its records, fires
 // and battles.
 void countReplayScript();

@@ -71,6 +71,11 @@ std::optional<ScriptRecord> readScriptRecord(std::span<const uint8_t> script, si
   return record;
 }
 
+bool carriesItsOwnCode(const ScriptRecord& record) {
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(record.message);
+  return header && header->type == record.code;
+}
+
 std::vector<uint8_t> readReplayScript() {
   const std::string path = platform::toHostPath(replayFilePath(kReplayScriptFile));
   return platform::readWholeHostFile(path, kMaxScriptBytes).value_or(std::vector<uint8_t>{});

@@ -22,6 +22,11 @@ struct ScriptRecord {
 // fewer bytes than stated), which ends the script.
 std::optional<ScriptRecord> readScriptRecord(std::span<const uint8_t> script, size_t offset);
 
+// Whether the message's header names the record's own code. The replay
+// counts and reads the record by its code while the handler executes it by
+// the header, so a record whose two differ is dropped.
+bool carriesItsOwnCode(const ScriptRecord& record);
+
 // The whole replay script, "ReplayScript.dat" of the replay folder; empty
 // when it cannot be read.
 std::vector<uint8_t> readReplayScript();

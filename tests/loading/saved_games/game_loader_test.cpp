@@ -145,6 +145,49 @@ INSTANTIATE_TEST_SUITE_P(
                       EmailCase{"BiddingSetUp", "Game_bidding_setup", {}, 0, false, 1, {24}, {}, false}),
     [](const ::testing::TestParamInfo<EmailCase>& info) { return info.param.label; });
 
+// Whatever the peek and the scenario's load read over the game in play, a
+// refused load puts it back: the file stands at turn 3 with seat 2 in its own
+// state, the game in play at turn 7 with its first unit moved on.
+struct RefusalCase {
+  const char* label;
+  int16_t kind;
+  uint8_t fileSeatStatus;
+  bool truncated;
+  int16_t secureProblem;
+};
+
+void PrintTo(const RefusalCase& test, std::ostream* out) { *out << test.label; }
+
+class RefusedLoadTest : public GameLoaderTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedLoadTest, LeavesTheGameInPlayAsItWas) {
+  const RefusalCase& test = GetParam();
+  gameState().turn = 3;
+  gameSettings().seats[2].seatStatus = test.fileSeatStatus;
+  save(test.kind, "Game");
+  const fs::path file = test.kind == 1 ? emailFile("Game") : game_.path() / "SaveGame" / "Game.sav";
+  if (test.truncated) fs::resize_file(file, fs::file_size(file) - 40);
+  gameState().turn = 7;
+  gameSettings().seats[2].seatStatus = 0;
+  gameDatabase().units.at(0).column = static_cast<uint8_t>(gameDatabase().units.at(0).column + 1);
+  session_.secureGameProblem = test.secureProblem;
+  setGameInPlay(true);
+  const GameGlobals before = gameGlobals();
+
+  EXPECT_EQ(loadGameWithScenario(test.kind, "Game", 0, false, false), 1);
+
+  EXPECT_TRUE(gameGlobals() == before);
+  EXPECT_EQ(gameState().turn, 7);
+  EXPECT_TRUE(isGameInPlay());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedLoadTest,
+    ::testing::Values(RefusalCase{"SeatRefused", 1, 9, false, 0}, RefusalCase{"EmailBodyCutShort", 1, 16, true, 0},
+                      RefusalCase{"SecureCheckFails", 1, 16, false, 1},
+                      RefusalCase{"PlayersSaveCutShort", 0, 0, true, 0}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.label; });
+
 struct TournamentSeedCase {
   const char* label;
   int16_t tournamentSeed;

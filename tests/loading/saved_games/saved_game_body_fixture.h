@@ -52,12 +52,15 @@ protected:
     return out.written();
   }
 
-  // Reads a whole body as the loader does: the header, then the state.
+  // Reads a whole body as the loader does: the header, then the state, and
+  // the replay pair an e-mail body carries once the body was read.
   static bool readBody(const std::vector<uint8_t>& bytes, int16_t kind, bool headOnly = false) {
     DataStream in = DataStream::reader(bytes);
     serializeSaveHeader(in, kind);
-    const bool read = serializeGameState(in, kind, headOnly);
-    return read && !in.failed();
+    CarriedReplayPair carried;
+    const bool read = serializeGameState(in, kind, headOnly, &carried) && !in.failed();
+    if (read && kind == kSaveKindEmail) layDownReplayPair(carried);
+    return read;
   }
 
   static void addHistoryEvents() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "data/serializers/data_stream.h"
@@ -8,6 +9,7 @@
 #include "loading/saved_games/saved_game_body.h"
 #include "loading/saved_games/saved_games.h"
 #include "loading/saved_games/saved_games_fixture.h"
+#include "rules/map/game_in_play.h"
 #include "rules/turns/scenario_start.h"
 
 namespace vostrel::test {
@@ -108,15 +110,69 @@ TEST_F(SavedGamesTest, AWrongTagOrVersionIsRefusedBeforeTheGameDataIsTouched) {
   }
 }
 
-TEST_F(SavedGamesTest, ACutBodyFailsTheLoadAndLeavesNoGameInPlay) {
+// The save stands at turn 1 with its first unit elsewhere, the game in play
+// at turn 9: whatever part of the file fails, nothing of it stays, and the
+// game stays in play.
+TEST_F(SavedGamesTest, ARefusedBodyLeavesTheWholeDataSetAndTheGameInPlayAsTheyWere) {
+  // Turns begun, so that the save keeps the units where they stand.
+  activeScenario().prepared = 1;
+  UnitRecord& first = gameDatabase().units.at(0);
+  const uint8_t column = first.column;
+  gameState().turn = 1;
+  first.column = static_cast<uint8_t>(column + 2);
   ASSERT_EQ(saveGame(0, 0, "Cut", 0, true), 1);
-  writeAt("SaveGame/Cut.sav", bytesAt("SaveGame/Cut.sav").substr(0, 35 + 40));
+  const std::string saved = bytesAt("SaveGame/Cut.sav");
+  gameDatabase().units.at(0).column = column;
+  gameState().turn = 9;
   gameSettings().lastGameName = "Before";
   setGameInPlay(true);
+  const GameGlobals before = gameGlobals();
 
-  EXPECT_EQ(loadGame("Cut", 0, false, false), 0);
-  EXPECT_FALSE(isGameInPlay());
-  EXPECT_EQ(gameSettings().lastGameName, "Before");
+  const struct {
+    const char* where;
+    size_t length;
+  } cuts[] = {{"in the save header", 35 + 40}, {"in the hex cells", 35 + 2000}, {"in the history", saved.size() - 1}};
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(cut.where);
+    writeAt("SaveGame/Cut.sav", saved.substr(0, cut.length));
+
+    EXPECT_EQ(loadGame("Cut", 0, false, false), 0);
+    EXPECT_TRUE(gameGlobals() == before);
+    EXPECT_EQ(gameState().turn, 9);
+    EXPECT_EQ(gameDatabase().units.at(0).column, column);
+    EXPECT_TRUE(isGameInPlay());
+  }
+  writeAt("SaveGame/Cut.sav", saved);
+  ASSERT_EQ(loadGame("Cut", 0, false, false), 1);
+  EXPECT_EQ(gameState().turn, 1);
+  EXPECT_EQ(gameDatabase().units.at(0).column, column + 2);
+}
+
+// An e-mail turn file's script and start save replace the replay pair only
+// when the whole file was read: a refused one leaves the pair of the last
+// turn and the turn being built.
+TEST_F(SavedGamesTest, ARefusedTurnFileLeavesTheReplayAndBuildFiles) {
+  temp.writeFile("ReplayGame/BuildScript.dat", "carried script");
+  temp.writeFile("ReplayGame/BuildSave.sav", "carried start save");
+  ASSERT_EQ(saveGame(0, 0, "Turn", 1, true), 1);
+  const std::string saved = bytesAt("SaveEmail/Send/Turn.dat");
+  writeAt("ReplayGame/BuildScript.dat", "own script");
+  writeAt("ReplayGame/BuildSave.sav", "own start save");
+  temp.writeFile("ReplayGame/ReplayScript.dat", "last script");
+  temp.writeFile("ReplayGame/ReplaySave.sav", "last start save");
+
+  writeAt("SaveEmail/Play/Turn.dat", saved.substr(0, saved.size() - 1));
+  EXPECT_EQ(loadGame("Turn", 1, false, true), 0);
+  EXPECT_EQ(bytesAt("ReplayGame/ReplayScript.dat"), "last script");
+  EXPECT_EQ(bytesAt("ReplayGame/ReplaySave.sav"), "last start save");
+  EXPECT_EQ(bytesAt("ReplayGame/BuildScript.dat"), "own script");
+  EXPECT_EQ(bytesAt("ReplayGame/BuildSave.sav"), "own start save");
+
+  writeAt("SaveEmail/Play/Turn.dat", saved);
+  ASSERT_EQ(loadGame("Turn", 1, false, true), 1);
+  EXPECT_EQ(bytesAt("ReplayGame/ReplayScript.dat"), "carried script");
+  EXPECT_EQ(bytesAt("ReplayGame/ReplaySave.sav"), "carried start save");
+  EXPECT_FALSE(std::filesystem::exists(at("ReplayGame/BuildScript.dat")));
 }
 
 TEST_F(SavedGamesTest, ALoadHandsOutTheStoredViewOriginAndRemembersTheName) {

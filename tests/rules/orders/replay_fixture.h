@@ -21,7 +21,8 @@ namespace vostrel::test {
 
 // Saves that keep the units and the game state in memory and leave an empty
 // file of the save's name in the replay folder; a name in `refused` is
-// neither written nor read.
+// neither written nor read, and one in `failsPartWay` gives its units and
+// then fails, as a save cut short would leave them.
 class MemorySavedGames : public SavedGameServices {
 public:
   struct Saved {
@@ -41,6 +42,7 @@ public:
     const auto saved = saves.find(name);
     if (kind != 4 || name == refused || saved == saves.end()) return false;
     gameDatabase().units = saved->second.units;
+    if (name == failsPartWay) return false;
     gameState() = saved->second.state;
     loads.push_back(name);
     return true;
@@ -53,6 +55,7 @@ public:
   std::map<std::string, Saved> saves;
   std::vector<std::string> loads;
   std::string refused;
+  std::string failsPartWay;
 };
 
 // The order fixture with a replay folder in a fresh program folder, saves in

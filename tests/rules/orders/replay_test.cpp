@@ -93,6 +93,33 @@ TEST_F(ReplayTest, NoReturnSaveNoReplay) {
   EXPECT_TRUE(saves.loads.empty());
 }
 
+// The script is never played over what a start save that failed left: the
+// replay ends there and the game comes back from the return save.
+TEST_F(ReplayTest, AStartSaveThatFailsEndsTheReplayAndTheGameComesBack) {
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "restart" : "start");
+    recordReplayScript({release(1)});
+    const uint8_t column = unit(1).column;
+    unit(1).column = static_cast<uint8_t>(column + 1);
+    saves.saveGameAs("ReplaySave", 4, true);
+    unit(1).column = column;
+    saves.loads.clear();
+    saves.failsPartWay = restart ? "" : "ReplaySave";
+    startReplay();
+    if (restart) {
+      ASSERT_EQ(replayState().replayActive, 1);
+      saves.failsPartWay = "ReplaySave";
+      restartReplay();
+    }
+
+    EXPECT_EQ(replayState().replayActive, 0);
+    EXPECT_EQ(unit(1).column, column);
+    EXPECT_EQ(saves.loads.back(), "ReplayTemp");
+    EXPECT_FALSE(std::filesystem::exists(replayFile("ReplayTemp.sav")));
+    EXPECT_EQ(panels.screenSteps.back(), "main screen");
+  }
+}
+
 TEST_F(ReplayTest, AReturnSaveThatDoesNotLoadIsKept) {
   recordReplayScript({release(1)});
   saves.saveGameAs("ReplaySave", 4, true);
@@ -136,6 +163,41 @@ TEST_F(ReplayTest, ADamagedRecordEndsTheScript) {
     while (replayNextOrder() == 1) {
     }
     EXPECT_EQ(replayState().played, expected);
+  }
+}
+
+// The handler executes a record by its header's type, while the count, the
+// loss counters and the pauses go by the record's code: a record whose two
+// differ is dropped, when counting and when replaying.
+TEST_F(ReplayTest, ARecordWhoseHeaderNamesAnotherOrderIsDropped) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> message;
+    int16_t headerType;
+  };
+  const Case cases[] = {{"a release headed as a fire", release(1), kOrderBombard},
+                        {"a battle headed as a move", battle(1, 1), kOrderStackMove}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recordReplayScript({c.message, release(2)});
+    std::vector<uint8_t> bytes = fileBytes("ReplayScript.dat");
+    // Both forms of record hold the message header from byte 6 on.
+    bytes[6] = static_cast<uint8_t>(c.headerType & 0xFF);
+    bytes[7] = static_cast<uint8_t>(c.headerType >> 8);
+    MemorySavedGames::writeWholeFile(replayFile("ReplayScript.dat").string(),
+                                     std::string(bytes.begin(), bytes.end()));
+
+    countReplayScript();
+    EXPECT_EQ(replayState().total, 1);
+    EXPECT_EQ(replayState().firesAndBattlesTotal, 0);
+    EXPECT_EQ(replayState().battlesTotal, 0);
+    replayState().fileOffset = 0;
+    replayState().played = 0;
+    EXPECT_EQ(replayNextOrder(), 0);
+    EXPECT_EQ(replayNextOrder(), 1);
+    EXPECT_EQ(replayState().lastReplayedCode, kOrderReleaseUnit);
+    EXPECT_EQ(replayState().played, 1);
+    EXPECT_EQ(replayNextOrder(), 2);
   }
 }
 
