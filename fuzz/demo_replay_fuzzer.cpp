@@ -18,13 +18,10 @@
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
 #include "rules/dice.h"
-#include "rules/map/marks/combat_hex_mark.h"
 #include "rules/map/movement/move_animation.h"
-#include "rules/orders/order_pipeline.h"
 #include "rules/orders/replay.h"
 #include "rules/orders/replay_state.h"
 #include "rules/orders/turn_script.h"
-#include "rules/records/battle_record.h"
 
 namespace {
 
@@ -37,14 +34,6 @@ constexpr int kMostAnimationSteps = 4096;
 
 void writeReplayFile(std::string_view name, std::span<const uint8_t> bytes) {
   if (!platform::writeWholeHostFile(platform::toHostPath(replayFilePath(name)), bytes)) std::abort();
-}
-
-void resetOrderRoad() {
-  currentOrderState() = {};
-  turnScriptState() = {};
-  replayState() = {};
-  resetBattleState();
-  forgetCombatHexMark();
 }
 
 // Runs the replay in `mode` to its end, pressing the mode's button again
@@ -75,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<fuzz::RecordedTurn>& turns = fuzz::recordedDemoTurns();
   const fuzz::DemoReplayRun run = fuzz::demoReplayRun(input->selector);
   gameGlobals() = fuzz::demoBattleLoaded();
-  resetOrderRoad();
+  fuzz::resetOrderRoad();
   diceGenerator().diceNeedsSeed = false;
   seedDice(1);
   installSavedGameFiles(true);
@@ -84,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   writeReplayFile(kReplayScriptFile, input->rest);
   playReplay(run.mode);
   installSavedGameFiles(false);
-  resetOrderRoad();
+  fuzz::resetOrderRoad();
   return 0;
 }

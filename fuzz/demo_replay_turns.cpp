@@ -10,13 +10,20 @@
 #include "fuzz_inputs.h"
 #include "fuzz_support.h"
 #include "kit/demo_battle/demo_battle.h"
+#include "loading/saved_games/saved_games.h"
+#include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
 #include "rules/dice.h"
 #include "rules/front_end_services.h"
+#include "rules/map/marks/combat_hex_mark.h"
 #include "rules/orders/order_codes.h"
+#include "rules/orders/order_pipeline.h"
 #include "rules/orders/replay_script_reader.h"
+#include "rules/orders/replay_state.h"
 #include "rules/orders/turn_script.h"
+#include "rules/records/battle_record.h"
+#include "rules/saved_game_services.h"
 
 namespace vostrel::fuzz {
 
@@ -84,6 +91,30 @@ const GameGlobals& demoBattleLoaded() {
 const std::vector<RecordedTurn>& recordedDemoTurns() {
   static const std::vector<RecordedTurn> turns = recordTurns();
   return turns;
+}
+
+const GameGlobals& demoGameInPlay() {
+  static const GameGlobals inPlay = [] {
+    const RecordedTurn& turn = recordedDemoTurns().back();
+    gameGlobals() = demoBattleLoaded();
+    createSaveFolders();
+    const std::optional<std::string> path = savedGameReadPath("InPlay", kSaveKindReplay);
+    if (!path || !platform::writeWholeFile(*path, turn.startSave) ||
+        loadGame("InPlay", kSaveKindReplay, false, true) == 0) {
+      std::abort();
+    }
+    platform::deleteFile(*path);
+    return gameGlobals();
+  }();
+  return inPlay;
+}
+
+void resetOrderRoad() {
+  currentOrderState() = {};
+  turnScriptState() = {};
+  replayState() = {};
+  resetBattleState();
+  forgetCombatHexMark();
 }
 
 }  // namespace vostrel::fuzz

@@ -23,4 +23,12 @@ const GameGlobals& demoBattleLoaded();
 // the opponent, so that every move is recorded).
 const std::vector<RecordedTurn>& recordedDemoTurns();
 
+// The demo battle as it stood when the last recorded turn began: a game in
+// play, which hostile saves are read over.
+const GameGlobals& demoGameInPlay();
+
+// Puts the order road's states back at their start: the pipeline, the turn
+// script, the replay, the battle and the combat-hex mark.
+void resetOrderRoad();
+
 }  // namespace vostrel::fuzz

@@ -158,6 +158,18 @@ constexpr uint8_t demoReplaySelector(DemoReplayRun run) {
   return static_cast<uint8_t>(run.turn % kDemoReplayTurnCount + (run.mode - 1) % kDemoReplayModes * kDemoReplayTurnCount);
 }
 
+// The hostile-load target: the first byte (modulo kHostileLoadCount) chooses
+// how the rest is read over a game of the demo battle in play; the rest is
+// the save.
+enum class HostileLoad : uint8_t {
+  PlayerSave,             // loadGame of a player's save (kind 0)
+  EmailTurnFile,          // loadGame of an e-mail turn file (kind 1)
+  EmailGameWithScenario,  // the game loader's load of an e-mail turn file
+  ReplayStartSave,        // "ReplaySave.sav" of a replay of the first recorded turn
+};
+inline constexpr uint8_t kHostileLoadCount = 4;
+constexpr HostileLoad hostileLoad(uint8_t selector) { return static_cast<HostileLoad>(selector % kHostileLoadCount); }
+
 // The other targets take the whole input as their file: the ".qvg"
 // definition file, a side's computer-opponent file, "ScenarioData" and
 // "BattleData".

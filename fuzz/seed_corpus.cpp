@@ -421,6 +421,70 @@ void addDemoReplaySeeds(Corpus& corpus) {
                  turns[turn].script);
     }
   }
+  // A first record whose message header names another order than its code.
+  Bytes mismatched = turns.front().script;
+  constexpr size_t kHeaderTypeAt = 6;
+  const int16_t code = static_cast<int16_t>(mismatched.at(2) | (mismatched.at(3) << 8));
+  const int16_t other = code == kOrderResolveCombat ? kOrderStackMove : kOrderResolveCombat;
+  mismatched.at(kHeaderTypeAt) = static_cast<uint8_t>(other & 0xFF);
+  mismatched.at(kHeaderTypeAt + 1) = static_cast<uint8_t>(other >> 8);
+  const uint8_t run = fuzz::demoReplaySelector({.turn = 0, .mode = 1});
+  corpus.add("demo_replay", "turn0-header-of-another-order", selector(run), mismatched);
+}
+
+// The save the game in play makes of the kind, as its file holds it.
+std::optional<Bytes> savedGameBytes(int16_t kind) {
+  constexpr size_t kMaxSaveBytes = 64u << 20;
+  const std::optional<std::string> path = savedGameWritePath("Seed", kind);
+  if (!path || saveGame(0, 0, "Seed", kind, true) == 0) return std::nullopt;
+  return platform::readWholeHostFile(platform::toHostPath(*path), kMaxSaveBytes);
+}
+
+Bytes withoutLastByte(Bytes bytes) {
+  if (!bytes.empty()) bytes.pop_back();
+  return bytes;
+}
+
+// Saves of the game of the demo battle in play, whole, and one for each
+// fault a refused load once left behind: a player's save cut in its history,
+// an e-mail turn file cut in its history after the script and start save it
+// carries, one whose seat refuses the game after the loader peeked at it, and
+// a replay start save cut short.
+void addHostileLoadSeeds(Corpus& corpus) {
+  const fuzz::RecordedTurn& first = fuzz::recordedDemoTurns().front();
+  gameGlobals() = fuzz::demoGameInPlay();
+  createSaveFolders();
+  // The e-mail turn file carries the turn being built.
+  const auto writeBuildFile = [](std::string_view name, const Bytes& bytes) {
+    return platform::writeWholeHostFile(platform::toHostPath(replayFilePath(name)), bytes);
+  };
+  if (!writeBuildFile(kBuildScriptFile, first.script) || !writeBuildFile(kBuildSaveFile, first.startSave)) {
+    corpus.missing("the turn being built");
+  }
+  const std::optional<Bytes> player = savedGameBytes(kSaveKindPlayer);
+  const std::optional<Bytes> email = savedGameBytes(kSaveKindEmail);
+  gameSettings().seats[2].seatStatus = 9;
+  const std::optional<Bytes> seatRefused = savedGameBytes(kSaveKindEmail);
+  gameGlobals() = fuzz::demoGameInPlay();
+  if (!player || !email || !seatRefused) {
+    corpus.missing("hostile_load");
+    return;
+  }
+  using fuzz::HostileLoad;
+  const std::vector<std::tuple<std::string, HostileLoad, Bytes>> seeds = {
+      {"player-save", HostileLoad::PlayerSave, *player},
+      {"player-save-cut-in-history", HostileLoad::PlayerSave, withoutLastByte(*player)},
+      {"email-turn-file", HostileLoad::EmailTurnFile, *email},
+      {"email-turn-file-cut-in-history", HostileLoad::EmailTurnFile, withoutLastByte(*email)},
+      {"email-game", HostileLoad::EmailGameWithScenario, *email},
+      {"email-game-seat-refused", HostileLoad::EmailGameWithScenario, *seatRefused},
+      {"replay-start-save", HostileLoad::ReplayStartSave, first.startSave},
+      {"replay-start-save-cut", HostileLoad::ReplayStartSave, withoutLastByte(first.startSave)},
+  };
+  for (const auto& [name, how, bytes] : seeds) {
+    const auto chosen = static_cast<uint8_t>(how);
+    corpus.add("hostile_load", name, selector(chosen), bytes);
+  }
 }
 
 // The kit's interface definition, and one whose text lists feed a caption,
@@ -519,6 +583,7 @@ int main(int argc, char** argv) {
   addSavedGameSeeds(corpus);
   addReplayScriptSeeds(corpus);
   addDemoReplaySeeds(corpus);
+  addHostileLoadSeeds(corpus);
   addInterfaceSeeds(corpus);
   addLogonSeeds(corpus);
   addOptionsSeeds(corpus);
