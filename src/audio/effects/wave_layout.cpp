@@ -74,7 +74,7 @@ int readWaveLayout(const ReadBytesAt& readAt, int64_t fileSize, WaveLayout& layo
 
   // The size is checked against the file before anyone allocates it.
   const std::optional<Chunk> data = findChunk(readAt, 12, riffEnd, "data");
-  if (!data || data->size > fileSize - data->dataOffset) return kSoundReadFailed;
+  if (!data || data->size > fileSize - data->dataOffset || data->size > kMaxWaveDataBytes) return kSoundReadFailed;
   layout = WaveLayout{*format, data->dataOffset, data->size};
   return kSoundOk;
 }

@@ -1,4 +1,5 @@
 #include "audio/effects/wave_cache.h"
+#include "audio/effects/wave_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,19 @@ TEST_F(WaveCacheTest, NamesAreComparedExactly) {
   EXPECT_EQ(cache_.findCachedWave(upper), 1);
   EXPECT_EQ(cache_.loadCachedWave(""), nullptr);
   EXPECT_EQ(lastError_, 7);
+}
+
+// 8,000 Hz 8-bit mono grows 22-fold at 44,100 Hz stereo: 3 MiB of it would
+// take 66 MiB.
+TEST(WaveConversion, RefusesToGrowPastTheLimit) {
+  WaveSample wave;
+  wave.format = WaveFormat{1, 1, 8000, 8000, 1, 8, 0};
+  wave.data.assign(3u << 20, 0x80);
+  EXPECT_EQ(convertWave(wave, AudioDeviceFormat{44100, 2}), nullptr);
+  wave.data.resize(2u << 20);
+  const std::shared_ptr<const DeviceSamples> converted = convertWave(wave, AudioDeviceFormat{44100, 2});
+  ASSERT_NE(converted, nullptr);
+  EXPECT_EQ(converted->frames(), static_cast<int>((2u << 20) * 44100ull / 8000));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/effects/wave_file_bytes.h"
@@ -75,6 +77,26 @@ TEST(WaveFileReader, ChunkSizesRunningPastTheFileEndTheSearch) {
   bytes[7] = '\x7f';
   ASSERT_EQ(openBytes(bytes, reader), 0);
   EXPECT_EQ(reader.layout.dataSize, 2u);
+}
+
+TEST(WaveLayout, ADataChunkAboveSixtyFourMegabytesIsRefused) {
+  std::string header = test::waveFile(WaveFields{}, "");
+  const auto withDataSize = [&header](uint32_t size) {
+    std::string bytes = header;
+    for (int byte = 0; byte < 4; ++byte) bytes[40 + byte] = static_cast<char>(size >> (8 * byte));
+    return bytes;
+  };
+  const int64_t fileSize = int64_t{80} << 20;  // only the header is ever read
+  for (const auto& [size, code] : {std::pair{64u << 20, 0}, std::pair{(64u << 20) + 2, 8}}) {
+    const std::string bytes = withDataSize(size);
+    const ReadBytesAt readAt = [&bytes](int64_t offset, void* out, std::size_t count) {
+      if (offset < 0 || static_cast<std::size_t>(offset) + count > bytes.size()) return false;
+      std::copy_n(bytes.data() + offset, count, static_cast<char*>(out));
+      return true;
+    };
+    WaveLayout layout;
+    EXPECT_EQ(readWaveLayout(readAt, fileSize, layout), code) << size;
+  }
 }
 
 TEST(WaveFileReader, NothingToReadWithoutAFileOrAPath) {
