@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/music/music_files.h"
@@ -194,6 +196,31 @@ TEST_F(MusicPlayerTest, AChainedLinkOfAnotherLayoutEndsTheFile) {
   expectTone(mix(kBlockFrames), 8000);
   mix(kShortFileEndFrames - kBlockFrames);
   EXPECT_FALSE(player_.playing());
+}
+
+// Run under the thread sanitizer: the device's thread mixes on while the main
+// thread pauses, resumes, sets the volume, stops and starts, and the worker refills.
+TEST_F(MusicPlayerTest, TheAudioThreadMixesWhileTheMainThreadControlsThePlayer) {
+  const std::string file = tune("steady.ogg", {{6.0, 8000}});
+  start({file}, true);
+  std::atomic<bool> done{false};
+  std::thread audio([&] {
+    while (!done) output_.play(kBlockFrames);
+  });
+  for (int round = 0; round < 100; ++round) {
+    player_.pauseMusic();
+    player_.setMusicVolume(round);
+    player_.resumeMusic();
+    if (round % 25 == 0) {
+      player_.stopMusicThread();
+      player_.startMusicThread();
+    }
+  }
+  player_.stopMusicThread();
+  done = true;
+  audio.join();
+  EXPECT_FALSE(player_.playing());
+  EXPECT_EQ(player_.volume(), 99);
 }
 
 TEST(MusicPlayerWithoutDevice, DoesNothing) {
