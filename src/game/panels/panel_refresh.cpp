@@ -151,8 +151,12 @@ void refreshPlayMode() {
   const bool mapShown = isMapViewActive() != 0;
   if (mapShown) request(kMapShownRequest) = 0;
   servePanelRequest(kBattlePanelRequest, drawBattlePanel);
-  servePanelRequest(kPlacementPanelRequest, refreshPlacementPanel);
-  servePanelRequest(kTransportCountsRequest, drawTransportCounts);
+  // The placement strip belongs to the main screen: under the battle panel or
+  // another screen its requests wait until the main screen is back.
+  if (isMainScreenCurrent()) {
+    servePanelRequest(kPlacementPanelRequest, refreshPlacementPanel);
+    servePanelRequest(kTransportCountsRequest, drawTransportCounts);
+  }
   servePanelRequest(kReplacementButtonRequest, updateReplacementButton);
   serveOverviewViewBox();
   refreshShownStackPanels(state.stack, slotsReset);

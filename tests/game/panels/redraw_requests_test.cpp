@@ -102,10 +102,10 @@ TEST_F(RedrawRequestsTest, RequestsEveryPanelAndTheWholeMap) {
 
 // Modes 1 and 4 serve nothing: every request stays pending until a mode that
 // serves it runs. The play mode clears request 14 even without the map, and
-// serves the panels that need no map on the screen: the placement panel (2),
-// the transport counts (3), the replacement button (4), the hex view panel
-// (5), the top bar (6), the overview's view box (9), the stack panel's slots
-// (12) and the battle panel (15).
+// serves the panels that need no map on the screen: the replacement button
+// (4), the hex view panel (5), the top bar (6), the overview's view box (9),
+// the stack panel's slots (12) and the battle panel (15). The placement panel
+// (2) and the transport counts (3) wait for the main screen, not open here.
 TEST_F(RedrawRequestsTest, IdleAndCaptureModesLeaveEveryRequestPending) {
   struct ModeCase {
     int16_t mode;
@@ -124,7 +124,7 @@ TEST_F(RedrawRequestsTest, IdleAndCaptureModesLeaveEveryRequestPending) {
     refreshGamePanels();
     std::array<int16_t, 16> expected = requested;
     if (testCase.servesPlayRequests) {
-      for (const int16_t id : {2, 3, 4, 5, 6, 9, 12, 14, 15}) expected[id - 1] = 0;
+      for (const int16_t id : {4, 5, 6, 9, 12, 14, 15}) expected[id - 1] = 0;
     }
     EXPECT_EQ(pendingWords(), expected);
   }
