@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "game/view/objective_labels.h"
 #include "kit/scenario_pieces.h"
-#include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel::kit {
 
@@ -273,8 +273,9 @@ void buildObjectives() {
     objective.name = spec.name;
     objective.column = spec.column;
     objective.row = spec.row;
-    objective.pixelX = static_cast<int16_t>(hexPixelX(spec.column));
-    objective.pixelY = static_cast<int16_t>(hexPixelY(spec.column, spec.row));
+    const LabelPosition label = objectiveLabelBesideHex(spec.column, spec.row);
+    objective.pixelX = static_cast<int16_t>(label.x);
+    objective.pixelY = static_cast<int16_t>(label.y);
     objective.owner = spec.owner;
     objective.capturePoints = {spec.points, static_cast<uint8_t>(spec.points / 5), 0};
     objective.townMarker = static_cast<uint8_t>(spec.column % 4);

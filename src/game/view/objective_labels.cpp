@@ -29,9 +29,6 @@ constexpr uint8_t kNeverLabelled = 2;
 constexpr uint8_t kFirstMissingFont = 6;
 // Labels keep this far inside the whole-map picture.
 constexpr int32_t kLabelMargin = 20;
-// A label starts just right of its hex, level with the hex's lower half.
-constexpr int32_t kLabelOffsetX = 38;
-constexpr int32_t kLabelOffsetY = 24;
 
 struct TextSize {
   int32_t width = 0;
@@ -120,7 +117,7 @@ LabelPosition defaultObjectiveLabelPosition(const ObjectiveRecord& objective, in
   GraphicsSystem* graphics = readyGraphicsSystem();
   const TextSize text = measureName(graphics, objective);
   const TextSize picture = wholeMapSize(graphics);
-  LabelPosition position{.x = hexPixelX(column) + kLabelOffsetX, .y = hexPixelY(column, row) + kLabelOffsetY};
+  LabelPosition position = objectiveLabelBesideHex(column, row);
   if (position.x + text.width + kLabelMargin > picture.width) {
     position.x = std::max(0, picture.width - text.width - kLabelMargin);
   }

@@ -18,7 +18,9 @@ constexpr std::array<GlyphStyle, kBitmapFontCount> kBitmapFontStyles = {{
     {.bold = true},
     {.scaleX = 2, .scaleY = 2, .bold = true},
     {},
-    {.scaleX = 2},
+    // Bold at the design's width: its texts stand in tight rows and boxes
+    // (the dice popup's "Die rolls" ends before the dice 68 pixels on).
+    {.bold = true},
     {.scaleX = 2, .scaleY = 2, .bold = true, .edge = 2},
 }};
 
@@ -54,6 +56,20 @@ BmpImage drawBitmapFontPicture() {
     }
   }
   return picture;
+}
+
+int32_t bitmapTextWidth(int32_t font, std::string_view text) {
+  const GlyphStyle& style = kBitmapFontStyles[static_cast<size_t>(font)];
+  int32_t width = 0;
+  for (const char character : text) {
+    const GlyphBox box = styledGlyphBox(character, style);
+    if (box.width > 0) {
+      width += box.width;
+    } else if (character == kBitmapSpace) {
+      width += kBitmapFontLayouts[static_cast<size_t>(font)].spaceWidth;
+    }
+  }
+  return width;
 }
 
 FontDefinition textFontDefinition(int32_t picture) {

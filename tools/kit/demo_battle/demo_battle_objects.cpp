@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "game/view/objective_labels.h"
+#include "kit/art/font_art.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/demo_battle/demo_battle_parts.h"
 #include "kit/scenario_pieces.h"
@@ -15,6 +17,10 @@ constexpr uint8_t kAlliedTown = 1;
 constexpr uint8_t kAxisTown = 7;
 constexpr uint8_t kNoTownMarker = 0;
 
+// A name stands right of its place as the game puts it, or, where the river
+// or the next town's name lies there, left of it as the editor may move it.
+enum class LabelSide : uint8_t { east, west };
+
 struct ObjectiveSpec {
   const char* name;
   uint8_t column;
@@ -22,12 +28,14 @@ struct ObjectiveSpec {
   uint8_t owner;
   uint8_t points;
   uint8_t townMarker;
+  LabelSide labelSide = LabelSide::east;
 };
 
 // In the order of DemoObjective.
 const std::vector<ObjectiveSpec>& objectiveSpecs() {
   static const std::vector<ObjectiveSpec> specs = {
-      {"Brenndorf", 18, 14, kSideAxis, 10, kAxisTown},     {"Ostbruck", 20, 14, kSideAllied, 15, kAlliedTown},
+      {"Brenndorf", 18, 14, kSideAxis, 10, kAxisTown, LabelSide::west},
+      {"Ostbruck", 20, 14, kSideAllied, 15, kAlliedTown},
       {"Marlingen", 30, 14, kSideAllied, 25, kAlliedTown}, {"Kessel", 10, 14, kSideAxis, 10, kAxisTown},
       {"Eisenfeld", 10, 8, kSideAxis, 5, kAxisTown},       {"Hagen", 30, 8, kSideAllied, 10, kAlliedTown},
       {"Muhlbach", 20, 22, kSideAllied, 5, kAlliedTown},   {"Hill 312", 15, 10, kSideAxis, 5, kNoTownMarker},
@@ -47,8 +55,13 @@ ObjectiveRecord makeObjective(const ObjectiveSpec& spec) {
   objective.name = spec.name;
   objective.column = spec.column;
   objective.row = spec.row;
-  objective.pixelX = static_cast<int16_t>(spec.column * 30);
-  objective.pixelY = static_cast<int16_t>(spec.row * 32);
+  LabelPosition label = objectiveLabelBesideHex(spec.column, spec.row);
+  // West: the name ends where the hex begins.
+  if (spec.labelSide == LabelSide::west) {
+    label.x = hexPixelX(spec.column) - art::bitmapTextWidth(objective.nameFont, spec.name);
+  }
+  objective.pixelX = static_cast<int16_t>(label.x);
+  objective.pixelY = static_cast<int16_t>(label.y);
   objective.owner = spec.owner;
   objective.townMarker = spec.townMarker;
   objective.capturePoints[0] = spec.points;
