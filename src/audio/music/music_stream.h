@@ -21,7 +21,7 @@ inline constexpr std::array<std::size_t, 2> kMusicNotifyPositions{327680, 983040
 // The music file's PCM in a looping buffer, heard through the mixer while it
 // plays. Made stopped, silent and at full volume; while it exists it is one
 // of the mixer's sources. Every call but mixInto takes the mixer's lock.
-class MusicStream : public MixerSource {
+class MusicStream final : public MixerSource {
 public:
   MusicStream(Mixer& mixer, const AudioDeviceFormat& deviceFormat, const PcmFormat& format, FillEvent& fillEvent);
   ~MusicStream() override;
