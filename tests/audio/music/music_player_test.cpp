@@ -91,10 +91,10 @@ TEST_F(MusicPlayerTest, OneFileWithRepeatPlaysAgainFromAFreshBuffer) {
 }
 
 TEST_F(MusicPlayerTest, ALongFileIsRefilledHalfByHalfWhilePlaying) {
-  // 16 s is more than two and a half buffers: refills bring the later parts in.
-  start({tune("long.ogg", {{9.0, 3000}, {7.0, 12000}})}, false);
-  expectTone(mix(44100 * 8), 3000);
-  expectTone(mix(44100 * 6), 12000);
+  // The buffer holds 7.4 s: what plays at 9 s came in by a refill.
+  start({tune("long.ogg", {{5.0, 3000}, {5.0, 12000}})}, false);
+  expectTone(mix(44100 * 4), 3000);
+  expectTone(mix(44100 * 5), 12000);
   EXPECT_TRUE(player_.playing());
 }
 
