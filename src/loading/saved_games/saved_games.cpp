@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "loading/saved_view_origin.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
+#include "platform/system_error.h"
 #include "rules/formations/formation_rebuild.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/hex_state/derived_hex_state.h"
@@ -33,10 +35,6 @@ namespace {
 constexpr std::string_view kSecureTagText = "Secure Game";
 constexpr size_t kSecureTagField = 20;
 constexpr int32_t kSecureTagVersion = kSavedGameVersion + 1;
-
-// A save holds the map, the records and at most a turn's script and start
-// save; anything larger is no save of this program.
-constexpr size_t kMaxSaveBytes = 64u << 20;
 
 // On a map smaller than the view the limit falls below 0: the view then
 // starts at the map's edge.
@@ -133,6 +131,11 @@ int16_t saveGame(int16_t viewColumn, int16_t viewRow, const std::string& name, i
   out.value(column);
   out.value(row);
   writeSavedGameBody(out, kind);
+  // Nothing is written that loadGame would refuse to read.
+  if (out.written().size() > kMaxSaveBytes) {
+    platform::setLastSystemError(EFBIG);
+    return 0;
+  }
   if (!platform::writeWholeFile(*path, out.written())) return 0;
 
   saveLoadState().savedOrLoaded = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,10 +18,14 @@ namespace vostrel {
 // to 20, then the int32 37.
 inline constexpr size_t kSecureTagBytes = 24;
 
+// A save holds the map, the records and at most a turn's script and start
+// save; anything larger is no save of this program, and none is written.
+inline constexpr size_t kMaxSaveBytes = 64u << 20;
+
 // Writes the game. The view origin is kept inside the map for the current
 // layout's view and never below 0. 1 written, 0 when the file could not be
-// written (the old file then stays as it was). Unless noRemember or kind 7,
-// the name becomes the last game's name.
+// written or would be larger than kMaxSaveBytes (the old file then stays as
+// it was). Unless noRemember or kind 7, the name becomes the last game's name.
 int16_t saveGame(int16_t viewColumn, int16_t viewRow, const std::string& name, int16_t kind, bool noRemember);
 
 // Reads the game. With peek only the save header is read (an e-mail save
@@ -34,7 +39,8 @@ int16_t saveGame(int16_t viewColumn, int16_t viewRow, const std::string& name, i
 int16_t loadGame(const std::string& name, int16_t kind, bool peek, bool noRemember);
 
 // The program path a save of the kind is written to or read from; none when
-// the name may not be used for that kind.
+// the name may not be used for that kind, or a link stands in the place of
+// its folder.
 std::optional<std::string> savedGameWritePath(const std::string& name, int16_t kind);
 std::optional<std::string> savedGameReadPath(const std::string& name, int16_t kind);
 

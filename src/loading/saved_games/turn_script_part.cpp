@@ -1,7 +1,6 @@
 #include "loading/saved_games/turn_script_part.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "loading/saved_games/saved_game_body.h"
+#include "loading/saved_games/saved_games.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
@@ -18,14 +18,12 @@ namespace vostrel {
 
 namespace {
 
-
-// A stored length is 32-bit; a larger file cannot be stored.
-constexpr size_t kLargestStoredFile = static_cast<size_t>(std::numeric_limits<int32_t>::max());
-
 // Writes the file's length and bytes; false when it was stored as a lone 0.
-bool writeStoredFile(DataStream& out, std::string_view name) {
+// A file larger than its reader takes (the replay's script, a save) is
+// stored as none, so the opponent never receives what cannot be read.
+bool writeStoredFile(DataStream& out, std::string_view name, size_t maxBytes) {
   std::optional<std::vector<uint8_t>> bytes =
-      platform::readWholeHostFile(platform::toHostPath(replayFilePath(name)), kLargestStoredFile);
+      platform::readWholeHostFile(platform::toHostPath(replayFilePath(name)), maxBytes);
   int32_t length = bytes ? static_cast<int32_t>(bytes->size()) : 0;
   out.value(length);
   if (length == 0) return false;
@@ -51,7 +49,7 @@ std::optional<std::vector<uint8_t>> readStoredFile(DataStream& in) {
 }  // namespace
 
 void writeTurnScriptPart(DataStream& out) {
-  if (writeStoredFile(out, kBuildScriptFile)) writeStoredFile(out, kBuildSaveFile);
+  if (writeStoredFile(out, kBuildScriptFile, kMaxScriptBytes)) writeStoredFile(out, kBuildSaveFile, kMaxSaveBytes);
 }
 
 bool readTurnScriptPart(DataStream& in, CarriedReplayPair& carried) {

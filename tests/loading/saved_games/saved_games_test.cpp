@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include "loading/saved_games/saved_game_body.h"
 #include "loading/saved_games/saved_games.h"
 #include "loading/saved_games/saved_games_fixture.h"
+#include "platform/system_error.h"
 #include "rules/map/game_in_play.h"
 #include "rules/turns/scenario_start.h"
 
@@ -173,6 +175,23 @@ TEST_F(SavedGamesTest, ARefusedTurnFileLeavesTheReplayAndBuildFiles) {
   EXPECT_EQ(bytesAt("ReplayGame/ReplayScript.dat"), "carried script");
   EXPECT_EQ(bytesAt("ReplayGame/ReplaySave.sav"), "carried start save");
   EXPECT_FALSE(std::filesystem::exists(at("ReplayGame/BuildScript.dat")));
+}
+
+// The readers take a script of at most 16 MiB and a save of at most 64 MiB:
+// a turn file never carries, and no save is, what they would refuse.
+TEST_F(SavedGamesTest, NothingIsWrittenThatTheReadersWouldRefuse) {
+  temp.writeFile("ReplayGame/BuildScript.dat", "");
+  temp.writeFile("ReplayGame/BuildSave.sav", "a start save");
+  std::filesystem::resize_file(at("ReplayGame/BuildScript.dat"), 16777217);
+  ASSERT_EQ(saveGame(0, 0, "Turn", 1, true), 1);
+  EXPECT_LT(std::filesystem::file_size(at("SaveEmail/Send/Turn.dat")), 1u << 20)
+      << "a script the replay cannot read is not carried";
+
+  std::filesystem::resize_file(at("ReplayGame/BuildScript.dat"), 16777216);
+  std::filesystem::resize_file(at("ReplayGame/BuildSave.sav"), 50u << 20);
+  EXPECT_EQ(saveGame(0, 0, "Turn", 1, true), 0);
+  EXPECT_EQ(platform::lastSystemError(), EFBIG);
+  EXPECT_LT(std::filesystem::file_size(at("SaveEmail/Send/Turn.dat")), 1u << 20) << "the old file stays";
 }
 
 TEST_F(SavedGamesTest, ALoadHandsOutTheStoredViewOriginAndRemembersTheName) {
