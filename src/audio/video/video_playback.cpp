@@ -30,8 +30,9 @@ VideoPlayback::VideoPlayback(const PlaybackParts& parts)
       timeline_(parts.demuxer.pictureStream()->time_base, parts.demuxer.pictureStream()->avg_frame_rate),
       scaler_(parts.width, parts.height),
       packet_(av_packet_alloc()) {
-  if (parts_.sound != nullptr) {
-    format_ = audioOutput().format();
+  format_ = audioOutput().format();
+  // An output of no rate or no channels hears nothing.
+  if (parts_.sound != nullptr && format_.samplesPerSecond > 0 && format_.channels > 0) {
     sound_.emplace(audioOutput().mixer(), format_, format_.samplesPerSecond * kSoundRingSeconds);
     resampler_.emplace(format_);
   }

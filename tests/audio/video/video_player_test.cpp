@@ -122,7 +122,8 @@ TEST_F(VideoPlayerTest, TheSoundFollowsTheOutputsFormatAndWithoutAnOutputTheVide
     AudioDeviceFormat format;
     bool opens;
   };
-  for (const Case& output : {Case{{22050, 1}, true}, Case{{48000, 2}, true}, Case{{44100, 2}, false}}) {
+  for (const Case& output :
+       {Case{{22050, 1}, true}, Case{{48000, 2}, true}, Case{{44100, 2}, false}, Case{{0, 2}, true}}) {
     SCOPED_TRACE(output.format.samplesPerSecond);
     ManualAudioOutput own(output.format, output.opens);
     test::SteppedVideoClock clock(own);
@@ -130,7 +131,7 @@ TEST_F(VideoPlayerTest, TheSoundFollowsTheOutputsFormatAndWithoutAnOutputTheVide
     EXPECT_EQ(play(path), kVideoPlayedToEnd);
     EXPECT_EQ(window_.frames.size(), kKitVideoPictures);
     const int64_t rate = output.format.samplesPerSecond;
-    if (output.opens) {
+    if (output.opens && rate > 0) {
       EXPECT_GT(clock.soundFrames, rate * 28 / 10);
       EXPECT_LT(clock.soundFrames, rate * 32 / 10);
     } else {
