@@ -11,6 +11,7 @@
 #include "game/panels/turn_panels/replay_panel.h"
 #include "rules/map/display_switches.h"
 #include "rules/orders/replay_state.h"
+#include "rules/saved_game_services.h"
 #include "support/recording_game_services.h"
 #include "support/recording_map_view.h"
 #include "ui/screen/screen_dispatch.h"
@@ -29,6 +30,14 @@ TEST(ReplayPanelLayoutTest, TheOpeningLaysTheControlsOutForTheCurrentLayout) {
   expectControlPlacesInBothLayouts(places, openReplayPanel, isReplayPanelCurrent, false);
 }
 
+// Replay saves that load without changing the game, so that a restart finds
+// its start save.
+class KeptReplaySaves : public SavedGameServices {
+public:
+  bool saveGameAs(const std::string&, int, bool) override { return false; }
+  bool loadGame(const std::string&, int kind) override { return kind == kSaveKindReplay; }
+};
+
 // The demo battle with the replay panel open; the map view and the panels
 // record what the replay asks of them.
 class ReplayPanelTest : public MainScreenTest {
@@ -36,12 +45,14 @@ protected:
   void SetUp() override {
     MainScreenTest::SetUp();
     if (HasFatalFailure()) return;
+    installSavedGames(&saves);
     replayState() = ReplayState{};
     clearDisplaySwitches();
     openReplayPanel();
     ASSERT_TRUE(isReplayPanelCurrent());
   }
   void TearDown() override {
+    installSavedGames(nullptr);
     replayState() = ReplayState{};
     clearDisplaySwitches();
     MainScreenTest::TearDown();
@@ -60,6 +71,7 @@ protected:
   RecordingMapView map;
   RecordingGamePanels panels;
   ScriptedComputerOpponent computer;
+  KeptReplaySaves saves;
 };
 
 TEST_F(ReplayPanelTest, WithoutAReplayEveryControlIsHiddenTheOverviewIncluded) {
