@@ -20,10 +20,11 @@ namespace {
 
 // Writes the file's length and bytes; false when it was stored as a lone 0.
 // A file larger than its reader takes (the replay's script, a save) is
-// stored as none, so the opponent never receives what cannot be read.
+// stored as none, so the opponent never receives what cannot be read; so is
+// a link planted at its name, whose target could be any file of the player's.
 bool writeStoredFile(DataStream& out, std::string_view name, size_t maxBytes) {
-  std::optional<std::vector<uint8_t>> bytes =
-      platform::readWholeHostFile(platform::toHostPath(replayFilePath(name)), maxBytes);
+  std::optional<std::vector<uint8_t>> bytes = platform::readWholeHostFile(
+      platform::toHostPath(replayFilePath(name)), maxBytes, platform::Links::refuse);
   int32_t length = bytes ? static_cast<int32_t>(bytes->size()) : 0;
   out.value(length);
   if (length == 0) return false;

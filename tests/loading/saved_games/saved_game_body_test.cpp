@@ -228,6 +228,19 @@ TEST_F(SavedGameBodyTest, AStoredTurnScriptIsLaidDownAsTheReplayFiles) {
   }
 }
 
+TEST_F(SavedGameBodyTest, AReplayFileLinkedElsewhereIsNotCarriedToTheOpponent) {
+  addHistoryEvents();
+  temp.makeFolder("ReplayGame");
+  const std::vector<uint8_t> withoutScript = writeBody(kSaveKindEmail);
+  // A link planted at the script's name must not send what it points to.
+  TempFolder outside;
+  outside.writeFile("private.txt", "not for the opponent");
+  std::filesystem::create_symlink(outside.path() / "private.txt", temp.path() / "ReplayGame/BuildScript.dat");
+  temp.writeFile("ReplayGame/BuildSave.sav", "start save");
+
+  EXPECT_EQ(writeBody(kSaveKindEmail), withoutScript);
+}
+
 TEST_F(SavedGameBodyTest, HostileBodiesAreRefused) {
   addHistoryEvents();
   const std::vector<uint8_t> saved = writeBody(kSaveKindEmail);
