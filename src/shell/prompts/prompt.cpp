@@ -64,6 +64,14 @@ void showPrompt(const char* text, int16_t kind) {
   if (kind == kPromptAreasOfOperation && state.reason == kReasonAreasOfOperation) state.reason = 0;
 }
 
+void showMessagePrompt(std::string_view title, std::string_view message) {
+  PromptState& state = promptState();
+  state.dialog = kPromptMessage;
+  state.title = title;
+  state.captions = {"", "Ok"};
+  openPrompt(kPromptMessage, message, {});
+}
+
 void showEndTurnPrompt(int16_t kind) {
   PromptState& state = promptState();
   state.reason = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/input/input_event.h"
 
@@ -21,6 +22,7 @@ enum PromptKind : int16_t {
   kPromptEmailFileError = 4,
   kPromptEndComputerTurn = 5,
   kPromptAreasOfOperation = 6,
+  kPromptMessage = 7,  // a title and a message with one "Ok" button
   kPromptRefitAll = 30,
 };
 
@@ -42,6 +44,7 @@ struct PromptState {
   int16_t answerReason = 0;
   int16_t value = 0;
   std::array<std::string, kPromptButtonCount> captions;
+  std::string title;  // the message prompt's heading
   int16_t hovered = -1;
   int16_t pressed = -1;
   std::array<int16_t, kPromptButtonCount> pressedFlag{};
@@ -58,6 +61,10 @@ PromptState& promptState();
 // Opens a prompt of kind 0, 3 (e-mail game cannot start), 4, 5 or 6; the
 // text is used by kind 0 only and may be null.
 void showPrompt(const char* text, int16_t kind);
+// Tells of something that failed and asks nothing: the title heads the
+// prompt; a message "file: reason" shows the file and the reason on lines of
+// their own. Its one button closes it.
+void showMessagePrompt(std::string_view title, std::string_view message);
 // Opens the abandon (2), end-turn (3) or refit-all (30) prompt.
 void showEndTurnPrompt(int16_t kind);
 // Prepares the e-mail start prompt's reason, number and captions (reason 16:

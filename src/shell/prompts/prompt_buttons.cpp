@@ -30,7 +30,8 @@ constexpr int32_t kCaptionY = 16;
 constexpr int32_t frameRowY(int32_t row) { return kFirstFrameRow + kFrameRowSpacing * row; }
 
 bool isDialogWithOwnCaptions(const PromptState& state) {
-  return state.dialog == kPromptEmailStart || state.dialog == kPromptAreasOfOperation;
+  return state.dialog == kPromptEmailStart || state.dialog == kPromptAreasOfOperation ||
+         state.dialog == kPromptMessage;
 }
 
 PromptPoint buttonCorner(const PromptState& state, int16_t button) {

@@ -126,6 +126,33 @@ void addEmailFileErrorLines(LineList& lines) {
   lines.add(125, "Do you wish to exit the Game?");
 }
 
+// A path wider than the prompt keeps its end, where the file's name is.
+std::string fitFromLeft(std::string_view text) {
+  const GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return std::string(text);
+  constexpr int16_t kWidestLine = kPromptWidth - 40;
+  constexpr std::string_view kCut = "...";
+  std::string fitted(text);
+  int16_t width = 0;
+  for (size_t dropped = 0; dropped < text.size(); ++dropped) {
+    fitted = dropped == 0 ? std::string(text) : std::string(kCut) + std::string(text.substr(dropped));
+    if (!graphics->qvgsMeasureBitmapText(fitted.c_str(), kPromptFont, &width, nullptr) || width <= kWidestLine) break;
+  }
+  return fitted;
+}
+
+// "file: reason" on two lines, the file first; anything else on one.
+void addMessageLines(LineList& lines, const PromptState& state, std::string_view message) {
+  lines.heading("[ " + state.title + " ]", true);
+  const size_t split = message.rfind(": ");
+  if (split == std::string_view::npos) {
+    lines.add(80, fitFromLeft(message));
+    return;
+  }
+  lines.add(80, fitFromLeft(message.substr(0, split)));
+  lines.add(120, fitFromLeft(message.substr(split + 2)));
+}
+
 }  // namespace
 
 UndoneWork countUndoneWork() {
@@ -170,6 +197,7 @@ std::vector<PromptLine> promptLines(const PromptState& state, std::string_view t
       lines.add(140, "Back to return to the Scenario Options screen and choose Mystery AOs");
       break;
     case kPromptRefitAll: addRefitAllLines(lines, work); break;
+    case kPromptMessage: addMessageLines(lines, state, text); break;
     default: break;
   }
   return lines.take();

@@ -62,6 +62,28 @@ TEST(PromptLinesTest, TheEndTurnQuestionFollowsTheWarnings) {
   }
 }
 
+TEST(PromptLinesTest, AMessageShowsItsTitleThenTheFileAndTheReasonApart) {
+  PromptState state;
+  state.kind = kPromptMessage;
+  state.title = "Save Failed";
+  const std::vector<PromptLine> heading = {{20, "[ Save Failed ]", true}, {35, "---------------------------", true}};
+  const struct {
+    const char* message;
+    std::vector<PromptLine> body;
+  } cases[] = {
+      {"Scenarios\\B\\unit.tev: No space left on device",
+       olive({{80, "Scenarios\\B\\unit.tev"}, {120, "No space left on device"}})},
+      {"a: b: c", olive({{80, "a: b"}, {120, "c"}})},
+      {"No scenario here", olive({{80, "No scenario here"}})},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.message);
+    std::vector<PromptLine> expected = heading;
+    expected.insert(expected.end(), test.body.begin(), test.body.end());
+    EXPECT_EQ(promptLines(state, test.message, {}), expected);
+  }
+}
+
 TEST(PromptLinesTest, TheRefitWarningCountsUnits) {
   const struct {
     int16_t refits;

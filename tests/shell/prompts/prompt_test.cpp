@@ -10,6 +10,7 @@
 #include "rules/computer_opponent_services.h"
 #include "rules/game_panel_services.h"
 #include "shell/prompts/prompt_buttons.h"
+#include "shell/prompts/prompt_lines.h"
 
 namespace vostrel::test {
 namespace {
@@ -158,6 +159,36 @@ TEST_F(PromptTest, AnEmailStartErrorWithoutAFirstCaptionOffersOnlyOk) {
   EXPECT_FALSE(isPromptOpen());
   EXPECT_TRUE(answers_.calls.empty());
   EXPECT_EQ(frontEnd_.promptPendingFlags, std::vector<int16_t>{0});
+}
+
+TEST_F(PromptTest, AMessageOffersOnlyOkWhichClosesItAndAnswersNothing) {
+  ASSERT_TRUE(startPrompt());
+  gameSettings().playModeWords[kPlayModeEmailGame] = kEmailWordSet;
+  showMessagePrompt("Cannot Open Scenario", "Scenarios\\Brenndorf\\newunits.tev: cannot be read whole");
+  const PromptState& state = promptState();
+  EXPECT_EQ(workPixel(state.x + 86 + 2, state.y + 220 + 40), pixel(kPromptBackgroundRgb));
+  EXPECT_NE(workPixel(state.x + 366 + 2, state.y + 220 + 40), pixel(kPromptBackgroundRgb));
+  click(0);
+  EXPECT_TRUE(isPromptOpen());
+  click(1);
+  EXPECT_FALSE(isPromptOpen());
+  EXPECT_TRUE(answers_.calls.empty());
+  EXPECT_TRUE(screen_.requestedScreens.empty());
+  EXPECT_EQ(emailGameWord(), kEmailWordSet);
+}
+
+TEST_F(PromptTest, AMessagePathTooWideForThePromptKeepsItsEnd) {
+  ASSERT_TRUE(startPrompt());
+  const std::string longPath = std::string(300, 'x') + "\\stringData.tev";
+  showMessagePrompt("Save Failed", longPath + ": No space left on device");
+  const std::vector<PromptLine> lines = promptLines(promptState(), longPath + ": No space left on device", {});
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2].text.substr(0, 3), "...");
+  EXPECT_TRUE(lines[2].text.ends_with("\\stringData.tev"));
+  int16_t width = 0;
+  ASSERT_TRUE(graphics_.qvgsMeasureBitmapText(lines[2].text.c_str(), 4, &width, nullptr));
+  EXPECT_LE(width, 619);
+  EXPECT_EQ(lines[3].text, "No space left on device");
 }
 
 // The computer opponent and the panels, as the end of a computer turn uses them.
