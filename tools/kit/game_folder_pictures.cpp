@@ -16,6 +16,9 @@
 #include "kit/art/buttons_util_art.h"
 #include "kit/art/counter_work_art.h"
 #include "kit/art/cursor_art.h"
+#include "kit/art/editor/border_pieces_art.h"
+#include "kit/art/editor/editor_page_buttons_art.h"
+#include "kit/art/editor/start_buttons_art.h"
 #include "kit/art/feature_sheet_art.h"
 #include "kit/art/font_art.h"
 #include "kit/art/indexed_picture.h"
@@ -28,6 +31,7 @@
 #include "kit/art/prompt_art.h"
 #include "kit/art/route_piece_art.h"
 #include "kit/picture_files.h"
+#include "loading/outside_shading.h"
 
 namespace vostrel::kit {
 
@@ -174,6 +178,17 @@ void addMapSheets(PictureSet& set) {
   set.addEntry(kGamePicts, "ButtonsUtil.bmp", art::drawButtonsUtilPicture());
 }
 
+// The editor's pages and the front-end screens point picture 13 at their
+// buttons in the editor's archive; the scenario border pieces are loaded at
+// start with the game's sheets.
+void addEditorPictures(PictureSet& set) {
+  set.addEntry(kEditorPicts, "ButtonsStart.bmp", art::drawButtonsStartPicture());
+  set.addEntry(kEditorPicts, "ButtonsEdMain.bmp", art::drawButtonsEdMainPicture());
+  set.addEntry(kEditorPicts, "ButtonsEdObjective.bmp", art::drawButtonsEdObjectivePicture());
+  set.addEntry(kEditorPicts, "ButtonsEdMap.bmp", art::drawButtonsEdMapPicture());
+  set.addSlotEntry(kScenarioBorderPicture, kGamePicts, "ScenarioBorders.bmp", art::drawBorderPieces(), true);
+}
+
 void addBlankSlots(PictureSet& set) {
   for (const BlankSlot& blank : kBlankSlots) {
     PictureDefinition definition = pictureEntry("", "", kKeptClass, false, true);
@@ -194,6 +209,7 @@ GameFolderPictures drawGameFolderPictures() {
   addBackgrounds(set);
   addPromptPictures(set);
   addMapSheets(set);
+  addEditorPictures(set);
   addBlankSlots(set);
   for (int32_t slot = 1; slot <= kSlotCount; ++slot) {
     if (set.declared(slot)) continue;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kit/art/close_up_parts_art.h"
+#include "kit/art/editor/tool_sheet_cells_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
@@ -12,7 +13,7 @@ namespace {
 using demo::Point;
 
 constexpr int kWidth = 1280;
-constexpr int kHeight = 352;
+constexpr int kHeight = kToolSheetCellsBottom;
 constexpr int kEdgeRowY = 281;
 constexpr int kFirstMajorRiverColumn = 6;
 constexpr int kFirstCliffColumn = 12;
@@ -29,7 +30,7 @@ struct PatternLayer {
   uint32_t colour;
 };
 
-// Minor road, main road, railway, the editor's railway-like layer.
+// Minor road, main road, railway, lesser road.
 constexpr std::array<PatternLayer, 4> kPatternLayers = {
     {{1, 3, 0xC8A060}, {321, 4, 0x8A5A20}, {641, 3, 0x202020}, {961, 3, 0x8020A0}}};
 
@@ -75,6 +76,8 @@ BmpImage drawFeatureSheet() {
     drawCliff(sheet, (kFirstCliffColumn + direction) * kColumnPitch + 1, kEdgeRowY, direction);
   }
   drawCloseUpCliffStrips(sheet);
+  drawSeaLaneOverlays(sheet);
+  drawBlankListHex(sheet);
   return sheet;
 }
 

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gfx/archives/archive_image.h"
+#include "gfx/pictures/bmp_picture.h"
+#include "kit/art/editor/border_pieces_art.h"
+#include "kit/art/editor/editor_page_buttons_art.h"
+#include "kit/art/editor/start_buttons_art.h"
+#include "kit/art/feature_sheet_art.h"
+#include "platform/files/whole_file.h"
+#include "support/kit_game_folder.h"
+#include "support/temp_folder.h"
+
+using namespace vostrel;
+using namespace vostrel::kit;
+
+namespace {
+
+constexpr uint32_t kKey = 0xFF00FF;
+
+uint32_t at(const BmpImage& picture, int x, int y) {
+  return picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
+}
+
+struct Cell {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+std::vector<uint32_t> pixelsOf(const BmpImage& picture, const Cell& cell) {
+  std::vector<uint32_t> pixels;
+  for (int y = cell.y; y < cell.y + cell.height; ++y) {
+    for (int x = cell.x; x < cell.x + cell.width; ++x) pixels.push_back(at(picture, x, y));
+  }
+  return pixels;
+}
+
+int drawnPixels(const BmpImage& picture, const Cell& cell) {
+  int drawn = 0;
+  for (const uint32_t pixel : pixelsOf(picture, cell)) drawn += pixel != kKey ? 1 : 0;
+  return drawn;
+}
+
+// The bitmap headers of an archive entry in the written game folder; none
+// when the archive or the entry is missing.
+std::optional<BmpHeader> entryHeader(const std::filesystem::path& folder, const std::string& archive,
+                                     const std::string& entry) {
+  const std::optional<std::vector<uint8_t>> file =
+      platform::readWholeHostFile((folder / archive).string(), size_t{64} << 20);
+  if (!file) return std::nullopt;
+  int32_t error = 0;
+  const std::optional<ArchiveImage> image = decodeArchiveFile(*file, error);
+  if (!image) return std::nullopt;
+  const std::optional<size_t> k = lastEntryNamed(*image, entry);
+  if (!k) return std::nullopt;
+  const std::vector<uint8_t> bytes = plainEntryBytes(*image, *k);
+  if (bytes.size() < kBmpHeadersSize) return std::nullopt;
+  return parseBmpHeaders(std::span<const uint8_t, kBmpHeadersSize>(bytes.data(), kBmpHeadersSize));
+}
+
+// Each picture reaches at least as far as the last cell its screens read.
+TEST(EditorPictures, TheGameFolderHoldsEachPictureWithRoomForItsCells) {
+  test::TempFolder folder;
+  ASSERT_EQ(test::copyKitGameFolder(folder.path()), "");
+  struct Expected {
+    const char* archive;
+    const char* entry;
+    int32_t width;   // the rightmost cell's right edge
+    int32_t height;  // the lowest cell's last look, or the thumb's save square
+  };
+  const Expected pictures[] = {
+      {"EditorPicts.qvr", "ButtonsStart.bmp", 69, 178},         // scroll up (45, 1) 24 wide; thumb save (20, 154)
+      {"EditorPicts.qvr", "ButtonsEdMain.bmp", 979, 184},       // 296 at (932, 1), looks 46 apart
+      {"EditorPicts.qvr", "ButtonsEdObjective.bmp", 979, 441},  // record buttons at y 326, looks 29 apart
+      {"EditorPicts.qvr", "ButtonsEdMap.bmp", 979, 325},        // palette entry looks (20 + 41 k, 186 + 35 l)
+      {"GamePicts.qvr", "TerrainFeatures.bmp", 881, 421},       // lane 6 at (841, 386), 40 x 35
+      {"GamePicts.qvr", "ScenarioBorders.bmp", 228, 96},        // 18 pieces of 38 x 32, six a row
+  };
+  for (const Expected& picture : pictures) {
+    SCOPED_TRACE(picture.entry);
+    const std::optional<BmpHeader> header = entryHeader(folder.path(), picture.archive, picture.entry);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_GE(header->width, picture.width);
+    EXPECT_GE(header->height, picture.height);
+  }
+}
+
+// Every look of every face is drawn to its corners, and the disabled look
+// is not the normal one.
+TEST(EditorPictures, EveryFaceHasFourDrawnLooksWithDisabledApart) {
+  struct Face {
+    const char* picture;
+    Cell cell;
+  };
+  const BmpImage start = art::drawButtonsStartPicture();
+  const BmpImage hub = art::drawButtonsEdMainPicture();
+  const BmpImage picker = art::drawButtonsEdObjectivePicture();
+  const BmpImage map = art::drawButtonsEdMapPicture();
+  const std::vector<std::pair<const BmpImage*, Face>> faces{
+      {&start, {"start exit", {1, 1, 16, 14}}},          {&start, {"start minimise", {1, 61, 16, 14}}},
+      {&start, {"scroll up", {45, 1, 24, 31}}},          {&start, {"scroll down", {20, 1, 24, 31}}},
+      {&hub, {"hub exit", {1, 1, 16, 14}}},              {&hub, {"hub 49", {20, 1, 47, 45}}},
+      {&hub, {"hub 63", {692, 1, 47, 45}}},              {&hub, {"hub save", {740, 1, 47, 45}}},
+      {&hub, {"hub abandon", {788, 1, 47, 45}}},         {&hub, {"hub 288", {836, 1, 47, 45}}},
+      {&hub, {"hub 287", {884, 1, 47, 45}}},             {&hub, {"hub 296", {932, 1, 47, 45}}},
+      {&picker, {"picker minimise", {1, 61, 16, 14}}},   {&picker, {"picker 78", {692, 1, 47, 45}}},
+      {&picker, {"picker delete", {260, 326, 47, 28}}},  {&picker, {"picker list 15", {635, 186, 40, 34}}},
+      {&map, {"map 64", {20, 1, 47, 45}}},               {&map, {"map 96", {740, 1, 47, 45}}},
+      {&map, {"map palette 0", {20, 186, 40, 34}}},      {&map, {"map palette 15", {635, 186, 40, 34}}},
+  };
+  for (const auto& [picture, face] : faces) {
+    SCOPED_TRACE(face.picture);
+    const Cell& cell = face.cell;
+    for (int look = 0; look < 4; ++look) {
+      const int y = cell.y + look * (cell.height + 1);
+      for (const int dx : {0, cell.width - 1}) {
+        for (const int dy : {0, cell.height - 1}) EXPECT_NE(at(*picture, cell.x + dx, y + dy), kKey) << look;
+      }
+    }
+    const Cell disabled{cell.x, cell.y + 3 * (cell.height + 1), cell.width, cell.height};
+    EXPECT_NE(pixelsOf(*picture, cell), pixelsOf(*picture, disabled));
+  }
+}
+
+// The file list moves its thumb from (20, 129) and keeps what lies under it
+// 25 pixels lower: the thumb is drawn, its save square is the screen's.
+TEST(EditorPictures, TheScrollThumbIsDrawnAboveItsKeyedSaveSquare) {
+  const BmpImage start = art::drawButtonsStartPicture();
+  EXPECT_EQ(drawnPixels(start, {20, 129, 24, 24}), 24 * 24);
+  EXPECT_EQ(drawnPixels(start, {20, 154, 24, 24}), 0);
+}
+
+// Each lane's overlay is a hex of its own: drawn at the centre, keyed in the
+// cell's corners, and unlike the other lanes' overlays.
+TEST(EditorPictures, SeaLaneOverlaysAreHexesOfTheirOwnBesideTheBlankHex) {
+  const BmpImage sheet = art::drawFeatureSheet();
+  std::vector<std::vector<uint32_t>> lanes;
+  for (int lane = 1; lane <= 6; ++lane) {
+    SCOPED_TRACE(lane);
+    const int x = 601 + 40 * lane;
+    EXPECT_NE(at(sheet, x + 19, 386 + 16), kKey);
+    EXPECT_EQ(at(sheet, x, 386), kKey);
+    EXPECT_EQ(at(sheet, x + 37, 386 + 31), kKey);
+    for (const std::vector<uint32_t>& other : lanes) EXPECT_NE(pixelsOf(sheet, {x, 386, 38, 32}), other);
+    lanes.push_back(pixelsOf(sheet, {x, 386, 38, 32}));
+  }
+  EXPECT_NE(at(sheet, 921 + 19, 351 + 16), kKey);
+  EXPECT_EQ(at(sheet, 921, 351), kKey);
+}
+
+// Piece k lies at ((k mod 6) x 38, (k div 6) x 32) and lines the hexsides
+// of its mask: piece 2 (mask 28) the south-east, south and south-west sides.
+TEST(EditorPictures, BorderPiecesLineTheHexsidesOfTheirMask) {
+  const BmpImage sheet = art::drawBorderPieces();
+  struct Case {
+    int piece;
+    bool drawn;
+  };
+  for (const Case& c : {Case{2, true}, Case{6, true}, Case{17, true}, Case{13, false}, Case{16, false}}) {
+    SCOPED_TRACE(c.piece);
+    EXPECT_EQ(drawnPixels(sheet, {c.piece % 6 * 38, c.piece / 6 * 32, 38, 32}) > 0, c.drawn);
+  }
+  const int x = 2 * 38;
+  EXPECT_NE(at(sheet, x + 19, 31), kKey);  // the south side's middle
+  EXPECT_EQ(at(sheet, x + 19, 0), kKey);   // the north side's middle
+  EXPECT_EQ(at(sheet, x + 19, 16), kKey);  // the centre
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "kit/picture_files.h"
+
+namespace vostrel::kit::art {
+
+// "ButtonsStart.bmp", the buttons picture of the editor's start menu and of
+// the front-end screens. Each face has its normal, hovered, pressed and
+// disabled looks one below the other, the face's height plus 1 apart: exit
+// (1, 1) and minimise (1, 61), 16 x 14; the file list's scroll arrows, 24 x
+// 31, up (45, 1) and down (20, 1). Below the down arrow the list's 24 x 24
+// scroll thumb (20, 129), one look, and the colour-key square 25 pixels
+// below it (20, 154) where the list keeps what the thumb covers.
+BmpImage drawButtonsStartPicture();
+
+}  // namespace vostrel::kit::art

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kit/picture_files.h"
+
+namespace vostrel::kit::art {
+
+// The editor's own cells of the terrain-feature sheet (picture 31), each a
+// 38 x 32 hex on the colour key in a 40 x 35 cell:
+// - the sea lane overlays, lane n (1 to 6) at (601 + 40 n, 386): water of the
+//   lane's own hue with its number, laid blended over the hexes in the lane;
+// - the blank hex at (921, 351), the face of an empty list row.
+void drawSeaLaneOverlays(BmpImage& sheet);
+void drawBlankListHex(BmpImage& sheet);
+
+// The sheet rows these cells need.
+inline constexpr int kToolSheetCellsBottom = 386 + 35;
+
+}  // namespace vostrel::kit::art
