@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,10 +49,16 @@ int drawnPixels(const BmpImage& picture, const Cell& cell) {
   return drawn;
 }
 
-// The bitmap headers of an archive entry in the written game folder; none
-// when the archive or the entry is missing.
-std::optional<BmpHeader> entryHeader(const std::filesystem::path& folder, const std::string& archive,
-                                     const std::string& entry) {
+// An archive entry of the written game folder as the program reads it: its
+// headers and its pixels in 5-5-5; none when the archive or the entry is
+// missing or is no bitmap the program reads.
+struct EntryPicture {
+  BmpHeader header;
+  std::vector<uint16_t> pixels;
+};
+
+std::optional<EntryPicture> entryPicture(const std::filesystem::path& folder, const std::string& archive,
+                                         const std::string& entry) {
   const std::optional<std::vector<uint8_t>> file =
       platform::readWholeHostFile((folder / archive).string(), size_t{64} << 20);
   if (!file) return std::nullopt;
@@ -62,7 +69,16 @@ std::optional<BmpHeader> entryHeader(const std::filesystem::path& folder, const 
   if (!k) return std::nullopt;
   const std::vector<uint8_t> bytes = plainEntryBytes(*image, *k);
   if (bytes.size() < kBmpHeadersSize) return std::nullopt;
-  return parseBmpHeaders(std::span<const uint8_t, kBmpHeadersSize>(bytes.data(), kBmpHeadersSize));
+  const std::optional<BmpHeader> header =
+      parseBmpHeaders(std::span<const uint8_t, kBmpHeadersSize>(bytes.data(), kBmpHeadersSize));
+  if (!header) return std::nullopt;
+  const int64_t bodySize = bmpBodySize(*header);
+  if (bodySize < 0 || static_cast<int64_t>(bytes.size() - kBmpHeadersSize) < bodySize) return std::nullopt;
+  EntryPicture picture{*header, std::vector<uint16_t>(static_cast<size_t>(header->width) *
+                                                      static_cast<size_t>(header->height))};
+  convertBmpPixels(*header, std::span<const uint8_t>(bytes).subspan(kBmpHeadersSize), picture.pixels.data(),
+                   header->width * 2, true);
+  return picture;
 }
 
 // Each picture reaches at least as far as the last cell its screens read.
@@ -85,11 +101,24 @@ TEST(EditorPictures, TheGameFolderHoldsEachPictureWithRoomForItsCells) {
   };
   for (const Expected& picture : pictures) {
     SCOPED_TRACE(picture.entry);
-    const std::optional<BmpHeader> header = entryHeader(folder.path(), picture.archive, picture.entry);
-    ASSERT_TRUE(header.has_value());
-    EXPECT_GE(header->width, picture.width);
-    EXPECT_GE(header->height, picture.height);
+    const std::optional<EntryPicture> entry = entryPicture(folder.path(), picture.archive, picture.entry);
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_GE(entry->header.width, picture.width);
+    EXPECT_GE(entry->header.height, picture.height);
   }
+}
+
+// "Clear Map" fills the map with the colour at (320, 15) of the marker
+// sheet: a ground colour, not the colour key the map would show as magenta.
+TEST(EditorPictures, TheMarkerSheetHoldsAGroundColourForClearMap) {
+  test::TempFolder folder;
+  ASSERT_EQ(test::copyKitGameFolder(folder.path()), "");
+  const std::optional<EntryPicture> markers = entryPicture(folder.path(), "GamePicts.qvr", "MapMarkers.bmp");
+  ASSERT_TRUE(markers.has_value());
+  ASSERT_GT(markers->header.width, 320);
+  const int sample = markers->pixels[static_cast<size_t>(15 * markers->header.width + 320)] & 0x7FFF;
+  EXPECT_NE(sample, 0x7C1F);  // the colour key (31, 0, 31) in 5-5-5
+  EXPECT_NE(sample, 0);
 }
 
 // Every look of every face is drawn to its corners, and the disabled look

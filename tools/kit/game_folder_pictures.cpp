@@ -17,6 +17,7 @@
 #include "kit/art/counter_work_art.h"
 #include "kit/art/cursor_art.h"
 #include "kit/art/editor/border_pieces_art.h"
+#include "kit/art/editor/clear_map_sample_art.h"
 #include "kit/art/editor/editor_page_buttons_art.h"
 #include "kit/art/editor/start_buttons_art.h"
 #include "kit/art/feature_sheet_art.h"
@@ -160,7 +161,9 @@ void addPromptPictures(PictureSet& set) {
 // panels over the map put their own frame into picture 29 by this name.
 void addMapSheets(PictureSet& set) {
   set.addSlotEntry(kCounterWorkPicture, kGamePicts, "CounterWork.bmp", art::drawCounterWorkPicture(), true);
-  set.addSlotEntry(kMarkerSheetPicture, kGamePicts, "MapMarkers.bmp", art::drawMarkerSheet(), true);
+  BmpImage markers = art::drawMarkerSheet();
+  art::drawClearMapSample(markers);
+  set.addSlotEntry(kMarkerSheetPicture, kGamePicts, "MapMarkers.bmp", markers, true);
   set.addSlotEntry(kRoutePiecePicture, kGamePicts, "RoutePieces.bmp", art::drawRoutePieceSheet(), true);
   set.addSlotEntry(kBriefingBoxPicture, kGamePicts, "BriefingBox.bmp", art::drawBriefingBoxPicture(), true);
   set.addSlotEntry(kMapPanelFramePicture, kGamePicts, "dropZone.bmp", art::drawMapPanelFrame(), true);
