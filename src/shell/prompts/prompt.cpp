@@ -68,8 +68,9 @@ void showMessagePrompt(std::string_view title, std::string_view message) {
   PromptState& state = promptState();
   state.dialog = kPromptMessage;
   state.title = title;
+  state.message = message;
   state.captions = {"", "Ok"};
-  openPrompt(kPromptMessage, message, {});
+  openPrompt(kPromptMessage, state.message, {});
 }
 
 void showEndTurnPrompt(int16_t kind) {

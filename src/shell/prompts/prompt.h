@@ -44,7 +44,9 @@ struct PromptState {
   int16_t answerReason = 0;
   int16_t value = 0;
   std::array<std::string, kPromptButtonCount> captions;
-  std::string title;  // the message prompt's heading
+  // The message prompt's heading and what it tells.
+  std::string title;
+  std::string message;
   int16_t hovered = -1;
   int16_t pressed = -1;
   std::array<int16_t, kPromptButtonCount> pressedFlag{};

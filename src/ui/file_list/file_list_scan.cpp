@@ -30,8 +30,8 @@ std::optional<FileListEntry> scenarioEntry(const std::string& folder) {
   if (dataFile.empty()) return std::nullopt;
   const ScenarioInfo* scenario = readScenarioData(folder);
   if (scenario == nullptr) return std::nullopt;
-  // The first of the description's spare words is set in a battle's main scenario.
-  const uint8_t type = scenario->scenarioWords[0] != 0 ? kFileListMainScenarioEntry : kFileListScenarioEntry;
+  // A battle's main scenario covers the whole map with pictures of its own.
+  const uint8_t type = scenario->ownPictures != 0 ? kFileListMainScenarioEntry : kFileListScenarioEntry;
   return FileListEntry{.name = scenario->scenarioName, .time = lastWriteSeconds(dataFile), .type = type};
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,13 +84,15 @@ protected:
 
   void writeSaves(int count) const { test::writeSavedGames(program_, count); }
 
-  // The scenario description of `folder`, named `name`, marked as a main
-  // battle's when `marker` is not 0.
+  // The scenario description of `folder`, named `name`, a main battle's
+  // when `marker` is not 0: the folder then holds the battle's pictures. The
+  // description's map type word says nothing about it.
   static void writeScenario(const fs::path& folder, const std::string& name, int16_t marker) {
     folders().scenarioFolder = folder.string();
     activeScenario().scenarioName = name;
-    activeScenario().scenarioWords[0] = marker;
+    activeScenario().scenarioWords[0] = static_cast<int16_t>(marker == 0 ? 1 : 0);
     ASSERT_TRUE(writeScenarioData());
+    if (marker != 0) std::ofstream(folder / "ScenarioPicts.qvr") << "pictures";
     folders().scenarioFolder.clear();
   }
 

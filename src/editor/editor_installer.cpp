@@ -1,0 +1,20 @@
+#include "editor/editor_installer.h"
+
+#include "editor/editor_screen_services.h"
+#include "editor/hub/editor_hub.h"
+#include "editor/location_picker/map_location_picker.h"
+#include "editor/start_menu/start_menu.h"
+#include "shell/screens/screen_switching.h"
+
+namespace vostrel {
+
+void installEditorScreenOpeners() {
+  static EditorScreens services;
+  setScreenOpener(kEditorStartMenuScreen, openStartMenu);
+  setScreenOpener(kEditorHubWithBackgroundScreen, openEditorHub);
+  setScreenOpener(kEditorHubScreen, openEditorHub);
+  setScreenOpener(kMapLocationPickerScreen, openMapLocationPicker);
+  installEditorScreens(&services);
+}
+
+}  // namespace vostrel

@@ -1,0 +1,34 @@
+#include "editor/page_grid/command_grid.h"
+
+#include "gfx/system/ready_graphics.h"
+#include "gfx/text/bitmap_font_layout.h"
+#include "gfx/text/bitmap_font_state.h"
+#include "gfx/text/text_alignment.h"
+#include "ui/interface/ui_colours.h"
+#include "ui/screen/screen_state.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int32_t kCommandCaptionFont = 1;
+constexpr int32_t kCaptionGap = 4;
+constexpr int32_t kCaptionDrop = 18;
+
+}  // namespace
+
+void drawCommandGridCaptions(int16_t firstId, std::span<const char* const> captions) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const DisplayLock lock(graphics);
+  const UiColourTable& colours = uiColours();
+  for (size_t index = 0; index < captions.size(); ++index) {
+    const ControlRecord* button = findScreenControl(static_cast<int16_t>(firstId + index));
+    if (button == nullptr || captions[index] == nullptr || captions[index][0] == '\0') continue;
+    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index], button->x - kCaptionGap,
+                                     button->y + kCaptionDrop, colours.colourOlive.packed, colours.colourBlack.packed,
+                                     kCommandCaptionFont, false, kBitmapAlignRightEdge, kNoBackground);
+  }
+}
+
+}  // namespace vostrel

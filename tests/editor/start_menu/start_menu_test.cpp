@@ -1,0 +1,260 @@
+#include "editor/start_menu/start_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/files/scenario_data_file.h"
+#include "editor/editor_screen_services.h"
+#include "gfx/system/ready_graphics.h"
+#include "ui/interface/ui_colours.h"
+#include "editor/editor_page_fixture.h"
+#include "loading/scenario_loading.h"
+#include "platform/files/file_system.h"
+#include "ui/file_list/file_list_entry.h"
+#include "ui/services/editor_screen_services.h"
+
+namespace vostrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int16_t kPlay = 180;
+constexpr int16_t kEdit = 173;
+
+class StartMenuTest : public EditorPageTest {
+protected:
+  void SetUp() override {
+    EditorPageTest::SetUp();
+    installEditorScreens(&editor_);
+  }
+  void TearDown() override {
+    installEditorScreens(nullptr);
+    EditorPageTest::TearDown();
+  }
+
+  static std::vector<std::string> listedRows() {
+    std::vector<std::string> rows;
+    for (const FileListEntry& row : fileListState().rows) {
+      if (row.shown != 0) rows.push_back(std::string(fileListPrefix(row.type)) + row.name);
+    }
+    return rows;
+  }
+
+  static bool listsParent() {
+    for (const std::string& row : listedRows()) {
+      if (row.ends_with("..")) return true;
+    }
+    return false;
+  }
+
+  // The designer walks into the folder: the list reloads, as a click does.
+  static void walkInto(const fs::path& folder) {
+    ASSERT_TRUE(platform::changeFolder(folder.string()));
+    refreshFileList();
+  }
+
+  // A game description of its own in a new folder below "Scenarios".
+  static fs::path writeGame(const std::string& name, int16_t mainBattle, int16_t editOnly) {
+    const fs::path folder = scenariosFolder() / name;
+    fs::create_directories(folder);
+    const ScenarioInfo kept = activeScenario();
+    const std::string keptFolder = folders().scenarioFolder;
+    activeScenario().scenarioName = name;
+    activeScenario().ownPictures = mainBattle;
+    activeScenario().scenarioWords[1] = editOnly;
+    folders().scenarioFolder = folder.string();
+    EXPECT_TRUE(writeScenarioData());
+    // A battle of its own is one with pictures of its own.
+    if (mainBattle != 0) std::ofstream(folder / "ScenarioPicts.qvr") << "pictures";
+    activeScenario() = kept;
+    folders().scenarioFolder = keptFolder;
+    return folder;
+  }
+
+  static std::string caption(const std::array<char, kStartMenuCaptionBytes>& text) { return text.data(); }
+
+  EditorScreens editor_;
+};
+
+TEST_F(StartMenuTest, AScenarioFolderEmptyMissingOrOutsideOpensTheListAtScenariosWithoutParent) {
+  const std::string game = DemoView::gameFolder().string();
+  const struct {
+    const char* name;
+    std::string scenarioFolder;
+    std::string battleFolder;
+    fs::path opensAt;
+    bool parentListed;
+    std::string battleAfter;
+  } cases[] = {
+      {"empty", "", "B", scenariosFolder(), false, "B"},
+      {"missing", game + "/Nowhere", "B", scenariosFolder(), false, "B"},
+      {"outside", game, "B", scenariosFolder(), false, "B"},
+      {"above", game + "/Scenarios/..", "B", scenariosFolder(), false, "B"},
+      {"the battle", battleFolder().string(), "B", battleFolder(), true, "B"},
+      {"no battle yet", scenariosFolder().string(), "", scenariosFolder(), false,
+       scenariosFolder().string() + "/Vostrel"},
+      {"no folders at all", "", "", scenariosFolder(), false, "/Vostrel"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    resetEditorPages();
+    folders().scenarioFolder = test.scenarioFolder;
+    folders().battleFolder = test.battleFolder;
+    openStartMenu(1);
+    ASSERT_NE(screenState().table, nullptr);
+    EXPECT_EQ(fs::current_path(), fs::canonical(test.opensAt));
+    EXPECT_EQ(listsParent(), test.parentListed);
+    EXPECT_EQ(folders().battleFolder, test.battleAfter);
+    EXPECT_EQ(drawnState(kPlay), 1);
+    EXPECT_EQ(drawnState(kEdit), 1);
+  }
+}
+
+TEST_F(StartMenuTest, TheButtonsAndTheListFollowTheFolderWalkedInto) {
+  const fs::path editOnly = writeGame("EditOnly", 1, 1);
+  folders().scenarioFolder = scenariosFolder().string();
+  openStartMenu(1);
+  const struct {
+    const char* name;
+    fs::path folder;
+    int16_t edit;
+    const char* editCaption;
+    int16_t play;
+    const char* playCaption;
+    const char* gameRow;
+  } cases[] = {
+      {"battle", battleFolder(), 0, "Edit Battle", 0, "Play Battle", "* Crossing at Brenndorf"},
+      {"scenario", battleFolder() / "Bridgehead", 0, "Edit Scenario", 0, "Play Scenario", "+ Brenndorf Bridgehead"},
+      {"no game", scenariosFolder(), 1, "Select Game", 1, "Select Game", nullptr},
+      {"edit only", editOnly, 0, "Edit Battle", 1, "Edit Only", "* EditOnly"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    walkInto(test.folder);
+    EXPECT_EQ(queryStartMenuControlState(kEdit), test.edit);
+    EXPECT_EQ(queryStartMenuControlState(kPlay), test.play);
+    EXPECT_EQ(caption(startMenuState().editCaption), test.editCaption);
+    EXPECT_EQ(caption(startMenuState().playCaption), test.playCaption);
+    const std::vector<std::string> rows = listedRows();
+    EXPECT_EQ(!rows.empty() && rows.back() == (test.gameRow != nullptr ? test.gameRow : ""), test.gameRow != nullptr);
+  }
+}
+
+TEST_F(StartMenuTest, AFolderWithoutAGameBlanksTheDescription) {
+  // The description panel goes into the screen's background.
+  const auto backgroundPixel = [this] {
+    const DisplayLock lock(&view_.graphics());
+    return view_.graphics().qvgsGetPictureSurface(11)->pixels[(84 + 40) * 1024 + 61 + 40];
+  };
+  const uint16_t plain = backgroundPixel();
+  folders().scenarioFolder = battleFolder().string();
+  openStartMenu(1);
+  queryEditButtonState();
+  EXPECT_EQ(gameDatabase().gameStrings.scenarioDescription[0].substr(0, 8), "The Varn");
+  EXPECT_NE(backgroundPixel(), plain);
+  walkInto(scenariosFolder());
+  queryEditButtonState();
+  EXPECT_EQ(backgroundPixel(), plain);
+}
+
+TEST_F(StartMenuTest, ThePlayButtonStaysDisabledWhileTheGameStartScreenIsMissing) {
+  screen_.missingScreens = {101};
+  folders().scenarioFolder = battleFolder().string();
+  openStartMenu(1);
+  EXPECT_EQ(queryStartMenuControlState(kPlay), 1);
+  EXPECT_EQ(caption(startMenuState().playCaption), "Play Battle");
+  screen_.missingScreens.clear();
+  EXPECT_EQ(queryStartMenuControlState(kPlay), 0);
+}
+
+TEST_F(StartMenuTest, EnteringAGameSetsItsFoldersAndOpensItsScreen) {
+  const std::string battle = fs::canonical(battleFolder()).string();
+  const std::string scenario = battle + "/Bridgehead";
+  const struct {
+    const char* name;
+    std::string folder;
+    int16_t button;
+    std::string battleAfter;
+    const char* loaded;
+    int32_t screen;
+  } cases[] = {
+      {"a scenario to edit", scenario, kEdit, battle, "Brenndorf Bridgehead", 5},
+      {"the battle to edit", battle, kEdit, battle, "Crossing at Brenndorf", 5},
+      {"a scenario to play", scenario, kPlay, battle, "Brenndorf Bridgehead", 101},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    resetEditorPages();
+    screen_.requestedScreens.clear();
+    folders().scenarioFolder = test.folder;
+    openStartMenu(1);
+    queryStartMenuControlState(kEdit);
+    queryStartMenuControlState(kPlay);
+    EXPECT_EQ(handleStartMenuCommand(test.button, 0), 9);
+    EXPECT_EQ(folders().scenarioFolder, test.folder);
+    EXPECT_EQ(folders().battleFolder, test.battleAfter);
+    EXPECT_EQ(activeScenario().scenarioName, test.loaded);
+    EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{test.screen});
+    EXPECT_EQ(fs::current_path(), fs::canonical(DemoView::gameFolder()));
+  }
+}
+
+TEST_F(StartMenuTest, ALoadThatFailsStaysOnTheMenuAndTellsWhy) {
+  const fs::path broken = scenariosFolder() / "Broken";
+  fs::copy(battleFolder() / "Bridgehead", broken, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::resize_file(broken / "newunits.tev", 5);
+  folders().scenarioFolder = broken.string();
+  folders().battleFolder = "Before";
+  openStartMenu(1);
+  ASSERT_EQ(queryStartMenuControlState(kEdit), 0);
+  const std::string scenarioBefore = folders().scenarioFolder;
+
+  EXPECT_EQ(handleStartMenuCommand(kEdit, 0), 2);
+  EXPECT_TRUE(screen_.requestedScreens.empty());
+  EXPECT_EQ(folders().scenarioFolder, scenarioBefore);
+  EXPECT_EQ(folders().battleFolder, "Before");
+  EXPECT_EQ(fs::current_path(), fs::canonical(broken));
+  ASSERT_TRUE(isPromptOpen());
+  EXPECT_EQ(promptState().kind, kPromptMessage);
+  EXPECT_EQ(promptState().title, "Cannot Open Scenario");
+  EXPECT_EQ(promptState().message, lastScenarioLoadFailure());
+  EXPECT_NE(lastScenarioLoadFailure().find("newunits"), std::string::npos);
+  fs::remove_all(broken);
+}
+
+TEST_F(StartMenuTest, AFolderWithoutAGameEntersNothing) {
+  folders().scenarioFolder = scenariosFolder().string();
+  openStartMenu(1);
+  queryStartMenuControlState(kEdit);
+  EXPECT_EQ(handleStartMenuCommand(kEdit, 0), 2);
+  EXPECT_TRUE(screen_.requestedScreens.empty());
+  EXPECT_FALSE(isPromptOpen());
+}
+
+TEST_F(StartMenuTest, ADisabledScrollArrowChangesNothingAndGoBackLeadsToTheTitle) {
+  folders().scenarioFolder = scenariosFolder().string();
+  openStartMenu(1);
+  EXPECT_EQ(queryStartMenuControlState(205), 1);
+  EXPECT_EQ(queryStartMenuControlState(206), 1);
+  EXPECT_EQ(handleStartMenuCommand(205, 0), 0);
+  EXPECT_EQ(handleStartMenuCommand(206, 0), 0);
+  EXPECT_EQ(fileListState().first, 0);
+  EXPECT_EQ(handleStartMenuCommand(154, 0), 9);
+  EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{2});
+  EXPECT_EQ(handleStartMenuCommand(3, 0), 0);
+}
+
+using StartMenuWithoutPicturesTest = EditorPageWithoutPicturesTest;
+
+TEST_F(StartMenuWithoutPicturesTest, WithoutItsButtonsTheMenuDoesNotOpen) {
+  openStartMenu(1);
+  EXPECT_EQ(screenState().table, nullptr);
+  EXPECT_EQ(isFileListShown(), 0);
+}
+
+}  // namespace
+}  // namespace vostrel::test
