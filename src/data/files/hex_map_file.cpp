@@ -19,8 +19,6 @@ bool sizeFits(const MapSize& size) {
   return size.columns >= 0 && size.columns <= kMaxHexMapSide && size.rows >= 0 && size.rows <= kMaxHexMapSide;
 }
 
-void serializeHexCell(HexCell& cell, DataStream& stream) { stream.values(cell.words); }
-
 // A map of the same shape as `map` with every cell zero.
 HexMap emptyMapShapedLike(const HexMap& map) {
   HexMap empty(map.size());
@@ -31,6 +29,8 @@ HexMap emptyMapShapedLike(const HexMap& map) {
 int mapRows(const HexMap& map) { return map.empty() ? 0 : static_cast<int>(map.front().size()); }
 
 }  // namespace
+
+void serializeHexCell(HexCell& cell, DataStream& stream) { stream.values(cell.words); }
 
 bool writeHexMapFile() {
   MapSize size;

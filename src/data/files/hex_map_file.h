@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/records/hex_cell.h"
+#include "data/serializers/data_stream.h"
 
 namespace vostrel {
 
@@ -12,6 +13,9 @@ inline constexpr std::string_view kHexMapFileName = "terrain";
 inline constexpr int16_t kHexMapFileVersion = 10;
 inline constexpr int kMaxHexMapSide = 255;  // columns or rows
 inline constexpr size_t kHexMapFileCellBytes = sizeof(HexCell);
+
+// One cell as the map file stores it: its 29 words, raw.
+void serializeHexCell(HexCell& cell, DataStream& stream);
 
 // Writes the whole map into the scenario folder: its size as the battle
 // description gives it, then every cell column by column. Cells the map does

@@ -15,8 +15,8 @@ enum MapTool : int16_t {
   kClearMajorRoad = 6,
   kPlaceRailway = 7,
   kClearRailway = 8,
-  kMinorRiver = 9,
-  kMajorRiver = 10,
+  kPlaceMinorRiver = 9,  // not kMinorRiver: that is the hexside bit
+  kPlaceMajorRiver = 10,
   kClearRiver = 11,
   kAlliedControl = 12,
   kAxisControl = 13,
