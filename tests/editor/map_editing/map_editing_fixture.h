@@ -16,6 +16,18 @@
 
 namespace vostrel::test {
 
+// The page closed and its state, the tools' choices, the map layers and the
+// ground choice as at program start.
+inline void forgetMapEditingPage() {
+  closeScreen();
+  screenState() = ScreenState{};
+  resetMapEditingState();
+  resetMapPaintingTools();
+  resetEditorDisplayWords();
+  resetMapGroundMode();
+  setEditorGroundModeSource(nullptr);
+}
+
 // The demo battle on the map view with the map editing page open on it, as
 // the editor shows it; the page's state and the map layers start as at
 // program start.
@@ -23,7 +35,7 @@ class MapEditingPageTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(view_.ready()) << view_.failure();
-    forgetPage();
+    forgetMapEditingPage();
     // As the editor shows the map: its own ground choice, the layers' hexes drawn.
     setEditorGroundModeSource([] { return static_cast<int>(getMapGroundMode()); });
     editorDisplayWords().editorMapShown = 1;
@@ -31,17 +43,7 @@ protected:
     ASSERT_TRUE(isMapEditingPageOpen()) << "the page did not open";
   }
 
-  void TearDown() override { forgetPage(); }
-
-  static void forgetPage() {
-    closeScreen();
-    screenState() = ScreenState{};
-    resetMapEditingState();
-    resetMapPaintingTools();
-    resetEditorDisplayWords();
-    resetMapGroundMode();
-    setEditorGroundModeSource(nullptr);
-  }
+  void TearDown() override { forgetMapEditingPage(); }
 
   // A press on a control, as the framework hands it to the page.
   static int16_t press(int16_t id) { return handleMapEditingCommand(id, 0); }

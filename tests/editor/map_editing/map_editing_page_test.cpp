@@ -11,6 +11,8 @@
 #include "editor/map_tools/terrain_samples.h"
 #include "support/graphics_fixture.h"
 #include "support/picture_pixels.h"
+#include "gfx/system/display_layout.h"
+#include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {
@@ -25,7 +27,7 @@ TEST_F(MapEditingOpenTest, OpensTitledWithTheLastPaletteModeHidden) {
   EXPECT_EQ(topBarTitle(), "Map Editing");
   press(72);
   ASSERT_EQ(mapEditingState().paletteShown, 1);
-  forgetPage();
+  forgetMapEditingPage();
   mapEditingState().paletteMode = 2;
   mapEditingState().paletteShown = 1;
   openMapEditingPage(7);
@@ -36,7 +38,7 @@ TEST_F(MapEditingOpenTest, OpensTitledWithTheLastPaletteModeHidden) {
 }
 
 TEST_F(MapEditingOpenTest, OpeningTakesTheControlOfHexesWithoutTerrain) {
-  forgetPage();
+  forgetMapEditingPage();
   HexCell& empty = demoMapCell(3, 3);
   setHexField(empty, kTerrain, 0);
   setHexField(empty, kControl, 2);
@@ -76,6 +78,39 @@ TEST_F(MapEditingOpenTest, TerrainEntriesShowTheirSampleHexOfTheMap) {
   EXPECT_EQ(face, surfacePixel(graphics, 16, mapX, mapY));
   EXPECT_NE(surfacePixel(graphics, 13, faceX, faceY + 35), face) << "the hover look is tinted";
   EXPECT_NE(surfacePixel(graphics, 13, faceX, faceY + 105), face) << "the disabled look is tinted";
+}
+
+// In the 1280 x 1024 layout the page spreads over the larger screen.
+class MapEditingLargeLayoutTest : public ::testing::Test {
+protected:
+  void TearDown() override { forgetMapEditingPage(); }
+
+  DemoView view_{kDisplayLayout1280x1024};
+  RecordingScreen screen_;
+};
+
+TEST_F(MapEditingLargeLayoutTest, ThePaletteAndItsCaptionsFitTheLargerScreen) {
+  ASSERT_TRUE(view_.ready()) << view_.failure();
+  forgetMapEditingPage();
+  openMapEditingPage(7);
+  ASSERT_TRUE(isMapEditingPageOpen());
+  handleMapEditingCommand(70, 0);
+  pollControlStates();
+  const ControlRecord* first = findScreenControl(79);
+  const ControlRecord* last = findScreenControl(94);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(last, nullptr);
+  EXPECT_GT(first->x, 1024 - 40) << "the entries stand at the larger screen's right edge";
+  EXPECT_LE(last->x + last->w, 1280);
+  EXPECT_LE(last->y + last->h, 1024);
+  EXPECT_EQ(last->drawnState, 0);
+  // Entry 0's caption, "Illegal Terrain", ends 4 pixels left of its button.
+  const uint16_t key = displayPixel(view_.graphics(), 0xFF00FF);
+  bool written = false;
+  for (int32_t x = first->x - 60; x < first->x - 4; ++x) {
+    for (int32_t y = first->y; y < first->y + first->h; ++y) written |= surfacePixel(view_.graphics(), 12, x, y) != key;
+  }
+  EXPECT_TRUE(written);
 }
 
 // Without its buttons picture the page does not open.
