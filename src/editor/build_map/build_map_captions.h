@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vostrel {
+
+// The build map page's captions: the command buttons', each right-aligned
+// 4 pixels left of its button and 18 pixels below its top, and "Selection"
+// over the feature list. "Transparent" is lit while pieces are blended.
+void drawBuildMapCaptions(bool transparentLit);
+// Draws "Transparent" again, lit or not, over its old look.
+void drawTransparentCaption(bool lit);
+
+}  // namespace vostrel
