@@ -7,6 +7,7 @@
 #include "data/game_database.h"
 #include "editor/editor_pictures.h"
 #include "editor/hub/hub_repairs.h"
+#include "editor/map_tools/control_fill.h"
 #include "editor/page_grid/command_grid.h"
 #include "editor/scenario_variants.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kHubButtonsEntry = "ButtonsEdMain.bmp";
 constexpr int16_t kHubFirstPageButton = 49;
 constexpr int16_t kHubLastPageButton = 63;
+constexpr int16_t kAllMapFunctionsButton = 49;
 constexpr int16_t kHubLabelId = -100;
 
 // The game information screens the hub leads to, by button.
@@ -168,6 +170,8 @@ void drawEditorHub() {
 
 int16_t handleEditorHubCommand(int16_t id, int16_t /*modifier*/) {
   if (isHubPageButton(id)) {
+    // The map pages start from a map where every hex that can be held has a side.
+    if (id == kAllMapFunctionsButton) fillHexControlFromNeighbours();
     screenServices().requestScreen(hubPageScreen(id));
     return isListedId(kHubRedrawnPageButtons, id) ? kAnswerHandled : kAnswerScreenClosed;
   }

@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "editor/editor_pictures.h"
+#include "editor/map_tools/map_painting_tools.h"
 #include "editor/start_menu/start_menu_folder.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/panels/redraw_requests.h"
@@ -96,7 +97,9 @@ void openStartMenu(int16_t /*screen*/) {
     texts.scenarioFolder = texts.battleFolder;
   }
   refreshStartMenuLists();
+  // The map's editing layers and any armed tool belong to the game that was open.
   resetEditorDisplayWords();
+  mapToolChoice() = MapToolChoice{};
   frontEnd().setTurnStartHandover(1);
   layoutControls(startMenuControls, kLayoutScaled);
   selectControlLayout(startMenuControls);

@@ -121,6 +121,19 @@ TEST_F(EditorHubTest, EachButtonRequestsItsScreen) {
   EXPECT_TRUE(screen_.requestedScreens.empty());
 }
 
+TEST_F(EditorHubTest, TheMapPagesStartFromAMapWhereOnlyHexesWithTerrainAreHeld) {
+  openEditorHub(6);
+  activeScenario().playFirstColumn = 1;
+  activeScenario().playEndColumn = 39;
+  activeScenario().playFirstRow = 1;
+  activeScenario().playEndRow = 29;
+  HexCell& empty = gameDatabase().hexMap[5][5];
+  setHexField(empty, kTerrain, 0);
+  setHexField(empty, kControl, 2);
+  EXPECT_EQ(handleEditorHubCommand(49, 0), 9);
+  EXPECT_EQ(hexField(empty, kControl), 0);
+}
+
 TEST_F(EditorHubTest, AWholeMapBattleLosesItsOuterRingAndLastTurnsMarks) {
   const struct {
     int16_t wholeMap;

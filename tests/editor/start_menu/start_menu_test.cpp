@@ -9,6 +9,7 @@
 
 #include "data/files/scenario_data_file.h"
 #include "editor/editor_screen_services.h"
+#include "editor/map_tools/map_painting_tools.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/interface/ui_colours.h"
 #include "editor/editor_page_fixture.h"
@@ -104,7 +105,11 @@ TEST_F(StartMenuTest, AScenarioFolderEmptyMissingOrOutsideOpensTheListAtScenario
     resetEditorPages();
     folders().scenarioFolder = test.scenarioFolder;
     folders().battleFolder = test.battleFolder;
+    editorDisplayWords().rivers = 1;
+    mapToolChoice().armedTool = kPlaceMajorRoad;
     openStartMenu(1);
+    EXPECT_EQ(editorDisplayWords().rivers, 0);
+    EXPECT_EQ(mapToolChoice().armedTool, kNoMapTool);
     ASSERT_NE(screenState().table, nullptr);
     EXPECT_EQ(fs::current_path(), fs::canonical(test.opensAt));
     EXPECT_EQ(listsParent(), test.parentListed);
