@@ -54,7 +54,7 @@ constexpr std::array<const char*, kCommandGridButtons> kMapFunctionsCaptions = {
     "Map Data", "Terrain", "Build Map", "4", "5", "6", "7", "8", "9", "Switch Ground", "11", "Go Back",
     nullptr,    nullptr,   nullptr};
 
-int16_t captionsDrawn = 0;
+int16_t mapFunctionsCaptionsDrawn = 0;
 
 constexpr ControlRecord mapFunctionsTitleButton(int16_t id, int16_t x, int16_t cellY) {
   return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
@@ -118,7 +118,7 @@ void openAllMapFunctionsPage(int16_t /*screen*/) {
   setTopBarText("All Map Functions");
   requestPanelRedraw(kMapFunctionsTopBarRedraw, 1);
   clampRecordedMapSize();
-  captionsDrawn = 0;
+  mapFunctionsCaptionsDrawn = 0;
   layoutControls(mapFunctionsControls, kLayoutScaled);
   selectControlLayout(mapFunctionsControls);
   openScreen(mapFunctionsControls, kEditorButtonsPicture, drawAllMapFunctionsPage, handleAllMapFunctionsCommand,
@@ -126,9 +126,9 @@ void openAllMapFunctionsPage(int16_t /*screen*/) {
 }
 
 void drawAllMapFunctionsPage() {
-  if (captionsDrawn != 0) return;
+  if (mapFunctionsCaptionsDrawn != 0) return;
   drawCommandGridCaptions(kMapFunctionsFirstButton, kMapFunctionsCaptions);
-  captionsDrawn = 1;
+  mapFunctionsCaptionsDrawn = 1;
 }
 
 int16_t handleAllMapFunctionsCommand(int16_t id, int16_t /*modifier*/) {
