@@ -6,6 +6,7 @@
 #include "data/game_database.h"
 #include "editor/map_editing/palette_captions.h"
 #include "map_editing_fixture.h"
+#include "support/picture_pixels.h"
 #include "ui/screen/screen_dispatch.h"
 
 namespace vostrel::test {
@@ -99,6 +100,30 @@ TEST_F(ToolPaletteTest, ANoGoToolHighlightsEntryZeroAndShowsLaneOne) {
     EXPECT_EQ(entryState(noGo.entry), kEntryShown);
     EXPECT_EQ(entryState(4), kEntryShown) << "the entry armed before is offered again";
   }
+}
+
+// Whether entry k's caption, right-aligned 4 pixels left of its button at
+// (983, 208 + 35 k), shows a pixel of the colour.
+bool entryCaptionHas(const GraphicsSystem& graphics, int16_t entry, uint32_t rgb) {
+  const uint16_t wanted = displayPixel(graphics, rgb);
+  for (int32_t y = 208 + 35 * entry; y < 208 + 35 * entry + 34; ++y) {
+    for (int32_t x = 820; x < 979; ++x) {
+      if (surfacePixel(graphics, 12, x, y) == wanted) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(ToolPaletteTest, TheSelectedEntrysCaptionIsHighlightedAndTheUnusedOneDimmed) {
+  constexpr uint32_t kHighlight = 0x00C000;
+  constexpr uint32_t kDimmed = 0x808080;
+  press(72);
+  EXPECT_FALSE(entryCaptionHas(view_.graphics(), 0, kHighlight));
+  EXPECT_TRUE(entryCaptionHas(view_.graphics(), 15, kDimmed)) << "\"Not Used\"";
+  EXPECT_FALSE(entryCaptionHas(view_.graphics(), 14, kDimmed));
+  pressEntry(12);
+  EXPECT_TRUE(entryCaptionHas(view_.graphics(), 0, kHighlight)) << "the no-go tool is armed as entry 0";
+  EXPECT_FALSE(entryCaptionHas(view_.graphics(), 12, kHighlight));
 }
 
 TEST_F(ToolPaletteTest, TheFirstEntryPressedAfterSetHeightOnlyDisarmsIt) {
