@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "editor/map_editing/map_edit_layers.h"
 #include "editor/page_grid/command_grid.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
@@ -27,12 +28,29 @@ constexpr int32_t kListCaptionRise = 16;
 constexpr const char* kTransparentCaption = "Transparent";
 constexpr const char* kSelectionCaption = "Selection";
 
-// "Transparent" has a look of its own, and the place of 74 holds the list's caption.
 constexpr std::array<const char*, kCommandGridButtons> kBuildMapCaptions = {
-    "Clear Map",      "Draw Borders", "Reload Map", "Switch Ground", "Overprint Grid",
-    "Shade Terrain",  "Color Height", "Draw Selection", nullptr,     "Color Terrain",
-    nullptr,          "Go Back",      "Dump Map",   nullptr,         "Dump Full Map",
+    "Clear Map",     "Draw Borders", "Reload Map",     "Switch Ground", "Overprint Grid",
+    "Shade Terrain", "Color Height", "Draw Selection", kTransparentCaption, "Color Terrain",
+    nullptr,         "Go Back",      "Dump Map",       nullptr,         "Dump Full Map",
 };
+
+// Some captions are lit while a layer of the map editing page is on, so
+// that the designer sees which features the map shows.
+bool isCaptionLit(int16_t id, bool transparentLit) {
+  switch (id) {
+    case 64: return isMapEditLayerOn(kMinorRoadsLayer);
+    case 65: return isMapEditLayerOn(kMajorRoadsLayer);
+    case 66: return isMapEditLayerOn(kRailwaysLayer);
+    case 67: return isMapEditLayerOn(kRiversLayer);
+    case kTransparentId: return transparentLit;
+    default: return false;
+  }
+}
+
+const UiColour& captionColour(bool lit) {
+  const UiColourTable& colours = uiColours();
+  return lit ? colours.colourGreen : colours.colourOlive;
+}
 
 // One caption right-aligned at `right`, after what was there is cleared.
 void drawCaptionAt(GraphicsSystem& graphics, const char* caption, int32_t right, int32_t top, const UiColour& colour) {
@@ -51,13 +69,20 @@ void drawCaptionAt(GraphicsSystem& graphics, const char* caption, int32_t right,
 }  // namespace
 
 void drawBuildMapCaptions(bool transparentLit) {
-  drawCommandGridCaptions(kBuildMapCaptionsFirstId, kBuildMapCaptions);
-  drawTransparentCaption(transparentLit);
   GraphicsSystem* graphics = readyGraphicsSystem();
-  const ControlRecord* list = findScreenControl(kFeatureListControl);
-  if (graphics == nullptr || list == nullptr) return;
+  if (graphics == nullptr) return;
   const DisplayLock lock(graphics);
-  drawCaptionAt(*graphics, kSelectionCaption, list->x + list->w, list->y - kListCaptionRise, uiColours().colourOlive);
+  for (size_t index = 0; index < kBuildMapCaptions.size(); ++index) {
+    const auto id = static_cast<int16_t>(kBuildMapCaptionsFirstId + index);
+    const ControlRecord* button = findScreenControl(id);
+    if (button == nullptr || kBuildMapCaptions[index] == nullptr) continue;
+    drawCaptionAt(*graphics, kBuildMapCaptions[index], button->x - kBuildMapCaptionGap,
+                  button->y + kBuildMapCaptionDrop, captionColour(isCaptionLit(id, transparentLit)));
+  }
+  if (const ControlRecord* list = findScreenControl(kFeatureListControl)) {
+    drawCaptionAt(*graphics, kSelectionCaption, list->x + list->w, list->y - kListCaptionRise,
+                  captionColour(isMapEditLayerOn(kControlLayer)));
+  }
 }
 
 void drawTransparentCaption(bool lit) {
@@ -65,9 +90,8 @@ void drawTransparentCaption(bool lit) {
   const ControlRecord* button = findScreenControl(kTransparentId);
   if (graphics == nullptr || button == nullptr) return;
   const DisplayLock lock(graphics);
-  const UiColourTable& colours = uiColours();
   drawCaptionAt(*graphics, kTransparentCaption, button->x - kBuildMapCaptionGap, button->y + kBuildMapCaptionDrop,
-                lit ? colours.colourGreen : colours.colourOlive);
+                captionColour(lit));
 }
 
 }  // namespace vostrel

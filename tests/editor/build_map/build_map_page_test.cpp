@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "editor/map_editing/map_edit_layers.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/panels/redraw_requests.h"
 #include "gfx/archives/archive_set.h"
@@ -83,15 +84,17 @@ protected:
   }
   uint16_t rgb(uint32_t value) { return displayPixel(view_.graphics(), value); }
 
-  // Whether any pixel of "Transparent", left of button 72 at (508, 719), is in the colour.
-  bool transparentCaptionHas(uint16_t colour) {
-    for (int32_t y = 737; y < 752; ++y) {
-      for (int32_t x = 420; x < 504; ++x) {
+  // Whether any pixel of the caption left of the button at (x, y) is in the colour.
+  bool captionHas(int32_t buttonX, int32_t buttonY, uint16_t colour) {
+    for (int32_t y = buttonY + 18; y < buttonY + 33; ++y) {
+      for (int32_t x = buttonX - 88; x < buttonX - 4; ++x) {
         if (surfacePixel(view_.graphics(), 12, x, y) == colour) return true;
       }
     }
     return false;
   }
+  // "Transparent" is left of button 72 at (508, 719).
+  bool transparentCaptionHas(uint16_t colour) { return captionHas(508, 719, colour); }
 
   DemoView view_;
   RecordingScreen screen_;
@@ -207,6 +210,16 @@ TEST_F(BuildMapPageTest, PaintingCommandsColourTheScenarioHexesOfTheMapSurface) 
     EXPECT_EQ(handleBuildMapCommand(test.id, 0), 2);
     EXPECT_TRUE(near(hexMiddle(4, 4), test.expected));
   }
+}
+
+TEST_F(BuildMapPageTest, TheCaptionsOfTheFeaturesTheMapShowsAreLit) {
+  forgetPage();
+  flipMapEditLayerSwitch(kMinorRoadsLayer);
+  openBuildMapPage(11);
+  const uint16_t lit = uiColours().colourGreen.packed;
+  EXPECT_TRUE(captionHas(248, 627, lit)) << "Clear Map, for the minor roads";
+  EXPECT_FALSE(captionHas(248, 673, lit)) << "Draw Borders, for the major roads";
+  EXPECT_FALSE(transparentCaptionHas(lit));
 }
 
 TEST_F(BuildMapPageTest, WithoutItsButtonsPictureThePageDoesNotOpen) {
