@@ -5,8 +5,11 @@
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
 #include "editor/location_picker/map_location_picker.h"
+#include "editor/map_editing/map_layer_services.h"
+#include "editor/map_tools/map_painting_tools.h"
 #include "editor/scenario_save.h"
 #include "editor/start_menu/start_menu.h"
+#include "screens/swatches/map_swatches.h"
 #include "shell/prompts/prompt.h"
 
 namespace vostrel {
@@ -22,5 +25,20 @@ void EditorScreens::saveScenarioData() {
 bool EditorScreens::isMapLocationPickerActive(int16_t& mode) const { return vostrel::isMapLocationPickerActive(mode); }
 
 void EditorScreens::deliverMapLocation(int32_t x, int32_t y) { vostrel::deliverMapLocation(x, y); }
+
+int16_t EditorScreens::currentMapTool() const { return mapToolChoice().armedTool; }
+
+int16_t EditorScreens::selectedMapTerrain() const { return terrainLeftUnshaded(); }
+
+int16_t EditorScreens::selectedMapHeight() const { return getSelectedHeight(); }
+
+// The map drawer holds the display lock and wants the swatch copied, not blended.
+void EditorScreens::drawTerrainSwatch(int16_t terrain, int32_t picture, int32_t x, int32_t y) {
+  vostrel::drawTerrainSwatch(terrain, picture, x, y, false, false);
+}
+
+void EditorScreens::drawHexFlagOverlay(const HexCell& cell, int32_t picture, int32_t x, int32_t y) {
+  vostrel::drawHexFlagOverlay(cell, picture, x, y);
+}
 
 }  // namespace vostrel

@@ -5,8 +5,8 @@
 namespace vostrel {
 
 // What the editor's pages answer to the shared controls and the map view.
-// The map pages' tools and layers are not the editor's yet: those keep the
-// answers of a program without them.
+// The computer-opponent operation pages are not the editor's yet: those keep
+// the answers of a program without them.
 class EditorScreens : public NoEditorScreens {
 public:
   void refreshStartMenuLists() override;
@@ -14,6 +14,12 @@ public:
   void saveScenarioData() override;
   bool isMapLocationPickerActive(int16_t& mode) const override;
   void deliverMapLocation(int32_t x, int32_t y) override;
+  // The map editing page's tool and choices, and the layers it shows.
+  int16_t currentMapTool() const override;
+  int16_t selectedMapTerrain() const override;
+  int16_t selectedMapHeight() const override;
+  void drawTerrainSwatch(int16_t terrain, int32_t picture, int32_t x, int32_t y) override;
+  void drawHexFlagOverlay(const HexCell& cell, int32_t picture, int32_t x, int32_t y) override;
 };
 
 }  // namespace vostrel

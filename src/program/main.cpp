@@ -1,5 +1,6 @@
 #include <string>
 
+#include "editor/editor_installer.h"
 #include "platform/files/executable_path.h"
 #include "shell/start_up/start_up.h"
 
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     if (index > 1) commandLine += ' ';
     commandLine += argv[index];
   }
+  // The shell reaches the editor's pages only through what this installs.
+  vostrel::installEditorScreenOpeners();
   return vostrel::winMain(commandLine, vostrel::platform::executablePath(), nullptr);
 }

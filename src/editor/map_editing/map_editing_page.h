@@ -4,6 +4,8 @@
 
 namespace vostrel {
 
+inline constexpr int16_t kMapEditingScreen = 7;
+
 // Screen 7, "Map Editing": the map with the switches of the editor's map
 // layers under it and a palette of painting tools beside it; a press on a
 // map hex applies the armed tool. The screen switch's opener (the screen

@@ -1,0 +1,54 @@
+// vostrel-editor: the program's scenario editor on a game folder, opened at
+// its start menu.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "editor/editor_installer.h"
+#include "kit/game_folder.h"
+#include "shell/screens/screen_switching.h"
+#include "shell/start_up/start_up.h"
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+// Start-up finds the game folder from the program file's path.
+constexpr const char* kProgramFileName = "vostrel";
+constexpr int16_t kEditorStartMenu = 1;
+
+constexpr const char* kUsage =
+    "usage: vostrel-editor GAME_FOLDER\n"
+    "  Opens the scenario editor's start menu in GAME_FOLDER, whose \"Scenarios\"\n"
+    "  folder holds the battles to edit. The folder is first made whole and current\n"
+    "  as \"vostrel-kit game-folder\" does.\n"
+    "Status 1 when the folder cannot be written or used.\n";
+
+void openStartMenu() { vostrel::requestScreen(kEditorStartMenu); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // One folder; any option, "--help" among them, is not a folder to write.
+  if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
+    std::cerr << kUsage;
+    return kUsageError;
+  }
+  const std::filesystem::path folder = argv[1];
+  if (const std::string failure = vostrel::kit::healGameFolder(folder).failure; !failure.empty()) {
+    std::cerr << "vostrel-editor: " << failure << "\n";
+    return kFailure;
+  }
+  // The program takes the folder it runs in as its game folder.
+  std::error_code error;
+  const std::filesystem::path gameFolder = std::filesystem::absolute(folder, error);
+  if (!error) std::filesystem::current_path(gameFolder, error);
+  if (error) {
+    std::cerr << "vostrel-editor: cannot use " << folder.string() << ": " << error.message() << "\n";
+    return kFailure;
+  }
+  vostrel::installEditorScreenOpeners();
+  return vostrel::winMain("", (gameFolder / kProgramFileName).string(), openStartMenu);
+}
