@@ -106,6 +106,10 @@ void expectPlayReached(const std::string& lastMilestone) {
 void startDemoPlay(bool (*playOneTick)(), uint8_t computerSide, play_demo::DemoScenario scenario) {
   std::string failure;
   EXPECT_TRUE(play_demo::startDemoBattle(failure, computerSide, scenario)) << failure;
+  startTickPlay(playOneTick);
+}
+
+void startTickPlay(bool (*playOneTick)()) {
   playStep = playOneTick;
   if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsSetFrameCallback(countFrame);
   installShellSound(&tickPlayer);

@@ -47,6 +47,10 @@ std::optional<bool> waitForTheMainScreen();
 // The play ran without a fault to its last milestone.
 void expectPlayReached(const std::string& lastMilestone);
 
+// Runs `playOneTick` on each tick from here on, until it answers false and
+// the program closes: called from the program's start hook.
+void startTickPlay(bool (*playOneTick)());
+
 // Starts the demo battle, or its cut scenario, with `playOneTick` run on
 // each tick, the computer playing `computerSide` (0 none): called from the
 // program's start hook.
