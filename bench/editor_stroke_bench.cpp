@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <ctime>
+
+#include "editor/editor_screen_services.h"
+#include "editor/map_tools/map_painting_tools.h"
+#include "game/hexes/value_overlays/editor_display_words.h"
+#include "game/panels/redraw_requests.h"
+#include "game/view/map_window_redraw.h"
+#include "support/demo_view_fixture.h"
+#include "ui/screen/screen_state.h"
+#include "ui/services/editor_screen_services.h"
+
+using namespace vostrel;
+
+namespace {
+
+// What the editor's map may spend of one presented frame.
+constexpr double kFrameSeconds = 0.040;
+constexpr int16_t kStrokeRow = 5;
+constexpr int16_t kClear = 1;
+constexpr int16_t kWoods = 2;
+
+double threadCpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// Every map layer the editor has, shown at once.
+void showEveryEditorLayer() {
+  EditorDisplayWords& words = editorDisplayWords();
+  for (int16_t EditorDisplayWords::*word :
+       {&EditorDisplayWords::editorMapShown, &EditorDisplayWords::terrainSwatches, &EditorDisplayWords::flagOverlay,
+        &EditorDisplayWords::controlFlags, &EditorDisplayWords::roadLayerA, &EditorDisplayWords::roadLayerB,
+        &EditorDisplayWords::roadLayerC, &EditorDisplayWords::roadLayerD, &EditorDisplayWords::cliffs,
+        &EditorDisplayWords::rivers, &EditorDisplayWords::heightShading, &EditorDisplayWords::heightNumbers,
+        &EditorDisplayWords::operationAreaMarker}) {
+    words.*word = 1;
+  }
+}
+
+// A sweep of the terrain tool along a row, one hex a pointer step, then the
+// tick that serves the map window's redraw the tool asked for. Each stroke
+// paints the other terrain, so that every hex changes.
+void BM_TerrainStroke(benchmark::State& state) {
+  test::DemoView view(static_cast<int32_t>(state.range(0)));
+  if (!view.ready()) {
+    state.SkipWithError(view.failure().c_str());
+    return;
+  }
+  EditorScreens editor;
+  installEditorScreens(&editor);
+  showEveryEditorLayer();
+  setGameScreenMode(kScreenModeOnMap);
+  redrawMapWindow(kRedrawAllHexes, 0);
+  const auto strokeHexes = static_cast<int16_t>(state.range(1));
+  mapToolChoice().armedTool = kPaintTerrain;
+  bool woods = true;
+  double seconds = 0;
+  for (auto _ : state) {
+    const double start = threadCpuSeconds();
+    mapToolChoice().selectedEntry = woods ? kWoods : kClear;
+    for (int16_t column = 1; column <= strokeHexes; ++column) {
+      setPointerHex(column, kStrokeRow);
+      applyMapTool();
+    }
+    view.tick();
+    seconds += threadCpuSeconds() - start;
+    woods = !woods;
+  }
+  // The stroke's CPU time as a share of the frame (1.0 is the whole frame).
+  state.counters["frameShare"] = benchmark::Counter(seconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
+  setGameScreenMode(kScreenModeIdle);
+  resetMapPaintingTools();
+  resetEditorDisplayWords();
+  installEditorScreens(nullptr);
+}
+BENCHMARK(BM_TerrainStroke)
+    ->ArgsProduct({{kDisplayLayout1024x768, kDisplayLayout1280x1024}, {1, 8, 32}})
+    ->ArgNames({"layout", "hexes"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
