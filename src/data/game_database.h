@@ -124,6 +124,9 @@ const Record* recordAt(const std::vector<Record>& records, int index) {
   return &records[static_cast<size_t>(index)];
 }
 
+// The unit record at `index`, or nullptr when the index names none.
+inline UnitRecord* unitRecordAt(int index) { return recordAt(gameDatabase().units, index); }
+
 // The cell at (column, row), or nullptr outside the map.
 HexCell* hexAt(HexMap& map, int column, int row);
 

@@ -7,7 +7,7 @@
 namespace vostrel {
 
 // The words the scenario loader gives for a data file it could not take.
-inline constexpr std::string_view kDataFileMissing = "missing";
+inline constexpr std::string_view kDataFileMissingWords = "missing";
 inline constexpr std::string_view kDataFileCannotBeOpened = "cannot be opened";
 inline constexpr std::string_view kDataFileCannotBeReadWhole = "cannot be read whole";
 inline constexpr std::string_view kDataFileUnreadableVersion = "unreadable version";

@@ -68,7 +68,7 @@ bool failOn(std::string_view folder, std::string_view baseName) {
   if (path) {
     lastFailure = *path + ": " + std::string(whyDataFileIsUnreadable(*path, baseName));
   } else {
-    lastFailure = platform::joinProgramPath(folder, baseName) + ": " + std::string(kDataFileMissing);
+    lastFailure = platform::joinProgramPath(folder, baseName) + ": " + std::string(kDataFileMissingWords);
   }
   return false;
 }

@@ -12,7 +12,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kRunModeWait = 0;
 // The fast-animation settings under which two computer sides play without pauses.
 constexpr int16_t kFastAnimationAlways = 1;
 constexpr int16_t kFastAnimationForComputer = 3;

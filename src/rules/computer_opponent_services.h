@@ -23,6 +23,9 @@ struct FireMatrixEntry {
   int16_t cost = 0;
 };
 
+// The run mode that waits for the panel (see aiRunMode).
+inline constexpr int16_t kRunModeWait = 0;
+
 // What the rules ask of the computer opponent.
 class ComputerOpponentServices {
 public:

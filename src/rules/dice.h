@@ -4,6 +4,9 @@
 
 namespace vostrel {
 
+// The highest to-hit number: a die shows no more than six.
+inline constexpr int kHighestToHit = 6;
+
 // A clock that gives calendar seconds; the dice take their first seed from it.
 using DiceClock = int (*)();
 

@@ -193,6 +193,8 @@ constexpr uint16_t kBridgeCombatRule = 1u << 14;
 
 constexpr int kHexsideCount = 6;
 
+constexpr bool isHexsideDirection(int direction) { return direction >= 0 && direction < kHexsideCount; }
+
 // The whole word of the side in direction 0..5, which the caller keeps in range.
 constexpr uint16_t hexsideBits(const HexCell& cell, int direction) {
   return cell.words[static_cast<size_t>(kHexsidesWord + direction)];

@@ -12,14 +12,14 @@ uint32_t monotonicMilliseconds() {
   return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
 }
 
-std::atomic<MillisecondSource> source{monotonicMilliseconds};
+std::atomic<MillisecondSource> millisecondSource{monotonicMilliseconds};
 
 }  // namespace
 
-uint32_t currentMilliseconds() { return source.load()(); }
+uint32_t currentMilliseconds() { return millisecondSource.load()(); }
 
 void setMillisecondSource(MillisecondSource replacement) {
-  source.store(replacement != nullptr ? replacement : monotonicMilliseconds);
+  millisecondSource.store(replacement != nullptr ? replacement : monotonicMilliseconds);
 }
 
 }  // namespace vostrel::platform

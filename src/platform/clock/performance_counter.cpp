@@ -16,12 +16,12 @@ uint64_t monotonicCounter() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceStart).count() / 100);
 }
 
-std::atomic<PerformanceCounterSource> source{monotonicCounter};
+std::atomic<PerformanceCounterSource> counterSource{monotonicCounter};
 std::atomic<uint64_t> frequency{kMonotonicFrequency};
 
 }  // namespace
 
-uint64_t performanceCounter() { return source.load()(); }
+uint64_t performanceCounter() { return counterSource.load()(); }
 
 uint64_t performanceFrequency() { return frequency.load(); }
 
@@ -29,7 +29,7 @@ void setPerformanceCounterSource(PerformanceCounterSource read, uint64_t ticksPe
   const bool own = read != nullptr && ticksPerSecond != 0;
   // The frequency first: a reader that sees the new counter sees its frequency.
   frequency.store(own ? ticksPerSecond : kMonotonicFrequency);
-  source.store(own ? read : monotonicCounter);
+  counterSource.store(own ? read : monotonicCounter);
 }
 
 }  // namespace vostrel::platform

@@ -5,6 +5,7 @@
 
 #include "data/game_database.h"
 #include "rules/battles/battle_participants.h"
+#include "rules/dice.h"
 #include "rules/map/geometry/active_map_geometry.h"
 #include "rules/map/bridges/bridge_hexsides.h"
 #include "rules/map/hex_state/country_sides.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr uint16_t kRiverBits = kMinorRiver | kMajorRiver;
 constexpr uint8_t kBridgeCombatIntactOnly = 1;
 constexpr uint8_t kBridgeCombatFord = 2;
-constexpr int kHighestToHit = 6;
 constexpr int16_t kNoHexsideBarrier = -1;
 
 bool isHexside(int hexside) { return hexside >= 0 && hexside < kHexsideCount; }

@@ -7,6 +7,7 @@
 #include "rules/battles/attack_legality.h"
 #include "rules/battles/battle_participants.h"
 #include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/map/queries/map_queries.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/units/values/sub_formation_support.h"
@@ -15,7 +16,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kCanActWithAmmunition = 2;
 constexpr uint8_t kMaxStrength = 255;
 
 BattleRecord& battle() { return battleState().currentBattle; }
@@ -83,7 +83,7 @@ void markEligibleUnits(const BattleRecord& record, int16_t onlyMarked, int16_t a
     if (side == 0 || unit.side != side) continue;
     setDimMark(unit.column, unit.row, 1);
     if (isOfJoiningCountry(record, unit) && unit.unitType == kUnitTypeCombat &&
-        (anyReady != 0 || unit.canAct == kCanActWithAmmunition) && canUnitJoinBattle(static_cast<int16_t>(index)) != 0) {
+        (anyReady != 0 || unit.canAct == kCanActAndAttack) && canUnitJoinBattle(static_cast<int16_t>(index)) != 0) {
       unit.battleEligible = 1;
     }
   }
@@ -161,7 +161,7 @@ void collectBattleAttackers(int16_t onlyMarked, HexsideSums* hexsideSums, int16_
       const UnitRecord* unit = recordAt(gameDatabase().units, unitIndex);
       if (unit == nullptr || side == 0 || unit->side != side || !isOfJoiningCountry(record, *unit)) continue;
       if (used >= static_cast<int>(kBattleAttackerSlots)) continue;
-      if (anyReady == 0 && unit->canAct != kCanActWithAmmunition) continue;
+      if (anyReady == 0 && unit->canAct != kCanActAndAttack) continue;
       if (unit->unitType != kUnitTypeCombat || (onlyMarked != 0 && unit->aiAttackMark == 0)) continue;
       const bool committed = onlyMarked == 0 && isUnitSelected(unitIndex);
       addAttacker(record, used, unitIndex, *unit, direction, combatResult, committed);

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kDiceBonusPlusOne = 1;
 constexpr int kDiceBonusPlusTwo = 2;
-constexpr int kHighestToHit = 6;
-constexpr uint8_t kDirectHit = 100;  // added to a direct-attack die that hit
 constexpr int kTiersOfSupportDie = 4;
 
 int16_t rollD6() { return rollDice(1, 6, 0); }

@@ -65,8 +65,6 @@ int rawOddsIndex(int attack, int defence) {
   return 0;
 }
 
-const UnitRecord* unitAt(int16_t unit) { return recordAt(gameDatabase().units, unit); }
-
 const StrongPointRecord* battleStrongPoint(const BattleRecord& record) {
   return recordAt(gameDatabase().strongPoints, record.strongPoint);
 }
@@ -121,7 +119,7 @@ std::array<bool, kBattleHexsides> noteCommittedAttackers(BattleRecord& record) {
   const int side = battleAttackingSide(record);
   for (size_t slot = kBattleAttackerSlots; slot > 0; --slot) {
     const BattleAttackerEntry& entry = record.attackers[slot - 1];
-    const UnitRecord* unit = unitAt(entry.unit);
+    const UnitRecord* unit = unitRecordAt(entry.unit);
     if (unit == nullptr || bitsOf(entry.flags, kAttackerCommitted) == 0) continue;
     if (unit->troopQuality == kTroopElite) setBits(record.stateFlags, kEliteAttacker, 1);
     if (!isUnitOutOfSupply(entry.unit)) {
@@ -129,7 +127,7 @@ std::array<bool, kBattleHexsides> noteCommittedAttackers(BattleRecord& record) {
       raiseBits(record.stateFlags, kSapperBest, unitStepQualityModifier(entry.unit, -1));
       int16_t hq = -1;
       if (unit->attachedToHq == kAttachedInRange && formationHqOfUnit(entry.unit, hq) != 0) {
-        const UnitRecord* headquarters = unitAt(hq);
+        const UnitRecord* headquarters = unitRecordAt(hq);
         if (headquarters->formationKey != 0 && headquarters->attackBonus != 0) {
           record.hqShiftBonus = std::max(record.hqShiftBonus, headquarters->attackBonus);
         }
@@ -167,7 +165,7 @@ int8_t battleOddsShift(const BattleRecord& record, int hexsideCount) {
 int defenderRetreatBonus(const BattleRecord& record) {
   int best = 0;
   for (const BattleDefenderEntry& entry : record.defenders) {
-    const UnitRecord* unit = unitAt(entry.unit);
+    const UnitRecord* unit = unitRecordAt(entry.unit);
     if (unit == nullptr || isUnitOutOfSupply(entry.unit)) continue;
     const CountryRecord* country = countryRecord(unit->country);
     if (country == nullptr) continue;

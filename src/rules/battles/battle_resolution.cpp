@@ -19,7 +19,6 @@ namespace {
 // Roll kinds of the dice statistics.
 constexpr int kDirectFireDice = 1;
 constexpr int kRetreatDice = 2;
-constexpr uint8_t kDirectHit = 100;
 constexpr int kSurrenderedStepLosses = 4;
 constexpr uint16_t kAttackerStepLossLimit = 7;  // the width of the entry's field
 

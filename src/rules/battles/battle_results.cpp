@@ -30,8 +30,6 @@ namespace vostrel {
 
 namespace {
 
-UnitRecord* unitAt(int index) { return recordAt(gameDatabase().units, index); }
-
 bool stackSurrendered(const BattleRecord& record) {
   return bitsOf(record.stateFlags, kSurrendered) != 0 || bitsOf(record.shiftWord, kSurrenderResult) != 0;
 }
@@ -47,7 +45,7 @@ void spendAttack(const BattleRecord& record, bool overrun) {
   for (int slot = kBattleAttackerSlots - 1; slot >= 0; --slot) {
     const BattleAttackerEntry& entry = record.attackers[static_cast<size_t>(slot)];
     if (!isAttackerCommitted(entry)) continue;
-    UnitRecord* unit = unitAt(entry.unit);
+    UnitRecord* unit = unitRecordAt(entry.unit);
     if (unit == nullptr) continue;
     if (overrun) {
       clearUnitClass(*unit);
@@ -85,7 +83,7 @@ int applyDefenderLosses(const BattleRecord& record) {
   for (const BattleDefenderEntry& entry : record.defenders) {
     if (entry.unit == -1 || entry.stepLosses == 0) continue;
     const bool eliminated = applyUnitStepLosses(entry.unit, entry.stepLosses, surrendered, false);
-    const UnitRecord* unit = unitAt(entry.unit);
+    const UnitRecord* unit = unitRecordAt(entry.unit);
     if (eliminated && !surrendered && unit != nullptr && unit->canDetach == 1) detachmentUnit = entry.unit;
   }
   return detachmentUnit;
@@ -94,7 +92,7 @@ int applyDefenderLosses(const BattleRecord& record) {
 void markDefendersFought(const BattleRecord& record) {
   const bool retreat = bitsOf(record.shiftWord, kRetreatResult) != 0;
   for (const BattleDefenderEntry& entry : record.defenders) {
-    UnitRecord* unit = unitAt(entry.unit);
+    UnitRecord* unit = unitRecordAt(entry.unit);
     if (unit == nullptr) continue;
     unit->fought = 1;
     if (unit->pontoonLaid != 0) {
@@ -108,7 +106,7 @@ void markDefendersFought(const BattleRecord& record) {
 // The attackers' presence takes the hexes around them.
 void captureAroundAttackers(const BattleRecord& record) {
   for (const BattleAttackerEntry& entry : record.attackers) {
-    const UnitRecord* unit = unitAt(entry.unit);
+    const UnitRecord* unit = unitRecordAt(entry.unit);
     if (unit != nullptr && unit->withdrawn == 0) captureHexForUnit(entry.unit, unit->column, unit->row, false);
   }
 }
@@ -184,7 +182,7 @@ void applyBattleResult(const BattleRecord& record) {
 
 void retreatBattleDefenders(const BattleRecord& record) {
   for (const BattleDefenderEntry& entry : record.defenders) {
-    UnitRecord* unit = unitAt(entry.unit);
+    UnitRecord* unit = unitRecordAt(entry.unit);
     if (unit == nullptr || entry.retreatHexside == kNoRetreatHexside) continue;
     if (unit->onMap == 0 || !isPlaced(*unit)) continue;
     int16_t column = record.targetCol;

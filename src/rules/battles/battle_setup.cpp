@@ -10,6 +10,7 @@
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/display_switches.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/movement/move_route.h"
@@ -25,7 +26,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kCanActWithAmmunition = 2;
 // The display switch of the computer opponent's attack overlay.
 // Redraw requests of the battle screen.
 constexpr int32_t kOddsPanelRedraw = 5;
@@ -197,7 +197,7 @@ int16_t findMajorCountryAttacker(BattleRecord& record) {
     for (int slot = kUnitSlotCount - 1; slot >= 0; --slot) {
       const UnitRecord* unit = recordAt(gameDatabase().units, unitSlot(*cell, slot));
       if (unit == nullptr || side == 0 || unit->side != side) continue;
-      if (!isMajorCountry(unit->country) || unit->canAct != kCanActWithAmmunition) continue;
+      if (!isMajorCountry(unit->country) || unit->canAct != kCanActAndAttack) continue;
       setBits(record.sidesWord, kAttackerCountry, unit->country);
       setBits(record.stateFlags, kAnyCountryMayJoin, 1);
       return 1;

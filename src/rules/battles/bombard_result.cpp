@@ -22,7 +22,6 @@ namespace vostrel {
 namespace {
 
 constexpr int16_t kRunToNextFireOrBattle = 3;
-constexpr int16_t kRunModeWait = 0;
 constexpr int16_t kPauseAfterFireTicks = 100;
 constexpr int16_t kAiAttackMatrixShown = 3;
 constexpr int16_t kAiFireMatrixShown = 4;

@@ -78,8 +78,9 @@ public:
 inline constexpr int32_t kMapRedrawRequest = 13;
 inline constexpr int32_t kRedrawDirtyHexes = 1;
 inline constexpr int32_t kRedrawWholeMap = 2;
-// The placement panel's redraw request.
+// The placement panel's redraw request and the level it asks for.
 inline constexpr int32_t kPlacementPanelRedraw = 2;
+inline constexpr int32_t kPanelRedrawLevel = 1;
 // The stack slots panel's redraw request.
 inline constexpr int32_t kStackSlotsRedraw = 12;
 // The redrawMapWindow mode that redraws every visible hex.

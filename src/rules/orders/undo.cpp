@@ -25,7 +25,6 @@ namespace vostrel {
 namespace {
 
 // The level the placement panel's redraw request asks for.
-constexpr int32_t kPanelRedrawLevel = 1;
 
 void writeUnitBack(int16_t index, const UnitRecord& copy) {
   if (UnitRecord* unit = recordAt(gameDatabase().units, index)) *unit = copy;

@@ -20,7 +20,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kHighestToHit = 6;
 constexpr int16_t kScatterDieSides = 20;
 
 // One of a country's two air strike sets.

@@ -18,8 +18,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kPanelRedrawLevel = 1;
-
 int16_t& slotState(CountryRecord& country, const PlacementOrderBody& body) {
   return country.assetSlots[static_cast<size_t>(body.placementKind)][static_cast<size_t>(body.assetSlot)];
 }

@@ -16,7 +16,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kPanelRedrawLevel = 1;
 constexpr int16_t kReplacementPanelMode = 6;
 constexpr int16_t kTransportPanelMode = 7;
 

@@ -152,6 +152,9 @@ constexpr WordBits kDefensiveFireHits = wordBits(4, 4);  // bit 4 + i for defend
 constexpr WordBits kTwoDiceStepsCopy = wordBits(8, 4);
 constexpr WordBits kSecondDieTier = wordBits(12, 4);
 
+// `directAttackDie`: the die plus this when it hit.
+constexpr uint8_t kDirectHit = 100;
+
 // Each reads or writes its block by the stream's direction. The head is the
 // record up to the entries; the turn script stores it apart from them.
 void serializeBattleHead(BattleRecord& record, DataStream& stream);

@@ -26,6 +26,9 @@ constexpr void setBits(uint16_t& word, WordBits field, uint16_t value) {
   word = static_cast<uint16_t>((word & ~field.mask) | ((value << field.shift) & field.mask));
 }
 
+// Whether every one of `bits` is set in `word`.
+constexpr bool hasAllBits(uint16_t word, uint16_t bits) { return (word & bits) == bits; }
+
 // Reads a two's-complement field, sign-extended from its own width.
 constexpr int16_t signedBitsOf(uint16_t word, WordBits field) {
   const int width = std::popcount(field.mask);

@@ -11,7 +11,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kAllCountriesOfSide = kNoCountry;
 // How much farther a source without replacements seems when sources are compared.
 constexpr int kNoReplacementsDistance = 20;
 

@@ -12,7 +12,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kAllCountriesOfSide = kNoCountry;
 constexpr uint8_t kStrongPointLimitedSupply = 1;
 constexpr uint8_t kStrongPointFullSupply = 2;
 

@@ -4,6 +4,9 @@
 
 namespace vostrel {
 
+// A source of no country supplies every country of its side.
+inline constexpr uint8_t kAllCountriesOfSide = kNoCountry;
+
 // The hex a source supplies from: a drop zone's drop hex, else its own hex.
 struct SourceHex {
   int column = 0;

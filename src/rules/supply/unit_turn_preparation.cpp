@@ -3,6 +3,7 @@
 #include "data/game_database.h"
 #include "rules/dice.h"
 #include "rules/map/hex_state/country_sides.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/map/queries/map_queries.h"
 #include "rules/map/queries/unit_supply_checks.h"
 #include "rules/supply/pinning.h"
@@ -14,8 +15,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kCanAct = 1;
-constexpr uint8_t kCanActAndAttack = 2;
 constexpr uint8_t kReleasedFromStrongPoint = 1;
 constexpr uint8_t kDeactivated = 1;
 constexpr uint8_t kNavalLandingChoice = 6;

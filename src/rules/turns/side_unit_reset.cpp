@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/geometry/play_area_passes.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/units/steps/strong_point_steps.h"
 #include "rules/units/values/unit_movement_points.h"
@@ -10,8 +11,6 @@
 namespace vostrel {
 
 namespace {
-
-constexpr uint8_t kArrivalFixedInStrongPoint = 1;
 
 bool isPlacedAndIntact(const StrongPointRecord& strongPoint) {
   return strongPoint.column != 0 && strongPoint.row != 0 && strongPoint.destroyed == 0;

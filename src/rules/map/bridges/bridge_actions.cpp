@@ -29,11 +29,9 @@ std::array<bool, kStackSlots>& workerPicks() {
   return picks;
 }
 
-bool isDirection(int direction) { return direction >= 0 && direction < kHexsideCount; }
-
 bool hasHexsideBit(int column, int row, int direction, uint16_t bit) {
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
-  return cell != nullptr && isDirection(direction) && (hexsideBits(*cell, direction) & bit) != 0;
+  return cell != nullptr && isHexsideDirection(direction) && (hexsideBits(*cell, direction) & bit) != 0;
 }
 
 bool isWorkingType(const UnitRecord& unit) {
@@ -152,7 +150,7 @@ bool bridgeBlowSucceeds(int16_t die, int16_t chance) {
 int16_t stackBridgeAction(const std::array<int16_t, 4>& units, int column, int row, int hexside, int16_t& chance) {
   chance = 0;
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
-  if (cell == nullptr || (hexside != -1 && !isDirection(hexside))) return kBridgeActionNone;
+  if (cell == nullptr || (hexside != -1 && !isHexsideDirection(hexside))) return kBridgeActionNone;
   if (hexside != -1 && (hexsideBits(*cell, hexside) & (kMinorRiver | kMajorRiver)) == 0) return kBridgeActionNone;
   const UnitRecord* lead = leadUnit(units);
   if (lead == nullptr || !isWorkingType(*lead)) return kBridgeActionNone;
@@ -168,7 +166,7 @@ int16_t stackBridgeAction(const std::array<int16_t, 4>& units, int column, int r
 }
 
 void attemptBridgeAction(const StackMoveRecord& stack, int16_t hexside) {
-  if (!isDirection(hexside)) return;
+  if (!isHexsideDirection(hexside)) return;
   BridgeActionRecord& action = bridgeActionRecord();
   action.stack = stack;
   action.hexside = hexside;

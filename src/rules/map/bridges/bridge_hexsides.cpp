@@ -27,10 +27,8 @@ uint16_t bridgeHexsideBits(const BridgeRecord& bridge) {
   return bits;
 }
 
-bool isDirection(int direction) { return direction >= 0 && direction < kHexsideCount; }
-
 void markHexside(HexCell* cell, int direction, uint16_t bits) {
-  if (cell == nullptr || !isDirection(direction)) return;
+  if (cell == nullptr || !isHexsideDirection(direction)) return;
   cell->words[static_cast<size_t>(kHexsidesWord + direction)] |= bits;
 }
 

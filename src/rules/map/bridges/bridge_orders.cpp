@@ -24,8 +24,6 @@ namespace vostrel {
 
 namespace {
 
-bool isDirection(int direction) { return direction >= 0 && direction < kHexsideCount; }
-
 bool unitHexsideHasBridge(const UnitRecord& unit, int hexside) {
   const HexCell* cell = hexAt(gameDatabase().hexMap, unit.column, unit.row);
   return cell != nullptr && hexField(*cell, hexsideField(hexside, kBridge)) != 0;
@@ -86,7 +84,7 @@ int16_t issueReleasePontoon(int16_t unit) {
 
 void executeRepairBridge(const UnitOrderBody& body) {
   UnitRecord* unit = recordAt(gameDatabase().units, body.unitIndex);
-  if (unit == nullptr || !isDirection(body.hexside)) return;
+  if (unit == nullptr || !isHexsideDirection(body.hexside)) return;
   dropUndoSnapshot();
   spendBridgeWork(*unit);
   requestBridgeWorkRedraws();
@@ -101,7 +99,7 @@ void executeRepairBridge(const UnitOrderBody& body) {
 
 void executeLayPontoon(const UnitOrderBody& body) {
   UnitRecord* unit = recordAt(gameDatabase().units, body.unitIndex);
-  if (unit == nullptr || !isDirection(body.hexside)) return;
+  if (unit == nullptr || !isHexsideDirection(body.hexside)) return;
   spendBridgeWork(*unit);
   unit->pontoonLaid = 1;
   // Laying the pontoon takes the rest of the unit's turn.

@@ -26,9 +26,12 @@ constexpr uint8_t kSupportActionAntiAir = 2;
 constexpr uint8_t kSupportActionAntiPartisan = 3;
 constexpr uint8_t kEntrenchDugIn = 1;          // entrenchClass
 constexpr uint8_t kEntrenchFort = 2;
+constexpr uint8_t kNeverEntrenches = 1;       // entrenchRule: the unit never digs in
 constexpr uint8_t kTroopSubStandard = 1;      // troopQuality
 constexpr uint8_t kTroopElite = 3;
 constexpr uint8_t kAttachedOutOfRange = 1;    // attachedToHq: a formation member outside its HQ's range
 constexpr uint8_t kAttachedInRange = 2;       // inside it: the HQ's bonuses apply
+constexpr uint8_t kCanAct = 1;                // canAct: the unit may move
+constexpr uint8_t kCanActAndAttack = 2;       // and attack: it has the ammunition for a fire
 
 }  // namespace vostrel

@@ -27,8 +27,6 @@ namespace vostrel {
 
 namespace {
 
-const UnitRecord* unitAt(int16_t index) { return recordAt(gameDatabase().units, index); }
-
 void writeTargetIntoMovers(const StackMoveRecord& record, bool sameHex) {
   for (int16_t index : record.movingUnits) {
     UnitRecord* unit = recordAt(gameDatabase().units, index);
@@ -42,7 +40,7 @@ void writeTargetIntoMovers(const StackMoveRecord& record, bool sameHex) {
 // current one is held to the current area: false when the target lies outside it.
 bool headquartersMayReachTarget(StackMoveRecord& record) {
   const int16_t hq = lowestSlotMovingUnit(record);
-  const UnitRecord* unit = unitAt(hq);
+  const UnitRecord* unit = unitRecordAt(hq);
   if (unit == nullptr || unit->unitType != kUnitTypeHeadquarters) return true;
   const FormationRecord* formation = recordAt(gameDatabase().formations, unit->formationIndex);
   if (formation == nullptr || gamePanels().getPanelAreaSlot().isCurrent) return true;
@@ -130,7 +128,7 @@ int16_t routeStepsAllHidden(const StackMoveRecord& record) {
 int16_t findStackMoveLeadUnit(const StackMoveRecord& record) {
   const bool watchingOtherCountry = gameState().currentCountry != gameState().selectedCountry;
   for (int16_t index : record.movingUnits) {
-    const UnitRecord* unit = unitAt(index);
+    const UnitRecord* unit = unitRecordAt(index);
     if (unit == nullptr) continue;
     if (!watchingOtherCountry || unit->sighting != kSightingHidden) return index;
   }
@@ -139,7 +137,7 @@ int16_t findStackMoveLeadUnit(const StackMoveRecord& record) {
 
 bool isStackMoveRecordUsable(const StackMoveRecord& record) {
   const bool moversKnown = std::ranges::all_of(
-      record.movingUnits, [](int16_t index) { return index == -1 || unitAt(index) != nullptr; });
+      record.movingUnits, [](int16_t index) { return index == -1 || unitRecordAt(index) != nullptr; });
   if (!moversKnown) return false;
   for (uint8_t step : record.route) {
     if (step == 0) return true;

@@ -5,14 +5,12 @@
 #include "data/game_database.h"
 #include "rules/formations/formation_links.h"
 #include "rules/formations/hq_advantage.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/units/values/unit_readiness.h"
 
 namespace vostrel {
 
 namespace {
-
-constexpr uint8_t kCanAct = 1;
-constexpr uint8_t kCanActAndAttack = 2;
 
 // Full supply sets the higher of the country's two bits.
 bool isFullSupply(uint16_t level) { return (level & 2u) != 0; }

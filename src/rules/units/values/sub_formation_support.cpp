@@ -16,8 +16,6 @@ int entryRange(const FormationRecord& formation, int subFormation) {
   return formation.entryRange[static_cast<size_t>(subFormation)];
 }
 
-const UnitRecord* unitAt(int unit) { return recordAt(gameDatabase().units, unit); }
-
 bool isReadyMember(const UnitRecord& unit) {
   return unit.column != 0 && unit.row != 0 && unit.onMap != 0 && unit.withdrawn == 0 && unit.arrivalTurn == 0 &&
          unit.unitType == kUnitTypeCombat;
@@ -28,7 +26,7 @@ template <typename Accepts>
 FormationPick firstReadyMember(const FormationRecord& formation, int subFormation, Accepts&& accepts) {
   const auto& slots = formation.entrySlots[static_cast<size_t>(subFormation)];
   for (int slot = 0; slot < kEntrySlotCount; ++slot) {
-    const UnitRecord* member = unitAt(slots[static_cast<size_t>(slot)]);
+    const UnitRecord* member = unitRecordAt(slots[static_cast<size_t>(slot)]);
     if (member != nullptr && isReadyMember(*member) && accepts(*member)) return {slots[static_cast<size_t>(slot)], slot};
   }
   return {};
@@ -60,15 +58,15 @@ FormationPick formationPickUnit(int formationIndex, int subFormation) {
 }
 
 bool isUnitFormationGroupLead(int unitIndex) {
-  const UnitRecord* unit = unitAt(unitIndex);
+  const UnitRecord* unit = unitRecordAt(unitIndex);
   return unit != nullptr && searchPickUnit(unit->formationIndex, unit->subFormation).unit == unitIndex;
 }
 
 bool isUnitWithinGroupRange(int unitIndex, int column, int row) {
-  const UnitRecord* unit = unitAt(unitIndex);
+  const UnitRecord* unit = unitRecordAt(unitIndex);
   if (unit == nullptr) return false;
   const FormationPick pick = formationPickUnit(unit->formationIndex, unit->subFormation);
-  const UnitRecord* pickUnit = unitAt(pick.unit);
+  const UnitRecord* pickUnit = unitRecordAt(pick.unit);
   if (pickUnit == nullptr) return false;
   const FormationRecord& formation = *formationAt(unit->formationIndex);
   const int range = entryRange(formation, unit->subFormation);
@@ -83,12 +81,12 @@ bool isUnitWithinGroupRange(int unitIndex, int column, int row) {
 }
 
 bool isUnitEligibleForGroupAttack(int unitIndex, GroupMemberFlags* flags) {
-  const UnitRecord* unit = unitAt(unitIndex);
+  const UnitRecord* unit = unitRecordAt(unitIndex);
   if (unit == nullptr || unit->subFormation == 0) return false;
   const FormationRecord* formation = formationAt(unit->formationIndex);
   if (formation == nullptr) return false;
   const FormationPick pick = formationPickUnit(unit->formationIndex, unit->subFormation);
-  const UnitRecord* pickUnit = unitAt(pick.unit);
+  const UnitRecord* pickUnit = unitRecordAt(pick.unit);
   if (pickUnit == nullptr) return false;
   if (computerOpponent().isComputerMoving() != 0) return true;
   if (pick.unit == unitIndex) return true;
@@ -98,7 +96,7 @@ bool isUnitEligibleForGroupAttack(int unitIndex, GroupMemberFlags* flags) {
   size_t nextFlag = 0;
   bool eligible = false;
   for (int slot = kEntrySlotCount - 1; slot >= 0; --slot) {
-    const UnitRecord* member = unitAt(slots[static_cast<size_t>(slot)]);
+    const UnitRecord* member = unitRecordAt(slots[static_cast<size_t>(slot)]);
     if (member == nullptr) continue;
     int16_t flag = 0;
     if (member->withdrawn != 0) {
@@ -115,7 +113,7 @@ bool isUnitEligibleForGroupAttack(int unitIndex, GroupMemberFlags* flags) {
 }
 
 void addHqSupportToUnit(int unitIndex, int& attack, int& defence) {
-  const UnitRecord* unit = unitAt(unitIndex);
+  const UnitRecord* unit = unitRecordAt(unitIndex);
   if (unit == nullptr || unit->unitType != kUnitTypeCombat || unit->atSea != 0) return;
   const FormationRecord* formation = formationAt(unit->formationIndex);
   if (formation == nullptr || unit->subFormation == 0 || unit->subFormation >= kFormationEntryCount) return;
