@@ -8,7 +8,7 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF;
+constexpr uint16_t kWhitePixel = 0xFFFF;
 constexpr int16_t kDefaultNumberFont = 1;
 constexpr int32_t kKeepValue = -1;
 
@@ -35,7 +35,7 @@ CounterNumberStyle& counterNumberStyle() {
 void setCounterNumberStyle(int16_t font, int32_t colour) {
   CounterNumberStyle& style = counterNumberStyle();
   if (font == kKeepValue && colour == kKeepValue) {
-    style = {kDefaultNumberFont, kWhite};
+    style = {kDefaultNumberFont, kWhitePixel};
     return;
   }
   if (font != kKeepValue) style.font = font;

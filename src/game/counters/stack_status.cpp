@@ -9,6 +9,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "loading/scenario_pictures.h"
 #include "rules/map/hex_state/country_sides.h"
+#include "rules/records/word_bits.h"
 #include "rules/units/values/unit_defence.h"
 
 namespace vostrel {
@@ -36,8 +37,6 @@ constexpr int32_t kMovementIconWidth = 26;
 constexpr int32_t kMovementIconHeight = 16;
 constexpr SheetPoint kFallbackMovementIcons{173, 193};
 
-bool hasBits(uint16_t status, uint16_t bits) { return (status & bits) == bits; }
-
 }  // namespace
 
 uint16_t unitStatusWord(int16_t index, const UnitRecord& unit) {
@@ -52,12 +51,12 @@ uint16_t unitStatusWord(int16_t index, const UnitRecord& unit) {
 }
 
 int16_t statusPipIndex(uint16_t status) {
-  if (hasBits(status, kStatusEmbarked)) return 5;
-  if (hasBits(status, kStatusOutOfSupply)) return 4;
-  if (hasBits(status, kStatusAttackReady | kStatusUsedSupply)) return 0;
-  if (hasBits(status, kStatusReady | kStatusUsedSupply)) return 6;
-  if (hasBits(status, kStatusAttackReady)) return 2;
-  if (!hasBits(status, kStatusUsedSupply)) return 3;
+  if (hasAllBits(status, kStatusEmbarked)) return 5;
+  if (hasAllBits(status, kStatusOutOfSupply)) return 4;
+  if (hasAllBits(status, kStatusAttackReady | kStatusUsedSupply)) return 0;
+  if (hasAllBits(status, kStatusReady | kStatusUsedSupply)) return 6;
+  if (hasAllBits(status, kStatusAttackReady)) return 2;
+  if (!hasAllBits(status, kStatusUsedSupply)) return 3;
   return 1;
 }
 

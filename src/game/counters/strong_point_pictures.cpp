@@ -18,7 +18,7 @@ namespace {
 constexpr SheetPoint kGarrisonSymbolOffset{13, 10};
 // The step tiles beside a strong point's panel picture; a full step's tile
 // is the side sheet's.
-constexpr int32_t kStepTileShift = 43;
+constexpr int32_t kStrongPointStepTileShift = 43;
 constexpr SheetPoint kFullStepTile{88, 1};
 
 // The strong point's sheet, when its country has one holding its picture.
@@ -82,7 +82,7 @@ void drawStrongPointSteps(const StrongPointRecord& strongPoint, int32_t surface,
   for (size_t step = 0; step < strongPoint.stepStates.size(); ++step) {
     const uint8_t state = strongPoint.stepStates[step];
     if (state == 0) continue;
-    const int32_t tileX = x + kStepTileOffsets[step] - kStepTileShift;
+    const int32_t tileX = x + kStepTileOffsets[step] - kStrongPointStepTileShift;
     if (state == 1) {
       copyCell(*graphics, sideSheet, kFullStepTile, kSideTileWidth, kCounterSide, surface, tileX, y, false);
     } else {

@@ -29,11 +29,11 @@ constexpr uint32_t kArrivingTint = 0x4040FF;
 constexpr uint32_t kUnseenTint = 0x808080;
 
 constexpr SheetPoint kWithdrawnCell{82, 1};
-constexpr int32_t kLabelDx = 12;
-constexpr int32_t kLabelDy = 27;
-constexpr int32_t kLabelFont = 3;
-constexpr ColourTriple kWhite{255, 255, 255};
-constexpr ColourTriple kYellow{255, 255, 0};
+constexpr int32_t kCounterLabelDx = 12;
+constexpr int32_t kCounterLabelDy = 27;
+constexpr int32_t kCounterLabelFont = 3;
+constexpr ColourTriple kInfoWhite{255, 255, 255};
+constexpr ColourTriple kInfoYellow{255, 255, 0};
 
 // Links of the editor's chains that are not units of their own yet.
 bool isLinkedFollower(uint8_t evolveKind) { return evolveKind == 2 || evolveKind == 4 || evolveKind == 6; }
@@ -66,13 +66,13 @@ void drawCounterLabel(GraphicsSystem& graphics, const UnitRecord& unit, bool inO
   const bool arriving = unit.arrivalTurn >= 1 && unit.arrivalTurn <= kLastCountedArrival &&
                         unit.alertStatus < kFirstHeldAlertStatus;
   std::string label;
-  ColourTriple edge = kYellow;
+  ColourTriple edge = kInfoYellow;
   if (unit.alertStatus == kAlertDeactivated) {
     label = "Res";
-    edge = kWhite;
+    edge = kInfoWhite;
   } else if (arriving) {
     label = "+" + std::to_string(unit.arrivalTurn);
-    if (!inOma) edge = kWhite;
+    if (!inOma) edge = kInfoWhite;
   } else if (unit.alertStatus >= kFirstHeldAlertStatus) {
     label = "Alert";
   } else if (inOma && unit.side == gameState().sideToMove) {
@@ -80,7 +80,7 @@ void drawCounterLabel(GraphicsSystem& graphics, const UnitRecord& unit, bool inO
   } else {
     return;
   }
-  writeWorkText(graphics, label, x + kLabelDx, y + kLabelDy, kLabelFont, edge, kBitmapAlignCentre);
+  writeWorkText(graphics, label, x + kCounterLabelDx, y + kCounterLabelDy, kCounterLabelFont, edge, kBitmapAlignCentre);
 }
 
 }  // namespace

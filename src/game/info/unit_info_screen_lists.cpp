@@ -191,8 +191,8 @@ public:
     frameWorkArea(graphics_, x + dx_, y + dy_, width, height, colour);
   }
   void line(int32_t x, int32_t y, int32_t width, int32_t height) {
-    graphics_.qvgsFillRect(kScreenWorkPicture, displayColour(graphics_, kGrey.red, kGrey.green, kGrey.blue), x + dx_,
-                           y + dy_, width, height, 0);
+    graphics_.qvgsFillRect(kScreenWorkPicture, displayColour(graphics_, kInfoGrey.red, kInfoGrey.green, kInfoGrey.blue),
+                           x + dx_, y + dy_, width, height, 0);
   }
   void note(const std::string& text, int32_t x, int32_t y, int32_t alignment) {
     writeWorkText(graphics_, text, x + dx_, y + dy_, kNoteFont, kNoteEdge, alignment);
@@ -245,7 +245,7 @@ void drawModeCell(ListPainter& painter, int16_t nation, SheetPoint cell, SheetPo
     blendCell(painter.graphics(), sheet, cell, kModeCellWidth, kModeCellHeight, kScreenWorkPicture, at.x, at.y, true,
               kInactiveModeBlend);
   }
-  const ColourTriple colour = active ? kGrey : kDarkGreen;
+  const ColourTriple colour = active ? kInfoGrey : kDarkGreen;
   painter.frame(kModeSwitch.x + place.x - 3, kModeSwitch.y + place.y - 3, kModeCellWidth + 6, kModeCellHeight + 6,
                 colour);
   painter.frame(kModeSwitch.x + place.x - 2, kModeSwitch.y + place.y - 2, kModeCellWidth + 4, kModeCellHeight + 4,
@@ -295,7 +295,8 @@ void drawGroupRows(ListPainter& painter, const FormationTree& tree) {
 void drawFormationTree(ListPainter& painter, const FormationTree& tree) {
   drawSubordinates(painter, tree);
   drawSuperior(painter, tree);
-  for (const UnitInfoCounter& headquarters : tree.headquarters) painter.headquartersFrames(headquarters, kGrey, kGrey);
+  for (const UnitInfoCounter& headquarters : tree.headquarters)
+    painter.headquartersFrames(headquarters, kInfoGrey, kInfoGrey);
   drawGroupRows(painter, tree);
 }
 

@@ -55,10 +55,10 @@ void frameWorkArea(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width
 void writeWorkText(GraphicsSystem& graphics, const std::string& text, int32_t x, int32_t y, int32_t font,
                    ColourTriple edge, int32_t alignment);
 
-inline constexpr ColourTriple kGrey{128, 128, 128};
+inline constexpr ColourTriple kInfoGrey{128, 128, 128};
 inline constexpr ColourTriple kDarkGreen{0, 192, 0};
 inline constexpr ColourTriple kLightGreen{0, 255, 0};
-inline constexpr ColourTriple kRed{255, 0, 0};
+inline constexpr ColourTriple kInfoRed{255, 0, 0};
 // The edge of the screen's titles and notes.
 inline constexpr ColourTriple kNoteEdge{192, 192, 0};
 

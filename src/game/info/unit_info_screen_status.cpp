@@ -27,7 +27,7 @@ struct HighlightFrame {
   int32_t side;
   ColourTriple colour;
 };
-constexpr HighlightFrame kHighlightFrames[] = {{3, 32, kGrey}, {2, 30, kDarkGreen}, {1, 28, kLightGreen}};
+constexpr HighlightFrame kHighlightFrames[] = {{3, 32, kInfoGrey}, {2, 30, kDarkGreen}, {1, 28, kLightGreen}};
 constexpr ColourTriple kColourKey{255, 0, 255};
 constexpr int32_t kHighlightMargin = 3;
 constexpr int32_t kHighlightSide = 32;

@@ -79,7 +79,7 @@ void drawTab(GraphicsSystem& graphics, int16_t country) {
   // The flags are blended, so the tab starts from the key each time.
   clearWorkToColourKey(graphics, x, y, kTabWidth, kTabHeight);
   drawNationFlag(country, kScreenWorkPicture, x + kFlagInset, y + kFlagInset, true, current ? 0 : kOtherFlagBlend);
-  const ColourTriple frame = current ? kGrey : state.listed[index] != 0 ? kDarkGreen : kRed;
+  const ColourTriple frame = current ? kInfoGrey : state.listed[index] != 0 ? kDarkGreen : kInfoRed;
   frameWorkArea(graphics, x, y, kTabWidth, kTabHeight, frame);
   frameWorkArea(graphics, x + 1, y + 1, kTabWidth - 2, kTabHeight - 2, frame);
 }
@@ -98,7 +98,7 @@ void drawUnitInfoTabs() {
   const bool alliedHidden = isSideHidden(kSideAllied);
   if (alliedHidden != isSideHidden(kSideAxis)) {
     const int32_t y = alliedHidden ? kAlliedMysteryY : kAxisMysteryY;
-    writeWorkText(*graphics, kMysteryText, kMysteryTextX + state.offsetX, y + state.offsetY, 0, kRed,
+    writeWorkText(*graphics, kMysteryText, kMysteryTextX + state.offsetX, y + state.offsetY, 0, kInfoRed,
                   kBitmapAlignLeft);
   }
 }

@@ -20,8 +20,11 @@ struct OverviewArea {
 
 OverviewArea overviewArea();
 
+// The overview mode that darkens what lies outside the edited operation.
+inline constexpr int16_t kOperationHighlightMode = 4;
+
 // Colours the units' and the front line's dots into the overview work
-// picture, or in mode 4 darkens what lies outside the edited operation.
+// picture, or in kOperationHighlightMode darkens what lies outside the edited operation.
 void markOverviewDots(int16_t mode, bool unitDots, bool frontLineDots);
 
 }  // namespace vostrel

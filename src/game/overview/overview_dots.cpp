@@ -16,7 +16,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kOperationHighlightMode = 4;
 constexpr int kAlliedSide = 2;
 
 // What a point of a hex becomes.

@@ -16,8 +16,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kOperationHighlightMode = 4;
-
 struct ScaledMap {
   int32_t sourceWidth = 0;  // the part of the whole-map picture shown
   int32_t sourceHeight = 0;

@@ -25,7 +25,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kButtons = kMainButtonsPicture;
 constexpr int32_t kTurnFont = 0;
 constexpr int32_t kHotSeatFont = 3;
 // The faces of the HQ range commands carry the turn they show, one look a row.
@@ -41,7 +40,8 @@ struct TurnFace {
 constexpr std::array<TurnFace, 3> kTurnFaces = {{{272, 141, 0}, {244, 141, 1}, {440, 1, 2}}};
 
 void restoreTurnFaces(GraphicsSystem& graphics) {
-  for (const TurnFace& face : kTurnFaces) graphics.qvgsBlit(kButtons, 534, 158, 26, 139, kButtons, face.x, face.y);
+  for (const TurnFace& face : kTurnFaces)
+    graphics.qvgsBlit(kMainButtonsPicture, 534, 158, 26, 139, kMainButtonsPicture, face.x, face.y);
 }
 
 // Each look's digits stand out from it by their own shadow colour.
@@ -53,7 +53,7 @@ void writeTurnNumbers(GraphicsSystem& graphics) {
   for (const TurnFace& face : kTurnFaces) {
     const std::string text = std::to_string(gameState().turn + face.turnsAhead);
     for (int32_t row = 0; row < kTurnFaceRows; ++row) {
-      graphics.qvgsDrawBitmapText(kBitmapFontPicture, kButtons, text.c_str(), face.x + 13,
+      graphics.qvgsDrawBitmapText(kBitmapFontPicture, kMainButtonsPicture, text.c_str(), face.x + 13,
                                   face.y + 6 + kTurnFaceRowPitch * row, colours.colourBlack.packed,
                                   shadows[static_cast<size_t>(row)], kTurnFont, true, kBitmapAlignCentre,
                                   kNoBackground);
@@ -72,7 +72,7 @@ void writeHotSeatMark(GraphicsSystem& graphics, ScreenPlace sideBar) {
 
 void copyEmailIcon(GraphicsSystem& graphics, ScreenPlace sideBar) {
   const int32_t iconX = isSecureEmailGame() != 0 ? 1 : 28;
-  graphics.qvgsTrans(kButtons, iconX, 307, 26, 28, kScreenWorkPicture, sideBar.x + 2, sideBar.y + 111);
+  graphics.qvgsTrans(kMainButtonsPicture, iconX, 307, 26, 28, kScreenWorkPicture, sideBar.x + 2, sideBar.y + 111);
 }
 
 ScreenPlace overviewOrigin() {
@@ -93,7 +93,7 @@ void markForRedraw(std::initializer_list<int16_t> ids) {
 }
 
 void drawSideBar(GraphicsSystem& graphics, ScreenPlace sideBar) {
-  graphics.qvgsTrans(kButtons, 1, 147, 145, 139, kScreenWorkPicture, sideBar.x, sideBar.y);
+  graphics.qvgsTrans(kMainButtonsPicture, 1, 147, 145, 139, kScreenWorkPicture, sideBar.x, sideBar.y);
   markForRedraw({kAiFireTargetsButton, kAiAttackTargetsButton, kUnitInformationButton, kDataPagesButton,
                  kReplayButton, kSaveLoadButton, kVictoryButton, kResultsButton, kDisplaySwitchButton,
                  kUnitFinderButton, kNextCountryButton});
@@ -103,7 +103,7 @@ void drawBottomStrip(GraphicsSystem& graphics) {
   int32_t stripX = 0;
   int32_t stripY = 0;
   placementPanelOrigin(stripX, stripY);
-  graphics.qvgsTrans(kButtons, 1, 528, 440, 142, kScreenBackgroundPicture, stripX, stripY);
+  graphics.qvgsTrans(kMainButtonsPicture, 1, 528, 440, 142, kScreenBackgroundPicture, stripX, stripY);
   computePlacementAssets();
   drawPlacementPanelFrame(0);
   markForRedraw({kPanelNextUnitButton, kPlacementModeButton});
@@ -111,7 +111,7 @@ void drawBottomStrip(GraphicsSystem& graphics) {
 
 void drawHexViewPanelFace(GraphicsSystem& graphics) {
   const ScreenPlace panel = hexViewPanelOrigin();
-  graphics.qvgsTrans(kButtons, 255, 385, 227, 142, kScreenWorkPicture, panel.x, panel.y);
+  graphics.qvgsTrans(kMainButtonsPicture, 255, 385, 227, 142, kScreenWorkPicture, panel.x, panel.y);
   markForRedraw({kUndoButton, kSelectionDoneButton, kNextUnitButton, kDeselectButton});
 }
 
@@ -132,7 +132,7 @@ void drawMainScreen() {
     if (isPlayedByEmail()) copyEmailIcon(*graphics, sideBar);
     drawTabFaces(*graphics);
     // The indicator's first look shows no action.
-    graphics->qvgsBlit(kButtons, 424, 454, 27, 27, kButtons, 214, 1);
+    graphics->qvgsBlit(kMainButtonsPicture, 424, 454, 27, 27, kMainButtonsPicture, 214, 1);
     showActionIndicator(-1, true);
     drawOverview(*graphics);
     drawSideBar(*graphics, sideBar);

@@ -28,7 +28,7 @@ constexpr int32_t kBoxHeight = 163;
 constexpr int32_t kBoxBlendLevel = 10;
 constexpr int16_t kBriefingFont = 1;
 constexpr int16_t kLineWidth = 470;
-constexpr int32_t kTextInset = 10;
+constexpr int32_t kBriefingTextInset = 10;
 constexpr int32_t kLineHeight = 15;
 // A side's areas-of-operations choice that leaves its briefing entries out.
 constexpr int16_t kNoAreasOfOperations = 12;
@@ -104,8 +104,8 @@ void drawBox(GraphicsSystem& graphics, const BriefingLines& lines, int32_t left,
     std::string line = lines[index];
     if (line.empty()) continue;
     truncateTextToWidth(line, kBriefingFont, kLineWidth);
-    graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, line.c_str(), left + kTextInset,
-                                top + kTextInset + kLineHeight * static_cast<int32_t>(index),
+    graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, line.c_str(), left + kBriefingTextInset,
+                                top + kBriefingTextInset + kLineHeight * static_cast<int32_t>(index),
                                 colours.colourBlack.packed, colours.colourWhite.packed, kBriefingFont, true,
                                 kBitmapAlignLeft, kNoBackground);
   }

@@ -33,7 +33,7 @@ constexpr SheetPoint kPopupBackgroundCell{205, 364};
 constexpr int32_t kBackgroundBlendLevel = 8;
 
 constexpr int32_t kPopupFont = 4;
-constexpr int32_t kTextInset = 3;
+constexpr int32_t kDieRollTextInset = 3;
 constexpr int32_t kTitleTop = 4;
 constexpr int32_t kNeedTop = 23;
 
@@ -86,8 +86,8 @@ void drawPopup(GraphicsSystem& graphics, const BombardTargetEntry& target, Windo
            at.y, false);
   blendCell(graphics, kScreenBackgroundPicture, {at.x, at.y}, kPopupWidth, kPopupHeight, kScreenWorkPicture, at.x, at.y,
             true, kBackgroundBlendLevel);
-  drawPopupText(graphics, "Die rolls", at.x + kTextInset, at.y + kTitleTop);
-  drawPopupText(graphics, "need ....", at.x + kTextInset, at.y + kNeedTop);
+  drawPopupText(graphics, "Die rolls", at.x + kDieRollTextInset, at.y + kTitleTop);
+  drawPopupText(graphics, "need ....", at.x + kDieRollTextInset, at.y + kNeedTop);
   drawDigit(graphics, kNeededColumn, target.toHit, at.x + kFirstDieLeft, at.y + kNeededTop);
   const auto dieColumn = [&](int16_t die) { return die < target.toHit ? kMissedColumn : kReachedColumn; };
   drawDigit(graphics, dieColumn(target.die1), target.die1, at.x + kFirstDieLeft, at.y + kDiceTop);

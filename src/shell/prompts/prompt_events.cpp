@@ -25,7 +25,7 @@ constexpr int16_t kGameStartScreen = 101;
 
 bool isPress(int32_t type) { return type == kEventPress || type == kEventLeftDown; }
 bool isRelease(int32_t type) { return type == kEventClick || type == kEventLeftUp || type == kEventRightUp; }
-bool isButton(int16_t button) { return button != kNoButton; }
+bool namesButton(int16_t button) { return button != kNoButton; }
 
 void answerEmailStart(int16_t reason) {
   EmailGameServices& email = emailGames();
@@ -80,17 +80,17 @@ int16_t buttonUnderPointer(const PromptState& state, const InputEvent& event) {
 // unless another button is held down. 0 when nothing could change, else 1.
 int16_t followPointer(PromptState& state, const InputEvent& event, int16_t hoveredBefore) {
   const int16_t target = buttonUnderPointer(state, event);
-  const bool otherHeld = isButton(target) && isButton(state.pressed) && state.pressed != target;
-  if (isButton(target) && (target == hoveredBefore || (otherHeld && !isButton(hoveredBefore)))) return 0;
+  const bool otherHeld = namesButton(target) && namesButton(state.pressed) && state.pressed != target;
+  if (namesButton(target) && (target == hoveredBefore || (otherHeld && !namesButton(hoveredBefore)))) return 0;
   // The button left behind, also when the pointer jumped straight to the other.
   state.pressedFlag = {};
   state.hovered = kNoButton;
-  if (isButton(target) && !otherHeld) {
+  if (namesButton(target) && !otherHeld) {
     state.hovered = target;
     if (state.pressed == target) state.pressedFlag[static_cast<size_t>(target)] = 1;
     drawPromptButton(target, true);
   }
-  if (isButton(hoveredBefore)) drawPromptButton(hoveredBefore, true);
+  if (namesButton(hoveredBefore)) drawPromptButton(hoveredBefore, true);
   return 1;
 }
 
@@ -105,16 +105,16 @@ int16_t handlePromptEvent(InputEvent& event) {
       return 0;
     }
     state.pressed = hovered;
-    if (isButton(hovered)) {
+    if (namesButton(hovered)) {
       state.pressedFlag[static_cast<size_t>(hovered)] = 1;
       drawPromptButton(hovered, true);
     }
     return 0;
   }
   if (isRelease(event.type) && state.exitSplash == 0) {
-    if (isButton(state.pressed)) state.pressedFlag[static_cast<size_t>(state.pressed)] = 0;
+    if (namesButton(state.pressed)) state.pressedFlag[static_cast<size_t>(state.pressed)] = 0;
     state.pressed = kNoButton;
-    if (isButton(hovered)) {
+    if (namesButton(hovered)) {
       drawPromptButtonAs(hovered, PromptButtonLook::normal, true);
       answerPrompt();
     }

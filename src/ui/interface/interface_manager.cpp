@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "data/game_database.h"
 #include "gfx/system/graphics_system.h"
 #include "platform/files/host_path.h"
 #include "platform/messages/message_queue.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr size_t kMaxDefinitionFileBytes = 64u << 20;
 
 InterfaceManager* theInterfaceManager = nullptr;
-
-template <typename Record>
-Record* recordAt(std::vector<Record>& table, int32_t index) {
-  return index >= 0 && static_cast<size_t>(index) < table.size() ? &table[static_cast<size_t>(index)] : nullptr;
-}
 
 }  // namespace
 

@@ -14,7 +14,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kEntryFont = 0;
 // The text stands this far inside the field's box.
 constexpr int32_t kFieldInset = 4;
 // The caret's area invalidated when only the caret changes.

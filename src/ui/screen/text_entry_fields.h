@@ -7,6 +7,9 @@
 
 namespace vostrel {
 
+// The font that text entries draw and measure their text in.
+inline constexpr int32_t kEntryFont = 0;
+
 // The kinds of control the keyboard can edit.
 inline bool isEntryFieldKind(int16_t kind) {
   return kind == kControlTextEntry || kind == kControlNumberEntry || kind == kControlPopupList ||

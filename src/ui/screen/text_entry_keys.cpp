@@ -13,7 +13,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kEntryFont = 0;
 // The room a text keeps free at the right of its field for the caret.
 constexpr int32_t kCaretRoom = 20;
 constexpr int32_t kFirstPrintableCode = 32;

@@ -1,12 +1,11 @@
 #include "game/counters/counter_sheets.h"
 #include "game/counters/sheet_drawing.h"
 #include "game/hexes/close_up/hex_close_up_drawing.h"
+#include "rules/records/word_bits.h"
 
 namespace vostrel {
 
 namespace {
-
-bool hasBits(uint16_t word, uint16_t bits) { return (word & bits) == bits; }
 
 // The first road or railway piece whose class the hex has and whose side
 // carries it; the hexside shows one piece only.
@@ -37,7 +36,7 @@ void drawBridgePieces(GraphicsSystem& graphics, uint16_t side, const CloseUpHexs
   if ((side & kBridge) == 0) return;
   copyToCloseUp(graphics, kBattlePartsPicture, {place.roadSourceX, kIntactBridgePieceRow},
                 {place.pieceWidth, kPieceHeight}, place.piece, true);
-  if (hasBits(side, kBridge | kBridgeBlown)) {
+  if (hasAllBits(side, kBridge | kBridgeBlown)) {
     copyToCloseUp(graphics, kBattlePartsPicture, {place.blownBridgeSourceX, kBlownBridgePieceRow},
                   kBlownBridgePieceSize, place.blownBridge, true);
   }

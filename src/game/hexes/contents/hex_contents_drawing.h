@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/records/hex_cell.h"
+#include "game/hexes/marker_sheet.h"
 #include "game/mark_colours.h"
 #include "gfx/system/graphics_system.h"
 #include "rules/map/display_switches.h"
@@ -24,9 +25,6 @@ struct HexInDrawing {
 
 inline bool displaySwitchOn(DisplaySwitch number) { return getDisplayOption(number) != 0; }
 
-// The marker sheet: 38 x 32 hex cells, 16 to a row.
-inline constexpr int32_t kMarkerSheetPicture = 19;
-inline constexpr int32_t kMarkerSheetColumns = 16;
 // Edge-pattern blocks of the marker sheet, each 64 cells by the hex's edges.
 inline constexpr int32_t kRadiusEdgeCells = 73;
 inline constexpr int32_t kOutlineEdgeCells = 96;

@@ -8,6 +8,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
+#include "gfx/text/text_alignment.h"
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/movement/move_search.h"
 #include "rules/map/selection/selected_stack.h"
@@ -31,7 +32,6 @@ constexpr int32_t kEndBoxMovingX = 534;
 constexpr int32_t kEndBoxTextX = 483;
 constexpr int32_t kEndBoxTextY = 426;
 constexpr int32_t kEndBoxFont = 3;
-constexpr int32_t kCentred = 2;
 constexpr int32_t kEndBoxOffsetX = 10;
 constexpr int32_t kEndBoxOffsetY = 8;
 // The mark at the end of a move's arrows.
@@ -103,8 +103,8 @@ void drawRouteEndMarker(int16_t column, int16_t row, int32_t x, int32_t y, int32
     std::array<char, 8> text{'?', '\0'};
     if (areEnemiesAroundHexSighted(column, row, enemyInHex)) std::snprintf(text.data(), text.size(), "%2d", points);
     graphics->qvgsDrawBitmapText(kBitmapFontPicture, kRouteMarksPicture, text.data(), kEndBoxTextX, kEndBoxTextY,
-                                 displayColour(*graphics, kBlack), displayColour(*graphics, kOlive), kEndBoxFont,
-                                 false, kCentred, kNoBackground);
+                                 displayColour(*graphics, kBlack), displayColour(*graphics, kOlive), kEndBoxFont, false,
+                                 kBitmapAlignCentre, kNoBackground);
   }
   graphics->qvgsTrans(kRouteMarksPicture, kEndBoxWorkX, kEndBoxRow, kEndBoxWidth, kEndBoxHeight, picture,
                       x + kEndBoxOffsetX, y + kEndBoxOffsetY);

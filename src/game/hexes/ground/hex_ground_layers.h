@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/records/hex_cell.h"
+#include "game/hexes/marker_sheet.h"
 #include "rules/map/display_switches.h"
 
 namespace vostrel {
@@ -21,10 +22,6 @@ struct GroundHex {
   int32_t picture = 0;
   const HexCell& cell;
 };
-
-// The sheet of hex-sized marks (grid, bridges, front-line edges...), 16 cells to a row.
-inline constexpr int32_t kMarkerSheetPicture = 19;
-inline constexpr int32_t kMarkerSheetColumns = 16;
 
 inline bool isSwitchOn(DisplaySwitch option) { return getDisplayOption(option) != 0; }
 inline bool hasField(const HexCell& cell, HexField field) { return hexField(cell, field) != 0; }

@@ -1,5 +1,6 @@
 #include "data/game_database.h"
 #include "game/hexes/ground/hex_ground_layers.h"
+#include "game/mark_colours.h"
 #include "game/panels/placement/placement_pictures.h"
 #include "gfx/system/graphics_system.h"
 #include "rules/battles/battle_setup.h"
@@ -10,12 +11,6 @@
 namespace vostrel {
 
 namespace {
-
-// 0xBBGGRR colours the hex is tinted toward.
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kPurple = 0x800080;
-constexpr uint32_t kGreen = 0x00C000;
-constexpr uint32_t kYellow = 0x00FFFF;
 
 constexpr int32_t kMoveShadingLevel = 8;
 constexpr int32_t kSupplyShadingLevel = 10;
@@ -46,7 +41,7 @@ void drawMoveShading(GraphicsSystem& graphics, const GroundHex& hex) {
     return;
   }
   if (!hasField(hex.cell, kSelectedHighlight) && canSelectionEnterHex(hex.column, hex.row).allowed) return;
-  tintHex(graphics, hex, kMoveShadingLevel, hasField(hex.cell, kStrongPointHighlight) ? kPurple : kBlack);
+  tintHex(graphics, hex, kMoveShadingLevel, tintColour(hasField(hex.cell, kStrongPointHighlight) ? kPurple : kBlack));
 }
 
 bool suppliedByStrongPoint(const HexCell& cell) {
@@ -59,10 +54,10 @@ void drawSupplyShading(GraphicsSystem& graphics, const GroundHex& hex) {
   const int16_t country = gameState().currentCountry;
   const uint16_t supply = hexField(hex.cell, supplyLevelField(country));
   if (supply == kSupplyNone) {
-    tintHex(graphics, hex, kSupplyShadingLevel, kBlack);
+    tintHex(graphics, hex, kSupplyShadingLevel, tintColour(kBlack));
     return;
   }
-  tintHex(graphics, hex, kSupplyShadingLevel, (supply & kFullSupplyBit) != 0 ? kGreen : kYellow);
+  tintHex(graphics, hex, kSupplyShadingLevel, tintColour((supply & kFullSupplyBit) != 0 ? kGreen : kYellow));
   if (suppliedByStrongPoint(hex.cell)) {
     drawCountryPicture(kStrongPointSupplyMarkX, kSupplyMarkY, hex.picture, hex.x, hex.y, country);
   } else if (hasField(hex.cell, hqSupplyField(country))) {
@@ -93,7 +88,7 @@ void drawGroundShadings(GraphicsSystem& graphics, const GroundHex& hex) {
   drawMoveShading(graphics, hex);
   drawSupplyShading(graphics, hex);
   drawBandBorder(graphics, hex);
-  if (hasField(hex.cell, kSelectedHighlight)) tintHex(graphics, hex, kSelectedHexLevel, kBlack);
+  if (hasField(hex.cell, kSelectedHighlight)) tintHex(graphics, hex, kSelectedHexLevel, tintColour(kBlack));
 }
 
 }  // namespace vostrel

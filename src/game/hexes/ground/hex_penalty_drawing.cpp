@@ -5,6 +5,7 @@
 #include "game/hexes/contents/hex_contents_drawing.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
+#include "gfx/text/text_alignment.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/fog/sighting_terms.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr int32_t kPenaltyTextX = 19;
 constexpr int32_t kPenaltyTextY = 8;
 constexpr int32_t kPenaltyFont = 5;
-constexpr int32_t kCentred = 2;
 constexpr uint16_t kLowPenalty = 8;
 constexpr uint16_t kHighPenalty = 16;
 
@@ -48,7 +48,8 @@ void drawHexPenalty(const HexInDrawing& hex) {
   }
   hex.graphics.qvgsDrawBitmapText(kBitmapFontPicture, hex.picture, text.c_str(), hex.x + kPenaltyTextX,
                                   hex.y + kPenaltyTextY, displayColour(hex.graphics, kBlack),
-                                  displayColour(hex.graphics, colour), kPenaltyFont, true, kCentred, kNoBackground);
+                                  displayColour(hex.graphics, colour), kPenaltyFont, true, kBitmapAlignCentre,
+                                  kNoBackground);
 }
 
 }  // namespace vostrel

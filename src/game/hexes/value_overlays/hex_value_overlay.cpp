@@ -8,6 +8,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
+#include "gfx/text/text_alignment.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/movement/move_cost_grid.h"
@@ -39,7 +40,6 @@ constexpr int kLowerCostsMode = 2;
 constexpr int32_t kOverlayFont = 3;
 constexpr int32_t kUpperLineY = 6;
 constexpr int32_t kLowerLineY = 18;
-constexpr int32_t kCentred = 2;
 
 void drawValueText(const HexInDrawing& hex, const std::string& text, MarkColour secondColour) {
   drawHexText(hex, text.c_str(), kHexTextX, kHexTextY, secondColour, kOverlayFont, false);
@@ -61,8 +61,8 @@ void drawStepCosts(const HexInDrawing& hex) {
 void drawHexText(const HexInDrawing& hex, const char* text, int32_t dx, int32_t dy, MarkColour secondColour,
                  int32_t font, bool shadow) {
   hex.graphics.qvgsDrawBitmapText(kBitmapFontPicture, hex.picture, text, hex.x + dx, hex.y + dy,
-                                  displayColour(hex.graphics, kBlack), displayColour(hex.graphics, secondColour),
-                                  font, shadow, kCentred, kNoBackground);
+                                  displayColour(hex.graphics, kBlack), displayColour(hex.graphics, secondColour), font,
+                                  shadow, kBitmapAlignCentre, kNoBackground);
 }
 
 void drawHexValueOverlay(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) {

@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "game/hexes/ground/hex_ground.h"
+#include "game/hexes/marker_sheet.h"
 #include "rules/map/geometry/active_map_geometry.h"
 #include "rules/map/geometry/play_area_passes.h"
 #include "rules/map/selection/selected_stack.h"
@@ -15,8 +16,6 @@ namespace {
 // The main screen's buttons picture holds the blow, repair and plain pontoon
 // faces; the marker sheet holds a pontoon pointing back at the stack.
 constexpr int32_t kButtonsPicture = 13;
-constexpr int32_t kMarkerSheetPicture = 19;
-constexpr int32_t kMarkerSheetColumns = 16;
 constexpr int16_t kBlowCellX = 657;
 constexpr int16_t kRepairCellX = 696;
 constexpr int16_t kPontoonCellX = 735;

@@ -6,15 +6,15 @@ namespace vostrel {
 
 namespace {
 
-constexpr PhasePanelButtons kButtons{kDropZonesDoneButton, kNextDropZoneButton, kPreviousDropZoneButton};
+constexpr PhasePanelButtons kDropZoneButtons{kDropZonesDoneButton, kNextDropZoneButton, kPreviousDropZoneButton};
 
-PhasePanelTable controls = phasePanelTable(kButtons);
-constexpr PhasePanelLayout largeLayout = phasePanelLayout2(kButtons);
+PhasePanelTable dropZoneControls = phasePanelTable(kDropZoneButtons);
+constexpr PhasePanelLayout dropZoneLargeLayout = phasePanelLayout2(kDropZoneButtons);
 
 }  // namespace
 
-ControlRecord* dropZonePanelControls() { return controls.data(); }
+ControlRecord* dropZonePanelControls() { return dropZoneControls.data(); }
 
-const ControlLayoutOverride* dropZonePanelLayout2() { return largeLayout.data(); }
+const ControlLayoutOverride* dropZonePanelLayout2() { return dropZoneLargeLayout.data(); }
 
 }  // namespace vostrel

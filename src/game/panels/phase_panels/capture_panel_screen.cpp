@@ -17,10 +17,10 @@ namespace vostrel {
 
 namespace {
 
-constexpr PhasePanelButtons kButtons{kCaptureDoneButton, kNextCaptureButton, kPreviousCaptureButton};
+constexpr PhasePanelButtons kCaptureButtons{kCaptureDoneButton, kNextCaptureButton, kPreviousCaptureButton};
 
-PhasePanelTable controls = phasePanelTable(kButtons);
-constexpr PhasePanelLayout largeLayout = phasePanelLayout2(kButtons);
+PhasePanelTable captureControls = phasePanelTable(kCaptureButtons);
+constexpr PhasePanelLayout captureLargeLayout = phasePanelLayout2(kCaptureButtons);
 
 ObjectiveRecord* currentObjective() {
   return recordAt(gameDatabase().objectives, capturePanelState().current);
@@ -61,9 +61,9 @@ void finishCaptures() {
 
 }  // namespace
 
-ControlRecord* capturePanelControls() { return controls.data(); }
+ControlRecord* capturePanelControls() { return captureControls.data(); }
 
-const ControlLayoutOverride* capturePanelLayout2() { return largeLayout.data(); }
+const ControlLayoutOverride* capturePanelLayout2() { return captureLargeLayout.data(); }
 
 std::string captureCaptionText() {
   const CapturePanelState& state = capturePanelState();

@@ -2,6 +2,7 @@
 
 #include "game/counters/sheet_drawing.h"
 #include "game/overview/overview_map.h"
+#include "game/panels/placement/placement_cursor_frames.h"
 #include "game/screen/game_pictures.h"
 #include "game/screen/main_screen.h"
 #include "gfx/system/display_layout.h"
@@ -27,16 +28,9 @@ constexpr int32_t kTextX = 15;
 constexpr int32_t kTextY = 29;
 constexpr int32_t kCaptionFont = 0;
 
-constexpr int32_t kCursorPicture = 1;
-constexpr int32_t kFrameCount = 8;
-constexpr int32_t kFrameStep = 41;
 constexpr int32_t kFrameWidth = 41;
 constexpr int32_t kFrameHeight = 36;
 constexpr int32_t kBlankFrameX = 332;
-constexpr int32_t kMiddleRowY = 80;
-constexpr int32_t kLowerRowY = 117;
-constexpr SheetPoint kRowOutline{0, 294};
-constexpr int32_t kRowOutlineWidth = 329;
 
 // Points the buttons slot at "ButtonsDropZone.bmp" and picture 29 at
 // "dropZone.bmp", both of "GamePicts.qvr", and loads them.
@@ -51,15 +45,16 @@ void resetPlacementCursorFrames() {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
   const DisplayLock lock(graphics);
-  for (int32_t frame = kFrameCount - 1; frame >= 0; --frame) {
-    const int32_t x = frame * kFrameStep;
-    for (const int32_t rowY : {kMiddleRowY, kLowerRowY}) {
-      copyCell(*graphics, kCursorPicture, {kBlankFrameX, rowY}, kFrameWidth, kFrameHeight, kCursorPicture, x, rowY,
-               false);
+  for (int32_t frame = kPlacementCursorFrameCount - 1; frame >= 0; --frame) {
+    const int32_t x = frame * kPlacementCursorFrameStep;
+    for (const int32_t rowY : {kPlacementCursorMiddleRowY, kPlacementCursorLowerRowY}) {
+      copyCell(*graphics, kPlacementCursorPicture, {kBlankFrameX, rowY}, kFrameWidth, kFrameHeight,
+               kPlacementCursorPicture, x, rowY, false);
     }
   }
-  for (const int32_t rowY : {kMiddleRowY, kLowerRowY}) {
-    copyCell(*graphics, kCursorPicture, kRowOutline, kRowOutlineWidth, kFrameHeight, kCursorPicture, 0, rowY, true);
+  for (const int32_t rowY : {kPlacementCursorMiddleRowY, kPlacementCursorLowerRowY}) {
+    copyCell(*graphics, kPlacementCursorPicture, kPlacementCursorRowOutline, kPlacementCursorRowOutlineWidth,
+             kFrameHeight, kPlacementCursorPicture, 0, rowY, true);
   }
 }
 

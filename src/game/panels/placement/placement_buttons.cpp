@@ -13,7 +13,7 @@ constexpr PlacementButtonRow assetRow(int16_t kind, int32_t x, int32_t cellX) {
   return {kind, x, 27, 22, kAssetSlotY, {cellX, cellX, cellX, cellX}, 1};
 }
 
-constexpr PlacementButtonTable kButtons{{
+constexpr PlacementButtonTable kPlacementButtons{{
     assetRow(kAssetAirInterdiction, 17, 190),
     assetRow(kAssetGroundInterdiction, 57, 218),
     assetRow(kAssetMinefield, 97, 246),
@@ -32,7 +32,7 @@ bool isHit(const PlacementButtonRow& row, int32_t slotY, int32_t dx, int32_t dy)
 
 }  // namespace
 
-const PlacementButtonTable& placementButtons() { return kButtons; }
+const PlacementButtonTable& placementButtons() { return kPlacementButtons; }
 
 PlacementSlot placementSlotAt(const PlacementButtonTable& buttons, const PanelSlotTable& looks, int32_t dx,
                               int32_t dy) {
@@ -50,7 +50,7 @@ PlacementSlot placementSlotAt(const PlacementButtonTable& buttons, const PanelSl
 
 bool isPlacementButton(int row, int slot) {
   return row >= 0 && row < kPanelRows && slot >= 0 && slot < kAssetSlots &&
-         kButtons[static_cast<size_t>(row)].slotY[static_cast<size_t>(slot)] >= 0;
+         kPlacementButtons[static_cast<size_t>(row)].slotY[static_cast<size_t>(slot)] >= 0;
 }
 
 void showPlacementPointer(int32_t shape) {

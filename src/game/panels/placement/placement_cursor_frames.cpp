@@ -9,9 +9,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kCursorPicture = 1;
-constexpr int32_t kFrameCount = 8;
-constexpr int32_t kFrameStep = 41;
 constexpr int32_t kSymbolWidth = 40;
 constexpr int32_t kSymbolHeight = 34;
 // The two frame rows that carry the symbol, one pixel inside each frame.
@@ -22,12 +19,8 @@ constexpr SheetPoint kFrameOutline{332, 43};
 constexpr int32_t kFrameOutlineWidth = 41;
 constexpr int32_t kFrameOutlineHeight = 36;
 constexpr int32_t kUpperFrameY = 43;
-// The outline of a whole row of frames, laid over the lower rows.
-constexpr SheetPoint kRowOutline{0, 294};
-constexpr int32_t kRowOutlineWidth = 329;
+// The height of the outline of a whole row of frames, laid over the lower rows.
 constexpr int32_t kRowOutlineHeight = 36;
-constexpr int32_t kMiddleRowY = 80;
-constexpr int32_t kLowerRowY = 117;
 
 }  // namespace
 
@@ -37,17 +30,19 @@ void buildPlacementCursorFrames(int16_t country, SheetPoint symbol) {
   if (graphics == nullptr || countryRecord(country) == nullptr) return;
   const DisplayLock lock(graphics);
   const int32_t sheet = kFirstStrongPointSheetPicture + country;
-  for (int32_t frame = kFrameCount - 1; frame >= 0; --frame) {
-    const int32_t x = frame * kFrameStep;
-    copyCell(*graphics, sheet, symbol, kSymbolWidth, kSymbolHeight, kCursorPicture, x + 1, kLowerSymbolY, false);
-    copyCell(*graphics, sheet, symbol, kSymbolWidth, kSymbolHeight, kCursorPicture, x + 1, kUpperSymbolY, false);
-    copyCell(*graphics, kCursorPicture, kFrameOutline, kFrameOutlineWidth, kFrameOutlineHeight, kCursorPicture, x,
-             kUpperFrameY, true);
+  for (int32_t frame = kPlacementCursorFrameCount - 1; frame >= 0; --frame) {
+    const int32_t x = frame * kPlacementCursorFrameStep;
+    copyCell(*graphics, sheet, symbol, kSymbolWidth, kSymbolHeight, kPlacementCursorPicture, x + 1, kLowerSymbolY,
+             false);
+    copyCell(*graphics, sheet, symbol, kSymbolWidth, kSymbolHeight, kPlacementCursorPicture, x + 1, kUpperSymbolY,
+             false);
+    copyCell(*graphics, kPlacementCursorPicture, kFrameOutline, kFrameOutlineWidth, kFrameOutlineHeight,
+             kPlacementCursorPicture, x, kUpperFrameY, true);
   }
-  copyCell(*graphics, kCursorPicture, kRowOutline, kRowOutlineWidth, kRowOutlineHeight, kCursorPicture, 0,
-           kMiddleRowY, true);
-  copyCell(*graphics, kCursorPicture, kRowOutline, kRowOutlineWidth, kRowOutlineHeight, kCursorPicture, 0, kLowerRowY,
-           true);
+  copyCell(*graphics, kPlacementCursorPicture, kPlacementCursorRowOutline, kPlacementCursorRowOutlineWidth,
+           kRowOutlineHeight, kPlacementCursorPicture, 0, kPlacementCursorMiddleRowY, true);
+  copyCell(*graphics, kPlacementCursorPicture, kPlacementCursorRowOutline, kPlacementCursorRowOutlineWidth,
+           kRowOutlineHeight, kPlacementCursorPicture, 0, kPlacementCursorLowerRowY, true);
 }
 
 }  // namespace vostrel

@@ -11,4 +11,15 @@ namespace vostrel {
 // eight frames in picture 1, under the frames' own outline.
 void buildPlacementCursorFrames(int16_t country, SheetPoint symbol);
 
+// The pointer's frames in picture 1, 41 pixels apart, in a middle and a lower
+// row; each row lies under the outline of a whole row, which the picture
+// keeps at (0, 294).
+inline constexpr int32_t kPlacementCursorPicture = 1;
+inline constexpr int32_t kPlacementCursorFrameCount = 8;
+inline constexpr int32_t kPlacementCursorFrameStep = 41;
+inline constexpr int32_t kPlacementCursorMiddleRowY = 80;
+inline constexpr int32_t kPlacementCursorLowerRowY = 117;
+inline constexpr SheetPoint kPlacementCursorRowOutline{0, 294};
+inline constexpr int32_t kPlacementCursorRowOutlineWidth = 329;
+
 }  // namespace vostrel

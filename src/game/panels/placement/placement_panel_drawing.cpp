@@ -10,31 +10,31 @@
 #include "game/panels/unit_finder/unit_finder_state.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
+#include "gfx/text/text_alignment.h"
 #include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
 
 namespace {
 
-constexpr int32_t kPanelWidth = 440;
-constexpr int32_t kPanelHeight = 142;
+constexpr int32_t kPlacementPanelWidth = 440;
+constexpr int32_t kPlacementPanelHeight = 142;
 // The button area leaves out the corner of the main screen's own two
 // buttons; the caption strip runs under it.
 constexpr int32_t kButtonAreaHeight = 115;
 constexpr int32_t kAssetAreaWidth = 313;
 constexpr int32_t kCornerWidth = 127;
 constexpr int32_t kCornerHeight = 84;
-constexpr int32_t kCaptionStripHeight = 26;
+constexpr int32_t kPlacementCaptionStripHeight = 26;
 // While the unit finder is open it covers the panel left of x 186.
 constexpr int32_t kFinderEdge = 186;
 
 constexpr int32_t kCountFont = 5;
 constexpr int32_t kCountGap = 10;  // the count is centred this far right of its button
 constexpr int32_t kCountDrop = 3;
-constexpr int32_t kCentred = 2;
 constexpr int32_t kLeftAligned = 0;
 
-constexpr int32_t kCaptionFont = 0;
+constexpr int32_t kPlacementCaptionFont = 0;
 constexpr int32_t kCaptionX = 15;
 constexpr int32_t kCaptionY = 123;
 constexpr int32_t kCaptionWidth = 410;
@@ -71,7 +71,8 @@ void clearPanel(GraphicsSystem& graphics, PanelCorner corner, bool finderOpen) {
     clearWorkToColourKey(graphics, corner.x, corner.y, kAssetAreaWidth, kButtonAreaHeight);
   }
   clearWorkToColourKey(graphics, corner.x + kAssetAreaWidth, corner.y, kCornerWidth, kCornerHeight);
-  clearWorkToColourKey(graphics, corner.x, corner.y + kButtonAreaHeight, kPanelWidth, kCaptionStripHeight);
+  clearWorkToColourKey(graphics, corner.x, corner.y + kButtonAreaHeight, kPlacementPanelWidth,
+                       kPlacementCaptionStripHeight);
 }
 
 // The number a replacement or transport button stands for; a dash on a
@@ -82,7 +83,7 @@ void drawOptionCount(GraphicsSystem& graphics, const PlacementButtonRow& row, in
   const std::string text = none ? "-" : std::to_string(count);
   const uint16_t edge = none ? displayColour(graphics, 64, 64, 64) : displayColour(graphics, 255, 255, 255);
   drawBlackFacedText(graphics, kScreenWorkPicture, text, corner.x + row.x + row.width + kCountGap,
-                     corner.y + slotY + kCountDrop, kCountFont, edge, false, kCentred);
+                     corner.y + slotY + kCountDrop, kCountFont, edge, false, kBitmapAlignCentre);
 }
 
 void drawRowButtons(GraphicsSystem& graphics, int row, PanelCorner corner) {
@@ -156,7 +157,7 @@ void drawPlacementPanelFrame(int16_t overdraw) {
     if (kind == kAssetAirStrike1 || kind == kAssetAirStrike2) drawStrikeBadges(*graphics, kind, corner);
   }
   // Every caller wants what it drew on the screen.
-  graphics->qvgsAddDirtyRect(corner.x, corner.y, kPanelWidth, kPanelHeight);
+  graphics->qvgsAddDirtyRect(corner.x, corner.y, kPlacementPanelWidth, kPlacementPanelHeight);
 }
 
 void drawPlacementCaption(const std::string& text) {
@@ -168,8 +169,8 @@ void drawPlacementCaption(const std::string& text) {
   const int32_t y = corner.y + kCaptionY;
   clearWorkToColourKey(*graphics, 0, 0, kTopStripWidth, kTopStripHeight);
   clearWorkToColourKey(*graphics, x, y, kCaptionWidth, kCaptionHeight);
-  drawBlackFacedText(*graphics, kScreenWorkPicture, text, x, y, kCaptionFont, displayColour(*graphics, 255, 255, 255),
-                     false, kLeftAligned);
+  drawBlackFacedText(*graphics, kScreenWorkPicture, text, x, y, kPlacementCaptionFont,
+                     displayColour(*graphics, 255, 255, 255), false, kLeftAligned);
   graphics->qvgsAddDirtyRect(x, y, kCaptionWidth, kCaptionHeight);
 }
 

@@ -16,8 +16,8 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kPanelWidth = 203;
-constexpr int32_t kPanelHeight = 480;
+constexpr int32_t kStackPanelWidth = 203;
+constexpr int32_t kStackPanelHeight = 480;
 constexpr int32_t kBattleColumnHeight = 323;
 constexpr int32_t kStrongPointBarDrop = 445;
 
@@ -26,9 +26,9 @@ const StackMoveRecord& shownStack() { return panelRefreshState().stack.shown; }
 // The panel's own area is cleared to the colour key, so that the screen
 // background shows where no unit is drawn.
 void clearPanelArea(ScreenPlace origin, int32_t height) {
-  clearScreenRect(origin.x, origin.y, kPanelWidth, height, true);
+  clearScreenRect(origin.x, origin.y, kStackPanelWidth, height, true);
   GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics != nullptr) graphics->qvgsInvalidateRect(origin.x, origin.y, kPanelWidth, height);
+  if (graphics != nullptr) graphics->qvgsInvalidateRect(origin.x, origin.y, kStackPanelWidth, height);
 }
 
 void drawBattleColumn(const StackMoveRecord& stack) {
@@ -67,7 +67,7 @@ void drawStackUnits(const StackMoveRecord& stack, ScreenPlace origin) {
 // command of a stack no longer shown stays on offer.
 void drawStackColumn(const StackMoveRecord& stack, bool slotsReset) {
   const ScreenPlace origin = hexStackPanelOrigin();
-  clearPanelArea(origin, kPanelHeight);
+  clearPanelArea(origin, kStackPanelHeight);
   if (stack.selected != 0 || slotsReset) drawStackUnits(stack, origin);
   updateCommandBar(&stack);
   redrawCommandButtons();

@@ -12,7 +12,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kLabelFont = 1;
 constexpr int16_t kLabelMaximumWidth = 210;
 
 }  // namespace
@@ -32,7 +31,7 @@ std::string combatTableLabel(const BattleRecord& battle) {
   const CrtRecord* table = recordAt(gameDatabase().crts, battle.crtNumber - 1);
   if (table == nullptr) return "no CRT";
   std::string name = table->name;
-  truncateTextToWidth(name, kLabelFont, kLabelMaximumWidth);
+  truncateTextToWidth(name, kHexViewLabelFont, kLabelMaximumWidth);
   return name;
 }
 

@@ -7,6 +7,9 @@ namespace vostrel {
 
 struct BattleRecord;
 
+// The font of the line under the hex view's close-up.
+inline constexpr int32_t kHexViewLabelFont = 1;
+
 // The line under the hex view's close-up, written in black over its shadow
 // colour (a display pixel).
 struct HexViewLabel {

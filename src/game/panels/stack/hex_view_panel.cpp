@@ -21,9 +21,8 @@ namespace {
 constexpr int32_t kComposePicture = 46;
 constexpr int32_t kOverlayPicture = 17;  // holds the close-up's frame overlay
 constexpr int32_t kBattleFacePicture = 30;
-constexpr int32_t kPanelWidth = 227;
-constexpr int32_t kPanelHeight = 142;
-constexpr int32_t kLabelFont = 1;
+constexpr int32_t kHexViewPanelWidth = 227;
+constexpr int32_t kHexViewPanelHeight = 142;
 
 // Where the label is written on the main screen, from the panel's corner.
 struct PanelStrip {
@@ -57,7 +56,7 @@ void keyPictureOnPixel(GraphicsSystem& graphics, int32_t picture, int32_t x, int
 // and the screen's background elsewhere.
 void drawEmptyPanel(GraphicsSystem& graphics, ScreenPlace origin) {
   if (isMainScreenCurrent()) {
-    graphics.qvgsBlit(kMainButtonsPicture, 255, 385, kPanelWidth, kPanelHeight, kComposePicture, 23, 25);
+    graphics.qvgsBlit(kMainButtonsPicture, 255, 385, kHexViewPanelWidth, kHexViewPanelHeight, kComposePicture, 23, 25);
   } else {
     graphics.qvgsFillRect(kComposePicture, uiColours().colourKey.packed, -1, -1, -1, -1, 0);
   }
@@ -65,7 +64,7 @@ void drawEmptyPanel(GraphicsSystem& graphics, ScreenPlace origin) {
   // The last hex's name goes with its close-up.
   graphics.qvgsBlit(kComposePicture, 23 + kLabelStrip.x, 25 + kLabelStrip.y, kLabelStrip.width, kLabelStrip.height,
                     kScreenWorkPicture, origin.x + kLabelStrip.x, origin.y + kLabelStrip.y);
-  graphics.qvgsInvalidateRect(origin.x, origin.y, kPanelWidth, kPanelHeight);
+  graphics.qvgsInvalidateRect(origin.x, origin.y, kHexViewPanelWidth, kHexViewPanelHeight);
 }
 
 void drawCloseUp(GraphicsSystem& graphics, Hex hex) {
@@ -86,9 +85,10 @@ void frameForMainScreen(GraphicsSystem& graphics, ScreenPlace origin) {
 void frameForBattle(GraphicsSystem& graphics, ScreenPlace origin) {
   graphics.qvgsFillRect(kScreenWorkPicture, uiColours().colourBlack.packed, origin.x + 8, origin.y + 112, 210, 16, 0);
   keyPictureOnPixel(graphics, kBattleFacePicture, 57, 386);
-  graphics.qvgsTrans(kBattleFacePicture, 1, 332, kPanelWidth, kPanelHeight, kComposePicture, 23, 23);
+  graphics.qvgsTrans(kBattleFacePicture, 1, 332, kHexViewPanelWidth, kHexViewPanelHeight, kComposePicture, 23, 23);
   keyPictureOnPixel(graphics, kBattleFacePicture, 1, 1);
-  graphics.qvgsBlit(kComposePicture, 23, 25, kPanelWidth, kPanelHeight, kScreenWorkPicture, origin.x, origin.y);
+  graphics.qvgsBlit(kComposePicture, 23, 25, kHexViewPanelWidth, kHexViewPanelHeight, kScreenWorkPicture, origin.x,
+                    origin.y);
   graphics.qvgsTrans(kBattleFacePicture, 231, 330, 104, 104, kScreenWorkPicture, origin.x + 115, origin.y + 3);
 }
 
@@ -123,9 +123,9 @@ void drawHexViewPanel(int16_t force) {
     label.text = combatTableLabel(currentBattleRecord(0));
     frameForBattle(*graphics, origin);
   }
-  drawBlackFacedText(*graphics, kScreenWorkPicture, label.text, origin.x + 113, origin.y + 123, kLabelFont,
+  drawBlackFacedText(*graphics, kScreenWorkPicture, label.text, origin.x + 113, origin.y + 123, kHexViewLabelFont,
                      label.shadow, true, kBitmapAlignCentre);
-  graphics->qvgsInvalidateRect(origin.x, origin.y, kPanelWidth, kPanelHeight);
+  graphics->qvgsInvalidateRect(origin.x, origin.y, kHexViewPanelWidth, kHexViewPanelHeight);
 }
 
 void forgetHexViewPanelHex() { lastDrawnHex() = {}; }

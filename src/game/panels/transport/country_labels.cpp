@@ -32,7 +32,7 @@ constexpr int32_t kConditionCellPitch = 19;
 constexpr int32_t kLabelTextCentre = 47;
 constexpr int32_t kSmallLabelTextCentre = 75;
 constexpr int32_t kLabelTextTop = 4;
-constexpr int32_t kLabelFont = 1;
+constexpr int32_t kCountryLabelFont = 1;
 
 constexpr std::array<const char*, 5> kConditionTexts = {"0%", "25%", "50%", "75%", "100%"};
 
@@ -47,8 +47,8 @@ void drawCurrentCountryCell(SheetPoint cell, int32_t width, int32_t height, int3
 }
 
 void drawLabelText(GraphicsSystem& graphics, int32_t picture, const std::string& text, int32_t centreX, int32_t y) {
-  drawBlackFacedText(graphics, picture, text, centreX, y, kLabelFont, displayColour(graphics, 255, 255, 255), false,
-                     kBitmapAlignCentre);
+  drawBlackFacedText(graphics, picture, text, centreX, y, kCountryLabelFont, displayColour(graphics, 255, 255, 255),
+                     false, kBitmapAlignCentre);
 }
 
 // The condition level of the country's turn entry; -1 for a turn outside

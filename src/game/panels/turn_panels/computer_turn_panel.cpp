@@ -21,9 +21,9 @@ namespace vostrel {
 
 namespace {
 
-constexpr int16_t kRunButton = 369;
+constexpr int16_t kComputerTurnRunButton = 369;
 constexpr int16_t kRunToNextBattleButton = 372;
-constexpr int16_t kEndTurnButton = 373;
+constexpr int16_t kComputerTurnEndButton = 373;
 
 constexpr ControlRecord button(int16_t id, int16_t x, int16_t y, int16_t w, int16_t h, int16_t cellX,
                                int16_t cellY) {
@@ -38,11 +38,11 @@ ControlRecord controls[] = {
     button(4, 981, 3, 16, 14, 1, 61),
     button(3, 1001, 3, 16, 14, 1, 1),
     {.kind = kControlOverviewMap, .id = 210, .x = 860, .y = 66, .w = 159, .h = 106},
-    runButton(kRunButton, 828, 77),
+    runButton(kComputerTurnRunButton, 828, 77),
     runButton(370, 881, 133),
     runButton(371, 934, 161),
     runButton(kRunToNextBattleButton, 987, 189),
-    button(kEndTurnButton, 987, 256, 16, 14, 1, 1),
+    button(kComputerTurnEndButton, 987, 256, 16, 14, 1, 1),
     ControlRecord{},
 };
 
@@ -67,7 +67,7 @@ struct ComputerTurnPanelState {
 
 ComputerTurnPanelState panel;
 
-bool isRunButton(int16_t id) { return id >= kRunButton && id <= kRunToNextBattleButton; }
+bool isRunButton(int16_t id) { return id >= kComputerTurnRunButton && id <= kRunToNextBattleButton; }
 
 void drawTestGameLine(GraphicsSystem& graphics) {
   const bool large = displayLayout == kDisplayLayout1280x1024;
@@ -86,7 +86,7 @@ void openComputerTurnPanel() {
   panel.drawn = false;
   refreshMapState(false, false);
   // It comes back at the first state poll, once the screen stands.
-  setTableControlState(controls, kRunButton, kControlStateHidden);
+  setTableControlState(controls, kComputerTurnRunButton, kControlStateHidden);
   panel.bothSidesComputerPlayed = areBothSidesComputerPlayed();
   openRunPanelScreen(controls, largeLayout, drawComputerTurnPanel, computerTurnPanelEvent, computerTurnControlState);
 }
@@ -109,7 +109,8 @@ void drawComputerTurnPanel() {
 
 int16_t computerTurnControlState(int16_t id) {
   if (isRunButton(id)) return panel.bothSidesComputerPlayed ? kControlStateDisabled : kControlStateNormal;
-  if (id == kEndTurnButton) return computerOpponent().isAiRunning() != 0 ? kControlStateDisabled : kControlStateNormal;
+  if (id == kComputerTurnEndButton)
+    return computerOpponent().isAiRunning() != 0 ? kControlStateDisabled : kControlStateNormal;
   return kNoStateWish;
 }
 
@@ -117,10 +118,10 @@ int16_t computerTurnPanelEvent(int16_t id, int16_t) {
   if (isRunButton(id)) {
     ComputerOpponentServices& computer = computerOpponent();
     computer.setAiDelay(0);
-    computer.setAiRunMode(static_cast<int16_t>(id - kRunButton + 1));
+    computer.setAiRunMode(static_cast<int16_t>(id - kComputerTurnRunButton + 1));
     return kAnswerHandled;
   }
-  if (id == kEndTurnButton) {
+  if (id == kComputerTurnEndButton) {
     screenPrompts().showEndComputerTurnPrompt();
     return kAnswerScreenClosed;
   }

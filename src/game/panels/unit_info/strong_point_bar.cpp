@@ -25,9 +25,9 @@ constexpr int32_t kBarHeight = 35;
 constexpr SheetPoint kPanelPicturePlace{7, 5};
 // The column of the battle parts' digits that shows the defensive-fire number.
 constexpr int32_t kDefensiveFireDigits = 389;
-constexpr SheetPoint kDefensiveFirePlace{12, 9};
+constexpr SheetPoint kBarDefensiveFirePlace{12, 9};
 
-constexpr SheetPoint kStepTilesOffset{1, 5};
+constexpr SheetPoint kBarStepTilesOffset{1, 5};
 constexpr SheetPoint kValueCentre{145, 14};
 constexpr int32_t kTextFont = 3;
 
@@ -60,12 +60,12 @@ void drawSteps(GraphicsSystem& graphics, const StrongPointRecord& strongPoint) {
   for (size_t step = 0; step < strongPoint.stepStates.size(); ++step) {
     const uint8_t state = strongPoint.stepStates[step];
     if (state == 0) continue;
-    const int32_t x = kStepTilesOffset.x + kStepTileOffsets[step];
+    const int32_t x = kBarStepTilesOffset.x + kStepTileOffsets[step];
     if (state == 1) {
-      drawStrongPointTile(strongPoint, kPanelWorkPicture, x, kStepTilesOffset.y, false);
+      drawStrongPointTile(strongPoint, kPanelWorkPicture, x, kBarStepTilesOffset.y, false);
     } else {
       copyPart(graphics, kPanelPartsPicture, stepStateTile(state), kSideTileWidth, kCounterSide,
-               {x, kStepTilesOffset.y}, false);
+               {x, kBarStepTilesOffset.y}, false);
     }
   }
 }
@@ -79,8 +79,8 @@ void composeBar(GraphicsSystem& graphics, int16_t index, const StrongPointRecord
   copyPart(graphics, kFirstStrongPointSheetPicture + strongPoint.country, strongPointCells(strongPoint.picture).panel,
            kCounterSide, kCounterSide, kPanelPicturePlace, true);
   if (strongPoint.dfDefense != 0) {
-    copyPart(graphics, kBattlePartsPicture, diceDigitCell(kDefensiveFireDigits, strongPoint.dfDefense),
-             kDiceDigitWidth, kDiceDigitHeight, kDefensiveFirePlace, true);
+    copyPart(graphics, kBattlePartsPicture, diceDigitCell(kDefensiveFireDigits, strongPoint.dfDefense), kDiceDigitWidth,
+             kDiceDigitHeight, kBarDefensiveFirePlace, true);
   }
   drawSteps(graphics, strongPoint);
   drawBarText(graphics, updateStrongPointSteps(index, false).defence, kValueCentre);

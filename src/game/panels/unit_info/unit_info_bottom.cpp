@@ -6,14 +6,12 @@
 #include "game/panels/unit_info/unit_info_sections.h"
 #include "game/panels/unit_info/unit_value_cells.h"
 #include "gfx/text/text_alignment.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/units/values/unit_movement_points.h"
 
 namespace vostrel {
 
 namespace {
-
-constexpr int32_t kValueFont = 5;
-constexpr uint8_t kNeverEntrenches = 1;
 
 constexpr int32_t kBottomRowColumn = 432;
 constexpr int32_t kReadyBottomRow = 1;
@@ -22,14 +20,14 @@ constexpr int32_t kDigInCellColumn = 432;
 constexpr int32_t kHedgehogCellColumn = 463;
 constexpr int32_t kReadyEntrenchRow = 204;
 constexpr int32_t kSpentEntrenchRow = 233;
-constexpr int32_t kEntrenchCellWidth = 30;
+constexpr int32_t kBottomEntrenchCellWidth = 30;
 
 constexpr SheetPoint kOperationsIconPlace{8, 84};
 constexpr SheetPoint kOperationsRightEdge{96, 83};
 
 // Supply points, right to left.
 constexpr SheetPoint kFirstSupplyDot{103, 79};
-constexpr SheetPoint kDefenceRightEdge{129, 83};
+constexpr SheetPoint kBottomDefenceRightEdge{129, 83};
 
 constexpr SheetPoint kBadgePlace{178, 55};
 // The attack shift; a detached unit gets the faded one.
@@ -50,8 +48,8 @@ void drawBottomRow(const UnitPanelView& view) {
                 kBottomRowPlace.x, kBottomRowPlace.y, false);
   if (view.unit.entrenchRule == kNeverEntrenches) return;
   const int32_t column = view.unit.canHedgehog != 0 ? kHedgehogCellColumn : kDigInCellColumn;
-  copyPanelPart(view, {column, spent ? kSpentEntrenchRow : kReadyEntrenchRow}, kEntrenchCellWidth, kPanelRowHeight,
-                kBottomRowPlace.x, kBottomRowPlace.y, false);
+  copyPanelPart(view, {column, spent ? kSpentEntrenchRow : kReadyEntrenchRow}, kBottomEntrenchCellWidth,
+                kPanelRowHeight, kBottomRowPlace.x, kBottomRowPlace.y, false);
 }
 
 void drawOperations(const UnitPanelView& view) {
@@ -60,8 +58,8 @@ void drawOperations(const UnitPanelView& view) {
   drawMovementClassIcon(unit, unit.burstMoveType, kPanelWorkPicture, kOperationsIconPlace.x, kOperationsIconPlace.y,
                         -1);
   const std::string text = std::to_string(unit.burstOps) + (unit.burstOps == 1 ? " Op" : " Ops");
-  drawPanelText(view, text, kOperationsRightEdge.x, kOperationsRightEdge.y, kValueFont, panelColour(view, 64, 64, 64),
-                kBitmapAlignRightEdge);
+  drawPanelText(view, text, kOperationsRightEdge.x, kOperationsRightEdge.y, kUnitInfoValueFont,
+                panelColour(view, 64, 64, 64), kBitmapAlignRightEdge);
 }
 
 void drawSupply(const UnitPanelView& view) {
@@ -84,7 +82,8 @@ void drawDefence(const UnitPanelView& view) {
   } else {
     return;
   }
-  drawPanelText(view, text, kDefenceRightEdge.x, kDefenceRightEdge.y, kValueFont, white(view), kBitmapAlignRightEdge);
+  drawPanelText(view, text, kBottomDefenceRightEdge.x, kBottomDefenceRightEdge.y, kUnitInfoValueFont, white(view),
+                kBitmapAlignRightEdge);
 }
 
 void drawFormationHeadquarters(const UnitPanelView& view) {
@@ -120,7 +119,7 @@ void drawMovement(const UnitPanelView& view) {
     copyPanelPart(view, kNoMobilePowerIcon, kMoveIconWidth, kMoveIconHeight, kMoveIconPlace.x, kMoveIconPlace.y, true);
   }
   drawPanelText(view, std::to_string(unitMovementPoints(view.index)), kMovementRightEdge.x, kMovementRightEdge.y,
-                kValueFont, white(view), kBitmapAlignRightEdge);
+                kUnitInfoValueFont, white(view), kBitmapAlignRightEdge);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace vostrel {
 namespace {
 
 constexpr SheetPoint kFireNumberPlace{34, 49};
-constexpr SheetPoint kDefensiveFirePlace{34, 78};
+constexpr SheetPoint kInfoDefensiveFirePlace{34, 78};
 constexpr SheetPoint kArtilleryMark{102, 515};
 constexpr SheetPoint kArtilleryMarkPlace{15, 51};
 constexpr int32_t kArtilleryMarkWidth = 12;
@@ -40,8 +40,8 @@ void drawUnitPanelFireNumbers(const UnitPanelView& view) {
     }
   }
   if (isDieNumber(defensive)) {
-    copyPanelPart(view, defensiveFireCell(defensive), kNumberCellWidth, kNumberCellHeight, kDefensiveFirePlace.x,
-                  kDefensiveFirePlace.y, true);
+    copyPanelPart(view, defensiveFireCell(defensive), kNumberCellWidth, kNumberCellHeight, kInfoDefensiveFirePlace.x,
+                  kInfoDefensiveFirePlace.y, true);
   }
 }
 

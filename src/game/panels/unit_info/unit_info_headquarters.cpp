@@ -26,7 +26,7 @@ constexpr int32_t kInPositionRow = 117;
 constexpr int32_t kMovedWithPowerRow = 146;
 constexpr int32_t kOutOfPositionRow = 175;
 
-constexpr SheetPoint kFlagPlace{9, 50};
+constexpr SheetPoint kInfoFlagPlace{9, 50};
 constexpr int32_t kMaxRatingDots = 4;
 constexpr int32_t kRatingDotRow = 569;
 constexpr int32_t kDetachedDotColumn = 207;
@@ -128,7 +128,7 @@ void drawHeadquartersRow(const UnitPanelView& view) {
   const RowChoice choice = headquartersRow(unit);
   copyPanelPart(view, {kHeadquartersRowColumn, choice.row}, kPanelRowWidth, kPanelRowHeight, kValueRowPlace.x,
                 kValueRowPlace.y, false);
-  drawNationFlag(unit.country, kPanelWorkPicture, kFlagPlace.x, kFlagPlace.y, false, 0);
+  drawNationFlag(unit.country, kPanelWorkPicture, kInfoFlagPlace.x, kInfoFlagPlace.y, false, 0);
   const int32_t dotColumn =
       (attached ? kAttachedDotColumn : kDetachedDotColumn) + (choice.outOfPosition ? kOutOfPositionDotShift : 0);
   drawRating(view, kRatingA, unit.hqArtilleryResupply, dotColumn);

@@ -24,6 +24,8 @@ inline constexpr SheetPoint kValueRowPlace{7, 48};
 inline constexpr SheetPoint kBottomRowPlace{7, 77};
 inline constexpr int32_t kPanelRowWidth = 193;
 inline constexpr int32_t kPanelRowHeight = 28;
+// The font of the values the rows show.
+inline constexpr int32_t kUnitInfoValueFont = 5;
 
 // What the panel's parts share about the unit being shown.
 struct UnitPanelView {

@@ -16,7 +16,6 @@ namespace vostrel {
 namespace {
 
 constexpr int32_t kValueRowColumn = 238;
-constexpr int32_t kValueFont = 5;
 constexpr SheetPoint kRowValueCentre{123, 54};
 constexpr SheetPoint kAttackValueRightEdge{129, 54};
 
@@ -83,7 +82,7 @@ void drawSupportRow(const UnitPanelView& view) {
   if (country == nullptr || (kind != kAntiAirSupport && kind != kAntiPartisanSupport)) return;
   // Anti-air and anti-partisan units show their country's value for their kind.
   const int count = kind == kAntiAirSupport ? country->aaRadius : country->apRadius;
-  drawPanelText(view, std::to_string(count), kRowValueCentre.x, kRowValueCentre.y, kValueFont,
+  drawPanelText(view, std::to_string(count), kRowValueCentre.x, kRowValueCentre.y, kUnitInfoValueFont,
                 panelColour(view, 255, 255, 0), kBitmapAlignCentre);
 }
 
@@ -94,10 +93,10 @@ void drawArtilleryRow(UnitPanelView& view) {
   if (unit.artilleryRange != 0) {
     copyPanelPart(view, {kRangeCellColumn, pick(kRangeCellRows, view.lit)}, kRangeCellWidth, kPanelRowHeight,
                   kValueRowPlace.x, kValueRowPlace.y, false);
-    drawPanelText(view, std::to_string(unit.artilleryRange), kRangeCentre.x, kRangeCentre.y, kValueFont,
+    drawPanelText(view, std::to_string(unit.artilleryRange), kRangeCentre.x, kRangeCentre.y, kUnitInfoValueFont,
                   panelColour(view, 255, 64, 64), kBitmapAlignCentre);
   }
-  drawPanelText(view, std::to_string(view.attack), kRowValueCentre.x, kRowValueCentre.y, kValueFont,
+  drawPanelText(view, std::to_string(view.attack), kRowValueCentre.x, kRowValueCentre.y, kUnitInfoValueFont,
                 panelColour(view, 255, 255, 0), kBitmapAlignCentre);
   if (unit.onNavalLane != 0) {
     copyPanelPart(view, {pick(kNavalMarkColumns, view.lit), kNavalMarkRow}, kNavalMarkWidth, kNavalMarkHeight,
@@ -118,7 +117,7 @@ void drawCombatRow(UnitPanelView& view) {
   }
   drawAttackSupplyDots(view);
   const std::string attack = unit.unknownTypeActive != 0 ? "?" : std::to_string(view.attack);
-  drawPanelText(view, attack, kAttackValueRightEdge.x, kAttackValueRightEdge.y, kValueFont,
+  drawPanelText(view, attack, kAttackValueRightEdge.x, kAttackValueRightEdge.y, kUnitInfoValueFont,
                 panelColour(view, 255, 255, 255), kBitmapAlignRightEdge);
 }
 

@@ -5,6 +5,7 @@
 #include "game/panels/unit_info/unit_value_cells.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/hex_state/country_sides.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/units/lookups/unit_lane.h"
 #include "rules/units/orders/unit_transport.h"
 
@@ -49,7 +50,6 @@ constexpr SheetPoint kOperationsPlace{404, 158};
 constexpr SheetPoint kAllowancePlace{455, 158};
 constexpr SheetPoint kPointsTextOffset{40, 5};
 
-constexpr uint8_t kNeverEntrenches = 1;
 constexpr SheetPoint kEntrenchPlace{315, 53};
 constexpr SheetPoint kHedgehog{165, 834};
 constexpr SheetPoint kDigIn{81, 834};

@@ -23,7 +23,7 @@ constexpr SheetPoint kFullAttackHalf{1, 631};
 constexpr SheetPoint kLostAttackHalf{1, 689};
 
 constexpr SheetPoint kEntrenchCell{238, 30};
-constexpr int32_t kEntrenchCellWidth = 32;
+constexpr int32_t kReportEntrenchCellWidth = 32;
 constexpr int32_t kFirstAttackDotX = 153;
 constexpr int32_t kFireNumberX = 84;
 constexpr int32_t kDefensiveFireX = 264;
@@ -35,7 +35,7 @@ constexpr int32_t kAttackDigitX = 145;
 constexpr int32_t kIconDrop = 15;
 constexpr int32_t kDigitDrop = 14;
 constexpr int32_t kAttackRightEdge = 180;
-constexpr int32_t kDefenceRightEdge = 364;
+constexpr int32_t kCombatRowsDefenceRightEdge = 364;
 constexpr int32_t kValueDrop = 5;
 
 struct RowStyle {
@@ -49,7 +49,7 @@ struct RowStyle {
 void drawUnitFigures(const UnitReportView& view, int32_t row) {
   const UnitRecord& unit = view.unit;
   if (unit.canDetach != 0) {
-    drawReportCell(view, kEntrenchCell, kEntrenchCellWidth, kAttackHalfHeight, kAttackHalfX, row, false);
+    drawReportCell(view, kEntrenchCell, kReportEntrenchCellWidth, kAttackHalfHeight, kAttackHalfX, row, false);
   }
   drawReportAttackSupplyDots(view, kFirstAttackDotX, row + 2);
   const int fireNumber = unitDirectAttackNumber(view.index, editorActive() != 0);
@@ -98,8 +98,8 @@ void drawStepValues(const UnitReportView& view, int slot, int32_t row, uint16_t 
   const auto shown = [unknown](int value) { return unknown ? std::string{"?"} : std::to_string(value); };
   drawReportText(view, shown(unit.stepAttack[static_cast<size_t>(slot)]), kAttackRightEdge, row + kValueDrop,
                  kReportValueFont, edge, kBitmapAlignRightEdge);
-  drawReportText(view, shown(unit.stepDefence[static_cast<size_t>(slot)]), kDefenceRightEdge, row + kValueDrop,
-                 kReportValueFont, edge, kBitmapAlignRightEdge);
+  drawReportText(view, shown(unit.stepDefence[static_cast<size_t>(slot)]), kCombatRowsDefenceRightEdge,
+                 row + kValueDrop, kReportValueFont, edge, kBitmapAlignRightEdge);
 }
 
 void drawStepRow(const UnitReportView& view, int slot, const RowStyle& style, int drawnSteps) {

@@ -14,7 +14,7 @@ namespace vostrel {
 
 namespace {
 
-constexpr SheetPoint kFlagPlace{57, 10};
+constexpr SheetPoint kReportHeaderFlagPlace{57, 10};
 constexpr SheetPoint kNamePlace{90, 8};
 constexpr SheetPoint kSecondNamePlace{90, 20};
 constexpr SheetPoint kFormationNameRightEdge{600, 8};
@@ -47,8 +47,8 @@ uint16_t nameEdge(const UnitReportView& view) {
 }
 
 void drawNames(const UnitReportView& view, uint16_t edge) {
-  drawNationFlag(view.unit.country, view.surface, view.origin.x + kFlagPlace.x, view.origin.y + kFlagPlace.y, false,
-                 0);
+  drawNationFlag(view.unit.country, view.surface, view.origin.x + kReportHeaderFlagPlace.x,
+                 view.origin.y + kReportHeaderFlagPlace.y, false, 0);
   drawReportText(view, view.unit.name, kNamePlace.x, kNamePlace.y, kReportTextFont, edge, kBitmapAlignLeft);
   if (!view.unit.equipment.empty()) {
     drawReportText(view, view.unit.equipment, kSecondNamePlace.x, kSecondNamePlace.y, kReportTextFont, edge,

@@ -19,7 +19,7 @@ constexpr SheetPoint kBackground{309, 776};
 constexpr int32_t kBackgroundWidth = 160;
 constexpr int32_t kBackgroundHeight = 28;
 constexpr SheetPoint kBackgroundPlace{57, 190};
-constexpr SheetPoint kFlagPlace{59, 192};
+constexpr SheetPoint kReportHqFlagPlace{59, 192};
 
 constexpr int kMaxRatingDots = 4;
 constexpr SheetPoint kRatingDot{215, 569};
@@ -76,7 +76,8 @@ void drawRow(const UnitReportView& view) {
   const UnitRecord& unit = view.unit;
   drawReportCell(view, kBackground, kBackgroundWidth, kBackgroundHeight, kBackgroundPlace.x, kBackgroundPlace.y,
                  true);
-  drawNationFlag(unit.country, view.surface, view.origin.x + kFlagPlace.x, view.origin.y + kFlagPlace.y, false, 0);
+  drawNationFlag(unit.country, view.surface, view.origin.x + kReportHqFlagPlace.x, view.origin.y + kReportHqFlagPlace.y,
+                 false, 0);
   drawRating(view, kRatingA, unit.hqArtilleryResupply);
   drawRating(view, kRatingB, unit.hqCombatResupply);
   const bool attached = unit.attachedToHq == kAttachedInRange;

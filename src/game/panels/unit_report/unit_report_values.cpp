@@ -44,8 +44,8 @@ constexpr uint8_t kHeavyArtillery = 1;
 
 // The common tail's defence half, beside the section; whether the unit can
 // entrench shows in its face.
-constexpr SheetPoint kDefenceRightEdge{364, 194};
-constexpr SheetPoint kDefensiveFirePlace{264, 191};
+constexpr SheetPoint kReportDefenceRightEdge{364, 194};
+constexpr SheetPoint kReportDefensiveFirePlace{264, 191};
 
 void drawSectionBackground(const UnitReportView& view, SheetPoint cell, bool keyed) {
   drawReportCell(view, cell, kSectionWidth, kSectionHeight, kSectionPlace.x, kSectionPlace.y, keyed);
@@ -65,13 +65,13 @@ void drawCommonTail(const UnitReportView& view, bool defenceOnlyWhenNonZero) {
   const int defence = unit.stepDefence[0];
   if (!defenceOnlyWhenNonZero || defence != 0) {
     const std::string text = unit.unknownTypeActive != 0 ? "?" : std::to_string(defence);
-    drawReportText(view, text, kDefenceRightEdge.x, kDefenceRightEdge.y, kReportValueFont,
+    drawReportText(view, text, kReportDefenceRightEdge.x, kReportDefenceRightEdge.y, kReportValueFont,
                    reportColour(view, 255, 255, 255), kBitmapAlignRightEdge);
   }
   const bool firesDefensively = unit.unitType == kUnitTypeSupport || unit.unitType == kUnitTypeArtillery;
   if (firesDefensively && unit.dfDefense >= 1 && unit.dfDefense < kNeverHits) {
     drawReportCell(view, defensiveFireCell(unit.dfDefense), kNumberCellWidth, kNumberCellHeight,
-                   kDefensiveFirePlace.x, kDefensiveFirePlace.y, true);
+                   kReportDefensiveFirePlace.x, kReportDefensiveFirePlace.y, true);
   }
   drawReportDefenceQuality(view, kSectionPlace.y, -1);
 }
