@@ -122,7 +122,7 @@ std::string writeFileSets(const fs::path& folder, const std::set<std::string>* m
 
 // Every regular file below the folder, by its path relative to it, with the
 // time it was last written.
-std::map<std::string, fs::file_time_type> filesBelow(const fs::path& folder) {
+std::map<std::string, fs::file_time_type> fileTimesBelow(const fs::path& folder) {
   std::map<std::string, fs::file_time_type> files;
   std::error_code error;
   for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
@@ -158,11 +158,11 @@ void removeTimeStampedCopies(const fs::path& copyFolder, const std::set<fs::path
 std::string writeBattle(const fs::path& folder, std::vector<std::string>& written) {
   const fs::path copyFolder = folder / kAiCopyFolder;
   const std::set<fs::path> copiesBefore = filesIn(copyFolder);
-  const std::map<std::string, fs::file_time_type> before = filesBelow(folder);
+  const std::map<std::string, fs::file_time_type> before = fileTimesBelow(folder);
   const DemoFolderResult battle = writeDemoGameFolder(folder);
   removeTimeStampedCopies(copyFolder, copiesBefore);
   if (!battle.written) return battle.failure;
-  for (const auto& [file, time] : filesBelow(folder)) {
+  for (const auto& [file, time] : fileTimesBelow(folder)) {
     const auto old = before.find(file);
     if (old == before.end() || old->second != time) written.push_back(file);
   }

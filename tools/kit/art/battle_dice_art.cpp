@@ -18,7 +18,7 @@ constexpr int kFirstDigitRow = 330;
 constexpr int kDigitPitch = 19;
 // Row 8 would run into the panel background below.
 constexpr int kHighestDigit = 7;
-constexpr uint32_t kFrame = 0x303030;
+constexpr uint32_t kDiceFrame = 0x303030;
 
 struct DiceColumn {
   int x;
@@ -26,18 +26,18 @@ struct DiceColumn {
   bool pips;
 };
 
-constexpr std::array<DiceColumn, 4> kDieColumns = {{{1, {0xF8F8F0, kFrame, 0x101010}, true},
-                                                    {36, {0x60C060, kFrame, 0xFFFFFF}, true},
-                                                    {372, {0xB0B0A8, kFrame, 0x101010}, true},
-                                                    {407, {0xF0A040, kFrame, 0x101010}, true}}};
+constexpr std::array<DiceColumn, 4> kDieColumns = {{{1, {0xF8F8F0, kDiceFrame, 0x101010}, true},
+                                                    {36, {0x60C060, kDiceFrame, 0xFFFFFF}, true},
+                                                    {372, {0xB0B0A8, kDiceFrame, 0x101010}, true},
+                                                    {407, {0xF0A040, kDiceFrame, 0x101010}, true}}};
 
-constexpr std::array<DiceColumn, 7> kDigitColumns = {{{338, {0xB0D0F0, kFrame, 0x102060}, false},
-                                                      {355, {0xF4F0E0, kFrame, 0x101010}, false},
-                                                      {372, {0xB8B8B0, kFrame, 0x101010}, true},
-                                                      {389, {0xFFFFFF, kFrame, 0x101010}, true},
-                                                      {406, {0x909088, kFrame, 0xF0F0F0}, false},
-                                                      {423, {0xC83020, kFrame, 0xFFFFFF}, true},
-                                                      {440, {0x505050, kFrame, 0xFFFFFF}, true}}};
+constexpr std::array<DiceColumn, 7> kDigitColumns = {{{338, {0xB0D0F0, kDiceFrame, 0x102060}, false},
+                                                      {355, {0xF4F0E0, kDiceFrame, 0x101010}, false},
+                                                      {372, {0xB8B8B0, kDiceFrame, 0x101010}, true},
+                                                      {389, {0xFFFFFF, kDiceFrame, 0x101010}, true},
+                                                      {406, {0x909088, kDiceFrame, 0xF0F0F0}, false},
+                                                      {423, {0xC83020, kDiceFrame, 0xFFFFFF}, true},
+                                                      {440, {0x505050, kDiceFrame, 0xFFFFFF}, true}}};
 
 void drawValueCell(BmpImage& picture, const CellBox& box, const DiceColumn& column, int value) {
   if (column.pips && value <= 6) {
@@ -55,7 +55,7 @@ void drawBattleDice(BmpImage& picture) {
       drawValueCell(picture, {column.x, kDiePitch * value + 1, kDieSize, kDieHeight}, column, value);
     }
   }
-  drawTextCell(picture, {337, 1, kDieSize, kDieHeight}, {0x60C060, kFrame, 0xFFFFFF}, "AUTO");
+  drawTextCell(picture, {337, 1, kDieSize, kDieHeight}, {0x60C060, kDiceFrame, 0xFFFFFF}, "AUTO");
   for (const DiceColumn& column : kDigitColumns) {
     for (int value = 1; value <= kHighestDigit; ++value) {
       const CellBox box{column.x, kFirstDigitRow + (value - 1) * kDigitPitch, kDigitWidth, kDigitHeight};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kit/art/art_colours.h"
 #include "kit/art/battle_dice_art.h"
 #include "kit/art/close_up_parts_art.h"
 #include "kit/art/landscape_art.h"
@@ -19,7 +20,6 @@ constexpr int kWidth = 656;
 constexpr int kHeight = 620;
 constexpr uint32_t kPanel = 0x6E6A54;
 constexpr uint32_t kInset = 0x4E4A3A;
-constexpr uint32_t kBrass = 0xB89A58;
 constexpr uint32_t kReachable = 0xF0E020;
 constexpr int kDefenceCentre = 234;
 constexpr int kAttackCentre = 321;

@@ -3,14 +3,15 @@
 #include <array>
 #include <cstdlib>
 
+#include "kit/art/art_colours.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
 
 namespace {
 
-constexpr int kPictureWidth = 1018;
-constexpr int kPictureHeight = 270;
+constexpr int kFramePictureWidth = 1018;
+constexpr int kFramePictureHeight = 270;
 constexpr int kFirstRowY = 1;
 constexpr int kRowPitch = 45;
 constexpr int kFrameHeight = 44;
@@ -20,7 +21,6 @@ constexpr demo::Point kMarkerCentre{18, 22};
 constexpr int kMarkerRadius = 7;
 constexpr int kSocketWidth = 2;
 
-constexpr uint32_t kBrass = 0xB89A58;
 constexpr uint32_t kGold = 0xE8C870;
 
 enum class Marker { diamond, lampOff, lampOn };
@@ -129,7 +129,7 @@ void drawFrame(BmpImage& picture, const Frame& frame, Marker marker, Look look) 
 }  // namespace
 
 BmpImage drawButtonFramePicture() {
-  BmpImage picture = demo::blankPicture(kPictureWidth, kPictureHeight, demo::kColourKey);
+  BmpImage picture = demo::blankPicture(kFramePictureWidth, kFramePictureHeight, demo::kColourKey);
   for (const FrameColumn& column : kColumns) {
     for (size_t row = 0; row < kRowLooks.size(); ++row) {
       const Frame frame{column.x, kFirstRowY + static_cast<int>(row) * kRowPitch, column.width};

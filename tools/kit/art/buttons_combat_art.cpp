@@ -9,10 +9,10 @@ namespace vostrel::kit::art {
 
 namespace {
 
-constexpr int kWidth = 552;
-constexpr int kHeight = 122;
+constexpr int kCombatButtonsWidth = 552;
+constexpr int kCombatButtonsHeight = 122;
 
-constexpr std::array<ButtonFace, 15> kFaces = {{
+constexpr std::array<ButtonFace, 15> kCombatButtonFaces = {{
     {1, 1, 16, 14, "X"},
     {1, 61, 16, 14, "_"},
     {77, 1, 27, 27, "RUN"},
@@ -41,8 +41,8 @@ void drawChosenLamp(BmpImage& picture) {
 }  // namespace
 
 BmpImage drawButtonsCombatPicture() {
-  BmpImage picture = demo::blankPicture(kWidth, kHeight, demo::kColourKey);
-  for (const ButtonFace& face : kFaces) drawButtonFace(picture, face);
+  BmpImage picture = demo::blankPicture(kCombatButtonsWidth, kCombatButtonsHeight, demo::kColourKey);
+  for (const ButtonFace& face : kCombatButtonFaces) drawButtonFace(picture, face);
   drawChosenLamp(picture);
   return picture;
 }

@@ -9,10 +9,10 @@ namespace vostrel::kit::art {
 
 namespace {
 
-constexpr int kWidth = 146;
-constexpr int kHeight = 353;
+constexpr int kDropZoneButtonsWidth = 146;
+constexpr int kDropZoneButtonsHeight = 353;
 
-constexpr std::array<ButtonFace, 5> kFaces = {{
+constexpr std::array<ButtonFace, 5> kDropZoneButtonFaces = {{
     {1, 1, 16, 14, "X"},
     {1, 61, 16, 14, "_"},
     {58, 1, 43, 43, "OK"},
@@ -23,8 +23,8 @@ constexpr std::array<ButtonFace, 5> kFaces = {{
 }  // namespace
 
 BmpImage drawButtonsDropZonePicture() {
-  BmpImage picture = demo::blankPicture(kWidth, kHeight, demo::kColourKey);
-  for (const ButtonFace& face : kFaces) drawButtonFace(picture, face);
+  BmpImage picture = demo::blankPicture(kDropZoneButtonsWidth, kDropZoneButtonsHeight, demo::kColourKey);
+  for (const ButtonFace& face : kDropZoneButtonFaces) drawButtonFace(picture, face);
   return picture;
 }
 

@@ -16,11 +16,11 @@ using demo::Point;
 
 // Wide enough for the hexes in which the unit finder tints its counters
 // (927 + 38).
-constexpr int kWidth = 965;
-constexpr int kHeight = 672;
+constexpr int kMainButtonsWidth = 965;
+constexpr int kMainButtonsHeight = 672;
 
 // The faces of the screen's buttons, with the short word each carries.
-constexpr std::array<ButtonFace, 38> kFaces = {{
+constexpr std::array<ButtonFace, 38> kMainButtonFaces = {{
     {1, 1, 16, 14, "X"},       {1, 61, 16, 14, "_"},      {18, 1, 35, 35, "END"},    {148, 142, 33, 33, "BRF"},
     {815, 247, 27, 27, "ART"}, {843, 135, 27, 27, "HQ"},  {787, 247, 27, 27, "ARM"}, {871, 135, 27, 27, "INF"},
     {843, 247, 27, 27, "SUP"}, {731, 135, 27, 27, "ENG"}, {787, 135, 27, 27, "REC"}, {759, 135, 27, 27, "AIR"},
@@ -113,9 +113,9 @@ void drawIcons(BmpImage& picture) {
 }  // namespace
 
 BmpImage drawButtonsMainPicture() {
-  BmpImage picture = demo::blankPicture(kWidth, kHeight, demo::kColourKey);
+  BmpImage picture = demo::blankPicture(kMainButtonsWidth, kMainButtonsHeight, demo::kColourKey);
   drawBackgrounds(picture);
-  for (const ButtonFace& face : kFaces) drawButtonFace(picture, face);
+  for (const ButtonFace& face : kMainButtonFaces) drawButtonFace(picture, face);
   drawCommandFaces(picture);
   drawButtonFace(picture, {440, 1, 26, 27, ""}, 5);
   drawTurnStrip(picture);

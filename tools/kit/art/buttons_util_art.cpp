@@ -9,10 +9,10 @@ namespace vostrel::kit::art {
 
 namespace {
 
-constexpr int kWidth = 40;
-constexpr int kHeight = 121;
+constexpr int kUtilButtonsWidth = 40;
+constexpr int kUtilButtonsHeight = 121;
 
-constexpr std::array<ButtonFace, 2> kFaces = {{
+constexpr std::array<ButtonFace, 2> kUtilButtonFaces = {{
     {1, 1, 16, 14, "X"},
     {1, 61, 16, 14, "_"},
 }};
@@ -20,8 +20,8 @@ constexpr std::array<ButtonFace, 2> kFaces = {{
 }  // namespace
 
 BmpImage drawButtonsUtilPicture() {
-  BmpImage picture = demo::blankPicture(kWidth, kHeight, demo::kColourKey);
-  for (const ButtonFace& face : kFaces) drawButtonFace(picture, face);
+  BmpImage picture = demo::blankPicture(kUtilButtonsWidth, kUtilButtonsHeight, demo::kColourKey);
+  for (const ButtonFace& face : kUtilButtonFaces) drawButtonFace(picture, face);
   return picture;
 }
 

@@ -12,17 +12,17 @@ namespace vostrel::kit::art {
 
 namespace {
 
-constexpr int kSide = kActionShapeSide;
+constexpr int kActionSide = kActionShapeSide;
 constexpr int kCentre = kActionShapeHotSpot;
 
 constexpr uint32_t kGreen = 0x30B030;
-constexpr uint32_t kYellow = 0xF0D020;
+constexpr uint32_t kActionYellow = 0xF0D020;
 constexpr uint32_t kGrey = 0xA8A8A8;
 constexpr uint32_t kDarkGrey = 0x606060;
-constexpr uint32_t kRed = 0xE02020;
+constexpr uint32_t kActionRed = 0xE02020;
 constexpr uint32_t kOrange = 0xF08020;
-constexpr uint32_t kSteel = 0xE0E0E8;
-constexpr uint32_t kGold = 0xD0A030;
+constexpr uint32_t kActionSteel = 0xE0E0E8;
+constexpr uint32_t kActionGold = 0xD0A030;
 constexpr uint32_t kBrown = 0x805020;
 
 struct Canvas {
@@ -35,8 +35,8 @@ struct Canvas {
 // so that every shape reads on any ground of the map.
 template <typename Inside>
 void drawOutlined(const Canvas& canvas, uint32_t colour, Inside inside) {
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
+  for (int y = 0; y < kActionSide; ++y) {
+    for (int x = 0; x < kActionSide; ++x) {
       if (inside(x, y)) {
         demo::setPixel(canvas.picture, canvas.left + x, canvas.top + y, colour);
       } else if (inside(x - 1, y) || inside(x + 1, y) || inside(x, y - 1) || inside(x, y + 1)) {
@@ -74,7 +74,7 @@ bool inHex(int x, int y, int inset) {
 }
 
 void strikeOut(const Canvas& canvas) {
-  drawOutlined(canvas, kRed, [](int x, int y) { return nearSegment(x, y, {3, 20}, {20, 3}, 1.5); });
+  drawOutlined(canvas, kActionRed, [](int x, int y) { return nearSegment(x, y, {3, 20}, {20, 3}, 1.5); });
 }
 
 bool isMoveShape(int32_t shape) { return shape == 3 || shape == 10 || shape == 14; }
@@ -106,7 +106,7 @@ void moveArrow(const Canvas& canvas, uint32_t colour) {
 }
 
 void strikeOutMove(const Canvas& canvas) {
-  drawOutlined(canvas, kRed, [](int x, int y) { return nearSegment(x, y, {12, 22}, {22, 12}, 1.5); });
+  drawOutlined(canvas, kActionRed, [](int x, int y) { return nearSegment(x, y, {12, 22}, {22, 12}, 1.5); });
 }
 
 void crossedSwords(const Canvas& canvas, uint32_t blade, uint32_t guard) {
@@ -154,29 +154,29 @@ bool drawActionShape(BmpImage& picture, int left, int top, int32_t shape) {
       moveArrow(canvas, kGreen);
       return true;
     case 10:
-      moveArrow(canvas, kYellow);
+      moveArrow(canvas, kActionYellow);
       return true;
     case 14:
       moveArrow(canvas, kGrey);
       strikeOutMove(canvas);
       return true;
     case 26:
-      drawOutlined(canvas, kRed, [](int x, int y) { return inArrow(x, y, 1, 15); });
+      drawOutlined(canvas, kActionRed, [](int x, int y) { return inArrow(x, y, 1, 15); });
       drawOutlined(canvas, kBrown, [](int x, int y) { return x >= 18 && x <= 21 && y >= 2 && y <= 20; });
       return true;
     case 4:
-      crossedSwords(canvas, kSteel, kGold);
+      crossedSwords(canvas, kActionSteel, kActionGold);
       return true;
     case 15:
       crossedSwords(canvas, kGrey, kDarkGrey);
       strikeOut(canvas);
       return true;
     case 7:
-      drawOutlined(canvas, kRed, [](int x, int y) { return inRing(x, y, {kCentre, kCentre}, 0, 10); });
+      drawOutlined(canvas, kActionRed, [](int x, int y) { return inRing(x, y, {kCentre, kCentre}, 0, 10); });
       demo::fillRect(picture, left + 5, top + 10, 13, 3, demo::kWhite);
       return true;
     case 8:
-      drawOutlined(canvas, kYellow, [](int x, int y) { return inRing(x, y, {kCentre, kCentre}, 7, 10); });
+      drawOutlined(canvas, kActionYellow, [](int x, int y) { return inRing(x, y, {kCentre, kCentre}, 7, 10); });
       drawOutlined(canvas, demo::kWhite, [](int x, int y) {
         return nearSegment(x, y, {8, 8}, {14, 14}, 1.0) || nearSegment(x, y, {14, 8}, {8, 14}, 1.0);
       });
@@ -194,7 +194,7 @@ bool drawActionShape(BmpImage& picture, int left, int top, int32_t shape) {
       return true;
     case 32:
       gunSight(canvas, kOrange);
-      drawOutlined(canvas, kRed, [](int x, int y) { return x >= 3 && x <= 19 && std::abs(y - kCentre) <= 2; });
+      drawOutlined(canvas, kActionRed, [](int x, int y) { return x >= 3 && x <= 19 && std::abs(y - kCentre) <= 2; });
       return true;
     case 17:
       hexOutline(canvas);
@@ -209,14 +209,14 @@ bool drawActionShape(BmpImage& picture, int left, int top, int32_t shape) {
       const int side = markedHexside(shape);
       const demo::Point from = kHexCorners[static_cast<size_t>(side)];
       const demo::Point to = kHexCorners[static_cast<size_t>((side + 1) % 6)];
-      drawOutlined(canvas, kRed, [&](int x, int y) { return nearSegment(x, y, from, to, 1.5); });
+      drawOutlined(canvas, kActionRed, [&](int x, int y) { return nearSegment(x, y, from, to, 1.5); });
       return true;
     }
     case 21:
       drawOutlined(canvas, kGreen, [](int x, int y) { return inHex(x, y, 0); });
       return true;
     case 38:
-      drawOutlined(canvas, kYellow, [](int x, int y) {
+      drawOutlined(canvas, kActionYellow, [](int x, int y) {
         return x >= 1 && x <= 21 && y >= 1 && y <= 21 && (x <= 2 || x >= 20 || y <= 2 || y >= 20);
       });
       drawOutlined(canvas, demo::kWhite, [](int x, int y) {
@@ -230,7 +230,7 @@ bool drawActionShape(BmpImage& picture, int left, int top, int32_t shape) {
       return true;
     case 40:
       hexOutline(canvas);
-      drawOutlined(canvas, kRed, [](int x, int y) { return x >= 5 && x <= 17 && std::abs(y - kCentre) <= 1; });
+      drawOutlined(canvas, kActionRed, [](int x, int y) { return x >= 5 && x <= 17 && std::abs(y - kCentre) <= 1; });
       return true;
     default:
       return false;

@@ -96,8 +96,8 @@ constexpr int kHexCursorX = 2;
 constexpr int kHexCursorY = 296;
 // Wide enough for the target sight's twelve frames, high enough for the
 // blank copy of the distance sights at the foot.
-constexpr int kPictureWidth = 400;
-constexpr int kPictureHeight = 690;
+constexpr int kCursorPictureWidth = 400;
+constexpr int kCursorPictureHeight = 690;
 
 // The outer two pixels of the hex, in dashes of black and yellow that march
 // along the outline as the frames follow each other.
@@ -183,7 +183,7 @@ void definePlacementCursor(std::vector<CursorDefinition>& cursors, int32_t pictu
 }  // namespace
 
 BmpImage drawCursorPicture() {
-  BmpImage picture = demo::blankPicture(kPictureWidth, kPictureHeight, demo::kColourKey);
+  BmpImage picture = demo::blankPicture(kCursorPictureWidth, kCursorPictureHeight, demo::kColourKey);
   for (int frame = 0; frame < kHexCursorFrames; ++frame) drawHexCursorFrame(picture, frame);
   drawRows(picture, 0, kArrow);
   drawRows(picture, kFrameStep, kHand);

@@ -25,8 +25,6 @@ constexpr std::array<GlyphStyle, kBitmapFontCount> kBitmapFontStyles = {{
 }};
 
 constexpr GlyphStyle kTextStyle{.scaleX = 2, .scaleY = 2, .ink = 0xF4ECD0, .edgeColour = 0x181818};
-constexpr int kFirstCode = 33;
-constexpr int kLastCode = 126;
 constexpr int kTextCellsPerRow = 16;
 constexpr int kTextCellWidth = 14;
 constexpr int kTextCellHeight = 16;
@@ -38,7 +36,7 @@ struct TextCell {
 };
 
 TextCell textCell(int code) {
-  const int index = code - kFirstCode;
+  const int index = code - kPixelFirstCode;
   return {(index % kTextCellsPerRow) * kTextCellWidth, (index / kTextCellsPerRow) * kTextCellHeight};
 }
 
@@ -79,7 +77,7 @@ FontDefinition textFontDefinition(int32_t picture) {
   font.baseline = kTextStyle.edge + (kPixelBaselineRow + 1) * kTextStyle.scaleY;
   font.spaceWidth = kTextSpaceWidth;
   font.characterSpacing = 0;  // the edges keep the letters apart
-  for (int code = kFirstCode; code <= kLastCode; ++code) {
+  for (int code = kPixelFirstCode; code <= kPixelLastCode; ++code) {
     const GlyphBox box = styledGlyphBox(static_cast<char>(code), kTextStyle);
     const TextCell cell = textCell(code);
     font.glyphs[static_cast<size_t>(code)] = {cell.x, cell.y, box.width, box.height, font.baseline, box.width, 0};
@@ -88,9 +86,9 @@ FontDefinition textFontDefinition(int32_t picture) {
 }
 
 BmpImage drawTextFontPicture() {
-  const int rows = (kLastCode - kFirstCode) / kTextCellsPerRow + 1;
+  const int rows = (kPixelLastCode - kPixelFirstCode) / kTextCellsPerRow + 1;
   BmpImage picture = demo::blankPicture(kTextCellsPerRow * kTextCellWidth, rows * kTextCellHeight, demo::kColourKey);
-  for (int code = kFirstCode; code <= kLastCode; ++code) {
+  for (int code = kPixelFirstCode; code <= kPixelLastCode; ++code) {
     const TextCell cell = textCell(code);
     stampGlyph(picture, cell.x, cell.y, static_cast<char>(code), kTextStyle,
                {cell.x, cell.y, kTextCellWidth, kTextCellHeight});

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kit/art/art_colours.h"
 #include "kit/art/pixel_text.h"
 #include "kit/demo_battle/demo_canvas.h"
 
@@ -9,7 +10,6 @@ namespace vostrel::kit::art {
 
 namespace {
 
-constexpr uint32_t kFrame = 0x202020;
 constexpr int kSlotX = 496;
 constexpr int kSlotWidth = 25;
 constexpr int kSlotHeight = 24;

@@ -5,6 +5,7 @@
 
 #include "game/hexes/ground/hex_edge_patterns.h"
 #include "gfx/drawing/hex_mask.h"
+#include "kit/art/art_colours.h"
 #include "kit/art/map_overlay_marks_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
@@ -18,8 +19,6 @@ constexpr int kSheetRows = 17;  // up to cell 261
 constexpr uint32_t kGridLine = 0x283020;
 constexpr uint32_t kDeck = 0x6A6A66;
 constexpr uint32_t kDeckEdge = 0x2A2A28;
-constexpr uint32_t kRed = 0xD02818;
-constexpr uint32_t kYellow = 0xF0D020;
 constexpr uint32_t kPontoonGrey = 0x7C8488;
 constexpr uint32_t kRangeOutline = 0xB02020;
 
@@ -47,7 +46,7 @@ constexpr std::array<int, 6> kPontoonActionCells = {77, 78, 79, 61, 62, 63};
 Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
 // The middle of hexside d, pulled a little toward the centre so that it lies in the hex.
-Point sideMiddle(int direction) {
+Point pulledInSideMiddle(int direction) {
   const Point a = demo::hexCorner(direction);
   const Point b = demo::hexCorner(direction + 1);
   const Point middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
@@ -63,7 +62,7 @@ int sideOfSideCell(int index) { return (index + 3) % 6; }
 // outline, as the map cuts every cell.
 void drawAcrossSide(BmpImage& sheet, Point origin, int direction, int length, int width, uint32_t colour,
                     int gap = 0) {
-  const Point middle = sideMiddle(direction);
+  const Point middle = pulledInSideMiddle(direction);
   const double dx = middle.x - demo::kHexCentre.x;
   const double dy = middle.y - demo::kHexCentre.y;
   const double norm = std::hypot(dx, dy);
@@ -105,18 +104,18 @@ void drawBridgeCells(BmpImage& sheet) {
     for (const int first : {kBlownBridgeCells, kUnrepairableBridgeCells}) {
       const Point blown = markerCellOrigin(first + index);
       drawAcrossSide(sheet, blown, side, 14, 5, kDeck, 3);
-      if (first == kUnrepairableBridgeCells) demo::drawHexEdge(sheet, blown.x, blown.y, side, 2, kRed);
+      if (first == kUnrepairableBridgeCells) demo::drawHexEdge(sheet, blown.x, blown.y, side, 2, kMarkRed);
     }
     // A bridge that is blown when its hex is taken: a red charge on the deck.
     const Point option = markerCellOrigin(kBridgeOptionCells + index);
-    const Point middle = plus(option, sideMiddle(side));
-    demo::fillDisc(sheet, middle, 3, kRed);
-    demo::fillDisc(sheet, middle, 1, kYellow);
+    const Point middle = plus(option, pulledInSideMiddle(side));
+    demo::fillDisc(sheet, middle, 3, kMarkRed);
+    demo::fillDisc(sheet, middle, 1, kMarkYellow);
     // Pontoons: three boats across the side.
     const Point pontoon = markerCellOrigin(kPontoonCells + index);
     drawAcrossSide(sheet, pontoon, side, 16, 2, kDeckEdge);
     for (const int boat : {-5, 0, 5}) {
-      const Point at = plus(pontoon, sideMiddle(side));
+      const Point at = plus(pontoon, pulledInSideMiddle(side));
       const bool upright = side == 0 || side == 3;
       demo::fillRect(sheet, at.x + (upright ? boat - 1 : -2), at.y + (upright ? -2 : boat - 1), upright ? 3 : 5,
                      upright ? 5 : 3, kPontoonGrey);
@@ -129,7 +128,7 @@ void drawPontoonActionCells(BmpImage& sheet) {
   for (int side = 0; side < 6; ++side) {
     const Point origin = markerCellOrigin(kPontoonActionCells[static_cast<size_t>(side)]);
     drawAcrossSide(sheet, origin, side, 18, 5, kDeckEdge);
-    drawAcrossSide(sheet, origin, side, 16, 3, kYellow);
+    drawAcrossSide(sheet, origin, side, 16, 3, kMarkYellow);
   }
 }
 
@@ -162,7 +161,7 @@ void drawRouteArrows(BmpImage& sheet) {
 void drawCapturedMarks(BmpImage& sheet) {
   for (int index = 0; index < 2; ++index) {
     const Point origin = markerCellOrigin(kCapturedCells + index);
-    const uint32_t colour = index == 0 ? kRed : kYellow;
+    const uint32_t colour = index == 0 ? kMarkRed : kMarkYellow;
     demo::fillRect(sheet, origin.x + 11, origin.y + 5, 1, 13, demo::kBlack);
     for (int row = 0; row < 7; ++row) demo::fillRect(sheet, origin.x + 12, origin.y + 5 + row, 7 - row, 1, colour);
   }
@@ -170,16 +169,16 @@ void drawCapturedMarks(BmpImage& sheet) {
 
 void drawHexRings(BmpImage& sheet) {
   drawEdges(sheet, kGridCell, 63, 1, kGridLine);
-  drawEdges(sheet, kHexMarkCells, 63, 3, kRed);
-  drawEdges(sheet, kHexMarkCells + 1, 63, 3, kYellow);
+  drawEdges(sheet, kHexMarkCells, 63, 3, kMarkRed);
+  drawEdges(sheet, kHexMarkCells + 1, 63, 3, kMarkYellow);
   drawEdges(sheet, kBandBorderCell, 63, 3, 0x8020A0);
   // The command radius is a wash recoloured green by the map: a black hex.
   const Point radius = markerCellOrigin(kCommandRadiusCell);
   demo::fillHex(sheet, radius.x, radius.y, demo::kBlack);
   // Terrain markers: a red objective star and a blue landing anchor.
   const Point star = plus(markerCellOrigin(kTerrainMarkerCell), demo::kHexCentre);
-  demo::fillDisc(sheet, star, 6, kRed);
-  demo::fillDisc(sheet, star, 2, kYellow);
+  demo::fillDisc(sheet, star, 6, kMarkRed);
+  demo::fillDisc(sheet, star, 2, kMarkYellow);
   const Point anchor = plus(markerCellOrigin(kOtherTerrainMarkerCell), demo::kHexCentre);
   demo::drawLine(sheet, {anchor.x, anchor.y - 8}, {anchor.x, anchor.y + 7}, 2, 0x2040A0);
   demo::drawLine(sheet, {anchor.x - 6, anchor.y + 3}, {anchor.x, anchor.y + 8}, 2, 0x2040A0);
@@ -187,7 +186,7 @@ void drawHexRings(BmpImage& sheet) {
   // The units of the selected unit's formation group: a yellow triangle at the top.
   const Point group = markerCellOrigin(kIntegrityCell);
   for (int row = 0; row < 6; ++row) {
-    demo::fillRect(sheet, group.x + 19 - row, group.y + 2 + row, 2 * row + 1, 1, row == 5 ? demo::kBlack : kYellow);
+    demo::fillRect(sheet, group.x + 19 - row, group.y + 2 + row, 2 * row + 1, 1, row == 5 ? demo::kBlack : kMarkYellow);
   }
 }
 
@@ -201,8 +200,8 @@ void drawRoutePiece(BmpImage& picture, int x, int y, int piece, uint32_t colour)
   const RoutePieceSides sides = routePieceSides(piece);
   const Point origin{x, y};
   const Point centre = plus(origin, demo::kHexCentre);
-  const Point from = plus(origin, sideMiddle(sides.entry));
-  const Point to = plus(origin, sideMiddle(sides.exit));
+  const Point from = plus(origin, pulledInSideMiddle(sides.entry));
+  const Point to = plus(origin, pulledInSideMiddle(sides.exit));
   demo::drawLine(picture, from, centre, 3, colour);
   demo::drawLine(picture, centre, to, 3, colour);
   // The head: two strokes back from the tip, 35 degrees either side of the way in.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "kit/art/art_colours.h"
 #include "kit/art/map_marker_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 using demo::Point;
 
-constexpr uint32_t kRed = 0xD02818;
-constexpr uint32_t kYellow = 0xF0D020;
 constexpr int kCombatHexCell = 9;
 constexpr int kBombardCells = 16;
 
@@ -56,14 +55,14 @@ void drawBurst(BmpImage& sheet, Point centre, uint32_t outer, uint32_t inner) {
 }  // namespace
 
 void drawFireMarks(BmpImage& sheet) {
-  drawBurst(sheet, cellCentre(kCombatHexCell), kRed, kYellow);
-  drawCrossHair(sheet, cellCentre(kBombardCells), 8, kRed);
-  drawCrossHair(sheet, cellCentre(kBombardCells + 1), 8, kRed);
-  demo::fillDisc(sheet, cellCentre(kBombardCells + 1), 3, kRed);
+  drawBurst(sheet, cellCentre(kCombatHexCell), kMarkRed, kMarkYellow);
+  drawCrossHair(sheet, cellCentre(kBombardCells), 8, kMarkRed);
+  drawCrossHair(sheet, cellCentre(kBombardCells + 1), 8, kMarkRed);
+  demo::fillDisc(sheet, cellCentre(kBombardCells + 1), 3, kMarkRed);
   demo::fillDisc(sheet, cellCentre(kBombardCells + 2), 5, 0x909090);
   demo::fillDisc(sheet, cellCentre(kBombardCells + 2), 3, demo::kColourKey);
-  drawBurst(sheet, cellCentre(kBombardCells + 3), kRed, kYellow);
-  drawBurst(sheet, cellCentre(kBombardCells + 4), 0x2040D0, kYellow);
+  drawBurst(sheet, cellCentre(kBombardCells + 3), kMarkRed, kMarkYellow);
+  drawBurst(sheet, cellCentre(kBombardCells + 4), 0x2040D0, kMarkYellow);
 }
 
 void drawValueMarkCells(BmpImage& sheet) {

@@ -1,12 +1,12 @@
 #include "kit/art/overlay_label_art.h"
 
+#include "kit/art/art_colours.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
 
 namespace {
 
-constexpr uint32_t kFrame = 0x202020;
 constexpr int kLabelX = 472;
 constexpr int kLabelWidth = 36;
 constexpr int kLabelHeight = 16;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "kit/art/art_colours.h"
 #include "kit/art/marked_cell_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 using demo::Point;
 
-constexpr uint32_t kFrame = 0x202020;
 constexpr int kNumberWidth = 23;
 constexpr int kNumberHeight = 26;
 constexpr int kNumberPitch = 27;

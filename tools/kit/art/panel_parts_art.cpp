@@ -1,5 +1,6 @@
 #include "kit/art/panel_parts_art.h"
 
+#include "kit/art/art_colours.h"
 #include "kit/art/formation_panel_art.h"
 #include "kit/art/overlay_label_art.h"
 #include "kit/art/panel_icons_art.h"
@@ -11,14 +12,13 @@ namespace vostrel::kit::art {
 
 namespace {
 
-constexpr int kWidth = 626;
-constexpr int kHeight = 862;
+constexpr int kPanelPartsWidth = 626;
+constexpr int kPanelPartsHeight = 862;
 constexpr int kTileRow = 603;
 constexpr int kTileWidth = 16;
 constexpr int kTileHeight = 26;
 constexpr int kTilePitch = 17;
 constexpr int kHighestStepState = 35;
-constexpr uint32_t kFrame = 0x202020;
 
 void drawDieRollBox(BmpImage& picture) {
   demo::fillRect(picture, 205, 364, 105, 40, 0xE8E0C0);
@@ -54,7 +54,7 @@ void drawTypeSymbolParts(BmpImage& picture) {
 }  // namespace
 
 BmpImage drawPanelPartsPicture() {
-  BmpImage picture = demo::blankPicture(kWidth, kHeight, demo::kColourKey);
+  BmpImage picture = demo::blankPicture(kPanelPartsWidth, kPanelPartsHeight, demo::kColourKey);
   drawDieRollBox(picture);
   drawStepTiles(picture);
   drawTypeSymbolParts(picture);

@@ -8,11 +8,8 @@ namespace {
 
 using Rows = std::array<std::string_view, kPixelGlyphRows>;
 
-constexpr int kFirstCode = 33;
-constexpr int kLastCode = 126;
-
 // Codes 33 to 126 in order. Rows past the last given one are empty.
-constexpr std::array<Rows, kLastCode - kFirstCode + 1> kGlyphRows = {{
+constexpr std::array<Rows, kPixelLastCode - kPixelFirstCode + 1> kGlyphRows = {{
     {"#", "#", "#", "#", ".", "#"},                                // !
     {"#.#", "#.#"},                                                // "
     {".#.#.", "#####", ".#.#.", ".#.#.", "#####", ".#.#."},        // #
@@ -113,9 +110,9 @@ constexpr std::array<Rows, kLastCode - kFirstCode + 1> kGlyphRows = {{
 
 PixelGlyph pixelGlyph(char character) {
   const int code = static_cast<unsigned char>(character);
-  if (code < kFirstCode || code > kLastCode) return {};
+  if (code < kPixelFirstCode || code > kPixelLastCode) return {};
   PixelGlyph glyph;
-  glyph.rows = kGlyphRows[static_cast<size_t>(code - kFirstCode)];
+  glyph.rows = kGlyphRows[static_cast<size_t>(code - kPixelFirstCode)];
   for (const std::string_view row : glyph.rows) glyph.width = std::max(glyph.width, static_cast<int>(row.size()));
   return glyph;
 }

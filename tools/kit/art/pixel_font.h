@@ -13,6 +13,9 @@ namespace vostrel::kit::art {
 // proportional.
 inline constexpr int kPixelGlyphRows = 7;
 inline constexpr int kPixelBaselineRow = 5;
+// The character codes that have glyphs.
+inline constexpr int kPixelFirstCode = 33;
+inline constexpr int kPixelLastCode = 126;
 
 struct PixelGlyph {
   int width = 0;                                         // 0 for a space or a character outside 33 to 126

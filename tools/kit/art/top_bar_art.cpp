@@ -1,12 +1,12 @@
 #include "kit/art/top_bar_art.h"
 
+#include "kit/art/art_colours.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
 
 namespace {
 
-constexpr uint32_t kFrame = 0x202020;
 constexpr int kStripWidth = 155;
 constexpr int kStripHeight = 18;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "kit/art/art_colours.h"
 #include "kit/art/landscape_art.h"
 #include "kit/art/marked_cell_art.h"
 #include "kit/demo_battle/demo_canvas.h"
@@ -11,31 +12,30 @@ namespace vostrel::kit::art {
 
 namespace {
 
-constexpr uint32_t kFrame = 0x202020;
 constexpr int kAttackHalfWidth = 160;
-constexpr int kRowHeight = 28;
+constexpr int kReportRowHeight = 28;
 constexpr int kDefenceHalfWidth = 146;
 constexpr int kDefenceHalfHeight = 27;
 constexpr int kAbilitySide = 27;
 
-struct Row {
+struct ReportRow {
   int x;
   int y;
   uint32_t colour;
 };
 
 // Full, lost; the support kinds; artillery.
-constexpr std::array<Row, 6> kRows = {{{1, 631, 0x6C7C50},
-                                       {1, 689, 0x5A5A5A},
-                                       {309, 631, 0x5A7A8A},
-                                       {309, 660, 0x6A5A8A},
-                                       {309, 718, 0x4A7A5A},
-                                       {1, 776, 0x8A6A48}}};
+constexpr std::array<ReportRow, 6> kRows = {{{1, 631, 0x6C7C50},
+                                             {1, 689, 0x5A5A5A},
+                                             {309, 631, 0x5A7A8A},
+                                             {309, 660, 0x6A5A8A},
+                                             {309, 718, 0x4A7A5A},
+                                             {1, 776, 0x8A6A48}}};
 
 // The headquarters row is keyed in its middle, where its ratings stand on the page.
 void drawHeadquartersRow(BmpImage& picture) {
-  drawPlainPanel(picture, 309, 776, kAttackHalfWidth, kRowHeight, 0x5A6A7A);
-  demo::fillRect(picture, 309 + 34, 776 + 3, 120, kRowHeight - 6, demo::kColourKey);
+  drawPlainPanel(picture, 309, 776, kAttackHalfWidth, kReportRowHeight, 0x5A6A7A);
+  demo::fillRect(picture, 309 + 34, 776 + 3, 120, kReportRowHeight - 6, demo::kColourKey);
 }
 
 // The defence half; a spade in its corner where the unit can dig in.
@@ -88,7 +88,8 @@ void drawAbilities(BmpImage& picture) {
 }  // namespace
 
 void drawUnitReportCells(BmpImage& picture) {
-  for (const Row& row : kRows) drawPlainPanel(picture, row.x, row.y, kAttackHalfWidth, kRowHeight, row.colour);
+  for (const ReportRow& row : kRows)
+    drawPlainPanel(picture, row.x, row.y, kAttackHalfWidth, kReportRowHeight, row.colour);
   drawHeadquartersRow(picture);
   drawDefenceHalves(picture);
   drawPointCells(picture);
