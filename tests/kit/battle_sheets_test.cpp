@@ -21,6 +21,8 @@
 using namespace vostrel;
 using namespace vostrel::kit;
 
+namespace battle_sheets_test {
+
 namespace {
 
 constexpr uint32_t kKey = 0xFF00FF;
@@ -490,3 +492,5 @@ TEST(BattleSheets, ValueOverlayWashesAreWholeHexesInDistinctColours) {
 }
 
 }  // namespace
+
+}  // namespace battle_sheets_test

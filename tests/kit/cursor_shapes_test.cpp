@@ -12,6 +12,8 @@
 using namespace vostrel;
 using namespace vostrel::kit;
 
+namespace cursor_shapes_test {
+
 namespace {
 
 constexpr uint32_t kKey = 0xFF00FF;
@@ -166,3 +168,5 @@ TEST_F(CursorShapes, TheMagnifierIsTheLensPicture) {
 }
 
 }  // namespace
+
+}  // namespace cursor_shapes_test

@@ -11,6 +11,8 @@
 using namespace vostrel;
 using namespace vostrel::kit;
 
+namespace drop_zone_pictures_test {
+
 namespace {
 
 constexpr uint32_t kKey = 0xFF00FF;
@@ -40,7 +42,7 @@ std::string entryBytes(const GameFolderPictures& pictures, const std::string& ar
   std::string bytes;
   int found = 0;
   for (const PictureArchiveContents& archive : pictures.archives) {
-    for (const ArchiveEntryBytes& entry : archive.entries) {
+    for (const kit::ArchiveEntryBytes& entry : archive.entries) {
       if (entry.name != entryName) continue;
       ++found;
       if (archive.name == archiveName) bytes = entry.bytes;
@@ -91,3 +93,5 @@ TEST(DropZonePictures, ThePanelsFindTheirPicturesInTheGamePictures) {
 }
 
 }  // namespace
+
+}  // namespace drop_zone_pictures_test

@@ -20,6 +20,8 @@
 using namespace vostrel;
 using namespace vostrel::kit;
 
+namespace editor_pictures_test {
+
 namespace {
 
 constexpr uint32_t kKey = 0xFF00FF;
@@ -203,3 +205,5 @@ TEST(EditorPictures, BorderPiecesLineTheHexsidesOfTheirMask) {
 }
 
 }  // namespace
+
+}  // namespace editor_pictures_test

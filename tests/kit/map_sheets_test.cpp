@@ -14,6 +14,8 @@
 using namespace vostrel;
 using namespace vostrel::kit;
 
+namespace map_sheets_test {
+
 namespace {
 
 constexpr uint32_t kKey = 0xFF00FF;
@@ -286,3 +288,5 @@ TEST(MapSheets, BridgeActionFacesAreHexShaped) {
 }
 
 }  // namespace
+
+}  // namespace map_sheets_test

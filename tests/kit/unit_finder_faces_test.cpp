@@ -8,6 +8,8 @@
 using namespace vostrel;
 using namespace vostrel::kit;
 
+namespace unit_finder_faces_test {
+
 namespace {
 
 constexpr uint32_t kKey = 0xFF00FF;
@@ -58,3 +60,5 @@ TEST(UnitFinderFaces, TypeFacesStandAloneWithRoomForTheTintedHexes) {
 }
 
 }  // namespace
+
+}  // namespace unit_finder_faces_test

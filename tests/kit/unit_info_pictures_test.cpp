@@ -9,6 +9,8 @@
 using namespace vostrel;
 using namespace vostrel::kit;
 
+namespace unit_info_pictures_test {
+
 namespace {
 
 constexpr uint32_t kKey = 0xFF00FF;
@@ -61,3 +63,5 @@ TEST(UnitInfoPictures, EachCountryHasTheTwoListModeCells) {
 }
 
 }  // namespace
+
+}  // namespace unit_info_pictures_test

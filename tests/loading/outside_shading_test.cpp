@@ -12,6 +12,8 @@
 using namespace vostrel;
 using namespace vostrel::test;
 
+namespace outside_shading_test {
+
 namespace {
 
 TEST(ScenarioBorderCells, EveryMaskInTheTableHasItsCellAndNoOtherHasOne) {
@@ -118,3 +120,5 @@ TEST_F(OutsideShadingTest, TheCurrentBoundsBlendTheShadingForAnAreaOfABattle) {
 }
 
 }  // namespace
+
+}  // namespace outside_shading_test

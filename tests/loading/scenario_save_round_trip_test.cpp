@@ -13,6 +13,8 @@
 using namespace vostrel;
 using namespace vostrel::test;
 
+namespace scenario_save_round_trip_test {
+
 namespace {
 
 // Every file of a folder by name.
@@ -46,3 +48,5 @@ TEST_F(ScenarioSaveRoundTripTest, LoadSaveLoadAgainGivesByteEqualFiles) {
 }
 
 }  // namespace
+
+}  // namespace scenario_save_round_trip_test

@@ -34,7 +34,7 @@
 #include "rules/records/battle_record.h"
 #include "shell/start_up/start_up.h"
 
-namespace vostrel {
+namespace vostrel::battle_play_test {
 namespace {
 
 using test::fault;
@@ -517,4 +517,4 @@ TEST_F(BattlePlayTest, AnAttackSetUpCommittedAndConductedByThePointerShowsItsDic
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::battle_play_test

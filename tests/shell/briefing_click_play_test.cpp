@@ -26,7 +26,7 @@
 #include "ui/input/input_event.h"
 #include "ui/screen/screen_state.h"
 
-namespace vostrel {
+namespace vostrel::briefing_click_play_test {
 namespace {
 
 using test::cellOf;
@@ -245,4 +245,4 @@ TEST_F(BriefingClickPlayTest, AClickOnTheBriefingLeavesTheSelectionsTargetAsItWa
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::briefing_click_play_test

@@ -37,7 +37,7 @@
 #include "shell/start_up/start_up.h"
 #include "ui/screen/screen_state.h"
 
-namespace vostrel {
+namespace vostrel::commands_play_test {
 namespace {
 
 using test::cellOf;
@@ -692,4 +692,4 @@ TEST_F(CommandsPlayTest, TheTopBarShowsTheTurnGroundWeatherAndCondition) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::commands_play_test

@@ -15,7 +15,7 @@
 #include "rules/computer_opponent_services.h"
 #include "shell/start_up/start_up.h"
 
-namespace vostrel {
+namespace vostrel::computer_side_play_test {
 namespace {
 
 using test::fault;
@@ -94,4 +94,4 @@ TEST_F(ComputerSidePlayTest, TheComputersTurnWaitsForARunModeAndHandsTheTurnOn) 
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::computer_side_play_test

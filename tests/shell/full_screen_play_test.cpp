@@ -19,7 +19,7 @@
 #include "gfx/system/graphics_system.h"
 #include "shell/start_up/start_up.h"
 
-namespace vostrel {
+namespace vostrel::full_screen_play_test {
 namespace {
 
 using test::DesktopPicture;
@@ -193,4 +193,4 @@ TEST_F(FullScreenPlayTest, TheDesktopShowsTheWholeMainScreen) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::full_screen_play_test

@@ -29,7 +29,7 @@
 #include "shell/screens/screen_switching.h"
 #include "shell/start_up/start_up.h"
 
-namespace vostrel {
+namespace vostrel::hot_seat_game_play_test {
 namespace {
 
 using test::cellOf;
@@ -389,4 +389,4 @@ TEST_F(HotSeatGamePlayTest, BridgeheadIsPlayedToItsEndByThePointer) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::hot_seat_game_play_test

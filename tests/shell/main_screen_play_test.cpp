@@ -33,7 +33,7 @@
 #include "rules/map/selection/selected_stack.h"
 #include "shell/start_up/start_up.h"
 
-namespace vostrel {
+namespace vostrel::main_screen_play_test {
 namespace {
 
 using test::fault;
@@ -422,4 +422,4 @@ TEST_F(MainScreenPlayTest, AStackMovedByThePointerIsDrawnAtEachHexAndEndsSelecte
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::main_screen_play_test

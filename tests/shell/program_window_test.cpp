@@ -28,7 +28,7 @@
 #include "ui/interface/interface_manager.h"
 #include "ui/screen/text_entry.h"
 
-namespace vostrel {
+namespace vostrel::program_window_test {
 namespace {
 
 using ScreenPoint = std::array<int32_t, 2>;
@@ -458,4 +458,4 @@ TEST_F(ProgramWindowTest, TheTestScreenAnswersTheUserAndItsExitButtonEndsTheProg
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::program_window_test

@@ -24,7 +24,7 @@
 #include "shell/screens/screen_switching.h"
 #include "shell/start_up/start_up.h"
 
-namespace vostrel {
+namespace vostrel::unit_finder_play_test {
 namespace {
 
 using test::clickAt;
@@ -236,4 +236,4 @@ TEST_F(UnitFinderPlayTest, TheFinderStepsThroughCombatUnitsAndTheInformationScre
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::unit_finder_play_test

@@ -15,6 +15,8 @@
 
 using namespace vostrel;
 
+namespace scenario_data_file_test {
+
 namespace {
 
 constexpr size_t kBlockOffset = kDataFileHeaderSize;
@@ -227,3 +229,5 @@ TEST_F(ScenarioDataFileTest, BadFileGivesNoneAndKeepsTheLastDescription) {
     EXPECT_EQ(*good, kept) << c.name;
   }
 }
+
+}  // namespace scenario_data_file_test

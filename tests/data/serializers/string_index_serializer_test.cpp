@@ -12,6 +12,8 @@
 using namespace vostrel;
 using namespace vostrel::test;
 
+namespace string_index_serializer_test {
+
 namespace {
 
 constexpr size_t kOptionBytes = 2 * kSideSlots * kSideOptionWords;
@@ -105,3 +107,5 @@ TEST(StringIndexSerializer, AShortIndexOneByteShortFails) {
   GameStringTables strings;
   EXPECT_FALSE(readBlock(patternBytes(kShortIndexBytes - 1), strings, ofVersion(kShortIndexVersion)));
 }
+
+}  // namespace string_index_serializer_test

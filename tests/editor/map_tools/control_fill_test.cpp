@@ -9,6 +9,8 @@
 
 using namespace vostrel;
 
+namespace control_fill_test {
+
 namespace {
 
 constexpr HexField kSide = hexBits(1, 8, 3);
@@ -86,3 +88,5 @@ TEST_F(ControlFillTest, AnUnheldHexTakesTheSideOfMostNeighbours) {
 }
 
 }  // namespace
+
+}  // namespace control_fill_test

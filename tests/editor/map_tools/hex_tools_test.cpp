@@ -8,6 +8,8 @@
 
 using namespace vostrel;
 
+namespace hex_tools_test {
+
 namespace {
 
 constexpr HexField kSide = hexBits(1, 8, 3);
@@ -176,3 +178,5 @@ TEST_F(HexToolsTest, MapControlReachesEveryHexWithTerrain) {
 }
 
 }  // namespace
+
+}  // namespace hex_tools_test

@@ -8,7 +8,7 @@
 #include "editor/scenario_save.h"
 #include "rules/dice.h"
 
-namespace vostrel::test {
+namespace vostrel::test::painted_battle_play_test {
 namespace {
 
 constexpr int16_t kMajorRoadTool = 5;
@@ -61,4 +61,4 @@ TEST_F(PaintedBattlePlayTest, ThePaintedBattleLoadsWithItsPaintAndPlaysToItsLast
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::painted_battle_play_test

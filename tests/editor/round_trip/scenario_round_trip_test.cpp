@@ -9,7 +9,7 @@
 #include "editor/scenario_save.h"
 #include "support/file_size_limit.h"
 
-namespace vostrel::test {
+namespace vostrel::test::scenario_round_trip_test {
 namespace {
 
 // The map file: a 29-byte header, the two size words, then 58 bytes a cell,
@@ -106,4 +106,4 @@ TEST_F(RoundTripTest, ASaveCutShortTellsWhyAndLeavesEveryFileAsItWas) {
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::scenario_round_trip_test

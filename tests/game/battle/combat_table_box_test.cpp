@@ -9,7 +9,7 @@
 #include "gfx/text/text_alignment.h"
 #include "rules/records/battle_record.h"
 
-namespace vostrel {
+namespace vostrel::combat_table_box_test {
 namespace {
 
 using test::copiesOf;
@@ -280,4 +280,4 @@ TEST(CombatTableBoxTest, TableStripFollowsTheFirstReachableRow) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::combat_table_box_test

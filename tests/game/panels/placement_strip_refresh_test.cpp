@@ -14,7 +14,7 @@
 #include "rules/game_panel_services.h"
 #include "ui/screen/screen_state.h"
 
-namespace vostrel::test {
+namespace vostrel::test::placement_strip_refresh_test {
 namespace {
 
 // The placement strip of layout 0: the panel from (148, 626), 440 x 142, and
@@ -103,4 +103,4 @@ TEST_F(PlacementStripRefreshTest, AnotherScreenKeepsTheStripsRequestsPending) {
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::placement_strip_refresh_test

@@ -14,7 +14,7 @@
 #include "support/recording_map_view.h"
 #include "ui/services/map_screen_services.h"
 
-namespace vostrel::test {
+namespace vostrel::test::map_window_redraw_test {
 namespace {
 
 using Hex = RecordingMapView::Hex;
@@ -285,4 +285,4 @@ TEST(ScrollStripTest, MarksTheExposedColumnAndRowOverTheWholeBlock) {
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::map_window_redraw_test

@@ -9,6 +9,8 @@
 using namespace vostrel;
 using vostrel::test::DrawingTest;
 
+namespace blend_blit_test {
+
 namespace {
 
 constexpr int32_t kSource = 1;
@@ -90,3 +92,5 @@ TEST_F(BlendBlit555Test, MixesTheSameComponents) {
   // Red 31 (bit 15 set as the 5-5-5 packer leaves it) over blue 31.
   EXPECT_EQ(blend(0xFC00, 0x001F, 8), 0x3C0F);
 }
+
+}  // namespace blend_blit_test

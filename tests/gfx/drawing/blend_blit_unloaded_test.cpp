@@ -8,6 +8,8 @@ using namespace vostrel;
 using vostrel::test::blankPicture;
 using vostrel::test::DrawingTest;
 
+namespace blend_blit_unloaded_test {
+
 namespace {
 
 constexpr int32_t kSource = 1;
@@ -44,3 +46,5 @@ TEST_F(BlendBlitUnloadedTest, AnUnloadedPictureFailsTheLockAndIsNotLoaded) {
     EXPECT_EQ(pixels(c.loaded), PixelBuffer(200, kGround));
   }
 }
+
+}  // namespace blend_blit_unloaded_test

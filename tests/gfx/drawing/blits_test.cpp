@@ -11,6 +11,8 @@
 using namespace vostrel;
 using vostrel::test::DrawingTest;
 
+namespace blits_test {
+
 namespace {
 
 constexpr int32_t kSource = 1;       // 40 x 30
@@ -193,3 +195,5 @@ TEST_F(BlitTest, SoftwareCopiesLockOncePerPicture) {
   EXPECT_EQ(pixelAt(kBackBufferPicture, 11, 11), first);
   EXPECT_EQ(graphics_.getPictureSlot(kBackBufferPicture)->locked, 0);
 }
+
+}  // namespace blits_test

@@ -13,6 +13,8 @@
 using namespace vostrel;
 using vostrel::test::DrawingTest;
 
+namespace eight_bit_drawing_test {
+
 namespace {
 
 constexpr int32_t kDestination = 1;  // a blank 20 x 10 picture
@@ -195,3 +197,5 @@ TEST_F(EightBitDrawingTest, SizesComeFromTheSlotAsCharged) {
   EXPECT_EQ(height, 0);
   EXPECT_EQ(bytes, 0);
 }
+
+}  // namespace eight_bit_drawing_test

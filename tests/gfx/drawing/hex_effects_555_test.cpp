@@ -11,6 +11,8 @@
 using namespace vostrel;
 using vostrel::test::DrawingTest;
 
+namespace hex_effects_555_test {
+
 namespace {
 
 constexpr int32_t kSource = 1;
@@ -107,3 +109,5 @@ TEST_F(Hex555Test, TintBlendRecolourAndKeyedCopyGoldenValues) {
     expectHex(c.name, c.result);
   }
 }
+
+}  // namespace hex_effects_555_test

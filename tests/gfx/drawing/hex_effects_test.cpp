@@ -12,6 +12,8 @@
 using namespace vostrel;
 using vostrel::test::DrawingTest;
 
+namespace hex_effects_test {
+
 namespace {
 
 constexpr int32_t kSource = 1;       // 50 x 40
@@ -201,3 +203,5 @@ TEST_F(HexTest, AnUnloadedPictureFailsTheLock) {
   EXPECT_EQ(graphics_.qvgsGetErrorDetail(), kDestination);
   EXPECT_EQ(graphics_.getPictureSlot(kSource)->locked, 0);
 }
+
+}  // namespace hex_effects_test

@@ -20,6 +20,8 @@ using vostrel::test::DrawingTest;
 // rectangle wholly off its picture change nothing, and that the calls that do
 // not clip refuse a rectangle that hangs over the edge.
 
+namespace hostile_rects_test {
+
 namespace {
 
 constexpr int32_t kSource = 1;       // 40 x 34
@@ -191,3 +193,5 @@ TEST_F(HostileRectsTest, NoCallWritesOutsideItsPictures) {
     }
   }
 }
+
+}  // namespace hostile_rects_test

@@ -9,6 +9,8 @@
 
 using namespace vostrel;
 
+namespace index_rows_test {
+
 namespace {
 
 constexpr uint16_t kGround = 0xBEEF;
@@ -85,3 +87,5 @@ TEST(IndexRowsTest, KeyedRowsLeaveIndexZeroAndUnkeyedRowsPaintIt) {
 }
 
 }  // namespace
+
+}  // namespace index_rows_test

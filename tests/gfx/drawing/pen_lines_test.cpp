@@ -14,6 +14,8 @@
 using namespace vostrel;
 using vostrel::test::DrawingTest;
 
+namespace pen_lines_test {
+
 namespace {
 
 constexpr int32_t kWork = 1;  // 60 x 40
@@ -238,3 +240,5 @@ TEST_F(PenLinesTest, PixelsAndThePen) {
   EXPECT_FALSE(graphics_.qvgsGetPixelColor(kWork, 60, 0, triple));
   EXPECT_EQ(graphics_.qvgsGetLastError(), 5024u);
 }
+
+}  // namespace pen_lines_test

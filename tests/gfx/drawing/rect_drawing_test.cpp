@@ -10,6 +10,8 @@
 using namespace vostrel;
 using vostrel::test::DrawingTest;
 
+namespace rect_drawing_test {
+
 namespace {
 
 constexpr int32_t kWork = 1;  // 20 x 12
@@ -144,3 +146,5 @@ TEST_F(DrawingTest, PrimitivesReportPicturesThatCannotLoad) {
     EXPECT_EQ(graphics_.qvgsGetErrorDetail(), 1);
   }
 }
+
+}  // namespace rect_drawing_test

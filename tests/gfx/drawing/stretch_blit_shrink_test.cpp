@@ -7,6 +7,8 @@
 using namespace vostrel;
 using vostrel::test::DrawingTest;
 
+namespace stretch_blit_shrink_test {
+
 namespace {
 
 constexpr int32_t kSource = 1;       // 8 x 6
@@ -62,3 +64,5 @@ TEST_F(StretchShrinkTest, ShrinkingSamplesTheSourceRoundingDown) {
     }
   }
 }
+
+}  // namespace stretch_blit_shrink_test

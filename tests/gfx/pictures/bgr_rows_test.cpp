@@ -8,6 +8,8 @@
 
 using namespace vostrel;
 
+namespace bgr_rows_test {
+
 namespace {
 
 constexpr uint16_t kGround = 0xBEEF;
@@ -72,3 +74,5 @@ TEST(BgrRowsTest, ChannelsAreCutToTheirTopBits) {
 }
 
 }  // namespace
+
+}  // namespace bgr_rows_test

@@ -14,6 +14,8 @@ using namespace vostrel;
 using kit::BmpImage;
 using kit::encodeBmp;
 
+namespace bmp_picture_test {
+
 namespace {
 
 constexpr uint16_t kGuard = 0xBEEF;
@@ -115,3 +117,5 @@ TEST(BmpPicture, DimensionsWhoseBodyPassesTheFileSizeHaveNoBody) {
   ++oneRowMore.height;
   EXPECT_EQ(bmpBodySize(oneRowMore), -1);
 }
+
+}  // namespace bmp_picture_test

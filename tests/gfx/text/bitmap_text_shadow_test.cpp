@@ -11,6 +11,8 @@
 using namespace vostrel;
 using namespace vostrel::test;
 
+namespace bitmap_text_shadow_test {
+
 namespace {
 
 constexpr uint16_t kColour = 0x1234;
@@ -107,3 +109,5 @@ INSTANTIATE_TEST_SUITE_P(Formats, BitmapTextShadowTest, testing::Values(false, t
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Rgb555" : "Rgb565"; });
 
 }  // namespace
+
+}  // namespace bitmap_text_shadow_test

@@ -14,6 +14,8 @@
 using namespace vostrel;
 using namespace vostrel::test;
 
+namespace bitmap_text_test {
+
 namespace {
 
 constexpr uint16_t kColour = 0x07E0;
@@ -349,3 +351,5 @@ TEST_F(BitmapTextTest, OutlinePictureLeavesAYellowRingAroundTheShapes) {
 }
 
 }  // namespace
+
+}  // namespace bitmap_text_test

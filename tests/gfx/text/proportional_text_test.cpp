@@ -13,6 +13,8 @@
 using namespace vostrel;
 using namespace vostrel::test;
 
+namespace proportional_text_test {
+
 namespace {
 
 // Font 1 of the fixture: base 10, space 3, spacing 1; glyph (width, height,
@@ -280,3 +282,5 @@ TEST_F(ProportionalTextTest, AGlyphThatCannotBeCopiedStopsTheTextWith5019) {
 }
 
 }  // namespace
+
+}  // namespace proportional_text_test

@@ -7,7 +7,7 @@
 
 #include "rules/map/movement/stack_move_fixture.h"
 
-namespace vostrel::test {
+namespace vostrel::test::stack_move_undo_test {
 namespace {
 
 constexpr uint8_t kNorthStep = 1;
@@ -161,4 +161,4 @@ TEST_F(StackMoveUndoTest, AHexBesideAnEnemyStackIsLeftOutUnlessTheStackEntersIt)
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::stack_move_undo_test

@@ -12,7 +12,7 @@
 #include "rules/map/hex_state/unit_states.h"
 #include "support/small_map_builder.h"
 
-namespace vostrel::test {
+namespace vostrel::test::interdiction_zones_test {
 namespace {
 
 // A 7 x 7 map held by the Axis, except (5, 3) held by nobody; (4, 4) has no
@@ -209,4 +209,4 @@ TEST_F(InterdictionTest, AnAlliedCurrentCountryMarksTheAlliedZonesAndHexesWithou
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::interdiction_zones_test

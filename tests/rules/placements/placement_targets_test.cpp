@@ -10,7 +10,7 @@
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/movement/stack_move_fixture.h"
 
-namespace vostrel::test {
+namespace vostrel::test::placement_targets_test {
 namespace {
 
 constexpr uint8_t kAxisCountry = 0;
@@ -159,4 +159,4 @@ TEST_F(PlacementTargetsTest, MarkingInRangeCountsOnlyTheHexesItChanges) {
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::placement_targets_test

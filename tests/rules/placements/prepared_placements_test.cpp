@@ -8,7 +8,7 @@
 #include "rules/map/derived_state_fixture.h"
 #include "support/small_map_builder.h"
 
-namespace vostrel::test {
+namespace vostrel::test::prepared_placements_test {
 namespace {
 
 // A 5 x 5 map held by the Allied side, except (1, 1) held by the Axis.
@@ -131,4 +131,4 @@ TEST_F(PreparedPlacementsTest, AStrongPointIsNotBuiltOnALostHexNorWithoutACounte
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::prepared_placements_test

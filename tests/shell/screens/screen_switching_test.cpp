@@ -21,7 +21,7 @@
 #include "ui/interface/interface_manager.h"
 #include "ui/interface/ui_colours.h"
 
-namespace vostrel {
+namespace vostrel::screen_switching_test {
 namespace {
 
 // What happened while a screen opened, each step with the screen background
@@ -370,4 +370,4 @@ TEST_F(ScreenSwitchingTest, AScreenIsAvailableOnlyWithWhatOpensIt) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::screen_switching_test

@@ -21,7 +21,7 @@
 #include "ui/interface/interface_manager.h"
 #include "ui/interface/ui_colours.h"
 
-namespace vostrel {
+namespace vostrel::start_up_test {
 namespace {
 
 using test::StartUpTest;
@@ -285,4 +285,4 @@ INSTANTIATE_TEST_SUITE_P(
                       EmailCase{"a:b.vsl", true, 0, 2, {"prompt 1"}}));
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::start_up_test

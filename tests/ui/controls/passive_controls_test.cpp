@@ -11,7 +11,7 @@
 #include "ui/interface/interface_encoder.h"
 #include "ui/interface/interface_manager.h"
 
-namespace vostrel {
+namespace vostrel::passive_controls_test {
 namespace {
 
 using test::kTestFont;
@@ -374,4 +374,4 @@ TEST(PassiveDrawerChoiceTest, ChoosesTransparencyByLook) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::passive_controls_test

@@ -15,7 +15,7 @@
 #include "ui/interface/interface_manager.h"
 #include "ui/input/panel_input_state.h"
 
-namespace vostrel {
+namespace vostrel::scroll_bar_control_test {
 namespace {
 
 using test::kTextWorkPicture;
@@ -430,4 +430,4 @@ TEST_F(ScrollBarDrawingTest, DrawsOnlyThePartBeingRepainted) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::scroll_bar_control_test

@@ -12,7 +12,7 @@
 #include "ui/interface/draw_request.h"
 #include "ui/interface/interface_manager.h"
 
-namespace vostrel {
+namespace vostrel::scrolling_text_control_test {
 namespace {
 
 using test::kTestFont;
@@ -295,4 +295,4 @@ TEST_F(ScrollingTextDrawingTest, CallbackLookHandsOneRequestPerRow) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::scrolling_text_control_test

@@ -15,7 +15,7 @@
 #include "ui/panel_input_fixture.h"
 #include "ui/panel_of_places.h"
 
-namespace vostrel {
+namespace vostrel::text_entry_control_test {
 namespace {
 
 // Element ids of the test panel.
@@ -448,4 +448,4 @@ TEST_F(TextEntryDrawingTest, RepaintOfTheFrameAloneDrawsNoText) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::text_entry_control_test

@@ -17,7 +17,7 @@
 #include "ui/file_list/file_list_state.h"
 #include "ui/interface/ui_colours.h"
 
-namespace vostrel::test {
+namespace vostrel::test::file_list_drawing_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -158,4 +158,4 @@ TEST_F(FileListDrawingTest, FolderRowsAreGreyUntilPointedAt) {
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::file_list_drawing_test

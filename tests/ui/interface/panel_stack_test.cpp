@@ -9,7 +9,7 @@
 #include "ui/interface/interface_encoder.h"
 #include "ui/interface/interface_manager.h"
 
-namespace vostrel {
+namespace vostrel::panel_stack_test {
 namespace {
 
 // Element ids.
@@ -272,4 +272,4 @@ TEST_F(PanelStackTest, HiddenPanelStaysOpenButTakesNoInput) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::panel_stack_test

@@ -20,7 +20,7 @@
 #include "ui/screen/text_entry.h"
 #include "ui/interface/ui_colours.h"
 
-namespace vostrel::test {
+namespace vostrel::test::control_drawing_test {
 namespace {
 
 constexpr int32_t kBackground = 11;
@@ -644,4 +644,4 @@ TEST_F(TestScreenDrawingTest, CallbacksAnswerAndRecord) {
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::control_drawing_test

@@ -8,7 +8,7 @@
 
 #include "screen_table_fixture.h"
 
-namespace vostrel {
+namespace vostrel::control_state_ops_test {
 namespace {
 
 using test::makeCurrentScreen;
@@ -181,4 +181,4 @@ TEST_F(ControlStateScreenTest, StatusTextsThatAreNotHiddenAreMarkedForDrawing) {
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::control_state_ops_test

@@ -9,7 +9,7 @@
 #include "rules/map/movement/move_cost_grid.h"
 #include "support/recording_game_services.h"
 
-namespace vostrel {
+namespace vostrel::hex_value_overlay_test {
 namespace {
 
 constexpr uint32_t kBrightGreen = 0x00FF00;
@@ -311,4 +311,4 @@ TEST_F(FireMatrixOverlayTest, TheSymbolComesFromTheColumnOfWhatIsKnownAndTheRowO
 }
 
 }  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::hex_value_overlay_test

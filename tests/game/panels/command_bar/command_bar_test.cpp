@@ -25,7 +25,7 @@
 #include "ui/screen/control_state_ops.h"
 #include "ui/screen/screen_state.h"
 
-namespace vostrel::test {
+namespace vostrel::test::command_bar_test {
 namespace {
 
 constexpr int16_t kNormal = 0;
@@ -309,4 +309,4 @@ TEST_F(CommandBarActionsTest, APendingTutorialStartTurnsTheGridOnAndAsksForTheLo
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::command_bar_test

@@ -6,7 +6,7 @@
 #include "data/game_database.h"
 #include "gfx/system/ready_graphics.h"
 
-namespace vostrel::test {
+namespace vostrel::test::placement_pictures_test {
 namespace {
 
 using PlacementPicturesTest = HexGroundTest;
@@ -60,4 +60,4 @@ TEST_F(PlacementPicturesTest, APlacementCellIsDrawnWhileTheCurrentCountryHasItsP
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::placement_pictures_test

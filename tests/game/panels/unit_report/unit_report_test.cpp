@@ -12,6 +12,8 @@
 using namespace vostrel;
 using namespace vostrel::test;
 
+namespace unit_report_test {
+
 namespace {
 
 constexpr uint32_t kWhiteRgb = 0xFFFFFF;
@@ -276,3 +278,5 @@ TEST_F(UnitReportTest, AnIndexThatNamesNoUnitDrawsNothing) {
 }
 
 }  // namespace
+
+}  // namespace unit_report_test

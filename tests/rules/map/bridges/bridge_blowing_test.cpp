@@ -21,6 +21,8 @@
 using namespace vostrel;
 using namespace vostrel::test;
 
+namespace bridge_blowing_test {
+
 namespace {
 
 using BridgeSound = RecordingSound::BridgeSound;
@@ -224,3 +226,5 @@ TEST_F(BridgeBlowingTest, BridgesThatAreNeverTested) {
     EXPECT_EQ(diceGenerator().diceState, kSeedRollsOne) << test.name;
   }
 }
+
+}  // namespace bridge_blowing_test

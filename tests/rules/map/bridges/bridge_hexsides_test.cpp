@@ -11,6 +11,8 @@
 using namespace vostrel;
 using vostrel::test::DerivedStateTest;
 
+namespace bridge_hexsides_test {
+
 namespace {
 
 using BridgeHexsidesTest = DerivedStateTest;
@@ -160,3 +162,5 @@ TEST_F(BridgeHexsidesTest, FindBridgeAtHexsideMatchesEitherEnd) {
     EXPECT_EQ(findBridgeAtHexside(c.column, c.row, c.direction), c.bridge);
   }
 }
+
+}  // namespace bridge_hexsides_test

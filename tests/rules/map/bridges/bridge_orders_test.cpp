@@ -11,6 +11,8 @@
 using namespace vostrel;
 using namespace vostrel::test;
 
+namespace bridge_orders_test {
+
 namespace {
 
 using BridgeOrdersTest = BridgeWorkTest;
@@ -208,3 +210,5 @@ TEST_F(BridgeOrdersTest, TheComputersRepairIsSentOnlyWhereThereIsABridge) {
   EXPECT_EQ(issueRepairBridge(-1, kDirectionNorth), 0);
   EXPECT_EQ(issueRepairBridge(0, kDirectionNorth), 1);
 }
+
+}  // namespace bridge_orders_test

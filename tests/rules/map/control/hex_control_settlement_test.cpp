@@ -13,6 +13,8 @@
 using namespace vostrel;
 using namespace vostrel::test;
 
+namespace hex_control_settlement_test {
+
 namespace {
 
 // The hex under test, (3, 3), has the neighbours (3, 2), (4, 2), (4, 3),
@@ -115,3 +117,5 @@ TEST_F(HexControlSettlementTest, TheSideWhoseTurnStartsIsTheOneThatTakes) {
     EXPECT_EQ(control(column, row), 2) << column << "," << row;
   }
 }
+
+}  // namespace hex_control_settlement_test

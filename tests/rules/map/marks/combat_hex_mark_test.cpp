@@ -13,6 +13,8 @@ using vostrel::test::DerivedStateTest;
 using vostrel::test::RecordingMapView;
 using Request = RecordingMapView::Request;
 
+namespace combat_hex_mark_test {
+
 namespace {
 
 const Request kDirtyHexRedraw{13, 1};
@@ -101,3 +103,5 @@ TEST_F(CombatHexMarkTest, OnlyIfShownMovesAShownMark) {
   EXPECT_EQ(markedHexes(), 1);
   EXPECT_EQ(hexField(cell(5, 5), kReplayCombatHexMark), 1);
 }
+
+}  // namespace combat_hex_mark_test

@@ -11,6 +11,8 @@
 using namespace vostrel;
 using vostrel::test::DerivedStateTest;
 
+namespace delay_detachment_test {
+
 namespace {
 
 using DelayDetachmentTest = DerivedStateTest;
@@ -79,3 +81,5 @@ TEST_F(DelayDetachmentTest, RemovalClearsAnyMarker) {
   EXPECT_TRUE(removeDelayDetachment(3, 3));
   EXPECT_EQ(hexField(cell(3, 3), kMarkerLevel), 0);
 }
+
+}  // namespace delay_detachment_test

@@ -8,7 +8,7 @@
 #include "data/records/game_state.h"
 #include "rules/map/movement/stack_move_fixture.h"
 
-namespace vostrel::test {
+namespace vostrel::test::move_animation_test {
 namespace {
 
 constexpr uint8_t kNorthStep = 1;
@@ -239,4 +239,4 @@ TEST_F(MoveAnimationTest, ABridgeBlownInFrontEndsTheMoveBeforeIt) {
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::move_animation_test

@@ -11,7 +11,7 @@
 #include "rules/map/movement/move_search.h"
 #include "support/small_map_builder.h"
 
-namespace vostrel::test {
+namespace vostrel::test::move_search_test {
 namespace {
 
 constexpr int16_t kLeg = 1;
@@ -342,4 +342,4 @@ TEST_F(MoveSearchTest, FindsTheLeastCostsOnARoughMap) {
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::move_search_test

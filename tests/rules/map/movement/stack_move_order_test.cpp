@@ -7,7 +7,7 @@
 #include "rules/map/selection/stack_selection.h"
 #include "rules/orders/order_codes.h"
 
-namespace vostrel::test {
+namespace vostrel::test::stack_move_order_test {
 namespace {
 
 constexpr uint8_t kNorthStep = 1;
@@ -290,4 +290,4 @@ TEST_F(StackMoveHandlerTest, AnOrderNamingNoUnitOrNoDirectionIsDropped) {
 }
 
 }  // namespace
-}  // namespace vostrel::test
+}  // namespace vostrel::test::stack_move_order_test

@@ -11,6 +11,8 @@
 using namespace vostrel;
 using vostrel::test::DerivedStateTest;
 
+namespace map_queries_fire_test {
+
 namespace {
 
 constexpr int kGun = kit::kSmallUnitArtillery;
@@ -100,3 +102,5 @@ TEST_F(IndirectFireValuesTest, NoValuesWithoutIndirectFireATargetMarkOrReach) {
 }
 
 }  // namespace
+
+}  // namespace map_queries_fire_test
