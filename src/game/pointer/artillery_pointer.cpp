@@ -9,6 +9,7 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/battles/bombardment.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/map/selection/bombardment_targets.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/queries/map_queries.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int32_t kCursorPicture = 1;
 constexpr int32_t kFrameStripHeight = 34;
 constexpr int32_t kFramePitch = 33;
-
-constexpr uint8_t kReadyWithAmmunition = 2;
 
 struct FrameStrip {
   int32_t blankX;
@@ -108,7 +107,7 @@ int16_t artilleryPointerKind(int16_t column, int16_t row) {
   const UnitRecord* unit = recordAt(gameDatabase().units, firer);
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
   if (unit == nullptr || cell == nullptr) return kPointerNoMoveNoFire;
-  if (hexField(*cell, kBombardTarget) == 0 || unit->canAct != kReadyWithAmmunition || unit->ifAttackRating == 0) {
+  if (hexField(*cell, kBombardTarget) == 0 || unit->canAct != kCanActAndAttack || unit->ifAttackRating == 0) {
     return kPointerNoMoveNoFire;
   }
   if (hexField(*cell, kBombardOutOfReach) != 0) {

@@ -12,7 +12,7 @@ namespace vostrel {
 
 namespace {
 
-std::string scenarioRoot() { return platform::joinProgramPath(folders().programFolder, "Scenarios"); }
+std::string scenariosFolder() { return platform::joinProgramPath(folders().programFolder, "Scenarios"); }
 
 std::string lastName(const std::string& path) {
   std::string name = path;
@@ -35,7 +35,7 @@ void adoptScenarioFolder(const std::string& path) {
   scenario.scenarioSubfolder = lastName(path);
 
   FolderTexts& paths = folders();
-  paths.battleFolder = platform::joinProgramPath(scenarioRoot(), battleName);
+  paths.battleFolder = platform::joinProgramPath(scenariosFolder(), battleName);
   paths.scenarioFolder = scenario.ownPictures != 0
                              ? paths.battleFolder
                              : platform::joinProgramPath(paths.battleFolder, scenario.scenarioSubfolder);
@@ -54,7 +54,7 @@ int16_t verifyScenarioFolder() {
     const DisplayLock lock(readyGraphicsSystem());
     search.matchingDataFound = false;
     search.matchingDataFolder.clear();
-    searchFoldersForMatchingData(scenarioRoot() + "\\");
+    searchFoldersForMatchingData(scenariosFolder() + "\\");
   }
   if (!search.matchingDataFound) return 0;
   adoptScenarioFolder(search.matchingDataFolder);

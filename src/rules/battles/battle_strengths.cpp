@@ -30,7 +30,7 @@ constexpr int kSurrenderSupportedLevel = 3;  // supported stacks of this compute
 uint8_t byteSum(int first, int second) { return static_cast<uint8_t>(std::min(first + second, kByteCap)); }
 
 // Raises a field to `value`, kept within the field's width.
-void raiseBits(uint16_t& word, WordBits field, int value) {
+void raiseBitsTo(uint16_t& word, WordBits field, int value) {
   const int widest = field.mask >> field.shift;
   setBits(word, field, static_cast<uint16_t>(std::clamp<int>(std::max<int>(bitsOf(word, field), value), 0, widest)));
 }
@@ -95,7 +95,7 @@ bool enterDefender(BattleRecord& record, int16_t slot, int16_t unitIndex) {
   }
   if (!isUnitOutOfSupply(unitIndex)) {
     const int antiTank = unitAttackQuality(unitIndex, false, -1);
-    raiseBits(record.sidesWord, kAntiTankBest, antiTank);
+    raiseBitsTo(record.sidesWord, kAntiTankBest, antiTank);
     record.defenderTankDefense = std::max(record.defenderTankDefense, unit.tankDefense);
     if (unit.unitType == kUnitTypeCombat && unit.troopQuality != kTroopSubStandard) maySurrender = false;
     if (unit.tankDefense == kTankDefenceFull) {

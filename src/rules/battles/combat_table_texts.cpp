@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 10> kAttackerParts = {"* - ", "1 - ", "2 
                                                              "5 - ", "6 - ", "7 - ", "8 - ", "9 - "};
 constexpr std::array<std::string_view, 10> kDefenderParts = {"*", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr std::array<std::string_view, 6> kMovementClassNames = {"Supply", "Leg", "Horse", "Wheel", "Track", "Mot. Leg"};
-constexpr uint8_t kSurrenderCell = 4;
+constexpr uint8_t kSurrenderTextCell = 4;
 constexpr std::string_view kEmptyCell = "  .  ";
 
 // A loss beyond the named parts shows as the nearest one.
@@ -50,7 +50,8 @@ int16_t formatCrtCell(int16_t crt, int16_t column, int16_t row, int16_t withCoun
     defenderModifier = specialDefenderLossBonus(record->specialDefenderEffect);
   }
   text = partFor(kAttackerParts, attackerLoss + attackerModifier);
-  text += defenderLoss == kSurrenderCell ? std::string_view("S") : partFor(kDefenderParts, defenderLoss + defenderModifier);
+  text += defenderLoss == kSurrenderTextCell ? std::string_view("S")
+                                             : partFor(kDefenderParts, defenderLoss + defenderModifier);
   return 1;
 }
 

@@ -20,7 +20,7 @@ namespace vostrel {
 namespace {
 
 constexpr int16_t kHistoricAreasOfOps = 0;
-constexpr int32_t kTurnStartScreen = 103;
+constexpr int32_t kHistoricTurnStartScreen = 103;
 // Allied first, then Axis: the order the game-start screen checks them in.
 constexpr std::array<size_t, 2> kSideBlocks = {2, 1};
 
@@ -55,7 +55,7 @@ void startPlayWithHistoricAreas() {
   mapScreen().setViewOrigin(viewStart(scenario.areaLeft, scenario.mapColumns - view.columns),
                             viewStart(scenario.areaTop, scenario.mapRows - view.rows + 1));
   beginScenarioTurns(false);
-  screenServices().requestScreen(kTurnStartScreen);
+  screenServices().requestScreen(kHistoricTurnStartScreen);
 }
 
 }  // namespace vostrel

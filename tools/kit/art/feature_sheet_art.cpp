@@ -12,13 +12,13 @@ namespace {
 
 using demo::Point;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = kToolSheetCellsBottom;
+constexpr int kFeatureSheetWidth = 1280;
+constexpr int kFeatureSheetHeight = kToolSheetCellsBottom;
 constexpr int kEdgeRowY = 281;
 constexpr int kFirstMajorRiverColumn = 6;
 constexpr int kFirstCliffColumn = 12;
 constexpr int kColumnPitch = 40;
-constexpr int kRowPitch = 35;
+constexpr int kPatternRowPitch = 35;
 constexpr int kPatternsPerRow = 8;
 constexpr int kPatternCount = 64;
 constexpr uint32_t kRock = 0x4A3A2A;
@@ -53,7 +53,7 @@ void drawCliff(BmpImage& sheet, int x, int y, int direction) {
 }
 
 void drawPattern(BmpImage& sheet, const PatternLayer& layer, int mask) {
-  const Point origin{mask % kPatternsPerRow * kColumnPitch + layer.base, mask / kPatternsPerRow * kRowPitch + 1};
+  const Point origin{mask % kPatternsPerRow * kColumnPitch + layer.base, mask / kPatternsPerRow * kPatternRowPitch + 1};
   const Point centre{origin.x + demo::kHexCentre.x, origin.y + demo::kHexCentre.y};
   for (int direction = 0; direction < 6; ++direction) {
     if ((mask >> direction & 1) == 0) continue;
@@ -65,7 +65,7 @@ void drawPattern(BmpImage& sheet, const PatternLayer& layer, int mask) {
 }  // namespace
 
 BmpImage drawFeatureSheet() {
-  BmpImage sheet = demo::blankPicture(kWidth, kHeight, demo::kColourKey);
+  BmpImage sheet = demo::blankPicture(kFeatureSheetWidth, kFeatureSheetHeight, demo::kColourKey);
   for (const PatternLayer& layer : kPatternLayers) {
     for (int mask = 1; mask < kPatternCount; ++mask) drawPattern(sheet, layer, mask);
   }

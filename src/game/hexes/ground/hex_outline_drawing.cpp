@@ -24,7 +24,6 @@ constexpr int16_t kFirstRadiusPattern = 7;
 constexpr int16_t kLastRadiusPattern = 18;
 
 // The cliff pictures of the network sheet, one per direction along a row.
-constexpr int32_t kNetworkSheetPicture = 31;
 constexpr int32_t kCliffFirstColumn = 12;
 constexpr int32_t kCliffPitch = 40;
 constexpr int32_t kCliffY = 281;

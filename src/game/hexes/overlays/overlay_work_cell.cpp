@@ -23,15 +23,14 @@ constexpr int32_t kMarginX = kWorkHex.x - kWorkCell.x;
 constexpr int32_t kMarginY = kWorkHex.y - kWorkCell.y;
 
 // The network sheet: one pattern for each set of directions, eight to a row.
-constexpr int32_t kNetworkSheetPicture = 31;
 constexpr int32_t kPatternsPerRow = 8;
 constexpr int32_t kPatternPitchX = 40;
 constexpr int32_t kPatternPitchY = 35;
 constexpr int32_t kPatternTop = 1;
 
 // Marker sheet cells by hexside direction 0 to 5.
-constexpr std::array<int32_t, kHexsideCount> kIntactBridgeCells = {44, 45, 46, 41, 42, 43};
-constexpr std::array<int32_t, kHexsideCount> kBlownBridgeCells = {28, 29, 30, 25, 26, 27};
+constexpr std::array<int32_t, kHexsideCount> kIntactBridgeCellsByDirection = {44, 45, 46, 41, 42, 43};
+constexpr std::array<int32_t, kHexsideCount> kBlownBridgeCellsByDirection = {28, 29, 30, 25, 26, 27};
 
 void addMarkerCell(GraphicsSystem& graphics, int32_t cell) {
   const CellOrigin origin = pictureCellOrigin(cell, kMarkerSheetColumns);
@@ -74,7 +73,7 @@ void addNetworkBridges(GraphicsSystem& graphics, const HexCell& cell, uint16_t b
     const uint16_t side = hexsideBits(cell, direction);
     if ((side & bits) == 0) continue;
     if ((side & kBridgeBlown) != 0) {
-      addMarkerCell(graphics, kBlownBridgeCells[static_cast<size_t>(direction)]);
+      addMarkerCell(graphics, kBlownBridgeCellsByDirection[static_cast<size_t>(direction)]);
     } else if ((side & kBridge) != 0) {
       addIntactBridge(graphics, direction);
     }
@@ -83,7 +82,7 @@ void addNetworkBridges(GraphicsSystem& graphics, const HexCell& cell, uint16_t b
 
 void addIntactBridge(GraphicsSystem& graphics, int direction) {
   if (direction < 0 || direction >= kHexsideCount) return;
-  addMarkerCell(graphics, kIntactBridgeCells[static_cast<size_t>(direction)]);
+  addMarkerCell(graphics, kIntactBridgeCellsByDirection[static_cast<size_t>(direction)]);
 }
 
 void blendOverOverlayWorkCell(GraphicsSystem& graphics, int32_t source, int32_t level) {

@@ -8,14 +8,14 @@ namespace vostrel {
 
 namespace {
 
-constexpr SheetPoint kEliteBackground{472, 683};
-constexpr SheetPoint kPlainBackground{472, 700};
+constexpr SheetPoint kEliteDefenceBackground{472, 683};
+constexpr SheetPoint kPlainDefenceBackground{472, 700};
 // Each background has its entrenched form this far below it.
 constexpr int32_t kEntrenchedBackgroundDy = 34;
 constexpr int32_t kAntiTankSymbolX = 255;
 
 SheetPoint defenceBackground(const StackDefence& defence) {
-  SheetPoint background = defence.elite ? kEliteBackground : kPlainBackground;
+  SheetPoint background = defence.elite ? kEliteDefenceBackground : kPlainDefenceBackground;
   if (defence.entrenched) background.y += kEntrenchedBackgroundDy;
   return background;
 }

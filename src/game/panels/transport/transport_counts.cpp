@@ -22,8 +22,8 @@ namespace {
 // Places from the placement panel's origin.
 constexpr int32_t kSymbolX = 170;
 constexpr int32_t kSymbolY = 6;
-constexpr int32_t kSymbolWidth = 41;
-constexpr int32_t kSymbolHeight = 27;
+constexpr int32_t kTransportSymbolWidth = 41;
+constexpr int32_t kTransportSymbolHeight = 27;
 constexpr int32_t kLinesRight = 280;
 constexpr int32_t kCountLineY = 6;
 constexpr int32_t kTotalLineY = 20;
@@ -54,8 +54,8 @@ int unitsReadyFor(int16_t kind) {
 }
 
 void drawLines(GraphicsSystem& graphics, const TransportLines& lines, ScreenPlace origin) {
-  drawPlacementPicture(lines.symbolCell.x, lines.symbolCell.y, kSymbolWidth, kSymbolHeight, kScreenWorkPicture,
-                       origin.x + kSymbolX, origin.y + kSymbolY, gameState().currentCountry);
+  drawPlacementPicture(lines.symbolCell.x, lines.symbolCell.y, kTransportSymbolWidth, kTransportSymbolHeight,
+                       kScreenWorkPicture, origin.x + kSymbolX, origin.y + kSymbolY, gameState().currentCountry);
   const uint16_t edge = displayColour(graphics, 192, 192, 192);
   drawBlackFacedText(graphics, kScreenWorkPicture, lines.countLine, origin.x + kLinesRight, origin.y + kCountLineY,
                      kLinesFont, edge, false, kBitmapAlignRightEdge);

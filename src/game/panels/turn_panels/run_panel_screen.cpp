@@ -7,8 +7,8 @@ namespace vostrel {
 
 namespace {
 
-constexpr const char* kButtonsPictureEntry = "ButtonsCombat.bmp";
-constexpr int16_t kClearScreen = 1;
+constexpr const char* kRunPanelButtonsEntry = "ButtonsCombat.bmp";
+constexpr int16_t kRunPanelClearScreen = 1;
 
 }  // namespace
 
@@ -16,8 +16,8 @@ bool openRunPanelScreen(ControlRecord* table, const ControlLayoutOverride* large
                         ScreenEventCallback event, ScreenStateCallback state) {
   initControlLayout(table, largeLayout);
   selectControlLayout(table);
-  if (!loadGamePicture(kMainButtonsPicture, kButtonsPictureEntry)) return false;
-  openScreen(table, kMainButtonsPicture, draw, event, state, kClearScreen);
+  if (!loadGamePicture(kMainButtonsPicture, kRunPanelButtonsEntry)) return false;
+  openScreen(table, kMainButtonsPicture, draw, event, state, kRunPanelClearScreen);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/geometry/hex_map_passes.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/map/queries/map_queries_units.h"
 #include "rules/map/movement/stack_entrenchment.h"
 
@@ -9,7 +10,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kReadyWithAmmunition = 2;  // canAct
 constexpr uint8_t kFieldArtillery = 1;       // artilleryType
 constexpr int16_t kFirstSupportKindCategory = 7;
 constexpr int16_t kLastSupportKindCategory = 10;
@@ -17,7 +17,7 @@ constexpr int16_t kLastSupportKindCategory = 10;
 bool isType(const UnitRecord& unit, uint8_t type) { return unit.unitType == type; }
 
 bool firesIndirectlyNow(const UnitRecord& unit) {
-  return isType(unit, kUnitTypeArtillery) && unit.ifAttackRating != 0 && unit.canAct == kReadyWithAmmunition;
+  return isType(unit, kUnitTypeArtillery) && unit.ifAttackRating != 0 && unit.canAct == kCanActAndAttack;
 }
 
 // A unit already dug in looks for a hedgehog next.

@@ -8,11 +8,7 @@ namespace {
 
 constexpr SheetPoint kFireNumberPlace{34, 49};
 constexpr SheetPoint kInfoDefensiveFirePlace{34, 78};
-constexpr SheetPoint kArtilleryMark{102, 515};
 constexpr SheetPoint kArtilleryMarkPlace{15, 51};
-constexpr int32_t kArtilleryMarkWidth = 12;
-constexpr int32_t kArtilleryMarkHeight = 22;
-constexpr uint8_t kHeavyArtillery = 1;
 
 constexpr SheetPoint kAttackIconPlace{68, 63};
 constexpr SheetPoint kAttackDigitPlace{95, 62};

@@ -27,7 +27,6 @@ constexpr int32_t kMovedWithPowerRow = 146;
 constexpr int32_t kOutOfPositionRow = 175;
 
 constexpr SheetPoint kInfoFlagPlace{9, 50};
-constexpr int32_t kMaxRatingDots = 4;
 constexpr int32_t kRatingDotRow = 569;
 constexpr int32_t kDetachedDotColumn = 207;
 constexpr int32_t kAttachedDotColumn = 215;
@@ -35,14 +34,6 @@ constexpr int32_t kOutOfPositionDotShift = 16;
 constexpr int32_t kRatingDotWidth = 7;
 constexpr int32_t kRatingDotHeight = 11;
 constexpr int32_t kDotPitch = 8;
-constexpr int32_t kRatingIconHeight = 19;
-
-struct RatingLayout {
-  SheetPoint icon;
-  int32_t iconWidth;
-  SheetPoint iconPlace;
-  SheetPoint firstDot;
-};
 constexpr RatingLayout kRatingA{{57, 515}, 23, {42, 49}, {66, 52}};
 constexpr RatingLayout kRatingB{{81, 515}, 20, {103, 52}, {124, 52}};
 

@@ -41,11 +41,6 @@ constexpr uint32_t kUncommittedTint = 0x000000;
 
 constexpr SheetPoint kNamePlace{7, 2};
 constexpr int32_t kHeaderFont = 3;
-
-// Links: the start of an evolution, of a partial evolution, and of a merge.
-constexpr uint8_t kEvolveStart = 1;
-constexpr uint8_t kMergeStart = 3;
-constexpr uint8_t kPartialStart = 5;
 constexpr SheetPoint kEvolveLinkIcon{624, 346};
 constexpr SheetPoint kFirstMergeLinkIcon{573, 346};
 constexpr SheetPoint kMergeLinkIcon{607, 346};

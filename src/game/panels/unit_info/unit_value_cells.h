@@ -51,6 +51,23 @@ SheetPoint qualityDigitCell(bool attack, int digit);
 void drawQualityIcon(GraphicsSystem& graphics, const UnitRecord& unit, SheetPoint icon, int32_t surface, int32_t x,
                      int32_t y);
 
+// The mark of heavy artillery (artilleryType 1), 12 x 22.
+inline constexpr uint8_t kHeavyArtillery = 1;
+inline constexpr SheetPoint kArtilleryMark{102, 515};
+inline constexpr int32_t kArtilleryMarkWidth = 12;
+inline constexpr int32_t kArtilleryMarkHeight = 22;
+
+// A headquarters' ratings: at most four dots beside an icon 19 pixels high;
+// where the icon comes from, and where it and its first dot go.
+inline constexpr int32_t kMaxRatingDots = 4;
+inline constexpr int32_t kRatingIconHeight = 19;
+struct RatingLayout {
+  SheetPoint icon;
+  int32_t iconWidth;
+  SheetPoint iconPlace;
+  SheetPoint firstDot;
+};
+
 // A headquarters' attack shift s (1..8), 21 x 24; the faded one for a unit
 // not attached to it.
 inline constexpr int32_t kAttackShiftWidth = 21;

@@ -28,8 +28,6 @@ constexpr int32_t kDefenceHalfWidth = 146;
 constexpr int32_t kDefenceHalfHeight = 27;
 constexpr int32_t kDefenceIconX = 300;
 constexpr int32_t kDefenceDigitX = 325;
-constexpr int32_t kIconDrop = 15;
-constexpr int32_t kDigitDrop = 14;
 
 // Among the eliminated units every step the unit had is shown lost.
 StepBytes shownSteps(const UnitRecord& unit) {
@@ -73,9 +71,9 @@ void drawReportDefenceQuality(const UnitReportView& view, int32_t row, int drawn
   const int quality = unitAttackQuality(view.index, false, drawnSteps);
   if (quality == 0) return;
   drawQualityIcon(view.graphics, view.unit, defenceQualityIcon(view.unit), view.surface, view.origin.x + kDefenceIconX,
-                  view.origin.y + row + kIconDrop);
+                  view.origin.y + row + kReportIconDrop);
   drawReportCell(view, qualityDigitCell(false, quality), kQualityDigitWidth, kQualityDigitHeight, kDefenceDigitX,
-                 row + kDigitDrop, true);
+                 row + kReportDigitDrop, true);
 }
 
 void drawReportAttackSupplyDots(const UnitReportView& view, int32_t x, int32_t y) {

@@ -32,8 +32,6 @@ constexpr int32_t kShiftX = 192;
 
 constexpr int32_t kAttackIconX = 118;
 constexpr int32_t kAttackDigitX = 145;
-constexpr int32_t kIconDrop = 15;
-constexpr int32_t kDigitDrop = 14;
 constexpr int32_t kAttackRightEdge = 180;
 constexpr int32_t kCombatRowsDefenceRightEdge = 364;
 constexpr int32_t kValueDrop = 5;
@@ -85,9 +83,9 @@ void drawStepQuality(const UnitReportView& view, int32_t row, int drawnSteps) {
   }
   if (attack != 0) {
     drawQualityIcon(view.graphics, unit, icon, view.surface, view.origin.x + kAttackIconX,
-                    view.origin.y + row + kIconDrop);
+                    view.origin.y + row + kReportIconDrop);
     drawReportCell(view, qualityDigitCell(true, attack), kQualityDigitWidth, kQualityDigitHeight, kAttackDigitX,
-                   row + kDigitDrop, true);
+                   row + kReportDigitDrop, true);
   }
   drawReportDefenceQuality(view, row, drawnSteps);
 }

@@ -15,7 +15,7 @@ namespace vostrel {
 namespace {
 
 constexpr SheetPoint kReportHeaderFlagPlace{57, 10};
-constexpr SheetPoint kNamePlace{90, 8};
+constexpr SheetPoint kReportNamePlace{90, 8};
 constexpr SheetPoint kSecondNamePlace{90, 20};
 constexpr SheetPoint kFormationNameRightEdge{600, 8};
 constexpr SheetPoint kGroupNameRightEdge{600, 20};
@@ -32,12 +32,12 @@ constexpr SheetPoint kLinkedStripPlace{362, 256};
 constexpr SheetPoint kLinkTextPlace{322, 284};
 constexpr SheetPoint kWithdrawalTextPlace{322, 264};
 
-constexpr SheetPoint kCounterPlace{57, 52};
-constexpr SheetPoint kStripPlace{182, 52};
-constexpr SheetPoint kReplacementIcon{361, 491};
-constexpr SheetPoint kFormationReplacementIcon{382, 491};
+constexpr SheetPoint kReportCounterPlace{57, 52};
+constexpr SheetPoint kReportStripPlace{182, 52};
+constexpr SheetPoint kReportReplacementIcon{361, 491};
+constexpr SheetPoint kReportFormationReplacementIcon{382, 491};
 constexpr int32_t kReplacementIconSide = 20;
-constexpr SheetPoint kReplacementIconPlace{161, 55};
+constexpr SheetPoint kReportReplacementIconPlace{161, 55};
 constexpr SheetPoint kReplacementCountCentre{170, 60};
 
 uint16_t nameEdge(const UnitReportView& view) {
@@ -49,7 +49,7 @@ uint16_t nameEdge(const UnitReportView& view) {
 void drawNames(const UnitReportView& view, uint16_t edge) {
   drawNationFlag(view.unit.country, view.surface, view.origin.x + kReportHeaderFlagPlace.x,
                  view.origin.y + kReportHeaderFlagPlace.y, false, 0);
-  drawReportText(view, view.unit.name, kNamePlace.x, kNamePlace.y, kReportTextFont, edge, kBitmapAlignLeft);
+  drawReportText(view, view.unit.name, kReportNamePlace.x, kReportNamePlace.y, kReportTextFont, edge, kBitmapAlignLeft);
   if (!view.unit.equipment.empty()) {
     drawReportText(view, view.unit.equipment, kSecondNamePlace.x, kSecondNamePlace.y, kReportTextFont, edge,
                    kBitmapAlignLeft);
@@ -102,17 +102,18 @@ void drawLinkOrWithdrawal(const UnitReportView& view) {
 
 void drawCounterWithSteps(const UnitReportView& view) {
   const UnitRecord& unit = view.unit;
-  drawUnitWithSteps(unit, view.surface, view.origin.x + kCounterPlace.x, view.origin.y + kCounterPlace.y);
+  drawUnitWithSteps(unit, view.surface, view.origin.x + kReportCounterPlace.x, view.origin.y + kReportCounterPlace.y);
   const uint8_t count = unit.autoPool;
   if (count != 0 && count != kNoRecoverableLossLeft) {
     const FormationRecord* formation = recordAt(gameDatabase().formations, unit.formationIndex);
     const bool formationIcon = formation != nullptr && formation->timedReplacements != 0;
-    drawReportCell(view, formationIcon ? kFormationReplacementIcon : kReplacementIcon, kReplacementIconSide,
-                   kReplacementIconSide, kReplacementIconPlace.x, kReplacementIconPlace.y, true);
+    drawReportCell(view, formationIcon ? kReportFormationReplacementIcon : kReportReplacementIcon, kReplacementIconSide,
+                   kReplacementIconSide, kReportReplacementIconPlace.x, kReportReplacementIconPlace.y, true);
     drawReportText(view, std::to_string(count), kReplacementCountCentre.x, kReplacementCountCentre.y,
                    kReportTextFont, reportColour(view, 255, 255, 255), kBitmapAlignCentre);
   }
-  drawUnitStrip(view.graphics, unit, view.surface, view.origin.x + kStripPlace.x, view.origin.y + kStripPlace.y);
+  drawUnitStrip(view.graphics, unit, view.surface, view.origin.x + kReportStripPlace.x,
+                view.origin.y + kReportStripPlace.y);
 }
 
 }  // namespace

@@ -21,20 +21,12 @@ constexpr int32_t kBackgroundHeight = 28;
 constexpr SheetPoint kBackgroundPlace{57, 190};
 constexpr SheetPoint kReportHqFlagPlace{59, 192};
 
-constexpr int kMaxRatingDots = 4;
 constexpr SheetPoint kRatingDot{215, 569};
-constexpr int32_t kRatingIconHeight = 19;
-struct RatingLayout {
-  SheetPoint icon;
-  int32_t iconWidth;
-  SheetPoint iconPlace;
-  SheetPoint firstDot;
-};
-constexpr RatingLayout kRatingA{{57, 515}, 23, {92, 191}, {116, 194}};
-constexpr RatingLayout kRatingB{{81, 515}, 20, {153, 194}, {174, 194}};
+constexpr RatingLayout kReportRatingA{{57, 515}, 23, {92, 191}, {116, 194}};
+constexpr RatingLayout kReportRatingB{{81, 515}, 20, {153, 194}, {174, 194}};
 
-constexpr SheetPoint kIndirectBonusPlace{116, 207};
-constexpr SheetPoint kDirectBonusPlace{174, 207};
+constexpr SheetPoint kReportIndirectBonusPlace{116, 207};
+constexpr SheetPoint kReportDirectBonusPlace{174, 207};
 constexpr int kMaxDieBonus = 6;
 
 constexpr SheetPoint kPowerLabelPlace{57, 94};
@@ -78,11 +70,11 @@ void drawRow(const UnitReportView& view) {
                  true);
   drawNationFlag(unit.country, view.surface, view.origin.x + kReportHqFlagPlace.x, view.origin.y + kReportHqFlagPlace.y,
                  false, 0);
-  drawRating(view, kRatingA, unit.hqArtilleryResupply);
-  drawRating(view, kRatingB, unit.hqCombatResupply);
+  drawRating(view, kReportRatingA, unit.hqArtilleryResupply);
+  drawRating(view, kReportRatingB, unit.hqCombatResupply);
   const bool attached = unit.attachedToHq == kAttachedInRange;
-  drawDieBonus(view, unit.ifBonus, attached, kIndirectBonusPlace);
-  drawDieBonus(view, unit.dfBonus, attached, kDirectBonusPlace);
+  drawDieBonus(view, unit.ifBonus, attached, kReportIndirectBonusPlace);
+  drawDieBonus(view, unit.dfBonus, attached, kReportDirectBonusPlace);
 }
 
 void drawPower(const UnitReportView& view) {

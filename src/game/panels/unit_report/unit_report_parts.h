@@ -25,6 +25,9 @@ struct UnitReportView {
 
 inline constexpr int32_t kReportTextFont = 1;
 inline constexpr int32_t kReportValueFont = 5;
+// How far below a step row's top its quality icons and digits stand.
+inline constexpr int32_t kReportIconDrop = 15;
+inline constexpr int32_t kReportDigitDrop = 14;
 
 // The page's row of step slot 0..3 (the top slot is the highest row); units
 // other than combat units use the row of slot 0.

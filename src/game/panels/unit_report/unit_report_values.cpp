@@ -19,28 +19,24 @@ constexpr int32_t kSectionHeight = 28;
 constexpr SheetPoint kSectionPlace{57, 190};
 constexpr SheetPoint kSectionValueCentre{173, 196};
 
-constexpr uint8_t kPoliticalSupport = 4;
+constexpr uint8_t kReportPoliticalSupport = 4;
 constexpr int32_t kSupportColumn = 309;
 constexpr int32_t kAntiAirRow = 631;
 constexpr int32_t kAntiPartisanRow = 660;
 constexpr int32_t kOtherSupportRow = 718;
-constexpr SheetPoint kSupportFlagPlace{70, 196};
+constexpr SheetPoint kReportSupportFlagPlace{70, 196};
 
 constexpr SheetPoint kArtilleryBackground{1, 776};
 constexpr SheetPoint kRangeCell{205, 146};
-constexpr int32_t kRangeCellWidth = 32;
-constexpr SheetPoint kRangeCentre{71, 196};
+constexpr int32_t kReportRangeCellWidth = 32;
+constexpr SheetPoint kReportRangeCentre{71, 196};
 constexpr SheetPoint kNavalCell{1, 515};
 constexpr int32_t kNavalCellWidth = 27;
 constexpr int32_t kNavalCellHeight = 11;
 constexpr SheetPoint kNavalCellPlace{123, 199};
-constexpr SheetPoint kFirstAttackDot{153, 192};
-constexpr SheetPoint kFireNumberPlace{84, 191};
-constexpr SheetPoint kArtilleryMark{102, 515};
-constexpr int32_t kArtilleryMarkWidth = 12;
-constexpr int32_t kArtilleryMarkHeight = 22;
-constexpr SheetPoint kArtilleryMarkPlace{65, 193};
-constexpr uint8_t kHeavyArtillery = 1;
+constexpr SheetPoint kReportFirstAttackDot{153, 192};
+constexpr SheetPoint kReportFireNumberPlace{84, 191};
+constexpr SheetPoint kReportArtilleryMarkPlace{65, 193};
 
 // The common tail's defence half, beside the section; whether the unit can
 // entrench shows in its face.
@@ -84,9 +80,9 @@ void drawSupportSection(const UnitReportView& view) {
                                                            : kOtherSupportRow;
   drawSectionBackground(view, {kSupportColumn, row}, false);
   const CountryRecord* country = countryRecord(unit.country);
-  if (kind == kPoliticalSupport) {
-    drawNationFlag(unit.country, view.surface, view.origin.x + kSupportFlagPlace.x,
-                   view.origin.y + kSupportFlagPlace.y, false, 0);
+  if (kind == kReportPoliticalSupport) {
+    drawNationFlag(unit.country, view.surface, view.origin.x + kReportSupportFlagPlace.x,
+                   view.origin.y + kReportSupportFlagPlace.y, false, 0);
   } else if (country != nullptr && (kind == kSupportActionAntiAir || kind == kSupportActionAntiPartisan)) {
     // Anti-air and anti-partisan units show their country's value for their kind.
     drawSectionValue(view, kind == kSupportActionAntiAir ? country->aaRadius : country->apRadius, kSectionValueCentre,
@@ -100,21 +96,21 @@ void drawArtillerySection(const UnitReportView& view) {
   const int fireNumber = unitIndirectFireNumber(view.index, 0, editorActive() != 0);
   drawSectionBackground(view, kArtilleryBackground, false);
   if (unit.artilleryRange != 0) {
-    drawReportCell(view, kRangeCell, kRangeCellWidth, kSectionHeight, kSectionPlace.x, kSectionPlace.y, false);
-    drawSectionValue(view, unit.artilleryRange, kRangeCentre, reportColour(view, 255, 64, 64));
+    drawReportCell(view, kRangeCell, kReportRangeCellWidth, kSectionHeight, kSectionPlace.x, kSectionPlace.y, false);
+    drawSectionValue(view, unit.artilleryRange, kReportRangeCentre, reportColour(view, 255, 64, 64));
   }
   drawSectionValue(view, unit.stepAttack[0], kSectionValueCentre, reportColour(view, 255, 255, 0));
   if (unit.onNavalLane != 0) {
     drawReportCell(view, kNavalCell, kNavalCellWidth, kNavalCellHeight, kNavalCellPlace.x, kNavalCellPlace.y, false);
   } else {
-    drawReportAttackSupplyDots(view, kFirstAttackDot.x, kFirstAttackDot.y);
+    drawReportAttackSupplyDots(view, kReportFirstAttackDot.x, kReportFirstAttackDot.y);
   }
   if (isDieNumber(fireNumber)) {
-    drawReportCell(view, fireNumberCell(fireNumber, true), kNumberCellWidth, kNumberCellHeight, kFireNumberPlace.x,
-                   kFireNumberPlace.y, true);
+    drawReportCell(view, fireNumberCell(fireNumber, true), kNumberCellWidth, kNumberCellHeight,
+                   kReportFireNumberPlace.x, kReportFireNumberPlace.y, true);
     if (unit.artilleryType == kHeavyArtillery) {
-      drawReportCell(view, kArtilleryMark, kArtilleryMarkWidth, kArtilleryMarkHeight, kArtilleryMarkPlace.x,
-                     kArtilleryMarkPlace.y, true);
+      drawReportCell(view, kArtilleryMark, kArtilleryMarkWidth, kArtilleryMarkHeight, kReportArtilleryMarkPlace.x,
+                     kReportArtilleryMarkPlace.y, true);
     }
   }
   drawCommonTail(view, true);
