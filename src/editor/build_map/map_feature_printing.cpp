@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/game_database.h"
+#include "editor/map_editing/tool_sheet_cells.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/pictures/map_picture_slots.h"
@@ -14,8 +15,8 @@ namespace {
 
 // The editor's tool sheet: road and railway pieces by the mask of the
 // hexsides they cross, eight to a row at a 40 x 35 pitch; a row of hexside
-// pieces (rivers and cliffs) by direction; the sea lane overlays by lane.
-constexpr int32_t kToolSheet = 31;
+// pieces (rivers and cliffs) by direction; the sea lane overlays by lane
+// (tool_sheet_cells.h).
 constexpr int32_t kPieceColumnPitch = 40;
 constexpr int32_t kPieceRowPitch = 35;
 constexpr int32_t kPiecesPerRow = 8;
@@ -24,8 +25,6 @@ constexpr int32_t kHexsidePieceTop = 281;
 constexpr int32_t kMinorRiverPiecesX = 1;
 constexpr int32_t kMajorRiverPiecesX = 241;
 constexpr int32_t kCliffPiecesX = 481;
-constexpr int32_t kLaneOverlaysX = 601;
-constexpr int32_t kLaneOverlayY = 386;
 
 // A see-through piece is put together here, then a quarter of it is laid
 // over three quarters of the map.
@@ -57,10 +56,10 @@ struct PieceDrawing {
 void putPiece(const PieceDrawing& drawing, int32_t sx, int32_t sy) {
   GraphicsSystem& graphics = drawing.graphics;
   if (drawing.opaque) {
-    graphics.qvgsCopyHexTransparent(kToolSheet, sx, sy, kMapWorkPicture, drawing.x, drawing.y);
+    graphics.qvgsCopyHexTransparent(kToolSheetPicture, sx, sy, kMapWorkPicture, drawing.x, drawing.y);
     return;
   }
-  graphics.qvgsCopyHex(kToolSheet, sx, sy, kPieceWorkPicture, 0, 0);
+  graphics.qvgsCopyHex(kToolSheetPicture, sx, sy, kPieceWorkPicture, 0, 0);
   graphics.qvgsBlendBlit(kPieceWorkPicture, 0, 0, kPieceWorkWidth, kPieceWorkHeight, kMapWorkPicture, drawing.x,
                          drawing.y, 1, kSeeThroughLevel);
 }
@@ -98,7 +97,7 @@ void printRoad(PieceDrawing drawing, const HexCell& cell, const RoadPieces& piec
 
 void printLane(const PieceDrawing& drawing, const HexCell& cell, int lane) {
   if (hexField(cell, laneFlagField(lane)) == 0) return;
-  drawing.graphics.qvgsCopyHex(kToolSheet, kLaneOverlaysX + kPieceColumnPitch * lane, kLaneOverlayY,
+  drawing.graphics.qvgsCopyHex(kToolSheetPicture, toolSheetLaneX(lane), kToolSheetLaneY,
                                kMapWorkPicture, drawing.x, drawing.y);
 }
 
@@ -122,7 +121,7 @@ void printHexFeature(const PieceDrawing& drawing, const HexCell& cell, uint8_t k
 
 void printMapFeature(uint8_t kind, bool opaque) {
   GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics == nullptr || !graphics->qvgsEnsurePicture(kToolSheet) ||
+  if (graphics == nullptr || !graphics->qvgsEnsurePicture(kToolSheetPicture) ||
       !graphics->qvgsEnsurePicture(kPieceWorkPicture) || !graphics->qvgsEnsurePicture(kMapWorkPicture)) {
     return;
   }

@@ -5,7 +5,8 @@
 namespace vostrel {
 
 // The cells of the editor's tool sheet (picture 31) the map editing page
-// draws from, each a hex one pixel in from its 40 x 35 cell.
+// and the build map page draw from, each a hex one pixel in from its 40 x 35
+// cell.
 inline constexpr int32_t kToolSheetPicture = 31;
 inline constexpr int32_t kToolSheetBlankHexX = 921;
 inline constexpr int32_t kToolSheetBlankHexY = 351;
