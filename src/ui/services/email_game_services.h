@@ -1,11 +1,28 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "rules/installed_service.h"
 
 namespace vostrel {
+
+// One report for the ladder reporter program.
+struct LadderReportRequest {
+  std::string userName;
+  std::string passwordDigest;
+  std::array<uint8_t, 16> gameId{};
+  int16_t turn = 0;
+  bool sideIsAllied = false;
+  std::string dataId;
+  std::string data;
+  int16_t attempts = 0;
+  int16_t numericAddress = 0;
+};
+
+// The reporter's code when it cannot be started.
+inline constexpr int kLadderReporterNotStarted = 100;
 
 // What the shell and the screens ask of e-mail play. Installed by it when
 // it starts; without it no received file can be opened or loaded.
@@ -36,9 +53,27 @@ public:
   // two e-mail address fields.
   virtual bool isEditingDetailsFileName() const = 0;
   virtual bool isEditingDetailsAddress() const = 0;
+  // The saved secure game's data file exists.
+  virtual bool secureGameDataExists() const = 0;
+  // Starts the secure game's record when play starts; nothing unless the
+  // settings' secure word is set.
+  virtual void createSecureGameRecord() = 0;
+  // With the test flag only whether a tournament base or round file waits
+  // (non-zero).
+  virtual int16_t listTournamentFiles(bool testOnly) = 0;
+  // Reloads the e-mail game list; non-zero when it could be read.
+  virtual int16_t refreshEmailGameList() = 0;
+  // Writes or replaces the current e-mail game's record in the details file.
+  virtual bool registerEmailGame() = 0;
+  // Runs the ladder reporter until it answers 0 or the attempts run out; the
+  // last code (0 success).
+  virtual int runLadderReporter(const LadderReportRequest& request) = 0;
+  // What a reporter code means, for the player.
+  virtual std::string ladderReplyText(int code) const = 0;
 };
 
-// Without e-mail play no received file can be opened or loaded.
+// Without e-mail play no received file can be opened or loaded, no secure
+// game, tournament or e-mail game list exists, and no reporter can start.
 class NoEmailGames : public EmailGameServices {
 public:
   bool openReceivedEmailFile(const std::string&, const std::string&) override { return false; }
@@ -52,6 +87,15 @@ public:
   int16_t loadSecureGame() override { return 0; }
   bool isEditingDetailsFileName() const override { return false; }
   bool isEditingDetailsAddress() const override { return false; }
+  bool secureGameDataExists() const override { return false; }
+  void createSecureGameRecord() override {}
+  int16_t listTournamentFiles(bool) override { return 0; }
+  int16_t refreshEmailGameList() override { return 0; }
+  bool registerEmailGame() override { return false; }
+  int runLadderReporter(const LadderReportRequest&) override { return kLadderReporterNotStarted; }
+  std::string ladderReplyText(int code) const override {
+    return code == kLadderReporterNotStarted ? "Could Not Start Reporter Process" : std::string();
+  }
 };
 
 inline EmailGameServices& emailGames() { return installedService<EmailGameServices, NoEmailGames>().get(); }
