@@ -31,6 +31,8 @@ public:
   virtual void resumeMusic() = 0;
   // Skips to the next piece of the music playing.
   virtual void playNextMusicTrack() = 0;
+  // The music's loudness, a percent 0 to 100.
+  virtual void setMusicVolume(int percent) = 0;
 };
 
 class SilentShell : public ShellSoundServices {
@@ -44,6 +46,7 @@ public:
   void pauseMusic() override {}
   void resumeMusic() override {}
   void playNextMusicTrack() override {}
+  void setMusicVolume(int) override {}
 };
 
 inline ShellSoundServices& shellSound() { return installedService<ShellSoundServices, SilentShell>().get(); }

@@ -39,6 +39,10 @@ void ShellSound::playNextMusicTrack() {
   withMusicPlayer([](MusicPlayer& player) { player.playNextMusicTrack(); });
 }
 
+void ShellSound::setMusicVolume(int percent) {
+  withMusicPlayer([percent](MusicPlayer& player) { player.setMusicVolume(percent); });
+}
+
 void installGameSound() {
   static GameSoundEffects effects(getSoundManager());
   static ShellSound shell(effects);

@@ -23,6 +23,7 @@ public:
   void pauseMusic() override;
   void resumeMusic() override;
   void playNextMusicTrack() override;
+  void setMusicVolume(int percent) override;
 
 private:
   GameSoundEffects& effects_;
