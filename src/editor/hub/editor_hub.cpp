@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "editor/editor_pictures.h"
 #include "editor/hub/hub_repairs.h"
 #include "editor/map_tools/control_fill.h"
 #include "editor/page_grid/command_grid.h"
@@ -13,10 +12,11 @@
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
-#include "rules/map/map_view_services.h"
 #include "game/panels/top_bar/top_bar_text.h"
+#include "rules/map/map_view_services.h"
 #include "rules/screen_services.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 

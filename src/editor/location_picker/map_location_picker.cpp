@@ -3,15 +3,15 @@
 #include <array>
 
 #include "data/game_database.h"
-#include "editor/editor_pictures.h"
 #include "editor/page_grid/command_grid.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
-#include "rules/map/map_view_services.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "game/view/map_viewport.h"
+#include "rules/map/map_view_services.h"
 #include "rules/screen_services.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 

@@ -1,6 +1,5 @@
 #include "editor/map_editing/map_editing_page.h"
 
-#include "editor/editor_pictures.h"
 #include "editor/map_editing/map_edit_layers.h"
 #include "editor/map_editing/map_editing_state.h"
 #include "editor/map_editing/map_switch_captions.h"
@@ -16,6 +15,7 @@
 #include "game/pointer/map_pointer.h"
 #include "rules/screen_services.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 

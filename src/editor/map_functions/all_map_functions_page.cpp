@@ -6,7 +6,6 @@
 
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
-#include "editor/editor_pictures.h"
 #include "editor/map_functions/map_picture_export.h"
 #include "editor/map_tools/map_ground_switch.h"
 #include "editor/map_tools/terrain_export.h"
@@ -17,6 +16,7 @@
 #include "rules/screen_services.h"
 #include "shell/prompts/prompt.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "editor/editor_pictures.h"
 #include "editor/map_tools/map_painting_tools.h"
 #include "editor/start_menu/start_menu_folder.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
@@ -20,6 +19,7 @@
 #include "ui/control_table/control_layout.h"
 #include "ui/file_list/file_list.h"
 #include "ui/interface/ui_colours.h"
+#include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 #include "ui/services/music_choice_services.h"

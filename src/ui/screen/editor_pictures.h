@@ -4,7 +4,8 @@
 
 namespace vostrel {
 
-// The editor's pages take their button pictures from the editor's own archive.
+// The editor's pages and the front-end screens take their button pictures
+// from the editor's own archive.
 inline constexpr int32_t kEditorButtonsPicture = 13;
 inline constexpr const char* kEditorPictureArchive = "EditorPicts.qvr";
 

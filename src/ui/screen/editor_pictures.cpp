@@ -1,4 +1,4 @@
-#include "editor/editor_pictures.h"
+#include "ui/screen/editor_pictures.h"
 
 #include "gfx/system/ready_graphics.h"
 
