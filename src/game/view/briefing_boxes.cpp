@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/game_database.h"
+#include "data/records/turn_messages.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/view/map_view_state.h"
 #include "gfx/system/ready_graphics.h"
@@ -49,10 +50,8 @@ const BriefingLines* shownIfText(const BriefingLines* lines) {
 
 // The lines of the first briefing item for this side and turn.
 const BriefingLines* turnItemLines(const GameStringTables& texts, int16_t side, int16_t turn) {
-  for (int item = 0; item < kTurnMessages; ++item) {
-    if (texts.messageSide[item] == side && texts.messageTurn[item] == turn) return &texts.messageLines[item];
-  }
-  return nullptr;
+  const int16_t item = findTurnMessage(texts, side, turn);
+  return item < 0 ? nullptr : &texts.messageLines[static_cast<size_t>(item)];
 }
 
 BriefingTexts briefingTexts() {
