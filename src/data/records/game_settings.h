@@ -22,6 +22,7 @@ inline constexpr uint8_t kSeatStateValid = 16;
 inline constexpr int kPlayModeWordCount = 8;
 inline constexpr int kPlayModeTournament = 2;
 inline constexpr int kPlayModeInternetPlay = 3;
+inline constexpr int kPlayModeBidding = 4;
 inline constexpr int kPlayModeSecurity = 6;
 inline constexpr int kPlayModeEmailGame = 7;
 

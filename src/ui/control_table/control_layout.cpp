@@ -96,7 +96,8 @@ void centreControl(ControlRecord& control, int16_t dx, int16_t dy) {
   setLayoutRect(control, kLargeLayout, rect);
 }
 
-// How far the small screen moves to stand in the middle of the display.
+}  // namespace
+
 void centringOffset(int16_t& dx, int16_t& dy) {
   dx = 0;
   dy = 0;
@@ -105,8 +106,6 @@ void centringOffset(int16_t& dx, int16_t& dy) {
   dx = static_cast<int16_t>((graphics->qvgsGetScreenWidth() - kSmallScreenWidth) / 2);
   dy = static_cast<int16_t>((graphics->qvgsGetScreenHeight() - kSmallScreenHeight) / 2);
 }
-
-}  // namespace
 
 void initControlLayout(ControlRecord* table, const ControlLayoutOverride* overrides) {
   forEachControl(table, [&](ControlRecord& control) {

@@ -29,6 +29,9 @@ enum ControlLayoutMode : int16_t {
 // larger one; controls laid out before are passed over.
 void initControlLayout(ControlRecord* table, const ControlLayoutOverride* overrides);
 void layoutControls(ControlRecord* table, int16_t mode);
+// How far a centred 1024 x 768 screen stands from the corner of the current
+// screen; every drawing position of such a screen moves by it.
+void centringOffset(int16_t& dx, int16_t& dy);
 // Every control's active rectangle becomes its rectangle in the current
 // display layout.
 void selectControlLayout(ControlRecord* table);
