@@ -1,0 +1,177 @@
+#include "screens/options/options_screen.h"
+
+#include <string>
+
+#include "data/game_database.h"
+#include "game/view/map_viewport.h"
+#include "gfx/system/ready_graphics.h"
+#include "gfx/text/bitmap_font_layout.h"
+#include "gfx/text/bitmap_font_state.h"
+#include "gfx/text/text_alignment.h"
+#include "rules/map/display_switches.h"
+#include "rules/map/game_in_play.h"
+#include "rules/screen_services.h"
+#include "screens/options/options_controls.h"
+#include "screens/options/options_volumes.h"
+#include "shell/options/options_file.h"
+#include "shell/shell_seams.h"
+#include "shell/shell_state.h"
+#include "ui/controls/option_buttons.h"
+#include "ui/interface/ui_colours.h"
+#include "ui/screen/editor_pictures.h"
+#include "ui/screen/screen_dispatch.h"
+#include "ui/screen/screen_state.h"
+#include "ui/screen/text_entry.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr const char* kOptionsButtonsEntry = "ButtonsStart.bmp";
+constexpr int16_t kOptionsTitleScreen = 2;
+constexpr int16_t kOptionsClearScreen = 1;
+constexpr int32_t kOptionsVersionX = 40;
+constexpr int32_t kOptionsVersionY = 690;
+constexpr int32_t kOptionsVersionFont = 0;
+// The credits roll over the title's picture, darkened to 5/8 with black.
+constexpr uint16_t kOptionsDarkenBlend = 1;
+constexpr int32_t kOptionsBackgroundWidth = 1024;
+constexpr int32_t kOptionsBackgroundHeight = 768;
+
+bool isMusicOff() { return getDisplayOption(SWITCH_MUSIC_OFF) != 0; }
+bool isSoundOff() { return getDisplayOption(SWITCH_SOUND_OFF) != 0; }
+
+bool hasLargeDisplayMode() {
+  const GraphicsSystem* graphics = readyGraphicsSystem();
+  return graphics != nullptr && graphics->qvgsHasDisplayMode(1280, 1024, 16);
+}
+
+void darkenCreditsBackground() {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const DisplayLock lock(graphics);
+  graphics->qvgsFillRect(kScreenBackgroundPicture, uiColours().colourBlack.packed, 0, 0, kOptionsBackgroundWidth,
+                         kOptionsBackgroundHeight, kOptionsDarkenBlend);
+}
+
+void clearOptionsOverlay() {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const DisplayLock lock(graphics);
+  graphics->qvgsFillRect(kScreenWorkPicture, uiColours().colourKey.packed, 0, 0, graphics->qvgsGetScreenWidth(),
+                         graphics->qvgsGetScreenHeight(), 0);
+}
+
+// Music on again plays at the volume of the field, even after leaving with
+// the music off set the player's volume to 0.
+void switchMusicOn() {
+  showOptionsMusicCaption(true);
+  toggleDisplayOption(SWITCH_MUSIC_OFF, 0);
+  drawOptionsVersion();
+  ShellSoundServices& sound = shellSound();
+  sound.setMusicVolume(optionsScreenState().musicVolume);
+  sound.startMusicThread();
+  sound.resumeMusic();
+}
+
+void switchMusicOff() {
+  showOptionsMusicCaption(false);
+  toggleDisplayOption(SWITCH_MUSIC_OFF, 0);
+  drawOptionsVersion();
+  shellSound().pauseMusic();
+}
+
+void switchSound() {
+  if (isSoundOff()) {
+    showOptionsSoundCaption(true);
+    toggleDisplayOption(SWITCH_SOUND_OFF, 0);
+    playOptionsTestSound();
+    return;
+  }
+  showOptionsSoundCaption(false);
+  toggleDisplayOption(SWITCH_SOUND_OFF, 0);
+}
+
+void leaveOptionsScreen() {
+  optionsScreenState().creditsRolling = 0;
+  commitTextEntry();
+  applyChangedOptionsVolumes();
+  if (isMusicOff()) shellSound().setMusicVolume(0);
+  // The map takes the areas' colour afresh, which the list may have changed.
+  gameSettings().aoColourPrepared = 0;
+  screenServices().requestScreen(kOptionsTitleScreen);
+  writeOptions();
+}
+
+}  // namespace
+
+OptionsScreenState& optionsScreenState() {
+  static OptionsScreenState state;
+  return state;
+}
+
+void resetOptionsScreenState() { optionsScreenState() = OptionsScreenState{}; }
+
+void openOptionsScreen(int16_t page) {
+  OptionsScreenState& state = optionsScreenState();
+  state.page = page;
+  state.no1280 = hasLargeDisplayMode() ? 0 : 1;
+  state.creditsCounter = 0;
+  if (page == kOptionsPage) {
+    showOptionsMusicCaption(!isMusicOff());
+    showOptionsSoundCaption(!isSoundOff());
+    state.musicVolume = optionsMusicVolumeSetting();
+    state.soundVolume = optionsSoundVolumeSetting();
+  } else {
+    state.creditsRolling = 1;
+    darkenCreditsBackground();
+  }
+  setMapShown(0);
+  setGameInPlay(false);
+  GameState& game = gameState();
+  game.sideOptions[kSideAxis][kOptionAlwaysVisible] = 1;
+  game.sideOptions[kSideAllied][kOptionAlwaysVisible] = 1;
+  if (!loadEditorPicture(kEditorButtonsPicture, kOptionsButtonsEntry)) return;
+  clearOptionsOverlay();
+  openScreen(optionsPageControls(page), kEditorButtonsPicture, drawOptionsVersion, handleOptionsCommand,
+             queryOptionsControlState, kOptionsClearScreen);
+}
+
+void drawOptionsVersion() {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const std::string text = "Version " + std::string(versionText().data());
+  const UiColourTable& colours = uiColours();
+  const DisplayLock lock(graphics);
+  graphics->qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kOptionsVersionX,
+                               kOptionsVersionY, colours.colourYellow.packed, colours.colourBlack.packed,
+                               kOptionsVersionFont, false, kBitmapAlignLeft, kNoBackground);
+}
+
+int16_t queryOptionsControlState(int16_t id) {
+  switch (id) {
+    case kOptionsFieldId: applyChangedOptionsVolumes(); return kControlStateNormal;
+    case kOptionsResolutionButton:
+      return optionsScreenState().no1280 != 0 ? kControlStateDisabled : kControlStateNormal;
+    default: return kNoStateWish;
+  }
+}
+
+int16_t handleOptionsCommand(int16_t id, int16_t /*modifier*/) {
+  switch (id) {
+    case kOptionsBackButton: leaveOptionsScreen(); return kAnswerScreenClosed;
+    case kOptionsMusicButton:
+      if (isMusicOff()) {
+        switchMusicOn();
+      } else {
+        switchMusicOff();
+      }
+      return kAnswerRedrawAll;
+    case kOptionsSoundButton: switchSound(); return kAnswerRedrawAll;
+    case kOptionsResolutionButton:
+    case kOptionsGeographicalNamesButton: cycleOptionButton(id); return kAnswerHandled;
+    default: return kAnswerFrameworkAction;
+  }
+}
+
+}  // namespace vostrel
