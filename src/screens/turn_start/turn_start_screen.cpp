@@ -1,0 +1,182 @@
+#include "screens/turn_start/turn_start_screen.h"
+
+#include <cstdio>
+
+#include "data/game_database.h"
+#include "game/view/map_viewport.h"
+#include "game/view/selection_centring.h"
+#include "gfx/system/display_layout.h"
+#include "gfx/system/ready_graphics.h"
+#include "gfx/text/bitmap_font_layout.h"
+#include "gfx/text/bitmap_font_state.h"
+#include "gfx/text/text_alignment.h"
+#include "net/turn_start_reset.h"
+#include "rules/front_end_services.h"
+#include "rules/screen_services.h"
+#include "screens/text_panels/turn_message_panel.h"
+#include "screens/turn_start/ladder_report.h"
+#include "ui/control_table/control_layout.h"
+#include "ui/interface/ui_colours.h"
+#include "ui/screen/editor_pictures.h"
+#include "ui/screen/screen_dispatch.h"
+#include "ui/screen/screen_state.h"
+#include "ui/services/email_game_services.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr const char* kTurnStartButtonsEntry = "ButtonsEdMain.bmp";
+constexpr int16_t kTurnStartMapScreen = 102;
+constexpr int16_t kTurnStartMenuScreen = 1;
+constexpr int32_t kTurnStartSmallLayout = 0;
+constexpr int16_t kTurnStartClearScreen = 1;
+constexpr int32_t kTurnStartStatusFont = 5;
+constexpr int32_t kTurnStartStatusX = 10;
+constexpr int32_t kTurnStartStatusY = 10;
+constexpr int32_t kTurnStartMessageX = 51;
+constexpr int32_t kTurnStartMessageY = 571;
+// The 1024 x 768 screen stands in the middle of the 1280 x 1024 one.
+constexpr int32_t kTurnStartLargeLayoutShift = 128;
+
+char turnStartResumeCaption[] = "Resume";
+char turnStartReturnCaption[] = "Return to Start";
+
+constexpr ControlRecord turnStartButton(int16_t id, int16_t y, char* caption) {
+  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
+          .caption = caption};
+}
+
+constexpr ControlRecord turnStartTitleButton(int16_t id, int16_t x, int16_t cellY) {
+  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
+}
+
+ControlRecord turnStartControls[] = {
+    turnStartTitleButton(kMinimiseControlId, 981, 61),
+    turnStartTitleButton(kExitControlId, 1001, 1),
+    turnStartButton(kTurnStartButton, 193, turnStartScreenState().turnCaption.data()),
+    turnStartButton(kTurnStartResume, 285, turnStartResumeCaption),
+    turnStartButton(kTurnStartReturnToStart, 675, turnStartReturnCaption),
+    ControlRecord{},
+};
+
+bool eitherSideComputerPlayed() {
+  const GameState& game = gameState();
+  return game.sideOptions[1][kOptionComputerLevel] != 0 || game.sideOptions[2][kOptionComputerLevel] != 0;
+}
+
+// The ladder is told at every opening that the game was opened and how both
+// sides stand; the player sees the answer to the first report only.
+void reportOpeningToLadder(std::string& status) {
+  if (!isPlayedByEmail() || gameSettings().playModeWords[kPlayModeInternetPlay] == 0) return;
+  sendLadderReport(kLadderReportGameOpened, 0, &status);
+  sendLadderReport(kLadderReportAxisScore, 0, nullptr);
+  sendLadderReport(kLadderReportAlliedScore, 0, nullptr);
+}
+
+void setTurnCaption(TurnStartScreenState& state) {
+  const GameState& game = gameState();
+  if (game.turn > game.lastTurn) {
+    std::snprintf(state.turnCaption.data(), state.turnCaption.size(), "Observe Results");
+  } else {
+    std::snprintf(state.turnCaption.data(), state.turnCaption.size(), "Start Turn #%d", game.turn);
+  }
+}
+
+void setResumeState(int16_t handover) {
+  if (handover != 0) {
+    setTableControlState(turnStartControls, kTurnStartResume,
+                         eitherSideComputerPlayed() ? kControlStateDisabled : kControlStateNormal);
+    setTableControlState(turnStartControls, kTurnStartReturnToStart, kControlStateNormal);
+  } else {
+    setTableControlState(turnStartControls, kTurnStartResume, kControlStateHidden);
+  }
+}
+
+int32_t turnStartOriginShift() {
+  return displayLayout == kDisplayLayout1280x1024 ? kTurnStartLargeLayoutShift : 0;
+}
+
+void drawTurnStartStatus(const std::string& text) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const int32_t shift = turnStartOriginShift();
+  const DisplayLock lock(graphics);
+  graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kTurnStartStatusX + shift,
+                                   kTurnStartStatusY + shift, uiColours().colourBlack.packed,
+                                   uiColours().colourWhite.packed, kTurnStartStatusFont, true, kBitmapAlignLeft,
+                                   kNoBackground);
+}
+
+int16_t startTheTurn() {
+  if (isPlayedByEmail()) emailGames().registerEmailGame();
+  resetTurnStartState();
+  screenServices().requestScreen(kTurnStartMapScreen);
+  centreViewOnSelection();
+  return kAnswerScreenClosed;
+}
+
+int16_t returnToStartMenu() {
+  frontEnd().switchDisplayMode(kTurnStartSmallLayout, true);
+  screenServices().requestScreen(kTurnStartMenuScreen);
+  return kAnswerScreenClosed;
+}
+
+}  // namespace
+
+TurnStartScreenState& turnStartScreenState() {
+  static TurnStartScreenState state;
+  return state;
+}
+
+void resetTurnStartScreen() {
+  turnStartScreenState() = TurnStartScreenState{};
+}
+
+void setTurnStartHandover(int16_t flag) {
+  turnStartScreenState().handover = static_cast<int16_t>(flag == 0);
+}
+
+int16_t turnStartHandover() { return turnStartScreenState().handover; }
+
+void openButMainGame() {
+  TurnStartScreenState& state = turnStartScreenState();
+  state.statusText.clear();
+  reportOpeningToLadder(state.statusText);
+  layoutControls(turnStartControls, kLayoutCentred);
+  selectControlLayout(turnStartControls);
+  setTurnCaption(state);
+  setMapShown(0);
+  if (!loadEditorPicture(kEditorButtonsPicture, kTurnStartButtonsEntry)) return;
+  setResumeState(state.handover);
+  state.drawn = 0;
+  openScreen(turnStartControls, kEditorButtonsPicture, drawTurnStartScreen, handleTurnStartCommand,
+             queryTurnStartControlState, kTurnStartClearScreen);
+  state.handover = 0;
+}
+
+void drawTurnStartScreen() {
+  TurnStartScreenState& state = turnStartScreenState();
+  if (state.drawn != 0) return;
+  const int32_t shift = turnStartOriginShift();
+  showTurnMessagePanel(kTurnStartMessageX + shift, kTurnStartMessageY + shift);
+  if (!state.statusText.empty()) drawTurnStartStatus(state.statusText);
+  state.drawn = 1;
+}
+
+int16_t queryTurnStartControlState(int16_t id) {
+  return id == kTurnStartButton ? kControlStateNormal : kNoStateWish;
+}
+
+int16_t handleTurnStartCommand(int16_t id, int16_t /*modifier*/) {
+  switch (id) {
+    case kTurnStartButton: return startTheTurn();
+    // Shown to tell the player the turn was handed over; it has nothing to
+    // do, and the screen stays, so the button is drawn released again.
+    case kTurnStartResume: return kAnswerHandled;
+    case kTurnStartReturnToStart: return returnToStartMenu();
+    default: return kAnswerFrameworkAction;
+  }
+}
+
+}  // namespace vostrel
