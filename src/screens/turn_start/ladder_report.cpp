@@ -19,9 +19,7 @@ constexpr int kLadderAxisSlot = 1;
 constexpr int kLadderAlliedSlot = 2;
 constexpr const char* kLadderLogonSucceeded = "Internet Logon Successful";
 
-bool isLadderGame() { return gameSettings().playModeWords[kPlayModeInternetPlay] != 0; }
-
-bool hasLadderLogon() {
+bool hasLadderLogonForReport() {
   const LadderLogon& logon = ladderLogon();
   return !logon.ladderUser.empty() && !logon.passwordDigest.empty();
 }
@@ -51,6 +49,8 @@ void describeLadderReport(int16_t kind, const ScoreRecord& score, LadderReportRe
 
 }  // namespace
 
+bool isPlayedForLadder() { return gameSettings().playModeWords[kPlayModeInternetPlay] != 0; }
+
 int16_t sendLadderReport(int16_t kind, int16_t /*unused*/, std::string* status) {
   LadderReportRequest request;
   request.sideIsAllied = gameState().sideToMove == kLadderAlliedSide;
@@ -58,7 +58,7 @@ int16_t sendLadderReport(int16_t kind, int16_t /*unused*/, std::string* status) 
   const ScoreRecord& score = computeScore();
   if (status != nullptr) status->clear();
   if (kind != kLadderReportScenario && !isPlayedByEmail()) return 1;
-  if (!isLadderGame() || !hasLadderLogon()) return 1;
+  if (!isPlayedForLadder() || !hasLadderLogonForReport()) return 1;
   describeLadderReport(kind, score, request);
   const LadderLogon& logon = ladderLogon();
   request.userName = logon.ladderUser;

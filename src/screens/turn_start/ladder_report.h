@@ -13,6 +13,9 @@ enum LadderReportKind : int16_t {
   kLadderReportAlliedScore = 3,
 };
 
+// The game is played for the ladder (the settings' internet play word).
+bool isPlayedForLadder();
+
 // Sends one ladder report for the current game through the reporter program.
 // Nothing is sent for a game that is not a ladder game, for a report other
 // than the scenario's outside an e-mail game, or without a stored ladder

@@ -60,21 +60,21 @@ ControlRecord turnStartControls[] = {
     ControlRecord{},
 };
 
-bool eitherSideComputerPlayed() {
+bool turnStartHasComputerSide() {
   const GameState& game = gameState();
   return game.sideOptions[1][kOptionComputerLevel] != 0 || game.sideOptions[2][kOptionComputerLevel] != 0;
 }
 
 // The ladder is told at every opening that the game was opened and how both
 // sides stand; the player sees the answer to the first report only.
-void reportOpeningToLadder(std::string& status) {
-  if (!isPlayedByEmail() || gameSettings().playModeWords[kPlayModeInternetPlay] == 0) return;
+void reportTurnStartOpeningToLadder(std::string& status) {
+  if (!isPlayedByEmail() || !isPlayedForLadder()) return;
   sendLadderReport(kLadderReportGameOpened, 0, &status);
   sendLadderReport(kLadderReportAxisScore, 0, nullptr);
   sendLadderReport(kLadderReportAlliedScore, 0, nullptr);
 }
 
-void setTurnCaption(TurnStartScreenState& state) {
+void setTurnStartCaption(TurnStartScreenState& state) {
   const GameState& game = gameState();
   if (game.turn > game.lastTurn) {
     std::snprintf(state.turnCaption.data(), state.turnCaption.size(), "Observe Results");
@@ -83,10 +83,10 @@ void setTurnCaption(TurnStartScreenState& state) {
   }
 }
 
-void setResumeState(int16_t handover) {
+void setTurnStartResumeState(int16_t handover) {
   if (handover != 0) {
     setTableControlState(turnStartControls, kTurnStartResume,
-                         eitherSideComputerPlayed() ? kControlStateDisabled : kControlStateNormal);
+                         turnStartHasComputerSide() ? kControlStateDisabled : kControlStateNormal);
     setTableControlState(turnStartControls, kTurnStartReturnToStart, kControlStateNormal);
   } else {
     setTableControlState(turnStartControls, kTurnStartResume, kControlStateHidden);
@@ -108,7 +108,7 @@ void drawTurnStartStatus(const std::string& text) {
                                    kNoBackground);
 }
 
-int16_t startTheTurn() {
+int16_t startTurnFromTurnStart() {
   if (isPlayedByEmail()) emailGames().registerEmailGame();
   resetTurnStartState();
   screenServices().requestScreen(kTurnStartMapScreen);
@@ -116,7 +116,7 @@ int16_t startTheTurn() {
   return kAnswerScreenClosed;
 }
 
-int16_t returnToStartMenu() {
+int16_t turnStartReturnToStartMenu() {
   frontEnd().switchDisplayMode(kTurnStartSmallLayout, true);
   screenServices().requestScreen(kTurnStartMenuScreen);
   return kAnswerScreenClosed;
@@ -142,13 +142,13 @@ int16_t turnStartHandover() { return turnStartScreenState().handover; }
 void openButMainGame() {
   TurnStartScreenState& state = turnStartScreenState();
   state.statusText.clear();
-  reportOpeningToLadder(state.statusText);
+  reportTurnStartOpeningToLadder(state.statusText);
   layoutControls(turnStartControls, kLayoutCentred);
   selectControlLayout(turnStartControls);
-  setTurnCaption(state);
+  setTurnStartCaption(state);
   setMapShown(0);
   if (!loadEditorPicture(kEditorButtonsPicture, kTurnStartButtonsEntry)) return;
-  setResumeState(state.handover);
+  setTurnStartResumeState(state.handover);
   state.drawn = 0;
   openScreen(turnStartControls, kEditorButtonsPicture, drawTurnStartScreen, handleTurnStartCommand,
              queryTurnStartControlState, kTurnStartClearScreen);
@@ -170,11 +170,11 @@ int16_t queryTurnStartControlState(int16_t id) {
 
 int16_t handleTurnStartCommand(int16_t id, int16_t /*modifier*/) {
   switch (id) {
-    case kTurnStartButton: return startTheTurn();
+    case kTurnStartButton: return startTurnFromTurnStart();
     // Shown to tell the player the turn was handed over; it has nothing to
     // do, and the screen stays, so the button is drawn released again.
     case kTurnStartResume: return kAnswerHandled;
-    case kTurnStartReturnToStart: return returnToStartMenu();
+    case kTurnStartReturnToStart: return turnStartReturnToStartMenu();
     default: return kAnswerFrameworkAction;
   }
 }
