@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/display_switches.h"
+#include "shell/options/web_page_settings.h"
 
 namespace vostrel {
 
@@ -64,6 +65,8 @@ std::string* optionText(int16_t key) {
     case kOptionEmailSecondAddress: return &settings.emailSecondAddress;
     case kOptionEmailFileName: return &settings.emailFileName;
     case kOptionLastSavedGame: return &settings.lastSavedGame;
+    case kOptionMakerWebPage: return &webPageSettings().makerPage;
+    case kOptionPublisherWebPage: return &webPageSettings().publisherPage;
     default: return nullptr;
   }
 }

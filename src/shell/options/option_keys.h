@@ -59,9 +59,13 @@ enum OptionKey : int16_t {
   kOptionTournamentSeed = 43,
   kOptionTournamentRound = 44,
   kOptionEndOfFile = 45,
+  // Settings of this program, after the end marker so that the others keep
+  // their places.
+  kOptionMakerWebPage = 46,
+  kOptionPublisherWebPage = 47,
 };
 
-inline constexpr int16_t kOptionKeyCount = 46;
+inline constexpr int16_t kOptionKeyCount = 48;
 
 inline constexpr std::array<std::string_view, kOptionKeyCount> kOptionKeyTexts = {
     "Battle Directory = ",     "Scenario Directory = ",  "Network Game = ",
@@ -79,7 +83,7 @@ inline constexpr std::array<std::string_view, kOptionKeyCount> kOptionKeyTexts =
     "Geographical Names = ",   "Command Radius = ",      "Movies Played = ",
     "VideoResolution = ",      "AO Darkness = ",         "AO Color = ",
     "Tournament Number = ",    "Tournament Seed = ",     "Tournament Round = ",
-    "TheEndOfFile",
+    "TheEndOfFile",            "Maker Web Page = ",      "Publisher Web Page = ",
 };
 
 // The names that a multi-valued setting is written as; the value is the

@@ -119,6 +119,7 @@ std::string encodeOptionsFile() {
     file.keys({kOptionTournamentNumber, kOptionTournamentSeed, kOptionTournamentRound});
   }
   file.line(kOtherBanner);
+  file.keys({kOptionMakerWebPage, kOptionPublisherWebPage});
   file.line(kFinishBanner);
   file.line(kOptionKeyTexts[kOptionEndOfFile]);
   return file.take();

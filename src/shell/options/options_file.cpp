@@ -11,6 +11,7 @@
 #include "platform/files/whole_file.h"
 #include "rules/map/display_switches.h"
 #include "shell/options/option_keys.h"
+#include "shell/options/web_page_settings.h"
 
 namespace vostrel {
 
@@ -41,7 +42,8 @@ std::string_view lineText(std::string_view line) {
 // Stores the line's value by its key; false at the end marker.
 bool applyOptionLine(std::string_view line) {
   if (line == kOptionKeyTexts[kOptionEndOfFile]) return false;
-  for (int16_t key = kOptionEndOfFile - 1; key >= 0; --key) {
+  for (int16_t key = kOptionKeyCount - 1; key >= 0; --key) {
+    if (key == kOptionEndOfFile) continue;
     const std::string_view keyText = kOptionKeyTexts[static_cast<size_t>(key)];
     if (!line.starts_with(keyText)) continue;
     std::string_view value = line.substr(keyText.size());
@@ -110,6 +112,7 @@ void setDefaultOptions() {
   // The round is left as it is.
   settings.tournamentNumber = 0;
   settings.tournamentSeed = 0;
+  webPageSettings() = WebPageSettings{};
 }
 
 void allowDefaultOptionsAgain() { defaultsPending = true; }

@@ -23,7 +23,7 @@ void setDefaultOptions();
 // The file's text for the current values, every line ending in CR LF: what
 // writeOptions writes, and what the game-folder kit seeds a folder with.
 std::string encodeOptionsFile();
-// Stores one value by its key index (0-45): 0 for the end key 45, else 1
+// Stores one value by its key index (0-47): 0 for the end key 45, else 1
 // (also for an index outside the table, which stores nothing).
 int16_t applyOption(const std::string& value, int16_t keyIndex);
 

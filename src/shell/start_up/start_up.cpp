@@ -75,10 +75,10 @@ constexpr NetworkGuid kApplicationGuid{0x6B, 0x3E, 0x51, 0xA2, 0x94, 0x0C, 0x4F,
 
 PictureMemoryCounters pictureCounters;
 
+// On the graphics system that runs: the program's own, or a test's.
 bool initialiseInterfaceManager(const std::string& definitionPath) {
   InterfaceManager* manager = appState().interfaceManager.get();
-  return manager != nullptr &&
-         manager->uiInit(definitionPath.c_str(), mainObjects().graphics.get(), ignoreInterfaceEvent);
+  return manager != nullptr && manager->uiInit(definitionPath.c_str(), graphicsSystem(), ignoreInterfaceEvent);
 }
 
 // Steps 3 to 10: the folders, the session, the archive set and what the

@@ -35,5 +35,8 @@ void dragFileListThumb(const ControlRecord& bar, const InputEvent& event);
 void handleFileListMouse(const InputEvent& event, int32_t type, int16_t press, int16_t force);
 // Whether the shown game list holds the name (letter case ignored).
 int16_t isNameInFileList(const std::string& name);
+// How many saved games (flag 0) or received e-mail games (flag 1) the
+// program's folders hold.
+int16_t scanSavedGameFiles(int16_t flag);
 
 }  // namespace vostrel

@@ -6,6 +6,7 @@
 
 #include "data/files/scenario_data_file.h"
 #include "data/files/scenario_file_io.h"
+#include "data/game_database.h"
 #include "platform/files/file_search.h"
 #include "platform/files/file_system.h"
 #include "platform/files/folder_listing.h"
@@ -78,6 +79,11 @@ GameFilePattern gameFilePattern(std::string_view programFolder, bool tutorial, b
   if (tutorial) return {platform::joinProgramPath(programFolder, "Tutorial"), "*.les"};
   if (email) return {platform::joinProgramPath(programFolder, "SaveEmail\\Play"), "*.vsl"};
   return {platform::joinProgramPath(programFolder, "SaveGame"), "*.sav"};
+}
+
+int16_t scanSavedGameFiles(int16_t flag) {
+  const size_t count = scanGameFiles(gameFilePattern(folders().programFolder, false, flag != 0)).size();
+  return static_cast<int16_t>(std::min<size_t>(count, std::numeric_limits<int16_t>::max()));
 }
 
 std::vector<FileListEntry> scanGameFiles(const GameFilePattern& pattern) {

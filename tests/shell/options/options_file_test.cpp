@@ -12,6 +12,7 @@
 #include "data/game_database.h"
 #include "loading/saved_games/save_load_state.h"
 #include "rules/map/display_switches.h"
+#include "shell/options/web_page_settings.h"
 #include "shell/shell_seams.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
@@ -67,6 +68,8 @@ constexpr std::string_view kDefaultFile =
     "AO Darkness = 13\r\n"
     "AO Color = Red\r\n"
     "---------------- [   Other Options ] ----------------\r\n"
+    "Maker Web Page = Docs\\News.html\r\n"
+    "Publisher Web Page = Docs\\About.html\r\n"
     "---------------- [Finish of Options] ----------------\r\n"
     "TheEndOfFile\r\n";
 
@@ -211,7 +214,7 @@ TEST_F(OptionsFileTest, ApplyOptionAnswersByIndex) {
   const struct {
     int16_t key;
     int16_t expected;
-  } cases[] = {{45, 0}, {10, 1}, {46, 1}, {-1, 1}, {1000, 1}};
+  } cases[] = {{45, 0}, {10, 1}, {48, 1}, {-1, 1}, {1000, 1}};
   for (const auto& row : cases) {
     EXPECT_EQ(applyOption("Yes", row.key), row.expected) << row.key;
   }
@@ -348,6 +351,26 @@ TEST_F(OptionsFileTest, AValueWithALineBreakWritesNoFurtherSetting) {
   startAfresh();
   applyOptionsText(withReturn);
   EXPECT_EQ(gameSettings().lastSavedGame, "Al\rpha");
+}
+
+TEST_F(OptionsFileTest, WebPagesReadBackAndTakeTheirDefaultsAfresh) {
+  webPageSettings().makerPage = "https://example.org/news?a=1";
+  webPageSettings().publisherPage = "";
+  const std::string written = encodeOptionsFile();
+  EXPECT_NE(written.find("Maker Web Page = https://example.org/news?a=1\r\n"
+                         "Publisher Web Page = \r\n"
+                         "---------------- [Finish of Options] ----------------\r\n"),
+            std::string::npos);
+  startAfresh();
+  EXPECT_EQ(webPageSettings().makerPage, "Docs\\News.html");
+  EXPECT_EQ(webPageSettings().publisherPage, "Docs\\About.html");
+  applyOptionsText(written);
+  EXPECT_EQ(webPageSettings().makerPage, "https://example.org/news?a=1");
+  EXPECT_EQ(webPageSettings().publisherPage, "");
+  // Nothing after the end marker is read, whatever key it holds.
+  startAfresh();
+  applyOptionsText("TheEndOfFile\r\nMaker Web Page = late\r\n");
+  EXPECT_EQ(webPageSettings().makerPage, "Docs\\News.html");
 }
 
 TEST_F(OptionsFileTest, EmptyEmailTextReadsBackAsItsDefault) {

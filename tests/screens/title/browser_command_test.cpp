@@ -1,0 +1,54 @@
+#include "screens/title/browser_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/scoped_environment.h"
+#include "support/temp_folder.h"
+
+namespace vostrel::test {
+namespace browser_command_test {
+
+TEST(BrowserCommandTest, ThePathIsTakenWithoutItsArguments) {
+  const std::string longPath = "C:\\B\\" + std::string(10000, 'w');
+  const struct {
+    const char* name;
+    std::string command;
+    std::string path;
+  } cases[] = {
+      {"quoted with a blank", "\"C:\\Program Files\\Web\\b.exe\" -- \"%1\"", "\"C:\\Program Files\\Web\\b.exe\""},
+      {"plain", "C:\\B\\web.exe %1", "C:\\B\\web.exe"},
+      {"quoted without a blank", "\"C:\\B\\web.exe\" \"%1\"", "C:\\B\\web.exe"},
+      {"no backslash, plain", "firefox %u", "firefox"},
+      {"no backslash, quoted", "\"firefox\" --new \"%1\"", "firefox"},
+      {"no arguments", "C:\\B\\web.exe", "C:\\B\\web.exe"},
+      {"empty", "", ""},
+      {"only blanks", "     ", ""},
+      {"only quotes", "\"\"\"\"", ""},
+      {"quoted blanks", "\"   \"", ""},
+      {"only backslashes", "\\\\\\", "\\\\\\"},
+      {"very long", longPath + " %1", longPath.substr(0, 260)},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(browserPathFromCommand(test.command), test.path) << test.name;
+  }
+}
+
+TEST(BrowserCommandTest, TheBrowserIsReadFromTheUsersRegistry) {
+  const TempFolder config;
+  const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().string());
+  EXPECT_EQ(findBrowserCommand(), "");
+
+  config.writeFile("vostrel/registry",
+                   "HKEY_CLASSES_ROOT\\https\\shell\\open\\command\t\tC:\\Other\\o.exe\n"
+                   "broken line without tabs\n"
+                   "hkey_classes_root\\HTTP\\shell\\open\\command\t\t\"C:\\Program Files\\Web\\b.exe\" -- \"%1\"\r\n");
+  EXPECT_EQ(findBrowserCommand(), "\"C:\\Program Files\\Web\\b.exe\"");
+
+  config.writeFile("vostrel/registry", "HKEY_CLASSES_ROOT\\http\\shell\\open\\command\tNamed\tC:\\B\\web.exe\n");
+  EXPECT_EQ(findBrowserCommand(), "");
+}
+
+}  // namespace browser_command_test
+}  // namespace vostrel::test
