@@ -42,7 +42,8 @@ Times timesBelow(const fs::path& folder) {
 std::set<std::string> namesOf(const std::vector<std::string>& files) { return {files.begin(), files.end()}; }
 
 bool isPictureFile(const std::string& file) {
-  return file == "TEV_Editor.qvg" || file == "Splash.bmp" || (file.ends_with(".qvr") && !file.starts_with("Scenarios/"));
+  return file == "TEV_Editor.qvg" || file == "Splash.bmp" ||
+         (file.ends_with(".qvr") && !file.starts_with("Scenarios/") && !file.starts_with("Tutorial/"));
 }
 
 // The player's own files: settings, logon, a saved game, a scenario of their
@@ -133,6 +134,8 @@ TEST_F(GameFolderHealTest, LostOrCutFilesComeBack) {
       {"a deleted file of the cut scenario", {{"Scenarios/Brenndorf/Bridgehead/terrain.tev", remove}}},
       {"a deleted effect sound", {{"Sound/tbattle5.wav", remove}}},
       {"a cut intro video", {{"QLMkp2.dat", cut}}},
+      {"a deleted credits file", {{"Manuals/CreditsData.cdt", remove}}},
+      {"a deleted tutorial lesson", {{"Tutorial/Lesson 1.les", remove}}},
   };
   for (const auto& damaged : cases) {
     SCOPED_TRACE(damaged.what);
@@ -176,7 +179,8 @@ TEST_F(GameFolderHealTest, LostOrCutFilesComeBack) {
 TEST_F(GameFolderHealTest, StaleOrDamagedStampRewritesEveryFileOfTheKit) {
   for (const char* file : {"Picts.qvr", "StandardSplash.qvr", "TEV_Editor.qvg", "TEVI_Editor.qvi", "Splash.bmp",
                            "Scenarios/Brenndorf/ScenarioPicts.qvr", "Scenarios/Brenndorf/ScenarioData.tev",
-                           "Scenarios/Brenndorf/Bridgehead/terrain.tev"}) {
+                           "Scenarios/Brenndorf/Bridgehead/terrain.tev", "Scenarios/Brenndorf/BriefingPicts.qvr",
+                           "Tutorial/Lesson 1.les", "Tutorial/ScenarioPicts.qvr", "Docs/News.html"}) {
     EXPECT_TRUE(kitFiles_.contains(file)) << file;
   }
   EXPECT_FALSE(kitFiles_.contains("options.txt"));

@@ -14,12 +14,14 @@
 #include "gfx/archives/archive_image.h"
 #include "kit/art/background_art.h"
 #include "kit/demo_battle/demo_battle.h"
+#include "kit/documents/front_end_documents.h"
 #include "kit/game_folder_pictures.h"
 #include "kit/game_folder_stamp.h"
 #include "kit/music/music_tunes.h"
 #include "kit/options_file_seed.h"
 #include "kit/picture_files.h"
 #include "kit/sounds/effect_sounds.h"
+#include "kit/tutorial/tutorial_folder.h"
 #include "kit/video/intro_videos.h"
 #include "platform/system_error.h"
 #include "platform/files/whole_file.h"
@@ -105,6 +107,7 @@ constexpr FileSet kFileSets[] = {
     {isEffectSoundFile, writeEffectSounds},
     {isMusicFile, writeMusicTunes},
     {isIntroVideoFile, writeIntroVideos},
+    {isFrontEndDocument, writeFrontEndDocuments},
 };
 
 bool isInFileSet(std::string_view path) {
@@ -152,16 +155,19 @@ void removeTimeStampedCopies(const fs::path& copyFolder, const std::set<fs::path
   }
 }
 
-// The demo battle, which also brings the interface definition file. Its
-// writer reports every file of the folder, the player's too, so the battle's
-// own files are told by the write: the files it made or replaced.
+// The demo battle, which also brings the interface definition file, and the
+// tutorial cut from it. The battle's writer reports every file of the folder,
+// the player's too, so the battle's own files are told by the write: the
+// files it made or replaced.
 std::string writeBattle(const fs::path& folder, std::vector<std::string>& written) {
   const fs::path copyFolder = folder / kAiCopyFolder;
   const std::set<fs::path> copiesBefore = filesIn(copyFolder);
   const std::map<std::string, fs::file_time_type> before = fileTimesBelow(folder);
   const DemoFolderResult battle = writeDemoGameFolder(folder);
+  const std::string tutorialFailure = battle.written ? writeTutorialFolder(folder) : std::string();
   removeTimeStampedCopies(copyFolder, copiesBefore);
   if (!battle.written) return battle.failure;
+  if (!tutorialFailure.empty()) return tutorialFailure;
   for (const auto& [file, time] : fileTimesBelow(folder)) {
     const auto old = before.find(file);
     if (old == before.end() || old->second != time) written.push_back(file);

@@ -1,9 +1,11 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_database.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/demo_battle/demo_pictures.h"
+#include "kit/demo_battle/demo_turn_pictures.h"
 
 namespace vostrel::kit {
 
@@ -30,6 +32,7 @@ std::vector<DemoPicture> drawDemoPictures() {
   }
   pictures.push_back({mapEntryName(scenario.bigMapName), encodeBmp(demo::drawBigMap(false))});
   pictures.push_back({mapEntryName(scenario.badBigMapName), encodeBmp(demo::drawBigMap(true))});
+  for (DemoPicture& sidePicture : drawDemoSideTurnPictures()) pictures.push_back(std::move(sidePicture));
   return pictures;
 }
 
