@@ -14,7 +14,7 @@ constexpr std::string_view kBrowserPathEnds = "\" ";
 // What the path's buffer holds without its terminating NUL.
 constexpr size_t kLongestBrowserPath = 260;
 
-bool isQuoteOrBlank(char c) { return c == '"' || c == ' '; }
+bool isBrowserQuoteOrBlank(char c) { return c == '"' || c == ' '; }
 
 // Where the path starts: at the earlier of its first plain character and
 // the first quote, backslash or blank.
@@ -29,7 +29,7 @@ size_t browserPathStart(std::string_view command) {
 size_t browserPathEnd(std::string_view command, size_t start) {
   const size_t lastBackslash = command.rfind('\\');
   size_t from = lastBackslash != std::string_view::npos && lastBackslash >= start ? lastBackslash : start;
-  if (from == start && from < command.size() && isQuoteOrBlank(command[from])) ++from;
+  if (from == start && from < command.size() && isBrowserQuoteOrBlank(command[from])) ++from;
   return std::min(command.find_first_of(kBrowserPathEnds, from), command.size());
 }
 
@@ -40,7 +40,7 @@ std::string browserPathFromCommand(std::string_view command) {
   if (start >= command.size()) return {};
   size_t end = browserPathEnd(command, start);
   while (command[start] == '"' && end < command.size() && command[end] == ' ') ++end;
-  if (isQuoteOrBlank(command[start])) ++start;
+  if (isBrowserQuoteOrBlank(command[start])) ++start;
   if (end <= start) return {};
   const std::string path(command.substr(start, std::min(end - start, kLongestBrowserPath)));
   if (path.find_first_not_of(' ') == std::string::npos) return {};

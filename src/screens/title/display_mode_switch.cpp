@@ -21,8 +21,8 @@ namespace vostrel {
 namespace {
 
 // The map surface holds the map window's hexes with a hex around them.
-constexpr int32_t kSmallMapSurfaceSide = 880;
-constexpr int32_t kLargeMapSurfaceSide = 1120;
+constexpr int32_t kSwitchSmallMapSurfaceSide = 880;
+constexpr int32_t kSwitchLargeMapSurfaceSide = 1120;
 constexpr int32_t kSwitchMapSurfacePicture = 18;
 constexpr int32_t kSwitchInterfaceStep = 17;
 constexpr const char* kSwitchInterfaceFile = "TEVI_Editor.qvi";
@@ -34,23 +34,23 @@ struct SwitchScreenSize {
 };
 
 SwitchScreenSize switchScreenSize(int32_t mode) {
-  return mode == kDisplayLayout1280x1024 ? SwitchScreenSize{1280, 1024, kLargeMapSurfaceSide}
-                                         : SwitchScreenSize{1024, 768, kSmallMapSurfaceSide};
+  return mode == kDisplayLayout1280x1024 ? SwitchScreenSize{1280, 1024, kSwitchLargeMapSurfaceSide}
+                                         : SwitchScreenSize{1024, 768, kSwitchSmallMapSurfaceSide};
 }
 
-void fillBackgroundBlack(GraphicsSystem& graphics) {
+void fillSwitchBackgroundBlack(GraphicsSystem& graphics) {
   graphics.qvgsFillRectRgb(kScreenBackgroundPicture, 0, 0, graphics.qvgsGetScreenWidth(),
                            graphics.qvgsGetScreenHeight(), 0, 0, 0);
 }
 
-void remakeScreenPictures(GraphicsSystem& graphics, const SwitchScreenSize& size) {
+void remakeSwitchScreenPictures(GraphicsSystem& graphics, const SwitchScreenSize& size) {
   graphics.qvgsUnloadPicture(kScreenWorkPicture);
   graphics.qvgsUnloadPicture(kScreenBackgroundPicture);
   graphics.qvgsUnloadPicture(kSwitchMapSurfacePicture);
   graphics.qvgsCreateBlankPicture(kScreenWorkPicture, size.width, size.height);
   graphics.qvgsCreateBlankPicture(kSwitchMapSurfacePicture, size.mapSurfaceSide, size.mapSurfaceSide);
   graphics.qvgsEnsurePicture(kScreenBackgroundPicture);
-  fillBackgroundBlack(graphics);
+  fillSwitchBackgroundBlack(graphics);
 }
 
 // Without its interface definition the program has no input: it says why,
@@ -62,11 +62,18 @@ void remakeScreenPictures(GraphicsSystem& graphics, const SwitchScreenSize& size
   std::_Exit(1);
 }
 
+// The switch runs inside the manager's own input callback (a screen opened
+// by a click), so the manager is rebuilt in place: deleting it would leave
+// the callback's caller running on freed memory.
 void remakeInterfaceManager() {
   std::unique_ptr<InterfaceManager>& manager = appState().interfaceManager;
   setInterfaceManager(nullptr);
-  if (manager != nullptr) manager->uiShutdown();
-  manager = std::make_unique<InterfaceManager>();
+  if (manager == nullptr) {
+    manager = std::make_unique<InterfaceManager>();
+  } else {
+    manager->uiShutdown();
+    manager->uiConstruct();
+  }
   if (!loadInterfaceDefinition()) endForLostInterface(manager->lastError);
   setInterfaceManager(manager.get());
   manager->uiSetIdleCallback(emptyIdleCallback);
@@ -83,14 +90,14 @@ int16_t switchDisplayMode(int32_t mode, bool reopen) {
   }
   graphics->qvgsPausePresentation(true);
   const DisplayLock lock(graphics);
-  fillBackgroundBlack(*graphics);
+  fillSwitchBackgroundBlack(*graphics);
   displayLayout = mode;
   const SwitchScreenSize size = switchScreenSize(mode);
   graphics->qvgsChangeResolution(size.width, size.height);
   if (mode == kDisplayLayout1024x768) {
     if (PictureArchiveSet* archives = graphics->qvgsGetArchiveSet()) archives->restoreArchiveGameFolder();
   }
-  remakeScreenPictures(*graphics, size);
+  remakeSwitchScreenPictures(*graphics, size);
   remakeInterfaceManager();
   graphics->qvgsPausePresentation(false);
   if (reopen) installMainInput(1);

@@ -24,7 +24,7 @@ namespace {
 constexpr int16_t kTitleStartMenuScreen = 1;
 constexpr int16_t kTitleMapScreen = 102;
 constexpr int16_t kLastGameCheckValue = 1;
-constexpr const char* kTutorialFolder = "Tutorial";
+constexpr const char* kTitleTutorialFolder = "Tutorial";
 constexpr const char* kFirstLessonName = "Lesson 1";
 
 struct TitleButtonScreen {
@@ -46,7 +46,7 @@ constexpr std::array<TitleButtonScreen, 9> kTitleButtonScreens{{
 
 // A new game starts with no seat, game and play mode of the last one: the
 // whole plain head of the settings that every e-mail save carries.
-void clearPlaySetup() {
+void clearTitlePlaySetup() {
   GameSettings& settings = gameSettings();
   settings.seats = {};
   settings.gameId = {};
@@ -56,10 +56,10 @@ void clearPlaySetup() {
   settings.turnWords = {};
 }
 
-void startNewGame() {
+void startTitleNewGame() {
   saveLoadState().lessonActive = 0;
   setLessonStartPending(false);
-  clearPlaySetup();
+  clearTitlePlaySetup();
   screenServices().requestScreen(kTitleStartMenuScreen);
 }
 
@@ -72,7 +72,7 @@ int16_t titleButtonScreen(int16_t id) {
 
 int16_t handleStartScreenCommand(int16_t id, int16_t /*modifier*/) {
   switch (id) {
-    case kTitleNewGameButton: startNewGame(); break;
+    case kTitleNewGameButton: startTitleNewGame(); break;
     case kTitleLastGameButton: loadLastSavedGame(); break;
     case kTitleTutorialButton: startTutorialLesson(); break;
     case kTitleSecureGameButton: emailGames().loadSecureGame(); break;
@@ -97,7 +97,7 @@ void loadLastSavedGame() {
 
 void startTutorialLesson() {
   FolderTexts& texts = folders();
-  texts.scenarioFolder = platform::joinProgramPath(texts.programFolder, kTutorialFolder);
+  texts.scenarioFolder = platform::joinProgramPath(texts.programFolder, kTitleTutorialFolder);
   texts.battleFolder = texts.scenarioFolder;
   setGameInPlay(true);
   loadScenario(kWholeBattleMap);

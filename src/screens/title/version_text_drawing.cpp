@@ -13,8 +13,8 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kVersionTextX = 40;
-constexpr int32_t kVersionTextY = 690;
+constexpr int32_t kProgramVersionX = 40;
+constexpr int32_t kProgramVersionY = 690;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void drawProgramVersion() {
   if (graphics == nullptr) return;
   const std::string text = "Version " + std::string(versionText().data());
   const DisplayLock lock(graphics);
-  graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kVersionTextX, kVersionTextY,
+  graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kProgramVersionX, kProgramVersionY,
                                    uiColours().colourOlive.packed, uiColours().colourBlack.packed, 0, false,
                                    kBitmapAlignLeft, kNoBackground);
 }

@@ -29,7 +29,7 @@ bool keptInFileAddress(unsigned char c) {
          c == '.' || c == '_' || c == '~';
 }
 
-std::string fileAddress(std::string_view hostPath) {
+std::string webFileAddress(std::string_view hostPath) {
   std::string address = "file://";
   for (const char c : hostPath) {
     const auto byte = static_cast<unsigned char>(c);
@@ -55,7 +55,7 @@ std::string webPageAddress(std::string_view setting, std::string_view programFol
   if (setting.empty()) return {};
   if (isWebAddress(setting)) return std::string(setting);
   const std::string hostPath = platform::toHostPath(platform::joinProgramPath(programFolder, setting));
-  return hostPath.empty() ? std::string() : fileAddress(hostPath);
+  return hostPath.empty() ? std::string() : webFileAddress(hostPath);
 }
 
 bool openMakerWebPage() { return openWebPageSetting(webPageSettings().makerPage); }

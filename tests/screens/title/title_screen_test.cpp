@@ -5,14 +5,17 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/game_database.h"
 #include "game/view/map_viewport.h"
+#include "audio/music/music_player.h"
 #include "gfx/system/display_layout.h"
 #include "loading/saved_games/save_load_state.h"
 #include "loading/saved_games/saved_games.h"
+#include "rules/map/display_switches.h"
 #include "rules/map/game_in_play.h"
 #include "rules/saved_game_services.h"
 #include "screens/title/display_mode_switch.h"
@@ -21,6 +24,7 @@
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_state.h"
 #include "support/demo_view_fixture.h"
+#include "support/manual_audio_output.h"
 #include "support/recording_game_services.h"
 #include "support/temp_folder.h"
 #include "kit/demo_battle/demo_battle.h"
@@ -201,6 +205,21 @@ TEST_F(TitleScreenTest, OpeningLeavesNoGameAndNoLessonInPlay) {
   EXPECT_EQ(fs::current_path(), fs::canonical(DemoView::gameFolder() / "Scenarios" / "Brenndorf"));
 }
 
+TEST_F(TitleScreenTest, TheMusicVolumeIsTakenFromTheSwitchesOnTheFirstOpeningOnly) {
+  ManualAudioOutput output;
+  mainObjects().musicPlayer = std::make_unique<MusicPlayer>(output);
+  setDisplayOption(SWITCH_MUSIC_VOLUME, 40);
+  ASSERT_TRUE(openStartScreen(0));
+  EXPECT_EQ(mainObjects().musicPlayer->volume(), 40);
+  EXPECT_EQ(startScreenState().volumesApplied, 1);
+  mainObjects().musicPlayer->setMusicVolume(70);
+  setDisplayOption(SWITCH_MUSIC_VOLUME, 10);
+  ASSERT_TRUE(openStartScreen(0));
+  EXPECT_EQ(mainObjects().musicPlayer->volume(), 70);
+  mainObjects().musicPlayer.reset();
+  setDisplayOption(SWITCH_MUSIC_VOLUME, 0);
+}
+
 TEST_F(TitleScreenTest, StartNewGameClearsEveryPlayModeAndSeat) {
   GameSettings& settings = gameSettings();
   settings.seats[0].playerId.fill(7);
@@ -361,7 +380,14 @@ TEST_F(TitleScreenLargeLayoutTest, SwitchingToTheCurrentModeChangesNothing) {
   EXPECT_EQ(backgroundPixels(), before);
 
   EXPECT_EQ(switchDisplayMode(kDisplayLayout1024x768, false), 1);
+  // A switch runs inside the manager's input callback: the manager the
+  // callback came from lives on, rebuilt.
+  const InterfaceManager* manager = appState().interfaceManager.get();
+  ASSERT_NE(manager, nullptr);
   EXPECT_EQ(switchDisplayMode(kDisplayLayout1280x1024, false), 1);
+  EXPECT_EQ(appState().interfaceManager.get(), manager);
+  EXPECT_EQ(interfaceManager(), manager);
+  EXPECT_NE(interfaceManager()->uiGetPanel(0), nullptr);
   int32_t side = 0;
   int32_t height = 0;
   ASSERT_TRUE(view_.graphics().qvgsGetPictureDims(18, side, height));
