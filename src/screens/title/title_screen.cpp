@@ -9,12 +9,12 @@
 #include "game/view/map_viewport.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
+#include "loading/saved_games/save_load_state.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/game_in_play.h"
 #include "rules/screen_services.h"
-#include "loading/saved_games/save_load_state.h"
 #include "screens/title/display_mode_switch.h"
 #include "screens/title/version_text_drawing.h"
 #include "shell/prompts/prompt.h"
@@ -134,7 +134,9 @@ void applyTitleVolumes() {
   StartScreenState& state = startScreenState();
   if (state.volumesApplied != 0) return;
   state.volumesApplied = 1;
-  if (MusicPlayer* player = mainObjects().musicPlayer.get()) player->setMusicVolume(getDisplayOption(SWITCH_MUSIC_VOLUME));
+  if (MusicPlayer* player = mainObjects().musicPlayer.get()) {
+    player->setMusicVolume(getDisplayOption(SWITCH_MUSIC_VOLUME));
+  }
 }
 
 void enterTitleScenarioFolder() {

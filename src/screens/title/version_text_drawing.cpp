@@ -23,9 +23,9 @@ void drawProgramVersion() {
   if (graphics == nullptr) return;
   const std::string text = "Version " + std::string(versionText().data());
   const DisplayLock lock(graphics);
-  graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kProgramVersionX, kProgramVersionY,
-                                   uiColours().colourOlive.packed, uiColours().colourBlack.packed, 0, false,
-                                   kBitmapAlignLeft, kNoBackground);
+  graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kProgramVersionX,
+                                   kProgramVersionY, uiColours().colourOlive.packed, uiColours().colourBlack.packed, 0,
+                                   false, kBitmapAlignLeft, kNoBackground);
 }
 
 }  // namespace vostrel

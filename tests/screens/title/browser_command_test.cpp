@@ -50,5 +50,28 @@ TEST(BrowserCommandTest, TheBrowserIsReadFromTheUsersRegistry) {
   EXPECT_EQ(findBrowserCommand(), "");
 }
 
+TEST(BrowserCommandTest, ARegistryThatIsNoRegistryNamesNoBrowser) {
+  const std::string value = "HKEY_CLASSES_ROOT\\http\\shell\\open\\command\t\tC:\\B\\web.exe\n";
+  const struct {
+    const char* name;
+    std::string contents;
+  } cases[] = {
+      {"empty", ""},
+      {"cut inside the key", value.substr(0, 20)},
+      {"cut before the data's tab", value.substr(0, value.find('\t') + 1)},
+      {"larger than any registry of ours", value + std::string(2 << 20, 'x')},
+  };
+  for (const auto& test : cases) {
+    const TempFolder config;
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().string());
+    config.writeFile("vostrel/registry", test.contents);
+    EXPECT_EQ(findBrowserCommand(), "") << test.name;
+  }
+  const TempFolder config;
+  const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().string());
+  config.makeFolder("vostrel/registry");
+  EXPECT_EQ(findBrowserCommand(), "") << "a folder";
+}
+
 }  // namespace browser_command_test
 }  // namespace vostrel::test
