@@ -1,21 +1,16 @@
 #include "screens/options/options_screen.h"
 
-#include <string>
-
 #include "data/game_database.h"
 #include "game/view/map_viewport.h"
 #include "gfx/system/ready_graphics.h"
-#include "gfx/text/bitmap_font_layout.h"
-#include "gfx/text/bitmap_font_state.h"
-#include "gfx/text/text_alignment.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/game_in_play.h"
 #include "rules/screen_services.h"
 #include "screens/options/options_controls.h"
 #include "screens/options/options_volumes.h"
+#include "screens/title/version_text_drawing.h"
 #include "shell/options/options_file.h"
 #include "shell/shell_seams.h"
-#include "shell/shell_state.h"
 #include "ui/controls/option_buttons.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/editor_pictures.h"
@@ -30,20 +25,21 @@ namespace {
 constexpr const char* kOptionsButtonsEntry = "ButtonsStart.bmp";
 constexpr int16_t kOptionsTitleScreen = 2;
 constexpr int16_t kOptionsClearScreen = 1;
-constexpr int32_t kOptionsVersionX = 40;
-constexpr int32_t kOptionsVersionY = 690;
-constexpr int32_t kOptionsVersionFont = 0;
 // The credits roll over the title's picture, darkened to 5/8 with black.
 constexpr uint16_t kOptionsDarkenBlend = 1;
 constexpr int32_t kOptionsBackgroundWidth = 1024;
 constexpr int32_t kOptionsBackgroundHeight = 768;
+// The larger layout needs this mode of the display.
+constexpr int32_t kOptionsLargeModeWidth = 1280;
+constexpr int32_t kOptionsLargeModeHeight = 1024;
+constexpr int32_t kOptionsLargeModeBits = 16;
 
-bool isMusicOff() { return getDisplayOption(SWITCH_MUSIC_OFF) != 0; }
-bool isSoundOff() { return getDisplayOption(SWITCH_SOUND_OFF) != 0; }
+bool optionsMusicIsOff() { return getDisplayOption(SWITCH_MUSIC_OFF) != 0; }
+bool optionsSoundIsOff() { return getDisplayOption(SWITCH_SOUND_OFF) != 0; }
 
-bool hasLargeDisplayMode() {
+bool optionsDisplayHasLargeMode() {
   const GraphicsSystem* graphics = readyGraphicsSystem();
-  return graphics != nullptr && graphics->qvgsHasDisplayMode(1280, 1024, 16);
+  return graphics != nullptr && graphics->qvgsHasDisplayMode(kOptionsLargeModeWidth, kOptionsLargeModeHeight, kOptionsLargeModeBits);
 }
 
 void darkenCreditsBackground() {
@@ -64,7 +60,7 @@ void clearOptionsOverlay() {
 
 // Music on again plays at the volume of the field, even after leaving with
 // the music off set the player's volume to 0.
-void switchMusicOn() {
+void switchOptionsMusicOn() {
   showOptionsMusicCaption(true);
   toggleDisplayOption(SWITCH_MUSIC_OFF, 0);
   drawOptionsVersion();
@@ -74,15 +70,15 @@ void switchMusicOn() {
   sound.resumeMusic();
 }
 
-void switchMusicOff() {
+void switchOptionsMusicOff() {
   showOptionsMusicCaption(false);
   toggleDisplayOption(SWITCH_MUSIC_OFF, 0);
   drawOptionsVersion();
   shellSound().pauseMusic();
 }
 
-void switchSound() {
-  if (isSoundOff()) {
+void switchOptionsSound() {
+  if (optionsSoundIsOff()) {
     showOptionsSoundCaption(true);
     toggleDisplayOption(SWITCH_SOUND_OFF, 0);
     playOptionsTestSound();
@@ -96,7 +92,7 @@ void leaveOptionsScreen() {
   optionsScreenState().creditsRolling = 0;
   commitTextEntry();
   applyChangedOptionsVolumes();
-  if (isMusicOff()) shellSound().setMusicVolume(0);
+  if (optionsMusicIsOff()) shellSound().setMusicVolume(0);
   // The map takes the areas' colour afresh, which the list may have changed.
   gameSettings().aoColourPrepared = 0;
   screenServices().requestScreen(kOptionsTitleScreen);
@@ -115,11 +111,11 @@ void resetOptionsScreenState() { optionsScreenState() = OptionsScreenState{}; }
 void openOptionsScreen(int16_t page) {
   OptionsScreenState& state = optionsScreenState();
   state.page = page;
-  state.no1280 = hasLargeDisplayMode() ? 0 : 1;
+  state.no1280 = optionsDisplayHasLargeMode() ? 0 : 1;
   state.creditsCounter = 0;
   if (page == kOptionsPage) {
-    showOptionsMusicCaption(!isMusicOff());
-    showOptionsSoundCaption(!isSoundOff());
+    showOptionsMusicCaption(!optionsMusicIsOff());
+    showOptionsSoundCaption(!optionsSoundIsOff());
     state.musicVolume = optionsMusicVolumeSetting();
     state.soundVolume = optionsSoundVolumeSetting();
   } else {
@@ -137,16 +133,7 @@ void openOptionsScreen(int16_t page) {
              queryOptionsControlState, kOptionsClearScreen);
 }
 
-void drawOptionsVersion() {
-  GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics == nullptr) return;
-  const std::string text = "Version " + std::string(versionText().data());
-  const UiColourTable& colours = uiColours();
-  const DisplayLock lock(graphics);
-  graphics->qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kOptionsVersionX,
-                               kOptionsVersionY, colours.colourYellow.packed, colours.colourBlack.packed,
-                               kOptionsVersionFont, false, kBitmapAlignLeft, kNoBackground);
-}
+void drawOptionsVersion() { drawProgramVersion(); }
 
 int16_t queryOptionsControlState(int16_t id) {
   switch (id) {
@@ -161,13 +148,13 @@ int16_t handleOptionsCommand(int16_t id, int16_t /*modifier*/) {
   switch (id) {
     case kOptionsBackButton: leaveOptionsScreen(); return kAnswerScreenClosed;
     case kOptionsMusicButton:
-      if (isMusicOff()) {
-        switchMusicOn();
+      if (optionsMusicIsOff()) {
+        switchOptionsMusicOn();
       } else {
-        switchMusicOff();
+        switchOptionsMusicOff();
       }
       return kAnswerRedrawAll;
-    case kOptionsSoundButton: switchSound(); return kAnswerRedrawAll;
+    case kOptionsSoundButton: switchOptionsSound(); return kAnswerRedrawAll;
     case kOptionsResolutionButton:
     case kOptionsGeographicalNamesButton: cycleOptionButton(id); return kAnswerHandled;
     default: return kAnswerFrameworkAction;
