@@ -23,6 +23,7 @@
 #include "shell/screens/screen_backgrounds.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_state.h"
+#include "support/archive_fixture.h"
 #include "support/demo_view_fixture.h"
 #include "support/manual_audio_output.h"
 #include "support/recording_game_services.h"
@@ -379,7 +380,12 @@ TEST_F(TitleScreenLargeLayoutTest, SwitchingToTheCurrentModeChangesNothing) {
   EXPECT_EQ(appState().interfaceManager, nullptr);
   EXPECT_EQ(backgroundPixels(), before);
 
-  EXPECT_EQ(switchDisplayMode(kDisplayLayout1024x768, false), 1);
+  {
+    // The definition is read from the program folder wherever the process is.
+    const TempFolder elsewhere;
+    const CurrentFolderSwitch away(elsewhere.path());
+    EXPECT_EQ(switchDisplayMode(kDisplayLayout1024x768, false), 1);
+  }
   // A switch runs inside the manager's input callback: the manager the
   // callback came from lives on, rebuilt.
   const InterfaceManager* manager = appState().interfaceManager.get();
