@@ -39,7 +39,8 @@ bool optionsSoundIsOff() { return getDisplayOption(SWITCH_SOUND_OFF) != 0; }
 
 bool optionsDisplayHasLargeMode() {
   const GraphicsSystem* graphics = readyGraphicsSystem();
-  return graphics != nullptr && graphics->qvgsHasDisplayMode(kOptionsLargeModeWidth, kOptionsLargeModeHeight, kOptionsLargeModeBits);
+  return graphics != nullptr &&
+         graphics->qvgsHasDisplayMode(kOptionsLargeModeWidth, kOptionsLargeModeHeight, kOptionsLargeModeBits);
 }
 
 void darkenCreditsBackground() {
