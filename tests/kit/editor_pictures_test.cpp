@@ -100,6 +100,8 @@ TEST(EditorPictures, TheGameFolderHoldsEachPictureWithRoomForItsCells) {
       {"EditorPicts.qvr", "ButtonsEdMap.bmp", 979, 325},        // palette entry looks (20 + 41 k, 186 + 35 l)
       {"GamePicts.qvr", "TerrainFeatures.bmp", 881, 421},       // lane 6 at (841, 386), 40 x 35
       {"GamePicts.qvr", "ScenarioBorders.bmp", 228, 96},        // 18 pieces of 38 x 32, six a row
+      {"GamePicts.qvr", "BattleParts.bmp", 624, 261},           // step tile 5 (608, 1) 16 wide; die 6 (297, 243)
+      {"GamePicts.qvr", "PanelParts.bmp", 458, 602},            // chance picture 6 (435, 576), 23 x 26
   };
   for (const Expected& picture : pictures) {
     SCOPED_TRACE(picture.entry);

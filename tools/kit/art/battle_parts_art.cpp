@@ -8,6 +8,7 @@
 #include "kit/art/landscape_art.h"
 #include "kit/art/marked_cell_art.h"
 #include "kit/art/pixel_text.h"
+#include "kit/art/rules_table_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
@@ -97,6 +98,7 @@ BmpImage drawBattlePartsPicture() {
   drawBattleMarks(picture);
   drawBattleDice(picture);
   drawCloseUpParts(picture);
+  drawRulesTableCells(picture);
   return picture;
 }
 

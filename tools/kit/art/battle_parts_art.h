@@ -21,8 +21,8 @@ namespace vostrel::kit::art {
 // - the 19 x 19 strong point (268, 166) and special defender (47, 255)
 //   marks, and the 16 x 26 defensive-fire tiles, missed (330, 39) and hit
 //   (347, 39);
-// - the dice and digits (battle_dice_art.h) and the close-up's cells
-//   (close_up_parts_art.h).
+// - the dice and digits (battle_dice_art.h), the close-up's cells
+//   (close_up_parts_art.h) and the rules tables' cells (rules_table_art.h).
 BmpImage drawBattlePartsPicture();
 
 }  // namespace vostrel::kit::art
