@@ -2,6 +2,7 @@
 
 #include "editor/editor_installer.h"
 #include "platform/files/executable_path.h"
+#include "screens/front_end/front_end_installer.h"
 #include "shell/start_up/start_up.h"
 
 // The command line is one text, as the shell reads it: the arguments joined
@@ -12,7 +13,9 @@ int main(int argc, char** argv) {
     if (index > 1) commandLine += ' ';
     commandLine += argv[index];
   }
-  // The shell reaches the editor's pages only through what this installs.
+  // The shell reaches the front-end screens and the editor's pages only
+  // through what these install.
+  vostrel::installFrontEndScreenOpeners();
   vostrel::installEditorScreenOpeners();
   return vostrel::winMain(commandLine, vostrel::platform::executablePath(), nullptr);
 }

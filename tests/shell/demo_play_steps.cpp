@@ -12,10 +12,16 @@
 #include "gfx/system/ready_graphics.h"
 #include "play_demo/demo_start.h"
 #include "rules/dice.h"
+#include "rules/front_end_services.h"
 #include "rules/map/movement/move_animation.h"
+#include "screens/front_end/front_end_installer.h"
+#include "screens/turn_start/turn_start_screen.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_seams.h"
 #include "ui/interface/interface_manager.h"
+#include "ui/screen/screen_dispatch.h"
+#include "ui/screen/screen_state.h"
+#include "ui/services/front_end_screen_services.h"
 
 namespace vostrel::test {
 
@@ -86,8 +92,20 @@ bool fault(const std::string& what) {
   return false;
 }
 
+namespace {
+
+// A person's first turn opens on the turn-start screen: its button goes on
+// to the map once the screen has drawn.
+void startTheTurnWhenAsked() {
+  if (pendingScreen() != kNoScreen || isMainScreenCurrent() || turnStartScreenState().drawn == 0) return;
+  if (ControlRecord* startTurn = findScreenControl(kTurnStartButton)) handleControlCommand(*startTurn, 0);
+}
+
+}  // namespace
+
 std::optional<bool> waitForTheMainScreen() {
   PlayProgress& progress = playProgress();
+  startTheTurnWhenAsked();
   if (pendingScreen() != kNoScreen || !isMainScreenCurrent() || mainScreenState().mainScreenDrawn == 0) {
     progress.stepStart = progress.ticks;  // the settling counts from here
     return progress.ticks < 4 * kStepGiveUpTicks;
@@ -118,6 +136,7 @@ void startTickPlay(bool (*playOneTick)()) {
 // The dice start as in a fresh process, and their first roll seeds them
 // from a fixed clock: each play draws the same numbers, whatever ran before it.
 DemoPlayTest::DemoPlayTest() {
+  installFrontEndScreenOpeners();
   playProgress() = PlayProgress{};
   resetDice();
   setDiceClock([] { return kPlayClockSeconds; });
@@ -126,6 +145,10 @@ DemoPlayTest::DemoPlayTest() {
 // The game leaves the map shown and served on the tick.
 DemoPlayTest::~DemoPlayTest() {
   installShellSound(nullptr);
+  clearScreenOpeners();
+  installFrontEnd(nullptr);
+  installFrontEndScreens(nullptr);
+  resetTurnStartScreen();
   playStep = nullptr;
   setGameScreenMode(kScreenModeIdle);
   setMapShown(0);

@@ -7,8 +7,9 @@
 #include <system_error>
 
 #include "editor/editor_installer.h"
+#include "screens/front_end/front_end_installer.h"
+#include "editor/start_menu/start_menu.h"
 #include "kit/game_folder.h"
-#include "shell/screens/screen_switching.h"
 #include "shell/start_up/start_up.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 // Start-up finds the game folder from the program file's path.
 constexpr const char* kProgramFileName = "vostrel";
-constexpr int16_t kEditorStartMenu = 1;
 
 constexpr const char* kUsage =
     "usage: vostrel-editor GAME_FOLDER\n"
@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "  as \"vostrel-kit game-folder\" does.\n"
     "Status 1 when the folder cannot be written or used.\n";
 
-void openStartMenu() { vostrel::requestScreen(kEditorStartMenu); }
+void openStartMenu() { vostrel::requestEditorStartMenu(); }
 
 }  // namespace
 
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     std::cerr << "vostrel-editor: cannot use " << folder.string() << ": " << error.message() << "\n";
     return kFailure;
   }
+  // The start menu's "Play Battle" goes on to the game-start screen.
+  vostrel::installFrontEndScreenOpeners();
   vostrel::installEditorScreenOpeners();
   return vostrel::winMain("", (gameFolder / kProgramFileName).string(), openStartMenu);
 }

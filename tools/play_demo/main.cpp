@@ -10,6 +10,7 @@
 #include "kit/game_folder.h"
 #include "play_demo/demo_command_line.h"
 #include "play_demo/demo_start.h"
+#include "screens/front_end/front_end_installer.h"
 #include "shell/start_up/start_up.h"
 #include "ui/interface/interface_manager.h"
 
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
     std::cerr << "vostrel-play-demo: cannot use " << folder.string() << ": " << error.message() << "\n";
     return kFailure;
   }
+  // The first turn opens on the turn-start screen.
+  vostrel::installFrontEndScreenOpeners();
   const int exitCode = vostrel::winMain("", (gameFolder / kProgramFileName).string(), startDemoOrQuit);
   return demoStarted ? exitCode : kFailure;
 }

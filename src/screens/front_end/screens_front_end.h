@@ -1,0 +1,42 @@
+#pragma once
+
+#include "rules/front_end_services.h"
+#include "ui/services/front_end_screen_services.h"
+
+namespace vostrel {
+
+// What the rules and the shell ask of the front-end screens, answered by the
+// screens themselves: the game-start choices are the loaded scenario's play
+// options, changed in memory only.
+class ScreensFrontEnd : public FrontEndServices {
+public:
+  SideOptionBlocks& gameStartChoices() override;
+  bool isHotSeatChosen() const override;
+  void setScenarioCheckMessage(int16_t kind, const std::string& name, int16_t checkValue) override;
+  void setStartScreenPromptPending(int16_t flag) override;
+  void switchDisplayMode(int32_t mode, bool reopen) override;
+  bool isTutorialActive() const override;
+  bool isTutorialStartPending() const override;
+  void clearTutorialStartPending() override;
+  void clearGameStartPending() override;
+  void setTurnStartHandover(int16_t flag) override;
+  int16_t turnStartHandover() const override;
+  // The game-flow screens that read these words come later; until then
+  // they are kept here.
+  void markTurnFlowHandover() override { turnFlowHandoverWord = 1; }
+  int16_t turnFlowHandover() const override { return turnFlowHandoverWord; }
+  void clearTurnFlowHandover() override { turnFlowHandoverWord = 0; }
+
+private:
+  int16_t turnFlowHandoverWord = 0;
+};
+
+// The credits roll that the tick steps; the other screens the shell asks for
+// here come later and answer as none.
+class ScreensCreditsRoll : public NoFrontEndScreens {
+public:
+  bool isCreditsRolling() const override;
+  void stepCreditsRoll() override;
+};
+
+}  // namespace vostrel
