@@ -55,7 +55,9 @@ endif()
 
 run_tool(0 game-folder whole)
 foreach(file "TEV_Editor.qvg" "TEVI_Editor.qvi" "Splash.bmp" "Picts.qvr" "Views.qvr" "Backgrounds.qvr"
-             "EditorPicts.qvr" "GamePicts.qvr" "StandardSplash.qvr" "Scenarios/Brenndorf/ScenarioData.tev")
+             "EditorPicts.qvr" "GamePicts.qvr" "StandardSplash.qvr" "Scenarios/Brenndorf/ScenarioData.tev"
+             "Scenarios/Brenndorf/BriefingPicts.qvr" "Tutorial/ScenarioData.tev" "Tutorial/Lesson 1.les"
+             "Manuals/CreditsData.cdt" "Docs/News.html" "Docs/About.html")
   if(NOT EXISTS "${WORK}/whole/${file}")
     message(FATAL_ERROR "game-folder did not write ${file}:\n${tool_output}${tool_error}")
   endif()

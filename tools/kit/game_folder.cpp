@@ -14,6 +14,7 @@
 #include "gfx/archives/archive_image.h"
 #include "kit/art/background_art.h"
 #include "kit/demo_battle/demo_battle.h"
+#include "kit/demo_battle/demo_turn_pictures.h"
 #include "kit/documents/front_end_documents.h"
 #include "kit/game_folder_pictures.h"
 #include "kit/game_folder_stamp.h"
@@ -155,19 +156,20 @@ void removeTimeStampedCopies(const fs::path& copyFolder, const std::set<fs::path
   }
 }
 
-// The demo battle, which also brings the interface definition file, and the
-// tutorial cut from it. The battle's writer reports every file of the folder,
-// the player's too, so the battle's own files are told by the write: the
-// files it made or replaced.
+// The demo battle, which also brings the interface definition file, its
+// briefings and the tutorial cut from it. The battle's writer reports every
+// file of the folder, the player's too, so the battle's own files are told by
+// the write: the files it made or replaced.
 std::string writeBattle(const fs::path& folder, std::vector<std::string>& written) {
   const fs::path copyFolder = folder / kAiCopyFolder;
   const std::set<fs::path> copiesBefore = filesIn(copyFolder);
   const std::map<std::string, fs::file_time_type> before = fileTimesBelow(folder);
   const DemoFolderResult battle = writeDemoGameFolder(folder);
-  const std::string tutorialFailure = battle.written ? writeTutorialFolder(folder) : std::string();
+  std::string failure = battle.failure;
+  if (battle.written) failure = writeDemoBriefingArchive(folder);
+  if (failure.empty()) failure = writeTutorialFolder(folder);
   removeTimeStampedCopies(copyFolder, copiesBefore);
-  if (!battle.written) return battle.failure;
-  if (!tutorialFailure.empty()) return tutorialFailure;
+  if (!failure.empty()) return failure;
   for (const auto& [file, time] : fileTimesBelow(folder)) {
     const auto old = before.find(file);
     if (old == before.end() || old->second != time) written.push_back(file);

@@ -27,7 +27,9 @@ std::string encodeBmp(const BmpImage& image) {
   const size_t colourTable = image.bitCount == 8 ? kBmpColourTableSize : 0;
   const size_t fileSize = kBmpHeadersSize + colourTable + rowBytes * static_cast<size_t>(image.height);
 
-  std::string bytes = "BM";
+  std::string bytes;
+  bytes.reserve(fileSize);
+  bytes = "BM";
   appendLittleEndian(bytes, static_cast<uint32_t>(fileSize), 4);
   appendLittleEndian(bytes, 0, 4);
   appendLittleEndian(bytes, static_cast<uint32_t>(kBmpHeadersSize + colourTable), 4);
@@ -45,17 +47,16 @@ std::string encodeBmp(const BmpImage& image) {
       bytes.push_back('\0');
     }
   }
+  // The rows are filled in place, bottom row first; the padding stays zero.
+  const size_t pixelsStart = bytes.size();
+  bytes.resize(fileSize, '\0');
   for (int32_t row = image.height - 1; row >= 0; --row) {
-    const size_t rowStart = bytes.size();
+    char* out = bytes.data() + pixelsStart + static_cast<size_t>(image.height - 1 - row) * rowBytes;
+    const uint32_t* in = image.pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(image.width);
     for (int32_t x = 0; x < image.width; ++x) {
-      const uint32_t value = image.pixels[static_cast<size_t>(row * image.width + x)];
-      if (image.bitCount == 24) {
-        appendColour(bytes, value);
-      } else {
-        appendLittleEndian(bytes, value, bytesPerPixel);
-      }
+      // Blue, green, red at 24 bits: the low byte first either way.
+      for (size_t k = 0; k < bytesPerPixel; ++k) *out++ = static_cast<char>(in[x] >> (8 * k));
     }
-    bytes.resize(rowStart + rowBytes, '\0');
   }
   return bytes;
 }

@@ -20,7 +20,7 @@ struct BriefingPictureText {
   uint32_t sideColour = 0;         // 0xRRGGBB
 };
 
-// 1024 x 768 in few colours: the side's colour over a hex grid, the heading
+// 1024 x 768 at 8 bits: the side's colour over a hex grid, the heading
 // and turn at the top, the briefing on a panel at the left. The lower right,
 // where the turn-start screen puts its buttons and turn message, stays plain.
 BmpImage drawBriefingPicture(const BriefingPictureText& text);

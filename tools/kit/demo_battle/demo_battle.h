@@ -122,7 +122,7 @@ struct DemoFolderResult {
 
 // Writes the interface definition "TEVI_Editor.qvi" into the game folder and
 // <gameFolder>/Scenarios/<kDemoBattleFolderName>/ with the battle's
-// data files, pictures, briefing pictures and computer-opponent files, and inside it the cut
+// data files, pictures and computer-opponent files, and inside it the cut
 // scenario's folder kDemoCutFolderName. `gameFolder` is a host path, used
 // exactly as given (relative to the current folder when relative; a name may
 // hold a backslash or differ from an existing folder only in case). Creates

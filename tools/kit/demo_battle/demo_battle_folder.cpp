@@ -7,7 +7,6 @@
 #include "data/files/scenario_data_file.h"
 #include "data/game_database.h"
 #include "kit/demo_battle/demo_battle.h"
-#include "kit/demo_battle/demo_turn_pictures.h"
 #include "kit/demo_battle/scenario_folder_writing.h"
 #include "kit/interface_definition.h"
 
@@ -37,9 +36,6 @@ std::string writeBothScenarios(const fs::path& gameFolder) {
   std::string failure = writeKitInterfaceDefinition(gameFolder);
   const fs::path battleFolder = gameFolder / kBattlePart;
   if (failure.empty()) failure = writePictureArchive(battleFolder / kScenarioPictureArchive, drawDemoPictures());
-  if (failure.empty()) {
-    failure = writePictureArchive(battleFolder / kBriefingPictureArchive, drawDemoBriefingPictures());
-  }
   if (failure.empty()) failure = saveScenarioFolder(gameFolder, kBattlePart, kBattlePart);
   if (!failure.empty()) return failure;
   buildDemoScenarioCut();

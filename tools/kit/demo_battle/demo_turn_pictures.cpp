@@ -6,7 +6,7 @@
 
 #include "data/game_database.h"
 #include "kit/art/briefing_picture_art.h"
-#include "kit/art/indexed_picture.h"
+#include "kit/demo_battle/scenario_folder_writing.h"
 
 namespace vostrel::kit {
 
@@ -56,7 +56,7 @@ std::string briefingEntryName(uint8_t side, int turn) {
 }
 
 std::string encodedBriefing(const art::BriefingPictureText& text) {
-  return encodeBmp(art::withColourTable(art::drawBriefingPicture(text)));
+  return encodeBmp(art::drawBriefingPicture(text));
 }
 
 }  // namespace
@@ -81,6 +81,11 @@ std::vector<DemoPicture> drawDemoBriefingPictures() {
     }
   }
   return pictures;
+}
+
+std::string writeDemoBriefingArchive(const std::filesystem::path& gameFolder) {
+  return writePictureArchive(gameFolder / "Scenarios" / kDemoBattleFolderName / kBriefingPictureArchive,
+                             drawDemoBriefingPictures());
 }
 
 }  // namespace vostrel::kit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +24,12 @@ std::vector<DemoPicture> drawDemoSideTurnPictures();
 // Each side's briefing of turns 1 to kDemoBriefedTurns,
 // "<turn-picture name>_NN.bmp", for kBriefingPictureArchive.
 std::vector<DemoPicture> drawDemoBriefingPictures();
+
+// Writes kBriefingPictureArchive into the demo battle's folder of the game
+// folder, which must exist, from the battle or its cut scenario in the data
+// set (both name their turn pictures alike). The briefings are drawn once
+// for a whole game folder rather than with every demo battle a test writes.
+// Empty when written, else why not.
+std::string writeDemoBriefingArchive(const std::filesystem::path& gameFolder);
 
 }  // namespace vostrel::kit
