@@ -516,7 +516,7 @@ bool playOneTick() {
 
 void openTheStartMenu() {
   test::startTickPlay(playOneTick);
-  requestScreen(kEditorStartMenuScreen);
+  requestEditorStartMenu();
 }
 
 class EditorPlayTest : public test::DemoPlayTest {

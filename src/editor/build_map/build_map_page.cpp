@@ -9,6 +9,7 @@
 #include "editor/map_ground_mode.h"
 #include "editor/map_tools/map_ground_switch.h"
 #include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/map_page_layout.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
@@ -17,7 +18,6 @@
 #include "rules/map/pictures/whole_map_render.h"
 #include "rules/screen_services.h"
 #include "screens/borders/scenario_borders.h"
-#include "ui/control_table/control_layout.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -166,8 +166,7 @@ void openBuildMapPage(int16_t /*screen*/) {
   setTopBarText("Build Map");
   requestPanelRedraw(kBuildMapTopBarRedraw, 1);
   buildMapState().captionsDrawn = 0;
-  layoutControls(buildMapControls, kLayoutScaled);
-  selectControlLayout(buildMapControls);
+  layoutEditorMapPage(buildMapControls);
   openScreen(buildMapControls, kEditorButtonsPicture, drawBuildMapPage, handleBuildMapCommand,
              queryBuildMapControlState, 1);
 }

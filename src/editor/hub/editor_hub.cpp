@@ -8,6 +8,7 @@
 #include "editor/hub/hub_repairs.h"
 #include "editor/map_tools/control_fill.h"
 #include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/map_page_layout.h"
 #include "editor/scenario_variants.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/panels/redraw_request_ids.h"
@@ -15,7 +16,6 @@
 #include "game/panels/top_bar/top_bar_text.h"
 #include "rules/map/map_view_services.h"
 #include "rules/screen_services.h"
-#include "ui/control_table/control_layout.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -84,7 +84,8 @@ ControlRecord hubControls[] = {
     hubTitleButton(kExitControlId, 1001, 1),
     hubArea(kControlOverviewMap, 210, 860, 66, 159, 106),
     hubArea(kControlMapView, 212, 0, 0, 0, 0),
-    {.kind = kControlStaticText, .id = kHubLabelId, .x = 833, .y = 640, .w = 180, .h = 20, .caption = hubVariantLabel},
+    // The label starts left of the list so that the whole text fits inside the screen.
+    {.kind = kControlStaticText, .id = kHubLabelId, .x = 820, .y = 640, .w = 180, .h = 20, .caption = hubVariantLabel},
     {.kind = kControlPopupList, .id = kHubLabelId, .x = 833, .y = 673, .w = 150, .h = 20,
      .value = &editorHubState().variantListValue, .items = hubVariantItems.data()},
     commandGridButton(kHubFirstPageButton, 0),
@@ -153,8 +154,7 @@ void openEditorHub(int16_t /*screen*/) {
   requestPanelRedraw(kTopBarRequest, 1);
   state.captionsDrawn = 0;
   editorDisplayWords().editorMapShown = 1;
-  layoutControls(hubControls, kLayoutScaled);
-  selectControlLayout(hubControls);
+  layoutEditorMapPage(hubControls);
   openScreen(hubControls, kEditorButtonsPicture, drawEditorHub, handleEditorHubCommand, queryEditorHubControlState,
              0);
   setGameScreenMode(kScreenModeEditor);

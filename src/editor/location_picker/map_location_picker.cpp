@@ -4,13 +4,13 @@
 
 #include "data/game_database.h"
 #include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/map_page_layout.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "game/view/map_viewport.h"
 #include "rules/map/map_view_services.h"
 #include "rules/screen_services.h"
-#include "ui/control_table/control_layout.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -120,8 +120,7 @@ void openMapLocationPicker(int16_t /*screen*/) {
   const uint8_t row = pickerShownByte(request.yByte);
   markTargetHex(column, row);
   if (column != kPickerNoHex && row != kPickerNoHex) scrollViewToHex(column, row, false);
-  layoutControls(pickerControls, kLayoutScaled);
-  selectControlLayout(pickerControls);
+  layoutEditorMapPage(pickerControls);
   openScreen(pickerControls, kEditorButtonsPicture, drawMapLocationPicker, handleMapLocationPickerCommand,
              queryMapLocationPickerControlState, 0);
 }

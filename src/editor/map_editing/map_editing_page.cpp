@@ -8,13 +8,13 @@
 #include "editor/map_tools/map_ground_switch.h"
 #include "editor/map_tools/map_painting_tools.h"
 #include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/map_page_layout.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "game/pointer/map_pointer.h"
 #include "rules/screen_services.h"
-#include "ui/control_table/control_layout.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -139,8 +139,7 @@ void openMapEditingPage(int16_t /*screen*/) {
   MapEditingState& state = mapEditingState();
   state.switchCaptionsDrawn = 0;
   state.paletteShown = 0;
-  layoutControls(mapEditingControls, kLayoutScaled);
-  selectControlLayout(mapEditingControls);
+  layoutEditorMapPage(mapEditingControls);
   openScreen(mapEditingControls, kEditorButtonsPicture, drawMapEditingPage, handleMapEditingCommand,
              queryMapEditingControlState, kMapEditClearsScreen);
 }

@@ -10,12 +10,12 @@
 #include "editor/map_tools/map_ground_switch.h"
 #include "editor/map_tools/terrain_export.h"
 #include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/map_page_layout.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "rules/map/pictures/developer_marker.h"
 #include "rules/screen_services.h"
 #include "shell/prompts/prompt.h"
-#include "ui/control_table/control_layout.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -119,8 +119,7 @@ void openAllMapFunctionsPage(int16_t /*screen*/) {
   requestPanelRedraw(kMapFunctionsTopBarRedraw, 1);
   clampRecordedMapSize();
   mapFunctionsCaptionsDrawn = 0;
-  layoutControls(mapFunctionsControls, kLayoutScaled);
-  selectControlLayout(mapFunctionsControls);
+  layoutEditorMapPage(mapFunctionsControls);
   openScreen(mapFunctionsControls, kEditorButtonsPicture, drawAllMapFunctionsPage, handleAllMapFunctionsCommand,
              queryAllMapFunctionsControlState, 0);
 }

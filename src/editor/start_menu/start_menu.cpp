@@ -67,6 +67,10 @@ ControlRecord startMenuControls[] = {
     ControlRecord{},
 };
 
+// The description stands above the file list in either layout, as far above
+// it as in the 1024 x 768 one.
+constexpr int32_t kStartMenuPanelAboveList = 271 - 84;
+
 bool startMenuScreenExists(int16_t screen) { return screenServices().isScreenAvailable(screen); }
 
 // Scroll arrows: 1 when the list cannot move that way.
@@ -88,6 +92,18 @@ StartMenuState& startMenuState() {
 
 void resetStartMenuState() {
   startMenuState() = StartMenuState{};
+}
+
+StartMenuPanelPlace startMenuDescriptionPlace() {
+  for (const ControlRecord& control : startMenuControls) {
+    if (control.kind == kControlFileList) return {control.x, control.y - kStartMenuPanelAboveList};
+  }
+  return {};
+}
+
+void requestEditorStartMenu() {
+  editorActive() = 1;
+  screenServices().requestScreen(kEditorStartMenuScreen);
 }
 
 void openStartMenu(int16_t /*screen*/) {

@@ -32,6 +32,18 @@ struct StartMenuState {
 StartMenuState& startMenuState();
 void resetStartMenuState();
 
+// Where the game's description panel (486 x 163) stands in the current layout.
+struct StartMenuPanelPlace {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+StartMenuPanelPlace startMenuDescriptionPlace();
+
+// Opens the editor at its start menu, as the title screen's way there does
+// for a program started without a game: the editor-mode word set, so that the
+// map and the top bar take their editor form.
+void requestEditorStartMenu();
+
 void openStartMenu(int16_t screen);
 void drawStartMenu();
 int16_t handleStartMenuCommand(int16_t id, int16_t modifier);

@@ -18,8 +18,6 @@ namespace {
 constexpr int16_t kStartMenuPlayButton = 180;
 constexpr int16_t kStartMenuEditButton = 173;
 constexpr int16_t kStartMenuDisabled = 1;
-constexpr int32_t kStartMenuPanelX = 61;
-constexpr int32_t kStartMenuPanelY = 84;
 constexpr int32_t kStartMenuPanelWidth = 486;
 constexpr int32_t kStartMenuPanelHeight = 163;
 
@@ -33,14 +31,16 @@ void setStartMenuCaption(std::array<char, kStartMenuCaptionBytes>& caption, std:
 void clearStartMenuDescription() {
   loadScreenBackground(kWelcomeBackground, true);
   if (GraphicsSystem* graphics = readyGraphicsSystem()) {
-    graphics->qvgsInvalidateRect(kStartMenuPanelX, kStartMenuPanelY, kStartMenuPanelWidth, kStartMenuPanelHeight);
+    const StartMenuPanelPlace place = startMenuDescriptionPlace();
+    graphics->qvgsInvalidateRect(place.x, place.y, kStartMenuPanelWidth, kStartMenuPanelHeight);
   }
 }
 
 void showStartMenuDescription() {
   for (std::string& line : gameDatabase().gameStrings.scenarioDescription) line.clear();
   loadStringDataFromWorkingFolder();
-  drawTextPanel(kStartMenuPanelX, kStartMenuPanelY, kScenarioDescriptionPanel, 0);
+  const StartMenuPanelPlace place = startMenuDescriptionPlace();
+  drawTextPanel(place.x, place.y, kScenarioDescriptionPanel, 0);
 }
 
 }  // namespace

@@ -47,12 +47,15 @@ struct WorkPicture {
   int32_t height;  // 0: the screen's
 };
 
+constexpr int32_t kStartMapSurfacePicture = 18;
+constexpr int32_t kLargeStartMapSurfaceSide = 1120;
+
 constexpr std::array<WorkPicture, 6> kWorkPictures{{
     {kScreenWorkPicture, 0, 0},
     {20, 159, 106},
     {22, 619, 298},
     {32, 600, 600},
-    {18, 880, 660},
+    {kStartMapSurfacePicture, 880, 660},
     {46, 300, 300},
 }};
 
@@ -94,8 +97,14 @@ void loadStartPictures(GraphicsSystem& graphics, PictureArchiveSet& archives, Pi
 void createWorkPictures(GraphicsSystem& graphics) {
   const DisplayLock lock(&graphics);
   for (const WorkPicture& work : kWorkPictures) {
-    const int32_t width = work.width != 0 ? work.width : graphics.qvgsGetScreenWidth();
-    const int32_t height = work.height != 0 ? work.height : graphics.qvgsGetScreenHeight();
+    int32_t width = work.width != 0 ? work.width : graphics.qvgsGetScreenWidth();
+    int32_t height = work.height != 0 ? work.height : graphics.qvgsGetScreenHeight();
+    // A start in the larger layout needs the map surface a switch to it makes:
+    // 880 x 660 holds only the smaller map window's hexes.
+    if (work.picture == kStartMapSurfacePicture && displayLayout == kDisplayLayout1280x1024) {
+      width = kLargeStartMapSurfaceSide;
+      height = kLargeStartMapSurfaceSide;
+    }
     graphics.qvgsCreateBlankPicture(work.picture, width, height);
   }
 }

@@ -10,6 +10,9 @@
 #include "data/files/scenario_data_file.h"
 #include "editor/editor_screen_services.h"
 #include "editor/map_tools/map_painting_tools.h"
+#include "game/panels/top_bar/top_bar_content.h"
+#include "gfx/pictures/picture_surface.h"
+#include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/interface/ui_colours.h"
 #include "editor/editor_page_fixture.h"
@@ -208,6 +211,23 @@ TEST_F(StartMenuTest, EnteringAGameSetsItsFoldersAndOpensItsScreen) {
   }
 }
 
+TEST_F(StartMenuTest, TheEditorOpensInItsOwnModeAndTheTopBarNamesTheMapItEdits) {
+  editorActive() = 0;
+  requestEditorStartMenu();
+  EXPECT_EQ(editorActive(), 1);
+  EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{1});
+  folders().scenarioFolder = battleFolder().string();
+  openStartMenu(1);
+  queryStartMenuControlState(kEdit);
+  ASSERT_EQ(handleStartMenuCommand(kEdit, 0), 9);
+  openEditorHub(5);
+  const TopBarContent bar = topBarContent();
+  EXPECT_EQ(bar.form, TopBarForm::Editor);
+  EXPECT_EQ(bar.heading, "Crossing at Brenndorf");
+  EXPECT_EQ(bar.label, "Editing (40, 30)");
+  editorActive() = 0;
+}
+
 TEST_F(StartMenuTest, ALoadThatFailsStaysOnTheMenuAndTellsWhy) {
   const fs::path broken = scenariosFolder() / "Broken";
   fs::copy(battleFolder() / "Bridgehead", broken, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -251,6 +271,51 @@ TEST_F(StartMenuTest, ADisabledScrollArrowChangesNothingAndGoBackLeadsToTheTitle
   EXPECT_EQ(handleStartMenuCommand(154, 0), 9);
   EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{2});
   EXPECT_EQ(handleStartMenuCommand(3, 0), 0);
+}
+
+// In the 1280 x 1024 layout the file list moves down and right; the
+// description keeps its place above it instead of covering the title.
+class StartMenuLargeLayoutTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(view_.ready()) << view_.failure();
+    resetEditorPages();
+  }
+  void TearDown() override { resetEditorPages(); }
+
+  uint16_t backgroundPixel(int32_t x, int32_t y) {
+    const DisplayLock lock(&view_.graphics());
+    const PictureSurface* background = view_.graphics().qvgsGetPictureSurface(11);
+    return background->pixels[static_cast<size_t>(y * background->width + x)];
+  }
+
+  DemoView view_{kDisplayLayout1280x1024};
+  RecordingScreen screen_;
+};
+
+TEST_F(StartMenuLargeLayoutTest, TheDescriptionStandsAboveTheFileList) {
+  folders().scenarioFolder = (DemoView::gameFolder() / "Scenarios" / "Brenndorf").string();
+  const struct {
+    const char* name;
+    int32_t x;
+    int32_t y;
+    bool drawn;
+  } places[] = {
+      {"above the list, which stands at (261, 471)", 261 + 40, 284 + 40, true},
+      {"the smaller layout's place", 61 + 10, 84 + 10, false},
+  };
+  std::vector<uint16_t> before;
+  for (const auto& place : places) before.push_back(backgroundPixel(place.x, place.y));
+  openStartMenu(1);
+  const ControlRecord* list = findScreenControl(kFileListFolders);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->x, 261);
+  EXPECT_EQ(list->y, 471);
+  queryEditButtonState();
+  for (size_t index = 0; index < std::size(places); ++index) {
+    SCOPED_TRACE(places[index].name);
+    EXPECT_EQ(backgroundPixel(places[index].x, places[index].y) != before[index], places[index].drawn);
+  }
 }
 
 using StartMenuWithoutPicturesTest = EditorPageWithoutPicturesTest;

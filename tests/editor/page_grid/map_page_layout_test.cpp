@@ -1,0 +1,156 @@
+#include "editor/page_grid/map_page_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "editor/build_map/build_map_page.h"
+#include "editor/editor_page_fixture.h"
+#include "editor/hub/editor_hub.h"
+#include "editor/location_picker/map_location_picker.h"
+#include "editor/map_editing/map_editing_page.h"
+#include "editor/map_functions/all_map_functions_page.h"
+#include "gfx/system/display_layout.h"
+#include "support/picture_pixels.h"
+#include "ui/screen/control_drawing.h"
+#include "ui/screen/screen_state.h"
+
+namespace vostrel::test {
+namespace map_page_layout_test {
+namespace {
+
+struct MapPageOpener {
+  const char* name;
+  void (*open)(int16_t);
+  int16_t screen;
+};
+
+constexpr MapPageOpener kMapPages[] = {
+    {"hub", openEditorHub, 5},
+    {"all map functions", openAllMapFunctionsPage, 30},
+    {"map editing", openMapEditingPage, 7},
+    {"build map", openBuildMapPage, 11},
+    {"location picker", openMapLocationPicker, 10},
+};
+
+class MapPageLayoutTest : public ::testing::TestWithParam<int32_t> {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(view_.ready()) << view_.failure();
+    resetEditorPages();
+  }
+  void TearDown() override { resetEditorPages(); }
+
+  DemoView view_{GetParam()};
+  RecordingScreen screen_;
+};
+
+// The map window is (1, 1, 817 x 623) in the smaller layout and
+// (1, 1, 1059 x 880) in the larger one.
+TEST_P(MapPageLayoutTest, NoControlOfAMapPageStandsOverTheMapWindow) {
+  const bool large = GetParam() == kDisplayLayout1280x1024;
+  const int32_t mapRight = large ? 1 + 1059 : 1 + 817;
+  const int32_t mapBottom = large ? 1 + 880 : 1 + 623;
+  const int32_t screenWidth = large ? 1280 : 1024;
+  const int32_t screenHeight = large ? 1024 : 768;
+  for (const MapPageOpener& page : kMapPages) {
+    SCOPED_TRACE(page.name);
+    closeScreen();
+    page.open(page.screen);
+    ASSERT_NE(screenState().table, nullptr);
+    forEachControl(screenState().table, [&](const ControlRecord& control) {
+      if (control.kind == kControlMapView) return;
+      SCOPED_TRACE(control.id);
+      EXPECT_TRUE(control.x >= mapRight || control.y >= mapBottom);
+      EXPECT_LE(control.x + control.w, screenWidth);
+      EXPECT_LE(control.y + control.h, screenHeight);
+    });
+  }
+}
+
+// The hub's "Current Variant Data" stands above the variant list, written
+// whole: a text that would reach past the screen's edge is not drawn at all.
+TEST_P(MapPageLayoutTest, TheHubsVariantLabelIsWritten) {
+  openEditorHub(5);
+  drawScreenControls(0);
+  const ControlRecord* label = nullptr;
+  forEachControl(screenState().table, [&](const ControlRecord& control) {
+    if (control.kind == kControlStaticText) label = &control;
+  });
+  ASSERT_NE(label, nullptr);
+  const uint16_t key = displayPixel(view_.graphics(), 0xFF00FF);
+  int written = 0;
+  for (int32_t y = label->y; y < label->y + label->h; ++y) {
+    for (int32_t x = label->x; x < label->x + 40; ++x) written += surfacePixel(view_.graphics(), 12, x, y) != key;
+  }
+  EXPECT_GT(written, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, MapPageLayoutTest,
+                         ::testing::Values(kDisplayLayout1024x768, kDisplayLayout1280x1024));
+
+// The hub in the larger layout: the strip below the map moves down with the
+// map's growth and spreads (x times 1.25), the minimise and exit buttons move
+// right; the overview's area is where the game screen draws the overview.
+TEST(MapPageLargeLayoutTest, TheHubStandsAroundTheLargerMap) {
+  DemoView view{kDisplayLayout1280x1024};
+  ASSERT_TRUE(view.ready()) << view.failure();
+  RecordingScreen screen;
+  resetEditorPages();
+  openEditorHub(5);
+  const struct {
+    int16_t id;
+    int16_t kind;
+    int16_t x;
+    int16_t y;
+  } places[] = {
+      {49, kControlPictureButton, 310, 627 + 256},
+      {63, kControlPictureButton, 960, 719 + 256},
+      {96, kControlPictureButton, 2, 627 + 256},
+      {-100, kControlStaticText, 1025, 640 + 256},
+      {-100, kControlPopupList, 1041, 673 + 256},
+      {210, kControlOverviewMap, 1109, 66},
+      {3, kControlPictureButton, 1001 + 250, 3},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.id);
+    const ControlRecord* found = nullptr;
+    forEachControl(screenState().table, [&](const ControlRecord& control) {
+      if (control.id == place.id && control.kind == place.kind) found = &control;
+    });
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->x, place.x);
+    EXPECT_EQ(found->y, place.y);
+  }
+  resetEditorPages();
+}
+
+// A caption ends 4 pixels left of its button; in the larger layout the
+// longest ones clear the button of the column before.
+TEST(MapPageLargeLayoutTest, TheGridsLongCaptionsClearTheColumnBefore) {
+  DemoView view{kDisplayLayout1280x1024};
+  ASSERT_TRUE(view.ready()) << view.failure();
+  RecordingScreen screen;
+  resetEditorPages();
+  openEditorHub(5);
+  const struct {
+    int16_t id;
+    const char* caption;
+  } captions[] = {{53, "Reinforcement"}, {54, "Strong Points"}, {58, "Country Data"}, {56, "Formations"}};
+  for (const auto& caption : captions) {
+    SCOPED_TRACE(caption.caption);
+    const ControlRecord* button = findScreenControl(caption.id);
+    const ControlRecord* before = findScreenControl(static_cast<int16_t>(caption.id - 3));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(before, nullptr);
+    int16_t width = 0;
+    int16_t height = 0;
+    ASSERT_TRUE(view.graphics().qvgsMeasureBitmapText(caption.caption, 1, &width, &height));
+    EXPECT_GE(button->x - 4 - width, before->x + before->w);
+  }
+  resetEditorPages();
+}
+
+}  // namespace
+}  // namespace map_page_layout_test
+}  // namespace vostrel::test
