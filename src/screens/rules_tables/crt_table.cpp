@@ -14,7 +14,7 @@
 #include "rules/battles/combat_table_texts.h"
 #include "screens/rules_tables/rules_table_cells.h"
 #include "screens/rules_tables/table_columns.h"
-#include "screens/rules_tables/table_text.h"
+#include "screens/rules_tables/table_drawing.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {
@@ -26,25 +26,23 @@ constexpr int32_t kCrtBodyHeight = 220;
 constexpr int32_t kCrtHeadingOffset = 148;
 constexpr int32_t kCrtRowsOffset = 150;
 constexpr int32_t kCrtRowHeight = 20;
-constexpr int16_t kModifierLabelFont = 3;
+constexpr int16_t kCrtModifierLabelFont = 3;
 // The die results 1 to 6 come from the die alone; 0 and 7 to 9 only with a
 // modifier, which the labels at the left name.
 constexpr int16_t kFirstPlainRoll = 1;
 constexpr int16_t kLastPlainRoll = 6;
+// The two dice over the double-dice steps show a pair of sixes.
+constexpr int32_t kDoubleDiceFace = 6;
 
-struct ModifierLabel {
+struct CrtModifierLabel {
   const char* text;
   int32_t offset;
 };
-constexpr std::array<ModifierLabel, 4> kModifierLabels = {{{"-1", 170}, {"+1", 310}, {"+2", 330}, {"+3", 350}}};
+constexpr std::array<CrtModifierLabel, 4> kCrtModifierLabels = {{{"-1", 170}, {"+1", 310}, {"+2", 330}, {"+3", 350}}};
 
 int32_t crtRowY(int32_t y, int16_t row) { return y + kCrtRowsOffset + kCrtRowHeight * (row + 1); }
 
-void copyKeyed(GraphicsSystem& graphics, int32_t source, const TablePictureCell& cell, int32_t x, int32_t y) {
-  graphics.qvgsTrans(source, cell.x, cell.y, cell.width, cell.height, kScreenWorkPicture, x, y);
-}
-
-std::string rollLabel(int16_t row) {
+std::string crtRollLabel(int16_t row) {
   const std::string number = std::to_string(row);
   return row >= kFirstPlainRoll && row <= kLastPlainRoll ? number : "'" + number + "'";
 }
@@ -53,20 +51,20 @@ void drawCrtFrame(GraphicsSystem& graphics, int16_t table, int32_t x, int32_t y)
   restoreTableBackground(graphics, x - kTableLeftMargin, y + kCrtBodyTop, kTableWidth, kCrtBodyHeight);
   shadeTableColumns(graphics, x, y + kCrtBodyTop, kCrtBodyHeight);
   const UiColourTable& colours = uiColours();
-  const TableTextStyle modifier{kModifierLabelFont, colours.colourBlack.packed, colours.colourWhite.packed, true,
+  const TableTextStyle modifier{kCrtModifierLabelFont, colours.colourBlack.packed, colours.colourWhite.packed, true,
                                 kBitmapAlignLeft};
-  for (const ModifierLabel& label : kModifierLabels) {
-    copyKeyed(graphics, kBattlePartsPicture, kModifierLabelCell, x - 90, y + label.offset);
+  for (const CrtModifierLabel& label : kCrtModifierLabels) {
+    copyTablePicture(graphics, kBattlePartsPicture, kModifierLabelCell, x - 90, y + label.offset);
     drawTableText(graphics, label.text, x - 52, y + label.offset, modifier);
   }
   TableTextStyle legend = tableCellStyle();
   legend.alignment = kBitmapAlignLeft;
-  copyKeyed(graphics, kBattlePartsPicture, kOverrunDotCell, x - 20, y + 127);
+  copyTablePicture(graphics, kBattlePartsPicture, kOverrunDotCell, x - 20, y + 127);
   drawTableText(graphics, "means that result is an overrun", x - 10, y + 124, legend);
   drawTableHeadings(graphics, table, x, y + kCrtHeadingOffset, y + kCrtHeadingOffset);
   const TableTextStyle heading = tableHeadingStyle();
   for (int16_t row = 0; row < kCrtRows; ++row) {
-    drawTableText(graphics, rollLabel(row), tableRollColumnCentre(x), crtRowY(y, row), heading);
+    drawTableText(graphics, crtRollLabel(row), tableRollColumnCentre(x), crtRowY(y, row), heading);
   }
 }
 
@@ -87,7 +85,7 @@ void drawResidueChances(GraphicsSystem& graphics, const CrtRecord& record, int32
   for (size_t shown = 0; shown < count; ++shown) {
     const int32_t centre = count == 1 ? x + 164 : pairCentres[shown];
     drawTableText(graphics, residues[shown].label, centre, y - 55, tableHeadingStyle());
-    copyKeyed(graphics, kPanelPartsPicture, residueChanceCell(residues[shown].chance), centre + 44, y - 60);
+    copyTablePicture(graphics, kPanelPartsPicture, residueChanceCell(residues[shown].chance), centre + 44, y - 60);
   }
 }
 
@@ -109,11 +107,11 @@ void drawDoubleDiceSteps(GraphicsSystem& graphics, const CrtRecord& record, int3
   const int32_t steps = record.twoDiceSteps;
   if (steps == 0) return;
   drawTableText(graphics, "Double Dice Odds", x + 164, y + 38, tableTitleStyle());
-  copyKeyed(graphics, kBattlePartsPicture, dieFaceCell(6), x + 25, y + 59);
-  copyKeyed(graphics, kBattlePartsPicture, dieFaceCell(6), x + 48, y + 70);
+  copyTablePicture(graphics, kBattlePartsPicture, dieFaceCell(kDoubleDiceFace), x + 25, y + 59);
+  copyTablePicture(graphics, kBattlePartsPicture, dieFaceCell(kDoubleDiceFace), x + 48, y + 70);
   for (int32_t step = 0; step < steps; ++step) {
-    const int32_t fromLast = std::min(steps - 1 - step, kDoubleDiceSteps - 1);
-    copyKeyed(graphics, kBattlePartsPicture, doubleDiceStepCell(fromLast), x + 95 + 17 * step, y + 67);
+    const int32_t fromLast = std::min(steps - 1 - step, kDoubleDiceStepTiles - 1);
+    copyTablePicture(graphics, kBattlePartsPicture, doubleDiceStepCell(fromLast), x + 95 + 17 * step, y + 67);
   }
   TableTextStyle count = tableCellStyle();
   count.alignment = kBitmapAlignLeft;
@@ -132,7 +130,7 @@ void drawCrtResults(GraphicsSystem& graphics, int16_t table, const CrtRecord& re
         drawTableText(graphics, sharedTextBuffer(), centre, rowY, cell);
       }
       if (used && threshold != 0 && row > threshold - 2) {
-        copyKeyed(graphics, kBattlePartsPicture, kOverrunDotCell, centre + 15, rowY + 4);
+        copyTablePicture(graphics, kBattlePartsPicture, kOverrunDotCell, centre + 15, rowY + 4);
       }
     }
   }

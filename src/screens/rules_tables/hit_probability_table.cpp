@@ -7,7 +7,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
 #include "screens/rules_tables/rules_table_cells.h"
-#include "screens/rules_tables/table_text.h"
+#include "screens/rules_tables/table_drawing.h"
 
 namespace vostrel {
 
@@ -19,11 +19,6 @@ constexpr std::array<int32_t, 6> kOneDieChances = {100, 83, 67, 50, 33, 17};
 constexpr std::array<int32_t, 6> kTwoDiceChances = {100, 69, 44, 25, 11, 3};
 constexpr int32_t kHitRowsTop = 30;
 constexpr int32_t kHitRowHeight = 19;
-
-void drawDieFace(GraphicsSystem& graphics, int32_t face, int32_t x, int32_t y) {
-  const TablePictureCell cell = dieFaceCell(face);
-  graphics.qvgsTrans(kBattlePartsPicture, cell.x, cell.y, cell.width, cell.height, kScreenWorkPicture, x, y);
-}
 
 }  // namespace
 
@@ -37,10 +32,10 @@ void drawHitProbabilityTable(int32_t x, int32_t y) {
   for (int32_t face = 1; face <= 6; ++face) {
     const auto index = static_cast<size_t>(face - 1);
     const int32_t rowY = y + kHitRowsTop + kHitRowHeight * (face - 1);
-    drawDieFace(*graphics, face, x + 11, rowY);
+    copyTablePicture(*graphics, kBattlePartsPicture, dieFaceCell(face), x + 11, rowY);
     drawTableText(*graphics, std::to_string(kOneDieChances[index]) + "%", x + 85, rowY, chance);
-    drawDieFace(*graphics, face, x + 130, rowY);
-    drawDieFace(*graphics, face, x + 147, rowY);
+    copyTablePicture(*graphics, kBattlePartsPicture, dieFaceCell(face), x + 130, rowY);
+    copyTablePicture(*graphics, kBattlePartsPicture, dieFaceCell(face), x + 147, rowY);
     drawTableText(*graphics, std::to_string(kTwoDiceChances[index]) + "%", x + 221, rowY, chance);
   }
 }

@@ -6,7 +6,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/battles/combat_table_cells.h"
 #include "screens/rules_tables/table_columns.h"
-#include "screens/rules_tables/table_text.h"
+#include "screens/rules_tables/table_drawing.h"
 
 namespace vostrel {
 

@@ -25,7 +25,7 @@ inline constexpr TablePictureCell kModifierLabelCell{540, 30, 31, 13};
 
 inline constexpr int32_t kDieFaceWidth = 16;
 inline constexpr int32_t kDieFaceHeight = 18;
-inline constexpr int32_t kDoubleDiceSteps = 5;
+inline constexpr int32_t kDoubleDiceStepTiles = 5;
 
 // Die face 1 to 6: 1 to 3 down the column at x 280, 4 to 6 down the one at
 // x 297, 19 rows apart; a face outside 1 to 6 shows as the nearest one.
@@ -37,11 +37,11 @@ constexpr TablePictureCell dieFaceCell(int32_t face) {
 // Double-dice step tile k (0 the first to 4 the fifth), side by side from
 // (540, 1).
 constexpr TablePictureCell doubleDiceStepCell(int32_t k) {
-  return {540 + 17 * std::clamp(k, 0, kDoubleDiceSteps - 1), 1, 16, 26};
+  return {540 + 17 * std::clamp(k, 0, kDoubleDiceStepTiles - 1), 1, 16, 26};
 }
 
-// The numbered chance picture of a chance 1 to 6 (on that number or more),
-// the lit numbers of the panel parts.
+// The numbered picture of a residue chance 1 to 6 (on that number or more
+// of a die), the lit numbers of the panel parts; a chance above 6 shows as 6.
 constexpr TablePictureCell residueChanceCell(int32_t chance) {
   return {435, 414 + 27 * std::clamp(chance, 1, 6), 23, 26};
 }

@@ -5,7 +5,7 @@
 #include "game/counters/counter_sheets.h"
 #include "rules/battles/combat_table_texts.h"
 #include "screens/rules_tables/rules_table_cells.h"
-#include "screens/rules_tables/table_text.h"
+#include "screens/rules_tables/table_drawing.h"
 
 namespace vostrel {
 

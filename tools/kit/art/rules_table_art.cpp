@@ -17,7 +17,7 @@ constexpr uint32_t kTableBandShade = 0x201810;
 constexpr CellLook kTableDieLook{0xF8F8F0, kFrame, 0x101010};
 constexpr CellLook kModifierLabelLook{0xE0C050, 0x302010, 0x302010};
 // From the last step, where the second die is surest, to the earlier ones.
-constexpr std::array<uint32_t, kDoubleDiceSteps> kStepTileFaces = {0xD02818, 0xE06020, 0xE0A030, 0xC0B070,
+constexpr std::array<uint32_t, kDoubleDiceStepTiles> kStepTileFaces = {0xD02818, 0xE06020, 0xE0A030, 0xC0B070,
                                                                    0x909088};
 
 CellBox boxOf(const TablePictureCell& cell) { return {cell.x, cell.y, cell.width, cell.height}; }
@@ -45,7 +45,7 @@ void drawRulesTableCells(BmpImage& picture) {
   drawOverrunDot(picture);
   for (int face = 1; face <= 6; ++face) drawDieCell(picture, boxOf(dieFaceCell(face)), kTableDieLook, face);
   drawTextCell(picture, boxOf(kModifierLabelCell), kModifierLabelLook, "MOD");
-  for (int step = 0; step < kDoubleDiceSteps; ++step) drawStepTile(picture, step);
+  for (int step = 0; step < kDoubleDiceStepTiles; ++step) drawStepTile(picture, step);
 }
 
 }  // namespace vostrel::kit::art

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gfx/system/graphics_system.h"
+#include "screens/rules_tables/rules_table_cells.h"
 
 namespace vostrel {
 
@@ -26,5 +27,9 @@ TableTextStyle tableCellStyle();
 
 void drawTableText(GraphicsSystem& graphics, const std::string& text, int32_t x, int32_t y,
                    const TableTextStyle& style);
+
+// A cell of `picture` copied to (x, y) of the foreground without its
+// colour-key pixels.
+void copyTablePicture(GraphicsSystem& graphics, int32_t picture, const TablePictureCell& cell, int32_t x, int32_t y);
 
 }  // namespace vostrel

@@ -1,4 +1,4 @@
-#include "screens/rules_tables/table_text.h"
+#include "screens/rules_tables/table_drawing.h"
 
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
@@ -26,6 +26,10 @@ void drawTableText(GraphicsSystem& graphics, const std::string& text, int32_t x,
                    const TableTextStyle& style) {
   graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), x, y, style.colour, style.edge,
                               style.font, style.shadow, style.alignment, kNoBackground);
+}
+
+void copyTablePicture(GraphicsSystem& graphics, int32_t picture, const TablePictureCell& cell, int32_t x, int32_t y) {
+  graphics.qvgsTrans(picture, cell.x, cell.y, cell.width, cell.height, kScreenWorkPicture, x, y);
 }
 
 }  // namespace vostrel
