@@ -44,7 +44,7 @@ const std::string& briefingSideName(uint8_t side) {
 }
 
 // The name the turn-start screen forms the side's picture names from.
-const std::string& turnPictureName(uint8_t side) {
+const std::string& demoTurnPictureName(uint8_t side) {
   const ScenarioInfo& scenario = activeScenario();
   return side == kSideAxis ? scenario.axisTurnName : scenario.alliedTurnName;
 }
@@ -52,7 +52,7 @@ const std::string& turnPictureName(uint8_t side) {
 std::string briefingEntryName(uint8_t side, int turn) {
   std::array<char, 8> number{};
   std::snprintf(number.data(), number.size(), "_%02d", turn);
-  return turnPictureName(side) + number.data() + ".bmp";
+  return demoTurnPictureName(side) + number.data() + ".bmp";
 }
 
 std::string encodedBriefing(const art::BriefingPictureText& text) {
@@ -66,7 +66,7 @@ std::vector<DemoPicture> drawDemoSideTurnPictures() {
   for (const DemoSideBriefing& briefing : demoSideBriefings()) {
     const art::BriefingPictureText text{briefingSideName(briefing.side), "", {std::string(kDemoBattleName)},
                                         briefing.colour};
-    pictures.push_back({turnPictureName(briefing.side) + ".bmp", encodedBriefing(text)});
+    pictures.push_back({demoTurnPictureName(briefing.side) + ".bmp", encodedBriefing(text)});
   }
   return pictures;
 }

@@ -11,28 +11,27 @@
 
 namespace vostrel::kit {
 
-namespace fs = std::filesystem;
-
-InsideFolder::InsideFolder(const fs::path& folder) {
-  previous_ = fs::current_path(error_);
-  if (!error_) fs::current_path(folder, error_);
+InsideFolder::InsideFolder(const std::filesystem::path& folder) {
+  previous_ = std::filesystem::current_path(error_);
+  if (!error_) std::filesystem::current_path(folder, error_);
 }
 
 InsideFolder::~InsideFolder() {
   std::error_code ignored;
-  if (!error_) fs::current_path(previous_, ignored);
+  if (!error_) std::filesystem::current_path(previous_, ignored);
 }
 
-std::string programPathBelow(const fs::path& relative) {
+std::string programPathBelow(const std::filesystem::path& relative) {
   std::string path = ".";
-  for (const fs::path& part : relative) path = platform::joinProgramPath(path, part.string());
+  for (const std::filesystem::path& part : relative) path = platform::joinProgramPath(path, part.string());
   return path;
 }
 
-std::string saveScenarioFolder(const fs::path& gameFolder, const fs::path& battlePart, const fs::path& scenarioPart) {
-  const fs::path scenarioFolder = gameFolder / scenarioPart;
+std::string saveScenarioFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& battlePart,
+                               const std::filesystem::path& scenarioPart) {
+  const std::filesystem::path scenarioFolder = gameFolder / scenarioPart;
   std::error_code error;
-  fs::create_directories(scenarioFolder, error);
+  std::filesystem::create_directories(scenarioFolder, error);
   if (error) return "cannot create " + scenarioFolder.string() + ": " + error.message();
   const std::string& aiFileName = activeScenario().aiFileName;
   if (!platform::isSingleComponentName(aiFileName)) {
@@ -48,7 +47,7 @@ std::string saveScenarioFolder(const fs::path& gameFolder, const fs::path& battl
   return {};
 }
 
-std::string writePictureArchive(const fs::path& archive, const std::vector<DemoPicture>& pictures) {
+std::string writePictureArchive(const std::filesystem::path& archive, const std::vector<DemoPicture>& pictures) {
   ArchiveImage image;
   for (const DemoPicture& picture : pictures) {
     if (!appendPlainEntry(image, picture.entryName,

@@ -74,7 +74,7 @@ rail and air.</p>
 </html>
 )";
 
-std::span<const uint8_t> bytesOf(std::string_view text) {
+std::span<const uint8_t> frontEndDocumentBytes(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
@@ -104,7 +104,7 @@ std::string writeFrontEndDocuments(const std::filesystem::path& folder, std::vec
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) return "cannot create " + file.parent_path().string() + ": " + error.message();
-    if (!platform::writeWholeHostFile(file.string(), bytesOf(texts[index]))) {
+    if (!platform::writeWholeHostFile(file.string(), frontEndDocumentBytes(texts[index]))) {
       return "cannot write " + file.string() + ": " + platform::systemErrorText(platform::lastSystemError());
     }
     written.emplace_back(kFrontEndDocuments[index]);
