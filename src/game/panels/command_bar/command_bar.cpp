@@ -11,6 +11,7 @@
 #include "game/panels/command_bar/command_bar_table.h"
 #include "game/panels/stack/hex_stack_panel.h"
 #include "game/panels/stack/shown_stack.h"
+#include "game/screen/button_screens.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_places.h"
@@ -19,6 +20,7 @@
 #include "gfx/text/text_alignment.h"
 #include "rules/front_end_services.h"
 #include "rules/map/display_switches.h"
+#include "rules/screen_services.h"
 #include "rules/units/orders/lane_landing.h"
 #include "ui/screen/control_drawing.h"
 #include "ui/screen/control_state_ops.h"
@@ -68,8 +70,11 @@ bool startPendingTutorial() {
   FrontEndServices& frontEndScreens = frontEnd();
   if (!frontEndScreens.isTutorialStartPending()) return false;
   setDisplayOption(SWITCH_HEX_GRID, 1);
-  // The lesson to play is chosen on the load screen the save button opens.
-  mainScreenButtonEvent(kSaveLoadButton, 0);
+  // The lesson to play is chosen on the load screen the save button opens;
+  // without that screen the first lesson, already loaded, is played.
+  if (screenServices().isScreenAvailable(screenOpenedByButton(kSaveLoadButton))) {
+    mainScreenButtonEvent(kSaveLoadButton, 0);
+  }
   frontEndScreens.clearTutorialStartPending();
   return true;
 }

@@ -288,24 +288,35 @@ TEST_F(CommandBarActionsTest, TheTooltipNamesTheCommandOrNoButton) {
   }
 }
 
-TEST_F(CommandBarActionsTest, APendingTutorialStartTurnsTheGridOnAndAsksForTheLoadScreenOnce) {
-  HeadlessFrontEnd frontEndScreens;
-  frontEndScreens.tutorialStartPending = true;
-  installFrontEnd(&frontEndScreens);
-  RecordingScreen screen;
-  setDisplayOption(SWITCH_HEX_GRID, 0);
-  offer(3, 6, kCombat);
-  StackMoveRecord shown;
-  shown.units[0] = static_cast<int16_t>(kCombat);
-  updateCommandBar(&shown);
-  EXPECT_EQ(getDisplayOption(SWITCH_HEX_GRID), 1);
-  EXPECT_FALSE(frontEndScreens.tutorialStartPending);
-  EXPECT_EQ(screen.requestedScreens.size(), 1U);
-  EXPECT_EQ(commandBarState().commandButtonState[3], kHidden);
-  updateCommandBar(&shown);
-  EXPECT_EQ(screen.requestedScreens.size(), 1U);
-  installFrontEnd(nullptr);
-  setDisplayOption(SWITCH_HEX_GRID, 0);
+TEST_F(CommandBarActionsTest, APendingTutorialStartTurnsTheGridOnAndAsksForTheLoadScreenOnceWhenThereIsOne) {
+  const struct {
+    const char* name;
+    bool loadScreenThere;
+    size_t requests;
+  } cases[] = {
+      {"load screen there", true, 1},
+      {"no load screen yet: the loaded lesson is played", false, 0},
+  };
+  for (const auto& test : cases) {
+    HeadlessFrontEnd frontEndScreens;
+    frontEndScreens.tutorialStartPending = true;
+    installFrontEnd(&frontEndScreens);
+    RecordingScreen screen;
+    if (!test.loadScreenThere) screen.missingScreens.push_back(111);
+    setDisplayOption(SWITCH_HEX_GRID, 0);
+    offer(3, 6, kCombat);
+    StackMoveRecord shown;
+    shown.units[0] = static_cast<int16_t>(kCombat);
+    updateCommandBar(&shown);
+    EXPECT_EQ(getDisplayOption(SWITCH_HEX_GRID), 1) << test.name;
+    EXPECT_FALSE(frontEndScreens.tutorialStartPending) << test.name;
+    EXPECT_EQ(screen.requestedScreens.size(), test.requests) << test.name;
+    EXPECT_EQ(commandBarState().commandButtonState[3], kHidden) << test.name;
+    updateCommandBar(&shown);
+    EXPECT_EQ(screen.requestedScreens.size(), test.requests) << test.name;
+    installFrontEnd(nullptr);
+    setDisplayOption(SWITCH_HEX_GRID, 0);
+  }
 }
 
 }  // namespace
