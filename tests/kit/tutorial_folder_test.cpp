@@ -39,15 +39,15 @@ protected:
 };
 
 // The title screen's "Tutorial": the tutorial folder as battle and scenario
-// folder, the scenario loaded on the whole battle map with no game in play,
-// the lesson mode set, then "Lesson 1" of the lesson kind.
+// folder, the editor mode cleared, the scenario loaded on the whole battle
+// map, the lesson mode set, then "Lesson 1" of the lesson kind.
 TEST_F(TutorialFolderTest, TheTitleScreensCallsLoadTheTutorialAndItsFirstLesson) {
   test::TempFolder game;
   ASSERT_EQ(test::copyKitGameFolder(game.path()), "");
   folders().programFolder = kit::programPath(game.path());
   folders().battleFolder = kit::programPath(game.path() / "Tutorial");
   folders().scenarioFolder = folders().battleFolder;
-  setGameInPlay(false);
+  setGameInPlay(true);
   ASSERT_TRUE(loadScenario(kWholeBattleMap)) << lastScenarioLoadFailure();
   EXPECT_EQ(activeScenario().scenarioName, "Brenndorf Tutorial");
   EXPECT_EQ(gameState().turn, 0);
