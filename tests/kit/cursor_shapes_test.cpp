@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -101,6 +102,29 @@ TEST_F(CursorShapes, NoTwoShapesLookAlike) {
     looks.insert(area(cursors, cursor.frames[0].x, cursor.frames[0].y, cursor.frameWidth, cursor.frameHeight));
   }
   EXPECT_EQ(looks.size(), places.size());
+}
+
+// The map editing page draws the armed tool's preview into the frames of
+// the editor's shapes, afresh from a blank copy 44 pixels below each: the
+// 52 x 44 frames of 17 to 24 lie side by side from (0, 690), the shape in the
+// top-left 24 x 24, the rest of the frame left free for the preview.
+TEST_F(CursorShapes, EditorShapesHaveRoomForAPreviewAndABlankCopy) {
+  const int32_t order[] = {17, 18, 19, 20, 21, 22, 23, 24};
+  for (size_t index = 0; index < std::size(order); ++index) {
+    SCOPED_TRACE(order[index]);
+    const CursorDefinition& cursor = shape(order[index]);
+    ASSERT_EQ(cursor.frameCount, 1);
+    EXPECT_EQ(cursor.frameWidth, 52);
+    EXPECT_EQ(cursor.frameHeight, 44);
+    const PictureFrame& frame = cursor.frames[0];
+    EXPECT_EQ(frame.x, 52 * static_cast<int32_t>(index));
+    EXPECT_EQ(frame.y, 690);
+    EXPECT_LT(cursor.hotSpotX, 24);
+    EXPECT_LT(cursor.hotSpotY, 24);
+    EXPECT_EQ(area(cursors, frame.x, frame.y, 52, 44), area(cursors, frame.x, 734, 52, 44));
+    EXPECT_EQ(area(cursors, frame.x, frame.y + 24, 52, 20), std::vector<uint32_t>(52 * 20, kKey));
+    EXPECT_EQ(area(cursors, frame.x + 24, frame.y, 28, 24), std::vector<uint32_t>(28 * 24, kKey));
+  }
 }
 
 // The map pointer restores the artillery sights from their blank copies: the

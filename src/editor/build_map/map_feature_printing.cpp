@@ -17,14 +17,11 @@ namespace {
 // hexsides they cross, eight to a row at a 40 x 35 pitch; a row of hexside
 // pieces (rivers and cliffs) by direction; the sea lane overlays by lane
 // (tool_sheet_cells.h).
-constexpr int32_t kPieceColumnPitch = 40;
+constexpr int32_t kPieceColumnPitch = kToolSheetPiecePitch;
 constexpr int32_t kPieceRowPitch = 35;
 constexpr int32_t kPiecesPerRow = 8;
 constexpr int32_t kPieceTop = 1;
-constexpr int32_t kHexsidePieceTop = 281;
-constexpr int32_t kMinorRiverPiecesX = 1;
-constexpr int32_t kMajorRiverPiecesX = 241;
-constexpr int32_t kCliffPiecesX = 481;
+constexpr int32_t kHexsidePieceTop = kToolSheetHexsidePiecesY;
 
 // A see-through piece is put together here, then a quarter of it is laid
 // over three quarters of the map.

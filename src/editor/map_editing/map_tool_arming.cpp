@@ -11,6 +11,7 @@
 #include "editor/map_editing/palette_captions.h"
 #include "editor/map_editing/palette_faces.h"
 #include "editor/map_editing/tool_palette.h"
+#include "editor/map_editing/tool_pointer_preview.h"
 #include "editor/map_tools/map_painting_tools.h"
 #include "game/pointer/map_pointer.h"
 #include "game/view/map_view_state.h"
@@ -141,6 +142,7 @@ void armMapTool(int16_t tool, int16_t entry) {
   choice.selectedEntry = entry;
   setPaletteEntryEnabled(entry, false);
   choice.laneLayer = paletteEntryLane(entry);
+  drawToolPointerPreview(tool, entry);
   drawPaletteCaptions();
   drawMapToggleButtons(true);
   redrawEditedMap();

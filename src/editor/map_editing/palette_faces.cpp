@@ -16,6 +16,7 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/pictures/map_picture_slots.h"
+#include "rules/map/pictures/side_symbols.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 
@@ -35,6 +36,13 @@ constexpr std::array<int32_t, 4> kRoadPatternsX = {321, 1, 961, 641};
 constexpr int32_t kFaceLookPitch = 35;
 constexpr int32_t kFaceTintLevel = 4;
 constexpr std::array<uint32_t, 3> kFaceLookTints = {0x00C000, 0x00FF00, 0x808080};  // 0xBBGGRR
+
+constexpr int32_t kStackedFaceFlags = 3;
+constexpr int32_t kStackedFlagStepX = 4;
+constexpr int32_t kStackedFlagStepY = 6;
+constexpr int32_t kHexsideFaceDirections = 6;
+// A laid minefield, as the map shows it.
+constexpr int32_t kMinefieldFaceCell = 403;
 
 constexpr int16_t kAxisFaceFlag = 1;
 constexpr int16_t kAlliedFaceFlag = 2;
@@ -60,6 +68,21 @@ void drawTerrainEntryFace(GraphicsSystem& graphics, const TerrainSampleHexes& sa
   graphics.qvgsCopyHex(kMapWorkPicture, x, y, kPaletteFacesPicture, face.x, face.y);
 }
 
+// The whole map's control: three of the side's flags, each a little lower
+// and further right than the one before.
+void drawStackedFlagsFace(int16_t side, const PaletteFacePlace& face) {
+  for (int32_t flag = 0; flag < kStackedFaceFlags; ++flag) {
+    drawSideFlagPlain(side, kPaletteFacesPicture, face.x + kStackedFlagStepX * flag, face.y + kStackedFlagStepY * flag);
+  }
+}
+
+// A hexside feature on all six sides of the hex.
+void drawHexsideRingFace(GraphicsSystem& graphics, int32_t firstPieceX, const PaletteFacePlace& face) {
+  for (int32_t direction = 0; direction < kHexsideFaceDirections; ++direction) {
+    copyToolSheetFace(graphics, firstPieceX + kToolSheetPiecePitch * direction, kToolSheetHexsidePiecesY, face);
+  }
+}
+
 void drawFeatureEntryFace(GraphicsSystem& graphics, int16_t entry, const PaletteFacePlace& face) {
   switch (entry) {
     case kHeightEntry: {
@@ -70,11 +93,18 @@ void drawFeatureEntryFace(GraphicsSystem& graphics, int16_t entry, const Palette
                                   kHeightFaceFont, true, kBitmapAlignCentre, kNoBackground);
       break;
     }
+    case 4:
+    case 5: drawHexsideRingFace(graphics, kCliffPiecesX, face); break;
+    case 6: drawHexsideRingFace(graphics, kMinorRiverPiecesX, face); break;
+    case 7:
+    case 8: drawHexsideRingFace(graphics, kMajorRiverPiecesX, face); break;
     case 9:
-    case 11:
-    case 12: drawSideFlagPlain(kAlliedFaceFlag, kPaletteFacesPicture, face.x, face.y); break;
-    case 10:
-    case 13: drawSideFlagPlain(kAxisFaceFlag, kPaletteFacesPicture, face.x, face.y); break;
+    case 11: drawSideFlagPlain(kAlliedFaceFlag, kPaletteFacesPicture, face.x, face.y); break;
+    case 10: drawSideFlagPlain(kAxisFaceFlag, kPaletteFacesPicture, face.x, face.y); break;
+    case 12: drawStackedFlagsFace(kAlliedFaceFlag, face); break;
+    case 13: drawStackedFlagsFace(kAxisFaceFlag, face); break;
+    case 14:
+    case 15: drawSideSymbolCell(kAlliedFaceFlag, kMinefieldFaceCell, kPaletteFacesPicture, face.x, face.y, 0, 0); break;
     default: break;
   }
 }

@@ -27,13 +27,13 @@ void placeLargeMapPageControl(ControlRecord& control) {
   if (control.kind == kControlMapView) {
     w = static_cast<int16_t>(w + kMapViewGrowth);
     h = static_cast<int16_t>(h + kMapViewGrowth);
+  } else if (x >= kSmallMapWindowRight) {
+    x = static_cast<int16_t>(x + kMapPageRightShift);
   } else if (y >= kSmallMapWindowBottom) {
     // The strip below the map spreads over the wider screen, which gives the
     // captions left of the command grid's buttons room to stand whole.
     x = static_cast<int16_t>(static_cast<float>(x) * kMapPageStripSpread);
     y = static_cast<int16_t>(y + kMapPageDownShift);
-  } else if (x >= kSmallMapWindowRight) {
-    x = static_cast<int16_t>(x + kMapPageRightShift);
   }
   control.layoutX[kMapPageLargeLayout] = x;
   control.layoutY[kMapPageLargeLayout] = y;

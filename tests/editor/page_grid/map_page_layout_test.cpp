@@ -90,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(BothLayouts, MapPageLayoutTest,
                          ::testing::Values(kDisplayLayout1024x768, kDisplayLayout1280x1024));
 
 // The hub in the larger layout: the strip below the map moves down with the
-// map's growth and spreads (x times 1.25), the minimise and exit buttons move
-// right; the overview's area is where the game screen draws the overview.
+// map's growth and spreads (x times 1.25), the column right of the map (the
+// minimise and exit buttons, the variant list) moves right; the overview's
+// area is where the game screen draws the overview.
 TEST(MapPageLargeLayoutTest, TheHubStandsAroundTheLargerMap) {
   DemoView view{kDisplayLayout1280x1024};
   ASSERT_TRUE(view.ready()) << view.failure();
@@ -107,8 +108,8 @@ TEST(MapPageLargeLayoutTest, TheHubStandsAroundTheLargerMap) {
       {49, kControlPictureButton, 310, 627 + 256},
       {63, kControlPictureButton, 960, 719 + 256},
       {96, kControlPictureButton, 2, 627 + 256},
-      {-100, kControlStaticText, 1025, 640 + 256},
-      {-100, kControlPopupList, 1041, 673 + 256},
+      {-100, kControlStaticText, 820 + 250, 640},
+      {-100, kControlPopupList, 833 + 250, 673},
       {210, kControlOverviewMap, 1109, 66},
       {3, kControlPictureButton, 1001 + 250, 3},
   };
@@ -148,6 +149,25 @@ TEST(MapPageLargeLayoutTest, TheGridsLongCaptionsClearTheColumnBefore) {
     ASSERT_TRUE(view.graphics().qvgsMeasureBitmapText(caption.caption, 1, &width, &height));
     EXPECT_GE(button->x - 4 - width, before->x + before->w);
   }
+  resetEditorPages();
+}
+
+// The palette's sixteen entries stay one column at the right edge, 35
+// pixels apart, the lower ones too.
+TEST(MapPageLargeLayoutTest, TheMapEditingPaletteStaysOneColumn) {
+  DemoView view{kDisplayLayout1280x1024};
+  ASSERT_TRUE(view.ready()) << view.failure();
+  RecordingScreen screen;
+  resetEditorPages();
+  openMapEditingPage(7);
+  for (int16_t entry = 0; entry < 16; ++entry) {
+    SCOPED_TRACE(entry);
+    const ControlRecord* button = findScreenControl(static_cast<int16_t>(79 + entry));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->x, 983 + 250);
+    EXPECT_EQ(button->y, 208 + 35 * entry);
+  }
+  closeScreen();
   resetEditorPages();
 }
 

@@ -47,9 +47,8 @@ struct NamedShape {
   int32_t number = 0;
 };
 
-// The map action shapes follow them in the top row; the editor's shapes have
-// a row of their own below the target sight's blank frames. The rows between
-// them stay free for the placement panel's frames, which it builds in play.
+// The map action shapes follow them in the top row. The rows below stay free
+// for the placement panel's frames, which it builds in play.
 constexpr std::array<NamedShape, 12> kActionRow = {{{"Move", 3},
                                                     {"Attack", 4},
                                                     {"NoAction", 7},
@@ -70,8 +69,18 @@ constexpr std::array<NamedShape, 8> kEditorRow = {{{"Hexside", 17},
                                                    {"HexsideS", 22},
                                                    {"HexsideSW", 23},
                                                    {"HexsideNW", 24}}};
-constexpr int kEditorRowY = 190;
-// The placement panel's own pointers follow the editor's in their row.
+// The editor's shapes have frames of 52 x 44 in a band of their own, the
+// shape in the frame's top-left 24 x 24: the map editing page draws the armed
+// tool's preview into the rest of each frame, afresh from the blank copy 44
+// pixels below it.
+constexpr int kEditorFrameWidth = 52;
+constexpr int kEditorFrameHeight = 44;
+constexpr int kEditorFramesY = 690;
+constexpr int kEditorBlanksY = kEditorFramesY + kEditorFrameHeight;
+// The placement panel's own pointers stand in the row at y = 190, after the
+// place the editor's shapes had before they took frames of their own.
+constexpr int kPlacementShapesRowY = 190;
+constexpr int kPlacementShapesFirstFrame = 8;
 constexpr std::array<NamedShape, 3> kPlacementPanelShapes = {
     {{"DropAsset", 38}, {"LookAtAsset", 39}, {"TakeBack", 40}}};
 
@@ -94,10 +103,11 @@ constexpr int kHexCursorFrames = 8;
 constexpr int kHexCursorStep = 41;
 constexpr int kHexCursorX = 2;
 constexpr int kHexCursorY = 296;
-// Wide enough for the target sight's twelve frames, high enough for the
-// blank copy of the distance sights at the foot.
-constexpr int kCursorPictureWidth = 400;
-constexpr int kCursorPictureHeight = 690;
+// Wide enough for the target sight's twelve frames (397 pixels) and the
+// editor's eight, high enough for the editor's frames below the blank copy of
+// the distance sights.
+constexpr int kCursorPictureWidth = static_cast<int>(kEditorRow.size()) * kEditorFrameWidth;
+constexpr int kCursorPictureHeight = kEditorBlanksY + kEditorFrameHeight;
 
 // The outer two pixels of the hex, in dashes of black and yellow that march
 // along the outline as the frames follow each other.
@@ -168,6 +178,24 @@ void defineShapeRow(std::vector<CursorDefinition>& cursors, int32_t picture, int
   }
 }
 
+void drawEditorShapes(BmpImage& picture) {
+  for (size_t index = 0; index < kEditorRow.size(); ++index) {
+    const int left = static_cast<int>(index) * kEditorFrameWidth;
+    drawActionShape(picture, left, kEditorFramesY, kEditorRow[index].number);
+    drawActionShape(picture, left, kEditorBlanksY, kEditorRow[index].number);
+  }
+}
+
+void defineEditorShapes(std::vector<CursorDefinition>& cursors, int32_t picture) {
+  for (size_t index = 0; index < kEditorRow.size(); ++index) {
+    const NamedShape& named = kEditorRow[index];
+    const int32_t hotSpot = actionShapeHotSpot(named.number);
+    addFrame(defineShape(cursors, {named.name, named.number, hotSpot, hotSpot}, picture, kEditorFrameWidth,
+                         kEditorFrameHeight),
+             {static_cast<int32_t>(index) * kEditorFrameWidth, kEditorFramesY, 0});
+  }
+}
+
 constexpr int32_t kPlacementFrameMs = 90;
 
 // The frames are built in play; the hot spot is the symbol's middle.
@@ -188,8 +216,8 @@ BmpImage drawCursorPicture() {
   drawRows(picture, 0, kArrow);
   drawRows(picture, kFrameStep, kHand);
   drawShapeRow(picture, static_cast<int>(kDrawnShapes.size()), 0, kActionRow);
-  drawShapeRow(picture, 0, kEditorRowY, kEditorRow);
-  drawShapeRow(picture, static_cast<int>(kEditorRow.size()), kEditorRowY, kPlacementPanelShapes);
+  drawEditorShapes(picture);
+  drawShapeRow(picture, kPlacementShapesFirstFrame, kPlacementShapesRowY, kPlacementPanelShapes);
   drawArtilleryFrames(picture);
   drawPlacementCursorParts(picture);
   return picture;
@@ -202,8 +230,8 @@ std::vector<CursorDefinition> cursorDefinitions(int32_t picture, int32_t magnifi
              {static_cast<int32_t>(frame) * kFrameStep, 0, 0});
   }
   defineShapeRow(cursors, picture, static_cast<int>(kDrawnShapes.size()), 0, kActionRow);
-  defineShapeRow(cursors, picture, 0, kEditorRowY, kEditorRow);
-  defineShapeRow(cursors, picture, static_cast<int>(kEditorRow.size()), kEditorRowY, kPlacementPanelShapes);
+  defineEditorShapes(cursors, picture);
+  defineShapeRow(cursors, picture, kPlacementShapesFirstFrame, kPlacementShapesRowY, kPlacementPanelShapes);
   definePlacementCursor(cursors, picture);
   defineArtilleryShape(cursors, "Bombard", 27, picture, kTargetSightFrames, kTargetFrameMs);
   defineArtilleryShape(cursors, "TooClose", 30, picture, kTooCloseFrames, kDistanceFrameMs);

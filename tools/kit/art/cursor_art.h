@@ -10,8 +10,11 @@ namespace vostrel::kit::art {
 
 // The pointer shapes in one picture on the colour key. Along the top, 24 x 24
 // each: shape 1 the arrow, 2 the pointing hand, then the map's action shapes
-// (cursor_action_art.h); the editor's shapes, then the placement panel's
-// pointers 38 to 40, in a row at y = 190. At (41 f + 2, 296) the
+// (cursor_action_art.h); the placement panel's pointers 38 to 40 in a row at
+// y = 190. The editor's shapes 17 to 24 have 44 x 44 frames side by side
+// from (0, 690), the shape in each frame's top-left 24 x 24 and a blank copy
+// of each frame 44 pixels below it, from which the map editing page draws the
+// armed tool's preview into the frame. At (41 f + 2, 296) the
 // eight 38 x 32 frames f of the selected hex's cursor: a hex outline of
 // marching dashes, moved on by a dash each frame. The artillery sights'
 // frames and their blank copies lie where the map pointer redraws them
