@@ -79,7 +79,8 @@ std::optional<BackgroundSource> backgroundSource(int16_t background, PictureArch
     case kPlainBackground:
       return BackgroundSource{"PlainGround.bmp", kBackgroundArchive};
     case kEditorBackground:
-      return BackgroundSource{"Background.bmp", kBackgroundArchive};
+      // The editor's map pages stand around the map window as the game screen does.
+      return BackgroundSource{mapBackgroundEntry(), kBackgroundArchive};
     case kWelcomeBackground:
       return BackgroundSource{"Welcome.bmp", kBackgroundArchive};
     case kGameStartBackground:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
 #include "kit/picture_files.h"
 #include "loading/saved_view_origin.h"
@@ -252,6 +253,28 @@ TEST_F(ScreenSwitchingTest, BackgroundsLoadOrFallBack) {
     EXPECT_EQ(backgroundSource(), test.source);
     EXPECT_EQ(view_.isMapViewActive(), test.mapShown);
   }
+}
+
+// In the larger layout the editor's map pages take the game screen's larger
+// map frame, as the game screen does.
+TEST_F(ScreenSwitchingTest, TheMapFramesFollowTheLayout) {
+  const struct {
+    int32_t layout;
+    int16_t background;
+    const char* source;
+  } cases[] = {
+      {kDisplayLayout1024x768, 2, "Backgrounds.qvr:Background.bmp"},
+      {kDisplayLayout1024x768, 104, "Backgrounds.qvr:Background.bmp"},
+      {kDisplayLayout1280x1024, 2, "Backgrounds.qvr:Background_hi.bmp"},
+      {kDisplayLayout1280x1024, 104, "Backgrounds.qvr:Background_hi.bmp"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.background);
+    displayLayout = test.layout;
+    loadScreenBackground(test.background, false);
+    EXPECT_EQ(backgroundSource(), test.source);
+  }
+  displayLayout = kDisplayLayout1024x768;
 }
 
 TEST_F(ScreenSwitchingTest, BriefingPictureOfTheChosenTurn) {
