@@ -1,5 +1,7 @@
 #include "loading/scenario_loading.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -220,16 +222,47 @@ bool readTablesAndPictures(bool full, int windowMode) {
   return formationAreasRead();
 }
 
+// The flags that say which scenario pictures this run holds in its slots.
+// The country data file carries such flags too, but a reload of the tables
+// keeps the pictures, so it keeps their flags with them.
+class KeptScenarioPictureFlags {
+public:
+  KeptScenarioPictureFlags() {
+    const GameDatabase& data = gameDatabase();
+    sides_ = {data.sideRules.axisRules.sidePictureLoaded, data.sideRules.alliedRules.sidePictureLoaded};
+    for (size_t country = 0; country < kCountryCount; ++country) {
+      counterSheets_[country] = data.countries[country].counterSheetLoaded;
+      dataPictures_[country] = data.countries[country].countryPictureLoaded;
+    }
+  }
+  void putBack() const {
+    GameDatabase& data = gameDatabase();
+    data.sideRules.axisRules.sidePictureLoaded = sides_[0];
+    data.sideRules.alliedRules.sidePictureLoaded = sides_[1];
+    for (size_t country = 0; country < kCountryCount; ++country) {
+      data.countries[country].counterSheetLoaded = counterSheets_[country];
+      data.countries[country].countryPictureLoaded = dataPictures_[country];
+    }
+  }
+
+private:
+  std::array<uint8_t, 2> sides_{};
+  std::array<uint8_t, kCountryCount> counterSheets_{};
+  std::array<uint8_t, kCountryCount> dataPictures_{};
+};
+
 // With a description the load is a full one; without, only the tables are
 // read again. False, with the failure noted and no scenario loaded, when a
 // data file is there but cannot be read.
 bool loadTables(const ScenarioInfo* description, int windowMode) {
   const bool full = description != nullptr;
   if (full) takeScenarioDescription(*description, windowMode);
+  const KeptScenarioPictureFlags pictureFlags;
   if (!readTablesAndPictures(full, windowMode)) {
     forgetLoadedScenario();
     return false;
   }
+  if (!full) pictureFlags.putBack();
   rebuildDerivedHexState();
   if (full) drawLoadProgressBar(100);
   return true;

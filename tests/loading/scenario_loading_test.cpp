@@ -210,6 +210,29 @@ TEST_F(ScenarioLoadingTest, AReloadReadsTheTablesAgainButKeepsTheDescriptionAndW
   EXPECT_EQ(battleInfo().mapColumns, 18);
 }
 
+// The pictures stay in their slots through a reload, so the flags that say
+// so stay too, whatever the country data file stored.
+TEST_F(ScenarioLoadingTest, AReloadKeepsThePictureFlagsOfTheLoadedPictures) {
+  buildAreaScenario();
+  gameDatabase().sideRules.alliedRules.sidePictureLoaded = 0;
+  gameDatabase().countries[0].counterSheetLoaded = 0;
+  gameDatabase().countries[1].countryPictureLoaded = 0;
+  saveAsScenario(false);
+  ASSERT_TRUE(loadSaved(false, kWindowedMap));
+  // A load starts the data set afresh: the flags are set after it.
+  GameDatabase& data = gameDatabase();
+  data.sideRules.alliedRules.sidePictureLoaded = 1;
+  data.countries[0].counterSheetLoaded = 1;
+  data.countries[1].countryPictureLoaded = 1;
+  data.countries[2].counterSheetLoaded = 0;
+
+  ASSERT_TRUE(loadScenarioTables(kWindowedMap, true));
+  EXPECT_EQ(data.sideRules.alliedRules.sidePictureLoaded, 1);
+  EXPECT_EQ(data.countries[0].counterSheetLoaded, 1);
+  EXPECT_EQ(data.countries[1].countryPictureLoaded, 1);
+  EXPECT_EQ(data.countries[2].counterSheetLoaded, 0);
+}
+
 TEST_F(ScenarioLoadingTest, UnitsAndFormationsGoBackToTheirScenarioValues) {
   kit::buildSmallScenario();
   saveAsScenario(true);

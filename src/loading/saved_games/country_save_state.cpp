@@ -17,6 +17,12 @@ void serializeSpareByte(DataStream& stream) {
 }  // namespace
 
 void serializeSavedCountryState(CountryRecord& country, DataStream& stream) {
+  // Whether the country's counter sheet and data picture are in their slots
+  // is a fact of this run, set when the scenario was loaded: the flags a save
+  // carries are those of the run that wrote it (none at all when a tool
+  // without a display wrote it), so reading keeps this run's flags.
+  const uint8_t counterSheetLoaded = country.counterSheetLoaded;
+  const uint8_t countryPictureLoaded = country.countryPictureLoaded;
   serializeCountryStateHead(country, stream);
   serializeSpareByte(stream);
   stream.values(country.assetCounts);
@@ -31,6 +37,10 @@ void serializeSavedCountryState(CountryRecord& country, DataStream& stream) {
   serializeSpareByte(stream);
   serializeCountryStateTail(country, stream);
   stream.values(country.reserved5);
+  if (stream.isReading()) {
+    country.counterSheetLoaded = counterSheetLoaded;
+    country.countryPictureLoaded = countryPictureLoaded;
+  }
 }
 
 void serializeSavedWeatherState(WeatherRecord& weather, DataStream& stream) {

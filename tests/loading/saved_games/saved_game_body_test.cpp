@@ -112,6 +112,37 @@ TEST(SavedCountryStateTest, TheCountryPartHasItsSaveLayout) {
   EXPECT_TRUE(read == country);
 }
 
+// The picture flags at 1270 and 1271 are written as they stand, but a read
+// keeps the flags of the pictures this run has loaded, whatever the save says.
+TEST(SavedCountryStateTest, ReadingKeepsThePictureFlagsOfThisRun) {
+  const struct {
+    uint8_t stored;
+    uint8_t loaded;
+  } cases[] = {{0, 1}, {1, 0}};
+  for (const auto& [stored, loaded] : cases) {
+    SCOPED_TRACE(stored);
+    CountryRecord written;
+    written.counterSheetLoaded = stored;
+    written.countryPictureLoaded = stored;
+    written.infantryPool = 0x21;
+    DataStream out = DataStream::writer();
+    serializeSavedCountryState(written, out);
+    ASSERT_EQ(out.written().size(), 1284u);
+    EXPECT_EQ(out.written()[1270], stored);
+    EXPECT_EQ(out.written()[1271], stored);
+
+    CountryRecord read;
+    read.counterSheetLoaded = loaded;
+    read.countryPictureLoaded = loaded;
+    DataStream in = DataStream::reader(out.written());
+    serializeSavedCountryState(read, in);
+    EXPECT_FALSE(in.failed());
+    EXPECT_EQ(read.counterSheetLoaded, loaded);
+    EXPECT_EQ(read.countryPictureLoaded, loaded);
+    EXPECT_EQ(read.infantryPool, 0x21);
+  }
+}
+
 TEST(SavedCountryStateTest, TheWeatherPartPutsTheAxisPointsFirst) {
   WeatherRecord weather;
   weather.turnWeather[79].back() = 0x21;
