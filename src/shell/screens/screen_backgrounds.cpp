@@ -118,9 +118,11 @@ int16_t loadScreenBackground(int16_t background, bool loadNow) {
   if (showsMap(background)) mapView().setMapShown(1);
   // Without pictures there is nothing to load and no fallback to report.
   if (graphics == nullptr) return loadNow ? 0 : 1;
+  // Changing the source unloads the picture: the presenting thread, which
+  // copies from it, must not meet it half swapped.
+  const DisplayLock lock(graphics);
   graphics->qvgsSetPictureSource(kScreenBackgroundPicture, source->entry, source->archive);
   if (!loadNow) return 1;
-  const DisplayLock lock(graphics);
   if (graphics->qvgsEnsurePicture(kScreenBackgroundPicture)) return 0;
   graphics->qvgsSetPictureEntry(kScreenBackgroundPicture, kFallbackEntry);
   graphics->qvgsSetPictureArchive(kScreenBackgroundPicture, kFallbackArchive);
