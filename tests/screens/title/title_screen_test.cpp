@@ -17,6 +17,7 @@
 #include "loading/saved_games/saved_games.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/game_in_play.h"
+#include "rules/map/hex_state/country_sides.h"
 #include "rules/saved_game_services.h"
 #include "screens/title/display_mode_switch.h"
 #include "shell/prompts/prompt.h"
@@ -311,6 +312,15 @@ TEST_F(TitleScreenTest, TheTutorialsFirstLessonOpensTheMapAndAsksForItsStart) {
   EXPECT_TRUE(isGameInPlay());
   EXPECT_EQ(folders().scenarioFolder, kit::programPath(DemoView::gameFolder()) + "\\Tutorial");
   EXPECT_EQ(folders().battleFolder, folders().scenarioFolder);
+  // The lesson plays on from its first turn with the Axis to move, and its
+  // counters and country panels draw from the pictures the scenario loaded.
+  const GameState& state = gameState();
+  EXPECT_EQ(state.turn, 1);
+  EXPECT_EQ(state.sideToMove, kSideAxis);
+  const CountryRecord* current = countryRecord(state.currentCountry);
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->counterSheetLoaded, 1);
+  EXPECT_EQ(current->countryPictureLoaded, 1);
 }
 
 TEST_F(TitleScreenTest, WithoutItsLessonTheTutorialLeavesTheTitleScreen) {
