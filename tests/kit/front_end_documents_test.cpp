@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "kit/art/font_art.h"
 #include "kit/documents/front_end_documents.h"
 #include "kit/game_folder_stamp.h"
 #include "support/kit_game_folder.h"
@@ -38,6 +39,23 @@ TEST(FrontEndDocuments, CreditsAreShortRowsOfRolesAndNamesOrPlainText) {
   EXPECT_GT(twoColumns, 5);
   EXPECT_GE(nameOnly, 1);
   EXPECT_NE(text.find("Game Design^^Vostrel developers\n"), std::string::npos);
+}
+
+// The roll draws a row's role at x 30 and its name at x 200 in bitmap font
+// 0: every role ends clear of its name.
+TEST(FrontEndDocuments, EveryCreditsRoleEndsBeforeItsName) {
+  constexpr int32_t kRoleToNameGap = 12;
+  std::istringstream lines(creditsText());
+  int roles = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const size_t split = line.find("^^");
+    if (split == std::string::npos || split == 0) continue;
+    const std::string role = line.substr(0, split);
+    EXPECT_LE(30 + art::bitmapTextWidth(0, role) + kRoleToNameGap, 200) << role << " is "
+                                                                        << art::bitmapTextWidth(0, role) << " wide";
+    ++roles;
+  }
+  EXPECT_GT(roles, 5);
 }
 
 // The title's two web buttons open these pages by default, and each links the other.

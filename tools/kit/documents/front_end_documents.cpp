@@ -12,19 +12,21 @@ namespace vostrel::kit {
 namespace {
 
 // The credits page cuts a line at 259 characters; every line here is short.
+// The roll starts a row's name 170 pixels after its role, so each role is
+// short enough to end clear of it in the roll's font.
 constexpr std::string_view kCreditsLines[] = {
     "VOSTREL",
     "A wargame of hexes and turns",
     "",
     "Game Design^^Vostrel developers",
     "Programming^^Vostrel developers",
-    "Rules and Combat Tables^^Vostrel developers",
-    "Computer Opponent^^Vostrel developers",
-    "Maps and Counters^^Vostrel developers",
-    "Screens and Pictures^^Vostrel developers",
+    "Combat Rules^^Vostrel developers",
+    "Computer Side^^Vostrel developers",
+    "Map, Counters^^Vostrel developers",
+    "Screen Art^^Vostrel developers",
     "Sound and Music^^Vostrel developers",
     "Scenario Editor^^Vostrel developers",
-    "The Brenndorf Battle^^Vostrel developers",
+    "Demo Battle^^Vostrel developers",
     "Testing^^Vostrel developers",
     "",
     "Every picture, sound and tune of this game",
