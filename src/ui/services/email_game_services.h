@@ -70,6 +70,11 @@ public:
   virtual int runLadderReporter(const LadderReportRequest& request) = 0;
   // What a reporter code means, for the player.
   virtual std::string ladderReplyText(int code) const = 0;
+  // Writes the turn as an e-mail turn file; with mail also hands it to the
+  // sender and closes the program. 0 done, 1 the file could not be made.
+  virtual int16_t sendEmailTurn(bool withMail) = 0;
+  // The e-mail file error the title screen's prompt reports next.
+  virtual void setEmailFileErrorCode(int16_t code) = 0;
 };
 
 // Without e-mail play no received file can be opened or loaded, no secure
@@ -96,6 +101,9 @@ public:
   std::string ladderReplyText(int code) const override {
     return code == kLadderReporterNotStarted ? "Could Not Start Reporter Process" : std::string();
   }
+  // No turn file can be made, so every send fails into the error prompt.
+  int16_t sendEmailTurn(bool) override { return 1; }
+  void setEmailFileErrorCode(int16_t) override {}
 };
 
 inline EmailGameServices& emailGames() { return installedService<EmailGameServices, NoEmailGames>().get(); }
