@@ -75,6 +75,10 @@ public:
   virtual int16_t sendEmailTurn(bool withMail) = 0;
   // The e-mail file error the title screen's prompt reports next.
   virtual void setEmailFileErrorCode(int16_t code) = 0;
+  // Opens the received e-mail file the load dialog chose (its name without
+  // ".vsl") from the Play folder: 0 when it could not be opened, else 1 (also
+  // when there is no such file).
+  virtual int16_t unpackPendingEmailTurn(const std::string& name) = 0;
 };
 
 // Without e-mail play no received file can be opened or loaded, no secure
@@ -104,6 +108,7 @@ public:
   // No turn file can be made, so every send fails into the error prompt.
   int16_t sendEmailTurn(bool) override { return 1; }
   void setEmailFileErrorCode(int16_t) override {}
+  int16_t unpackPendingEmailTurn(const std::string&) override { return 0; }
 };
 
 inline EmailGameServices& emailGames() { return installedService<EmailGameServices, NoEmailGames>().get(); }
