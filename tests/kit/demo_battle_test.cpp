@@ -259,7 +259,16 @@ TEST_F(DemoBattleTest, DescriptionsNameTheBattleAndItsPictures) {
     EXPECT_EQ(battle.countryPictureNames[country].empty(), country >= kDemoCountryCount) << country;
     EXPECT_EQ(battle.countryNames[country], gameDatabase().sideRules.countryNames[country]) << country;
   }
-  for (int turn = 1; turn <= kDemoTurnCount; ++turn) EXPECT_FALSE(gameDatabase().gameStrings.turnTexts[turn].empty());
+  // Game turn N's title stands at index N - 1: the first turn's at 0, none past the last turn.
+  const GameStringTables& strings = gameDatabase().gameStrings;
+  EXPECT_EQ(strings.turnTexts[0], "Dawn over the Vessa");
+  EXPECT_EQ(strings.turnTexts[13], "Nightfall at the crossing");
+  for (int turn = 1; turn <= kDemoTurnCount; ++turn) EXPECT_FALSE(strings.turnTexts[turn - 1].empty()) << turn;
+  EXPECT_TRUE(strings.turnTexts[kDemoTurnCount].empty());
+  // The results and the victory conditions judge the margin by these limits.
+  EXPECT_EQ(gameDatabase().sideRules.drawText, "10");
+  EXPECT_EQ(gameDatabase().sideRules.marginalVictoryText, "40");
+  EXPECT_EQ(gameDatabase().sideRules.decisiveVictoryText, "80");
 }
 
 }  // namespace

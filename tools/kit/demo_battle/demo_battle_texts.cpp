@@ -53,7 +53,8 @@ void buildOptionDefaults(GameStringTables& strings) {
 void buildDemoStrings() {
   GameStringTables& strings = gameDatabase().gameStrings;
   const std::vector<const char*>& texts = turnTexts();
-  for (size_t turn = 0; turn < texts.size(); ++turn) strings.turnTexts[turn + 1] = texts[turn];
+  // The title of game turn N stands at index N - 1.
+  for (size_t index = 0; index < texts.size(); ++index) strings.turnTexts[index] = texts[index];
   strings.scenarioDescription[0] = "The Varnian XII Corps must force the Vessa at Brenndorf";
   strings.scenarioDescription[1] = "before the Western Coalition's armour and airborne reserves arrive.";
   strings.scenarioDescription[2] = "Three bridges cross the river: the rail bridge in the north,";
