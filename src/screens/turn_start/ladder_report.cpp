@@ -75,4 +75,11 @@ int16_t sendLadderReport(int16_t kind, int16_t /*unused*/, std::string* status) 
   return 0;
 }
 
+void reportGameOpeningToLadder(std::string& status) {
+  if (!isPlayedByEmail() || !isPlayedForLadder()) return;
+  sendLadderReport(kLadderReportGameOpened, 0, &status);
+  sendLadderReport(kLadderReportAxisScore, 0, nullptr);
+  sendLadderReport(kLadderReportAlliedScore, 0, nullptr);
+}
+
 }  // namespace vostrel

@@ -25,4 +25,9 @@ bool isPlayedForLadder();
 // is kept for the callers that pass one; it changes nothing.
 int16_t sendLadderReport(int16_t kind, int16_t unused, std::string* status);
 
+// In an e-mail game for the ladder, tells the ladder that the game was
+// opened and how both sides stand; `status` receives the answer to the
+// first report, the one the player sees.
+void reportGameOpeningToLadder(std::string& status);
+
 }  // namespace vostrel

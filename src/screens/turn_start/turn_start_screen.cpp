@@ -1,7 +1,5 @@
 #include "screens/turn_start/turn_start_screen.h"
 
-#include <cstdio>
-
 #include "data/game_database.h"
 #include "game/view/map_viewport.h"
 #include "game/view/selection_centring.h"
@@ -15,6 +13,7 @@
 #include "rules/screen_services.h"
 #include "screens/text_panels/turn_message_panel.h"
 #include "screens/turn_start/ladder_report.h"
+#include "screens/turn_start/start_turn_caption.h"
 #include "ui/control_table/control_layout.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/editor_pictures.h"
@@ -65,23 +64,6 @@ bool turnStartHasComputerSide() {
   return game.sideOptions[1][kOptionComputerLevel] != 0 || game.sideOptions[2][kOptionComputerLevel] != 0;
 }
 
-// The ladder is told at every opening that the game was opened and how both
-// sides stand; the player sees the answer to the first report only.
-void reportTurnStartOpeningToLadder(std::string& status) {
-  if (!isPlayedByEmail() || !isPlayedForLadder()) return;
-  sendLadderReport(kLadderReportGameOpened, 0, &status);
-  sendLadderReport(kLadderReportAxisScore, 0, nullptr);
-  sendLadderReport(kLadderReportAlliedScore, 0, nullptr);
-}
-
-void setTurnStartCaption(TurnStartScreenState& state) {
-  const GameState& game = gameState();
-  if (game.turn > game.lastTurn) {
-    std::snprintf(state.turnCaption.data(), state.turnCaption.size(), "Observe Results");
-  } else {
-    std::snprintf(state.turnCaption.data(), state.turnCaption.size(), "Start Turn #%d", game.turn);
-  }
-}
 
 void setTurnStartResumeState(int16_t handover) {
   if (handover != 0) {
@@ -142,10 +124,11 @@ int16_t turnStartHandover() { return turnStartScreenState().handover; }
 void openButMainGame() {
   TurnStartScreenState& state = turnStartScreenState();
   state.statusText.clear();
-  reportTurnStartOpeningToLadder(state.statusText);
+  // The ladder is told at every opening; the player sees its first answer.
+  reportGameOpeningToLadder(state.statusText);
   layoutControls(turnStartControls, kLayoutCentred);
   selectControlLayout(turnStartControls);
-  setTurnStartCaption(state);
+  writeStartTurnCaption(state.turnCaption);
   setMapShown(0);
   if (!loadEditorPicture(kEditorButtonsPicture, kTurnStartButtonsEntry)) return;
   setTurnStartResumeState(state.handover);
