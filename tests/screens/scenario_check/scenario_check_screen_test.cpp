@@ -214,6 +214,36 @@ TEST_F(ScenarioCheckScreenTest, TryToStartAnywayWaitsForThisOpeningsSearchAndNev
   }
 }
 
+TEST_F(ScenarioCheckScreenTest, AnEmailGameStartedAnywayTakesTheBestFitFolderNameForItsSeat) {
+  useSearchFolder();
+  writeScenarioFolder("Moved", allSlots(), {1});
+  const struct {
+    const char* name;
+    bool folderThere;
+    const char* seatFolder;
+  } cases[] = {
+      {"the best folder's last name", true, "Moved"},
+      {"nothing found leaves the name empty", false, ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    putScenarioCheckBack();
+    folders().programFolder = kit::programPath(test.folderThere ? search_.path() : search_.path() / "Reference");
+    gameSettings().playModeWords[kPlayModeEmailGame] = 1;
+    gameSettings().currentSeat = 1;
+    gameSettings().seatScenarioFolder = {"Axis Folder", "Allied Folder"};
+    setScenarioCheckMessage(1, "Turn", 0);
+    openScenarioCheckScreen();
+    ASSERT_NE(screenState().table, nullptr);
+    handleScenarioCheckCommand(kScenarioCheckSearch, 0);
+
+    EXPECT_EQ(handleScenarioCheckCommand(kScenarioCheckTryAnyway, 0), 9);
+
+    EXPECT_EQ(gameSettings().seatScenarioFolder[1], test.seatFolder);
+    EXPECT_EQ(gameSettings().seatScenarioFolder[0], "Axis Folder");
+  }
+}
+
 TEST_F(ScenarioCheckScreenTest, TheLabelsNameTheSavedGamesScenarioAndItsFolder) {
   activeScenario().scenarioName = "Bridgehead";
   activeScenario().scenarioSubfolder = "Bridgehead";
