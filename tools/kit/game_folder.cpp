@@ -19,6 +19,7 @@
 #include "kit/game_folder_pictures.h"
 #include "kit/game_folder_stamp.h"
 #include "kit/music/music_tunes.h"
+#include "kit/new_battle/new_battle_defaults.h"
 #include "kit/options_file_seed.h"
 #include "kit/picture_files.h"
 #include "kit/sounds/effect_sounds.h"
@@ -109,6 +110,7 @@ constexpr FileSet kFileSets[] = {
     {isMusicFile, writeMusicTunes},
     {isIntroVideoFile, writeIntroVideos},
     {isFrontEndDocument, writeFrontEndDocuments},
+    {isNewBattleDefaultFile, writeNewBattleDefaults},
 };
 
 bool isInFileSet(std::string_view path) {

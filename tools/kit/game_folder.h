@@ -9,7 +9,8 @@ namespace vostrel::kit {
 // Writes a whole game folder the program starts in: the six picture
 // archives, "TEV_Editor.qvg", "TEVI_Editor.qvi", "Splash.bmp", the demo
 // battle with the tutorial cut from it, the credits and the two local web
-// pages of the title screen and, unless the folder has one, "options.txt"
+// pages of the title screen, the new battle's defaults in "New_Battle" and,
+// unless the folder has one, "options.txt"
 // with the default settings; last the stamp "kit.stamp" that names this build
 // of the kit and the files it wrote. The player's own files ("options.txt", "logon.log",
 // saved games, scenarios of their own) are never replaced. Empty when
