@@ -13,6 +13,7 @@
 #include "kit/art/buttons_combat_art.h"
 #include "kit/art/buttons_drop_zone_art.h"
 #include "kit/art/buttons_main_art.h"
+#include "kit/art/buttons_replay_art.h"
 #include "kit/art/buttons_util_art.h"
 #include "kit/art/counter_work_art.h"
 #include "kit/art/cursor_art.h"
@@ -179,6 +180,8 @@ void addMapSheets(PictureSet& set) {
   set.addEntry(kGamePicts, "ButtonsDropZone.bmp", art::drawButtonsDropZonePicture());
   // The unit information screen points picture 13 at its own.
   set.addEntry(kGamePicts, "ButtonsUtil.bmp", art::drawButtonsUtilPicture());
+  // The turn status screen points picture 13 at its own.
+  set.addEntry(kGamePicts, "ButtonsReplay.bmp", art::drawButtonsReplayPicture());
 }
 
 // The editor's pages and the front-end screens point picture 13 at their

@@ -18,6 +18,7 @@
 #include "game/view/map_window_redraw.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/battles/battle_setup.h"
+#include "ui/services/front_end_screen_services.h"
 
 // The tick's service of the redraw requests. Each game screen mode serves
 // the requests of the panels it shows, in a fixed order, under one hold of
@@ -143,6 +144,13 @@ void refreshShownStackPanels(ShownStack& stack, bool slotsReset) {
   markShownStackDrawn(stack);
 }
 
+// The reinforcements and turn status screens stand where the stack and unit
+// panels are drawn; what those panels owe is drawn once the main screen is back.
+bool areShownStackPanelsCovered() {
+  const FrontEndScreenServices& screens = frontEndScreens();
+  return screens.isReinforcementScreenOpen() || screens.isTurnStatusScreenOpen();
+}
+
 void refreshPlayMode() {
   PanelRefreshState& state = panelRefreshState();
   const bool slotsReset = takeStackSlotsRequest(state.stack);
@@ -159,7 +167,7 @@ void refreshPlayMode() {
   }
   servePanelRequest(kReplacementButtonRequest, updateReplacementButton);
   serveOverviewViewBox();
-  refreshShownStackPanels(state.stack, slotsReset);
+  if (!areShownStackPanelsCovered()) refreshShownStackPanels(state.stack, slotsReset);
   if (gameState().currentCountry != gameState().sideDisplayCountry) refreshSideDisplay(0);
   if (mapShown) updateSelectionButtons();
   serveMapRedrawInRefresh();

@@ -34,22 +34,6 @@ struct BackgroundSource {
 
 bool isLargeLayout() { return displayLayout == kDisplayLayout1280x1024; }
 
-// The turn picture's name without the turn: the side to move's, as the
-// scenario names it or else the standard one.
-std::string briefingBaseName() {
-  const ScenarioInfo& scenario = activeScenario();
-  if (gameState().sideToMove == kSideAxis) {
-    return scenario.axisTurnName.empty() ? "Axis_turn" : scenario.axisTurnName;
-  }
-  return scenario.alliedTurnName.empty() ? "Allied_turn" : scenario.alliedTurnName;
-}
-
-std::string briefingTurnEntry(const std::string& baseName, int16_t turn) {
-  std::array<char, 64> entry{};
-  std::snprintf(entry.data(), entry.size(), "%s_%02d.bmp", baseName.c_str(), static_cast<int>(turn));
-  return entry.data();
-}
-
 // Reopens the scenario's own briefing archive from its folder; true when it
 // holds `entry`.
 bool briefingArchiveHolds(PictureArchiveSet& archives, const std::string& entry) {
@@ -105,6 +89,26 @@ std::optional<BackgroundSource> backgroundSource(int16_t background, PictureArch
 bool showsMap(int16_t background) { return background == kEditorBackground || background == kMapBackground; }
 
 }  // namespace
+
+std::string briefingBaseName() {
+  const ScenarioInfo& scenario = activeScenario();
+  if (gameState().sideToMove == kSideAxis) {
+    return scenario.axisTurnName.empty() ? "Axis_turn" : scenario.axisTurnName;
+  }
+  return scenario.alliedTurnName.empty() ? "Allied_turn" : scenario.alliedTurnName;
+}
+
+std::string briefingTurnEntry(const std::string& baseName, int16_t turn) {
+  std::array<char, 64> entry{};
+  std::snprintf(entry.data(), entry.size(), "%s_%02d.bmp", baseName.c_str(), static_cast<int>(turn));
+  return entry.data();
+}
+
+bool hasTurnBriefingPicture(int16_t turn) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr || graphics->qvgsGetArchiveSet() == nullptr) return false;
+  return briefingArchiveHolds(*graphics->qvgsGetArchiveSet(), briefingTurnEntry(briefingBaseName(), turn));
+}
 
 const char* mapBackgroundEntry() { return isLargeLayout() ? "Background_hi.bmp" : "Background.bmp"; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vostrel {
 
@@ -22,5 +23,14 @@ inline constexpr const char* kBackgroundArchive = "Backgrounds.qvr";
 // The map screen's background, whose frame around the map window also
 // borders the battle screens.
 const char* mapBackgroundEntry();
+
+// The turn picture's name without the turn: the side to move's, as the
+// scenario names it or else the standard one.
+std::string briefingBaseName();
+// The briefing archive's entry of one turn's picture.
+std::string briefingTurnEntry(const std::string& baseName, int16_t turn);
+// Whether the scenario's briefing archive holds the side to move's picture of
+// `turn`; false without pictures.
+bool hasTurnBriefingPicture(int16_t turn);
 
 }  // namespace vostrel

@@ -20,6 +20,8 @@ public:
   // The reinforcements screen's map area takes input events too.
   virtual bool isReinforcementScreenOpen() const = 0;
   virtual void clickReinforcementMap(InputEvent& event) = 0;
+  // The turn status screen covers the main screen's panels while it is open.
+  virtual bool isTurnStatusScreenOpen() const = 0;
   // The information pop-up; the screen framework opens it centred on a
   // control (kind 2) on a right press.
   virtual bool isInfoPopupOpen() const = 0;
@@ -36,6 +38,7 @@ public:
   void stepCreditsRoll() override {}
   bool isReinforcementScreenOpen() const override { return false; }
   void clickReinforcementMap(InputEvent&) override {}
+  bool isTurnStatusScreenOpen() const override { return false; }
   bool isInfoPopupOpen() const override { return false; }
   void closeInfoPopup() override {}
   void openControlInfoPopup(const ControlRecord&, int16_t) override {}
