@@ -56,10 +56,10 @@ ControlRecord scenarioCheckControls[] = {
 
 void drawScenarioCheckLabel(const char* label, const std::string& value, int32_t y, uint16_t valueColour) {
   const uint16_t yellow = uiColours().colourYellow.packed;
-  drawScenarioCheckText(
-      {.text = label, .x = kScenarioCheckLabelRight, .y = y, .alignment = kBitmapAlignRightEdge, .secondColour = yellow});
-  drawScenarioCheckText(
-      {.text = value, .x = kScenarioCheckValueX, .y = y, .alignment = kBitmapAlignLeft, .secondColour = valueColour});
+  drawScenarioCheckText({.text = label, .x = kScenarioCheckLabelRight, .y = y, .alignment = kBitmapAlignRightEdge,
+                         .secondColour = yellow});
+  drawScenarioCheckText({.text = value, .x = kScenarioCheckValueX, .y = y, .alignment = kBitmapAlignLeft,
+                         .secondColour = valueColour});
 }
 
 void clearScenarioCheckOverlay() {

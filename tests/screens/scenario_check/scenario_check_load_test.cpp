@@ -67,7 +67,9 @@ protected:
     }
   }
 
-  static fs::path battlePath() { return DemoView::gameFolder() / "Scenarios" / std::string(kit::kDemoBattleFolderName); }
+  static fs::path battlePath() {
+    return DemoView::gameFolder() / "Scenarios" / std::string(kit::kDemoBattleFolderName);
+  }
   static fs::path cutPath() { return battlePath() / std::string(kit::kDemoCutFolderName); }
 
   static constexpr const char* kChangedFiles[] = {"bridges.tev", "operation.tev"};
