@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "data/records/ladder_logon.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/game_in_play.h"
@@ -108,6 +109,7 @@ void putGameFlowBack() {
   resetGameFlowState();
   clearDisplaySwitches();
   turnScriptState() = TurnScriptState{};
+  clearLadderLogon();
 }
 
 int16_t drawnState(int16_t id) {
@@ -177,6 +179,41 @@ TEST_F(GameFlowScreenTest, TheHandOverOffersResumeOnlyBetweenPeopleAndOnlyOnceAT
     // The hand-over is told once: the next opening hides "Resume".
     open(110);
     EXPECT_EQ(drawnState(kGameFlowResume), kControlStateHidden);
+  }
+}
+
+TEST_F(GameFlowScreenTest, AnEmailLadderGameReportsItsOpeningOnTheHandOverBeforeTheLastTurnOnly) {
+  gameSettings().playModeWords[kPlayModeEmailGame] = 1;
+  gameSettings().playModeWords[kPlayModeInternetPlay] = 1;
+  ladderLogon().ladderUser = "Field Marshal";
+  ladderLogon().passwordDigest = "0cc175b9c0f1b6a831c399e269772661";
+  email_.answers = {5, 7, 8};
+  gameState().turn = 9;
+  open(110);
+  ASSERT_EQ(email_.reports.size(), 3u);
+  EXPECT_EQ(email_.reports[0].dataId, "Game Opened");
+  EXPECT_EQ(gameFlowState().ladderText, "reply 5");
+
+  email_.reports.clear();
+  gameState().turn = 10;
+  open(110);
+  EXPECT_TRUE(email_.reports.empty());
+  EXPECT_EQ(gameFlowState().ladderText, "");
+}
+
+TEST_F(GameFlowScreenTest, TheEmailTurnEndHidesResumeAtTheSetUpAndOnScreen122) {
+  gameSettings().playModeWords[kPlayModeEmailGame] = 1;
+  const struct {
+    int16_t screen;
+    int16_t turn;
+    int16_t resume;
+  } cases[] = {{120, 4, kControlStateNormal}, {120, 0, kControlStateHidden}, {122, 4, kControlStateHidden}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.screen << " in turn " << test.turn);
+    gameState().turn = test.turn;
+    open(test.screen);
+    EXPECT_EQ(drawnState(kGameFlowResume), test.resume);
+    EXPECT_EQ(drawnState(kGameFlowExitAndSend), kControlStateNormal);
   }
 }
 
@@ -465,6 +502,49 @@ TEST_F(GameFlowScreenTest, LeavingTheDisplayOptionsReloadsTheMapOnlyForChangedNa
     EXPECT_TRUE(std::filesystem::exists(program.path() / "options.txt"));
     EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{test.screen});
   }
+}
+
+TEST_F(GameFlowScreenTest, TheDialogsScreensOpenItsTableByWhereTheyWereReachedFromAndPassItTheirCommands) {
+  const struct {
+    int16_t screen;
+    int16_t kind;
+    int16_t resume;
+    int16_t goBack;
+  } cases[] = {
+      {111, kGameFlowSaveDialog, kControlStateNormal, kControlStateHidden},
+      {114, kGameFlowSaveDialog, kControlStateHidden, kControlStateNormal},
+      {115, kGameFlowEmailFileDialog, kControlStateHidden, kControlStateNormal},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.screen);
+    screen_.requestedScreens.clear();
+    open(test.screen);
+    EXPECT_EQ(gameFlowState().kind, test.kind);
+    EXPECT_EQ(drawnState(198), test.resume);
+    EXPECT_EQ(drawnState(154), test.goBack);
+    EXPECT_EQ(queryGameFlowControlState(kGameFlowStartTurn), -1);
+    if (test.goBack == kControlStateNormal) {
+      EXPECT_EQ(handleGameFlowCommand(154, 0), 9);
+      EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{2});
+    }
+  }
+}
+
+class GameFlowLargeScreenTest : public GameFlowScreenTest {
+protected:
+  void SetUp() override {
+    view_.emplace(kDisplayLayout1280x1024);
+    ASSERT_TRUE(view_->ready()) << view_->failure();
+    putGameFlowBack();
+  }
+};
+
+TEST_F(GameFlowLargeScreenTest, TheHandOverStandsInTheMiddleOf1280x1024) {
+  open(121);
+  const ControlRecord* button = findScreenControl(kGameFlowStartTurn);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->x, 798 + 128);
+  EXPECT_EQ(button->y, 193 + 128);
 }
 
 // Without the buttons picture no screen opens, and the hand-over waits.
