@@ -48,11 +48,16 @@ struct GameFlowScreenKind {
 };
 
 constexpr GameFlowScreenKind kGameFlowScreenKinds[] = {
-    {110, kGameFlowHandover, 0},          {121, kGameFlowHandover, 0},
-    {111, kGameFlowSaveDialog, 0},        {114, kGameFlowSaveDialog, 1},
-    {115, kGameFlowEmailFileDialog, 1},   {120, kGameFlowEmailTurnEnd, 0},
-    {122, kGameFlowEmailTurnEndNoResume, 0}, {124, kGameFlowDisplayOptions, 0},
-    {123, kGameFlowEndOfGame, 0},         {130, kGameFlowEndOfGame, 0},
+    {110, kGameFlowHandover, 0},
+    {121, kGameFlowHandover, 0},
+    {111, kGameFlowSaveDialog, 0},
+    {114, kGameFlowSaveDialog, 1},
+    {115, kGameFlowEmailFileDialog, 1},
+    {120, kGameFlowEmailTurnEnd, 0},
+    {122, kGameFlowEmailTurnEndNoResume, 0},
+    {124, kGameFlowDisplayOptions, 0},
+    {123, kGameFlowEndOfGame, 0},
+    {130, kGameFlowEndOfGame, 0},
 };
 
 bool gameFlowSideIsComputer(int side) {
