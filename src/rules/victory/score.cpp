@@ -27,13 +27,6 @@ int16_t clampedMargin(int32_t margin) {
   return static_cast<int16_t>(std::clamp<int32_t>(margin, -kScoreMarginCap, kScoreMarginCap));
 }
 
-// A choice outside the table (a damaged save) gives no handicap.
-int16_t handicapPoints(int side) {
-  const int16_t choice = gameState().sideOptions[static_cast<size_t>(side)][kOptionPointsHandicap];
-  if (choice < 0 || static_cast<size_t>(choice) >= kPointsHandicapTable.size()) return 0;
-  return kPointsHandicapTable[static_cast<size_t>(choice)];
-}
-
 void tallyDestroyedStrongPoints(ScoreRecord& score) {
   for (const StrongPointRecord& strongPoint : gameDatabase().strongPoints) {
     if (strongPoint.destroyed == 0 || strongPoint.side >= kSideSlots) continue;
@@ -95,6 +88,13 @@ void totalUp(ScoreRecord& score) {
 }
 
 }  // namespace
+
+// A choice outside the table (a damaged save) gives no handicap.
+int16_t handicapPoints(int side) {
+  const int16_t choice = gameState().sideOptions[static_cast<size_t>(side)][kOptionPointsHandicap];
+  if (choice < 0 || static_cast<size_t>(choice) >= kPointsHandicapTable.size()) return 0;
+  return kPointsHandicapTable[static_cast<size_t>(choice)];
+}
 
 void tallyEliminatedUnits(int16_t& axisUnitsLost, int16_t& axisLossPoints, int16_t& alliedUnitsLost,
                           int16_t& alliedLossPoints) {

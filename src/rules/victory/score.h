@@ -13,6 +13,10 @@ inline constexpr int32_t kScoreMarginCap = 31000;
 // Points handicap by the `pointsHandicap` choice 0..9 of a side.
 inline constexpr std::array<int16_t, 10> kPointsHandicapTable{0, 50, 100, 200, 300, 400, 500, 600, 750, 1000};
 
+// The points handicap of a side (1 Axis, 2 Allied) by its choice in the game
+// state; a choice outside the table (a damaged save) gives none.
+int16_t handicapPoints(int side);
+
 // The score of both sides in parts. Arrays of three are indexed by side:
 // slot 0 stays 0, 1 Axis, 2 Allied. Point sums are unsigned so that they can
 // reach 61000; the margins favour the Allied side when positive.
