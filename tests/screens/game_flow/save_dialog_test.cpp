@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "data/records/record_constants.h"
 #include "game/view/map_viewport.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
@@ -207,6 +208,33 @@ TEST_F(SaveDialogTest, ASavedGameLoadsBackOntoTheMapAtItsViewOrigin) {
   takeSavedViewOrigin(column, row, false);
   EXPECT_EQ(column, 7);
   EXPECT_EQ(row, 4);
+}
+
+TEST_F(SaveDialogTest, LoadingAGameTheComputerPlaysDropsTheRecordedReplay) {
+  const struct {
+    const char* name;
+    int16_t axisComputerLevel;
+    bool replayKept;
+  } cases[] = {
+      {"both sides played by people", 0, true},
+      {"the Axis played by the computer", 2, false},
+  };
+  forgetLater("SaveGame/DialogReplay.sav");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    putFile("ReplayGame/ReplaySave.sav");
+    gameState().sideOptions[kSideAxis][kOptionComputerLevel] = test.axisComputerLevel;
+    openDialog(1, 0);
+    typeName("DialogReplay");
+    ASSERT_EQ(press(199), kAnswerScreenClosed);
+    closeDialog();
+
+    openDialog(1, 0);
+    typeName("DialogReplay");
+    EXPECT_EQ(press(203), kAnswerScreenClosed);
+    closeDialog();
+    EXPECT_EQ(std::filesystem::exists(at("ReplayGame/ReplaySave.sav")), test.replayKept);
+  }
 }
 
 TEST_F(SaveDialogTest, DeletingRemovesTheFileAndEmptiesTheName) {
