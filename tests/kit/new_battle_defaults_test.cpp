@@ -56,7 +56,9 @@ TEST(NewBattleDefaults, TheGameFolderHoldsTheTenFilesInItsStampAndTheArchiveHold
     EXPECT_TRUE(stamped.contains(path));
     const std::vector<uint8_t> bytes = newBattleFileBytes(defaults / name);
     ASSERT_FALSE(bytes.empty());
-    if (name.ends_with(".bmp")) EXPECT_EQ(newBattleArchiveEntry(defaults / "ScenarioPicts.qvr", std::string(name)), bytes);
+    if (name.ends_with(".bmp")) {
+      EXPECT_EQ(newBattleArchiveEntry(defaults / "ScenarioPicts.qvr", std::string(name)), bytes);
+    }
   }
   EXPECT_NE(newBattleFileBytes(defaults / "Allied.bmp"), newBattleFileBytes(defaults / "Axis.bmp"));
 }

@@ -124,7 +124,9 @@ int16_t queryCreateBattleControlState(int16_t id) {
 
 int16_t handleCreateBattleCommand(int16_t id, int16_t /*modifier*/) {
   switch (id) {
-    case kCreateBattleGoBackButton: screenServices().requestScreen(kCreateBattleTitleScreen); return kAnswerScreenClosed;
+    case kCreateBattleGoBackButton:
+      screenServices().requestScreen(kCreateBattleTitleScreen);
+      return kAnswerScreenClosed;
     case kCreateBattleButton: createNewBattle(); return kAnswerScreenClosed;
     default: return kAnswerFrameworkAction;
   }

@@ -1,5 +1,7 @@
 #include "screens/new_battle/new_battle_making.h"
 
+#include <algorithm>
+
 #include "data/game_database.h"
 #include "gfx/system/ready_graphics.h"
 #include "platform/files/file_system.h"

@@ -10,8 +10,9 @@ namespace vostrel {
 // program folder's "New_Battle".
 inline constexpr const char* kNewBattleDefaultsFolder = "New_Battle";
 inline constexpr std::string_view kNewBattleDefaultFiles[] = {
-    "Allied.bmp", "Allied_Turn.bmp", "Axis.bmp",          "Axis_Turn.bmp", "Germany.bmp",
-    "Germany_Data.bmp", "US.bmp", "US_Data.bmp", "ScenarioPicts.qvr", "countryData.tev"};
+    "Allied.bmp", "Allied_Turn.bmp", "Axis.bmp", "Axis_Turn.bmp", "Germany.bmp",
+    "Germany_Data.bmp", "US.bmp", "US_Data.bmp", "ScenarioPicts.qvr", "countryData.tev",
+};
 
 // Whether a battle of `width` x `height` hexes can be made: a map without
 // columns or rows cannot.

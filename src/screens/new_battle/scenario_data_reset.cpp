@@ -6,34 +6,34 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint16_t kClearTerrain = 1;
-constexpr uint16_t kFirstArea = 1;
+constexpr uint16_t kResetHexTerrain = 1;
+constexpr uint16_t kResetHexArea = 1;
 
 template <typename Texts>
-void clearTexts(Texts& texts) {
+void clearResetTexts(Texts& texts) {
   for (auto& text : texts) text.clear();
 }
 
-void resetHexes(HexMap& map) {
+void resetNewScenarioHexes(HexMap& map) {
   for (std::vector<HexCell>& column : map) {
     for (HexCell& cell : column) {
       cell = HexCell{};
-      setHexField(cell, kTerrain, kClearTerrain);
-      setHexField(cell, kAreaNumber, kFirstArea);
+      setHexField(cell, kTerrain, kResetHexTerrain);
+      setHexField(cell, kAreaNumber, kResetHexArea);
     }
   }
 }
 
-void clearStringTables(GameStringTables& strings) {
+void clearScenarioStringTables(GameStringTables& strings) {
   for (StringTable* table : {&strings.stringTable0, &strings.stringTable1, &strings.stringTable2,
                              &strings.stringTable3, &strings.stringTable4, &strings.stringTable5}) {
-    clearTexts(*table);
+    clearResetTexts(*table);
   }
-  clearTexts(strings.turnTexts);
-  clearTexts(strings.scenarioDescription);
-  for (TurnMessageLines& message : strings.messageLines) clearTexts(message);
+  clearResetTexts(strings.turnTexts);
+  clearResetTexts(strings.scenarioDescription);
+  for (TurnMessageLines& message : strings.messageLines) clearResetTexts(message);
   for (auto& group : strings.sideTexts) {
-    for (SideTextItem& item : group) clearTexts(item);
+    for (SideTextItem& item : group) clearResetTexts(item);
   }
 }
 
@@ -42,7 +42,7 @@ void clearStringTables(GameStringTables& strings) {
 void resetScenarioData() {
   GameGlobals& globals = gameGlobals();
   GameDatabase& database = globals.database;
-  resetHexes(database.hexMap);
+  resetNewScenarioHexes(database.hexMap);
   database.terrainTypes.fill(TerrainTypeRecord{});
   database.objectives.clear();
   database.aiRegions.clear();
@@ -61,7 +61,7 @@ void resetScenarioData() {
   database.omas = {};
   globals.unitVariants = UnitVariantSet{};
   globals.formationVariants = FormationVariantSet{};
-  clearStringTables(database.gameStrings);
+  clearScenarioStringTables(database.gameStrings);
 }
 
 }  // namespace vostrel

@@ -30,20 +30,20 @@ constexpr int kNewBattleGermanyDefault = 2;
 constexpr int kDemoAlliedCountry = 2;
 constexpr int kDemoAxisCountry = 0;
 
-std::span<const uint8_t> defaultBytes(std::string_view text) {
+std::span<const uint8_t> newBattleBytes(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-std::string turnPicture(const std::string& side, uint32_t colour) {
+std::string newBattleTurnPicture(const std::string& side, uint32_t colour) {
   return encodeBmp(art::drawBriefingPicture({side, "", {"New Battle"}, colour}));
 }
 
 // The pictures, named as the files and the archive entries are.
 std::vector<DemoPicture> drawNewBattlePictures() {
   return {{"Allied.bmp", encodeBmp(demo::drawSideSheet(kDemoAlliedColour))},
-          {"Allied_Turn.bmp", turnPicture("Allied", kDemoAlliedColour)},
+          {"Allied_Turn.bmp", newBattleTurnPicture("Allied", kDemoAlliedColour)},
           {"Axis.bmp", encodeBmp(demo::drawSideSheet(kDemoAxisColour))},
-          {"Axis_Turn.bmp", turnPicture("Axis", kDemoAxisColour)},
+          {"Axis_Turn.bmp", newBattleTurnPicture("Axis", kDemoAxisColour)},
           {"Germany.bmp", encodeBmp(demo::drawCounterSheet(kDemoAxisCountry))},
           {"Germany_Data.bmp", encodeBmp(demo::drawDataPicture(kDemoAxisCountry))},
           {"US.bmp", encodeBmp(demo::drawCounterSheet(kDemoAlliedCountry))},
@@ -80,7 +80,7 @@ std::vector<uint8_t> encodeNewBattleCountryData() {
   return out.written();
 }
 
-std::string writeDefaultFile(const fs::path& folder, std::string_view name, std::span<const uint8_t> bytes,
+std::string writeNewBattleFile(const fs::path& folder, std::string_view name, std::span<const uint8_t> bytes,
                              std::vector<std::string>& written) {
   const fs::path file = folder / kNewBattleDefaultsFolder / name;
   if (!platform::writeWholeHostFile(file.string(), bytes)) {
@@ -107,7 +107,7 @@ std::string writeNewBattleDefaults(const fs::path& folder, std::vector<std::stri
   if (error) return "cannot create " + defaults.string() + ": " + error.message();
   const std::vector<DemoPicture> pictures = drawNewBattlePictures();
   for (const DemoPicture& picture : pictures) {
-    if (std::string failure = writeDefaultFile(folder, picture.entryName, defaultBytes(picture.bytes), written);
+    if (std::string failure = writeNewBattleFile(folder, picture.entryName, newBattleBytes(picture.bytes), written);
         !failure.empty()) {
       return failure;
     }
@@ -116,7 +116,7 @@ std::string writeNewBattleDefaults(const fs::path& folder, std::vector<std::stri
     return failure;
   }
   written.push_back(std::string(kNewBattleDefaultsFolder) + "/" + std::string(kScenarioPictureArchive));
-  return writeDefaultFile(folder, "countryData.tev", encodeNewBattleCountryData(), written);
+  return writeNewBattleFile(folder, "countryData.tev", encodeNewBattleCountryData(), written);
 }
 
 }  // namespace vostrel::kit
