@@ -10,12 +10,14 @@
 #include "kit/art/background_art.h"
 #include "kit/art/battle_parts_art.h"
 #include "kit/art/button_frame_art.h"
+#include "kit/art/buttons_areas_art.h"
 #include "kit/art/buttons_combat_art.h"
 #include "kit/art/buttons_drop_zone_art.h"
 #include "kit/art/buttons_main_art.h"
 #include "kit/art/buttons_replay_art.h"
 #include "kit/art/buttons_util_art.h"
 #include "kit/art/counter_work_art.h"
+#include "kit/art/data_pages_art.h"
 #include "kit/art/cursor_art.h"
 #include "kit/art/editor/border_pieces_art.h"
 #include "kit/art/editor/clear_map_sample_art.h"
@@ -161,14 +163,16 @@ void addPromptPictures(PictureSet& set) {
 // The sheets the map and its panels draw from, with the game's pictures. The
 // panels over the map put their own frame into picture 29 by this name.
 void addMapSheets(PictureSet& set) {
-  set.addSlotEntry(kCounterWorkPicture, kGamePicts, "CounterWork.bmp", art::drawCounterWorkPicture(), true);
+  set.addSlotEntry(kCounterWorkPicture, kGamePicts, "CounterWork.bmp",
+                    art::withDataPagesIcons(art::drawCounterWorkPicture()), true);
   BmpImage markers = art::drawMarkerSheet();
   art::drawClearMapSample(markers);
   set.addSlotEntry(kMarkerSheetPicture, kGamePicts, "MapMarkers.bmp", markers, true);
   set.addSlotEntry(kRoutePiecePicture, kGamePicts, "RoutePieces.bmp", art::drawRoutePieceSheet(), true);
   set.addSlotEntry(kBriefingBoxPicture, kGamePicts, "BriefingBox.bmp", art::drawBriefingBoxPicture(), true);
   set.addSlotEntry(kMapPanelFramePicture, kGamePicts, "dropZone.bmp", art::drawMapPanelFrame(), true);
-  set.addSlotEntry(kBattlePartsPicture, kGamePicts, "BattleParts.bmp", art::drawBattlePartsPicture(), true);
+  set.addSlotEntry(kBattlePartsPicture, kGamePicts, "BattleParts.bmp",
+                    art::withDataPagesBattleParts(art::drawBattlePartsPicture()), true);
   set.addSlotEntry(kFeatureSheetPicture, kGamePicts, "TerrainFeatures.bmp", art::drawFeatureSheet(), true);
   set.addSlotEntry(kMagnifierPicture, kGamePicts, "Magnifier.bmp", art::drawMagnifierPicture(), true);
   set.addSlotEntry(kPanelPartsPicture, kGamePicts, "PanelParts.bmp", art::drawPanelPartsPicture(), true);
@@ -179,9 +183,11 @@ void addMapSheets(PictureSet& set) {
   // The drop-zone and capture panels point picture 13 at theirs while open.
   set.addEntry(kGamePicts, "ButtonsDropZone.bmp", art::drawButtonsDropZonePicture());
   // The unit information screen points picture 13 at its own.
-  set.addEntry(kGamePicts, "ButtonsUtil.bmp", art::drawButtonsUtilPicture());
+  set.addEntry(kGamePicts, "ButtonsUtil.bmp", art::withDataPagesButtons(art::drawButtonsUtilPicture()));
   // The turn status screen points picture 13 at its own.
   set.addEntry(kGamePicts, "ButtonsReplay.bmp", art::drawButtonsReplayPicture());
+  // The reinforcements screen points picture 13 at its own.
+  set.addEntry(kGamePicts, "ButtonsAreas.bmp", art::drawButtonsAreasPicture());
 }
 
 // The editor's pages and the front-end screens point picture 13 at their
