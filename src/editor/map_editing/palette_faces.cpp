@@ -8,7 +8,7 @@
 #include "editor/map_editing/palette_captions.h"
 #include "editor/map_editing/tool_sheet_cells.h"
 #include "editor/map_tools/map_painting_tools.h"
-#include "editor/map_tools/terrain_samples.h"
+#include "game/hexes/ground/terrain_samples.h"
 #include "game/markers/side_markers.h"
 #include "game/view/map_view_state.h"
 #include "gfx/system/ready_graphics.h"

@@ -8,7 +8,7 @@
 #include "editor/map_editing/map_editing_state.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "map_editing_fixture.h"
-#include "editor/map_tools/terrain_samples.h"
+#include "game/hexes/ground/terrain_samples.h"
 #include "support/graphics_fixture.h"
 #include "support/picture_pixels.h"
 #include "gfx/system/display_layout.h"

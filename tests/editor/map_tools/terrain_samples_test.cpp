@@ -1,4 +1,4 @@
-#include "editor/map_tools/terrain_samples.h"
+#include "game/hexes/ground/terrain_samples.h"
 
 #include <gtest/gtest.h>
 
