@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t kReplayKey = 0xFF00FF;
 
 struct ReplayCell {
-  const char *name;
+  const char* name;
   int x;
   int y;
   int width;
@@ -23,10 +23,8 @@ struct ReplayCell {
   int looks;
 };
 
-uint32_t replayPixel(const BmpImage &picture, int x, int y) {
-  return picture
-      .pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
-              static_cast<size_t>(x)];
+uint32_t replayPixel(const BmpImage& picture, int x, int y) {
+  return picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
 }
 
 // Every cell the turn status screen copies lies inside the picture, every
@@ -49,7 +47,7 @@ TEST(ReplayButtonsPictures, EveryCellOfTheTurnStatusScreenIsDrawn) {
       {"die 6", 176, 161, 34, 35, 1},
   };
   const BmpImage picture = art::drawButtonsReplayPicture();
-  for (const ReplayCell &cell : cells) {
+  for (const ReplayCell& cell : cells) {
     SCOPED_TRACE(cell.name);
     for (int look = 0; look < cell.looks; ++look) {
       const int top = cell.y + look * (cell.height + 1);
@@ -57,8 +55,7 @@ TEST(ReplayButtonsPictures, EveryCellOfTheTurnStatusScreenIsDrawn) {
       ASSERT_LE(top + cell.height, picture.height);
       std::set<uint32_t> colours;
       for (int y = top; y < top + cell.height; ++y) {
-        for (int x = cell.x; x < cell.x + cell.width; ++x)
-          colours.insert(replayPixel(picture, x, y));
+        for (int x = cell.x; x < cell.x + cell.width; ++x) colours.insert(replayPixel(picture, x, y));
       }
       EXPECT_EQ(colours.count(kReplayKey), 0U) << "look " << look;
       EXPECT_GT(colours.size(), 1U) << "look " << look;
@@ -66,12 +63,10 @@ TEST(ReplayButtonsPictures, EveryCellOfTheTurnStatusScreenIsDrawn) {
   }
 }
 
-bool sameCells(const BmpImage &picture, const ReplayCell &first,
-               const ReplayCell &second) {
+bool sameCells(const BmpImage& picture, const ReplayCell& first, const ReplayCell& second) {
   for (int y = 0; y < first.height; ++y) {
     for (int x = 0; x < first.width; ++x) {
-      if (replayPixel(picture, first.x + x, first.y + y) !=
-          replayPixel(picture, second.x + x, second.y + y)) {
+      if (replayPixel(picture, first.x + x, first.y + y) != replayPixel(picture, second.x + x, second.y + y)) {
         return false;
       }
     }
@@ -81,24 +76,19 @@ bool sameCells(const BmpImage &picture, const ReplayCell &first,
 
 // The sides' combat markers, the selected and the other turn box and the die
 // faces can be told apart; the game's archive holds the picture once.
-TEST(ReplayButtonsPictures,
-     MarkersTurnBoxesAndDiceDifferAndTheGameArchiveHoldsThePicture) {
+TEST(ReplayButtonsPictures, MarkersTurnBoxesAndDiceDifferAndTheGameArchiveHoldsThePicture) {
   const BmpImage picture = art::drawButtonsReplayPicture();
-  EXPECT_FALSE(sameCells(picture, {"Axis", 101, 121, 21, 20, 1},
-                         {"Allied", 123, 121, 21, 20, 1}));
-  EXPECT_FALSE(sameCells(picture, {"other", 1, 121, 44, 38, 1},
-                         {"selected", 46, 121, 44, 38, 1}));
+  EXPECT_FALSE(sameCells(picture, {"Axis", 101, 121, 21, 20, 1}, {"Allied", 123, 121, 21, 20, 1}));
+  EXPECT_FALSE(sameCells(picture, {"other", 1, 121, 44, 38, 1}, {"selected", 46, 121, 44, 38, 1}));
   for (int value = 2; value <= 6; ++value) {
-    EXPECT_FALSE(sameCells(picture, {"die 1", 1, 161, 34, 35, 1},
-                           {"die", 1 + 35 * (value - 1), 161, 34, 35, 1}))
+    EXPECT_FALSE(sameCells(picture, {"die 1", 1, 161, 34, 35, 1}, {"die", 1 + 35 * (value - 1), 161, 34, 35, 1}))
         << "die " << value;
   }
   const GameFolderPictures pictures = drawGameFolderPictures();
   int found = 0;
-  for (const PictureArchiveContents &archive : pictures.archives) {
-    for (const kit::ArchiveEntryBytes &entry : archive.entries) {
-      if (entry.name != "ButtonsReplay.bmp")
-        continue;
+  for (const PictureArchiveContents& archive : pictures.archives) {
+    for (const kit::ArchiveEntryBytes& entry : archive.entries) {
+      if (entry.name != "ButtonsReplay.bmp") continue;
       ++found;
       EXPECT_EQ(archive.name, "GamePicts.qvr");
     }
@@ -106,6 +96,6 @@ TEST(ReplayButtonsPictures,
   EXPECT_EQ(found, 1);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace replay_buttons_pictures_test
+}  // namespace replay_buttons_pictures_test

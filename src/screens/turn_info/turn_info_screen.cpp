@@ -19,7 +19,7 @@ namespace vostrel {
 
 namespace {
 
-constexpr const char *kTurnInfoButtonsEntry = "ButtonsStart.bmp";
+constexpr const char* kTurnInfoButtonsEntry = "ButtonsStart.bmp";
 constexpr int16_t kTurnInfoStatusScreen = 133;
 constexpr int16_t kTurnInfoClearScreen = 1;
 constexpr int32_t kTurnInfoTitleFont = 0;
@@ -31,23 +31,13 @@ int16_t turnInfoDrawn = 0;
 
 char turnInfoReturnCaption[] = "Return to Display";
 
+constexpr ControlRecord turnInfoTitleButton(int16_t id, int16_t x, int16_t cellY) {
+  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
+}
+
 ControlRecord turnInfoControls[] = {
-    {.kind = kControlPictureButton,
-     .id = kMinimiseControlId,
-     .x = 981,
-     .y = 3,
-     .w = 16,
-     .h = 14,
-     .cellX = 1,
-     .cellY = 61},
-    {.kind = kControlPictureButton,
-     .id = kExitControlId,
-     .x = 1001,
-     .y = 3,
-     .w = 16,
-     .h = 14,
-     .cellX = 1,
-     .cellY = 1},
+    turnInfoTitleButton(kMinimiseControlId, 981, 61),
+    turnInfoTitleButton(kExitControlId, 1001, 1),
     {.kind = kControlCaptionedButton,
      .id = kTurnInfoReturn,
      .x = 798,
@@ -60,7 +50,7 @@ ControlRecord turnInfoControls[] = {
     ControlRecord{},
 };
 
-} // namespace
+}  // namespace
 
 void setTurnInfoTurn(int16_t turn) { turnInfoShownTurn = turn; }
 
@@ -69,45 +59,35 @@ int16_t turnInfoTurn() { return turnInfoShownTurn; }
 void openTurnInformationScreen() {
   turnInfoDrawn = 0;
   setMapShown(0);
-  if (!loadEditorPicture(kEditorButtonsPicture, kTurnInfoButtonsEntry))
-    return;
+  if (!loadEditorPicture(kEditorButtonsPicture, kTurnInfoButtonsEntry)) return;
   layoutControls(turnInfoControls, kLayoutCentred);
   selectControlLayout(turnInfoControls);
-  openScreen(turnInfoControls, kEditorButtonsPicture, drawTurnInformationScreen,
-             handleTurnInformationCommand, queryTurnInformationControlState,
-             kTurnInfoClearScreen);
+  openScreen(turnInfoControls, kEditorButtonsPicture, drawTurnInformationScreen, handleTurnInformationCommand,
+             queryTurnInformationControlState, kTurnInfoClearScreen);
 }
 
 void drawTurnInformationScreen() {
-  if (turnInfoDrawn != 0)
-    return;
+  if (turnInfoDrawn != 0) return;
   turnInfoDrawn = 1;
-  GraphicsSystem *graphics = readyGraphicsSystem();
-  if (graphics == nullptr)
-    return;
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
   int16_t dx = 0;
   int16_t dy = 0;
   centringOffset(dx, dy);
   std::array<char, 48> title{};
-  std::snprintf(title.data(), title.size(), "Information For Turn %d",
-                static_cast<int>(turnInfoShownTurn));
+  std::snprintf(title.data(), title.size(), "Information For Turn %d", static_cast<int>(turnInfoShownTurn));
   const DisplayLock lock(graphics);
-  graphics->qvgsDrawBitmapText(
-      kBitmapFontPicture, kScreenWorkPicture, title.data(),
-      kTurnInfoTitleX + dx, kTurnInfoTitleY + dy,
-      uiColours().colourYellow.packed, uiColours().colourBlack.packed,
-      kTurnInfoTitleFont, true, kBitmapAlignLeft, kNoBackground);
+  graphics->qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, title.data(), kTurnInfoTitleX + dx,
+                               kTurnInfoTitleY + dy, uiColours().colourYellow.packed, uiColours().colourBlack.packed,
+                               kTurnInfoTitleFont, true, kBitmapAlignLeft, kNoBackground);
 }
 
-int16_t queryTurnInformationControlState(int16_t /*id*/) {
-  return kNoStateWish;
-}
+int16_t queryTurnInformationControlState(int16_t /*id*/) { return kNoStateWish; }
 
 int16_t handleTurnInformationCommand(int16_t id, int16_t /*modifier*/) {
-  if (id != kTurnInfoReturn)
-    return kAnswerFrameworkAction;
+  if (id != kTurnInfoReturn) return kAnswerFrameworkAction;
   screenServices().requestScreen(kTurnInfoStatusScreen);
   return kAnswerScreenClosed;
 }
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -21,4 +21,4 @@ void drawTurnInformationScreen();
 int16_t handleTurnInformationCommand(int16_t id, int16_t modifier);
 int16_t queryTurnInformationControlState(int16_t id);
 
-} // namespace vostrel
+}  // namespace vostrel

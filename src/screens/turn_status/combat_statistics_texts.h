@@ -12,6 +12,6 @@ std::string combatCellText(int32_t thisTurn, int32_t total);
 
 // The mean die value of the totals (index = value - 1) as "%d.%02d", the
 // hundredths cut off; "-" without rolls.
-std::string combatAverageText(const std::array<int16_t, 6> &totals);
+std::string combatAverageText(const std::array<int16_t, 6>& totals);
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -32,14 +32,11 @@ constexpr int32_t kSecondLine = 20;
 constexpr uint16_t kTurnBandBlend = 1;
 
 uint16_t leadOutline(TurnLead lead) {
-  const UiColourTable &colours = uiColours();
+  const UiColourTable& colours = uiColours();
   switch (lead) {
-  case TurnLead::kAllies:
-    return colours.colourYellow.packed;
-  case TurnLead::kAxis:
-    return colours.colourCyan.packed;
-  default:
-    return colours.colourGrey.packed;
+    case TurnLead::kAllies: return colours.colourYellow.packed;
+    case TurnLead::kAxis: return colours.colourCyan.packed;
+    default: return colours.colourGrey.packed;
   }
 }
 
@@ -48,99 +45,77 @@ TurnStatusTextStyle turnListStyle(uint16_t outline) {
 }
 
 TurnStatusTextStyle turnFigureStyle() {
-  return {1, uiColours().colourLightGrey.packed, uiColours().colourBlack.packed,
-          true, kBitmapAlignCentre};
+  return {1, uiColours().colourLightGrey.packed, uiColours().colourBlack.packed, true, kBitmapAlignCentre};
 }
 
 // The band takes the background under it, tinted grey or red by the row.
-void drawTurnRowBand(GraphicsSystem &graphics, int32_t x, int32_t y,
-                     int32_t row) {
-  graphics.qvgsBlit(kScreenBackgroundPicture, x, y, kTurnBandWidth,
-                    kTurnBandHeight, kScreenWorkPicture, x, y);
-  const UiColourTable &colours = uiColours();
-  const uint16_t tint =
-      row % 2 == 1 ? colours.colourGrey.packed : colours.colourRed.packed;
-  graphics.qvgsFillRect(kScreenWorkPicture, tint, x, y, kTurnBandWidth,
-                        kTurnBandHeight, kTurnBandBlend);
+void drawTurnRowBand(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t row) {
+  graphics.qvgsBlit(kScreenBackgroundPicture, x, y, kTurnBandWidth, kTurnBandHeight, kScreenWorkPicture, x, y);
+  const UiColourTable& colours = uiColours();
+  const uint16_t tint = row % 2 == 1 ? colours.colourGrey.packed : colours.colourRed.packed;
+  graphics.qvgsFillRect(kScreenWorkPicture, tint, x, y, kTurnBandWidth, kTurnBandHeight, kTurnBandBlend);
 }
 
-void drawTurnBox(GraphicsSystem &graphics, int32_t x, int32_t y, int16_t turn,
-                 bool selected) {
-  const TurnStatusCell &cell = selected ? kSelectedTurnBoxCell : kTurnBoxCell;
-  graphics.qvgsTrans(kTurnStatusButtonsPicture, cell.x, cell.y, cell.width,
-                     cell.height, kScreenWorkPicture, x, y);
+void drawTurnBox(GraphicsSystem& graphics, int32_t x, int32_t y, int16_t turn, bool selected) {
+  const TurnStatusCell& cell = selected ? kSelectedTurnBoxCell : kTurnBoxCell;
+  graphics.qvgsTrans(kTurnStatusButtonsPicture, cell.x, cell.y, cell.width, cell.height, kScreenWorkPicture, x, y);
   const TurnStatusTextStyle style =
-      turnListStyle(selected ? uiColours().colourOlive.packed
-                             : uiColours().colourGrey.packed);
+      turnListStyle(selected ? uiColours().colourOlive.packed : uiColours().colourGrey.packed);
   drawTurnStatusText(graphics, "Turn", x + kTurnBoxCentre, y + 7, style);
-  drawTurnStatusText(graphics, std::to_string(turn), x + kTurnBoxCentre, y + 23,
-                     style);
+  drawTurnStatusText(graphics, std::to_string(turn), x + kTurnBoxCentre, y + 23, style);
 }
 
-void drawFinishedTurnFigures(GraphicsSystem &graphics, int32_t x0, int32_t y,
-                             int16_t turn) {
+void drawFinishedTurnFigures(GraphicsSystem& graphics, int32_t x0, int32_t y, int16_t turn) {
   const TurnRowTexts texts = turnRowTexts(turn);
   const TurnStatusTextStyle figures = turnFigureStyle();
-  drawTurnStatusText(graphics, texts.alliedPoints, x0 + kAlliedColumn, y,
-                     figures);
+  drawTurnStatusText(graphics, texts.alliedPoints, x0 + kAlliedColumn, y, figures);
   drawTurnStatusText(graphics, texts.axisPoints, x0 + kAxisColumn, y, figures);
   drawTurnStatusText(graphics, texts.difference, x0 + kDifferenceColumn, y,
                      turnListStyle(leadOutline(texts.differenceLead)));
-  drawTurnStatusText(graphics, texts.change, x0 + kDifferenceColumn,
-                     y + kSecondLine,
+  drawTurnStatusText(graphics, texts.change, x0 + kDifferenceColumn, y + kSecondLine,
                      turnListStyle(leadOutline(texts.changeLead)));
-  drawTurnStatusText(graphics, texts.axisUnitsEliminated, x0 + kAlliedColumn,
-                     y + kSecondLine, figures);
-  drawTurnStatusText(graphics, texts.alliedUnitsEliminated, x0 + kAxisColumn,
-                     y + kSecondLine, figures);
+  drawTurnStatusText(graphics, texts.axisUnitsEliminated, x0 + kAlliedColumn, y + kSecondLine, figures);
+  drawTurnStatusText(graphics, texts.alliedUnitsEliminated, x0 + kAxisColumn, y + kSecondLine, figures);
 }
 
-} // namespace
+}  // namespace
 
-void drawTurnListHeaders(GraphicsSystem &graphics, int32_t dx, int32_t dy) {
+void drawTurnListHeaders(GraphicsSystem& graphics, int32_t dx, int32_t dy) {
   const int32_t x0 = kTurnListLeft + dx;
   const int32_t y0 = kTurnListTop + dy;
-  const SideRulesBlock &rules = gameDatabase().sideRules;
+  const SideRulesBlock& rules = gameDatabase().sideRules;
   drawTurnStatusText(graphics, rules.alliedName, x0 + kAlliedColumn, y0 + 5,
                      turnListStyle(uiColours().colourYellow.packed));
-  drawTurnStatusText(graphics, rules.axisName, x0 + kAxisColumn, y0 + 5,
-                     turnListStyle(uiColours().colourCyan.packed));
+  drawTurnStatusText(graphics, rules.axisName, x0 + kAxisColumn, y0 + 5, turnListStyle(uiColours().colourCyan.packed));
 }
 
-void clearTurnListArea(GraphicsSystem &graphics, int32_t dx, int32_t dy) {
-  graphics.qvgsFillRect(kScreenWorkPicture, uiColours().colourKey.packed,
-                        kTurnListLeft + dx, kTurnListTop + kTurnRowsOffset + dy,
-                        kTurnListWidth, kTurnListHeight, 0);
+void clearTurnListArea(GraphicsSystem& graphics, int32_t dx, int32_t dy) {
+  graphics.qvgsFillRect(kScreenWorkPicture, uiColours().colourKey.packed, kTurnListLeft + dx,
+                        kTurnListTop + kTurnRowsOffset + dy, kTurnListWidth, kTurnListHeight, 0);
 }
 
-void drawTurnList(GraphicsSystem &graphics, TurnStatusState &state, int32_t dx,
-                  int32_t dy) {
+void drawTurnList(GraphicsSystem& graphics, TurnStatusState& state, int32_t dx, int32_t dy) {
   const int32_t x0 = kTurnListLeft + dx;
   const int32_t y0 = kTurnListTop + dy;
-  const GameState &game = gameState();
+  const GameState& game = gameState();
   state.rowHasPicture.fill(false);
   for (int32_t row = 0; row < kTurnListRows; ++row) {
     const int32_t turn = state.list.firstListedTurn + row;
-    if (turn < 1 || turn > game.lastTurn || turn >= kTurnTableEntries)
-      break;
+    if (turn < 1 || turn > game.lastTurn || turn >= kTurnTableEntries) break;
     const int32_t y = y0 + kTurnRowsOffset + kTurnRowPitch * row;
     drawTurnRowBand(graphics, x0 + kTurnBandOffset, y, row);
-    drawTurnBox(graphics, x0, y, static_cast<int16_t>(turn),
-                turn == state.list.selectedTurn);
+    drawTurnBox(graphics, x0, y, static_cast<int16_t>(turn), turn == state.list.selectedTurn);
     if (hasTurnBriefingPicture(static_cast<int16_t>(turn))) {
       state.rowHasPicture[static_cast<size_t>(row)] = true;
-      graphics.qvgsTrans(kTurnStatusButtonsPicture, kBriefingMarkCell.x,
-                         kBriefingMarkCell.y, kBriefingMarkCell.width,
-                         kBriefingMarkCell.height, kScreenWorkPicture,
-                         x0 + kTurnMarkOffset, y + 1);
+      graphics.qvgsTrans(kTurnStatusButtonsPicture, kBriefingMarkCell.x, kBriefingMarkCell.y, kBriefingMarkCell.width,
+                         kBriefingMarkCell.height, kScreenWorkPicture, x0 + kTurnMarkOffset, y + 1);
     }
     if (turn == game.turn) {
-      drawTurnStatusText(graphics, "Current Game Turn", x0 + kDifferenceColumn,
-                         y + 14, turnFigureStyle());
+      drawTurnStatusText(graphics, "Current Game Turn", x0 + kDifferenceColumn, y + 14, turnFigureStyle());
     } else if (turn < game.turn) {
       drawFinishedTurnFigures(graphics, x0, y, static_cast<int16_t>(turn));
     }
   }
 }
 
-} // namespace vostrel
+}  // namespace vostrel

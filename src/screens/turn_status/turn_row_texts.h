@@ -12,16 +12,15 @@ enum class TurnLead : int16_t { kEven, kAllies, kAxis };
 struct TurnRowTexts {
   std::string alliedPoints;
   std::string axisPoints;
-  std::string difference; // "%d" of its size, "-" when even
+  std::string difference;  // "%d" of its size, "-" when even
   TurnLead differenceLead = TurnLead::kEven;
-  std::string change; // "( +%d )" of its size, "( - )" when unchanged
+  std::string change;  // "( +%d )" of its size, "( - )" when unchanged
   TurnLead changeLead = TurnLead::kEven;
-  std::string
-      axisUnitsEliminated; // "[ %d ]", "-" for none: under the Allied column
-  std::string alliedUnitsEliminated; // under the Axis column
+  std::string axisUnitsEliminated;    // "[ %d ]", "-" for none: under the Allied column
+  std::string alliedUnitsEliminated;  // under the Axis column
 };
 
 // From the game's per-turn tables; a turn outside 1-79 reads all zeros.
 TurnRowTexts turnRowTexts(int16_t turn);
 
-} // namespace vostrel
+}  // namespace vostrel

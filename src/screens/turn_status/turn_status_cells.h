@@ -24,4 +24,4 @@ inline constexpr TurnStatusCell kAlliedCombatCell{123, 121, 21, 20};
 inline constexpr TurnStatusCell kDieFaceCell{1, 161, 34, 35};
 inline constexpr int32_t kDieFaceStride = 35;
 
-} // namespace vostrel
+}  // namespace vostrel

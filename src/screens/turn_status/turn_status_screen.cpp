@@ -22,7 +22,7 @@ namespace vostrel {
 
 namespace {
 
-constexpr const char *kTurnStatusButtonsEntry = "ButtonsReplay.bmp";
+constexpr const char* kTurnStatusButtonsEntry = "ButtonsReplay.bmp";
 constexpr int16_t kTurnStatusMapScreen = 102;
 constexpr int16_t kTurnStatusClearScreen = 1;
 // The area the view buttons draw over: the reduced map or the status page.
@@ -34,35 +34,17 @@ constexpr int32_t kTurnStatusRowPitch = 40;
 
 char turnStatusResumeCaption[] = "Resume";
 
-constexpr ControlRecord turnStatusPictureButton(int16_t id, int16_t x,
-                                                int16_t y, int16_t cellX) {
-  return {.kind = kControlPictureButton,
-          .id = id,
-          .x = x,
-          .y = y,
-          .w = 27,
-          .h = 27,
-          .cellX = cellX,
-          .cellY = 1};
+constexpr ControlRecord turnStatusPictureButton(int16_t id, int16_t x, int16_t y, int16_t cellX) {
+  return {.kind = kControlPictureButton, .id = id, .x = x, .y = y, .w = 27, .h = 27, .cellX = cellX, .cellY = 1};
+}
+
+constexpr ControlRecord turnStatusTitleButton(int16_t id, int16_t x, int16_t cellY) {
+  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
 }
 
 ControlRecord turnStatusControls[] = {
-    {.kind = kControlPictureButton,
-     .id = kMinimiseControlId,
-     .x = 981,
-     .y = 3,
-     .w = 16,
-     .h = 14,
-     .cellX = 1,
-     .cellY = 61},
-    {.kind = kControlPictureButton,
-     .id = kExitControlId,
-     .x = 1001,
-     .y = 3,
-     .w = 16,
-     .h = 14,
-     .cellX = 1,
-     .cellY = 1},
+    turnStatusTitleButton(kMinimiseControlId, 981, 61),
+    turnStatusTitleButton(kExitControlId, 1001, 1),
     {.kind = kControlCaptionedButton,
      .id = kTurnStatusResume,
      .x = 858,
@@ -77,12 +59,7 @@ ControlRecord turnStatusControls[] = {
     turnStatusPictureButton(kTurnStatusShowMap, 384, 714, 76),
     turnStatusPictureButton(kTurnStatusShowPicture, 516, 714, 104),
     turnStatusPictureButton(kTurnStatusNextTurn, 805, 711, 132),
-    {.kind = kControlCommandArea,
-     .id = kTurnStatusListArea,
-     .x = 797,
-     .y = 230,
-     .w = 224,
-     .h = 478},
+    {.kind = kControlCommandArea, .id = kTurnStatusListArea, .x = 797, .y = 230, .w = 224, .h = 478},
     ControlRecord{},
 };
 
@@ -98,39 +75,34 @@ LayoutOrigin turnStatusOrigin() {
   return {dx, dy};
 }
 
-void presentTurnStatusArea(GraphicsSystem &graphics, int32_t x, int32_t y,
-                           int32_t width, int32_t height) {
+void presentTurnStatusArea(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width, int32_t height) {
   const LayoutOrigin origin = turnStatusOrigin();
   graphics.qvgsInvalidateRect(x + origin.dx, y + origin.dy, width, height);
 }
 
 // The list and the combat markers follow the selection.
 void redrawTurnSelection() {
-  GraphicsSystem *graphics = readyGraphicsSystem();
-  if (graphics == nullptr)
-    return;
-  TurnStatusState &state = turnStatusState();
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  TurnStatusState& state = turnStatusState();
   const LayoutOrigin origin = turnStatusOrigin();
   const DisplayLock lock(graphics);
   clearTurnListArea(*graphics, origin.dx, origin.dy);
   drawTurnList(*graphics, state, origin.dx, origin.dy);
-  if (state.view == kTurnStatusMapView)
-    drawTurnCombatMarkers(*graphics, state, origin.dx, origin.dy);
+  if (state.view == kTurnStatusMapView) drawTurnCombatMarkers(*graphics, state, origin.dx, origin.dy);
   presentTurnStatusArea(*graphics, 0, 0, 1024, 768);
 }
 
 // The view's area starts again from the screen's own background.
 void switchTurnStatusView(int16_t view) {
-  TurnStatusState &state = turnStatusState();
+  TurnStatusState& state = turnStatusState();
   state.view = view;
-  GraphicsSystem *graphics = readyGraphicsSystem();
-  if (graphics == nullptr)
-    return;
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
   loadScreenBackground(kStatusBackground, true);
   const LayoutOrigin origin = turnStatusOrigin();
   const DisplayLock lock(graphics);
-  graphics->qvgsFillRect(kScreenWorkPicture, uiColours().colourKey.packed,
-                         origin.dx, origin.dy, kTurnStatusViewWidth,
+  graphics->qvgsFillRect(kScreenWorkPicture, uiColours().colourKey.packed, origin.dx, origin.dy, kTurnStatusViewWidth,
                          kTurnStatusViewHeight, 0);
   drawTurnStatusMap(state, origin.dx, origin.dy);
   if (view == kTurnStatusPageView) {
@@ -149,9 +121,8 @@ int16_t resumeFromTurnStatus() {
 }
 
 int16_t showTurnBriefingPicture() {
-  const TurnStatusState &state = turnStatusState();
-  if (!state.rowHasPicture[static_cast<size_t>(state.list.selectedRow)])
-    return kAnswerHandled;
+  const TurnStatusState& state = turnStatusState();
+  if (!state.rowHasPicture[static_cast<size_t>(state.list.selectedRow)]) return kAnswerHandled;
   setTurnInfoTurn(state.list.selectedTurn);
   setBriefingTurn(state.list.selectedTurn);
   screenServices().requestScreen(kTurnInformationScreen);
@@ -159,31 +130,26 @@ int16_t showTurnBriefingPicture() {
 }
 
 int16_t stepTurnStatusSelection(int16_t step) {
-  if (stepSelectedTurn(turnStatusState().list, step, gameState().lastTurn))
-    redrawTurnSelection();
+  if (stepSelectedTurn(turnStatusState().list, step, gameState().lastTurn)) redrawTurnSelection();
   return kAnswerHandled;
 }
 
-void clickTurnStatusList(int16_t, InputEvent &event) {
-  TurnStatusState &state = turnStatusState();
-  if (state.view == kTurnStatusPageView)
-    return;
+void clickTurnStatusList(int16_t, InputEvent& event) {
+  TurnStatusState& state = turnStatusState();
+  if (state.view == kTurnStatusPageView) return;
   const int32_t y = event.y - turnStatusOrigin().dy - kTurnStatusRowsTop;
-  if (y < 0)
-    return;
-  if (selectTurnRow(state.list, y / kTurnStatusRowPitch, gameState().lastTurn))
-    redrawTurnSelection();
+  if (y < 0) return;
+  if (selectTurnRow(state.list, y / kTurnStatusRowPitch, gameState().lastTurn)) redrawTurnSelection();
 }
 
-bool isSelectedRowPictured(const TurnStatusState &state) {
+bool isSelectedRowPictured(const TurnStatusState& state) {
   const int16_t row = state.list.selectedRow;
-  return row >= 0 && row < kTurnListRows &&
-         state.rowHasPicture[static_cast<size_t>(row)];
+  return row >= 0 && row < kTurnListRows && state.rowHasPicture[static_cast<size_t>(row)];
 }
 
-} // namespace
+}  // namespace
 
-TurnStatusState &turnStatusState() {
+TurnStatusState& turnStatusState() {
   static TurnStatusState state;
   return state;
 }
@@ -191,91 +157,63 @@ TurnStatusState &turnStatusState() {
 void resetTurnStatusScreen() { turnStatusState() = TurnStatusState{}; }
 
 void openTurnStatusScreen(int16_t pageFlag) {
-  TurnStatusState &state = turnStatusState();
-  const GameState &game = gameState();
+  TurnStatusState& state = turnStatusState();
+  const GameState& game = gameState();
   state.drawn = 0;
-  if (!keepsTurnList(state.list, pageFlag != 0, game.lastTurn))
-    placeTurnListAtTurn(state.list, game.turn);
+  if (!keepsTurnList(state.list, pageFlag != 0, game.lastTurn)) placeTurnListAtTurn(state.list, game.turn);
   setMapShown(0);
-  if (!loadGamePicture(kTurnStatusButtonsPicture, kTurnStatusButtonsEntry))
-    return;
+  if (!loadGamePicture(kTurnStatusButtonsPicture, kTurnStatusButtonsEntry)) return;
   layoutControls(turnStatusControls, kLayoutCentred);
   selectControlLayout(turnStatusControls);
-  setCommandAreaHandler(kTurnStatusListArea, kTurnStatusListArea,
-                        clickTurnStatusList);
-  openScreen(turnStatusControls, kTurnStatusButtonsPicture,
-             drawTurnStatusScreen, handleTurnStatusCommand,
+  setCommandAreaHandler(kTurnStatusListArea, kTurnStatusListArea, clickTurnStatusList);
+  openScreen(turnStatusControls, kTurnStatusButtonsPicture, drawTurnStatusScreen, handleTurnStatusCommand,
              queryTurnStatusControlState, kTurnStatusClearScreen);
 }
 
-void openTurnStatusScreenNumber(int16_t screen) {
-  openTurnStatusScreen(screen == kTurnStatusReturnScreen ? 1 : 0);
-}
+void openTurnStatusScreenNumber(int16_t screen) { openTurnStatusScreen(screen == kTurnStatusReturnScreen ? 1 : 0); }
 
 bool isTurnStatusScreenOpen() { return isCurrentScreen(turnStatusControls); }
 
 void drawTurnStatusScreen() {
-  TurnStatusState &state = turnStatusState();
-  if (state.drawn != 0)
-    return;
+  TurnStatusState& state = turnStatusState();
+  if (state.drawn != 0) return;
   state.drawn = 1;
-  GraphicsSystem *graphics = readyGraphicsSystem();
-  if (graphics == nullptr)
-    return;
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
   const LayoutOrigin origin = turnStatusOrigin();
   const DisplayLock lock(graphics);
   drawTurnListHeaders(*graphics, origin.dx, origin.dy);
   drawTurnList(*graphics, state, origin.dx, origin.dy);
   drawTurnStatusMap(state, origin.dx, origin.dy);
   drawTurnCombatMarkers(*graphics, state, origin.dx, origin.dy);
-  if (state.view == kTurnStatusPageView)
-    drawTurnStatusPage(*graphics, origin.dx, origin.dy);
+  if (state.view == kTurnStatusPageView) drawTurnStatusPage(*graphics, origin.dx, origin.dy);
 }
 
 int16_t queryTurnStatusControlState(int16_t id) {
-  const TurnStatusState &state = turnStatusState();
+  const TurnStatusState& state = turnStatusState();
   const bool onPage = state.view == kTurnStatusPageView;
-  const auto enabledUnless = [](bool disabled) {
-    return disabled ? kControlStateDisabled : kControlStateNormal;
-  };
+  const auto enabledUnless = [](bool disabled) { return disabled ? kControlStateDisabled : kControlStateNormal; };
   switch (id) {
-  case kTurnStatusResume:
-    return kControlStateNormal;
-  case kTurnStatusPreviousTurn:
-    return enabledUnless(onPage || state.list.selectedTurn <= 1);
-  case kTurnStatusShowStatusPage:
-    return enabledUnless(onPage);
-  case kTurnStatusShowMap:
-    return enabledUnless(!onPage);
-  case kTurnStatusShowPicture:
-    return enabledUnless(!isSelectedRowPictured(state));
-  case kTurnStatusNextTurn:
-    return enabledUnless(onPage ||
-                         state.list.selectedTurn >= gameState().lastTurn);
-  default:
-    return kNoStateWish;
+    case kTurnStatusResume: return kControlStateNormal;
+    case kTurnStatusPreviousTurn: return enabledUnless(onPage || state.list.selectedTurn <= 1);
+    case kTurnStatusShowStatusPage: return enabledUnless(onPage);
+    case kTurnStatusShowMap: return enabledUnless(!onPage);
+    case kTurnStatusShowPicture: return enabledUnless(!isSelectedRowPictured(state));
+    case kTurnStatusNextTurn: return enabledUnless(onPage || state.list.selectedTurn >= gameState().lastTurn);
+    default: return kNoStateWish;
   }
 }
 
 int16_t handleTurnStatusCommand(int16_t id, int16_t /*modifier*/) {
   switch (id) {
-  case kTurnStatusResume:
-    return resumeFromTurnStatus();
-  case kTurnStatusPreviousTurn:
-    return stepTurnStatusSelection(-1);
-  case kTurnStatusNextTurn:
-    return stepTurnStatusSelection(1);
-  case kTurnStatusShowStatusPage:
-    switchTurnStatusView(kTurnStatusPageView);
-    return kAnswerHandled;
-  case kTurnStatusShowMap:
-    switchTurnStatusView(kTurnStatusMapView);
-    return kAnswerHandled;
-  case kTurnStatusShowPicture:
-    return showTurnBriefingPicture();
-  default:
-    return kAnswerFrameworkAction;
+    case kTurnStatusResume: return resumeFromTurnStatus();
+    case kTurnStatusPreviousTurn: return stepTurnStatusSelection(-1);
+    case kTurnStatusNextTurn: return stepTurnStatusSelection(1);
+    case kTurnStatusShowStatusPage: switchTurnStatusView(kTurnStatusPageView); return kAnswerHandled;
+    case kTurnStatusShowMap: switchTurnStatusView(kTurnStatusMapView); return kAnswerHandled;
+    case kTurnStatusShowPicture: return showTurnBriefingPicture();
+    default: return kAnswerFrameworkAction;
   }
 }
 
-} // namespace vostrel
+}  // namespace vostrel

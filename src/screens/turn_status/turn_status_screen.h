@@ -37,7 +37,7 @@ struct TurnStatusState {
   ReducedMapPlacement map;
 };
 
-TurnStatusState &turnStatusState();
+TurnStatusState& turnStatusState();
 // As at program start, for tests.
 void resetTurnStatusScreen();
 
@@ -52,4 +52,4 @@ void drawTurnStatusScreen();
 int16_t handleTurnStatusCommand(int16_t id, int16_t modifier);
 int16_t queryTurnStatusControlState(int16_t id);
 
-} // namespace vostrel
+}  // namespace vostrel

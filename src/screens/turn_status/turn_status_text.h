@@ -17,7 +17,7 @@ struct TurnStatusTextStyle {
   int32_t alignment = 0;
 };
 
-void drawTurnStatusText(GraphicsSystem &graphics, const std::string &text,
-                        int32_t x, int32_t y, const TurnStatusTextStyle &style);
+void drawTurnStatusText(GraphicsSystem& graphics, const std::string& text, int32_t x, int32_t y,
+                        const TurnStatusTextStyle& style);
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -22,11 +22,9 @@ class TurnStatusFrontEnd : public NoFrontEndScreens {
 public:
   TurnStatusFrontEnd() { installFrontEndScreens(this); }
   ~TurnStatusFrontEnd() override { installFrontEndScreens(nullptr); }
-  TurnStatusFrontEnd(const TurnStatusFrontEnd &) = delete;
-  TurnStatusFrontEnd &operator=(const TurnStatusFrontEnd &) = delete;
-  bool isTurnStatusScreenOpen() const override {
-    return vostrel::isTurnStatusScreenOpen();
-  }
+  TurnStatusFrontEnd(const TurnStatusFrontEnd&) = delete;
+  TurnStatusFrontEnd& operator=(const TurnStatusFrontEnd&) = delete;
+  bool isTurnStatusScreenOpen() const override { return vostrel::isTurnStatusScreenOpen(); }
 };
 
 // The play refresh leaves the stack panels owing their drawing while the
@@ -59,6 +57,6 @@ TEST(CoveredPanels, TheStackPanelsWaitWhileTheTurnStatusScreenIsOpen) {
   resetTurnStatusScreen();
 }
 
-} // namespace
-} // namespace covered_panels_test
-} // namespace vostrel::test
+}  // namespace
+}  // namespace covered_panels_test
+}  // namespace vostrel::test

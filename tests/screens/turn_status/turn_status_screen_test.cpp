@@ -28,7 +28,7 @@ void putTurnStatusBack() {
 class TurnStatusScreenTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    view_.emplace();
+    view_.emplace(layout());
     ASSERT_TRUE(view_->ready()) << view_->failure();
     putTurnStatusBack();
     gameState().turn = 20;
@@ -38,17 +38,16 @@ protected:
   }
   void TearDown() override { putTurnStatusBack(); }
 
+  virtual int32_t layout() const { return kDisplayLayout1024x768; }
+
   // Whether any pixel of the foreground's rectangle is drawn.
   bool inked(int32_t x, int32_t y, int32_t width, int32_t height) {
     const uint16_t key = uiColours().colourKey.packed;
     const DisplayLock lock(&view_->graphics());
-    const PictureSurface *work =
-        view_->graphics().qvgsGetPictureSurface(kScreenWorkPicture);
+    const PictureSurface* work = view_->graphics().qvgsGetPictureSurface(kScreenWorkPicture);
     for (int32_t row = y; row < y + height; ++row) {
       for (int32_t column = x; column < x + width; ++column) {
-        if (work->pixels[static_cast<size_t>(row * work->width + column)] !=
-            key)
-          return true;
+        if (work->pixels[static_cast<size_t>(row * work->width + column)] != key) return true;
       }
     }
     return false;
@@ -84,11 +83,10 @@ protected:
   RecordingScreen screen_;
 };
 
-TEST_F(TurnStatusScreenTest,
-       OnTurn20TheListShowsTurns9To20WithTheCurrentTurnOnTheBottomRow) {
+TEST_F(TurnStatusScreenTest, OnTurn20TheListShowsTurns9To20WithTheCurrentTurnOnTheBottomRow) {
   openTurnStatusScreen(0);
   ASSERT_TRUE(isTurnStatusScreenOpen());
-  const TurnListPosition &list = turnStatusState().list;
+  const TurnListPosition& list = turnStatusState().list;
   EXPECT_EQ(list.firstListedTurn, 9);
   EXPECT_EQ(list.selectedTurn, 20);
   EXPECT_EQ(list.selectedRow, 11);
@@ -129,34 +127,26 @@ TEST_F(TurnStatusScreenTest, ADifferenceSwingingToTheAxisIsOutlinedInTheAxisColo
   EXPECT_GT(differencePixels(uiColours().colourYellow.packed, 2), 0) << "turn 3";
 }
 
-TEST_F(TurnStatusScreenTest,
-       DisplayNextTurnFromTheBottomRowScrollsTheListByOne) {
+TEST_F(TurnStatusScreenTest, DisplayNextTurnFromTheBottomRowScrollsTheListByOne) {
   openTurnStatusScreen(0);
-  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusNextTurn),
-            kControlStateNormal);
+  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusNextTurn), kControlStateNormal);
   EXPECT_EQ(handleTurnStatusCommand(kTurnStatusNextTurn, 0), 2);
   EXPECT_EQ(turnStatusState().list.firstListedTurn, 10);
   EXPECT_EQ(turnStatusState().list.selectedTurn, 21);
   EXPECT_EQ(turnStatusState().list.selectedRow, 11);
 
   gameState().lastTurn = 21;
-  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusNextTurn),
-            kControlStateDisabled);
+  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusNextTurn), kControlStateDisabled);
 }
 
-TEST_F(TurnStatusScreenTest,
-       TheViewButtonsSwitchBetweenTheMapAndTheStatusPageAndTheViewIsKept) {
+TEST_F(TurnStatusScreenTest, TheViewButtonsSwitchBetweenTheMapAndTheStatusPageAndTheViewIsKept) {
   openTurnStatusScreen(0);
-  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusShowMap),
-            kControlStateDisabled);
+  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusShowMap), kControlStateDisabled);
   EXPECT_EQ(handleTurnStatusCommand(kTurnStatusShowStatusPage, 0), 2);
   EXPECT_EQ(turnStatusState().view, kTurnStatusPageView);
-  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusShowStatusPage),
-            kControlStateDisabled);
-  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusPreviousTurn),
-            kControlStateDisabled);
-  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusNextTurn),
-            kControlStateDisabled);
+  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusShowStatusPage), kControlStateDisabled);
+  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusPreviousTurn), kControlStateDisabled);
+  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusNextTurn), kControlStateDisabled);
   // The page's title "Current status as at turn %d".
   EXPECT_TRUE(inked(20, 20, 200, 16));
   // A row click does nothing on the status page.
@@ -172,27 +162,22 @@ TEST_F(TurnStatusScreenTest,
 }
 
 // The demo battle briefs turns 1 to 3 of each side; later turns have none.
-TEST_F(
-    TurnStatusScreenTest,
-    DisplayTurnPictureIsDisabledWithoutABriefingPictureAndOpensTheTurnInformation) {
+TEST_F(TurnStatusScreenTest, DisplayTurnPictureIsDisabledWithoutABriefingPictureAndOpensTheTurnInformation) {
   gameState().turn = 5;
   openTurnStatusScreen(0);
-  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusShowPicture),
-            kControlStateDisabled);
+  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusShowPicture), kControlStateDisabled);
   EXPECT_EQ(handleTurnStatusCommand(kTurnStatusShowPicture, 0), 2);
   EXPECT_TRUE(screen_.requestedScreens.empty());
 
   clickListRow(1);
   ASSERT_EQ(turnStatusState().list.selectedTurn, 2);
-  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusShowPicture),
-            kControlStateNormal);
+  EXPECT_EQ(queryTurnStatusControlState(kTurnStatusShowPicture), kControlStateNormal);
   EXPECT_EQ(handleTurnStatusCommand(kTurnStatusShowPicture, 0), 9);
   EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{105});
   EXPECT_EQ(turnInfoTurn(), 2);
 }
 
-TEST_F(TurnStatusScreenTest,
-       Turn7ShownByTheTurnInformationIsStillSelectedOnReturn) {
+TEST_F(TurnStatusScreenTest, Turn7ShownByTheTurnInformationIsStillSelectedOnReturn) {
   gameState().turn = 10;
   openTurnStatusScreen(0);
   clickListRow(6);
@@ -225,9 +210,8 @@ TEST_F(TurnStatusScreenTest, ResumeGoesBackToTheMapAndClearsTheTabStripsView) {
 // The cut scenario plays on columns 9-28 and rows 5-20 of the 40 x 30 map:
 // the reduced map shows columns 8-29 and rows 4-22, 753 x 676 at (21, 10).
 // A combat at (20, 12) lands at (21 + 12 x 753 / 22, 10 + 8 x 676 / 19).
-TEST_F(TurnStatusScreenTest,
-       ACombatMarkerOfTheSelectedTurnLandsOnItsHexInTheScenarioWindow) {
-  ScenarioInfo &scenario = activeScenario();
+TEST_F(TurnStatusScreenTest, ACombatMarkerOfTheSelectedTurnLandsOnItsHexInTheScenarioWindow) {
+  ScenarioInfo& scenario = activeScenario();
   scenario.ownPictures = 0;
   scenario.playFirstColumn = 9;
   scenario.playEndColumn = 29;
@@ -236,10 +220,9 @@ TEST_F(TurnStatusScreenTest,
   battleInfo().mapColumns = 40;
   battleInfo().mapRows = 30;
   gameState().turn = 4;
-  gameDatabase().history.events.push_back(
-      {.turn = 3, .side = 1, .eventType = 5, .column = 20, .row = 12});
+  gameDatabase().history.events.push_back({.turn = 3, .side = 1, .eventType = 5, .column = 20, .row = 12});
   openTurnStatusScreen(0);
-  const ReducedMapPlacement &map = turnStatusState().map;
+  const ReducedMapPlacement& map = turnStatusState().map;
   EXPECT_EQ(map.left, 21);
   EXPECT_EQ(map.top, 10);
   EXPECT_EQ(map.width, 753);
@@ -252,6 +235,24 @@ TEST_F(TurnStatusScreenTest,
   EXPECT_FALSE(inked(431 - 30, 294 - 30, 21, 20));
 }
 
-} // namespace
-} // namespace turn_status_screen_test
-} // namespace vostrel::test
+class TurnStatusLargeScreenTest : public TurnStatusScreenTest {
+protected:
+  int32_t layout() const override { return kDisplayLayout1280x1024; }
+};
+
+// The 1024 x 768 screen stands 128 pixels in from the corner, rows and
+// clicks with it.
+TEST_F(TurnStatusLargeScreenTest, TheListAndItsRowsMoveWithTheScreenAt1280x1024) {
+  openTurnStatusScreen(0);
+  EXPECT_TRUE(inked(797 + 128, 230 + 40 * 11 + 128, 44, 38));
+  EXPECT_FALSE(inked(797, 230 + 40 * 11, 44, 38));
+  InputEvent event{};
+  event.x = 900 + 128;
+  event.y = 230 + 40 * 2 + 10 + 128;
+  dispatchCommandAreaEvent(kTurnStatusListArea, event);
+  EXPECT_EQ(turnStatusState().list.selectedTurn, 11);
+}
+
+}  // namespace
+}  // namespace turn_status_screen_test
+}  // namespace vostrel::test

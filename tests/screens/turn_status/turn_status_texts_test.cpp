@@ -18,7 +18,7 @@ TEST(TurnListPosition, TheListEndsOnTheCurrentTurnOrStartsAtTurnOne) {
     int16_t first;
     int16_t row;
   } cases[] = {{20, 9, 11}, {5, 1, 4}, {12, 1, 11}, {13, 2, 11}, {1, 1, 0}};
-  for (const auto &test : cases) {
+  for (const auto& test : cases) {
     SCOPED_TRACE(test.turn);
     TurnListPosition list;
     placeTurnListAtTurn(list, test.turn);
@@ -57,8 +57,7 @@ TEST(TurnListPosition, ARowIsSelectedOnlyWhenItListsATurnOfTheGame) {
   EXPECT_EQ(list.selectedTurn, 3);
 }
 
-TEST(TurnListPosition,
-     AnOpeningKeepsThePlacedListOnlyWhenAskedAndWithinTheGame) {
+TEST(TurnListPosition, AnOpeningKeepsThePlacedListOnlyWhenAskedAndWithinTheGame) {
   TurnListPosition list;
   EXPECT_FALSE(keepsTurnList(list, true, 10)) << "never placed";
   placeTurnListAtTurn(list, 7);
@@ -73,13 +72,12 @@ protected:
   void TearDown() override { resetGameGlobals(); }
 };
 
-TEST_F(TurnRowTextsTest,
-       ADifferenceThatSwingsToTheAxisShowsItsSizeAndItsChangeInTheAxisColour) {
-  GameState &game = gameState();
+TEST_F(TurnRowTextsTest, ADifferenceThatSwingsToTheAxisShowsItsSizeAndItsChangeInTheAxisColour) {
+  GameState& game = gameState();
   game.alliedScoreByTurn[3] = 30;
-  game.axisScoreByTurn[3] = 18; // 12 for the Allies
+  game.axisScoreByTurn[3] = 18;  // 12 for the Allies
   game.alliedScoreByTurn[4] = 30;
-  game.axisScoreByTurn[4] = 35; // 5 for the Axis
+  game.axisScoreByTurn[4] = 35;  // 5 for the Axis
   game.axisUnitsLostByTurn[4] = 4;
   const TurnRowTexts texts = turnRowTexts(4);
   EXPECT_EQ(texts.alliedPoints, "30");
@@ -96,8 +94,7 @@ TEST_F(TurnRowTextsTest,
   EXPECT_EQ(before.differenceLead, TurnLead::kAllies);
 }
 
-TEST_F(TurnRowTextsTest,
-       AnEvenTurnShowsDashesAndATurnOutsideTheTablesReadsNothing) {
+TEST_F(TurnRowTextsTest, AnEvenTurnShowsDashesAndATurnOutsideTheTablesReadsNothing) {
   gameState().alliedScoreByTurn[2] = 7;
   gameState().axisScoreByTurn[2] = 7;
   gameState().alliedScoreByTurn[1] = 7;
@@ -119,14 +116,13 @@ TEST(CombatStatisticsTexts, CellsShowThisTurnAndTheTotalOrDashes) {
   EXPECT_EQ(combatCellText(2, 9), "2 / 9");
 }
 
-TEST(CombatStatisticsTexts,
-     TheAverageIsTheMeanDieValueWithTheHundredthsCutOff) {
+TEST(CombatStatisticsTexts, TheAverageIsTheMeanDieValueWithTheHundredthsCutOff) {
   EXPECT_EQ(combatAverageText({2, 1, 0, 0, 0, 3}), "3.66");
   EXPECT_EQ(combatAverageText({0, 0, 0, 0, 0, 1}), "6.00");
   EXPECT_EQ(combatAverageText({0, 0, 0, 0, 0, 0}), "-");
   EXPECT_EQ(combatAverageText({-5, 0, 0, 0, 0, 0}), "-") << "a corrupt count";
 }
 
-} // namespace
-} // namespace turn_status_texts_test
-} // namespace vostrel::test
+}  // namespace
+}  // namespace turn_status_texts_test
+}  // namespace vostrel::test

@@ -16,4 +16,4 @@ namespace vostrel::kit::art {
 // (123, 121), and the 34 x 35 die faces, value v at (1 + 35 (v - 1), 161).
 BmpImage drawButtonsReplayPicture();
 
-} // namespace vostrel::kit::art
+}  // namespace vostrel::kit::art
