@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "game/counters/sheet_drawing.h"
 #include "gfx/pictures/picture_surface.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
@@ -131,6 +132,40 @@ TEST_F(DataPagesScreenTest, ThePageAndTheWeatherTablesSurviveReopening) {
            {kDataNextDropButton, kControlStateHidden},
            {kDataCountryTabsArea, kControlStateHidden}}) {
     EXPECT_EQ(queryDataPagesControlState(id), expected) << id;
+  }
+}
+
+// Each page shows its heading or its frame, and on the terrain page every
+// listed row, terrain, hexsides, roads or feature, shows its details.
+TEST_F(DataPagesScreenTest, EveryPageAndEveryTerrainRowIsShown) {
+  openAndDraw();
+  struct Page {
+    int16_t button;
+    int16_t page;
+    int32_t x, y, width, height;
+  };
+  for (const Page& page : {Page{kDataCrtButton, kDataPageCrt, 90, 0, 100, 14},
+                           Page{kDataStrongPointButton, kDataPageStrongPoints, 90, 0, 100, 14},
+                           Page{kDataIncidentalButton, kDataPageIncidental, 18, 8, 762, 2},
+                           Page{kDataTerrainButton, kDataPageTerrain, 170, 0, 110, 14}}) {
+    SCOPED_TRACE(page.page);
+    showDataPage(page.button);
+    EXPECT_EQ(dataPagesState().page, page.page);
+    EXPECT_TRUE(inked(page.x, page.y, page.width, page.height));
+  }
+  const std::vector<int16_t> rows = presentRows();
+  ASSERT_FALSE(rows.empty());
+  for (const int16_t slot : rows) {
+    SCOPED_TRACE(slot);
+    showDataPage(kDataTerrainButton);
+    if (slot == dataPagesState().selectedRow) continue;
+    {
+      const DisplayLock lock(&view_->graphics());
+      clearWorkToColourKey(view_->graphics(), 385, 24, 366, 40);
+    }
+    hoverRow(slot);
+    EXPECT_EQ(dataPagesState().selectedRow, slot);
+    EXPECT_TRUE(inked(385, 24, 366, 40));
   }
 }
 
