@@ -222,7 +222,10 @@ const char* getOptionButtonText(int16_t id, int16_t* value) {
     if (value != nullptr) *value = current;
     return optionText(*row, current);
   }
-  const int16_t current = readOptionWord(row->value);
+  // A setting word a damaged save left outside the button's values reads
+  // as 0, lamp and text alike.
+  int16_t current = readOptionWord(row->value);
+  if (current < 0 || current >= row->count) current = 0;
   if (value != nullptr) *value = current;
   int index = current;
   const bool isLevelButton = id == kAlliedLevelButton || id == kAxisLevelButton;

@@ -94,6 +94,13 @@ TEST_F(VictoryOptionBoxesTest, TheButtonsShowTheOptionsInForce) {
   EXPECT_STREQ(getOptionButtonText(130), "+ 200 VPs");
   EXPECT_STREQ(getOptionButtonText(115), "Computer");
   EXPECT_STREQ(getOptionButtonText(122), "Points Handicap - Off");
+
+  // A stored handicap outside the table reads as none, so its box is not lit red.
+  gameState().sideOptions[kSideAxis][kOptionPointsHandicap] = 15;
+  copyGameOptionsToOptionButtons();
+  int16_t value = -1;
+  EXPECT_STREQ(getOptionButtonText(130, &value), "Points Handicap - Off");
+  EXPECT_EQ(value, 0);
 }
 
 // The screen over the demo battle.
