@@ -3,7 +3,9 @@
 #include <set>
 
 #include "kit/art/buttons_areas_art.h"
+#include "kit/art/cursor_art.h"
 #include "screens/reinforcements/reinforcement_cells.h"
+#include "screens/reinforcements/reinforcement_pointer_frames.h"
 
 namespace vostrel {
 namespace areas_buttons_picture_test {
@@ -87,6 +89,30 @@ TEST(AreasButtonsPicture, EveryCellOfTheReinforcementsScreenIsDrawn) {
       for (int x = mark.x; x < mark.x + mark.width; ++x) colours.insert(areasPixel(picture, x, y));
     }
     EXPECT_GT(colours.size(), 1U) << mark.x << ", " << mark.y;
+  }
+}
+
+// The action pointer's four frames lie in the pointer picture, each with
+// its arrow drawn and the room for the unit's counter left on the key.
+TEST(AreasButtonsPicture, TheActionPointerHasFourFramesWithRoomForTheCounter) {
+  const kit::BmpImage picture = kit::art::drawCursorPicture();
+  const std::vector<CursorDefinition> cursors = kit::art::cursorDefinitions(1, 25);
+  ASSERT_GE(cursors.size(), 37U);
+  const CursorDefinition& cursor = cursors[36];
+  EXPECT_EQ(cursor.picture, 1);
+  ASSERT_EQ(cursor.frameCount, 4);
+  EXPECT_EQ(cursor.frameWidth, 44);
+  EXPECT_EQ(cursor.frameHeight, 36);
+  for (int frame = 0; frame < cursor.frameCount; ++frame) {
+    SCOPED_TRACE(frame);
+    const PictureFrame& place = cursor.frames[static_cast<size_t>(frame)];
+    ASSERT_LE(place.x + cursor.frameWidth, picture.width);
+    ASSERT_LE(place.y + cursor.frameHeight, picture.height);
+    EXPECT_NE(areasPixel(picture, place.x, place.y), kAreasTestKey);
+    EXPECT_NE(areasPixel(picture, place.x + 2, place.y + 6), kAreasTestKey);
+    EXPECT_EQ(areasPixel(picture, place.x + kReinforcementPointerCounterX + 13,
+                         place.y + kReinforcementPointerCounterY + 13),
+              kAreasTestKey);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "screens/reinforcements/reinforcement_map.h"
 #include "screens/reinforcements/reinforcement_panels.h"
 #include "screens/reinforcements/reinforcement_pointer.h"
+#include "screens/reinforcements/reinforcement_pointer_drawing.h"
 #include "screens/reinforcements/reinforcement_state.h"
 #include "screens/reinforcements/reinforcement_units.h"
 #include "ui/control_table/control_layout.h"
@@ -38,7 +39,6 @@ constexpr int16_t kReinforcementFromEditor = 1;
 constexpr int32_t kReinforcementBoxAreaRight = 776;
 constexpr int32_t kReinforcementNormalPointer = 1;
 constexpr int32_t kReinforcementUnitPointer = 2;
-constexpr int32_t kReinforcementActionPointer = 37;
 
 char reinforcementResumeCaption[] = "Resume";
 char reinforcementAlertCaption[] = "Alert Status";
@@ -147,14 +147,12 @@ int16_t performPendingReinforcementAction() {
 }
 
 void showReinforcementPointer(const ReinforcementScreenState& state) {
-  if (state.selectedUnit < 0) {
+  if (state.selectedUnit < 0 && state.hover.action != kReinforcementActionSelectOma) {
     const bool overUnit = state.hover.action == kReinforcementActionSelectUnit;
-    const bool overOma = state.hover.action == kReinforcementActionSelectOma;
-    setCursorShape(overUnit ? kReinforcementUnitPointer
-                            : overOma ? kReinforcementActionPointer : kReinforcementNormalPointer);
+    setCursorShape(overUnit ? kReinforcementUnitPointer : kReinforcementNormalPointer);
     return;
   }
-  setCursorShape(kReinforcementActionPointer);
+  showReinforcementActionPointer(state);
 }
 
 }  // namespace
@@ -255,6 +253,7 @@ bool isReinforcementScreenOpen() { return isCurrentScreen(reinforcementControls)
 
 void clickReinforcementMap(InputEvent& event) {
   ReinforcementScreenState& state = reinforcementScreenState();
+  const ReinforcementHover previous = state.hover;
   state.hover = ReinforcementHover{};
   const int32_t x = event.x - state.offsetX;
   const int32_t y = event.y - state.offsetY;
@@ -265,6 +264,12 @@ void clickReinforcementMap(InputEvent& event) {
   const ReinforcementPlacement placement =
       placeReinforcementUnits(state.side, state.view, state.page, state.selectedOma);
   state.hover = findReinforcementHover(state, placement, x, y);
+  // The pointer's frames are drawn again only when what they show changes.
+  const ReinforcementHover& hover = state.hover;
+  if (hover.action == previous.action && hover.mark == previous.mark && hover.number == previous.number &&
+      hover.unit == previous.unit) {
+    return;
+  }
   showReinforcementPointer(state);
 }
 

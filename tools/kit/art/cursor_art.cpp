@@ -9,7 +9,9 @@
 #include "kit/art/cursor_artillery_art.h"
 #include "kit/art/cursor_placement_art.h"
 #include "kit/art/magnifier_art.h"
+#include "kit/art/reinforcement_pointer_art.h"
 #include "kit/demo_battle/demo_canvas.h"
+#include "screens/reinforcements/reinforcement_pointer_frames.h"
 
 namespace vostrel::kit::art {
 
@@ -107,7 +109,9 @@ constexpr int kHexCursorY = 296;
 // editor's eight, high enough for the editor's frames below the blank copy of
 // the distance sights.
 constexpr int kCursorPictureWidth = static_cast<int>(kEditorRow.size()) * kEditorFrameWidth;
-constexpr int kCursorPictureHeight = kEditorBlanksY + kEditorFrameHeight;
+// The reinforcements screen's action pointer has a band of its own below.
+constexpr int kCursorPictureHeight = kReinforcementPointerFramesY + kReinforcementPointerFrameHeight;
+static_assert(kReinforcementPointerFramesY >= kEditorBlanksY + kEditorFrameHeight);
 
 // The outer two pixels of the hex, in dashes of black and yellow that march
 // along the outline as the frames follow each other.
@@ -220,6 +224,7 @@ BmpImage drawCursorPicture() {
   drawShapeRow(picture, kPlacementShapesFirstFrame, kPlacementShapesRowY, kPlacementPanelShapes);
   drawArtilleryFrames(picture);
   drawPlacementCursorParts(picture);
+  drawReinforcementPointerFrames(picture);
   return picture;
 }
 
@@ -233,6 +238,7 @@ std::vector<CursorDefinition> cursorDefinitions(int32_t picture, int32_t magnifi
   defineEditorShapes(cursors, picture);
   defineShapeRow(cursors, picture, kPlacementShapesFirstFrame, kPlacementShapesRowY, kPlacementPanelShapes);
   definePlacementCursor(cursors, picture);
+  defineReinforcementPointer(cursors, picture);
   defineArtilleryShape(cursors, "Bombard", 27, picture, kTargetSightFrames, kTargetFrameMs);
   defineArtilleryShape(cursors, "TooClose", 30, picture, kTooCloseFrames, kDistanceFrameMs);
   defineArtilleryShape(cursors, "OutOfRange", 31, picture, kOutOfRangeFrames, kDistanceFrameMs);
