@@ -8,6 +8,7 @@
 #include "screens/turn_status/turn_status_drawing.h"
 #include "screens/turn_status/turn_status_text.h"
 #include "shell/screens/screen_backgrounds.h"
+#include "ui/controls/text_truncation.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {
@@ -30,6 +31,9 @@ constexpr int32_t kDifferenceColumn = 137;
 constexpr int32_t kAxisColumn = 180;
 constexpr int32_t kSecondLine = 20;
 constexpr uint16_t kTurnBandBlend = 1;
+constexpr int16_t kTurnListFont = 1;
+// The columns stand 87 pixels apart.
+constexpr int16_t kTurnHeaderWidth = 84;
 
 uint16_t leadOutline(TurnLead lead) {
   const UiColourTable& colours = uiColours();
@@ -41,11 +45,11 @@ uint16_t leadOutline(TurnLead lead) {
 }
 
 TurnStatusTextStyle turnListStyle(uint16_t outline) {
-  return {1, uiColours().colourBlack.packed, outline, true, kBitmapAlignCentre};
+  return {kTurnListFont, uiColours().colourBlack.packed, outline, true, kBitmapAlignCentre};
 }
 
 TurnStatusTextStyle turnFigureStyle() {
-  return {1, uiColours().colourLightGrey.packed, uiColours().colourBlack.packed, true, kBitmapAlignCentre};
+  return {kTurnListFont, uiColours().colourLightGrey.packed, uiColours().colourBlack.packed, true, kBitmapAlignCentre};
 }
 
 // The band takes the background under it, tinted grey or red by the row.
@@ -84,9 +88,13 @@ void drawTurnListHeaders(GraphicsSystem& graphics, int32_t dx, int32_t dy) {
   const int32_t x0 = kTurnListLeft + dx;
   const int32_t y0 = kTurnListTop + dy;
   const SideRulesBlock& rules = gameDatabase().sideRules;
-  drawTurnStatusText(graphics, rules.alliedName, x0 + kAlliedColumn, y0 + 5,
-                     turnListStyle(uiColours().colourYellow.packed));
-  drawTurnStatusText(graphics, rules.axisName, x0 + kAxisColumn, y0 + 5, turnListStyle(uiColours().colourCyan.packed));
+  // A long side name would run into the other column's.
+  std::string allied = rules.alliedName;
+  std::string axis = rules.axisName;
+  truncateTextToWidth(allied, kTurnListFont, kTurnHeaderWidth);
+  truncateTextToWidth(axis, kTurnListFont, kTurnHeaderWidth);
+  drawTurnStatusText(graphics, allied, x0 + kAlliedColumn, y0 + 5, turnListStyle(uiColours().colourYellow.packed));
+  drawTurnStatusText(graphics, axis, x0 + kAxisColumn, y0 + 5, turnListStyle(uiColours().colourCyan.packed));
 }
 
 void clearTurnListArea(GraphicsSystem& graphics, int32_t dx, int32_t dy) {

@@ -127,6 +127,16 @@ TEST_F(TurnStatusScreenTest, ADifferenceSwingingToTheAxisIsOutlinedInTheAxisColo
   EXPECT_GT(differencePixels(uiColours().colourYellow.packed, 2), 0) << "turn 3";
 }
 
+// The headers are centred at x 797 + 93 and 797 + 180, 87 apart: a long
+// side name is cut short before it reaches the other column.
+TEST_F(TurnStatusScreenTest, ALongSideNameStaysInItsOwnColumn) {
+  gameDatabase().sideRules.alliedName = "Western Coalition Expeditionary Forces";
+  gameDatabase().sideRules.axisName = "";
+  openTurnStatusScreen(0);
+  EXPECT_TRUE(inked(797 + 60, 205, 60, 22));
+  EXPECT_FALSE(inked(797 + 139, 205, 85, 22));
+}
+
 TEST_F(TurnStatusScreenTest, DisplayNextTurnFromTheBottomRowScrollsTheListByOne) {
   openTurnStatusScreen(0);
   EXPECT_EQ(queryTurnStatusControlState(kTurnStatusNextTurn), kControlStateNormal);
