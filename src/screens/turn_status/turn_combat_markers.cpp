@@ -13,7 +13,7 @@ constexpr int32_t kTurnMapTop = 10;
 constexpr int32_t kTurnMapWidth = 775;
 constexpr int32_t kTurnMapHeight = 676;
 
-void drawSideCombatMarkers(GraphicsSystem& graphics, const TurnStatusState& state, int16_t side) {
+void drawTurnSideCombatMarkers(GraphicsSystem& graphics, const TurnStatusState& state, int16_t side) {
   const TurnStatusCell& cell = side == kSideAxis ? kAxisCombatCell : kAlliedCombatCell;
   for (const HistoryEvent& event : gameDatabase().history.events) {
     if (event.eventType != kHistoryEventCombat || event.turn != state.list.selectedTurn || event.side != side) continue;
@@ -36,8 +36,8 @@ void drawTurnCombatMarkers(GraphicsSystem& graphics, const TurnStatusState& stat
   if (state.map.width <= 0) return;
   const int16_t sideToMove = gameState().sideToMove;
   const int16_t otherSide = sideToMove == kSideAxis ? int16_t{kSideAllied} : int16_t{kSideAxis};
-  drawSideCombatMarkers(graphics, state, otherSide);
-  drawSideCombatMarkers(graphics, state, sideToMove);
+  drawTurnSideCombatMarkers(graphics, state, otherSide);
+  drawTurnSideCombatMarkers(graphics, state, sideToMove);
 }
 
 }  // namespace vostrel

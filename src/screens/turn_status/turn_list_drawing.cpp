@@ -26,16 +26,16 @@ constexpr int32_t kTurnBandWidth = 173;
 constexpr int32_t kTurnBandHeight = 38;
 constexpr int32_t kTurnBoxCentre = 22;
 constexpr int32_t kTurnMarkOffset = 44;
-constexpr int32_t kAlliedColumn = 93;
-constexpr int32_t kDifferenceColumn = 137;
-constexpr int32_t kAxisColumn = 180;
-constexpr int32_t kSecondLine = 20;
+constexpr int32_t kTurnListAlliedColumn = 93;
+constexpr int32_t kTurnListDifferenceColumn = 137;
+constexpr int32_t kTurnListAxisColumn = 180;
+constexpr int32_t kTurnListSecondLine = 20;
 constexpr uint16_t kTurnBandBlend = 1;
 constexpr int16_t kTurnListFont = 1;
 // The columns stand 87 pixels apart.
 constexpr int16_t kTurnHeaderWidth = 84;
 
-uint16_t leadOutline(TurnLead lead) {
+uint16_t turnLeadOutline(TurnLead lead) {
   const UiColourTable& colours = uiColours();
   switch (lead) {
     case TurnLead::kAllies: return colours.colourYellow.packed;
@@ -72,14 +72,14 @@ void drawTurnBox(GraphicsSystem& graphics, int32_t x, int32_t y, int16_t turn, b
 void drawFinishedTurnFigures(GraphicsSystem& graphics, int32_t x0, int32_t y, int16_t turn) {
   const TurnRowTexts texts = turnRowTexts(turn);
   const TurnStatusTextStyle figures = turnFigureStyle();
-  drawTurnStatusText(graphics, texts.alliedPoints, x0 + kAlliedColumn, y, figures);
-  drawTurnStatusText(graphics, texts.axisPoints, x0 + kAxisColumn, y, figures);
-  drawTurnStatusText(graphics, texts.difference, x0 + kDifferenceColumn, y,
-                     turnListStyle(leadOutline(texts.differenceLead)));
-  drawTurnStatusText(graphics, texts.change, x0 + kDifferenceColumn, y + kSecondLine,
-                     turnListStyle(leadOutline(texts.changeLead)));
-  drawTurnStatusText(graphics, texts.axisUnitsEliminated, x0 + kAlliedColumn, y + kSecondLine, figures);
-  drawTurnStatusText(graphics, texts.alliedUnitsEliminated, x0 + kAxisColumn, y + kSecondLine, figures);
+  drawTurnStatusText(graphics, texts.alliedPoints, x0 + kTurnListAlliedColumn, y, figures);
+  drawTurnStatusText(graphics, texts.axisPoints, x0 + kTurnListAxisColumn, y, figures);
+  drawTurnStatusText(graphics, texts.difference, x0 + kTurnListDifferenceColumn, y,
+                     turnListStyle(turnLeadOutline(texts.differenceLead)));
+  drawTurnStatusText(graphics, texts.change, x0 + kTurnListDifferenceColumn, y + kTurnListSecondLine,
+                     turnListStyle(turnLeadOutline(texts.changeLead)));
+  drawTurnStatusText(graphics, texts.axisUnitsEliminated, x0 + kTurnListAlliedColumn, y + kTurnListSecondLine, figures);
+  drawTurnStatusText(graphics, texts.alliedUnitsEliminated, x0 + kTurnListAxisColumn, y + kTurnListSecondLine, figures);
 }
 
 }  // namespace
@@ -93,8 +93,9 @@ void drawTurnListHeaders(GraphicsSystem& graphics, int32_t dx, int32_t dy) {
   std::string axis = rules.axisName;
   truncateTextToWidth(allied, kTurnListFont, kTurnHeaderWidth);
   truncateTextToWidth(axis, kTurnListFont, kTurnHeaderWidth);
-  drawTurnStatusText(graphics, allied, x0 + kAlliedColumn, y0 + 5, turnListStyle(uiColours().colourYellow.packed));
-  drawTurnStatusText(graphics, axis, x0 + kAxisColumn, y0 + 5, turnListStyle(uiColours().colourCyan.packed));
+  drawTurnStatusText(graphics, allied, x0 + kTurnListAlliedColumn, y0 + 5,
+                     turnListStyle(uiColours().colourYellow.packed));
+  drawTurnStatusText(graphics, axis, x0 + kTurnListAxisColumn, y0 + 5, turnListStyle(uiColours().colourCyan.packed));
 }
 
 void clearTurnListArea(GraphicsSystem& graphics, int32_t dx, int32_t dy) {
@@ -119,7 +120,7 @@ void drawTurnList(GraphicsSystem& graphics, TurnStatusState& state, int32_t dx, 
                          kBriefingMarkCell.height, kScreenWorkPicture, x0 + kTurnMarkOffset, y + 1);
     }
     if (turn == game.turn) {
-      drawTurnStatusText(graphics, "Current Game Turn", x0 + kDifferenceColumn, y + 14, turnFigureStyle());
+      drawTurnStatusText(graphics, "Current Game Turn", x0 + kTurnListDifferenceColumn, y + 14, turnFigureStyle());
     } else if (turn < game.turn) {
       drawFinishedTurnFigures(graphics, x0, y, static_cast<int16_t>(turn));
     }

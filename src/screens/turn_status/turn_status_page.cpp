@@ -24,10 +24,11 @@ constexpr int32_t kStatusPageWidth = 775;
 constexpr int32_t kStatusPageHeight = 676;
 constexpr int32_t kStatusPageFont = 4;
 constexpr uint16_t kStatusPageDarken = 1;
-constexpr std::array<const char*, 4> kCombatRowNames = {"Close Combat", "Direct Fire", "Retreats", "Artillery / Air"};
+constexpr std::array<const char*, 4> kTurnStatusCombatRowNames = {"Close Combat", "Direct Fire", "Retreats",
+                                                                  "Artillery / Air"};
 
 // Places from the layout origin.
-struct PagePen {
+struct TurnStatusPagePen {
   GraphicsSystem& graphics;
   int32_t dx;
   int32_t dy;
@@ -49,18 +50,18 @@ struct PagePen {
   }
 };
 
-std::string numberText(const char* format, int32_t value) {
+std::string turnStatusNumberText(const char* format, int32_t value) {
   std::array<char, 32> text{};
   std::snprintf(text.data(), text.size(), format, static_cast<int>(value));
   return text.data();
 }
 
-void drawCombatStatisticsRows(const PagePen& pen, int16_t side, int32_t flagY, int32_t firstRowY) {
+void drawStatusPageCombatRows(const TurnStatusPagePen& pen, int16_t side, int32_t flagY, int32_t firstRowY) {
   const GameState& game = gameState();
   pen.flag(side, 30, flagY);
-  for (int32_t kind = 0; kind < static_cast<int32_t>(kCombatRowNames.size()); ++kind) {
+  for (int32_t kind = 0; kind < static_cast<int32_t>(kTurnStatusCombatRowNames.size()); ++kind) {
     const int32_t y = firstRowY + 30 * kind;
-    pen.caption(kCombatRowNames[static_cast<size_t>(kind)], 29, y);
+    pen.caption(kTurnStatusCombatRowNames[static_cast<size_t>(kind)], 29, y);
     const auto& totals = game.diceTotals[static_cast<size_t>(side)][static_cast<size_t>(kind)];
     const auto& thisTurn = game.diceThisTurn[static_cast<size_t>(side)][static_cast<size_t>(kind)];
     for (int32_t value = 1; value <= kDieFaces; ++value) {
@@ -71,9 +72,9 @@ void drawCombatStatisticsRows(const PagePen& pen, int16_t side, int32_t flagY, i
   }
 }
 
-void drawCombatStatistics(const PagePen& pen) {
-  drawCombatStatisticsRows(pen, kSideAllied, 45, 75);
-  drawCombatStatisticsRows(pen, kSideAxis, 230, 260);
+void drawStatusPageCombatStatistics(const TurnStatusPagePen& pen) {
+  drawStatusPageCombatRows(pen, kSideAllied, 45, 75);
+  drawStatusPageCombatRows(pen, kSideAxis, 230, 260);
   for (int32_t value = 1; value <= kDieFaces; ++value) {
     pen.graphics.qvgsTrans(kTurnStatusButtonsPicture, kDieFaceCell.x + kDieFaceStride * (value - 1), kDieFaceCell.y,
                            kDieFaceCell.width, kDieFaceCell.height, kScreenWorkPicture, 205 + 70 * (value - 1) + pen.dx,
@@ -82,12 +83,13 @@ void drawCombatStatistics(const PagePen& pen) {
   pen.caption("Average", 672, 213, kBitmapAlignCentre);
 }
 
-void drawVictoryPointsRow(const PagePen& pen, const ScoreRecord& score, int16_t side, int32_t flagY, int32_t y) {
+void drawStatusPageVictoryRow(const TurnStatusPagePen& pen, const ScoreRecord& score, int16_t side, int32_t flagY,
+                              int32_t y) {
   const size_t own = static_cast<size_t>(side);
   const size_t enemy = side == kSideAxis ? kSideAllied : kSideAxis;
   const bool allied = side == kSideAllied;
   pen.flag(side, 30, flagY);
-  pen.figure(numberText("%d", score.totalActual[own]), 162, y, kBitmapAlignRightEdge);
+  pen.figure(turnStatusNumberText("%d", score.totalActual[own]), 162, y, kBitmapAlignRightEdge);
   const std::array<std::array<int32_t, 2>, 4> parts = {{
       {score.objectivesHeld[own], score.objectivePointsActual[own]},
       // What the side earned from the enemy's strong points and units.
@@ -97,12 +99,12 @@ void drawVictoryPointsRow(const PagePen& pen, const ScoreRecord& score, int16_t 
   }};
   for (size_t part = 0; part < parts.size(); ++part) {
     const int32_t edge = 280 + 135 * static_cast<int32_t>(part);
-    pen.figure(numberText("%d", parts[part][0]), edge, y, kBitmapAlignRightEdge);
-    pen.figure(numberText("/ %d", parts[part][1]), edge + 8, y);
+    pen.figure(turnStatusNumberText("%d", parts[part][0]), edge, y, kBitmapAlignRightEdge);
+    pen.figure(turnStatusNumberText("/ %d", parts[part][1]), edge + 8, y);
   }
 }
 
-void drawVictoryPoints(const PagePen& pen) {
+void drawStatusPageVictoryPoints(const TurnStatusPagePen& pen) {
   const ScoreRecord& score = computeScore();
   pen.caption("Victory Points:     " + formatScoreText(score.actualMargin, 0), 29, 409);
   pen.caption("Side", 29, 430);
@@ -113,12 +115,12 @@ void drawVictoryPoints(const PagePen& pen) {
     pen.caption(headings[part], edge, 430, kBitmapAlignRightEdge);
     pen.caption("/ VPs", edge + 8, 430);
   }
-  drawVictoryPointsRow(pen, score, kSideAllied, 458, 460);
-  drawVictoryPointsRow(pen, score, kSideAxis, 490, 490);
+  drawStatusPageVictoryRow(pen, score, kSideAllied, 458, 460);
+  drawStatusPageVictoryRow(pen, score, kSideAxis, 490, 490);
 }
 
 // Units held back: on alert and either counting down to arrive or deactivated.
-int32_t countAlertUnits(int16_t side) {
+int32_t countStatusPageAlertUnits(int16_t side) {
   int32_t count = 0;
   for (const UnitRecord& unit : gameDatabase().units) {
     if (unit.side != side || unit.withdrawn != 0 || unit.alertStatus == 0) continue;
@@ -127,7 +129,7 @@ int32_t countAlertUnits(int16_t side) {
   return count;
 }
 
-void drawAlertRow(const PagePen& pen, int16_t side, int32_t flagY, int32_t y) {
+void drawStatusPageAlertRow(const TurnStatusPagePen& pen, int16_t side, int32_t flagY, int32_t y) {
   int32_t replacementPoints = 0;
   int32_t infantryPoints = 0;
   int32_t armourPoints = 0;
@@ -138,21 +140,21 @@ void drawAlertRow(const PagePen& pen, int16_t side, int32_t flagY, int32_t y) {
     armourPoints += country.mechReplacementsReceived;
   }
   pen.flag(side, 30, flagY);
-  pen.figure(numberText("%d", replacementPoints), 162, y, kBitmapAlignCentre);
-  pen.figure(numberText("%d", infantryPoints), 296, y, kBitmapAlignRightEdge);
-  pen.figure(numberText("/ %d", armourPoints), 304, y);
-  pen.figure(numberText("%d", countAlertUnits(side)), 460, y, kBitmapAlignCentre);
+  pen.figure(turnStatusNumberText("%d", replacementPoints), 162, y, kBitmapAlignCentre);
+  pen.figure(turnStatusNumberText("%d", infantryPoints), 296, y, kBitmapAlignRightEdge);
+  pen.figure(turnStatusNumberText("/ %d", armourPoints), 304, y);
+  pen.figure(turnStatusNumberText("%d", countStatusPageAlertUnits(side)), 460, y, kBitmapAlignCentre);
 }
 
-void drawAlertPoints(const PagePen& pen) {
+void drawStatusPageAlertPoints(const TurnStatusPagePen& pen) {
   pen.caption("Alert Points / Replacements:", 29, 539);
   pen.caption("Side", 29, 560);
   pen.caption("Replacement Points", 162, 560, kBitmapAlignCentre);
   pen.caption("Inf", 296, 560, kBitmapAlignRightEdge);
   pen.caption("/ Arm", 304, 560);
   pen.caption("In Alert Areas", 460, 560, kBitmapAlignCentre);
-  drawAlertRow(pen, kSideAllied, 588, 590);
-  drawAlertRow(pen, kSideAxis, 620, 620);
+  drawStatusPageAlertRow(pen, kSideAllied, 588, 590);
+  drawStatusPageAlertRow(pen, kSideAxis, 620, 620);
 }
 
 }  // namespace
@@ -168,11 +170,11 @@ void drawTurnStatusPage(GraphicsSystem& graphics, int32_t dx, int32_t dy) {
   graphics.qvgsFrameRectRgb(kScreenWorkPicture, left, top, kStatusPageWidth, kStatusPageHeight, 255, 255, 255);
   graphics.qvgsFrameRectRgb(kScreenWorkPicture, left + 1, top + 1, kStatusPageWidth - 2, kStatusPageHeight - 2, 0, 0,
                             0);
-  const PagePen pen{graphics, dx, dy};
-  pen.caption(numberText("Current status as at turn %d", gameState().turn), 20, 20);
-  drawCombatStatistics(pen);
-  drawVictoryPoints(pen);
-  drawAlertPoints(pen);
+  const TurnStatusPagePen pen{graphics, dx, dy};
+  pen.caption(turnStatusNumberText("Current status as at turn %d", gameState().turn), 20, 20);
+  drawStatusPageCombatStatistics(pen);
+  drawStatusPageVictoryPoints(pen);
+  drawStatusPageAlertPoints(pen);
 }
 
 }  // namespace vostrel

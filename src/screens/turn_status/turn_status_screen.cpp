@@ -63,12 +63,12 @@ ControlRecord turnStatusControls[] = {
     ControlRecord{},
 };
 
-struct LayoutOrigin {
+struct TurnStatusOrigin {
   int32_t dx = 0;
   int32_t dy = 0;
 };
 
-LayoutOrigin turnStatusOrigin() {
+TurnStatusOrigin turnStatusLayoutOrigin() {
   int16_t dx = 0;
   int16_t dy = 0;
   centringOffset(dx, dy);
@@ -76,7 +76,7 @@ LayoutOrigin turnStatusOrigin() {
 }
 
 void presentTurnStatusArea(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t width, int32_t height) {
-  const LayoutOrigin origin = turnStatusOrigin();
+  const TurnStatusOrigin origin = turnStatusLayoutOrigin();
   graphics.qvgsInvalidateRect(x + origin.dx, y + origin.dy, width, height);
 }
 
@@ -85,7 +85,7 @@ void redrawTurnSelection() {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
   TurnStatusState& state = turnStatusState();
-  const LayoutOrigin origin = turnStatusOrigin();
+  const TurnStatusOrigin origin = turnStatusLayoutOrigin();
   const DisplayLock lock(graphics);
   clearTurnListArea(*graphics, origin.dx, origin.dy);
   drawTurnList(*graphics, state, origin.dx, origin.dy);
@@ -100,7 +100,7 @@ void switchTurnStatusView(int16_t view) {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
   loadScreenBackground(kStatusBackground, true);
-  const LayoutOrigin origin = turnStatusOrigin();
+  const TurnStatusOrigin origin = turnStatusLayoutOrigin();
   const DisplayLock lock(graphics);
   graphics->qvgsFillRect(kScreenWorkPicture, uiColours().colourKey.packed, origin.dx, origin.dy, kTurnStatusViewWidth,
                          kTurnStatusViewHeight, 0);
@@ -137,12 +137,12 @@ int16_t stepTurnStatusSelection(int16_t step) {
 void clickTurnStatusList(int16_t, InputEvent& event) {
   TurnStatusState& state = turnStatusState();
   if (state.view == kTurnStatusPageView) return;
-  const int32_t y = event.y - turnStatusOrigin().dy - kTurnStatusRowsTop;
+  const int32_t y = event.y - turnStatusLayoutOrigin().dy - kTurnStatusRowsTop;
   if (y < 0) return;
   if (selectTurnRow(state.list, y / kTurnStatusRowPitch, gameState().lastTurn)) redrawTurnSelection();
 }
 
-bool isSelectedRowPictured(const TurnStatusState& state) {
+bool isSelectedTurnPictured(const TurnStatusState& state) {
   const int16_t row = state.list.selectedRow;
   return row >= 0 && row < kTurnListRows && state.rowHasPicture[static_cast<size_t>(row)];
 }
@@ -180,7 +180,7 @@ void drawTurnStatusScreen() {
   state.drawn = 1;
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
-  const LayoutOrigin origin = turnStatusOrigin();
+  const TurnStatusOrigin origin = turnStatusLayoutOrigin();
   const DisplayLock lock(graphics);
   drawTurnListHeaders(*graphics, origin.dx, origin.dy);
   drawTurnList(*graphics, state, origin.dx, origin.dy);
@@ -198,7 +198,7 @@ int16_t queryTurnStatusControlState(int16_t id) {
     case kTurnStatusPreviousTurn: return enabledUnless(onPage || state.list.selectedTurn <= 1);
     case kTurnStatusShowStatusPage: return enabledUnless(onPage);
     case kTurnStatusShowMap: return enabledUnless(!onPage);
-    case kTurnStatusShowPicture: return enabledUnless(!isSelectedRowPictured(state));
+    case kTurnStatusShowPicture: return enabledUnless(!isSelectedTurnPictured(state));
     case kTurnStatusNextTurn: return enabledUnless(onPage || state.list.selectedTurn >= gameState().lastTurn);
     default: return kNoStateWish;
   }
