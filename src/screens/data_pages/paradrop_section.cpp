@@ -127,7 +127,10 @@ void drawParadropSection() {
   drawParadropUnits(source);
   drawDataText(*graphics, dropCompositionText(state.dropUnitCount, drop.detachNumber), 51, 402,
                paradropTextStyle(1, kBitmapAlignLeft));
-  drawNationFlag(static_cast<int16_t>(drop.country), kScreenWorkPicture, dataScreenX(51), dataScreenY(422), true, 0);
+  // A drop for every country of its side has no one flag.
+  if (drop.country < kCountryCount) {
+    drawNationFlag(static_cast<int16_t>(drop.country), kScreenWorkPicture, dataScreenX(51), dataScreenY(422), true, 0);
+  }
   drawParadropSchedule(*graphics, drop, source);
   drawParadropAttrition(*graphics, drop);
   drawDataText(*graphics, "Landing Criteria", kParadropLabelX, 510, paradropTextStyle(1, kBitmapAlignRightEdge));
