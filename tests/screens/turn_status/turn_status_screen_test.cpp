@@ -7,6 +7,7 @@
 
 #include "data/game_database.h"
 #include "game/screen/main_screen_state.h"
+#include "kit/demo_battle/demo_battle.h"
 #include "gfx/system/ready_graphics.h"
 #include "screens/turn_info/turn_info_screen.h"
 #include "support/demo_view_fixture.h"
@@ -217,18 +218,18 @@ TEST_F(TurnStatusScreenTest, ResumeGoesBackToTheMapAndClearsTheTabStripsView) {
   EXPECT_EQ(mainScreenState().turnStatusViewOn, 0);
 }
 
-// The cut scenario plays on columns 9-28 and rows 5-20 of the 40 x 30 map:
-// the reduced map shows columns 8-29 and rows 4-22, 753 x 676 at (21, 10).
-// A combat at (20, 12) lands at (21 + 12 x 753 / 22, 10 + 8 x 676 / 19).
-TEST_F(TurnStatusScreenTest, ACombatMarkerOfTheSelectedTurnLandsOnItsHexInTheScenarioWindow) {
-  ScenarioInfo& scenario = activeScenario();
-  scenario.ownPictures = 0;
-  scenario.playFirstColumn = 9;
-  scenario.playEndColumn = 29;
-  scenario.playFirstRow = 5;
-  scenario.playEndRow = 21;
-  battleInfo().mapColumns = 40;
-  battleInfo().mapRows = 30;
+// The cut scenario "Bridgehead" plays on columns 9-28 and rows 5-20 of the
+// 40 x 30 map: the reduced map shows columns 8-29 and rows 4-22, 753 x 676
+// at (21, 10). A combat at (20, 12) lands at (21 + 12 x 753 / 22,
+// 10 + 8 x 676 / 19).
+TEST_F(TurnStatusScreenTest, ACombatMarkerOfTheSelectedTurnLandsOnItsHexInTheBridgeheadWindow) {
+  kit::buildDemoScenarioCut();
+  ASSERT_EQ(activeScenario().ownPictures, 0);
+  ASSERT_EQ(activeScenario().playFirstColumn, 9);
+  ASSERT_EQ(activeScenario().playEndColumn, 29);
+  ASSERT_EQ(battleInfo().mapColumns, 40);
+  gameDatabase().history.events.clear();
+  gameState().lastTurn = 10;
   gameState().turn = 4;
   gameDatabase().history.events.push_back({.turn = 3, .side = 1, .eventType = 5, .column = 20, .row = 12});
   openTurnStatusScreen(0);
