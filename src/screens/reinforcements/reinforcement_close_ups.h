@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/panels/stack/hex_view_close_up_grid.h"
 #include "screens/reinforcements/reinforcement_state.h"
 
 namespace vostrel {
@@ -12,17 +13,9 @@ namespace vostrel {
 // OMA: the 19 hexes round it with what stands on them, the entry's marker,
 // its hex and the nearest place (or "In sealane").
 
-inline constexpr int kCloseUpHexCount = 19;
-
-struct CloseUpHex {
-  int16_t column = 0;
-  int16_t row = 0;
-  int32_t x = 0;  // in the close-up picture
-  int32_t y = 0;
-};
-
-// Five columns of 3, 4, 5, 4 and 3 hexes centred on the entry hex; hexes off
-// the map keep their coordinates (they draw as border cells).
+// The 19 hexes round the entry hex where the close-up picture draws them: the
+// hex view's grid moved 10 pixels right and 2 down; hexes off the map keep
+// their coordinates (they draw as border cells).
 std::array<CloseUpHex, kCloseUpHexCount> reinforcementCloseUpHexes(int16_t column, int16_t row);
 
 // The second line under a close-up: "In sealane", or the nearest place with

@@ -117,7 +117,7 @@ void drawReinforcementInfoLines(const ReinforcementPen& pen, const Reinforcement
   }
 }
 
-uint16_t countdownColour(int countdown) {
+uint16_t reinforcementCountdownColour(int countdown) {
   const UiColourTable& colours = uiColours();
   if (countdown <= 3) return colours.colourYellow.packed;
   if (countdown <= 6) return colours.colourLightRed.packed;
@@ -143,7 +143,7 @@ void drawReinforcementUnit(const ReinforcementPen& pen, const ReinforcementScree
   const int32_t screenY = pen.dy + y;
   if (state.view == kReinforcementViewArriving) {
     drawUnitCounter(unit, kScreenWorkPicture, screenX, screenY, -1, false);
-    writeReinforcementText(pen, std::to_string(unit.arrivalTurn), x + 12, y + 7, countdownColour(unit.arrivalTurn),
+    writeReinforcementText(pen, std::to_string(unit.arrivalTurn), x + 12, y + 7, reinforcementCountdownColour(unit.arrivalTurn),
                            uiColours().colourBlack.packed, kReinforcementOrderFont, kBitmapAlignCentre);
     return;
   }

@@ -15,27 +15,27 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kFormationNeighbourTint = 4;
-constexpr int32_t kFormationFarEdgeTint = 8;
+constexpr int32_t kReinforcementFormationNeighbourTint = 4;
+constexpr int32_t kReinforcementFormationFarEdgeTint = 8;
 // Tints are 0xBBGGRR.
-constexpr uint32_t kFormationBlack = 0x000000;
-constexpr uint32_t kFormationRed = 0x0000FF;
-constexpr uint32_t kFormationGreen = 0x00C000;
-constexpr uint32_t kFormationYellow = 0x00FFFF;
+constexpr uint32_t kReinforcementFormationBlack = 0x000000;
+constexpr uint32_t kReinforcementFormationRed = 0x0000FF;
+constexpr uint32_t kReinforcementFormationGreen = 0x00C000;
+constexpr uint32_t kReinforcementFormationYellow = 0x00FFFF;
 
-void tintOverlayHex(GraphicsSystem& graphics, int column, int row, int32_t level, uint32_t colour) {
+void tintReinforcementOverlayHex(GraphicsSystem& graphics, int column, int row, int32_t level, uint32_t colour) {
   const int32_t x = hexPixelX(column);
   const int32_t y = hexPixelY(column, row);
   graphics.qvgsTintHex(kMapWorkPicture, x, y, kReinforcementOverlayPicture, x, y, level, colour);
 }
 
-bool isControlledHex(const HexCell* cell) {
+bool isReinforcementControlledHex(const HexCell* cell) {
   return cell != nullptr && hexField(*cell, kControl) != kControlNone;
 }
 
 // The controlled hexes outside the marked area one and two hexes from a
 // controlled hex inside it, with terrain.
-bool paintFormationAreaEdge(GraphicsSystem& graphics) {
+bool paintReinforcementAreaEdge(GraphicsSystem& graphics) {
   HexMap& map = gameDatabase().hexMap;
   const ScenarioRect rect = playRect(activeScenario());
   std::vector<std::vector<int8_t>> distance(map.size());
@@ -44,7 +44,7 @@ bool paintFormationAreaEdge(GraphicsSystem& graphics) {
   for (int column = rect.firstColumn; column < rect.endColumn; ++column) {
     for (int row = rect.firstRow; row < rect.endRow; ++row) {
       const HexCell* cell = hexAt(map, column, row);
-      if (!isControlledHex(cell) || hexField(*cell, kOutsideAreaMark) != 0 || hexField(*cell, kTerrain) == 0) continue;
+      if (!isReinforcementControlledHex(cell) || hexField(*cell, kOutsideAreaMark) != 0 || hexField(*cell, kTerrain) == 0) continue;
       distance[static_cast<size_t>(column)][static_cast<size_t>(row)] = 0;
       ring.emplace_back(column, row);
     }
@@ -57,15 +57,15 @@ bool paintFormationAreaEdge(GraphicsSystem& graphics) {
       listNeighbourHexes(column, row, neighbours);
       for (const NeighbourHex& hex : neighbours) {
         const HexCell* cell = hexAt(map, hex.column, hex.row);
-        if (!isControlledHex(cell) || distance[static_cast<size_t>(hex.column)][static_cast<size_t>(hex.row)] >= 0) {
+        if (!isReinforcementControlledHex(cell) || distance[static_cast<size_t>(hex.column)][static_cast<size_t>(hex.row)] >= 0) {
           continue;
         }
         distance[static_cast<size_t>(hex.column)][static_cast<size_t>(hex.row)] = step;
         next.emplace_back(hex.column, hex.row);
         if (step == 1) {
-          tintOverlayHex(graphics, hex.column, hex.row, kFormationNeighbourTint, kFormationBlack);
+          tintReinforcementOverlayHex(graphics, hex.column, hex.row, kReinforcementFormationNeighbourTint, kReinforcementFormationBlack);
         } else {
-          tintOverlayHex(graphics, hex.column, hex.row, kFormationFarEdgeTint, kFormationRed);
+          tintReinforcementOverlayHex(graphics, hex.column, hex.row, kReinforcementFormationFarEdgeTint, kReinforcementFormationRed);
         }
         painted = true;
       }
@@ -75,19 +75,19 @@ bool paintFormationAreaEdge(GraphicsSystem& graphics) {
   return painted;
 }
 
-bool isShownOnMap(const UnitRecord& unit) { return unit.onMap != 0 && unit.arrivalTurn == 0; }
+bool isReinforcementUnitOnMap(const UnitRecord& unit) { return unit.onMap != 0 && unit.arrivalTurn == 0; }
 
-void paintFormationUnit(GraphicsSystem& graphics, const UnitRecord& unit, bool ofSelectedGroup) {
+void paintReinforcementFormationUnit(GraphicsSystem& graphics, const UnitRecord& unit, bool ofSelectedGroup) {
   NeighbourList neighbours;
   listNeighbourHexes(unit.column, unit.row, neighbours);
   for (const NeighbourHex& hex : neighbours) {
-    if (hex.column >= 0) tintOverlayHex(graphics, hex.column, hex.row, kFormationNeighbourTint, kFormationBlack);
+    if (hex.column >= 0) tintReinforcementOverlayHex(graphics, hex.column, hex.row, kReinforcementFormationNeighbourTint, kReinforcementFormationBlack);
   }
-  tintOverlayHex(graphics, unit.column, unit.row, kFormationNeighbourTint,
-                 ofSelectedGroup ? kFormationGreen : kFormationYellow);
+  tintReinforcementOverlayHex(graphics, unit.column, unit.row, kReinforcementFormationNeighbourTint,
+                 ofSelectedGroup ? kReinforcementFormationGreen : kReinforcementFormationYellow);
 }
 
-bool paintFormationUnits(GraphicsSystem& graphics, int16_t formation, const UnitRecord& selected) {
+bool paintReinforcementFormationUnits(GraphicsSystem& graphics, int16_t formation, const UnitRecord& selected) {
   const GameDatabase& database = gameDatabase();
   if (formation < 0 || static_cast<size_t>(formation) >= database.formations.size()) return false;
   const FormationRecord& record = database.formations[static_cast<size_t>(formation)];
@@ -98,8 +98,8 @@ bool paintFormationUnits(GraphicsSystem& graphics, int16_t formation, const Unit
   for (const int16_t index : members) {
     if (index < 0 || static_cast<size_t>(index) >= database.units.size()) continue;
     const UnitRecord& unit = database.units[static_cast<size_t>(index)];
-    if (!isShownOnMap(unit)) continue;
-    paintFormationUnit(graphics, unit, unit.subFormation == selected.subFormation);
+    if (!isReinforcementUnitOnMap(unit)) continue;
+    paintReinforcementFormationUnit(graphics, unit, unit.subFormation == selected.subFormation);
     painted = true;
   }
   return painted;
@@ -113,9 +113,9 @@ bool paintReinforcementFormation(GraphicsSystem& graphics, const ReinforcementSc
     return false;
   }
   bool painted = false;
-  if (markUnitFormationArea(state.selectedUnit)) painted = paintFormationAreaEdge(graphics);
+  if (markUnitFormationArea(state.selectedUnit)) painted = paintReinforcementAreaEdge(graphics);
   const UnitRecord& selected = units[static_cast<size_t>(state.selectedUnit)];
-  return paintFormationUnits(graphics, state.highlightedFormation, selected) || painted;
+  return paintReinforcementFormationUnits(graphics, state.highlightedFormation, selected) || painted;
 }
 
 }  // namespace vostrel

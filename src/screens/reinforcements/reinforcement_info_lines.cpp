@@ -22,7 +22,7 @@ std::string formatReinforcementLine(const char* format, Args... args) {
   return text;
 }
 
-int countUnitsOnAlertAt(int16_t side, int16_t oma) {
+int countReinforcementAlertUnits(int16_t side, int16_t oma) {
   int count = 0;
   for (const UnitRecord& unit : gameDatabase().units) {
     if (unit.side == side && unit.alertStatus == oma + kFirstHeldAlertStatus) ++count;
@@ -30,7 +30,7 @@ int countUnitsOnAlertAt(int16_t side, int16_t oma) {
   return count;
 }
 
-void addDelayedLines(std::vector<std::string>& lines, int16_t side, int16_t oma, const OmaRecord& record) {
+void addReinforcementDelayedLines(std::vector<std::string>& lines, int16_t side, int16_t oma, const OmaRecord& record) {
   int16_t due = 0;
   countOmaArrivalsNextTurn(side, oma, due);
   const int delayed = due - kOmaArrivalRoom;
@@ -41,12 +41,12 @@ void addDelayedLines(std::vector<std::string>& lines, int16_t side, int16_t oma,
   lines.push_back("arrive next turn.");
 }
 
-void addAlertLines(std::vector<std::string>& lines, int16_t side, int16_t oma, const OmaRecord& record) {
+void addReinforcementAlertLines(std::vector<std::string>& lines, int16_t side, int16_t oma, const OmaRecord& record) {
   if (record.pointsPerUnit == 0 && record.pointsForAllUnits == 0) return;
   lines.push_back(formatReinforcementLine("[ OMA %s ]", record.name.c_str()));
   const int activated = record.omaBytes[kReinforcementUnitsActivated];
   lines.push_back(activated != 0 ? formatReinforcementLine("Units Activated %d", activated) : "Units Activated -");
-  const int left = countUnitsOnAlertAt(side, oma);
+  const int left = countReinforcementAlertUnits(side, oma);
   lines.push_back(left != 0 ? formatReinforcementLine("Units Left %d", left) : "Units Left -");
   lines.push_back(formatReinforcementLine("Points Earned %d", record.omaWord));
   // An OMA that activates its units one by one only, without collapse
@@ -70,8 +70,8 @@ std::vector<std::string> reinforcementInfoLines(int16_t side, int16_t oma, int16
   std::vector<std::string> lines;
   const OmaRecord* record = sideOmaRecord(side, oma);
   if (record == nullptr) return lines;
-  if (view == kReinforcementViewStandard) addDelayedLines(lines, side, oma, *record);
-  if (view == kReinforcementViewAlert) addAlertLines(lines, side, oma, *record);
+  if (view == kReinforcementViewStandard) addReinforcementDelayedLines(lines, side, oma, *record);
+  if (view == kReinforcementViewAlert) addReinforcementAlertLines(lines, side, oma, *record);
   return lines;
 }
 

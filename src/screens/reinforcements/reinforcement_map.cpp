@@ -54,7 +54,7 @@ ReducedMapPlacement& storedReinforcementPlacement() {
   return placement;
 }
 
-const OmaRecord* selectedOmaWithLines(const ReinforcementScreenState& state) {
+const OmaRecord* reinforcementOmaWithLines(const ReinforcementScreenState& state) {
   const OmaRecord* record = sideOmaRecord(state.side, state.selectedOma);
   if (record == nullptr || record->omaType == kReinforcementLeaveOnly || record->omaType == kReinforcementExitOnly) {
     return nullptr;
@@ -62,7 +62,7 @@ const OmaRecord* selectedOmaWithLines(const ReinforcementScreenState& state) {
   return record;
 }
 
-bool hasEntryHex(const OmaRecord& record, int entry) {
+bool hasReinforcementEntryHex(const OmaRecord& record, int entry) {
   return record.positionColumn[static_cast<size_t>(entry)] != 0 && record.positionRow[static_cast<size_t>(entry)] != 0;
 }
 
@@ -92,7 +92,7 @@ bool paintReinforcementLanes(GraphicsSystem& graphics, const ReinforcementScreen
   std::array<bool, kLaneCount + 1> lanes{};
   for (int16_t entry = 0; entry < kOmaPositions; ++entry) {
     int16_t firstLane = -1;
-    if (!hasEntryHex(*record, entry) ||
+    if (!hasReinforcementEntryHex(*record, entry) ||
         classifyOmaEntryHex(state.side, state.selectedOma, entry, firstLane) != kOmaEntryByLane) {
       continue;
     }
@@ -116,10 +116,10 @@ void clearReinforcementLayer(GraphicsSystem& graphics, const ReinforcementScreen
 }
 
 void drawReinforcementEntryLines(GraphicsSystem& graphics, const ReinforcementScreenState& state) {
-  const OmaRecord* record = selectedOmaWithLines(state);
+  const OmaRecord* record = reinforcementOmaWithLines(state);
   if (record == nullptr) return;
   for (int16_t entry = 0; entry < kOmaPositions; ++entry) {
-    if (!hasEntryHex(*record, entry)) continue;
+    if (!hasReinforcementEntryHex(*record, entry)) continue;
     const ReducedMapPoint point = reinforcementEntryPoint(state, entry);
     const int32_t startX = state.offsetX + reinforcementMarkerX(state.selectedOma, entry) + 20;
     const int32_t startY = state.offsetY + reinforcementMarkerY(state.selectedOma, entry) + 17;

@@ -12,17 +12,17 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kOmaTypeLeaveOnly = 2;
-constexpr uint8_t kOmaTypeExitOnly = 3;
+constexpr uint8_t kReinforcementTypeLeaveOnly = 2;
+constexpr uint8_t kReinforcementTypeExitOnly = 3;
 
-bool isInsideRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
+bool isInsideReinforcementRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
   return x >= left && x < left + width && y >= top && y < top + height;
 }
 
 int16_t reinforcementBoxAt(int32_t x, int32_t y) {
   for (int oma = 0; oma < kOmasPerSide; ++oma) {
     const ReinforcementBox& box = reinforcementBox(oma);
-    if (isInsideRect(x, y, box.x, box.y, kReinforcementBoxWidth, kReinforcementBoxHitHeight)) {
+    if (isInsideReinforcementRect(x, y, box.x, box.y, kReinforcementBoxWidth, kReinforcementBoxHitHeight)) {
       return static_cast<int16_t>(oma);
     }
   }
@@ -32,7 +32,7 @@ int16_t reinforcementBoxAt(int32_t x, int32_t y) {
 int16_t reinforcementSlotAt(int16_t oma, int32_t x, int32_t y) {
   const ReinforcementBox& box = reinforcementBox(oma);
   for (int slot = 0; slot < kReinforcementSlots; ++slot) {
-    if (isInsideRect(x, y, box.x + reinforcementSlotX(slot), box.y + reinforcementSlotY(slot),
+    if (isInsideReinforcementRect(x, y, box.x + reinforcementSlotX(slot), box.y + reinforcementSlotY(slot),
                      kReinforcementSlotSize, kReinforcementSlotSize)) {
       return static_cast<int16_t>(slot);
     }
@@ -40,14 +40,14 @@ int16_t reinforcementSlotAt(int16_t oma, int32_t x, int32_t y) {
   return -1;
 }
 
-bool isOmaInUse(int16_t side, int16_t oma) {
+bool isReinforcementOmaInUse(int16_t side, int16_t oma) {
   const OmaRecord* record = sideOmaRecord(side, oma);
   return record != nullptr && record->active != 0;
 }
 
 int16_t reinforcementMarkerAt(int16_t oma, int32_t x, int32_t y) {
   for (int entry = 0; entry < kOmaPositions; ++entry) {
-    if (isInsideRect(x, y, reinforcementMarkerX(oma, entry), reinforcementMarkerY(oma, entry),
+    if (isInsideReinforcementRect(x, y, reinforcementMarkerX(oma, entry), reinforcementMarkerY(oma, entry),
                      kReinforcementMarkerWidth, kReinforcementMarkerHeight)) {
       return static_cast<int16_t>(entry);
     }
@@ -56,7 +56,7 @@ int16_t reinforcementMarkerAt(int16_t oma, int32_t x, int32_t y) {
 }
 
 // The box targets of a selected unit in the standard view.
-void findStandardBoxTarget(const ReinforcementScreenState& state, const UnitRecord& unit, ReinforcementHover& hover,
+void findReinforcementBoxTarget(const ReinforcementScreenState& state, const UnitRecord& unit, ReinforcementHover& hover,
                            int32_t y) {
   const int16_t ownOma = static_cast<int16_t>(unit.omaIndex - 1);
   if (hover.oma == ownOma) {
@@ -67,7 +67,7 @@ void findStandardBoxTarget(const ReinforcementScreenState& state, const UnitReco
     }
     return;
   }
-  if (!isOmaInUse(state.side, hover.oma)) {
+  if (!isReinforcementOmaInUse(state.side, hover.oma)) {
     hover.mark = kReinforcementMarkNotPossible;
     return;
   }
@@ -81,7 +81,7 @@ void findStandardBoxTarget(const ReinforcementScreenState& state, const UnitReco
   hover.action = kReinforcementActionSelectOma;
 }
 
-void findStandardOutsideTarget(const ReinforcementScreenState& state, const UnitRecord& unit,
+void findReinforcementOutsideTarget(const ReinforcementScreenState& state, const UnitRecord& unit,
                                ReinforcementHover& hover, int32_t x, int32_t y) {
   const int16_t ownOma = static_cast<int16_t>(unit.omaIndex - 1);
   const int16_t entry = ownOma >= 0 && ownOma < kOmasPerSide ? reinforcementMarkerAt(ownOma, x, y) : -1;
@@ -104,7 +104,7 @@ int16_t reinforcementEntryMark(int16_t side, int16_t oma, int16_t entry) {
   const int column = record->positionColumn[position];
   const int row = record->positionRow[position];
   // An OMA that units only leave by draws no entries to press.
-  if (column == 0 || row == 0 || record->omaType == kOmaTypeLeaveOnly || record->omaType == kOmaTypeExitOnly) {
+  if (column == 0 || row == 0 || record->omaType == kReinforcementTypeLeaveOnly || record->omaType == kReinforcementTypeExitOnly) {
     return kReinforcementMarkNotPossible;
   }
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
@@ -127,7 +127,7 @@ ReinforcementHover findReinforcementHover(const ReinforcementScreenState& state,
   if (!unitSelected) {
     if (hover.unit >= 0) {
       hover.action = kReinforcementActionSelectUnit;
-    } else if (hover.oma >= 0 && isOmaInUse(state.side, hover.oma)) {
+    } else if (hover.oma >= 0 && isReinforcementOmaInUse(state.side, hover.oma)) {
       hover.action = kReinforcementActionSelectOma;
     }
     return hover;
@@ -142,9 +142,9 @@ ReinforcementHover findReinforcementHover(const ReinforcementScreenState& state,
   }
   const UnitRecord& unit = units[static_cast<size_t>(state.selectedUnit)];
   if (hover.oma >= 0) {
-    findStandardBoxTarget(state, unit, hover, y);
+    findReinforcementBoxTarget(state, unit, hover, y);
   } else {
-    findStandardOutsideTarget(state, unit, hover, x, y);
+    findReinforcementOutsideTarget(state, unit, hover, x, y);
   }
   return hover;
 }

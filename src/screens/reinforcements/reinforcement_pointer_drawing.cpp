@@ -17,10 +17,10 @@ namespace vostrel {
 
 namespace {
 
-constexpr int32_t kPointerButtonsPicture = 13;
-constexpr int32_t kPointerNumberFont = 0;
+constexpr int32_t kReinforcementPointerButtons = 13;
+constexpr int32_t kReinforcementPointerNumberFont = 0;
 
-void drawPointerMark(GraphicsSystem& graphics, const ReinforcementHover& hover, int32_t x, int32_t y) {
+void drawReinforcementPointerMark(GraphicsSystem& graphics, const ReinforcementHover& hover, int32_t x, int32_t y) {
   const ReinforcementCell* cell = nullptr;
   int32_t cellX = 0;
   switch (hover.mark) {
@@ -28,7 +28,7 @@ void drawPointerMark(GraphicsSystem& graphics, const ReinforcementHover& hover, 
       const UiColourTable& colours = uiColours();
       graphics.qvgsDrawBitmapTextCopy(kBitmapFontPicture, kReinforcementPointerPicture,
                                       std::to_string(hover.number).c_str(), x + 8, y + 2, colours.colourWhite.packed,
-                                      colours.colourBlack.packed, kPointerNumberFont, true, kBitmapAlignCentre,
+                                      colours.colourBlack.packed, kReinforcementPointerNumberFont, true, kBitmapAlignCentre,
                                       kNoBackground);
       return;
     }
@@ -46,7 +46,7 @@ void drawPointerMark(GraphicsSystem& graphics, const ReinforcementHover& hover, 
       break;
     default: return;
   }
-  graphics.qvgsTrans(kPointerButtonsPicture, cellX, cell->y, cell->width, cell->height, kReinforcementPointerPicture,
+  graphics.qvgsTrans(kReinforcementPointerButtons, cellX, cell->y, cell->width, cell->height, kReinforcementPointerPicture,
                      x, y);
 }
 
@@ -70,7 +70,7 @@ void showReinforcementActionPointer(const ReinforcementScreenState& state) {
       if (!unitSelected) continue;
       drawUnitCounter(units[static_cast<size_t>(state.selectedUnit)], kReinforcementPointerPicture,
                       left + kReinforcementPointerCounterX, top + kReinforcementPointerCounterY, -1, false);
-      drawPointerMark(*graphics, state.hover, left + kReinforcementPointerMarkX, top + kReinforcementPointerMarkY);
+      drawReinforcementPointerMark(*graphics, state.hover, left + kReinforcementPointerMarkX, top + kReinforcementPointerMarkY);
     }
   }
   // Setting the shape again shows the frames just drawn.

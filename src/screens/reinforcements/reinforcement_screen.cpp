@@ -78,7 +78,7 @@ ControlRecord* reinforcementControl(int16_t id) {
   return nullptr;
 }
 
-void showFormationButtonState(int16_t on) {
+void showReinforcementFormationButton(int16_t on) {
   ControlRecord* button = reinforcementControl(kReinforcementFormationButton);
   if (button == nullptr) return;
   button->cellX = static_cast<int16_t>(on != 0 ? kReinforcementFormationOnCell.x : kReinforcementFormationOffCell.x);
@@ -100,11 +100,11 @@ void applyReinforcementView(int16_t view) {
   refreshReinforcementScreen();
 }
 
-void highlightFormationOnMap(const ReinforcementScreenState& state) {
+void highlightReinforcementFormation(const ReinforcementScreenState& state) {
   selectFormation(state.formationDisplay != 0 ? state.highlightedFormation : state.savedFormation);
 }
 
-int16_t toggleFormationDisplay() {
+int16_t toggleReinforcementFormationDisplay() {
   ReinforcementScreenState& state = reinforcementScreenState();
   state.formationDisplay = static_cast<int16_t>(state.formationDisplay == 0);
   const std::vector<UnitRecord>& units = gameDatabase().units;
@@ -112,8 +112,8 @@ int16_t toggleFormationDisplay() {
   state.highlightedFormation =
       state.formationDisplay != 0 && unitSelected ? units[static_cast<size_t>(state.selectedUnit)].formationIndex : -1;
   if (state.formationDisplay == 0) clearAreaMarks(false);
-  showFormationButtonState(state.formationDisplay);
-  highlightFormationOnMap(state);
+  showReinforcementFormationButton(state.formationDisplay);
+  highlightReinforcementFormation(state);
   refreshReinforcementScreen();
   return kAnswerScreenClosed;
 }
@@ -139,7 +139,7 @@ int16_t resumeFromReinforcements() {
 int16_t performPendingReinforcementAction() {
   ReinforcementScreenState& state = reinforcementScreenState();
   if (performReinforcementAction(state)) {
-    highlightFormationOnMap(state);
+    highlightReinforcementFormation(state);
     refreshReinforcementScreen();
   }
   state.hover = ReinforcementHover{};
@@ -174,7 +174,7 @@ void openReinforcementsScreen(int16_t openerKind) {
   state.drawn = 0;
   setMapShown(0);
   if (!loadGamePicture(kReinforcementButtonsSlot, kReinforcementButtonsEntry)) return;
-  showFormationButtonState(0);
+  showReinforcementFormationButton(0);
   state.offsetX = 0;
   state.offsetY = 0;
   if (displayLayout == kDisplayLayout1280x1024) centringOffset(state.offsetX, state.offsetY);
@@ -244,7 +244,7 @@ int16_t handleReinforcementCommand(int16_t id, int16_t /*modifier*/) {
     case kReinforcementBoxArea: return performPendingReinforcementAction();
     case kReinforcementShiftBack: return shiftReinforcementPage(-1);
     case kReinforcementShiftForward: return shiftReinforcementPage(1);
-    case kReinforcementFormationButton: return toggleFormationDisplay();
+    case kReinforcementFormationButton: return toggleReinforcementFormationDisplay();
     default: return kAnswerFrameworkAction;
   }
 }

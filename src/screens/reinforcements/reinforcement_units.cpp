@@ -13,7 +13,7 @@ namespace vostrel {
 
 namespace {
 
-bool isOnAlertAtAnOma(const UnitRecord& unit) {
+bool isReinforcementOnAlert(const UnitRecord& unit) {
   return unit.alertStatus >= kFirstHeldAlertStatus && unit.alertStatus <= kLastHeldAlertStatus;
 }
 
@@ -32,13 +32,13 @@ void placeReinforcementUnit(ReinforcementPlacement& placement, int16_t unitIndex
 int16_t reinforcementUnitOma(const UnitRecord& unit, int16_t view) {
   switch (view) {
     case kReinforcementViewAlert:
-      return isOnAlertAtAnOma(unit) ? static_cast<int16_t>(unit.alertStatus - kFirstHeldAlertStatus) : -1;
+      return isReinforcementOnAlert(unit) ? static_cast<int16_t>(unit.alertStatus - kFirstHeldAlertStatus) : -1;
     case kReinforcementViewStandard:
       return unit.omaIndex >= 1 && unit.omaIndex <= kOmasPerSide && unit.arrivalTurn == 0
                  ? static_cast<int16_t>(unit.omaIndex - 1)
                  : -1;
     case kReinforcementViewArriving:
-      return unit.arrivalTurn != 0 && !isOnAlertAtAnOma(unit) && unit.arrivalStatus >= kFirstTravelStatus &&
+      return unit.arrivalTurn != 0 && !isReinforcementOnAlert(unit) && unit.arrivalStatus >= kFirstTravelStatus &&
                      unit.arrivalStatus <= kLastTravelStatus
                  ? static_cast<int16_t>(unit.arrivalStatus - kFirstTravelStatus)
                  : -1;
