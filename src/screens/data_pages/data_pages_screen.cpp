@@ -168,11 +168,17 @@ void markWeatherButtonsForRedraw() {
   }
 }
 
-void drawDataListHeading(GraphicsSystem& graphics, const char* title, int32_t x, int32_t alignment, bool withCrt) {
+// The list's title over the rows, with "CRT" over the tables' banners.
+void drawDataListHeading(GraphicsSystem& graphics, int16_t page) {
   const DataTextStyle style{.font = 0, .colour = uiColours().colourWhite.packed, .shadow = true,
-                            .alignment = alignment};
-  drawDataText(graphics, title, x, 1, style);
-  if (withCrt) drawDataText(graphics, "CRT", 262, 1, {.font = 0, .colour = style.colour, .shadow = true});
+                            .alignment = kBitmapAlignRightEdge};
+  if (page == kDataPageTerrain) {
+    drawDataText(graphics, "Terrain Type", 225, 1,
+                 {.font = 0, .colour = style.colour, .shadow = true, .alignment = kBitmapAlignCentre});
+    return;
+  }
+  drawDataText(graphics, page == kDataPageCrt ? "Terrain Type" : "Strong Points", 190, 1, style);
+  drawDataText(graphics, "CRT", 262, 1, {.font = 0, .colour = style.colour, .shadow = true});
 }
 
 void clearDataWorkPicture(GraphicsSystem& graphics) {
@@ -339,15 +345,12 @@ void showDataPage(int16_t button) {
   clearDataWorkPicture(*graphics);
   switch (state.page) {
     case kDataPageCrt:
-      drawDataListHeading(*graphics, "Terrain Type", 190, kBitmapAlignRightEdge, true);
-      buildTerrainRows(true);
-      break;
     case kDataPageTerrain:
-      drawDataListHeading(*graphics, "Terrain Type", 225, kBitmapAlignCentre, false);
+      drawDataListHeading(*graphics, state.page);
       buildTerrainRows(true);
       break;
     case kDataPageStrongPoints:
-      drawDataListHeading(*graphics, "Strong Points", 190, kBitmapAlignRightEdge, true);
+      drawDataListHeading(*graphics, state.page);
       state.selectedRow = -1;
       buildStrongPointRows();
       break;
@@ -365,6 +368,8 @@ void selectWeatherTables(int16_t button) {
     const DisplayLock lock(graphics);
     if (state.page == kDataPageCrt || state.page == kDataPageStrongPoints) {
       clearDataArea(*graphics, 0, 0, kDataPageAreaWidth, kDataPageAreaHeight);
+      // The cleared area takes the list's title with it.
+      drawDataListHeading(*graphics, state.page);
       if (state.page == kDataPageCrt) {
         buildTerrainRows(true);
       } else {

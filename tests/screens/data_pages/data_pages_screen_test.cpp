@@ -110,6 +110,8 @@ TEST_F(DataPagesScreenTest, ThePageAndTheWeatherTablesSurviveReopening) {
 
   EXPECT_EQ(handleDataPagesCommand(kDataCrtButton, 0), 2);
   EXPECT_EQ(handleDataPagesCommand(kDataBadWeatherButton, 0), 2);
+  // The list keeps its title over the rows drawn again.
+  EXPECT_TRUE(inked(90, 0, 100, 14));
   // Back to the map, or to the editor's hub when the editor runs.
   setGameInPlay(false);
   EXPECT_EQ(handleDataPagesCommand(kDataResumeButton, 0), 9);
