@@ -143,7 +143,7 @@ int16_t performPendingReinforcementAction() {
     refreshReinforcementScreen();
   }
   state.hover = ReinforcementHover{};
-  return kAnswerHandled;
+  return kAnswerFrameworkAction;
 }
 
 void showReinforcementPointer(const ReinforcementScreenState& state) {
@@ -182,6 +182,10 @@ void openReinforcementsScreen(int16_t openerKind) {
   selectControlLayout(reinforcementControls);
   openScreen(reinforcementControls, kReinforcementButtonsSlot, drawReinforcementScreen, handleReinforcementCommand,
              queryReinforcementControlState, kReinforcementClearScreen);
+}
+
+void openReinforcementsScreenNumber(int16_t screen) {
+  openReinforcementsScreen(screen == kReinforcementEditorTestScreen ? kReinforcementFromEditor : int16_t{0});
 }
 
 void drawReinforcementScreen() {

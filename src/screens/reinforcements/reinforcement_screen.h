@@ -19,9 +19,13 @@ inline constexpr int16_t kReinforcementFormationButton = 327;
 inline constexpr int16_t kReinforcementShiftBack = 325;
 inline constexpr int16_t kReinforcementShiftForward = 326;
 
+inline constexpr int16_t kReinforcementEditorTestScreen = 137;
+
 // Opens the screen for the side to move; nothing opens when its buttons
 // picture cannot be loaded.
 void openReinforcementsScreen(int16_t openerKind);
+// The opener of screens 136, 137 and 138 by their number.
+void openReinforcementsScreenNumber(int16_t screen);
 void drawReinforcementScreen();
 int16_t handleReinforcementCommand(int16_t id, int16_t modifier);
 int16_t queryReinforcementControlState(int16_t id);

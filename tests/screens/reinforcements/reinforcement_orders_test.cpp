@@ -239,11 +239,11 @@ TEST_F(ReinforcementOrdersTest, OmasThatUnitsOnlyLeaveByShowNoEntries) {
 
 TEST_F(ReinforcementOrdersTest, ResumeReturnsWhereTheScreenWasOpenedFrom) {
   RecordingScreen screen;
-  for (const int16_t kind : {int16_t{0}, int16_t{1}}) {
-    openReinforcementsScreen(kind);
+  for (const int16_t opened : {int16_t{136}, int16_t{137}, int16_t{138}}) {
+    openReinforcementsScreenNumber(opened);
     EXPECT_EQ(handleReinforcementCommand(kReinforcementResume, 0), 9);
   }
-  EXPECT_EQ(screen.requestedScreens, (std::vector<int32_t>{102, 33}));
+  EXPECT_EQ(screen.requestedScreens, (std::vector<int32_t>{102, 33, 102}));
 }
 
 TEST_F(ReinforcementOrdersTest, TheViewSurvivesReopening) {
