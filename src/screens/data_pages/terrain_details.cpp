@@ -109,7 +109,8 @@ void drawHexTerrainLines(GraphicsSystem& graphics, const TerrainTypeRecord& terr
   drawDetailsRightColumn(graphics, terrain);
 }
 
-// The countries a lane serves, last first.
+// The countries a lane serves, last first; a lane open to every unit serves
+// every country that takes part.
 void drawFeatureLaneCountries(const TerrainTypeRecord& feature, int32_t y) {
   const std::array<CountryRecord, kCountryCount>& countries = gameDatabase().countries;
   int32_t x = kDetailsGoodX;
@@ -119,7 +120,8 @@ void drawFeatureLaneCountries(const TerrainTypeRecord& feature, int32_t y) {
                         (feature.laneRule == kSideAllied && side == kSideAllied) ||
                         (feature.laneRule >= kDetailsFirstLaneCountryRule &&
                          feature.laneRule <= kDetailsLastLaneCountryRule &&
-                         feature.laneRule - kDetailsFirstLaneCountryRule == country);
+                         feature.laneRule - kDetailsFirstLaneCountryRule == country) ||
+                        (feature.laneRule > kDetailsLastLaneCountryRule && side != 0);
     if (!serves) continue;
     drawNationFlag(static_cast<int16_t>(country), kScreenWorkPicture, dataScreenX(x), dataScreenY(y), false, 0);
     x += kDetailsFeatureFlagStep;
