@@ -157,6 +157,8 @@ bool performReinforcementAction(ReinforcementScreenState& state) {
                              : nullptr;
   switch (hover.action) {
     case kReinforcementActionSelectOma:
+      // The page belongs to the OMA it was turned for.
+      if (hover.oma != state.selectedOma) state.page = 0;
       state.selectedOma = hover.oma;
       [[fallthrough]];
     case kReinforcementActionDeselect:
@@ -167,6 +169,7 @@ bool performReinforcementAction(ReinforcementScreenState& state) {
     case kReinforcementActionSelectUnit:
       if (hover.unit < 0 || static_cast<size_t>(hover.unit) >= units.size()) return false;
       state.selectedUnit = hover.unit;
+      if (hover.oma != state.selectedOma) state.page = 0;
       state.selectedOma = hover.oma;
       state.selectedSlot = hover.slot;
       if (state.formationDisplay != 0) state.highlightedFormation = units[static_cast<size_t>(hover.unit)].formationIndex;

@@ -129,6 +129,11 @@ TEST_F(ReinforcementOrdersTest, ShiftForwardOpensASecondPageForTheThirteenthUnit
     EXPECT_EQ(placement.slots[kOmaThree][0], first + 12);
     EXPECT_EQ(placement.slots[kOmaThree][1], -1);
     EXPECT_EQ(queryReinforcementControlState(kReinforcementShiftBack), kControlStateNormal);
+    // Another OMA shows its own first page.
+    useOma(kSideAxis, kOmaTwelve, "Nord");
+    state.hover = {.oma = kOmaTwelve, .action = kReinforcementActionSelectOma};
+    EXPECT_TRUE(performReinforcementAction(state));
+    EXPECT_EQ(state.page, 0);
   }
   // The standard view reports the excess instead of paging.
   handleReinforcementCommand(kReinforcementStandardButton, 0);
