@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "data/game_database.h"
-#include "game/counters/unit_counters.h"
 #include "game/panels/formation/formation_panel_parts.h"
 #include "game/panels/unit_info/unit_info_panel.h"
 #include "gfx/system/ready_graphics.h"
+#include "screens/reinforcements/reinforcement_group_panel.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {
@@ -33,10 +33,7 @@ void composeReinforcementFormationPanel(GraphicsSystem& graphics, int16_t unitIn
     drawHeadquartersFormation(graphics, unit, *formation);
     return;
   }
-  drawFormationGroup(graphics, unitIndex, unit, *formation);
-  if (const UnitRecord* hq = panelUnitRecord(formation->hqUnit)) {
-    drawUnitCounter(*hq, kFormationComposePicture, kCounterLeft, kUpperCounterTop, -1, false);
-  }
+  drawReinforcementGroupPanel(graphics, unitIndex, unit, *formation);
 }
 
 }  // namespace

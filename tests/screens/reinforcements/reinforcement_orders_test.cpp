@@ -6,6 +6,7 @@
 #include "rules/arrivals/unit_arrival_fields.h"
 #include "screens/reinforcements/reinforcement_drawing.h"
 #include "screens/reinforcements/reinforcement_fixture.h"
+#include "screens/reinforcements/reinforcement_group_panel.h"
 #include "screens/reinforcements/reinforcement_info_lines.h"
 #include "screens/reinforcements/reinforcement_pointer.h"
 #include "screens/reinforcements/reinforcement_screen.h"
@@ -259,6 +260,36 @@ TEST_F(ReinforcementOrdersTest, TheViewSurvivesReopening) {
   EXPECT_EQ(reinforcementScreenState().selectedOma, -1);
   EXPECT_EQ(queryReinforcementControlState(kReinforcementArrivingButton), kControlStateSelected);
   EXPECT_EQ(queryReinforcementControlState(kReinforcementStandardButton), kControlStateNormal);
+}
+
+TEST_F(ReinforcementOrdersTest, GroupMembersAreLabelledByWhereTheyStand) {
+  struct Case {
+    const char* name;
+    uint8_t withdrawn;
+    uint8_t onMap;
+    uint8_t omaIndex;
+    uint8_t countdown;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"withdrawn", 1, 1, 0, 0, "*"},
+      {"on the map", 0, 1, 0, 0, "M"},
+      // OMA record 1 is the box numbered 12, record 3 the one numbered 2.
+      {"at an OMA", 0, 0, 2, 0, "12"},
+      {"at another OMA", 0, 0, 4, 0, "2"},
+      {"arriving", 0, 0, 0, 3, "-"},
+      // Neither on the map, withdrawn, at an OMA nor arriving: no label.
+      {"elsewhere", 0, 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UnitRecord unit;
+    unit.withdrawn = c.withdrawn;
+    unit.onMap = c.onMap;
+    unit.omaIndex = c.omaIndex;
+    unit.arrivalTurn = c.countdown;
+    EXPECT_EQ(reinforcementMemberLabel(unit).text, c.label);
+  }
 }
 
 }  // namespace reinforcement_orders_test
