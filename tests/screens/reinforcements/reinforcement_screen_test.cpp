@@ -26,7 +26,7 @@ constexpr int32_t kAssemblyBoxY = 7;
 class ReinforcementScreenTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    view_.emplace();
+    view_.emplace(layout());
     ASSERT_TRUE(view_->ready()) << view_->failure();
     resetReinforcementScreenState();
     for (int side = 1; side <= 2; ++side) {
@@ -40,6 +40,8 @@ protected:
     screenState() = ScreenState{};
     resetReinforcementScreenState();
   }
+
+  virtual int32_t layout() const { return kDisplayLayout1024x768; }
 
   // A unit of the side taken off the map to wait at the assembly OMA.
   int16_t waitAtAssembly() {
@@ -113,6 +115,25 @@ TEST_F(ReinforcementScreenTest, AWaitingUnitIsOrderedInThroughAnEntryByThePointe
 
   EXPECT_EQ(handleReinforcementCommand(kReinforcementResume, 0), 9);
   EXPECT_EQ(screen_.requestedScreens, (std::vector<int32_t>{102}));
+}
+
+class ReinforcementLargeScreenTest : public ReinforcementScreenTest {
+protected:
+  int32_t layout() const override { return kDisplayLayout1280x1024; }
+};
+
+// In the 1280 x 1024 layout the screen stands in the middle, 128 pixels in
+// from the top left, and the pointer is read there too.
+TEST_F(ReinforcementLargeScreenTest, TheBoxesAndThePointerMoveWithTheScreen) {
+  const int16_t unit = waitAtAssembly();
+  ASSERT_GE(unit, 0);
+  openReinforcementsScreen(0);
+  drawReinforcementScreen();
+  EXPECT_TRUE(inked(kScreenWorkPicture, 128 + kAssemblyBoxX, 128 + kAssemblyBoxY, 135, 136));
+  EXPECT_FALSE(inked(kScreenWorkPicture, kAssemblyBoxX + 20, kAssemblyBoxY + 20, 100, 10));
+  pointAt(128 + kAssemblyBoxX + 8 + 12, 128 + kAssemblyBoxY + 39 + 12);
+  handleReinforcementCommand(kReinforcementBoxArea, 0);
+  EXPECT_EQ(reinforcementScreenState().selectedUnit, unit);
 }
 
 }  // namespace reinforcement_screen_test
