@@ -15,6 +15,8 @@
 #include "rules/front_end_services.h"
 #include "rules/map/movement/move_animation.h"
 #include "screens/front_end/front_end_installer.h"
+#include "screens/game_flow/game_flow_screen.h"
+#include "screens/game_flow/game_flow_state.h"
 #include "screens/turn_start/turn_start_screen.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_seams.h"
@@ -94,10 +96,17 @@ bool fault(const std::string& what) {
 
 namespace {
 
-// A person's first turn opens on the turn-start screen: its button goes on
-// to the map once the screen has drawn.
+// A person's turn opens on the turn-start screen at the start of play and on
+// the hand-over screen after the other side's turn: their start button goes
+// on to the map.
+bool isTurnOpeningShown() {
+  const ScreenState& screen = screenState();
+  if (screen.draw == drawTurnStartScreen) return turnStartScreenState().drawn != 0;
+  return screen.draw == drawGameFlowScreen && gameFlowState().kind == kGameFlowHandover;
+}
+
 void startTheTurnWhenAsked() {
-  if (pendingScreen() != kNoScreen || isMainScreenCurrent() || turnStartScreenState().drawn == 0) return;
+  if (pendingScreen() != kNoScreen || isMainScreenCurrent() || !isTurnOpeningShown()) return;
   if (ControlRecord* startTurn = findScreenControl(kTurnStartButton)) handleControlCommand(*startTurn, 0);
 }
 
@@ -149,6 +158,7 @@ DemoPlayTest::~DemoPlayTest() {
   installFrontEnd(nullptr);
   installFrontEndScreens(nullptr);
   resetTurnStartScreen();
+  resetGameFlowState();
   playStep = nullptr;
   setGameScreenMode(kScreenModeIdle);
   setMapShown(0);

@@ -2,11 +2,14 @@
 
 #include "data/game_database.h"
 #include "loading/saved_games/save_load_state.h"
+#include "screens/game_flow/game_flow_screen.h"
 #include "screens/game_start/game_start_screen.h"
 #include "screens/options/options_screen.h"
+#include "screens/scenario_check/scenario_check_screen.h"
 #include "screens/title/display_mode_switch.h"
 #include "screens/title/title_screen.h"
 #include "screens/turn_start/turn_start_screen.h"
+#include "screens/turn_status/turn_status_screen.h"
 
 namespace vostrel {
 
@@ -14,9 +17,9 @@ SideOptionBlocks& ScreensFrontEnd::gameStartChoices() { return gameDatabase().ga
 
 bool ScreensFrontEnd::isHotSeatChosen() const { return vostrel::isHotSeatChosen(); }
 
-// The scenario check screen that shows this message comes later: a game
-// whose scenario files differ is simply not loaded.
-void ScreensFrontEnd::setScenarioCheckMessage(int16_t, const std::string&, int16_t) {}
+void ScreensFrontEnd::setScenarioCheckMessage(int16_t kind, const std::string& name, int16_t checkValue) {
+  vostrel::setScenarioCheckMessage(kind, name, checkValue);
+}
 
 void ScreensFrontEnd::setStartScreenPromptPending(int16_t flag) { vostrel::setStartScreenPromptPending(flag); }
 
@@ -34,8 +37,16 @@ void ScreensFrontEnd::setTurnStartHandover(int16_t flag) { vostrel::setTurnStart
 
 int16_t ScreensFrontEnd::turnStartHandover() const { return vostrel::turnStartHandover(); }
 
-bool ScreensCreditsRoll::isCreditsRolling() const { return vostrel::isCreditsRolling(); }
+void ScreensFrontEnd::markTurnFlowHandover() { vostrel::markTurnFlowHandover(); }
 
-void ScreensCreditsRoll::stepCreditsRoll() { vostrel::stepCreditsRoll(); }
+int16_t ScreensFrontEnd::turnFlowHandover() const { return turnFlowHandoverMark(); }
+
+void ScreensFrontEnd::clearTurnFlowHandover() { clearTurnFlowHandoverMark(); }
+
+bool ScreensOverTheMap::isCreditsRolling() const { return vostrel::isCreditsRolling(); }
+
+void ScreensOverTheMap::stepCreditsRoll() { vostrel::stepCreditsRoll(); }
+
+bool ScreensOverTheMap::isTurnStatusScreenOpen() const { return vostrel::isTurnStatusScreenOpen(); }
 
 }  // namespace vostrel

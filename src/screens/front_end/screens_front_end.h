@@ -21,22 +21,19 @@ public:
   void clearGameStartPending() override;
   void setTurnStartHandover(int16_t flag) override;
   int16_t turnStartHandover() const override;
-  // The game-flow screens that read these words come later; until then
-  // they are kept here.
-  void markTurnFlowHandover() override { turnFlowHandoverWord = 1; }
-  int16_t turnFlowHandover() const override { return turnFlowHandoverWord; }
-  void clearTurnFlowHandover() override { turnFlowHandoverWord = 0; }
-
-private:
-  int16_t turnFlowHandoverWord = 0;
+  void markTurnFlowHandover() override;
+  int16_t turnFlowHandover() const override;
+  void clearTurnFlowHandover() override;
 };
 
-// The credits roll that the tick steps; the other screens the shell asks for
-// here come later and answer as none.
-class ScreensCreditsRoll : public NoFrontEndScreens {
+// The credits roll that the tick steps and the screens over the map that
+// the main screen's panels wait for; the information pop-up comes later and
+// answers as none.
+class ScreensOverTheMap : public NoFrontEndScreens {
 public:
   bool isCreditsRolling() const override;
   void stepCreditsRoll() override;
+  bool isTurnStatusScreenOpen() const override;
 };
 
 }  // namespace vostrel
