@@ -36,27 +36,28 @@ constexpr int32_t kReinforcementOrderTint = 8;
 constexpr uint32_t kReinforcementTintBlack = 0x000000;
 constexpr uint32_t kReinforcementTintDarkYellow = 0x008080;
 
+// Draws into one layer of the screen with the layout offset added.
 struct ReinforcementPen {
   GraphicsSystem& graphics;
+  int32_t picture;
   int32_t dx;
   int32_t dy;
 };
 
 void blitReinforcementCell(const ReinforcementPen& pen, const ReinforcementCell& cell, int32_t cellX, int32_t cellY,
                            int32_t x, int32_t y) {
-  pen.graphics.qvgsTrans(kReinforcementButtons, cellX, cellY, cell.width, cell.height, kScreenWorkPicture,
-                         pen.dx + x, pen.dy + y);
+  pen.graphics.qvgsTrans(kReinforcementButtons, cellX, cellY, cell.width, cell.height, pen.picture, pen.dx + x,
+                         pen.dy + y);
 }
 
 void clearReinforcementArea(const ReinforcementPen& pen, int32_t x, int32_t y, int32_t width, int32_t height) {
-  pen.graphics.qvgsFillRect(kScreenWorkPicture, uiColours().colourKey.packed, pen.dx + x, pen.dy + y, width, height,
-                            0);
+  pen.graphics.qvgsFillRect(pen.picture, uiColours().colourKey.packed, pen.dx + x, pen.dy + y, width, height, 0);
 }
 
 void writeReinforcementText(const ReinforcementPen& pen, const std::string& text, int32_t x, int32_t y,
                             uint16_t ink, uint16_t outline, int32_t font, int32_t alignment) {
-  pen.graphics.qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), pen.dx + x, pen.dy + y,
-                                      ink, outline, font, true, alignment, kNoBackground);
+  pen.graphics.qvgsDrawBitmapTextCopy(kBitmapFontPicture, pen.picture, text.c_str(), pen.dx + x, pen.dy + y, ink,
+                                      outline, font, true, alignment, kNoBackground);
 }
 
 int32_t boxPictureState(const ReinforcementScreenState& state, int16_t oma) {
@@ -142,17 +143,17 @@ void drawReinforcementUnit(const ReinforcementPen& pen, const ReinforcementScree
   const int32_t screenX = pen.dx + x;
   const int32_t screenY = pen.dy + y;
   if (state.view == kReinforcementViewArriving) {
-    drawUnitCounter(unit, kScreenWorkPicture, screenX, screenY, -1, false);
+    drawUnitCounter(unit, pen.picture, screenX, screenY, -1, false);
     writeReinforcementText(pen, std::to_string(unit.arrivalTurn), x + 12, y + 7, reinforcementCountdownColour(unit.arrivalTurn),
                            uiColours().colourBlack.packed, kReinforcementOrderFont, kBitmapAlignCentre);
     return;
   }
   const uint8_t order = omaEntryChoice(unit);
   if (state.view != kReinforcementViewStandard || order == 0) {
-    drawUnitCounter(unit, kScreenWorkPicture, screenX, screenY, -1, false);
+    drawUnitCounter(unit, pen.picture, screenX, screenY, -1, false);
   } else {
     const bool ofMapFormation = state.savedFormation >= 0 && unit.formationIndex == state.savedFormation;
-    drawUnitCounterTinted(unit, kScreenWorkPicture, screenX, screenY, kReinforcementOrderTint,
+    drawUnitCounterTinted(unit, pen.picture, screenX, screenY, kReinforcementOrderTint,
                           ofMapFormation ? kReinforcementTintDarkYellow : kReinforcementTintBlack);
     drawReinforcementOrderMark(pen, order, x, y);
   }
@@ -182,16 +183,19 @@ int32_t reinforcementMarkerState(const ReinforcementScreenState& state, int16_t 
 void drawReinforcementBoxes(const ReinforcementScreenState& state) {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
-  const ReinforcementPen pen{*graphics, state.offsetX, state.offsetY};
-  for (int16_t oma = 0; oma < kOmasPerSide; ++oma) drawReinforcementBox(pen, state, oma);
-  for (int16_t oma = 0; oma < kOmasPerSide; ++oma) drawReinforcementMarkers(pen, state, oma);
-  drawReinforcementInfoLines(pen, state);
+  // The boxes and their markers stand on the background layer: the
+  // foreground over the map, where the lines run, is cleared with every
+  // change, and the markers of the upper and left boxes reach into it.
+  const ReinforcementPen background{*graphics, kScreenBackgroundPicture, state.offsetX, state.offsetY};
+  for (int16_t oma = 0; oma < kOmasPerSide; ++oma) drawReinforcementBox(background, state, oma);
+  for (int16_t oma = 0; oma < kOmasPerSide; ++oma) drawReinforcementMarkers(background, state, oma);
+  drawReinforcementInfoLines({*graphics, kScreenWorkPicture, state.offsetX, state.offsetY}, state);
 }
 
 void drawReinforcementUnits(const ReinforcementScreenState& state, const ReinforcementPlacement& placement) {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
-  const ReinforcementPen pen{*graphics, state.offsetX, state.offsetY};
+  const ReinforcementPen pen{*graphics, kScreenWorkPicture, state.offsetX, state.offsetY};
   for (int16_t oma = 0; oma < kOmasPerSide; ++oma) {
     const ReinforcementBox& box = reinforcementBox(oma);
     clearReinforcementArea(pen, box.x + 5, box.y + 36, 125, 93);

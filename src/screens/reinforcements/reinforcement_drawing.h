@@ -7,9 +7,10 @@
 
 namespace vostrel {
 
-// The reinforcements screen's boxes and what stands in them, drawn into the
-// foreground picture with the layout offset added. The callers hold the
-// display lock.
+// The reinforcements screen's boxes and what stands in them, with the layout
+// offset added: the boxes and their entry markers on the background layer,
+// the units and the information lines on the foreground. The callers hold
+// the display lock.
 
 // The box state picture of each OMA with its clock number and name, the
 // entry markers and the selected OMA's information lines.
