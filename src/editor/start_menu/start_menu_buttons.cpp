@@ -36,7 +36,10 @@ void clearStartMenuDescription() {
   }
 }
 
+// The panel blends the background under it, so the last game's panel is
+// taken away first or its lines would show through the new one.
 void showStartMenuDescription() {
+  clearStartMenuDescription();
   for (std::string& line : gameDatabase().gameStrings.scenarioDescription) line.clear();
   loadStringDataFromWorkingFolder();
   const StartMenuPanelPlace place = startMenuDescriptionPlace();

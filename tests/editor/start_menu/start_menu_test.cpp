@@ -169,6 +169,32 @@ TEST_F(StartMenuTest, AFolderWithoutAGameBlanksTheDescription) {
   EXPECT_EQ(backgroundPixel(), plain);
 }
 
+TEST_F(StartMenuTest, AnotherGamesDescriptionReplacesTheLastOneWithoutATrace) {
+  const auto panelPixels = [this] {
+    const DisplayLock lock(&view_.graphics());
+    const PictureSurface* background = view_.graphics().qvgsGetPictureSurface(11);
+    std::vector<uint16_t> pixels;
+    for (int y = 84; y < 84 + 163; ++y) {
+      const uint16_t* row = background->pixels.data() + static_cast<size_t>(y) * 1024;
+      pixels.insert(pixels.end(), row + 61, row + 61 + 486);
+    }
+    return pixels;
+  };
+  // A game without description lines: its panel is the plain panel.
+  const fs::path quiet = writeGame("Quiet", 1, 0);
+  folders().scenarioFolder = quiet.string();
+  openStartMenu(1);
+  queryEditButtonState();
+  const std::vector<uint16_t> plainPanel = panelPixels();
+  walkInto(battleFolder());
+  queryEditButtonState();
+  ASSERT_EQ(gameDatabase().gameStrings.scenarioDescription[0].substr(0, 8), "The Varn");
+  ASSERT_NE(panelPixels(), plainPanel);
+  walkInto(quiet);
+  queryEditButtonState();
+  EXPECT_EQ(panelPixels(), plainPanel);
+}
+
 TEST_F(StartMenuTest, ThePlayButtonStaysDisabledWhileTheGameStartScreenIsMissing) {
   screen_.missingScreens = {101};
   folders().scenarioFolder = battleFolder().string();
