@@ -162,6 +162,19 @@ TEST_F(DemoBattleTest, EveryMapHexHasTerrainAndASide) {
   }
 }
 
+// Each side attacks on the terrain's tables: the Allies read the second
+// side's, which must name the same tables as the Axis's.
+TEST_F(DemoBattleTest, EveryTerrainOnTheMapGivesBothSidesATable) {
+  for (int column = 0; column < kDemoMapColumns; ++column) {
+    for (int row = 0; row < kDemoMapRows; ++row) {
+      const TerrainTypeRecord& terrain = gameDatabase().terrainTypes.at(hexField(cell(column, row), kTerrain));
+      EXPECT_NE(terrain.crtGood, 0) << terrain.name;
+      EXPECT_EQ(terrain.crtGoodSide2, terrain.crtGood) << terrain.name;
+      EXPECT_EQ(terrain.crtBadSide2, terrain.crtBad) << terrain.name;
+    }
+  }
+}
+
 // A route along a row runs from each hex to the next one east, seen from both sides.
 TEST_F(DemoBattleTest, RoadsAndTheRailwayCrossTheWholeMap) {
   struct Route {

@@ -7,6 +7,7 @@
 #include "screens/game_start/game_start_screen.h"
 #include "screens/new_battle/create_battle_screen.h"
 #include "screens/options/options_screen.h"
+#include "screens/reinforcements/reinforcement_screen.h"
 #include "screens/scenario_check/scenario_check_screen.h"
 #include "screens/title/title_screen.h"
 #include "screens/turn_info/turn_info_screen.h"
@@ -23,6 +24,8 @@ constexpr int16_t kTitleVariant = 0;
 constexpr int16_t kEmailTitleVariant = 1;
 // The screens the game-flow opener builds, each with its kind.
 constexpr int16_t kGameFlowScreens[] = {110, 111, 114, 115, 120, 121, 122, 123, 124, 130};
+// The reinforcements screen, from the map (136, 138) and from the editor (137).
+constexpr int16_t kReinforcementScreens[] = {136, 137, 138};
 
 }  // namespace
 
@@ -45,6 +48,7 @@ void installFrontEndScreenOpeners() {
   }
   setScreenOpener(kTurnInformationScreen, [](int16_t) { openTurnInformationScreen(); });
   setScreenOpener(kDataPagesScreen, openDataPagesScreen);
+  for (const int16_t screen : kReinforcementScreens) setScreenOpener(screen, openReinforcementsScreenNumber);
   installFrontEnd(&frontEndServices);
   installFrontEndScreens(&overTheMap);
 }

@@ -5,6 +5,7 @@
 #include "screens/game_flow/game_flow_screen.h"
 #include "screens/game_start/game_start_screen.h"
 #include "screens/options/options_screen.h"
+#include "screens/reinforcements/reinforcement_screen.h"
 #include "screens/scenario_check/scenario_check_screen.h"
 #include "screens/title/display_mode_switch.h"
 #include "screens/title/title_screen.h"
@@ -48,5 +49,9 @@ bool ScreensOverTheMap::isCreditsRolling() const { return vostrel::isCreditsRoll
 void ScreensOverTheMap::stepCreditsRoll() { vostrel::stepCreditsRoll(); }
 
 bool ScreensOverTheMap::isTurnStatusScreenOpen() const { return vostrel::isTurnStatusScreenOpen(); }
+
+bool ScreensOverTheMap::isReinforcementScreenOpen() const { return vostrel::isReinforcementScreenOpen(); }
+
+void ScreensOverTheMap::clickReinforcementMap(InputEvent& event) { vostrel::clickReinforcementMap(event); }
 
 }  // namespace vostrel

@@ -26,14 +26,16 @@ public:
   void clearTurnFlowHandover() override;
 };
 
-// The credits roll that the tick steps and the screens over the map that
-// the main screen's panels wait for; the information pop-up comes later and
-// answers as none.
+// The credits roll that the tick steps, and the screens over the map that
+// the main screen's panels wait for and whose map takes the pointer; the
+// information pop-up comes later and answers as none.
 class ScreensOverTheMap : public NoFrontEndScreens {
 public:
   bool isCreditsRolling() const override;
   void stepCreditsRoll() override;
   bool isTurnStatusScreenOpen() const override;
+  bool isReinforcementScreenOpen() const override;
+  void clickReinforcementMap(InputEvent& event) override;
 };
 
 }  // namespace vostrel

@@ -60,8 +60,12 @@ void buildTerrainType(TerrainTypeRecord& terrain, const TerrainLook& look) {
   terrain.name = look.name;
   terrain.moveCostGood = look.costGood;
   terrain.moveCostBad = look.costBad;
+  // Both sides fight on the same tables: the second side's are read while
+  // the Allies move.
   terrain.crtGood = look.crt;
   terrain.crtBad = look.crt;
+  terrain.crtGoodSide2 = look.crt;
+  terrain.crtBadSide2 = look.crt;
   terrain.red = static_cast<uint8_t>(look.colour >> 16);
   terrain.green = static_cast<uint8_t>(look.colour >> 8);
   terrain.blue = static_cast<uint8_t>(look.colour);
