@@ -94,7 +94,7 @@ TEST(EditorPictures, TheGameFolderHoldsEachPictureWithRoomForItsCells) {
     int32_t height;  // the lowest cell's last look, or the thumb's save square
   };
   const Expected pictures[] = {
-      {"EditorPicts.qvr", "ButtonsStart.bmp", 69, 178},         // scroll up (45, 1) 24 wide; thumb save (20, 154)
+      {"EditorPicts.qvr", "ButtonsStart.bmp", 69, 383},         // scroll up (45, 1) 24 wide; at sign (1, 179) 4 x 51
       {"EditorPicts.qvr", "ButtonsEdMain.bmp", 979, 184},       // 296 at (932, 1), looks 46 apart
       {"EditorPicts.qvr", "ButtonsEdObjective.bmp", 979, 441},  // record buttons at y 326, looks 29 apart
       {"EditorPicts.qvr", "ButtonsEdMap.bmp", 979, 325},        // palette entry looks (20 + 41 k, 186 + 35 l)

@@ -103,6 +103,7 @@ TEST(FrontEndButtonCells, EveryControlOfTheFrontEndScreensHasDrawnCells) {
       {"turn-start", &hub, ControlKind::picture, {3}, 1, 1, 16, 14},
       {"turn-start", &hub, ControlKind::picture, {4}, 1, 61, 16, 14},
       {"turn-start", &frames, ControlKind::captioned, {300, 301, 302}, 1, 1, 226, 44},
+      {"e-mail turn end", &start, ControlKind::picture, {384}, 1, 179, 58, 50},
   };
   for (const auto& control : controls) {
     SCOPED_TRACE(std::string(control.screen) + " " + std::to_string(control.ids.front()));

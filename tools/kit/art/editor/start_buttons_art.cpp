@@ -8,13 +8,15 @@ namespace vostrel::kit::art {
 
 namespace {
 
-// Room for the thumb's save square below it.
 constexpr int kStartButtonsWidth = 69;
-constexpr int kStartButtonsHeight = 178;
+// The at-sign key's four looks below the thumb's save square.
+constexpr int kStartButtonsHeight = 179 + 4 * 51;
 
 constexpr ButtonFace kScrollUp{45, 1, 24, 31, ""};
 constexpr ButtonFace kScrollDown{20, 1, 24, 31, ""};
 constexpr ButtonFace kThumb{20, 129, 24, 24, ""};
+// Types "@" into the e-mail address being edited.
+constexpr ButtonFace kAtSign{1, 179, 58, 50, "@"};
 
 // A solid triangle centred in the face, its point up or down.
 void drawArrowHead(BmpImage& picture, int x, int y, const ButtonFace& face, bool pointsUp, uint32_t ink) {
@@ -53,6 +55,7 @@ BmpImage drawButtonsStartPicture() {
   drawScrollArrow(picture, kScrollUp, true);
   drawScrollArrow(picture, kScrollDown, false);
   drawThumb(picture);
+  drawButtonFace(picture, kAtSign);
   return picture;
 }
 

@@ -10,7 +10,8 @@ namespace vostrel::kit::art {
 // (1, 1) and minimise (1, 61), 16 x 14; the file list's scroll arrows, 24 x
 // 31, up (45, 1) and down (20, 1). Below the down arrow the list's 24 x 24
 // scroll thumb (20, 129), one look, and the colour-key square 25 pixels
-// below it (20, 154) where the list keeps what the thumb covers.
+// below it (20, 154) where the list keeps what the thumb covers; the at-sign
+// key of the e-mail turn's address, 58 x 50 at (1, 179).
 BmpImage drawButtonsStartPicture();
 
 }  // namespace vostrel::kit::art
