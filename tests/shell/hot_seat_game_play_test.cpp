@@ -4,7 +4,7 @@
 // zone is placed by hand on its turn and its airborne units land; the Axis
 // takes the Kaledian Post, and at its next turn the capture panel names
 // Kaledia's surrender, which done carries out; after the last turn the end of
-// the game is asked for.
+// the game shows its results.
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,13 @@
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/movement/route_arrows.h"
 #include "rules/map/selection/selected_stack.h"
+#include "screens/game_flow/game_flow_screen.h"
+#include "screens/game_flow/game_flow_state.h"
 #include "shell/prompts/prompt.h"
 #include "shell/prompts/prompt_layout.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/start_up/start_up.h"
+#include "ui/screen/screen_state.h"
 
 namespace vostrel::hot_seat_game_play_test {
 namespace {
@@ -93,7 +96,7 @@ struct GameRecord {
   bool kaledianPostTaken = false;
   bool kalediaSurrendered = false;
   bool westmarkStanding = false;
-  bool endOfGameAsked = false;
+  bool endOfGameShown = false;
   int16_t lastTurnPlayed = 0;
 };
 
@@ -287,7 +290,9 @@ bool awaitPromptOrHandOff() {
     ++record.promptsAnswered;
     return moveOn(Step::awaitHandOff, "end of turn confirmed");
   }
-  if (gameState().sideToMove != record.side || game().endOfGameAsked) return moveOn(Step::awaitHandOff, "turn ended");
+  if (gameState().sideToMove != record.side || pendingScreen() == kEndOfGameScreen) {
+    return moveOn(Step::awaitHandOff, "turn ended");
+  }
   return stillWaiting() || fault("the end-turn button ended nothing");
 }
 
@@ -295,9 +300,21 @@ bool awaitPromptOrHandOff() {
 // last turn's end passes the move as any other does, and the screen it asks
 // for opens only with the next input event: until then a hand-off cannot be
 // told from the end of the game.
+bool isEndOfGameShown() {
+  return pendingScreen() == kNoScreen && screenState().draw == drawGameFlowScreen &&
+         gameFlowState().kind == kGameFlowEndOfGame;
+}
+
 bool awaitHandOff() {
   GameRecord& record = game();
-  if (record.endOfGameAsked) return moveOn(Step::settle, "end of game asked");
+  if (pendingScreen() == kEndOfGameScreen) {
+    pointTo(kRestingPlace);  // the screen opens with the next input event
+    return stillWaiting() || fault("the end of the game never opened");
+  }
+  if (isEndOfGameShown()) {
+    record.endOfGameShown = true;
+    return moveOn(Step::settle, "end of game shown");
+  }
   if ((gameState().sideToMove == record.side && gameState().turn == record.turn) || pendingScreen() != kNoScreen) {
     return stillWaiting() || fault("the turn was not handed over");
   }
@@ -362,20 +379,16 @@ bool playTheGame() {
 
 void startTheGame() {
   game() = GameRecord{};
-  // The end of the game's screen is not written yet: the request is what is looked for.
-  setScreenOpener(kEndOfGameScreen, [](int16_t) { game().endOfGameAsked = true; });
   test::startDemoPlay(playTheGame, 0, play_demo::DemoScenario::bridgehead);
 }
 
-class HotSeatGamePlayTest : public test::DemoPlayTest {
-protected:
-  ~HotSeatGamePlayTest() override { setScreenOpener(kEndOfGameScreen, nullptr); }
-};
+class HotSeatGamePlayTest : public test::DemoPlayTest {};
 
 TEST_F(HotSeatGamePlayTest, BridgeheadIsPlayedToItsEndByThePointer) {
   EXPECT_EQ(winMain("", "", startTheGame), 0);
-  test::expectPlayReached("end of game asked");
+  test::expectPlayReached("end of game shown");
   const GameRecord& played = game();
+  EXPECT_TRUE(played.endOfGameShown);
   // Both sides of every turn of the scenario.
   EXPECT_EQ(played.turnsEnded, 2 * kit::kDemoCutTurnCount - 1);
   EXPECT_EQ(played.lastTurnPlayed, kit::kDemoCutTurnCount);
