@@ -8,6 +8,7 @@
 #include "game/counters/unit_counters.h"
 #include "game/panels/formation/formation_panel_parts.h"
 #include "gfx/system/graphics_system.h"
+#include "screens/reinforcements/reinforcement_mini_counter.h"
 
 namespace vostrel {
 
@@ -61,8 +62,8 @@ void drawReinforcementGroupPanel(GraphicsSystem& graphics, int16_t unitIndex, co
       const UnitRecord* record = panelUnitRecord(member);
       if (record == nullptr) continue;
       const int32_t x = kMemberLeft + kMemberPitch * place;
-      drawUnitTypeSymbol(member, kFormationComposePicture, x, kMemberSymbolTop,
-                         reinforcementMemberBar(member, unitIndex, unit));
+      drawReinforcementMiniCounter(graphics, *record, kFormationComposePicture, x, kMemberSymbolTop,
+                                   reinforcementMemberBar(member, unitIndex, unit));
       const ReinforcementMemberLabel label = reinforcementMemberLabel(*record);
       if (label.text.empty()) continue;
       drawPanelText(graphics, label.text, kReinforcementLabelX + kMemberPitch * place, kReinforcementLabelY,
