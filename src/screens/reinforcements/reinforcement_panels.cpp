@@ -7,6 +7,7 @@
 #include "game/panels/unit_info/unit_info_panel.h"
 #include "gfx/system/ready_graphics.h"
 #include "screens/reinforcements/reinforcement_group_panel.h"
+#include "screens/reinforcements/reinforcement_hq_panel.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {
@@ -30,7 +31,7 @@ void composeReinforcementFormationPanel(GraphicsSystem& graphics, int16_t unitIn
   const FormationRecord* formation = panelFormationRecord(unit.formationIndex);
   if (formation == nullptr) return;
   if (unit.unitType == kUnitTypeHeadquarters) {
-    drawHeadquartersFormation(graphics, unit, *formation);
+    drawReinforcementHeadquartersPanel(graphics, unit, *formation);
     return;
   }
   drawReinforcementGroupPanel(graphics, unitIndex, unit, *formation);

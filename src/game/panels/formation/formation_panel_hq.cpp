@@ -71,18 +71,18 @@ void drawAreaDetails(GraphicsSystem& graphics, const UnitRecord& hq, const Forma
 
 }  // namespace
 
-std::string areaTurnText(const FormationAreaRecord& area, int16_t unitsOnMap) {
-  std::string text;
+std::string areaTurnWindowText(const FormationAreaRecord& area) {
   if (area.startTurn != 0 && area.stopTurn != 0) {
-    text = "Turns " + std::to_string(area.startTurn) + " to " + std::to_string(area.stopTurn);
-  } else if (area.startTurn != 0) {
-    text = "From Turn " + std::to_string(area.startTurn);
-  } else if (area.stopTurn != 0) {
-    text = "Till Turn " + std::to_string(area.stopTurn);
-  } else {
-    text = "-";
+    return "Turns " + std::to_string(area.startTurn) + " to " + std::to_string(area.stopTurn);
   }
-  return text + (unitsOnMap != 0 ? " (" + std::to_string(unitsOnMap) + " on map)" : " (none on map)");
+  if (area.startTurn != 0) return "From Turn " + std::to_string(area.startTurn);
+  if (area.stopTurn != 0) return "Till Turn " + std::to_string(area.stopTurn);
+  return "-";
+}
+
+std::string areaTurnText(const FormationAreaRecord& area, int16_t unitsOnMap) {
+  return areaTurnWindowText(area) +
+         (unitsOnMap != 0 ? " (" + std::to_string(unitsOnMap) + " on map)" : " (none on map)");
 }
 
 void drawHeadquartersFormation(GraphicsSystem& graphics, const UnitRecord& hq, const FormationRecord& formation) {

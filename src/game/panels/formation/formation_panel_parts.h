@@ -48,6 +48,8 @@ const FormationAreaRecord* formationSlotArea(const FormationRecord& formation, i
 bool isPanelUnitOnMap(int16_t unit);
 
 // The texts the panel writes.
+// "Turns %d to %d", "From Turn %d", "Till Turn %d" or "-": the area's turn window.
+std::string areaTurnWindowText(const FormationAreaRecord& area);
 std::string areaTurnText(const FormationAreaRecord& area, int16_t unitsOnMap);
 std::string groupRangeText(int radius, int bonus);
 

@@ -6,7 +6,9 @@
 #include "data/game_database.h"
 #include "game/counters/counter_marks.h"
 #include "game/counters/counter_sheets.h"
+#include "game/panels/formation/formation_panel_parts.h"
 #include "gfx/system/ready_graphics.h"
+#include "screens/reinforcements/reinforcement_hq_panel.h"
 #include "screens/reinforcements/reinforcement_mini_counter.h"
 #include "screens/reinforcements/reinforcement_screen.h"
 #include "screens/reinforcements/reinforcement_state.h"
@@ -15,7 +17,7 @@
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {
-namespace reinforcement_mini_counter_test {
+namespace reinforcement_panel_marks_test {
 
 // The counter is drawn on the screen's foreground in a corner that the
 // screen leaves empty until it is drawn, over a black patch.
@@ -23,7 +25,7 @@ constexpr int32_t kCounterX = 900;
 constexpr int32_t kCounterY = 700;
 constexpr int32_t kButtonsPicture = 13;
 
-class ReinforcementMiniCounterTest : public ::testing::Test {
+class ReinforcementPanelMarksTest : public ::testing::Test {
 protected:
   void SetUp() override {
     view_.emplace();
@@ -63,9 +65,10 @@ protected:
     return surface->pixels[static_cast<size_t>(y * surface->width + x)];
   }
 
-  // Whether the w x h area at (x, y) of the foreground shows the cell of
+  // Whether the w x h area at (x, y) of `destination` shows the cell of
   // `picture` at (sx, sy) as it stands (its key pixels left out).
-  bool shows(int32_t picture, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y) {
+  bool showsIn(int32_t destination, int32_t picture, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x,
+               int32_t y) {
     const uint16_t key = uiColours().colourKey.packed;
     int32_t compared = 0;
     for (int32_t row = 0; row < h; ++row) {
@@ -73,10 +76,13 @@ protected:
         const uint16_t source = pixel(picture, sx + column, sy + row);
         if (source == key) continue;
         ++compared;
-        if (pixel(kScreenWorkPicture, x + column, y + row) != source) return false;
+        if (pixel(destination, x + column, y + row) != source) return false;
       }
     }
     return compared > 0;
+  }
+  bool shows(int32_t picture, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y) {
+    return showsIn(kScreenWorkPicture, picture, sx, sy, w, h, x, y);
   }
 
   bool showsFace() {
@@ -100,7 +106,7 @@ protected:
 
 // Only a unit standing in an OMA ready to enter is drawn solid; every other
 // is faded.
-TEST_F(ReinforcementMiniCounterTest, OnlyAUnitReadyInAnOmaIsSolid) {
+TEST_F(ReinforcementPanelMarksTest, OnlyAUnitReadyInAnOmaIsSolid) {
   struct Case {
     const char* what;
     uint8_t onMap;
@@ -125,7 +131,7 @@ TEST_F(ReinforcementMiniCounterTest, OnlyAUnitReadyInAnOmaIsSolid) {
 
 // Steps 1, 2 and 5 give three dots, centred from +2 at y + 11, each by its
 // step's value: 1; 2 or 3; more. The fourth, empty step has none.
-TEST_F(ReinforcementMiniCounterTest, ACombatUnitShowsADotPerStepItHolds) {
+TEST_F(ReinforcementPanelMarksTest, ACombatUnitShowsADotPerStepItHolds) {
   draw(0);
   EXPECT_TRUE(shows(kButtonsPicture, 530, 530, 3, 3, kCounterX + 2, kCounterY + 11));
   EXPECT_TRUE(shows(kButtonsPicture, 534, 530, 3, 3, kCounterX + 6, kCounterY + 11));
@@ -145,7 +151,7 @@ TEST_F(ReinforcementMiniCounterTest, ACombatUnitShowsADotPerStepItHolds) {
 
 // The bar 5 pixels above: the first kind for the selected unit, the second
 // for a unit in its hex.
-TEST_F(ReinforcementMiniCounterTest, TheBarAboveMarksTheSelectedUnitOrItsHex) {
+TEST_F(ReinforcementPanelMarksTest, TheBarAboveMarksTheSelectedUnitOrItsHex) {
   draw(1);
   EXPECT_TRUE(shows(kButtonsPicture, 550, 530, 15, 3, kCounterX, kCounterY - 5));
   draw(2);
@@ -156,7 +162,7 @@ TEST_F(ReinforcementMiniCounterTest, TheBarAboveMarksTheSelectedUnitOrItsHex) {
 
 // A withdrawn unit is crossed out and shows nothing more; a unit that will
 // never arrive shows neither dots nor bar.
-TEST_F(ReinforcementMiniCounterTest, WithdrawnAndNeverArrivingUnitsShowNoMarks) {
+TEST_F(ReinforcementPanelMarksTest, WithdrawnAndNeverArrivingUnitsShowNoMarks) {
   unit_.withdrawn = 1;
   draw(1);
   const uint16_t crossed = pixel(kScreenWorkPicture, kCounterX + 7, kCounterY + 5);
@@ -174,5 +180,46 @@ TEST_F(ReinforcementMiniCounterTest, WithdrawnAndNeverArrivingUnitsShowNoMarks) 
   EXPECT_TRUE(black(kCounterX, kCounterY - 5, 15, 3));
 }
 
-}  // namespace reinforcement_mini_counter_test
+// A headquarters' area slots in turn 5: slot 1 in force, slot 0 past (till
+// turn 3), slot 3 not begun (from turn 8), slot 4 in its turns; slots 2 and
+// 5 have no area and no icon. Icons stand at (5 + 27 x slot, 45).
+TEST_F(ReinforcementPanelMarksTest, AHeadquartersShowsItsAreaSlotsByHowTheyStand) {
+  std::vector<FormationAreaRecord>& areas = gameGlobals().formationAreas;
+  const auto addArea = [&areas](uint8_t start, uint8_t stop) {
+    FormationAreaRecord area;
+    area.startTurn = start;
+    area.stopTurn = stop;
+    areas.push_back(area);
+    return static_cast<int16_t>(areas.size() - 1);
+  };
+  FormationRecord formation;
+  formation.areaIndexes = {addArea(0, 3), addArea(1, 9), -1, addArea(8, 0), addArea(0, 0), -1};
+  formation.currentAreaSlot = 1;
+  gameState().turn = 5;
+  unit_.unitType = kUnitTypeHeadquarters;
+  GraphicsSystem& graphics = view_->graphics();
+  {
+    const DisplayLock lock(&graphics);
+    graphics.qvgsFillRect(kFormationComposePicture, uiColours().colourBlack.packed, 0, 0, 203, 73, 0);
+    drawReinforcementHeadquartersPanel(graphics, unit_, formation);
+  }
+  struct Case {
+    int slot;
+    int icon;  // 0 in force, 1 in its turns, 2 past, 3 not begun
+  };
+  for (const Case item : {Case{0, 2}, Case{1, 0}, Case{3, 3}, Case{4, 1}}) {
+    EXPECT_TRUE(showsIn(kFormationComposePicture, kButtonsPicture, 420 + 26 * item.icon, 530, 25, 24,
+                        5 + 27 * item.slot, 45))
+        << "slot " << item.slot;
+  }
+  for (const int empty : {2, 5}) {
+    const DisplayLock lock(&graphics);
+    const PictureSurface* surface = graphics.qvgsGetPictureSurface(kFormationComposePicture);
+    EXPECT_EQ(surface->pixels[static_cast<size_t>(57 * surface->width + 5 + 27 * empty + 12)],
+              uiColours().colourBlack.packed)
+        << "slot " << empty;
+  }
+}
+
+}  // namespace reinforcement_panel_marks_test
 }  // namespace vostrel::test
