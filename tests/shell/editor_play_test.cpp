@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,15 +30,13 @@
 #include "game/pointer/pointer_point.h"
 #include "game/view/map_viewport.h"
 #include "loading/scenario_loading.h"
-#include "platform/clock/millisecond_clock.h"
 #include "platform/files/file_system.h"
 #include "platform/messages/key_state.h"
-#include "platform/messages/virtual_key.h"
+#include "pointer_gestures.h"
 #include "shell/prompts/prompt.h"
 #include "shell/screens/game_screen_openers.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/start_up/start_up.h"
-#include "ui/file_list/file_list_state.h"
 #include "ui/screen/screen_state.h"
 #include "ui/services/editor_screen_services.h"
 
@@ -46,6 +44,10 @@ namespace vostrel::editor_play_test {
 namespace {
 
 using test::cellOf;
+using test::controlCentre;
+using test::fileListRowPoint;
+using test::Gesture;
+using test::isScreenShown;
 using test::fault;
 using test::Hex;
 using test::hexCentre;
@@ -57,18 +59,11 @@ using test::ScreenPoint;
 using test::settled;
 using test::stillWaiting;
 
-// The file list and the buttons take a second pointer event within 100 ms
-// of the one before as a bounce: the user's hand is slower than that.
-constexpr uint32_t kGestureGap = 150;
 // Between the hub's information buttons and the command grid: no control,
 // no map.
 constexpr ScreenPoint kRestingPlace{170, 700};
 constexpr uint32_t kLeftHeld = 0x01;
 
-// The file list's rows begin 33 pixels below its corner, 30 pixels apart.
-constexpr int32_t kFileListRowsTop = 33;
-constexpr int32_t kFileListRowPitch = 30;
-constexpr int32_t kFileListRowTextX = 60;
 
 // The pages' controls and the tools their palette entries arm.
 constexpr int16_t kEditButton = 173;
@@ -113,13 +108,6 @@ constexpr int32_t kRoadStripHalfWidth = 2;
 // The strip is 33 rows high: the road line changes a pixel on each row at least.
 constexpr int kLeastRoadPixels = 33;
 
-// What the user does with the pointer and the Ctrl key, one at a time.
-struct Gesture {
-  enum class Kind { move, press, release, holdCtrl, letCtrlGo } kind;
-  ScreenPoint at;
-  uint32_t held = 0;
-};
-
 enum class Step {
   awaitStartMenu,
   awaitBattleFolder,
@@ -145,8 +133,7 @@ enum class Step {
 
 struct EditorPlayRecord {
   Step step = Step::awaitStartMenu;
-  std::deque<Gesture> gestures;
-  uint32_t lastGesture = 0;
+  test::GestureQueue gestures;
   std::vector<Hex> painted;
   int16_t terrain = 0;
   std::array<Hex, 3> road{};
@@ -167,34 +154,13 @@ EditorPlayRecord& play() {
   return record;
 }
 
-// While the user holds Ctrl, the only key held.
-bool onlyCtrlHeld(uint32_t virtualKey) { return virtualKey == platform::kVkControl; }
+void queue(Gesture gesture) { play().gestures.push(gesture); }
 
-void perform(const Gesture& gesture) {
-  switch (gesture.kind) {
-    case Gesture::Kind::move: test::pointTo(gesture.at, gesture.held); break;
-    case Gesture::Kind::press: test::injectButton(gesture.at, true); break;
-    case Gesture::Kind::release: test::injectButton(gesture.at, false); break;
-    case Gesture::Kind::holdCtrl: platform::setKeyStateSource(onlyCtrlHeld); break;
-    case Gesture::Kind::letCtrlGo: platform::setKeyStateSource(nullptr); break;
-  }
-}
-
-void queue(Gesture gesture) { play().gestures.push_back(gesture); }
-
-void queueClick(ScreenPoint at) {
-  queue({Gesture::Kind::move, at});
-  queue({Gesture::Kind::press, at});
-  queue({Gesture::Kind::release, at});
-}
+void queueClick(ScreenPoint at) { play().gestures.click(at); }
 
 bool moveOn(Step next, const char* milestone) {
   play().step = next;
   return reach(milestone);
-}
-
-ScreenPoint controlCentre(const ControlRecord& control) {
-  return {control.x + control.w / 2, control.y + control.h / 2};
 }
 
 // Clicks the current screen's control; a fault when the screen lacks it.
@@ -264,21 +230,14 @@ std::filesystem::file_time_type lastWriteIn(const std::filesystem::path& folder)
   return last;
 }
 
-bool isScreenShown(void (*draw)()) { return pendingScreen() == kNoScreen && screenState().draw == draw; }
-
 // The start menu lists the games below "Scenarios"; a click on Brenndorf's
 // row enters its folder.
 bool awaitStartMenu() {
-  const FileListState& list = fileListState();
-  if (!isScreenShown(drawStartMenu) || list.shown == 0) return awaitScreen("the start menu");
-  for (int16_t row = 0; row < kFileListRows; ++row) {
-    const FileListEntry& entry = list.rows[static_cast<size_t>(row)];
-    if (entry.shown == 0 || entry.name != "Brenndorf") continue;
-    const int32_t rowTop = list.y + kFileListRowsTop + kFileListRowPitch * row;
-    queueClick({list.x + kFileListRowTextX, rowTop + kFileListRowPitch / 2});
-    return moveOn(Step::awaitBattleFolder, "Brenndorf clicked");
-  }
-  return stillWaiting() || fault("the start menu does not list Brenndorf");
+  if (!isScreenShown(drawStartMenu)) return awaitScreen("the start menu");
+  const std::optional<ScreenPoint> brenndorf = fileListRowPoint("Brenndorf");
+  if (!brenndorf) return stillWaiting() || fault("the start menu does not list Brenndorf");
+  queueClick(*brenndorf);
+  return moveOn(Step::awaitBattleFolder, "Brenndorf clicked");
 }
 
 bool awaitBattleFolder() {
@@ -501,18 +460,7 @@ bool takeStep() {
 
 // One gesture at a time, at the pace of a hand; the step looks again once
 // its gestures are made.
-bool playOneTick() {
-  EditorPlayRecord& record = play();
-  const uint32_t now = platform::currentMilliseconds();
-  if (now - record.lastGesture < kGestureGap) return true;
-  if (!record.gestures.empty()) {
-    perform(record.gestures.front());
-    record.gestures.pop_front();
-    record.lastGesture = now;
-    return true;
-  }
-  return takeStep();
-}
+bool playOneTick() { return play().gestures.makeNext() || takeStep(); }
 
 void openTheStartMenu() {
   test::startTickPlay(playOneTick);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
+#include <optional>
 #include <string>
 
 #include "data/game_database.h"
@@ -17,8 +17,8 @@
 #include "editor/start_menu/start_menu.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
-#include "platform/clock/millisecond_clock.h"
 #include "platform/files/file_system.h"
+#include "pointer_gestures.h"
 #include "rules/front_end_services.h"
 #include "screens/game_start/game_start_controls.h"
 #include "screens/game_start/game_start_screen.h"
@@ -26,29 +26,24 @@
 #include "screens/turn_start/turn_start_screen.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/start_up/start_up.h"
-#include "ui/file_list/file_list_state.h"
 #include "ui/screen/screen_state.h"
 #include "ui/services/editor_screen_services.h"
 
 namespace vostrel::front_end_play_test {
 namespace {
 
+using test::controlCentre;
 using test::fault;
+using test::fileListRowPoint;
+using test::Gesture;
+using test::isScreenShown;
 using test::reach;
 using test::ScreenPoint;
 using test::settled;
 using test::stillWaiting;
 
-// The buttons take a second pointer event within 100 ms of the one before
-// as a bounce: the user's hand is slower than that.
-constexpr uint32_t kFrontEndGestureGap = 150;
 // Over the title's picture, between its two columns of buttons.
 constexpr ScreenPoint kFrontEndRestingPlace{600, 700};
-
-// The file list's rows begin 33 pixels below its corner, 30 pixels apart.
-constexpr int32_t kFrontEndListRowsTop = 33;
-constexpr int32_t kFrontEndListRowPitch = 30;
-constexpr int32_t kFrontEndListRowTextX = 60;
 
 constexpr int16_t kStartNewGame = 157;
 constexpr int16_t kPlayBattle = 180;
@@ -71,15 +66,9 @@ enum class Step {
   done,
 };
 
-struct Gesture {
-  enum class Kind { move, press, release } kind;
-  ScreenPoint at;
-};
-
 struct FrontEndPlayRecord {
   Step step = Step::awaitTitle;
-  std::deque<Gesture> gestures;
-  uint32_t lastGesture = 0;
+  test::GestureQueue gestures;
   std::string startCaption;
   std::string turnCaption;
   int16_t sideAtTurnStart = 0;
@@ -91,20 +80,6 @@ FrontEndPlayRecord& play() {
   return record;
 }
 
-void perform(const Gesture& gesture) {
-  switch (gesture.kind) {
-    case Gesture::Kind::move: test::pointTo(gesture.at, 0); break;
-    case Gesture::Kind::press: test::injectButton(gesture.at, true); break;
-    case Gesture::Kind::release: test::injectButton(gesture.at, false); break;
-  }
-}
-
-void queueClick(ScreenPoint at) {
-  play().gestures.push_back({Gesture::Kind::move, at});
-  play().gestures.push_back({Gesture::Kind::press, at});
-  play().gestures.push_back({Gesture::Kind::release, at});
-}
-
 bool moveOn(Step next, const char* milestone) {
   play().step = next;
   return reach(milestone);
@@ -113,17 +88,15 @@ bool moveOn(Step next, const char* milestone) {
 bool clickControl(int16_t id, Step next, const char* milestone) {
   const ControlRecord* control = findScreenControl(id);
   if (control == nullptr) return fault("the screen has no control " + std::to_string(id));
-  queueClick({control->x + control->w / 2, control->y + control->h / 2});
+  play().gestures.click(controlCentre(*control));
   return moveOn(next, milestone);
 }
 
 // A screen asked for opens with the next input event.
 bool awaitScreen(const char* what) {
-  if (pendingScreen() != kNoScreen) play().gestures.push_back({Gesture::Kind::move, kFrontEndRestingPlace});
+  if (pendingScreen() != kNoScreen) play().gestures.push({Gesture::Kind::move, kFrontEndRestingPlace});
   return stillWaiting() || fault(std::string(what) + " never opened");
 }
-
-bool isScreenShown(void (*draw)()) { return pendingScreen() == kNoScreen && screenState().draw == draw; }
 
 bool awaitTitle() {
   if (!isScreenShown(drawStartScreen)) return awaitScreen("the title screen");
@@ -132,16 +105,11 @@ bool awaitTitle() {
 }
 
 bool awaitStartMenu() {
-  const FileListState& list = fileListState();
-  if (!isScreenShown(drawStartMenu) || list.shown == 0) return awaitScreen("the start menu");
-  for (int16_t row = 0; row < kFileListRows; ++row) {
-    const FileListEntry& entry = list.rows[static_cast<size_t>(row)];
-    if (entry.shown == 0 || entry.name != "Brenndorf") continue;
-    const int32_t rowTop = list.y + kFrontEndListRowsTop + kFrontEndListRowPitch * row;
-    queueClick({list.x + kFrontEndListRowTextX, rowTop + kFrontEndListRowPitch / 2});
-    return moveOn(Step::awaitBattleFolder, "Brenndorf clicked");
-  }
-  return stillWaiting() || fault("the start menu does not list Brenndorf");
+  if (!isScreenShown(drawStartMenu)) return awaitScreen("the start menu");
+  const std::optional<ScreenPoint> brenndorf = fileListRowPoint("Brenndorf");
+  if (!brenndorf) return stillWaiting() || fault("the start menu does not list Brenndorf");
+  play().gestures.click(*brenndorf);
+  return moveOn(Step::awaitBattleFolder, "Brenndorf clicked");
 }
 
 bool awaitBattleFolder() {
@@ -204,19 +172,9 @@ bool takeStep() {
   return false;
 }
 
-// One gesture at a time, at the pace of a hand.
-bool playOneTick() {
-  FrontEndPlayRecord& record = play();
-  const uint32_t now = platform::currentMilliseconds();
-  if (now - record.lastGesture < kFrontEndGestureGap) return true;
-  if (!record.gestures.empty()) {
-    perform(record.gestures.front());
-    record.gestures.pop_front();
-    record.lastGesture = now;
-    return true;
-  }
-  return takeStep();
-}
+// One gesture at a time, at the pace of a hand; the step looks again once
+// its gestures are made.
+bool playOneTick() { return play().gestures.makeNext() || takeStep(); }
 
 void playFromTheTitle() { test::startTickPlay(playOneTick); }
 
