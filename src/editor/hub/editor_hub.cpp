@@ -16,6 +16,7 @@
 #include "game/panels/top_bar/top_bar_text.h"
 #include "rules/map/map_view_services.h"
 #include "rules/screen_services.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -54,10 +55,6 @@ constexpr ControlRecord hubPictureButton(int16_t id, int16_t x, int16_t y, int16
           .h = kCommandButtonHeight, .cellX = static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell), .cellY = 1};
 }
 
-constexpr ControlRecord hubTitleButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 constexpr ControlRecord hubArea(ControlKind kind, int16_t id, int16_t x, int16_t y, int16_t w, int16_t h) {
   return {.kind = kind, .id = id, .x = x, .y = y, .w = w, .h = h};
 }
@@ -80,8 +77,8 @@ std::array<PopupMenuItem, 12> hubVariantItems = {{
 }};
 
 ControlRecord hubControls[] = {
-    hubTitleButton(kMinimiseControlId, 981, 61),
-    hubTitleButton(kExitControlId, 1001, 1),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
     hubArea(kControlOverviewMap, 210, 860, 66, 159, 106),
     hubArea(kControlMapView, 212, 0, 0, 0, 0),
     // The label starts left of the list so that the whole text fits inside the screen.

@@ -11,6 +11,7 @@
 #include "game/view/map_viewport.h"
 #include "rules/map/map_view_services.h"
 #include "rules/screen_services.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -30,13 +31,9 @@ constexpr ControlRecord pickerArea(ControlKind kind, int16_t id, int16_t x, int1
   return {.kind = kind, .id = id, .x = x, .y = y, .w = w, .h = h};
 }
 
-constexpr ControlRecord pickerTitleButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 ControlRecord pickerControls[] = {
-    pickerTitleButton(kMinimiseControlId, 981, 61),
-    pickerTitleButton(kExitControlId, 1001, 1),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
     pickerArea(kControlOverviewMap, 210, 860, 66, 159, 106),
     pickerArea(kControlMapView, 212, 0, 0, 0, 0),
     commandGridButton(kPickerFirstButton, 0),

@@ -16,6 +16,7 @@
 #include "rules/map/pictures/developer_marker.h"
 #include "rules/screen_services.h"
 #include "shell/prompts/prompt.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -56,13 +57,9 @@ constexpr std::array<const char*, kCommandGridButtons> kMapFunctionsCaptions = {
 
 int16_t mapFunctionsCaptionsDrawn = 0;
 
-constexpr ControlRecord mapFunctionsTitleButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 ControlRecord mapFunctionsControls[] = {
-    mapFunctionsTitleButton(kMinimiseControlId, 981, 61),
-    mapFunctionsTitleButton(kExitControlId, 1001, 1),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
     {.kind = kControlOverviewMap, .id = 210, .x = 860, .y = 66, .w = 159, .h = 106},
     {.kind = kControlMapView, .id = 212},
     commandGridButton(kMapFunctionsFirstButton, 0),

@@ -17,6 +17,7 @@
 #include "rules/screen_services.h"
 #include "shell/shell_state.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/file_list/file_list.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/editor_pictures.h"
@@ -44,20 +45,15 @@ constexpr int16_t kThumbCellY = 129;
 
 char startMenuGoBackCaption[] = "Go Back";
 
-constexpr ControlRecord startMenuButton(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
-
 constexpr ControlRecord startMenuPicture(int16_t id, int16_t x, int16_t y, int16_t w, int16_t h, int16_t cellX,
                                          int16_t cellY) {
   return {.kind = kControlPictureButton, .id = id, .x = x, .y = y, .w = w, .h = h, .cellX = cellX, .cellY = cellY};
 }
 
 ControlRecord startMenuControls[] = {
-    startMenuButton(kStartMenuPlay, 193, startMenuState().playCaption.data()),
-    startMenuButton(kStartMenuEdit, 377, startMenuState().editCaption.data()),
-    startMenuButton(kStartMenuGoBack, 675, startMenuGoBackCaption),
+    rightColumnButton(kStartMenuPlay, 193, startMenuState().playCaption.data()),
+    rightColumnButton(kStartMenuEdit, 377, startMenuState().editCaption.data()),
+    rightColumnButton(kStartMenuGoBack, 675, startMenuGoBackCaption),
     {.kind = kControlFileList, .id = kFileListFolders, .x = 61, .y = 271, .w = 430, .h = 367},
     {.kind = kControlFileListScrollBar, .id = kStartMenuScrollBar, .x = 513, .y = 340, .w = 24, .h = 257},
     startMenuPicture(kStartMenuScrollUp, 513, 308, 24, 31, 45, 1),

@@ -13,6 +13,7 @@
 #include "rules/map/pictures/frame_drawing.h"
 #include "rules/screen_services.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/screen/command_areas.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -43,15 +44,6 @@ char nextCaption[] = "Next";
 char previousCaption[] = "Previous";
 char findUnitCaption[] = "Find Unit";
 
-constexpr ControlRecord captionedButton(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
-
-constexpr ControlRecord titleBarButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 constexpr ControlRecord commandArea(int16_t id, int16_t x, int16_t y, int16_t w, int16_t h) {
   return {.kind = kControlCommandArea, .id = id, .x = x, .y = y, .w = w, .h = h};
 }
@@ -62,10 +54,10 @@ ControlRecord controls[] = {
     commandArea(kUnitListArea, 1, 85, 670, 674),
     commandArea(kListModeArea, 758, 262, 166, 32),
     commandArea(kNationTabsArea, 684, 580, 320, 135),
-    captionedButton(kResumeButton, 35, resumeCaption),
-    captionedButton(kNextButton, 96, nextCaption),
-    captionedButton(kPreviousButton, 142, previousCaption),
-    captionedButton(kFindUnitButton, 203, findUnitCaption),
+    rightColumnButton(kResumeButton, 35, resumeCaption),
+    rightColumnButton(kNextButton, 96, nextCaption),
+    rightColumnButton(kPreviousButton, 142, previousCaption),
+    rightColumnButton(kFindUnitButton, 203, findUnitCaption),
     ControlRecord{},
 };
 

@@ -23,6 +23,7 @@
 #include "screens/rules_tables/hit_probability_table.h"
 #include "screens/rules_tables/retreat_table.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/command_areas.h"
 #include "ui/screen/control_drawing.h"
@@ -52,11 +53,6 @@ char dataCrtCaption[] = "CRT Data";
 char dataStrongPointCaption[] = "Strong Point Data";
 char dataIncidentalCaption[] = "Incidental Data";
 
-constexpr ControlRecord dataPageButton(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
-
 constexpr ControlRecord dataPictureButton(int16_t id, int16_t x, int16_t y, const DataCell& cell) {
   return {.kind = kControlPictureButton, .id = id, .x = x, .y = y, .w = static_cast<int16_t>(cell.width),
           .h = static_cast<int16_t>(cell.height), .cellX = static_cast<int16_t>(cell.x),
@@ -76,11 +72,11 @@ ControlRecord dataControls[] = {
     dataArea(kDataMiddleFeatureArea, 525, 646, 44, 113),
     dataArea(kDataRightFeatureArea, 875, 646, 44, 113),
     dataArea(kDataCountryTabsArea, 53, 50, 742, 36),
-    dataPageButton(kDataResumeButton, 207, dataResumeCaption),
-    dataPageButton(kDataTerrainButton, 285, dataTerrainCaption),
-    dataPageButton(kDataCrtButton, 331, dataCrtCaption),
-    dataPageButton(kDataStrongPointButton, 377, dataStrongPointCaption),
-    dataPageButton(kDataIncidentalButton, 423, dataIncidentalCaption),
+    rightColumnButton(kDataResumeButton, 207, dataResumeCaption),
+    rightColumnButton(kDataTerrainButton, 285, dataTerrainCaption),
+    rightColumnButton(kDataCrtButton, 331, dataCrtCaption),
+    rightColumnButton(kDataStrongPointButton, 377, dataStrongPointCaption),
+    rightColumnButton(kDataIncidentalButton, 423, dataIncidentalCaption),
     dataArea(kDataDropUnitsArea, 170, 566, 332, 128),
     dataPictureButton(kDataGoodWeatherButton, 482, 180, kGoodWeatherButtonCell),
     dataPictureButton(kDataBadWeatherButton, 678, 180, kBadWeatherButtonCell),

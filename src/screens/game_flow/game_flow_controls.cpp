@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "screens/game_flow/game_flow_state.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {
@@ -29,15 +30,6 @@ char gameFlowEndGameCaption[] = "End this Game";
 char gameFlowOpponentNameLabel[] = "Opponents Name";
 char gameFlowOpponentAddressLabel[] = "Opponents Address";
 
-constexpr ControlRecord gameFlowButton(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
-
-constexpr ControlRecord gameFlowTitleButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 constexpr ControlRecord gameFlowOptionButton(int16_t id, int16_t x, int16_t y) {
   return {.kind = kControlOptionButton, .id = id, .x = x, .y = y, .w = 311, .h = 44, .cellX = 228, .cellY = 1};
 }
@@ -52,34 +44,34 @@ constexpr ControlRecord gameFlowOpponentField(int16_t id, int16_t y, char* text)
 }
 
 ControlRecord gameFlowHandoverControls[] = {
-    gameFlowTitleButton(kMinimiseControlId, 981, 61),
-    gameFlowTitleButton(kExitControlId, 1001, 1),
-    gameFlowButton(kGameFlowStartTurn, 193, gameFlowState().startTurnCaption.data()),
-    gameFlowButton(kGameFlowResume, 285, gameFlowResumeCaption),
-    gameFlowButton(kGameFlowReturnToStart, 675, gameFlowReturnCaption),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
+    rightColumnButton(kGameFlowStartTurn, 193, gameFlowState().startTurnCaption.data()),
+    rightColumnButton(kGameFlowResume, 285, gameFlowResumeCaption),
+    rightColumnButton(kGameFlowReturnToStart, 675, gameFlowReturnCaption),
     ControlRecord{},
 };
 
 ControlRecord gameFlowEmailTurnEndControls[] = {
-    gameFlowTitleButton(kMinimiseControlId, 981, 61),
-    gameFlowTitleButton(kExitControlId, 1001, 1),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
     gameFlowLabel(70, gameFlowOpponentNameLabel),
     gameFlowLabel(100, gameFlowOpponentAddressLabel),
     gameFlowOpponentField(kGameFlowOpponentNameField, 70, gameFlowOpponentNameText.data()),
     gameFlowOpponentField(kGameFlowOpponentAddressField, 100, gameFlowOpponentAddressText.data()),
     {.kind = kControlPictureButton, .id = kGameFlowAtSign, .x = 703, .y = 88, .w = 58, .h = 50,
      .cellX = kGameFlowAtSignCellX, .cellY = kGameFlowAtSignCellY},
-    gameFlowButton(kGameFlowResume, 193, gameFlowResumeCaption),
-    gameFlowButton(kGameFlowExitAndSend, 285, gameFlowExitAndSendCaption),
-    gameFlowButton(kGameFlowEmailReturnToStart, 515, gameFlowReturnCaption),
+    rightColumnButton(kGameFlowResume, 193, gameFlowResumeCaption),
+    rightColumnButton(kGameFlowExitAndSend, 285, gameFlowExitAndSendCaption),
+    rightColumnButton(kGameFlowEmailReturnToStart, 515, gameFlowReturnCaption),
     ControlRecord{},
 };
 
 // Each switch button shows the text of its switch's value.
 ControlRecord gameFlowDisplayOptionControls[] = {
-    gameFlowTitleButton(kMinimiseControlId, 981, 61),
-    gameFlowTitleButton(kExitControlId, 1001, 1),
-    gameFlowButton(kGameFlowOptionsResume, 193, gameFlowResumeCaption),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
+    rightColumnButton(kGameFlowOptionsResume, 193, gameFlowResumeCaption),
     gameFlowOptionButton(346, kGameFlowOptionsLeftColumn, 101),
     gameFlowOptionButton(328, kGameFlowOptionsLeftColumn, 193),
     gameFlowOptionButton(329, kGameFlowOptionsLeftColumn, 239),
@@ -106,13 +98,13 @@ ControlRecord gameFlowDisplayOptionControls[] = {
 
 // Of each pair at the same place the opening shows one.
 ControlRecord gameFlowEndOfGameControls[] = {
-    gameFlowTitleButton(kMinimiseControlId, 981, 61),
-    gameFlowTitleButton(kExitControlId, 1001, 1),
-    gameFlowButton(kGameFlowEndThisGame, 193, gameFlowEndGameCaption),
-    gameFlowButton(kGameFlowExitAndSend, 193, gameFlowExitAndSendCaption),
-    gameFlowButton(kGameFlowResume, 285, gameFlowResumeCaption),
-    gameFlowButton(kGameFlowReturnToStart, 377, gameFlowReturnCaption),
-    gameFlowButton(kGameFlowEmailReturnToStart, 377, gameFlowReturnCaption),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
+    rightColumnButton(kGameFlowEndThisGame, 193, gameFlowEndGameCaption),
+    rightColumnButton(kGameFlowExitAndSend, 193, gameFlowExitAndSendCaption),
+    rightColumnButton(kGameFlowResume, 285, gameFlowResumeCaption),
+    rightColumnButton(kGameFlowReturnToStart, 377, gameFlowReturnCaption),
+    rightColumnButton(kGameFlowEmailReturnToStart, 377, gameFlowReturnCaption),
     ControlRecord{},
 };
 

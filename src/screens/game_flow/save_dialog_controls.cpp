@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "screens/game_flow/game_flow_state.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/file_list/file_list.h"
 #include "ui/screen/screen_state.h"
 
@@ -21,11 +22,6 @@ char saveDialogSaveCaption[] = "Save It";
 char saveDialogReplaceCaption[] = "Replace It";
 char saveDialogDeleteCaption[] = "Delete It";
 char saveDialogGoBackCaption[] = "Go Back";
-
-constexpr ControlRecord saveDialogCaptioned(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
 
 constexpr ControlRecord saveDialogPicture(int16_t id, int16_t x, int16_t y, int16_t w, int16_t h, int16_t cellX,
                                           int16_t cellY) {
@@ -44,12 +40,12 @@ ControlRecord saveDialogTable[] = {
     {.kind = kControlFileListScrollBar, .id = kSaveDialogScrollBar, .x = 512, .y = 281, .w = 24, .h = 227},
     saveDialogPicture(kSaveDialogScrollUp, 512, 228, 24, 31, 45, 1),
     saveDialogPicture(kSaveDialogScrollDown, 512, 511, 24, 31, 20, 1),
-    saveDialogCaptioned(kSaveDialogResumeButton, 193, saveDialogResumeCaption),
-    saveDialogCaptioned(kSaveDialogSaveButton, 285, saveDialogSaveCaption),
-    saveDialogCaptioned(kSaveDialogReplaceButton, 331, saveDialogReplaceCaption),
-    saveDialogCaptioned(kSaveDialogLoadButton, 423, gameFlowState().loadCaption.data()),
-    saveDialogCaptioned(kSaveDialogDeleteButton, 561, saveDialogDeleteCaption),
-    saveDialogCaptioned(kSaveDialogGoBackButton, 675, saveDialogGoBackCaption),
+    rightColumnButton(kSaveDialogResumeButton, 193, saveDialogResumeCaption),
+    rightColumnButton(kSaveDialogSaveButton, 285, saveDialogSaveCaption),
+    rightColumnButton(kSaveDialogReplaceButton, 331, saveDialogReplaceCaption),
+    rightColumnButton(kSaveDialogLoadButton, 423, gameFlowState().loadCaption.data()),
+    rightColumnButton(kSaveDialogDeleteButton, 561, saveDialogDeleteCaption),
+    rightColumnButton(kSaveDialogGoBackButton, 675, saveDialogGoBackCaption),
     saveDialogPicture(kMinimiseControlId, 981, 3, 16, 14, 1, 61),
     saveDialogPicture(kExitControlId, 1001, 3, 16, 14, 1, 1),
     ControlRecord{},

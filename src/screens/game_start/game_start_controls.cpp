@@ -4,6 +4,7 @@
 
 #include "data/records/game_state.h"
 #include "data/records/record_constants.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {
@@ -55,15 +56,6 @@ constexpr ControlRecord gameStartOptionControl(int16_t id, int16_t x, int16_t y)
           .h = kGameStartOptionHeight, .cellX = kGameStartOptionFrameX, .cellY = kGameStartOptionFrameY};
 }
 
-constexpr ControlRecord gameStartCaptioned(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
-
-constexpr ControlRecord gameStartTitleButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 // Two title buttons, four captioned buttons, the animation speed, the
 // choices and the end record.
 constexpr size_t kGameStartControlCount = 2 + 4 + 1 + kGameStartOptions.size() + 1;
@@ -71,12 +63,12 @@ constexpr size_t kGameStartControlCount = 2 + 4 + 1 + kGameStartOptions.size() +
 std::array<ControlRecord, kGameStartControlCount> makeGameStartControls() {
   std::array<ControlRecord, kGameStartControlCount> controls{};
   size_t next = 0;
-  controls[next++] = gameStartTitleButton(kMinimiseControlId, 981, 61);
-  controls[next++] = gameStartTitleButton(kExitControlId, 1001, 1);
-  controls[next++] = gameStartCaptioned(kGameStartStartButton, 193, gameStartCaption.data());
-  controls[next++] = gameStartCaptioned(kGameStartEmailButton, 377, gameStartEmailCaption);
-  controls[next++] = gameStartCaptioned(kGameStartHotSeatButton, 469, gameStartHotSeatCaption);
-  controls[next++] = gameStartCaptioned(kGameStartGoBackButton, 675, gameStartGoBackCaption);
+  controls[next++] = titleBarButton(kMinimiseControlId, 981, 61);
+  controls[next++] = titleBarButton(kExitControlId, 1001, 1);
+  controls[next++] = rightColumnButton(kGameStartStartButton, 193, gameStartCaption.data());
+  controls[next++] = rightColumnButton(kGameStartEmailButton, 377, gameStartEmailCaption);
+  controls[next++] = rightColumnButton(kGameStartHotSeatButton, 469, gameStartHotSeatCaption);
+  controls[next++] = rightColumnButton(kGameStartGoBackButton, 675, gameStartGoBackCaption);
   controls[next++] = gameStartOptionControl(kGameStartAnimationButton, kGameStartAxisColumnX, kGameStartAnimationY);
   for (const GameStartOption& option : kGameStartOptions) {
     controls[next++] = gameStartOptionControl(option.id, option.x, option.y);

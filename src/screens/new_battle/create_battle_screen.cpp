@@ -7,6 +7,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/screen_services.h"
 #include "screens/new_battle/new_battle_making.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
@@ -28,11 +29,6 @@ char createBattleScenarioLabel[] = "Scenario Name";
 char createBattleWidthLabel[] = "Max Location  Width - ";
 char createBattleHeightLabel[] = "Height - ";
 
-constexpr ControlRecord createBattleButton(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
-
 // A width of 0 lets the first drawing measure the text or field.
 constexpr ControlRecord createBattleLabel(int16_t x, int16_t y, char* text) {
   return {.kind = kControlStaticText, .id = kCreateBattleFieldId, .x = x, .y = y, .caption = text};
@@ -46,10 +42,6 @@ constexpr ControlRecord createBattleNameField(int16_t y, char* name) {
 constexpr ControlRecord createBattleSizeField(int16_t x, uint8_t* size) {
   return {.kind = kControlNumberEntry, .id = kCreateBattleFieldId, .x = x, .y = 340, .value = size, .minimum = 0,
           .maximum = kCreateBattleSizeLimit};
-}
-
-constexpr ControlRecord createBattlePicture(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
 }
 
 // Twelve controls and the end record; the fields point into the state.
@@ -75,8 +67,8 @@ void resetCreateBattleState() { createBattleState() = CreateBattleState{}; }
 void initCreateBattleControls() {
   CreateBattleState& state = createBattleState();
   createBattleControls = {
-      createBattleButton(kCreateBattleButton, 193, createBattleCaption),
-      createBattleButton(kCreateBattleGoBackButton, 675, createBattleGoBackCaption),
+      rightColumnButton(kCreateBattleButton, 193, createBattleCaption),
+      rightColumnButton(kCreateBattleGoBackButton, 675, createBattleGoBackCaption),
       createBattleLabel(10, 220, createBattleFolderLabel),
       createBattleNameField(220, state.folderName.data()),
       createBattleLabel(10, 280, createBattleScenarioLabel),
@@ -85,8 +77,8 @@ void initCreateBattleControls() {
       createBattleSizeField(230, &state.maxWidth),
       createBattleLabel(340, 340, createBattleHeightLabel),
       createBattleSizeField(420, &state.maxHeight),
-      createBattlePicture(kMinimiseControlId, 981, 61),
-      createBattlePicture(kExitControlId, 1001, 1),
+      titleBarButton(kMinimiseControlId, 981, 61),
+      titleBarButton(kExitControlId, 1001, 1),
       ControlRecord{},
   };
 }

@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "screens/options/options_screen.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/popup_menu/popup_menu_item.h"
 #include "ui/screen/screen_state.h"
 
@@ -42,11 +43,6 @@ std::array<PopupMenuItem, 6> optionsColourItems = {{
     {},
 }};
 
-constexpr ControlRecord optionsCaptionedButton(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
-
 constexpr ControlRecord optionsOptionButton(int16_t id, int16_t y) {
   return {.kind = kControlOptionButton, .id = id, .x = 32, .y = y, .w = 311, .h = 44, .cellX = 228, .cellY = 1};
 }
@@ -67,14 +63,10 @@ constexpr ControlRecord optionsListField(int16_t y, PopupMenuItem* items) {
   return {.kind = kControlPopupList, .id = kOptionsFieldId, .x = 594, .y = y, .items = items};
 }
 
-constexpr ControlRecord optionsPictureButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 ControlRecord optionsControls[] = {
-    optionsCaptionedButton(kOptionsBackButton, 561, optionsBackCaption),
-    optionsCaptionedButton(kOptionsMusicButton, 285, optionsMusicOnCaption),
-    optionsCaptionedButton(kOptionsSoundButton, 377, optionsSoundOnCaption),
+    rightColumnButton(kOptionsBackButton, 561, optionsBackCaption),
+    rightColumnButton(kOptionsMusicButton, 285, optionsMusicOnCaption),
+    rightColumnButton(kOptionsSoundButton, 377, optionsSoundOnCaption),
     optionsLabel(538, 285, optionsMusicVolumeLabel),
     optionsVolumeField(285, &optionsScreenState().musicVolume),
     optionsLabel(538, 377, optionsSoundVolumeLabel),
@@ -85,15 +77,15 @@ ControlRecord optionsControls[] = {
     optionsListField(469, optionsShadingItems.data()),
     optionsLabel(357, 550, optionsColourLabel),
     optionsListField(550, optionsColourItems.data()),
-    optionsPictureButton(kMinimiseControlId, 981, 61),
-    optionsPictureButton(kExitControlId, 1001, 1),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
     ControlRecord{},
 };
 
 ControlRecord creditsControls[] = {
-    optionsCaptionedButton(kOptionsBackButton, 561, optionsBackCaption),
-    optionsPictureButton(kMinimiseControlId, 981, 61),
-    optionsPictureButton(kExitControlId, 1001, 1),
+    rightColumnButton(kOptionsBackButton, 561, optionsBackCaption),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
     ControlRecord{},
 };
 

@@ -14,6 +14,7 @@
 #include "screens/scenario_check/scenario_check_text.h"
 #include "screens/title/display_mode_switch.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
@@ -36,21 +37,12 @@ char scenarioCheckTryCaption[] = "Try To Start Anyway";
 char scenarioCheckSearchCaption[] = "Search For Best Fit";
 char scenarioCheckReturnCaption[] = "Return to Start";
 
-constexpr ControlRecord scenarioCheckButton(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
-
-constexpr ControlRecord scenarioCheckTitleButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 ControlRecord scenarioCheckControls[] = {
-    scenarioCheckTitleButton(kMinimiseControlId, 981, 61),
-    scenarioCheckTitleButton(kExitControlId, 1001, 1),
-    scenarioCheckButton(kScenarioCheckTryAnyway, 193, scenarioCheckTryCaption),
-    scenarioCheckButton(kScenarioCheckSearch, 377, scenarioCheckSearchCaption),
-    scenarioCheckButton(kScenarioCheckReturnToStart, 675, scenarioCheckReturnCaption),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
+    rightColumnButton(kScenarioCheckTryAnyway, 193, scenarioCheckTryCaption),
+    rightColumnButton(kScenarioCheckSearch, 377, scenarioCheckSearchCaption),
+    rightColumnButton(kScenarioCheckReturnToStart, 675, scenarioCheckReturnCaption),
     ControlRecord{},
 };
 

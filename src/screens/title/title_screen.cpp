@@ -22,6 +22,7 @@
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_state.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/file_list/file_list.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/editor_pictures.h"
@@ -45,35 +46,26 @@ char titleEmailGameCaption[] = "Load Email Game";
 char titleSecureGameCaption[] = "Load Secure Game";
 char titleTournamentCaption[] = "Setup Tournament";
 
-constexpr ControlRecord titleCaptionedButton(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
-
 constexpr ControlRecord titleOptionButton(int16_t id, int16_t x, int16_t y) {
   return {.kind = kControlOptionButton, .id = id, .x = x, .y = y, .w = 311, .h = 44, .cellX = 228, .cellY = 1};
 }
 
-constexpr ControlRecord titlePictureButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 constexpr std::array<ControlRecord, 16> kTitleControls{{
-    titleCaptionedButton(kTitleNewGameButton, 193, titleNewGameCaption),
-    titleCaptionedButton(kTitleLastGameButton, 285, titleLastGameCaption),
-    titleCaptionedButton(kTitleTutorialButton, 377, titleTutorialCaption),
-    titleCaptionedButton(kTitleLoadGameButton, 469, titleLoadGameCaption),
-    titleCaptionedButton(kTitleEmailGameButton, 561, titleEmailGameCaption),
-    titleCaptionedButton(kTitleSecureGameButton, 561, titleSecureGameCaption),
-    titleCaptionedButton(kTitleTournamentButton, 675, titleTournamentCaption),
+    rightColumnButton(kTitleNewGameButton, 193, titleNewGameCaption),
+    rightColumnButton(kTitleLastGameButton, 285, titleLastGameCaption),
+    rightColumnButton(kTitleTutorialButton, 377, titleTutorialCaption),
+    rightColumnButton(kTitleLoadGameButton, 469, titleLoadGameCaption),
+    rightColumnButton(kTitleEmailGameButton, 561, titleEmailGameCaption),
+    rightColumnButton(kTitleSecureGameButton, 561, titleSecureGameCaption),
+    rightColumnButton(kTitleTournamentButton, 675, titleTournamentCaption),
     titleOptionButton(kTitleEmailListButton, 415, 561),
     titleOptionButton(kTitleOptionsButton, 32, 193),
     titleOptionButton(kTitleNewBattleButton, 32, 285),
     titleOptionButton(kTitleCreditsButton, 32, 377),
     titleOptionButton(kTitleMakerPageButton, 32, 469),
     titleOptionButton(kTitlePublisherPageButton, 32, 561),
-    titlePictureButton(kMinimiseControlId, 981, 61),
-    titlePictureButton(kExitControlId, 1001, 1),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
     ControlRecord{},
 }};
 

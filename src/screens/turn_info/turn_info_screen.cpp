@@ -10,6 +10,7 @@
 #include "gfx/text/text_alignment.h"
 #include "rules/screen_services.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
@@ -31,13 +32,9 @@ int16_t turnInfoDrawn = 0;
 
 char turnInfoReturnCaption[] = "Return to Display";
 
-constexpr ControlRecord turnInfoTitleButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 ControlRecord turnInfoControls[] = {
-    turnInfoTitleButton(kMinimiseControlId, 981, 61),
-    turnInfoTitleButton(kExitControlId, 1001, 1),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
     {.kind = kControlCaptionedButton,
      .id = kTurnInfoReturn,
      .x = 798,

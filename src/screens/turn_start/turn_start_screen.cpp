@@ -15,6 +15,7 @@
 #include "screens/turn_start/ladder_report.h"
 #include "screens/turn_start/start_turn_caption.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
@@ -41,21 +42,12 @@ constexpr int32_t kTurnStartLargeLayoutShift = 128;
 char turnStartResumeCaption[] = "Resume";
 char turnStartReturnCaption[] = "Return to Start";
 
-constexpr ControlRecord turnStartButton(int16_t id, int16_t y, char* caption) {
-  return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44, .cellX = 1, .cellY = 1,
-          .caption = caption};
-}
-
-constexpr ControlRecord turnStartTitleButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 ControlRecord turnStartControls[] = {
-    turnStartTitleButton(kMinimiseControlId, 981, 61),
-    turnStartTitleButton(kExitControlId, 1001, 1),
-    turnStartButton(kTurnStartButton, 193, turnStartScreenState().turnCaption.data()),
-    turnStartButton(kTurnStartResume, 285, turnStartResumeCaption),
-    turnStartButton(kTurnStartReturnToStart, 675, turnStartReturnCaption),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
+    rightColumnButton(kTurnStartButton, 193, turnStartScreenState().turnCaption.data()),
+    rightColumnButton(kTurnStartResume, 285, turnStartResumeCaption),
+    rightColumnButton(kTurnStartReturnToStart, 675, turnStartReturnCaption),
     ControlRecord{},
 };
 

@@ -13,6 +13,7 @@
 #include "shell/screens/screen_backgrounds.h"
 #include "shell/screens/screen_switching.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/control_table/screen_buttons.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/command_areas.h"
 #include "ui/screen/screen_dispatch.h"
@@ -38,13 +39,9 @@ constexpr ControlRecord turnStatusPictureButton(int16_t id, int16_t x, int16_t y
   return {.kind = kControlPictureButton, .id = id, .x = x, .y = y, .w = 27, .h = 27, .cellX = cellX, .cellY = 1};
 }
 
-constexpr ControlRecord turnStatusTitleButton(int16_t id, int16_t x, int16_t cellY) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = 3, .w = 16, .h = 14, .cellX = 1, .cellY = cellY};
-}
-
 ControlRecord turnStatusControls[] = {
-    turnStatusTitleButton(kMinimiseControlId, 981, 61),
-    turnStatusTitleButton(kExitControlId, 1001, 1),
+    titleBarButton(kMinimiseControlId, 981, 61),
+    titleBarButton(kExitControlId, 1001, 1),
     {.kind = kControlCaptionedButton,
      .id = kTurnStatusResume,
      .x = 858,
