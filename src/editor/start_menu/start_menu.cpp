@@ -1,7 +1,5 @@
 #include "editor/start_menu/start_menu.h"
 
-#include <string>
-
 #include "data/game_database.h"
 #include "editor/map_tools/map_painting_tools.h"
 #include "editor/start_menu/start_menu_folder.h"
@@ -9,12 +7,10 @@
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_viewport.h"
 #include "gfx/system/ready_graphics.h"
-#include "gfx/text/bitmap_font_layout.h"
-#include "gfx/text/bitmap_font_state.h"
-#include "gfx/text/text_alignment.h"
 #include "rules/front_end_services.h"
 #include "rules/map/game_in_play.h"
 #include "rules/screen_services.h"
+#include "screens/title/version_text_drawing.h"
 #include "shell/shell_state.h"
 #include "ui/control_table/control_layout.h"
 #include "ui/control_table/screen_buttons.h"
@@ -135,15 +131,7 @@ void openStartMenu(int16_t /*screen*/) {
              queryStartMenuControlState, kStartMenuClearScreen);
 }
 
-void drawStartMenu() {
-  GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics == nullptr) return;
-  const std::string text = "Version " + std::string(versionText().data());
-  const DisplayLock lock(graphics);
-  graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), 40, 690,
-                                   uiColours().colourOlive.packed, uiColours().colourBlack.packed, 0, false,
-                                   kBitmapAlignLeft, kNoBackground);
-}
+void drawStartMenu() { drawProgramVersion(); }
 
 int16_t queryStartMenuControlState(int16_t id) {
   switch (id) {
