@@ -1,12 +1,10 @@
 #include "rules/computer_opponent_services.h"
 
-#include "data/game_database.h"
-#include "data/records/game_state.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/hex_state/country_sides.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/fog/sighting_terms.h"
+#include "rules/victory/enemy_held_objectives.h"
 
 namespace vostrel {
 
@@ -50,14 +48,7 @@ void AbsentComputerOpponent::aiTick() {
 }
 
 int16_t AbsentComputerOpponent::isObjectiveEnemyHeld(int16_t objective, int16_t negate) const {
-  const ObjectiveRecord* record = recordAt(gameDatabase().objectives, objective);
-  if (record == nullptr) return 0;
-  const HexCell* cell = hexAt(gameDatabase().hexMap, record->column, record->row);
-  if (cell == nullptr) return 0;
-  // A hex taken this turn (control 3 or 4) is held by neither side yet.
-  const int enemy = opposingSide(gameState().sideToMove);
-  const bool held = enemy != 0 && hexField(*cell, kControl) == enemy;
-  return static_cast<int16_t>(held != (negate != 0));
+  return vostrel::isObjectiveEnemyHeld(objective, negate);
 }
 
 }  // namespace vostrel

@@ -103,7 +103,6 @@ public:
   // A closed turn is the stand-in's final state.
   int16_t isAiRunning() const override { return static_cast<int16_t>(runMode_ != 0 && turnOpen_ != 0); }
   void aiTick() override;
-  // Read from the hex's control.
   int16_t isObjectiveEnemyHeld(int16_t objective, int16_t negate) const override;
 
 private:

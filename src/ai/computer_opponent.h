@@ -1,0 +1,38 @@
+#pragma once
+
+#include "rules/computer_opponent_services.h"
+
+namespace vostrel {
+
+// The computer opponent behind the rules' seam: its turn driver, its
+// operation choice and its phases.
+class ComputerOpponent : public ComputerOpponentServices {
+public:
+  int16_t isComputerMoving() const override;
+  int16_t isComputerTurnOpen() const override;
+  void clearAiAttackMarks() override;
+  // The attack and fire targets are worked out by matrices still to come.
+  bool offersTargetViews() const override { return false; }
+  int16_t buildFireMatrix(int16_t) override { return 0; }
+  int16_t buildAttackMatrix(int16_t, int16_t, uint8_t, uint8_t) override { return 0; }
+  int16_t selectAttackMatrixTarget(int16_t, int16_t) override { return 0; }
+  int16_t selectFireMatrixTarget(int16_t, int16_t) override { return 0; }
+  std::optional<AttackMatrixEntry> findAttackMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
+  std::optional<FireMatrixEntry> findFireMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
+  void setBridgeBlownFlag(int16_t value) override;
+  void executeAttackMatrixEntry(int16_t) override {}
+  void startComputerTurn() override;
+  void endComputerTurn(int16_t keepScreen, int16_t skipReplayCopy) override;
+  int16_t aiRunMode() const override;
+  void setAiRunMode(int16_t mode) override;
+  void setAiDelay(int16_t ticks) override;
+  int16_t isAiRunning() const override;
+  void aiTick() override;
+  int16_t isObjectiveEnemyHeld(int16_t objective, int16_t negate) const override;
+};
+
+// Installs the one computer opponent behind the seam, for the program and the
+// tools that play against it.
+void installComputerPlayer();
+
+}  // namespace vostrel
