@@ -49,7 +49,8 @@ struct ObjectiveRecord {
   uint8_t captured = 0;
   uint8_t reserved2 = 0;
   uint8_t aaActive = 0;
-  std::array<uint8_t, 13> reserved3{};
+  uint8_t aiTarget = 0;  // a target mark of the computer opponent's cards
+  std::array<uint8_t, 12> reserved3{};
   int16_t pixelX = 0;
   int16_t pixelY = 0;
   uint8_t column = 0;

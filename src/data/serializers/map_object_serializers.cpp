@@ -45,6 +45,7 @@ void serializeObjectiveState(ObjectiveRecord& objective, DataStream& stream) {
   stream.value(objective.captured);
   stream.value(objective.reserved2);
   stream.value(objective.aaActive);
+  stream.value(objective.aiTarget);
   stream.values(objective.reserved3);
   stream.value(objective.pixelX);
   stream.value(objective.pixelY);

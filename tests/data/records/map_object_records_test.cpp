@@ -33,10 +33,9 @@ auto objectiveStaticFields(Record& r) {
 
 template <typename Record>
 auto objectiveStateFields(Record& r) {
-  return std::tie(r.objectiveState, r.captured, r.reserved2, r.aaActive, r.reserved3, r.pixelX,
-                  r.pixelY, r.column, r.row, r.reserved4, r.owner, r.captureResult,
-                  r.captureTurn, r.turnsHeldAxis, r.turnsHeldAllied, r.alliedPeriodTurns,
-                  r.axisPeriodTurns);
+  return std::tie(r.objectiveState, r.captured, r.reserved2, r.aaActive, r.aiTarget, r.reserved3,
+                  r.pixelX, r.pixelY, r.column, r.row, r.reserved4, r.owner, r.captureResult, r.captureTurn,
+                  r.turnsHeldAxis, r.turnsHeldAllied, r.alliedPeriodTurns, r.axisPeriodTurns);
 }
 
 template <typename Record>

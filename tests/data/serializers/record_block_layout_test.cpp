@@ -392,7 +392,8 @@ void setObjectiveState(ObjectiveRecord& o) {
   o.captured = 0x12;
   o.reserved2 = 0x13;
   o.aaActive = 0x14;
-  o.reserved3[0] = 0x15;
+  o.aiTarget = 0x15;
+  o.reserved3[0] = 0x3D;
   o.pixelX = 0x0102;
   o.pixelY = 0x0304;
   o.column = 0x16;
@@ -925,7 +926,8 @@ std::vector<LaidOutBlock> recordBlockLayouts() {
            {"captured", 1, {0x12}},
            {"reserved after captured", 2, {0x13}},
            {"aaActive", 3, {0x14}},
-           {"reserved after aaActive", 4, {0x15}},
+           {"aiTarget", 4, {0x15}},
+           {"reserved after aiTarget", 5, {0x3D}},
            {"pixelX", 17, {0x02, 0x01}},
            {"pixelY", 19, {0x04, 0x03}},
            {"column", 21, {0x16}},

@@ -23,8 +23,8 @@ CapturePanelState& capturePanelState();
 
 // The objective's two surrender bytes have no named field in the record:
 // they live in state bytes that no other rule uses, so saved games carry them.
-inline uint8_t& surrenderCarriedOut(ObjectiveRecord& objective) { return objective.reserved3[1]; }
-inline uint8_t& surrenderListed(ObjectiveRecord& objective) { return objective.reserved3[2]; }
+inline uint8_t& surrenderCarriedOut(ObjectiveRecord& objective) { return objective.reserved3[0]; }
+inline uint8_t& surrenderListed(ObjectiveRecord& objective) { return objective.reserved3[1]; }
 
 // The surrender rules an objective can carry.
 inline constexpr uint8_t kSurrenderOnCapture = 1;
