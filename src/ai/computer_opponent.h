@@ -10,8 +10,9 @@ class ComputerOpponent : public ComputerOpponentServices {
 public:
   int16_t isComputerMoving() const override;
   int16_t isComputerTurnOpen() const override;
-  void clearAiAttackMarks() override;
-  // The attack and fire targets are worked out by matrices still to come.
+  // The attack and fire targets, and the marks they leave on units, come
+  // from matrices the computer does not build yet.
+  void clearAiAttackMarks() override {}
   bool offersTargetViews() const override { return false; }
   int16_t buildFireMatrix(int16_t) override { return 0; }
   int16_t buildAttackMatrix(int16_t, int16_t, uint8_t, uint8_t) override { return 0; }

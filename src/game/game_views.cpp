@@ -97,6 +97,7 @@ public:
   void scrollViewTo(int32_t column, int32_t row, int32_t mode) override {
     vostrel::scrollViewTo(narrow(column), narrow(row), narrow(mode));
   }
+  void edgeScroll() override { vostrel::edgeScroll(); }
   void showArtilleryRangeOverlay(int32_t unit) override { vostrel::showArtilleryRangeOverlay(narrow(unit)); }
   void clearAiMatrixOverlay() override { clearAiOverlay(); }
   void drawOverviewMap(int32_t mode, int32_t redraw) override { vostrel::drawOverviewMap(narrow(mode), narrow(redraw)); }

@@ -77,6 +77,7 @@ public:
   std::vector<int32_t> artilleryOverlays;
   int aiMatrixOverlayClears = 0;
   int allPanelsRedraws = 0;
+  int edgeScrolls = 0;
   int viewOriginClamps = 0;
   struct OverviewDraw {
     int32_t mode;
@@ -105,6 +106,7 @@ public:
     return false;
   }
   void redrawMapWindow(int32_t mode, bool) override { mapWindowRedraws.push_back(mode); }
+  void edgeScroll() override { ++edgeScrolls; }
   std::vector<int32_t> mapWindowRedraws;
   void scrollViewTo(int32_t column, int32_t row, int32_t) override { scrolledTo.push_back({column, row}); }
   std::vector<Hex> scrolledTo;

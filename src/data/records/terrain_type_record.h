@@ -27,6 +27,9 @@ inline constexpr int kTerrainMoveClasses = 6;
 
 using TerrainClassBytes = std::array<uint8_t, kTerrainMoveClasses>;
 
+// `landingChoice` of a sea lane whose units sail on and never land.
+inline constexpr uint8_t kNavalLandingChoice = 6;
+
 // Movement and combat rules of one terrain type: 100 rule bytes, then the name.
 // "Good" and "bad" are the ground conditions.
 struct TerrainTypeRecord {

@@ -72,6 +72,9 @@ public:
   virtual void toggleEliminatedUnitsView() = 0;
   // Moves the view's origin to the hex (mode 0 at once).
   virtual void scrollViewTo(int32_t column, int32_t row, int32_t mode) = 0;
+  // Moves the view a hex toward the screen edge the pointer touches, so that
+  // the map can be looked over while the computer waits.
+  virtual void edgeScroll() = 0;
 };
 
 // The map window's redraw request and its levels.
@@ -126,6 +129,7 @@ public:
   bool isEliminatedUnitsViewOn() const override { return eliminatedUnitsView; }
   void toggleEliminatedUnitsView() override { eliminatedUnitsView = !eliminatedUnitsView; }
   void scrollViewTo(int32_t, int32_t, int32_t) override {}
+  void edgeScroll() override {}
 
   int32_t rangeMarkKind = 0;
   int32_t rangeMarkMode = 0;

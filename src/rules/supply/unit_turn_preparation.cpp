@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint8_t kReleasedFromStrongPoint = 1;
 constexpr uint8_t kDeactivated = 1;
-constexpr uint8_t kNavalLandingChoice = 6;
 
 // Each quality level gives its own chance of using up a supply point each turn.
 bool usesSupplyByChance(const UnitRecord& unit, int roll) {

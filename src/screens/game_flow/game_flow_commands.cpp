@@ -4,7 +4,7 @@
 #include "game/turns/turn_hand_off.h"
 #include "game/view/selection_centring.h"
 #include "loading/big_map.h"
-#include "net/replay_copy.h"
+#include "rules/orders/replay_copy.h"
 #include "net/turn_start_reset.h"
 #include "rules/front_end_services.h"
 #include "rules/map/display_switches.h"

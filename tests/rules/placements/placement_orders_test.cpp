@@ -13,6 +13,7 @@
 #include "rules/placements/placement_targets.h"
 
 namespace vostrel::test {
+namespace placement_orders_test {
 namespace {
 
 constexpr int16_t kAxisCountry = 0;
@@ -148,4 +149,5 @@ TEST_F(PlacementOrdersTest, ClickIsRefusedWithoutSlotOnUsedHexOrOffTarget) {
 }
 
 }  // namespace
+}  // namespace placement_orders_test
 }  // namespace vostrel::test

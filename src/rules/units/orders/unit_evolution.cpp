@@ -14,8 +14,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kNavalLandingChoice = 6;
-
 std::vector<UnitRecord>& units() { return gameDatabase().units; }
 
 bool isLinkKind(uint8_t kind) {

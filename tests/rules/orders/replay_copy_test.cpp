@@ -1,4 +1,4 @@
-#include "net/replay_copy.h"
+#include "rules/orders/replay_copy.h"
 
 #include <gtest/gtest.h>
 
