@@ -216,7 +216,6 @@ int16_t isAiRunning() {
   return static_cast<int16_t>(state.runMode != kAiRunWait && state.stepState != kAiStepFinished);
 }
 
-int16_t isComputerPanelLocked() { return 0; }
 void setBridgeBlownFlag(int16_t value) { aiTurnState().bridgeBlown = value; }
 int16_t wasBridgeBlown() { return aiTurnState().bridgeBlown; }
 

@@ -55,8 +55,6 @@ void setAiRunMode(int16_t mode);
 int16_t aiRunMode();
 // 1 while a run mode is set and the turn has not reached its end.
 int16_t isAiRunning();
-// No lock is ever set: 0.
-int16_t isComputerPanelLocked();
 void setBridgeBlownFlag(int16_t value);
 int16_t wasBridgeBlown();
 // 1 when the side to move is 1 or 2 and the computer plays it.
