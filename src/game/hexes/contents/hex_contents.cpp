@@ -1,5 +1,6 @@
 #include "game/hexes/contents/hex_contents.h"
 
+#include "ai/overlays/plan_overlays.h"
 #include "data/game_database.h"
 #include "game/counters/strong_point_pictures.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
@@ -145,6 +146,7 @@ void drawHexContents(int16_t column, int16_t row, int32_t x, int32_t y, int32_t 
   drawTargetShading(hex);
   if (editorDisplayWords().editorMapShown != 0) drawEditorHexMarks(column, row, picture, x, y);
   drawAreaShading(hex);
+  if (mapMarkFlags().aiScriptMarksShown != 0) drawAiScriptHexMarks(column, row, picture, x, y);
   drawBombardMarks(column, row, picture, x, y);
   drawFormationAreaFlag(hex);
 }

@@ -1,3 +1,4 @@
+#include "ai/overlays/plan_overlays.h"
 #include "data/game_database.h"
 #include "game/hexes/ground/hex_ground.h"
 #include "game/hexes/ground/hex_ground_layers.h"
@@ -61,9 +62,10 @@ void drawResidueMark(GraphicsSystem& graphics, const GroundHex& hex) {
 }
 
 // The edges toward hexes of the other side, in the colour of the side that
-// holds this one; a hex taken this turn shows none of its own.
+// holds this one; a hex taken this turn shows none of its own. The editor's
+// plan overlay leaves it out so that the plan's own marks read clearly.
 void drawFrontLine(GraphicsSystem& graphics, const GroundHex& hex) {
-  if (!isSwitchOn(SWITCH_FRONT_LINE)) return;
+  if (!isSwitchOn(SWITCH_FRONT_LINE) || isAiPlanOverlayOn(kPlanOverlayHidesControl) != 0) return;
   const uint16_t control = hexField(hex.cell, kControl);
   if (control != kControlSide1 && control != kControlSide2) return;
   int16_t pattern = 0;
