@@ -1,0 +1,99 @@
+#include "ai/phases/action_cycle.h"
+
+#include "ai/driver/computer_turn_driver.h"
+#include "ai/phases/bridge_repairs.h"
+#include "ai/phases/phase_state.h"
+#include "ai/phases/sub_state_class.h"
+#include "rules/map/geometry/play_area_passes.h"
+
+namespace vostrel {
+
+namespace {
+
+// `activityLevel` of the operations that attack; 2 defends.
+constexpr uint8_t kActionCycleAssault = 0;
+constexpr uint8_t kActionCycleProbe = 1;
+
+int16_t actionCycleClassOf(int16_t subState) {
+  if (subState == kSubStateCombatAction) return kSubStateCombatPhase;
+  if (subState == kSubStateCombatMovementPhase) return kSubStateCombatMovement;
+  return subState;
+}
+
+// The map's range overlays leave this mark; the attacks of a new formation
+// or a new kind of step must not read it.
+void actionCycleClearOverlayAttackMarks() {
+  forEachPlayAreaHex([](int, int, HexCell& cell) { setHexField(cell, kOverlayAttackMark, 0); });
+}
+
+// The landings and the choice of the next attack have no routines yet: the
+// step ends at once, for a defending operation as for the others.
+bool actionCycleCombatPhase() {
+  const AiOperationRecord* operation = currentOperationRecord();
+  if (operation != nullptr &&
+      (operation->activityLevel == kActionCycleAssault || operation->activityLevel == kActionCycleProbe)) {
+    setBridgeBlownFlag(0);
+  }
+  return true;
+}
+
+// One step of the current sub-state; true when it is done. The unit action
+// step and the formation moves have no routines yet: the unit action step
+// has nothing to carry on and hands back to the step before it, each
+// formation move is over at its first call.
+bool actionCycleStep(AiPhaseState& state) {
+  switch (state.subState) {
+    case kSubStateActionBridges:
+      return dealWithBridges(1) == 1;
+    case kSubStateRelease:
+      releaseStrongPointUnits();
+      return true;
+    case kSubStateCombatPhase:
+      return actionCycleCombatPhase();
+    case kSubStateCombatAction:
+      state.subState = kSubStateCombatPhase;
+      return false;
+    case kSubStateCombatMovement:
+      state.subState = kSubStateMoveCombatUnits;
+      return false;
+    case kSubStateCombatMovementPhase:
+      state.subState = kSubStateCombatMovement;
+      return false;
+    case kSubStateMoveCombatUnits:
+    case kSubStateLateBridges:
+    case kSubStateMoveSupport:
+    case kSubStateMoveArtillery:
+    case kSubStateMoveSupplyHq:
+      return true;
+    default:
+      // The next call takes the next formation.
+      state.subState = kSubStateAdvanceCycle;
+      return false;
+  }
+}
+
+}  // namespace
+
+int16_t stepActionCycle() {
+  AiPhaseState& state = aiPhaseState();
+  bool newOperation = false;
+  if (currentOperationRecord() == nullptr || state.subState == kSubStateAdvanceCycle) {
+    if (findNextOperation() == kNoAiFormation) return 0;
+    state.subState = state.subStateFirst;
+    newOperation = true;
+  }
+
+  const int16_t stepClass = actionCycleClassOf(state.subState);
+  if ((newOperation || stepClass != lastSubStateClass()) && stepClass != kSubStateCombatMovement) {
+    actionCycleClearOverlayAttackMarks();
+  }
+  lastSubStateClass() = stepClass;
+
+  if (actionCycleStep(state)) {
+    state.subState =
+        state.subState == state.subStateLast ? kSubStateAdvanceCycle : static_cast<int16_t>(state.subState + 1);
+  }
+  return 1;
+}
+
+}  // namespace vostrel
