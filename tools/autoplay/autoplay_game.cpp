@@ -3,17 +3,22 @@
 #include <filesystem>
 #include <vector>
 
+#include "autoplay/computer_side_turn.h"
 #include "autoplay/side_turn_actions.h"
+#include "autoplay/test_game_batch.h"
 #include "data/game_database.h"
 #include "data/records/game_state.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "loading/saved_games/saved_games.h"
 #include "loading/scenario_loading.h"
+#include "rules/computer_opponent_services.h"
 #include "rules/dice.h"
 #include "rules/front_end_services.h"
+#include "rules/game_panel_services.h"
 #include "rules/map/selection/stack_selection.h"
 #include "rules/saved_game_services.h"
 #include "rules/screen_services.h"
+#include "rules/turns/ai_test_games.h"
 #include "rules/turns/player_phase.h"
 #include "rules/turns/scenario_start.h"
 #include "rules/turns/turn_sequence.h"
@@ -55,19 +60,71 @@ public:
   InstalledSaveFiles& operator=(const InstalledSaveFiles&) = delete;
 };
 
+// The game's panels without a screen. The computer's turn ends through
+// their hand-over, which is then the autoplay's own; outside a computer turn
+// the turn passes on as the headless panels pass it.
+class HandOverPanels : public HeadlessGamePanels {
+public:
+  void handOffTurn() override {
+    if (handOver) {
+      handOver();
+    } else {
+      HeadlessGamePanels::handOffTurn();
+    }
+  }
+
+  std::function<void()> handOver = nullptr;
+};
+
+class InstalledPanels {
+public:
+  explicit InstalledPanels(HandOverPanels& panels) { installGamePanels(&panels); }
+  ~InstalledPanels() { installGamePanels(nullptr); }
+  InstalledPanels(const InstalledPanels&) = delete;
+  InstalledPanels& operator=(const InstalledPanels&) = delete;
+};
+
+// What every side turn of one played game shares.
+struct GamePlay {
+  uint32_t seed = 0;
+  const SideTurnHooks& hooks;
+  const GameSetup& setup;
+  HandOverPanels& panels;
+  const ScreenRequestLog& screens;
+};
+
 // The dice state is not part of a saved game, so each side turn and each
 // hand-over starts from a seed made of the game's seed and where it stands:
-// a game resumed from a save then rolls as the uninterrupted one did.
+// a game resumed from a save then rolls as the uninterrupted one did. Test
+// games restart from one save, so each also mixes in its number, lest they
+// all play the same game.
 uint32_t sideTurnSeed(uint32_t seed, int16_t turn, int16_t side, int16_t handOver) {
   uint32_t mixed = seed;
+  if (isAiTestMode()) mixed = mixed * 1000003u ^ static_cast<uint16_t>(aiTestRecord().testGameNumber);
   for (const int16_t part : {turn, side, handOver}) mixed = mixed * 1000003u ^ static_cast<uint16_t>(part);
   return mixed;
 }
 
-void chooseBothSidesHuman() {
+// The rules know a computer-played side by its computer level; the others
+// are a person's to them.
+int16_t computerLevelOf(const GameSetup& setup, int16_t side) {
+  return setup.controlOf(side) == SideControl::computer ? setup.computerLevel : int16_t{0};
+}
+
+void chooseSides(const GameSetup& setup) {
   SideOptionBlocks& choices = frontEnd().gameStartChoices();
-  choices[kSideAxis][kOptionComputerLevel] = 0;
-  choices[kSideAllied][kOptionComputerLevel] = 0;
+  for (const int16_t side : {int16_t{kSideAxis}, int16_t{kSideAllied}}) {
+    choices[static_cast<size_t>(side)][kOptionComputerLevel] = computerLevelOf(setup, side);
+  }
+}
+
+// A save carries the levels the game was started with; the resumed game is
+// played by the sides the caller names.
+void giveTheGameItsSides(const GameSetup& setup) {
+  chooseSides(setup);
+  for (const int16_t side : {int16_t{kSideAxis}, int16_t{kSideAllied}}) {
+    gameState().sideOptions[static_cast<size_t>(side)][kOptionComputerLevel] = computerLevelOf(setup, side);
+  }
 }
 
 void callHook(const std::function<void(int16_t, int16_t)>& hook, const SideTurnReport& report) {
@@ -83,19 +140,46 @@ void handOverSideTurn(uint32_t seed, SideTurnReport& report) {
   report.alliedTotal = score.totalActual[kSideAllied];
 }
 
-SideTurnReport playSideTurn(uint32_t seed, const SideTurnHooks& hooks) {
+void saveAndHandOver(const GamePlay& play, SideTurnReport& report) {
+  callHook(play.hooks.beforeHandOver, report);
+  savedGames().saveGameAs(kHandOverSaveName, kHandOverSaveKind, true);
+  handOverSideTurn(play.seed, report);
+}
+
+// The computer plays its turn on the ticks and hands it over through the
+// panels; a turn that never does is closed here, and the game stops.
+void playComputerTurn(const GamePlay& play, SideTurnReport& report) {
+  report.operations = formationOperations(report.side);
+  bool handedOver = false;
+  play.panels.handOver = [&] {
+    saveAndHandOver(play, report);
+    handedOver = true;
+  };
+  report.ticks = tickComputerTurn([&handedOver] { return handedOver; });
+  play.panels.handOver = nullptr;
+  report.handedOver = handedOver;
+  if (!handedOver) computerOpponent().endComputerTurn(1, 1);
+}
+
+SideTurnReport playSideTurn(const GamePlay& play) {
   SideTurnReport report;
   report.turn = gameState().turn;
   report.side = gameState().sideToMove;
-  seedDice(sideTurnSeed(seed, report.turn, report.side, 0));
+  report.control = play.setup.controlOf(report.side);
+  seedDice(sideTurnSeed(play.seed, report.turn, report.side, 0));
+  // A computer side's phase opens the computer's turn.
   endPlayerPhase();
-  callHook(hooks.beforeOrders, report);
-  report.moves = moveStacksTowardObjectives();
-  report.battles = attackEveryHexInReach();
+  callHook(play.hooks.beforeOrders, report);
+  if (report.control == SideControl::computer) {
+    playComputerTurn(play, report);
+    return report;
+  }
+  if (report.control == SideControl::script) {
+    report.moves = moveStacksTowardObjectives();
+    report.battles = attackEveryHexInReach();
+  }
   clearSelection(false, true);
-  callHook(hooks.beforeHandOver, report);
-  savedGames().saveGameAs(kHandOverSaveName, kHandOverSaveKind, true);
-  handOverSideTurn(seed, report);
+  saveAndHandOver(play, report);
   return report;
 }
 
@@ -107,20 +191,27 @@ void takeTheDiceFromTheClock(uint32_t seed) {
   seedDice(seed);
 }
 
-// Side turns until the end of the game or the limit, counted on from
-// `outcome`, whose finalTurn is the turn of the side turn played last.
-GameOutcome playOn(uint32_t seed, const SideTurnHooks& hooks, int sideTurnLimit, const ScreenRequestLog& screens,
-                   GameOutcome outcome) {
-  while (!screens.endOfGameRequested() && outcome.sideTurns < sideTurnLimit) {
-    const SideTurnReport report = playSideTurn(seed, hooks);
+bool hasEnded(const GamePlay& play) {
+  return play.screens.endOfGameRequested() || (play.setup.testGames > 0 && testGamesEnded() >= play.setup.testGames);
+}
+
+// Side turns until the end of the game (of the last test game) or the limit,
+// counted on from `outcome`, whose finalTurn is the turn of the side turn
+// played last.
+GameOutcome playOn(const GamePlay& play, int sideTurnLimit, GameOutcome outcome) {
+  while (!hasEnded(play) && outcome.sideTurns < sideTurnLimit && !outcome.computerTurnHung) {
+    const SideTurnReport report = playSideTurn(play);
     ++outcome.sideTurns;
     outcome.finalTurn = report.turn;
-    if (hooks.afterSideTurn) hooks.afterSideTurn(report);
+    outcome.computerTurnHung = !report.handedOver;
+    if (play.hooks.afterSideTurn) play.hooks.afterSideTurn(report);
   }
-  outcome.finished = screens.endOfGameRequested();
+  outcome.finished = hasEnded(play);
   // Not the game's turn after the end: the end of the last turn moves it one past.
   if (outcome.sideTurns == 0) outcome.finalTurn = gameState().turn;
-  outcome.actualMargin = computeScore().actualMargin;
+  // After its last test game the next one has begun: the batch's margin is their mean.
+  if (play.setup.testGames > 0) outcome.testGames = testGameTally();
+  outcome.actualMargin = play.setup.testGames > 0 ? outcome.testGames.averageMargin : computeScore().actualMargin;
   outcome.resultText = formatScoreText(outcome.actualMargin, 1);
   return outcome;
 }
@@ -145,27 +236,34 @@ bool loadDemoScenario(const std::string& gameFolder, const std::string& scenario
   return false;
 }
 
-GameOutcome playWholeGame(uint32_t seed, const SideTurnHooks& hooks, int sideTurnLimit) {
+GameOutcome playWholeGame(uint32_t seed, const SideTurnHooks& hooks, int sideTurnLimit, const GameSetup& setup) {
   ScreenRequestLog screens;
   const InstalledScreenLog installed(screens);
   const InstalledSaveFiles saveFiles;
-  chooseBothSidesHuman();
+  HandOverPanels panels;
+  const InstalledPanels installedPanels(panels);
+  chooseSides(setup);
+  forgetEarlierComputerTurns();
   takeTheDiceFromTheClock(seed);
+  const TestGameBatch batch(setup.testGames);
   beginScenarioTurns(false);
-  return playOn(seed, hooks, sideTurnLimit, screens, GameOutcome{});
+  return playOn(GamePlay{seed, hooks, setup, panels, screens}, sideTurnLimit, GameOutcome{});
 }
 
 GameOutcome resumeWholeGame(uint32_t seed, const std::string& saveName, int16_t kind, const SideTurnHooks& hooks,
-                            int sideTurnLimit) {
+                            int sideTurnLimit, const GameSetup& setup) {
   ScreenRequestLog screens;
   const InstalledScreenLog installed(screens);
   const InstalledSaveFiles saveFiles;
+  HandOverPanels panels;
+  const InstalledPanels installedPanels(panels);
   if (loadGame(saveName, kind, false, true) == 0) {
     GameOutcome unloaded;
     unloaded.loaded = false;
     return unloaded;
   }
-  chooseBothSidesHuman();
+  giveTheGameItsSides(setup);
+  forgetEarlierComputerTurns();
   // A save holds no dice state: in a fresh process the dice are still
   // unseeded after the load.
   takeTheDiceFromTheClock(seed);
@@ -173,12 +271,16 @@ GameOutcome resumeWholeGame(uint32_t seed, const std::string& saveName, int16_t 
   SideTurnReport report;
   report.turn = gameState().turn;
   report.side = gameState().sideToMove;
+  report.control = setup.controlOf(report.side);
+  const bool computerTurn = report.control == SideControl::computer;
+  if (computerTurn) reopenComputerTurnAtHandOver();
   handOverSideTurn(seed, report);
+  if (computerTurn) computerOpponent().endComputerTurn(1, 0);
   if (hooks.afterSideTurn) hooks.afterSideTurn(report);
   GameOutcome outcome;
   outcome.sideTurns = 1;
   outcome.finalTurn = report.turn;
-  return playOn(seed, hooks, sideTurnLimit, screens, outcome);
+  return playOn(GamePlay{seed, hooks, setup, panels, screens}, sideTurnLimit, outcome);
 }
 
 }  // namespace vostrel::autoplay

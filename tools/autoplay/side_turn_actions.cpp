@@ -108,12 +108,12 @@ Hex closestReachableHex(const Hex& start, const Hex& objective, int16_t side) {
   return best;
 }
 
+}  // namespace
+
 void walkMoveToItsEnd() {
   for (int step = 0; step < kMaxAnimationSteps && stepMoveAnimation() != kAnimIdle; ++step) {
   }
 }
-
-}  // namespace
 
 int moveStacksTowardObjectives() {
   const int16_t side = gameState().sideToMove;

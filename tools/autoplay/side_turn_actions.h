@@ -12,4 +12,8 @@ int moveStacksTowardObjectives();
 // Fights every battle the side may set up; the number resolved.
 int attackEveryHexInReach();
 
+// Runs the move animation under way to its end, as the screen would show it
+// step by step; nothing when none runs.
+void walkMoveToItsEnd();
+
 }  // namespace vostrel::autoplay
