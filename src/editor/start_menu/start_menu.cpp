@@ -1,5 +1,6 @@
 #include "editor/start_menu/start_menu.h"
 
+#include "ai/overlays/plan_overlays.h"
 #include "data/game_database.h"
 #include "editor/map_tools/map_painting_tools.h"
 #include "editor/start_menu/start_menu_folder.h"
@@ -105,9 +106,11 @@ void openStartMenu(int16_t /*screen*/) {
     texts.scenarioFolder = texts.battleFolder;
   }
   refreshStartMenuLists();
-  // The map's editing layers and any armed tool belong to the game that was open.
+  // The map's editing layers, any armed tool and the plan overlays belong to
+  // the game that was open.
   resetEditorDisplayWords();
   mapToolChoice() = MapToolChoice{};
+  clearAiPlanOverlays();
   frontEnd().setTurnStartHandover(1);
   layoutControls(startMenuControls, kLayoutScaled);
   selectControlLayout(startMenuControls);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/overlays/plan_overlays.h"
 #include "data/files/scenario_data_file.h"
 #include "editor/editor_screen_services.h"
 #include "editor/map_tools/map_painting_tools.h"
@@ -110,9 +111,14 @@ TEST_F(StartMenuTest, AScenarioFolderEmptyMissingOrOutsideOpensTheListAtScenario
     folders().battleFolder = test.battleFolder;
     editorDisplayWords().rivers = 1;
     mapToolChoice().armedTool = kPlaceMajorRoad;
+    clearAiPlanOverlays();
+    toggleAiPlanOverlay(2);
+    toggleAiPlanOverlay(5);
     openStartMenu(1);
     EXPECT_EQ(editorDisplayWords().rivers, 0);
     EXPECT_EQ(mapToolChoice().armedTool, kNoMapTool);
+    EXPECT_EQ(isAiPlanOverlayOn(2), 0);
+    EXPECT_EQ(isAiPlanOverlayOn(5), 0);
     ASSERT_NE(screenState().table, nullptr);
     EXPECT_EQ(fs::current_path(), fs::canonical(test.opensAt));
     EXPECT_EQ(listsParent(), test.parentListed);
@@ -347,9 +353,13 @@ TEST_F(StartMenuLargeLayoutTest, TheDescriptionStandsAboveTheFileList) {
 using StartMenuWithoutPicturesTest = EditorPageWithoutPicturesTest;
 
 TEST_F(StartMenuWithoutPicturesTest, WithoutItsButtonsTheMenuDoesNotOpen) {
+  clearAiPlanOverlays();
+  toggleAiPlanOverlay(2);
   openStartMenu(1);
   EXPECT_EQ(screenState().table, nullptr);
   EXPECT_EQ(isFileListShown(), 0);
+  // The overlays of the game that was open go before the pictures are asked for.
+  EXPECT_EQ(isAiPlanOverlayOn(2), 0);
 }
 
 }  // namespace
