@@ -12,6 +12,17 @@ constexpr uint8_t kAssault = 0;
 constexpr uint8_t kProbe = 1;
 constexpr uint8_t kDefend = 2;
 
+// Objective triggers: every listed objective must be met, or any one.
+constexpr uint8_t kAllObjectives = 0;
+constexpr uint8_t kAnyObjective = 1;
+// Cohesion rules: the formation must stand at its optimum or better, or be worn out.
+constexpr uint8_t kAtOptimum = 1;
+constexpr uint8_t kWornOut = 2;
+constexpr uint8_t kRepairWithSupport = 2;
+constexpr uint8_t kReleaseStrongPoints = 1;
+// The variant of the historic battle: force option 0, stored as option + 1.
+constexpr uint8_t kHistoricVariant = 1;
+
 // A block of hexes of an operation's area and what the operation does there.
 struct AreaBlock {
   int firstColumn;
@@ -19,17 +30,6 @@ struct AreaBlock {
   int firstRow;
   int lastRow;
   AiAreaHexFlags flags;
-};
-
-struct OperationSpec {
-  const char* name;
-  uint8_t formationKey;  // 0: the side's opportunity card
-  uint8_t activity;
-  uint8_t startTurn;
-  uint8_t stopTurn;
-  int16_t enemyObjective;  // -1 none
-  int16_t friendlyObjective;
-  std::vector<AreaBlock> area;
 };
 
 // A hex named by several blocks takes the flags of all of them.
@@ -47,30 +47,105 @@ void addArea(AiOperationRecord& operation, const std::vector<AreaBlock>& blocks)
   operation.areaHexCount = static_cast<int16_t>(operation.areaHexes.size());
 }
 
-AiOperationRecord makeOperation(const OperationSpec& spec) {
-  AiOperationRecord operation;
-  operation.operationName = spec.name;
-  operation.activityLevel = spec.activity;
-  operation.startTurn = spec.startTurn;
-  operation.stopTurn = spec.stopTurn;
-  operation.enemyObjectives[0] = spec.enemyObjective;
-  operation.friendlyObjectives[0] = spec.friendlyObjective;
+void setObjectives(AiObjectiveSlots& slots, const std::vector<int16_t>& objectives) {
+  for (size_t slot = 0; slot < slots.size() && slot < objectives.size(); ++slot) slots[slot] = objectives[slot];
+}
+
+// Every operation attacks at the same odds.
+void setCommonSettings(AiOperationRecord& operation, const char* name, uint8_t activity) {
+  operation.operationName = name;
+  operation.activityLevel = activity;
   operation.optimumAttackOdds = 8;  // 3-1
   operation.minimumAttackOdds = 5;  // 1.5-1
-  operation.priority = spec.activity == kAssault ? 0 : 2;
-  if (spec.formationKey == 0) {
-    operation.formationIndex = kOpportunityCardFormation;
-    operation.operationFlags = 0;
-    operation.opportunityValue = 3;
-  } else {
-    operation.formationIndex = static_cast<uint8_t>(spec.formationKey - 1);
-    operation.formationId = static_cast<int16_t>(demoFormation(spec.formationKey).uniqueId);
-    operation.operationFlags = kOperationIsFormationDefault;
-    operation.retentionValue = spec.activity == kDefend ? 3 : 1;
-  }
-  operation.operationLine1 = spec.activity == kDefend ? "Hold the line" : "Take the objective";
+  operation.operationLine1 = activity == kDefend ? "Hold the line" : "Take the objective";
+}
+
+// ---- Formation operations ----------------------------------------------------------
+
+// How a formation's operation is offered: as its default, which any game may
+// choose and which loses to every other operation that qualifies, or as part
+// of the historic battle's plan, chosen only in a game of that variant.
+enum class Offer : uint8_t { formationDefault, historic };
+
+struct FormationOperationSpec {
+  const char* name;
+  uint8_t formationKey;
+  Offer offer;
+  uint8_t activity;
+  uint8_t priority;  // 0 acts first .. 4 last
+  uint8_t startTurn = 0;  // 0: no limit
+  uint8_t stopTurn = 0;
+  std::vector<int16_t> enemyObjectives;
+  uint8_t enemyTrigger = kAllObjectives;
+  std::vector<int16_t> friendlyObjectives;
+  uint8_t friendlyTrigger = kAllObjectives;
+  int16_t aboveVp = 0;  // Allied minus Axis points; 0: no limit
+  int16_t belowVp = 0;
+  uint8_t totalCohesionRule = 0;
+  uint8_t directCohesionRule = 0;
+  uint8_t mlrLimit = 0;  // main-line hexes that may be lost
+  uint8_t opportunityValue = 0;
+  uint8_t retentionValue = 0;
+  uint8_t crisisValue = 0;
+  uint8_t bridgeAction = 0;
+  uint8_t releaseOrder = 0;
+  std::vector<AreaBlock> area;
+};
+
+AiOperationRecord makeFormationOperation(const FormationOperationSpec& spec) {
+  AiOperationRecord operation;
+  setCommonSettings(operation, spec.name, spec.activity);
+  operation.formationIndex = static_cast<uint8_t>(spec.formationKey - 1);
+  operation.formationId = static_cast<int16_t>(demoFormation(spec.formationKey).uniqueId);
+  const bool historic = spec.offer == Offer::historic;
+  operation.operationFlags = historic ? 0 : kOperationIsFormationDefault;
+  operation.withVariant = historic ? kHistoricVariant : 0;
+  operation.priority = spec.priority;
+  operation.startTurn = spec.startTurn;
+  operation.stopTurn = spec.stopTurn;
+  setObjectives(operation.enemyObjectives, spec.enemyObjectives);
+  operation.enemyObjectiveTrigger = spec.enemyTrigger;
+  setObjectives(operation.friendlyObjectives, spec.friendlyObjectives);
+  operation.friendlyObjectiveTrigger = spec.friendlyTrigger;
+  operation.aboveVp = spec.aboveVp;
+  operation.belowVp = spec.belowVp;
+  operation.totalCohesionRule = spec.totalCohesionRule;
+  operation.directCohesionRule = spec.directCohesionRule;
+  operation.mlrLimit = spec.mlrLimit;
+  operation.opportunityValue = spec.opportunityValue;
+  operation.retentionValue = spec.retentionValue;
+  operation.crisisValue = spec.crisisValue;
+  operation.bridgeAction = spec.bridgeAction;
+  operation.releaseOrder = spec.releaseOrder;
   addArea(operation, spec.area);
   return operation;
+}
+
+// ---- Opportunity cards ---------------------------------------------------------------
+
+struct CardSpec {
+  const char* name;
+  uint8_t activity;
+  uint8_t startTurn;
+  uint8_t stopTurn;
+  int16_t enemyObjective;  // -1 none
+  int16_t friendlyObjective;
+  std::vector<AreaBlock> area;
+};
+
+AiOperationRecord makeCard(const CardSpec& spec) {
+  AiOperationRecord card;
+  setCommonSettings(card, spec.name, spec.activity);
+  card.formationIndex = kOpportunityCardFormation;
+  card.operationFlags = 0;
+  card.opportunityValue = 3;
+  card.priority = spec.activity == kAssault ? 0 : 2;
+  card.startTurn = spec.startTurn;
+  card.stopTurn = spec.stopTurn;
+  card.enemyObjectives[0] = spec.enemyObjective;
+  card.friendlyObjectives[0] = spec.friendlyObjective;
+  addArea(card, spec.area);
+  return card;
 }
 
 // One base per formation of the side at its headquarters' starting hex, and
@@ -105,45 +180,163 @@ std::vector<AiBaseRecord> sideBases(uint8_t side) {
 constexpr AiAreaHexFlags kPrimary = kHexClassPrimary;
 constexpr AiAreaHexFlags kSecondary = kHexClassSecondary;
 
-std::vector<OperationSpec> axisOperations() {
-  return {{"Storm Brenndorf Bridge", kAxisInfantryDivision, kAssault, 1, 8, kOstbruck, kBrenndorf,
-           {{17, 22, 12, 16, kPrimary}, {15, 16, 15, 16, kArtilleryPark}, {14, 14, 17, 17, kHqPark}}},
-          {"Drive on Marlingen", kAxisArmouredDivision, kAssault, 4, kDemoTurnCount, kMarlingen, kOstbruck,
-           {{20, 31, 12, 16, kSecondary}, {30, 31, 14, 14, kPrimary}}},
-          {"Hold the Rail Bridge", kAxisMountainBrigade, kDefend, 1, kDemoTurnCount, -1, kEisenfeld,
-           {{15, 18, 5, 10, kSecondary},
-            {19, 19, 5, 10, kPrimary | kMainLineOfResistance},
-            {19, 19, 8, 8, kKeyDefensiveHex}}},
-          {"Corps Fire Plan", kAxisCorps, kProbe, 1, kDemoTurnCount, kOstbruck, kKessel,
-           {{8, 12, 12, 16, kArtilleryPark}, {8, 8, 14, 14, kHqPark}}},
-          {"Night Crossing", 0, kAssault, 6, 10, kMuhlbach, -1, {{18, 21, 20, 23, kPrimary}}}};
+// The Brenndorf Bridge is the one the Allies blow when the Axis takes its
+// west end; the grenadiers' pioneers stand below it to mend it. Both its ends
+// carry the repair mark, wherever the bridge table puts them.
+std::vector<AreaBlock> brenndorfBridgeEnds() {
+  std::vector<AreaBlock> ends;
+  for (const BridgeRecord& bridge : gameDatabase().bridges) {
+    if (bridge.name != "Brenndorf Bridge") continue;
+    ends.push_back({bridge.endColumn, bridge.endColumn, bridge.endRow, bridge.endRow, kBridgeActionHere});
+    ends.push_back({bridge.endColumn2, bridge.endColumn2, bridge.endRow2, bridge.endRow2, kBridgeActionHere});
+  }
+  return ends;
 }
 
-std::vector<OperationSpec> alliedOperations() {
-  return {{"Hold the River Line", kAlliedInfantryDivision, kDefend, 1, kDemoTurnCount, -1, kOstbruck,
-           {{20, 23, 5, 24, kSecondary},
-            {20, 20, 5, 24, kPrimary | kMainLineOfResistance},
-            {20, 20, 14, 14, kVitalDefensiveHex},
-            {20, 20, 22, 22, kKeyDefensiveHex}}},
-          {"Armoured Counterstroke", kAlliedArmouredDivision, kAssault, 5, kDemoTurnCount, kBrenndorf, kOstbruck,
-           {{17, 28, 11, 17, kSecondary}, {18, 19, 14, 14, kPrimary}}},
-          {"Airborne Landing", kAlliedAirborneBrigade, kProbe, 4, kDemoTurnCount, kHill312, kRidge240,
-           {{22, 26, 17, 21, kPrimary}, {24, 24, 19, 19, kHqPark}}},
-          {"Corps Artillery", kAlliedCorps, kProbe, 1, kDemoTurnCount, kBrenndorf, kMarlingen,
-           {{26, 32, 10, 16, kArtilleryPark}, {32, 32, 14, 14, kHqPark}}},
-          {"Blow the Bridges", 0, kDefend, 1, 6, -1, kOstbruck,
+template <typename Block>
+std::vector<Block> joined(std::vector<Block> first, const std::vector<Block>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// The Axis forces the Brenndorf crossing while its mountain troops take the
+// rail bridge's far end; the armour waits, then drives on Marlingen once
+// Ostbruck falls, or strikes back should Brenndorf or Hill 312 be lost.
+std::vector<FormationOperationSpec> axisFormationOperations() {
+  return {
+      {.name = "XII Corps Reserve", .formationKey = kAxisCorps, .offer = Offer::formationDefault,
+       .activity = kDefend, .priority = 4,
+       .area = {{9, 13, 11, 17, kSecondary}, {10, 10, 14, 14, kPrimary}, {9, 9, 13, 13, kHqPark}}},
+      {.name = "Corps Fire Plan", .formationKey = kAxisCorps, .offer = Offer::historic, .activity = kProbe,
+       .priority = 3, .enemyObjectives = {kOstbruck}, .friendlyObjectives = {kKessel},
+       .totalCohesionRule = kAtOptimum, .opportunityValue = 4,
+       .area = {{8, 12, 12, 16, kArtilleryPark}, {8, 8, 14, 14, kHqPark}}},
+
+      {.name = "Hold Brenndorf", .formationKey = kAxisInfantryDivision, .offer = Offer::formationDefault,
+       .activity = kDefend, .priority = 2,
+       .area = {{15, 18, 12, 16, kSecondary}, {18, 18, 14, 14, kPrimary | kKeyDefensiveHex},
+                {14, 14, 17, 17, kHqPark}}},
+      {.name = "Storm Brenndorf Bridge", .formationKey = kAxisInfantryDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 0, .startTurn = 1, .stopTurn = 8, .enemyObjectives = {kOstbruck},
+       .friendlyObjectives = {kBrenndorf}, .directCohesionRule = kAtOptimum, .retentionValue = 20,
+       .bridgeAction = kRepairWithSupport,
+       .area = joined<AreaBlock>(
+           {{17, 22, 12, 16, kPrimary}, {15, 16, 15, 16, kArtilleryPark}, {14, 14, 17, 17, kHqPark}},
+           brenndorfBridgeEnds())},
+      {.name = "Regroup on Kessel", .formationKey = kAxisInfantryDivision, .offer = Offer::historic,
+       .activity = kDefend, .priority = 1, .directCohesionRule = kWornOut, .crisisValue = 50,
+       .area = {{11, 15, 12, 17, kSecondary}, {13, 13, 14, 14, kPrimary}, {12, 12, 16, 16, kHqPark}}},
+
+      {.name = "3rd Armoured in Reserve", .formationKey = kAxisArmouredDivision, .offer = Offer::formationDefault,
+       .activity = kDefend, .priority = 3, .area = {{11, 14, 10, 16, kSecondary}, {11, 11, 11, 11, kHqPark}}},
+      {.name = "Close up to the River", .formationKey = kAxisArmouredDivision, .offer = Offer::historic,
+       .activity = kProbe, .priority = 2, .startTurn = 1, .stopTurn = 3, .opportunityValue = 2,
+       .area = {{14, 18, 10, 16, kSecondary}, {17, 18, 12, 13, kPrimary}}},
+      {.name = "Drive on Marlingen", .formationKey = kAxisArmouredDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 0, .startTurn = 4, .stopTurn = kDemoTurnCount,
+       .enemyObjectives = {kMarlingen, kHagen}, .enemyTrigger = kAnyObjective,
+       .friendlyObjectives = {kOstbruck, kBrenndorf}, .friendlyTrigger = kAllObjectives, .aboveVp = 10,
+       .area = {{20, 31, 12, 16, kSecondary}, {30, 31, 14, 14, kPrimary}}},
+      {.name = "Counterattack Brenndorf", .formationKey = kAxisArmouredDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 1, .enemyObjectives = {kBrenndorf, kHill312},
+       .enemyTrigger = kAnyObjective, .crisisValue = 30,
+       .area = {{15, 19, 10, 16, kSecondary}, {18, 18, 14, 14, kPrimary}, {15, 15, 10, 10, kPrimary}}},
+
+      {.name = "Ostrelians Guard the North", .formationKey = kAxisMountainBrigade, .offer = Offer::formationDefault,
+       .activity = kDefend, .priority = 4, .area = {{12, 16, 4, 8, kSecondary}, {13, 13, 6, 6, kHqPark}}},
+      {.name = "Hold the Rail Bridge", .formationKey = kAxisMountainBrigade, .offer = Offer::historic,
+       .activity = kDefend, .priority = 2, .startTurn = 1, .stopTurn = kDemoTurnCount,
+       .friendlyObjectives = {kEisenfeld, kHill312}, .friendlyTrigger = kAnyObjective, .mlrLimit = 2,
+       .retentionValue = 5,
+       .area = {{15, 18, 5, 10, kSecondary},
+                {19, 19, 5, 10, kPrimary | kMainLineOfResistance},
+                {19, 19, 8, 8, kKeyDefensiveHex}}},
+      {.name = "Seize the Kaledian Post", .formationKey = kAxisMountainBrigade, .offer = Offer::historic,
+       .activity = kAssault, .priority = 1, .startTurn = 1, .stopTurn = 6, .enemyObjectives = {kKaledianPost, kHagen},
+       .enemyTrigger = kAllObjectives, .directCohesionRule = kAtOptimum, .opportunityValue = 6,
+       .area = {{18, 21, 6, 10, kSecondary}, {20, 20, 8, 8, kPrimary}}}};
+}
+
+// The Allies hold the river with the infantry and fall back on Ridge 240 when
+// Ostbruck or the Kaledian post falls; the armour gathers, then counterattacks,
+// or throws itself at the river line when the Axis pulls ahead; the corps
+// makes its last stand at Marlingen once its divisions are spent.
+std::vector<FormationOperationSpec> alliedFormationOperations() {
+  return {
+      {.name = "II Corps Reserve", .formationKey = kAlliedCorps, .offer = Offer::formationDefault,
+       .activity = kDefend, .priority = 4,
+       .area = {{27, 32, 12, 16, kSecondary}, {32, 32, 14, 14, kHqPark}, {27, 27, 10, 10, kArtilleryPark}}},
+      {.name = "Corps Artillery", .formationKey = kAlliedCorps, .offer = Offer::historic, .activity = kProbe,
+       .priority = 3, .startTurn = 1, .stopTurn = kDemoTurnCount, .enemyObjectives = {kBrenndorf},
+       .friendlyObjectives = {kMarlingen, kOstbruck}, .friendlyTrigger = kAnyObjective,
+       .area = {{26, 32, 10, 16, kArtilleryPark}, {32, 32, 14, 14, kHqPark}}},
+      {.name = "Last Stand at Marlingen", .formationKey = kAlliedCorps, .offer = Offer::historic,
+       .activity = kDefend, .priority = 0, .friendlyObjectives = {kMarlingen}, .totalCohesionRule = kWornOut,
+       .crisisValue = 40,
+       .area = {{26, 32, 12, 16, kSecondary}, {30, 30, 14, 14, kPrimary | kVitalDefensiveHex},
+                {32, 32, 14, 14, kHqPark}}},
+
+      {.name = "4th Infantry Holds Ostbruck", .formationKey = kAlliedInfantryDivision,
+       .offer = Offer::formationDefault, .activity = kDefend, .priority = 2,
+       .area = {{20, 25, 10, 18, kSecondary}, {20, 20, 14, 14, kPrimary}, {26, 26, 15, 15, kHqPark}}},
+      {.name = "Hold the River Line", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
+       .activity = kDefend, .priority = 1, .startTurn = 1, .stopTurn = kDemoTurnCount,
+       .friendlyObjectives = {kOstbruck, kMuhlbach}, .friendlyTrigger = kAnyObjective, .mlrLimit = 4,
+       .retentionValue = 10,
+       .area = {{20, 23, 5, 24, kSecondary},
+                {20, 20, 5, 24, kPrimary | kMainLineOfResistance},
+                {20, 20, 14, 14, kVitalDefensiveHex},
+                {20, 20, 22, 22, kKeyDefensiveHex}}},
+      {.name = "Fall Back to Ridge 240", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
+       .activity = kDefend, .priority = 1, .enemyObjectives = {kOstbruck, kKaledianPost},
+       .enemyTrigger = kAnyObjective, .crisisValue = 40, .releaseOrder = kReleaseStrongPoints,
+       .area = {{23, 27, 13, 19, kSecondary}, {26, 26, 17, 17, kPrimary | kKeyDefensiveHex},
+                {26, 26, 15, 15, kHqPark}}},
+
+      {.name = "9th Armoured in Reserve", .formationKey = kAlliedArmouredDivision, .offer = Offer::formationDefault,
+       .activity = kDefend, .priority = 3, .area = {{27, 33, 9, 15, kSecondary}, {33, 33, 10, 10, kHqPark}}},
+      {.name = "Assemble East of Ostbruck", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
+       .activity = kProbe, .priority = 3, .startTurn = 1, .stopTurn = 4, .opportunityValue = 3,
+       .area = {{24, 28, 11, 16, kSecondary}, {25, 25, 13, 13, kPrimary}}},
+      {.name = "Armoured Counterstroke", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 0, .startTurn = 5, .stopTurn = kDemoTurnCount,
+       .enemyObjectives = {kBrenndorf}, .friendlyObjectives = {kOstbruck}, .belowVp = -25,
+       .totalCohesionRule = kAtOptimum, .retentionValue = 15,
+       .area = {{17, 28, 11, 17, kSecondary}, {18, 19, 14, 14, kPrimary}}},
+      {.name = "Restore the River Line", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 1, .enemyObjectives = {kOstbruck, kMuhlbach},
+       .enemyTrigger = kAnyObjective, .aboveVp = -10, .crisisValue = 30,
+       .area = {{20, 24, 12, 23, kSecondary}, {20, 20, 14, 14, kPrimary}, {20, 20, 22, 22, kPrimary}}},
+
+      {.name = "Kaledians Hold the Drop Zone", .formationKey = kAlliedAirborneBrigade,
+       .offer = Offer::formationDefault, .activity = kDefend, .priority = 4,
+       .area = {{22, 26, 17, 21, kSecondary}, {24, 24, 19, 19, kHqPark}}},
+      {.name = "Airborne Landing", .formationKey = kAlliedAirborneBrigade, .offer = Offer::historic,
+       .activity = kProbe, .priority = 2, .startTurn = 1, .stopTurn = kDemoTurnCount,
+       .enemyObjectives = {kHill312}, .friendlyObjectives = {kRidge240, kMuhlbach},
+       .friendlyTrigger = kAllObjectives, .area = {{22, 26, 17, 21, kPrimary}, {24, 24, 19, 19, kHqPark}}}};
+}
+
+std::vector<CardSpec> axisCards() {
+  return {{"Night Crossing", kAssault, 6, 10, kMuhlbach, -1, {{18, 21, 20, 23, kPrimary}}}};
+}
+
+std::vector<CardSpec> alliedCards() {
+  return {{"Blow the Bridges", kDefend, 1, 6, -1, kOstbruck,
            {{20, 20, 7, 9, kBridgeActionHere},
             {20, 20, 13, 15, kBridgeActionHere},
             {20, 20, 21, 23, kBridgeActionHere}}}};
 }
 
-void buildSidePlan(uint8_t side, const std::vector<OperationSpec>& operations, const char* sideText) {
+void buildSidePlan(uint8_t side, const std::vector<FormationOperationSpec>& operations,
+                   const std::vector<CardSpec>& cards, const char* sideText) {
   AiSideBlock& block = gameGlobals().aiSideBlocks[side];
   block.head.defensiveIntegrity = side == kSideAllied ? 6 : 3;
   block.head.computerPlusBonus = 2;
   block.head.computerPlusPlusBonus = 4;
   block.head.sideFlags = kAiSideLoaded;
-  for (const OperationSpec& spec : operations) block.operations.push_back(makeOperation(spec));
+  for (const FormationOperationSpec& spec : operations) block.operations.push_back(makeFormationOperation(spec));
+  for (const CardSpec& spec : cards) block.operations.push_back(makeCard(spec));
   block.bases = sideBases(side);
   block.head.operationCount = static_cast<int16_t>(block.operations.size());
   block.head.baseCount = static_cast<int16_t>(block.bases.size());
@@ -153,8 +346,9 @@ void buildSidePlan(uint8_t side, const std::vector<OperationSpec>& operations, c
 }  // namespace
 
 void buildDemoAiPlans() {
-  buildSidePlan(kSideAxis, axisOperations(), "Force the crossings, then drive on Marlingen.");
-  buildSidePlan(kSideAllied, alliedOperations(), "Hold the river until the armour and the airborne arrive.");
+  buildSidePlan(kSideAxis, axisFormationOperations(), axisCards(), "Force the crossings, then drive on Marlingen.");
+  buildSidePlan(kSideAllied, alliedFormationOperations(), alliedCards(),
+                "Hold the river until the armour and the airborne arrive.");
 }
 
 }  // namespace vostrel::kit::demo

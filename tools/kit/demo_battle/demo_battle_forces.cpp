@@ -37,23 +37,39 @@ namespace {
 
 // ---- Formations -------------------------------------------------------------------
 
+// The combat steps below which the computer counts a formation worn out, and
+// from which on it counts it at its optimum: its own units' steps (direct) and
+// those of its country's whole chain of command (total). Optimum lies near
+// three fifths of the full strength with every reinforcement in, worn out
+// near a third.
+struct CohesionSteps {
+  int16_t directWornOut;
+  int16_t directOptimum;
+  int16_t totalWornOut;
+  int16_t totalOptimum;
+};
+
 struct FormationSpec {
   const char* name;
   uint8_t country;
   uint8_t commandPatch;
   uint8_t superiorPatch;  // the corps of the same country, 0 for none
+  CohesionSteps cohesion;
 };
 
-// In key order: formation key k is entry k - 1.
+// In key order: formation key k is entry k - 1. Full strengths in steps: the
+// Varnian divisions 13 each and their corps 2 (28 together), the Ostrelian and
+// Kaledian brigades 8, the Westmark divisions 12 and 11 and their corps 2 (25).
 const std::vector<FormationSpec>& formationSpecs() {
-  static const std::vector<FormationSpec> specs = {{"XII Corps", kVarnia, 10, 0},
-                                                   {"7th Grenadier Division", kVarnia, 11, 10},
-                                                   {"3rd Armoured Division", kVarnia, 12, 10},
-                                                   {"Ostrelian Mountain Brigade", kOstrelia, 20, 0},
-                                                   {"II Corps", kWestmark, 30, 0},
-                                                   {"4th Infantry Division", kWestmark, 31, 30},
-                                                   {"9th Armoured Division", kWestmark, 32, 30},
-                                                   {"1st Kaledian Airborne Brigade", kKaledia, 40, 0}};
+  static const std::vector<FormationSpec> specs = {
+      {"XII Corps", kVarnia, 10, 0, {1, 2, 10, 17}},
+      {"7th Grenadier Division", kVarnia, 11, 10, {5, 8, 10, 17}},
+      {"3rd Armoured Division", kVarnia, 12, 10, {5, 8, 10, 17}},
+      {"Ostrelian Mountain Brigade", kOstrelia, 20, 0, {3, 5, 3, 5}},
+      {"II Corps", kWestmark, 30, 0, {1, 2, 9, 15}},
+      {"4th Infantry Division", kWestmark, 31, 30, {4, 7, 9, 15}},
+      {"9th Armoured Division", kWestmark, 32, 30, {4, 7, 9, 15}},
+      {"1st Kaledian Airborne Brigade", kKaledia, 40, 0, {3, 5, 3, 5}}};
   return specs;
 }
 
@@ -330,6 +346,8 @@ void buildDemoFormations() {
     formation.side = gameDatabase().countries[spec.country].side;
     formation.commandPatch = spec.commandPatch;
     formation.superiorPatch = spec.superiorPatch;
+    formation.reserved3 = {spec.cohesion.directWornOut, spec.cohesion.directOptimum, spec.cohesion.totalWornOut,
+                           spec.cohesion.totalOptimum};
     for (int entry = 2; entry < kFormationEntryCount; ++entry) {
       formation.entrySupport[entry] = 50;
       formation.entryRange[entry] = 3;
