@@ -10,14 +10,18 @@ namespace vostrel::autoplay {
 
 void forgetEarlierComputerTurns() { aiTurnState() = AiTurnState{}; }
 
+void pressRunWhenTheTurnWaits() {
+  ComputerOpponentServices& computer = computerOpponent();
+  if (computer.aiRunMode() != kRunModeWait) return;
+  computer.setAiDelay(0);
+  computer.setAiRunMode(kAiRun);
+}
+
 int tickComputerTurn(const std::function<bool()>& handedOver) {
   ComputerOpponentServices& computer = computerOpponent();
   int ticks = 0;
   while (!handedOver() && computer.isComputerTurnOpen() != 0 && ticks < kMaxComputerTurnTicks) {
-    if (computer.aiRunMode() == kRunModeWait) {
-      computer.setAiDelay(0);
-      computer.setAiRunMode(kAiRun);
-    }
+    pressRunWhenTheTurnWaits();
     computer.aiTick();
     ++ticks;
     walkMoveToItsEnd();

@@ -14,10 +14,14 @@ namespace vostrel::autoplay {
 // process after another starts as the program would.
 void forgetEarlierComputerTurns();
 
+// Presses the computer-turn panel's run button, as a person would, when the
+// computer's turn waits for it.
+void pressRunWhenTheTurnWaits();
+
 // Ticks the computer's open turn until `handedOver` answers true, the turn
 // closes or kMaxComputerTurnTicks ticks have passed: the run button is
-// pressed whenever the turn waits for it, as the panel's would be, and each
-// move animation runs to its end between ticks. The ticks taken.
+// pressed whenever the turn waits for it, and each move animation runs to
+// its end between ticks. The ticks taken.
 int tickComputerTurn(const std::function<bool()>& handedOver);
 
 // Each formation of `side` whose operation names one of its side's list, in

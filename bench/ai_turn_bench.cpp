@@ -1,0 +1,117 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "ai/computer_opponent.h"
+#include "autoplay/autoplay_game.h"
+#include "autoplay/computer_side_turn.h"
+#include "autoplay/side_turn_actions.h"
+#include "data/game_database.h"
+#include "kit/demo_battle/demo_battle.h"
+#include "rules/computer_opponent_services.h"
+#include "rules/dice.h"
+#include "rules/front_end_services.h"
+#include "rules/game_panel_services.h"
+#include "rules/turns/player_phase.h"
+#include "rules/turns/scenario_start.h"
+#include "support/temp_folder.h"
+
+using namespace vostrel;
+
+namespace {
+
+// The main loop's tick: each step of the computer's turn must leave most of
+// it to drawing and input.
+constexpr double kTickSeconds = 0.025;
+
+// The turn ends at its hand-over; what follows belongs to the turn rules.
+class HandOverWatch : public HeadlessGamePanels {
+public:
+  void handOffTurn() override { handedOver = true; }
+  bool handedOver = false;
+};
+
+struct TickTimes {
+  double totalSeconds = 0;
+  double worstSeconds = 0;
+  int ticks = 0;
+  int turns = 0;
+};
+
+// The demo battle begun with the computer playing the Axis, who moves first,
+// against a person, so that its turn is recorded as in a game against the
+// computer; the Axis phase opens the computer's turn.
+bool openFirstAxisTurn(const std::string& gameFolder, std::string& failure) {
+  if (!autoplay::loadDemoScenario(gameFolder, "", failure)) return false;
+  SideOptionBlocks& choices = frontEnd().gameStartChoices();
+  choices[kSideAxis][kOptionComputerLevel] = 1;
+  choices[kSideAllied][kOptionComputerLevel] = 0;
+  autoplay::forgetEarlierComputerTurns();
+  diceGenerator().diceNeedsSeed = false;
+  seedDice(1);
+  beginScenarioTurns(false);
+  endPlayerPhase();
+  failure = "the computer's turn did not open for the Axis";
+  return computerOpponent().isComputerTurnOpen() != 0 && gameState().sideToMove == kSideAxis;
+}
+
+// Each tick's step timed alone: the walk of a move it ordered runs over the
+// following ticks in the program, one hex step a tick, and is not its work.
+void tickToTheHandOver(const HandOverWatch& panels, TickTimes& times) {
+  ComputerOpponentServices& computer = computerOpponent();
+  for (int tick = 0; tick < autoplay::kMaxComputerTurnTicks && !panels.handedOver; ++tick) {
+    if (computer.isComputerTurnOpen() == 0) return;
+    autoplay::pressRunWhenTheTurnWaits();
+    const auto start = std::chrono::steady_clock::now();
+    computer.aiTick();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    times.totalSeconds += seconds;
+    times.worstSeconds = std::max(times.worstSeconds, seconds);
+    ++times.ticks;
+    autoplay::walkMoveToItsEnd();
+  }
+}
+
+// The demo battle's first Axis turn played by the computer, tick by tick,
+// once an iteration; the counters give the mean and the worst step and the
+// worst as a share of the tick (x_tick, to stay at or below 0.1).
+void BM_ComputerFirstAxisTurnTicks(benchmark::State& state) {
+  test::TempFolder folder;
+  const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder.path());
+  if (!written.written) {
+    state.SkipWithError(written.failure.c_str());
+    return;
+  }
+  installComputerPlayer();
+  HandOverWatch panels;
+  installGamePanels(&panels);
+  TickTimes times;
+  for (auto _ : state) {
+    state.PauseTiming();
+    panels.handedOver = false;
+    std::string failure;
+    if (!openFirstAxisTurn(folder.path().string(), failure)) {
+      state.SkipWithError(failure.c_str());
+      break;
+    }
+    state.ResumeTiming();
+    tickToTheHandOver(panels, times);
+    state.PauseTiming();
+    if (!panels.handedOver) state.SkipWithError("the computer's turn did not hand over");
+    computerOpponent().endComputerTurn(1, 1);
+    ++times.turns;
+    state.ResumeTiming();
+  }
+  installGamePanels(nullptr);
+  installComputerOpponent(nullptr);
+  if (times.ticks == 0) return;
+  state.counters["ticks"] = static_cast<double>(times.ticks) / std::max(times.turns, 1);
+  state.counters["mean_ms"] = times.totalSeconds / times.ticks * 1e3;
+  state.counters["worst_ms"] = times.worstSeconds * 1e3;
+  state.counters["x_tick"] = times.worstSeconds / kTickSeconds;
+}
+BENCHMARK(BM_ComputerFirstAxisTurnTicks)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
