@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ai/computer_opponent.h"
 #include "editor/editor_installer.h"
 #include "platform/files/executable_path.h"
 #include "screens/front_end/front_end_installer.h"
@@ -13,9 +14,10 @@ int main(int argc, char** argv) {
     if (index > 1) commandLine += ' ';
     commandLine += argv[index];
   }
-  // The shell reaches the front-end screens and the editor's pages only
-  // through what these install.
+  // The shell reaches the front-end screens, the editor's pages and the
+  // computer opponent only through what these install.
   vostrel::installFrontEndScreenOpeners();
   vostrel::installEditorScreenOpeners();
+  vostrel::installComputerPlayer();
   return vostrel::winMain(commandLine, vostrel::platform::executablePath(), nullptr);
 }

@@ -11,6 +11,7 @@ constexpr const char* kComputerOption = "--computer";
 std::optional<uint8_t> sideNamed(const std::string& name) {
   if (name == "axis") return kSideAxis;
   if (name == "allied") return kSideAllied;
+  if (name == "both") return kBothSidesComputer;
   return std::nullopt;
 }
 
@@ -26,7 +27,7 @@ std::optional<DemoCommandLine> parseDemoCommandLine(const std::vector<std::strin
       if (sideGiven || index + 1 == arguments.size()) return std::nullopt;
       const std::optional<uint8_t> side = sideNamed(arguments[++index]);
       if (!side) return std::nullopt;
-      line.computerSide = *side;
+      line.computerSides = *side;
       sideGiven = true;
     } else {
       // Any other option, "--help" among them, is not a folder to write.

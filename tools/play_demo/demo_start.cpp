@@ -15,16 +15,16 @@ namespace {
 
 constexpr int16_t kComputerLevel = 1;
 
-void chooseSides(uint8_t computerSide) {
+void chooseSides(uint8_t computerSides) {
   SideOptionBlocks& choices = frontEnd().gameStartChoices();
   for (const uint8_t side : {kSideAxis, kSideAllied}) {
-    choices[side][kOptionComputerLevel] = side == computerSide ? kComputerLevel : 0;
+    choices[side][kOptionComputerLevel] = (side & computerSides) != 0 ? kComputerLevel : 0;
   }
 }
 
 }  // namespace
 
-bool startDemoBattle(std::string& failure, uint8_t computerSide, DemoScenario scenario) {
+bool startDemoBattle(std::string& failure, uint8_t computerSides, DemoScenario scenario) {
   // Start-up has made the game folder the current folder.
   std::error_code error;
   const std::filesystem::path battle =
@@ -40,7 +40,7 @@ bool startDemoBattle(std::string& failure, uint8_t computerSide, DemoScenario sc
     failure = lastScenarioLoadFailure();
     return false;
   }
-  chooseSides(computerSide);
+  chooseSides(computerSides);
   // The game start asks for the screen that opens the first side's turn.
   startPlayWithHistoricAreas();
   return true;

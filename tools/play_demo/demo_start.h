@@ -11,11 +11,11 @@ enum class DemoScenario { wholeBattle, bridgehead };
 
 // For a start hook, once the program has started in a game folder written by
 // the kit: loads the folder's demo battle and starts it as the game-start
-// screen does, both sides played by people unless `computerSide` (kSideAxis
-// or kSideAllied) names the side the computer plays at level 1; the first
-// side's turn then opens as the game start asks. False, with the loader's
-// message in `failure`, when the battle does not load.
-bool startDemoBattle(std::string& failure, uint8_t computerSide = 0,
+// screen does, both sides played by people unless `computerSides` (kSideAxis,
+// kSideAllied or both, kBothSidesComputer) names the sides the computer plays
+// at level 1; the first side's turn then opens as the game start asks. False,
+// with the loader's message in `failure`, when the battle does not load.
+bool startDemoBattle(std::string& failure, uint8_t computerSides = 0,
                      DemoScenario scenario = DemoScenario::wholeBattle);
 
 }  // namespace vostrel::play_demo

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ai/computer_opponent.h"
 #include "kit/game_folder.h"
 #include "play_demo/demo_command_line.h"
 #include "play_demo/demo_start.h"
@@ -26,15 +27,15 @@ constexpr const char* kUsage =
     "  Starts the program in GAME_FOLDER on the demo battle's main game screen,\n"
     "  both sides played by people at this computer. The folder is first made whole\n"
     "  and current as \"vostrel-kit game-folder\" does.\n"
-    "  --computer SIDE  the computer plays SIDE, \"axis\" or \"allied\", at level 1.\n"
+    "  --computer SIDE  the computer plays SIDE, \"axis\", \"allied\" or \"both\", at level 1.\n"
     "Status 1 when the folder cannot be written or used or the battle does not load.\n";
 
 bool demoStarted = false;
-uint8_t computerSide = 0;
+uint8_t computerSides = 0;
 
 void startDemoOrQuit() {
   std::string failure;
-  demoStarted = vostrel::play_demo::startDemoBattle(failure, computerSide);
+  demoStarted = vostrel::play_demo::startDemoBattle(failure, computerSides);
   if (demoStarted) return;
   std::cerr << "vostrel-play-demo: the demo battle does not load: " << failure << "\n";
   vostrel::interfaceManager()->uiRequestQuit();
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return kUsageError;
   }
-  computerSide = line->computerSide;
+  computerSides = line->computerSides;
   const std::filesystem::path folder = line->gameFolder;
   if (const std::string failure = vostrel::kit::healGameFolder(folder).failure; !failure.empty()) {
     std::cerr << "vostrel-play-demo: " << failure << "\n";
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   }
   // The first turn opens on the turn-start screen.
   vostrel::installFrontEndScreenOpeners();
+  vostrel::installComputerPlayer();
   const int exitCode = vostrel::winMain("", (gameFolder / kProgramFileName).string(), startDemoOrQuit);
   return demoStarted ? exitCode : kFailure;
 }

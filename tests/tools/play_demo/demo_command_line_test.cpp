@@ -14,18 +14,19 @@ TEST(DemoCommandLine, TheFolderComesWithTheSideTheComputerPlays) {
   const struct {
     const char* name;
     std::vector<std::string> arguments;
-    uint8_t computerSide;
+    uint8_t computerSides;
   } cases[] = {
       {"people play both sides", {"build/game"}, 0},
       {"the computer plays the Axis", {"--computer", "axis", "build/game"}, 1},
       {"the computer plays the Allies, option last", {"build/game", "--computer", "allied"}, 2},
+      {"the computer plays both sides", {"--computer", "both", "build/game"}, 3},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     const std::optional<DemoCommandLine> line = parseDemoCommandLine(test.arguments);
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->gameFolder, "build/game");
-    EXPECT_EQ(line->computerSide, test.computerSide);
+    EXPECT_EQ(line->computerSides, test.computerSides);
   }
 }
 
