@@ -79,7 +79,9 @@ struct FormationOperationSpec {
   uint8_t enemyTrigger = kAllObjectives;
   std::vector<int16_t> friendlyObjectives;
   uint8_t friendlyTrigger = kAllObjectives;
-  int16_t aboveVp = 0;  // Allied minus Axis points; 0: no limit
+  // Limits on Allied minus Axis points, the margin may not rise above
+  // aboveVp nor fall below belowVp; 0: no limit.
+  int16_t aboveVp = 0;
   int16_t belowVp = 0;
   uint8_t totalCohesionRule = 0;
   uint8_t directCohesionRule = 0;
@@ -201,7 +203,8 @@ std::vector<Block> joined(std::vector<Block> first, const std::vector<Block>& se
 
 // The Axis forces the Brenndorf crossing while its mountain troops take the
 // rail bridge's far end; the armour waits, then drives on Marlingen once
-// Ostbruck falls, or strikes back should Brenndorf or Hill 312 be lost.
+// Ostbruck falls while the Allies lead by no more than 40 points, or strikes
+// back should Brenndorf or Hill 312 be lost.
 std::vector<FormationOperationSpec> axisFormationOperations() {
   return {
       {.name = "XII Corps Reserve", .formationKey = kAxisCorps, .offer = Offer::formationDefault,
@@ -235,7 +238,7 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
       {.name = "Drive on Marlingen", .formationKey = kAxisArmouredDivision, .offer = Offer::historic,
        .activity = kAssault, .priority = 0, .startTurn = 4, .stopTurn = kDemoTurnCount,
        .enemyObjectives = {kMarlingen, kHagen}, .enemyTrigger = kAnyObjective,
-       .friendlyObjectives = {kOstbruck, kBrenndorf}, .friendlyTrigger = kAllObjectives, .aboveVp = 10,
+       .friendlyObjectives = {kOstbruck, kBrenndorf}, .friendlyTrigger = kAllObjectives, .aboveVp = 40,
        .area = {{20, 31, 12, 16, kSecondary}, {30, 31, 14, 14, kPrimary}}},
       {.name = "Counterattack Brenndorf", .formationKey = kAxisArmouredDivision, .offer = Offer::historic,
        .activity = kAssault, .priority = 1, .enemyObjectives = {kBrenndorf, kHill312},
@@ -258,9 +261,10 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
 }
 
 // The Allies hold the river with the infantry and fall back on Ridge 240 when
-// Ostbruck or the Kaledian post falls; the armour gathers, then counterattacks,
-// or throws itself at the river line when the Axis pulls ahead; the corps
-// makes its last stand at Marlingen once its divisions are spent.
+// Ostbruck or the Kaledian post falls; the armour gathers, then counterattacks
+// while the Allies lead by 10 points or more, or throws itself at a lost
+// crossing while their lead is 20 or less; the corps makes its last stand at
+// Marlingen once its divisions are spent.
 std::vector<FormationOperationSpec> alliedFormationOperations() {
   return {
       {.name = "II Corps Reserve", .formationKey = kAlliedCorps, .offer = Offer::formationDefault,
@@ -300,12 +304,12 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
        .area = {{24, 28, 11, 16, kSecondary}, {25, 25, 13, 13, kPrimary}}},
       {.name = "Armoured Counterstroke", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
        .activity = kAssault, .priority = 0, .startTurn = 5, .stopTurn = kDemoTurnCount,
-       .enemyObjectives = {kBrenndorf}, .friendlyObjectives = {kOstbruck}, .belowVp = -25,
+       .enemyObjectives = {kBrenndorf}, .friendlyObjectives = {kOstbruck}, .belowVp = 10,
        .totalCohesionRule = kAtOptimum, .retentionValue = 15,
        .area = {{17, 28, 11, 17, kSecondary}, {18, 19, 14, 14, kPrimary}}},
       {.name = "Restore the River Line", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
        .activity = kAssault, .priority = 1, .enemyObjectives = {kOstbruck, kMuhlbach},
-       .enemyTrigger = kAnyObjective, .aboveVp = -10, .crisisValue = 30,
+       .enemyTrigger = kAnyObjective, .aboveVp = 20, .crisisValue = 30,
        .area = {{20, 24, 12, 23, kSecondary}, {20, 20, 14, 14, kPrimary}, {20, 20, 22, 22, kPrimary}}},
 
       {.name = "Kaledians Hold the Drop Zone", .formationKey = kAlliedAirborneBrigade,
