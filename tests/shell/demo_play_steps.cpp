@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "ai/computer_opponent.h"
 #include "game/panels/redraw_requests.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_state.h"
@@ -11,6 +12,7 @@
 #include "game/view/map_viewport.h"
 #include "gfx/system/ready_graphics.h"
 #include "play_demo/demo_start.h"
+#include "rules/computer_opponent_services.h"
 #include "rules/dice.h"
 #include "rules/front_end_services.h"
 #include "rules/map/movement/move_animation.h"
@@ -146,6 +148,7 @@ void startTickPlay(bool (*playOneTick)()) {
 // from a fixed clock: each play draws the same numbers, whatever ran before it.
 DemoPlayTest::DemoPlayTest() {
   installFrontEndScreenOpeners();
+  installComputerPlayer();
   playProgress() = PlayProgress{};
   resetDice();
   setDiceClock([] { return kPlayClockSeconds; });
@@ -155,6 +158,7 @@ DemoPlayTest::DemoPlayTest() {
 DemoPlayTest::~DemoPlayTest() {
   installShellSound(nullptr);
   clearScreenOpeners();
+  installComputerOpponent(nullptr);
   installFrontEnd(nullptr);
   installFrontEndScreens(nullptr);
   resetTurnStartScreen();
