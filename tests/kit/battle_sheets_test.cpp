@@ -204,6 +204,11 @@ std::vector<Cell> panelPartsCells() {
   for (const int y : {649, 666, 683, 700, 683 + 34, 700 + 34}) cells.push_back({472, y, 36, 16, Fill::full});
   for (int k = 0; k <= 5; ++k) cells.push_back({531, 441 + 27 * k, 23, 26, Fill::full});
   cells.push_back({361, 566, 26, 23, Fill::full});
+  // The computer's plan: its hex-shaped overlays and its marker plates.
+  for (const int y : {207, 242, 277, 347, 382}) cells.push_back({572, y, 38, 32, Fill::some});
+  cells.push_back({531, 241, 38, 32, Fill::some});
+  cells.push_back({532, 207, 38, 32, Fill::some});
+  for (int k = 0; k < 8; ++k) cells.push_back({613, 206 + 9 * k, 11, 8, Fill::full});
   const std::vector<Cell> report = unitReportCells();
   cells.insert(cells.end(), report.begin(), report.end());
   return cells;

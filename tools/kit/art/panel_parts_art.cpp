@@ -4,6 +4,7 @@
 #include "kit/art/formation_panel_art.h"
 #include "kit/art/overlay_label_art.h"
 #include "kit/art/panel_icons_art.h"
+#include "kit/art/plan_overlay_art.h"
 #include "kit/art/unit_panel_art.h"
 #include "kit/art/unit_report_art.h"
 #include "kit/demo_battle/demo_canvas.h"
@@ -63,6 +64,7 @@ BmpImage drawPanelPartsPicture() {
   drawFormationPanelCells(picture);
   drawOverlayLabelCells(picture);
   drawUnitReportCells(picture);
+  drawPlanOverlayCells(picture);
   return picture;
 }
 

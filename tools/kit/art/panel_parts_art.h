@@ -11,8 +11,9 @@ namespace vostrel::kit::art {
 // damaged, (369, 559) worse) and its bars (15 x 4 at (361, 552) the shown unit,
 // (377, 552) a unit in its hex); a colour-key work area at (205, 34); the
 // unit panel's backgrounds (unit_panel_art.h), the small cells of the
-// panels and overlays (panel_icons_art.h) and the unit report's cells
-// (unit_report_art.h).
+// panels and overlays (panel_icons_art.h), the unit report's cells
+// (unit_report_art.h) and the computer opponent's plan cells
+// (plan_overlay_art.h).
 BmpImage drawPanelPartsPicture();
 
 }  // namespace vostrel::kit::art
