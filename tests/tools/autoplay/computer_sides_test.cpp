@@ -148,6 +148,27 @@ TEST_F(ComputerSidesTest, TheComputerPlaysEveryAxisTurnAgainstAPassiveSideToTheE
   EXPECT_TRUE(fs::exists(gameFile("ReplayGame", "ReplaySave.sav")));
 }
 
+// The rules read the computer's level from the game: the higher levels
+// raise the side's points handicap to the bonus of the plan (2 at level 3,
+// 4 at level 4 in the demo battle) in its first turn.
+TEST_F(ComputerSidesTest, TheLevelAskedForIsTheComputerSidesLevel) {
+  const struct {
+    int16_t level;
+    int16_t handicap;
+  } cases[] = {{1, 0}, {3, 2}, {4, 4}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE("level " + std::to_string(test.level));
+    loadBattle();
+    autoplay::GameSetup setup = kComputerAxisPassiveAllies;
+    setup.computerLevel = test.level;
+    const autoplay::GameOutcome outcome = autoplay::playWholeGame(kSeed, {}, 1, setup);
+    EXPECT_EQ(outcome.sideTurns, 1);
+    EXPECT_FALSE(outcome.computerTurnHung);
+    EXPECT_EQ(gameState().sideOptions[kSideAxis][kOptionComputerLevel], test.level);
+    EXPECT_EQ(gameState().sideOptions[kSideAxis][kOptionPointsHandicap], test.handicap);
+  }
+}
+
 TEST_F(ComputerSidesTest, OneSeedPlaysOneGame) {
   const PlayedGame first = play(kComputerAxisPassiveAllies);
   startAFreshProcess(4321);
