@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "ai/driver/computer_turn_driver.h"
 #include "autoplay/computer_side_turn.h"
 #include "autoplay/side_turn_actions.h"
 #include "autoplay/test_game_batch.h"

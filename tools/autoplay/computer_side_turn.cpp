@@ -4,7 +4,6 @@
 #include "autoplay/side_turn_actions.h"
 #include "data/game_database.h"
 #include "rules/computer_opponent_services.h"
-#include "rules/map/movement/move_cost_grid.h"
 
 namespace vostrel::autoplay {
 
@@ -40,12 +39,6 @@ std::vector<FormationOperation> formationOperations(int16_t side) {
     found.push_back({formation.name, operations[static_cast<size_t>(operation)].operationName});
   }
   return found;
-}
-
-void reopenComputerTurnAtHandOver() {
-  aiTurnState().turnOpen = 1;
-  setComputerMoving(1);
-  setMoveSearchFlags(kSearchExcludeMarked, true);
 }
 
 }  // namespace vostrel::autoplay

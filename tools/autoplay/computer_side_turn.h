@@ -28,10 +28,4 @@ int tickComputerTurn(const std::function<bool()>& handedOver);
 // formation order, with that operation.
 std::vector<FormationOperation> formationOperations(int16_t side);
 
-// A hand-over save of a computer side was taken while its turn was open, and
-// the turn was closed only after the hand-over. Opens it again as it stood
-// then, so that a hand-over made from the save runs as the computer's did;
-// the caller then closes it.
-void reopenComputerTurnAtHandOver();
-
 }  // namespace vostrel::autoplay

@@ -5,18 +5,11 @@
 
 namespace vostrel::autoplay {
 
-namespace {
-
-// The save each test game restarts from; the turn rules load it by this name.
-constexpr const char* kTestGameStartSave = "AITestGame (do not load)";
-
-}  // namespace
-
 TestGameBatch::TestGameBatch(int games) : running_(games > 0) {
   if (!running_) return;
   aiTestRecord() = AiTestRecord{};
   clearAiTestResults();
-  savedGames().saveGameAs(kTestGameStartSave, kSaveKindPlayer, true);
+  savedGames().saveGameAs(std::string(kAiTestStartSaveName), kSaveKindPlayer, true);
   setAiTestMode();
 }
 

@@ -28,9 +28,6 @@ namespace vostrel {
 
 namespace {
 
-// The movement search mode bit that leaves out the hexes marked excluded.
-constexpr int16_t kSearchSkipsExcludedHexes = 1;
-
 // The fast-animation settings under which two computer sides play without pauses.
 constexpr int16_t kFastAnimationAlways = 1;
 constexpr int16_t kFastAnimationForComputer = 3;
@@ -146,7 +143,7 @@ int16_t startComputerTurn() {
   selectOperations();
   setComputerMoving(1);
   raiseHandicapForLevel();
-  setMoveSearchFlags(kSearchSkipsExcludedHexes, true);
+  setMoveSearchFlags(kSearchExcludeMarked, true);
   showComputerTurnPanel();
   markEnemyDistances(1);
   if (areBothSidesComputerPlayed()) {
@@ -183,7 +180,7 @@ void aiTick() {
 void endComputerTurn(int16_t keepScreen, int16_t skipReplayCopy) {
   AiTurnState& state = aiTurnState();
   if (state.turnOpen != 1) return;
-  setMoveSearchFlags(kSearchSkipsExcludedHexes, false);
+  setMoveSearchFlags(kSearchExcludeMarked, false);
   markCombatHex(-1, -1, false);
   markTargetHex(-1, -1);
   state.turnOpen = 0;
@@ -196,6 +193,12 @@ void endComputerTurn(int16_t keepScreen, int16_t skipReplayCopy) {
   } else {
     endTurnRecording();
   }
+}
+
+void reopenComputerTurnAtHandOver() {
+  aiTurnState().turnOpen = 1;
+  setComputerMoving(1);
+  setMoveSearchFlags(kSearchExcludeMarked, true);
 }
 
 int16_t isComputerTurnOpen() { return aiTurnState().turnOpen; }

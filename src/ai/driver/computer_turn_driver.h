@@ -45,6 +45,12 @@ void aiTick();
 // replay. Nothing when no turn is open.
 void endComputerTurn(int16_t keepScreen, int16_t skipReplayCopy);
 
+// A hand-over save of a computer side is taken while its turn is open, and
+// the turn is closed only after the hand-over. A game resumed from such a
+// save reopens the turn as it stood then, so that the hand-over made from
+// the save runs as the computer's did; the caller then closes it.
+void reopenComputerTurnAtHandOver();
+
 int16_t isComputerTurnOpen();
 int16_t isComputerMoving();
 void setComputerMoving(int16_t value);

@@ -33,7 +33,6 @@ constexpr size_t kMaxResultsLogBytes = 16u << 20;
 constexpr std::string_view kAutosavePattern = "autosave_*.sav";
 constexpr std::string_view kResultSavePrefix = "AI_TestResult_";
 constexpr std::string_view kSaveExtension = ".sav";
-constexpr std::string_view kStartSaveName = "AITestGame (do not load)";
 constexpr int kFirstResultNumber = 1;
 constexpr int kLastResultNumber = 99;
 constexpr int kNoResultNumber = 0;
@@ -194,7 +193,7 @@ int16_t aiTestAverage(int16_t& average) {
 bool restartAiTestGame() {
   writeAiTestResult();
   deleteAutosaves();
-  if (!savedGames().loadGame(std::string(kStartSaveName), kSaveKindPlayer)) return false;
+  if (!savedGames().loadGame(std::string(kAiTestStartSaveName), kSaveKindPlayer)) return false;
   ++aiTestRecord().testGameNumber;
   beginScenarioTurns(false);
   screenServices().requestScreen(kGameStartScreen);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace vostrel {
 
 // Test games: the computer plays both sides over and over from one start
 // save, and each game's result is appended to the results file.
+
+// The save each test game starts from, taken when the batch begins.
+inline constexpr std::string_view kAiTestStartSaveName = "AITestGame (do not load)";
 
 // Counts kept over the whole batch, for the whole run of the program.
 struct AiTestRecord {

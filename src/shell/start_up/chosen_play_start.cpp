@@ -21,7 +21,6 @@ namespace vostrel {
 namespace {
 
 constexpr int32_t kChosenPlayTurnStartScreen = 103;
-constexpr const char* kAiTestStartSave = "AITestGame (do not load)";
 constexpr int16_t kAiTestSaveKind = 0;
 
 // One hex before the start, kept inside the map for the view's size; a map
@@ -52,7 +51,7 @@ void beginChosenPlay(bool startsAiTestGame) {
                             chosenPlayViewStart(scenario.areaTop, scenario.mapRows - view.rows + 1));
   if (startsAiTestGame) {
     clearAiTestResults();
-    saveGameAs(kAiTestStartSave, kAiTestSaveKind, 0);
+    saveGameAs(std::string(kAiTestStartSaveName), kAiTestSaveKind, 0);
     setAiTestMode();
   }
   beginScenarioTurns(false);
