@@ -64,9 +64,10 @@ constexpr std::array<PlanIcon, 8> kPlanIcons = {{
 // played; null when there is none to show.
 const AiOperationRecord* selectedUnitsOperation() {
   const UnitRecord* unit = unitRecordAt(firstSelectedUnit());
+  // Only sides 1 and 2 have a computer level, so past it the side names its block.
   if (unit == nullptr || sideOption(unit->side, kOptionComputerLevel) == 0) return nullptr;
   const FormationRecord* formation = recordAt(gameDatabase().formations, unit->formationIndex);
-  if (formation == nullptr || unit->side >= kSideSlots) return nullptr;
+  if (formation == nullptr) return nullptr;
   return recordAt(gameGlobals().aiSideBlocks[unit->side].operations, formation->aiOperationIndex);
 }
 
