@@ -18,8 +18,8 @@ public:
   int16_t buildAttackMatrix(int16_t, int16_t, uint8_t, uint8_t) override { return 0; }
   int16_t selectAttackMatrixTarget(int16_t, int16_t) override { return 0; }
   int16_t selectFireMatrixTarget(int16_t, int16_t) override { return 0; }
-  std::optional<AttackMatrixEntry> findAttackMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
-  std::optional<FireMatrixEntry> findFireMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
+  std::optional<AttackTargetView> findAttackMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
+  std::optional<FireTargetView> findFireMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
   void setBridgeBlownFlag(int16_t value) override;
   void executeAttackMatrixEntry(int16_t) override {}
   void startComputerTurn() override;

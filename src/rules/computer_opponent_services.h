@@ -9,7 +9,7 @@ namespace vostrel {
 
 // What the map's attack-matrix overlay reads of the computer's entry aimed at
 // a hex.
-struct AttackMatrixEntry {
+struct AttackTargetView {
   int16_t resultColumn = 0;  // the combat table whose odds names the odds column is read in
   uint8_t odds = 0;          // the odds column the planned attack reaches
   uint16_t word1 = 0;        // bits 3-5 and 6-8: the two die faces 1-6 shown; bit 9: shown in bright green
@@ -17,7 +17,7 @@ struct AttackMatrixEntry {
 
 // What the map's fire-matrix overlay reads of the computer's indirect-fire
 // entry for a hex.
-struct FireMatrixEntry {
+struct FireTargetView {
   int16_t value = 0;  // the symbol 1-6 shown, 0 none
   int16_t count = 0;
   int16_t cost = 0;
@@ -50,8 +50,8 @@ public:
   virtual int16_t selectAttackMatrixTarget(int16_t column, int16_t row) = 0;
   virtual int16_t selectFireMatrixTarget(int16_t column, int16_t row) = 0;
   // The matrices' entries aimed at the hex, for the map's overlays.
-  virtual std::optional<AttackMatrixEntry> findAttackMatrixEntry(int16_t column, int16_t row) const = 0;
-  virtual std::optional<FireMatrixEntry> findFireMatrixEntry(int16_t column, int16_t row) const = 0;
+  virtual std::optional<AttackTargetView> findAttackMatrixEntry(int16_t column, int16_t row) const = 0;
+  virtual std::optional<FireTargetView> findFireMatrixEntry(int16_t column, int16_t row) const = 0;
   // Tells the computer that a bridge was blown in reaction to the current move.
   virtual void setBridgeBlownFlag(int16_t value) = 0;
   // Continues the computer's attack sequence at `start` once a move it armed has ended.
@@ -91,8 +91,8 @@ public:
   int16_t buildAttackMatrix(int16_t, int16_t, uint8_t, uint8_t) override { return 0; }
   int16_t selectAttackMatrixTarget(int16_t, int16_t) override { return 0; }
   int16_t selectFireMatrixTarget(int16_t, int16_t) override { return 0; }
-  std::optional<AttackMatrixEntry> findAttackMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
-  std::optional<FireMatrixEntry> findFireMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
+  std::optional<AttackTargetView> findAttackMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
+  std::optional<FireTargetView> findFireMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
   void setBridgeBlownFlag(int16_t) override {}
   void executeAttackMatrixEntry(int16_t) override {}
   void startComputerTurn() override;

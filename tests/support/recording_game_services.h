@@ -193,12 +193,12 @@ public:
     fireMatrixTargets.push_back({column, row});
     return 1;
   }
-  std::optional<AttackMatrixEntry> findAttackMatrixEntry(int16_t column, int16_t row) const override {
+  std::optional<AttackTargetView> findAttackMatrixEntry(int16_t column, int16_t row) const override {
     const auto entry = attackMatrix.find({column, row});
     if (entry == attackMatrix.end()) return std::nullopt;
     return entry->second;
   }
-  std::optional<FireMatrixEntry> findFireMatrixEntry(int16_t column, int16_t row) const override {
+  std::optional<FireTargetView> findFireMatrixEntry(int16_t column, int16_t row) const override {
     const auto entry = fireMatrix.find({column, row});
     if (entry == fireMatrix.end()) return std::nullopt;
     return entry->second;
@@ -228,8 +228,8 @@ public:
   std::vector<std::pair<int16_t, int16_t>> attackMatrixBuilds;  // wholeSide, onlyCountry
   std::vector<std::pair<int16_t, int16_t>> attackMatrixTargets;  // column, row
   std::vector<std::pair<int16_t, int16_t>> fireMatrixTargets;    // column, row
-  std::map<std::pair<int16_t, int16_t>, AttackMatrixEntry> attackMatrix;  // by the target's column, row
-  std::map<std::pair<int16_t, int16_t>, FireMatrixEntry> fireMatrix;
+  std::map<std::pair<int16_t, int16_t>, AttackTargetView> attackMatrix;  // by the target's column, row
+  std::map<std::pair<int16_t, int16_t>, FireTargetView> fireMatrix;
   std::vector<int16_t> bridgeBlownFlags;
   std::vector<int16_t> attackEntries;
   int computerTurnStarts = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "ai/computer_opponent.h"
 #include "editor/editor_installer.h"
 #include "screens/front_end/front_end_installer.h"
 #include "editor/start_menu/start_menu.h"
@@ -52,5 +53,6 @@ int main(int argc, char** argv) {
   // The start menu's "Play Battle" goes on to the game-start screen.
   vostrel::installFrontEndScreenOpeners();
   vostrel::installEditorScreenOpeners();
+  vostrel::installComputerPlayer();
   return vostrel::winMain("", (gameFolder / kProgramFileName).string(), openStartMenu);
 }

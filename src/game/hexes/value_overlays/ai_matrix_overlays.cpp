@@ -48,7 +48,7 @@ struct OddsLook {
   MarkColour colour;
 };
 
-OddsLook oddsLook(const AttackMatrixEntry& entry) {
+OddsLook oddsLook(const AttackTargetView& entry) {
   OddsLook look{kPoorOddsCell, kLightRed};
   if (entry.odds >= kGoodOdds) {
     look = {kGoodOddsCell, kYellow};
@@ -89,7 +89,7 @@ void drawDie(const HexInDrawing& hex, uint16_t face, int32_t column, int32_t x) 
 }  // namespace
 
 void drawAttackMatrixOverlayHex(const HexInDrawing& hex) {
-  const std::optional<AttackMatrixEntry> entry = computerOpponent().findAttackMatrixEntry(hex.column, hex.row);
+  const std::optional<AttackTargetView> entry = computerOpponent().findAttackMatrixEntry(hex.column, hex.row);
   if (!entry) return;
   const TargetKnowledge knowledge = targetKnowledge(hex.cell);
   OddsLook look = oddsLook(*entry);
@@ -107,7 +107,7 @@ void drawAttackMatrixOverlayHex(const HexInDrawing& hex) {
 }
 
 void drawFireMatrixOverlayHex(const HexInDrawing& hex) {
-  const std::optional<FireMatrixEntry> entry = computerOpponent().findFireMatrixEntry(hex.column, hex.row);
+  const std::optional<FireTargetView> entry = computerOpponent().findFireMatrixEntry(hex.column, hex.row);
   if (!entry || entry->value <= 0) return;
   int16_t isStrongPoint = 0;
   int16_t known = 0;

@@ -277,7 +277,7 @@ TEST_F(FireMatrixOverlayTest, TheSymbolComesFromTheColumnOfWhatIsKnownAndTheRowO
   };
   struct Case {
     const char* name;
-    FireMatrixEntry entry;
+    FireTargetView entry;
     uint8_t sighting;
     int32_t picture;
     int32_t sourceX;
