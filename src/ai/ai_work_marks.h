@@ -16,6 +16,8 @@ struct AiUnitMarks {
   uint8_t cardCommitted = 0;      // taken by a card, landing or supply rule this turn
   uint8_t attackPermission = 0;   // 0 attack from where it stands, 1 move and attack, 2 no attack
   uint8_t nearAreaOnly = 0;       // its targets must lie near its operation's area
+  uint8_t attackMoveMark = 0;     // ordered to its attack-from hex in the current attack
+  uint8_t outOfShownAttack = 0;   // not one of the attack or fire shown on the player's overlay
 };
 
 // The computer's marks on a formation for the turn it plays.
