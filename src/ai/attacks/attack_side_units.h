@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/game_database.h"
+#include "rules/map/hex_state/country_sides.h"
+
+namespace vostrel {
+
+// What the attack choice and the player's attack overlay ask of the side's
+// units, countries and strong points.
+
+// The unit stands on a hex of the map (a column and row of 0 mean it does not).
+inline bool attackUnitHasMapPosition(const UnitRecord& unit) { return unit.column != 0 && unit.row != 0; }
+
+// A unit of the side to move that is on the map and still in play.
+inline bool isAttackSideUnitInPlay(const UnitRecord& unit) {
+  return unit.side == gameState().sideToMove && attackUnitHasMapPosition(unit) && unit.withdrawn == 0;
+}
+
+// Whether some country of the side may stack with other countries' units.
+inline bool attackSideMayMixStacks(int side) {
+  for (int country = 0; country < kCountryCount; ++country) {
+    if (countrySide(country) == side && isMajorCountry(country)) return true;
+  }
+  return false;
+}
+
+// "AI Advice" of a strong point: 0 Normal, 1 Important, 2 High Importance,
+// 3 Vital Importance, 4 Do Not Attack. The record keeps it in a spare state byte.
+inline constexpr uint8_t kStrongPointAdviceImportant = 1;
+inline constexpr uint8_t kStrongPointAdviceHigh = 2;
+inline constexpr uint8_t kStrongPointAdviceVital = 3;
+inline constexpr uint8_t kStrongPointAdviceDoNotAttack = 4;
+
+inline uint8_t strongPointAiAdvice(const StrongPointRecord& strongPoint) { return strongPoint.reserved3[6]; }
+
+}  // namespace vostrel
