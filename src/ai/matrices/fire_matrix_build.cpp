@@ -141,7 +141,7 @@ bool fireBuildFitsStack(const UnitRecord& unit, const HexCell& cell, int stackLi
   return count < stackLimit;
 }
 
-struct FirePosition {
+struct FireBuildPosition {
   int column = 0;
   int row = 0;
   uint8_t cost = 0;
@@ -150,17 +150,17 @@ struct FirePosition {
 // Where the gun fires at the target from: its own hex when the target lies
 // in range, else the cheapest reachable hex in range (the first of equals,
 // column by column); none when it cannot get in range this turn.
-std::optional<FirePosition> findFirePosition(const UnitRecord& unit, const FireBuildArea& area, int targetColumn,
+std::optional<FireBuildPosition> findFirePosition(const UnitRecord& unit, const FireBuildArea& area, int targetColumn,
                                              int targetRow) {
   if (area.limited && area.hexes.empty()) return std::nullopt;
   if (area.allows(unit.column, unit.row) &&
       fireBuildDistance(unit.column, unit.row, targetColumn, targetRow) <= unit.artilleryRange) {
-    return FirePosition{unit.column, unit.row, 0};
+    return FireBuildPosition{unit.column, unit.row, 0};
   }
   if (unitOperationPoints(unit) <= 0) return std::nullopt;
 
   const int stackLimit = sideStackLimit(fireBuildFiringSide());
-  std::optional<FirePosition> best;
+  std::optional<FireBuildPosition> best;
   const HexBox box = playAreaBoxAround(targetColumn, targetRow, unit.artilleryRange);
   for (int column = box.firstColumn; column <= box.lastColumn; ++column) {
     for (int row = box.firstRow; row <= box.lastRow; ++row) {
@@ -171,7 +171,7 @@ std::optional<FirePosition> findFirePosition(const UnitRecord& unit, const FireB
           !area.allows(column, row) || !fireBuildFitsStack(unit, *cell, stackLimit)) {
         continue;
       }
-      best = FirePosition{column, row, static_cast<uint8_t>(std::min(cost, 255))};
+      best = FireBuildPosition{column, row, static_cast<uint8_t>(std::min(cost, 255))};
     }
   }
   return best;
@@ -194,7 +194,7 @@ int findOrAddFireMatrixEntry(int column, int row) {
 
 // Enters the gun as a firer of the entry with its to-hit number at the
 // target; the entry's best changes only for a strictly better hit chance.
-void addFirer(FireMatrixEntry& entry, const FirePosition& position, int unitIndex) {
+void addFirer(FireMatrixEntry& entry, const FireBuildPosition& position, int unitIndex) {
   const UnitRecord& unit = gameDatabase().units[static_cast<size_t>(unitIndex)];
   HexCell& target = *hexAt(gameDatabase().hexMap, entry.targetColumn, entry.targetRow);
   // The fire values are only given for a hex marked as a reachable target.
@@ -231,14 +231,14 @@ void addFirer(FireMatrixEntry& entry, const FirePosition& position, int unitInde
 // it; unit targets carry the target mark on the map.
 void fireBuildOffer(int unitIndex, const FireBuildArea& area, HexCell& cell, int column, int row, bool markTarget) {
   const UnitRecord& unit = gameDatabase().units[static_cast<size_t>(unitIndex)];
-  const std::optional<FirePosition> position = findFirePosition(unit, area, column, row);
+  const std::optional<FireBuildPosition> position = findFirePosition(unit, area, column, row);
   if (!position) return;
   if (markTarget) setHexField(cell, kAiMark7, 1);
   addFirer(fireMatrix()[static_cast<size_t>(findOrAddFireMatrixEntry(column, row))], *position, unitIndex);
 }
 
 // Hexes of seen enemy units without a strong point.
-void addUnitTargets(int unitIndex, const FireBuildArea& area) {
+void addFireUnitTargets(int unitIndex, const FireBuildArea& area) {
   const UnitRecord& firer = gameDatabase().units[static_cast<size_t>(unitIndex)];
   const int firingSide = fireBuildFiringSide();
   for (const UnitRecord& enemy : gameDatabase().units) {
@@ -258,7 +258,7 @@ void addUnitTargets(int unitIndex, const FireBuildArea& area) {
 }
 
 // Enemy strong points, seen or not.
-void addStrongPointTargets(int unitIndex, const FireBuildArea& area) {
+void addFireStrongPointTargets(int unitIndex, const FireBuildArea& area) {
   const UnitRecord& firer = gameDatabase().units[static_cast<size_t>(unitIndex)];
   const int firingSide = fireBuildFiringSide();
   for (const StrongPointRecord& point : gameDatabase().strongPoints) {
@@ -316,8 +316,8 @@ void collectFireCandidates() {
     aiUnitMarks(chosen).fAiLeave = 1;
     searchUnitMoveRange(chosen, false, fireBuildSearchKind(), false);
     const FireBuildArea area = fireBuildAreaOf(unit);
-    addUnitTargets(chosen, area);
-    addStrongPointTargets(chosen, area);
+    addFireUnitTargets(chosen, area);
+    addFireStrongPointTargets(chosen, area);
   }
 }
 
