@@ -150,8 +150,8 @@ struct FireBuildPosition {
 // Where the gun fires at the target from: its own hex when the target lies
 // in range, else the cheapest reachable hex in range (the first of equals,
 // column by column); none when it cannot get in range this turn.
-std::optional<FireBuildPosition> findFirePosition(const UnitRecord& unit, const FireBuildArea& area, int targetColumn,
-                                             int targetRow) {
+std::optional<FireBuildPosition> findFirePosition(const UnitRecord& unit, const FireBuildArea& area,
+                                                  int targetColumn, int targetRow) {
   if (area.limited && area.hexes.empty()) return std::nullopt;
   if (area.allows(unit.column, unit.row) &&
       fireBuildDistance(unit.column, unit.row, targetColumn, targetRow) <= unit.artilleryRange) {
