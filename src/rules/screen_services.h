@@ -37,6 +37,9 @@ public:
   virtual void clearScreenPicture() = 0;
   // Clears the marker flag of every control of the current screen.
   virtual void clearControlMarks() = 0;
+  // Redraws every visible control of the current screen; lock takes the
+  // display lock around the drawing.
+  virtual void redrawScreenControls(bool lock) = 0;
 };
 
 // No screen: nothing to present, no screen to open.
@@ -53,6 +56,7 @@ public:
   void setPromptKind(int32_t, int32_t) override {}
   void clearScreenPicture() override {}
   void clearControlMarks() override {}
+  void redrawScreenControls(bool) override {}
 };
 
 inline ScreenServices& screenServices() { return installedService<ScreenServices, HeadlessScreen>().get(); }

@@ -5,6 +5,7 @@
 #include "shell/prompts/prompt.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/screens/screen_table.h"
+#include "ui/screen/control_drawing.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {
@@ -29,6 +30,7 @@ public:
   void setPromptKind(int32_t reason, int32_t value) override {
     vostrel::setPromptKind(static_cast<int16_t>(reason), static_cast<int16_t>(value));
   }
+  void redrawScreenControls(bool lock) override { vostrel::redrawScreenControls(lock); }
 };
 
 }  // namespace

@@ -40,6 +40,7 @@ public:
   void setPromptKind(int32_t kind, int32_t reason) override { prompts.push_back({kind, reason}); }
   void clearScreenPicture() override { ++screenPictureClears; }
   void clearControlMarks() override { ++controlMarkClears; }
+  void redrawScreenControls(bool lock) override { controlRedraws.push_back(lock); }
 
   struct Prompt {
     int32_t kind;
@@ -64,6 +65,7 @@ public:
   std::vector<Prompt> prompts;
   int screenPictureClears = 0;
   int controlMarkClears = 0;
+  std::vector<bool> controlRedraws;  // the lock argument of each redraw of the controls
 };
 
 // Panels that record what the rules ask of them. Installed for their lifetime.
