@@ -199,6 +199,24 @@ TEST_F(SupportFireTest, ADefenderThatRetreatedIntoADugInHexIsNotPursued) {
   }
 }
 
+TEST_F(SupportFireTest, AfterTheBattleTheGunsFireAtADefenderThatGotAway) {
+  AiOperationRecord operation = defendOperation();
+  operation.artilleryUnits = 1;
+  buildSupport({defender(), defender(), gun(kTargetColumn, 1), attacker(kTargetColumn, kNorthRow)}, operation);
+  armGun(2);
+  beginPlannedAttack(plan({{3, kTargetColumn, kNorthRow}}), 0);
+  // The battle was fought and unit 1 retreated to (4, 2).
+  setBits(battleState().currentBattle.stateFlags, kResolved, 1);
+  unit(1).row = 2;
+  rebuildHexStacks(true, false, false);
+
+  EXPECT_EQ(stepAiUnitAction(0), 1);
+  EXPECT_EQ(aiAttackState().attackStage, kPursuitFireUnderWay);
+  EXPECT_EQ(aiAttackState().pursuitTarget, 1);
+  EXPECT_EQ(lastFiringUnit(), 2);
+  EXPECT_EQ(currentOrderState().lastBombard.targetRow, 2);
+}
+
 TEST_F(SupportFireTest, WithoutACurrentOperationNoFireSupportIsCalledIn) {
   AiOperationRecord operation = defendOperation();
   operation.artilleryUnits = 1;
