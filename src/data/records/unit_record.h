@@ -47,7 +47,9 @@ struct UnitRecord {
   uint8_t bulletsStart = 1;
   uint8_t directArmor = 0;
   StepBytes stepHitMarks{};
-  uint8_t reserved2 = 0;
+  // A group code of the unit: the computer's attack matrix favours units of
+  // the code it took last.
+  uint8_t groupCode = 0;
   uint8_t traceRestrictions = 0;
   int16_t formationIndex = -1;
   uint8_t bulletsUsed = 0;

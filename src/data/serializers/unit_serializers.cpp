@@ -21,7 +21,7 @@ void serializeUnitStatic(UnitRecord& unit, DataStream& stream) {
   stream.value(unit.bulletsStart);
   stream.value(unit.directArmor);
   stream.values(unit.stepHitMarks);
-  stream.value(unit.reserved2);
+  stream.value(unit.groupCode);
   stream.value(unit.traceRestrictions);
   stream.value(unit.formationIndex);
   stream.value(unit.bulletsUsed);

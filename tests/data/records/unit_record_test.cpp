@@ -35,7 +35,7 @@ TEST(UnitRecordTest, NewUnitTakesTheDefaultOfEveryField) {
       {RECORD_FIELD(bulletsStart), 1},
       {RECORD_FIELD(directArmor), 0},
       {RECORD_FIELD(stepHitMarks), 0},
-      {RECORD_FIELD(reserved2), 0},
+      {RECORD_FIELD(groupCode), 0},
       {RECORD_FIELD(traceRestrictions), 0},
       {RECORD_FIELD(formationIndex), -1},
       {RECORD_FIELD(bulletsUsed), 0},

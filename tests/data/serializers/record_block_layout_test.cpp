@@ -68,7 +68,7 @@ void setUnitStatic(UnitRecord& u) {
   u.bulletsMax = 0x38;
   u.bulletsStart = 0x39;
   u.stepHitMarks = {0x15, 0x3A, 0x3B, 0x16};
-  u.reserved2 = 0x17;
+  u.groupCode = 0x17;
   u.traceRestrictions = 0x18;
   u.formationIndex = 0x1234;
   u.bulletsUsed = 0x19;
