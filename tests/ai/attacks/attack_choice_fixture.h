@@ -17,10 +17,12 @@ namespace vostrel::test {
 // The small computer-side map with one combat table whose odds level n
 // stands for odds index n + 1 (level 5 is 2:1), that the computer uses from
 // 2:1 on, and whose every face costs the defender 1 step and the attacker
-// nothing: an entry at odds level L scores L + 6 before its bonuses.
+// nothing: an entry at odds level L scores L + 6 before its bonuses. No
+// country shifts the odds for the hexsides attacked across.
 class AttackChoiceTest : public AiPhaseTest {
 protected:
   static constexpr int kChoiceComputerMinimum = 6;
+  static constexpr uint8_t kChoiceNeutralShift = 7;
 
   void SetUp() override { buildChoiceMap({}); }
   void TearDown() override {
@@ -43,6 +45,7 @@ protected:
     }
     table.minimumOdds = kChoiceComputerMinimum;
     gameDatabase().crts = {table};
+    for (CountryRecord& country : gameDatabase().countries) country.tacticalShifts.fill(kChoiceNeutralShift);
   }
 
   // An entry on the target at the odds level, its attackers attacking from
