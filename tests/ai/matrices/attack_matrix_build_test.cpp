@@ -44,11 +44,7 @@ class AttackMatrixHiddenTargetTest : public AttackMatrixTest, public ::testing::
 TEST_P(AttackMatrixHiddenTargetTest, HiddenEnemiesAreTargetsOnlyOfAnOperation) {
   place({attacker(4, 2), enemy(4, 4)});
   unit(1).sighting = GetParam().sighting;
-  AiOperationRecord operation;
-  operation.areaHexes = {{.flags = kHexClassPrimary, .column = 4, .row = 4}};
-  aiPhaseState().currentOperation = static_cast<int16_t>(addOperation(operation));
-  aiPhaseState().currentFormation = static_cast<int16_t>(addFormation(aiPhaseState().currentOperation, 1, {0}));
-  markOperationArea();
+  makeOperationCurrent(0, {{.flags = kHexClassPrimary, .column = 4, .row = 4}}, {0});
 
   buildAttackMatrix(GetParam().wholeSide, -1, 0, 0);
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "ai/ai_work_marks.h"
 #include "ai/matrices/attack_matrix.h"
+#include "ai/phases/action_cycle.h"
 #include "ai/phases/ai_phase_fixture.h"
 #include "data/game_database.h"
 #include "rules/battles/battle_setup.h"
@@ -74,6 +76,19 @@ protected:
   static std::pair<int, int> fromHexOf(const AttackMatrixEntry& entry, int unit) {
     const auto slot = static_cast<size_t>(slotOf(entry, unit));
     return {entry.fromColumn[slot], entry.fromRow[slot]};
+  }
+
+  // The operation of a formation of the units listed, its area the hexes
+  // given with their flags; made current and its area marked.
+  static void makeOperationCurrent(uint8_t attackRule, std::vector<AiAreaHex> area,
+                                   std::initializer_list<int> members) {
+    AiOperationRecord operation;
+    operation.ccAttackRule = attackRule;
+    operation.areaHexes = std::move(area);
+    AiPhaseState& phase = aiPhaseState();
+    phase.currentOperation = static_cast<int16_t>(addOperation(operation));
+    phase.currentFormation = static_cast<int16_t>(addFormation(phase.currentOperation, 1, members));
+    markOperationArea();
   }
 
   static void setCountryMixesStacks(int country) {
