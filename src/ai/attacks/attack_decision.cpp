@@ -64,7 +64,7 @@ DecisionOdds decisionOdds(const AttackMatrixEntry& entry, const BattleRecord& ba
 
 // The odds index of the battle's column; -1 without a table or below it,
 // where the column the record names is no odds the battle reaches.
-int battleColumnOdds(const BattleRecord& battle) {
+int decisionColumnOdds(const BattleRecord& battle) {
   const CrtRecord* table = decisionTable(battle.crtNumber - 1);
   if (bitsOf(battle.oddsWord, kNoAttack) != 0) return -1;
   const auto level = static_cast<size_t>(bitsOf(battle.oddsWord, kOddsLevel));
@@ -72,9 +72,9 @@ int battleColumnOdds(const BattleRecord& battle) {
   return table->columnOdds[level];
 }
 
-bool battleHasStrongPoint(const BattleRecord& battle) { return battle.strongPoint != kNoIndex; }
+bool decisionHasStrongPoint(const BattleRecord& battle) { return battle.strongPoint != kNoIndex; }
 
-int unitSteps(const UnitRecord& unit) { return unit.topStepIndex + 1; }
+int decisionUnitSteps(const UnitRecord& unit) { return unit.topStepIndex + 1; }
 
 struct PlannedAttackers {
   int steps = 0;
@@ -86,15 +86,15 @@ struct PlannedAttackers {
 
 PlannedAttackers countPlannedAttackers(const AttackMatrixEntry& entry, const BattleRecord& battle) {
   PlannedAttackers planned;
-  const bool strongPointAttack = (entry.flags & kEntryStrongPointTarget) != 0 && battleHasStrongPoint(battle);
+  const bool strongPointAttack = (entry.flags & kEntryStrongPointTarget) != 0 && decisionHasStrongPoint(battle);
   int bestQuality = 0;
   for (const int16_t index : entry.attackers) {
     const UnitRecord* unit = unitRecordAt(index);
     if (unit == nullptr) continue;
-    planned.steps += unitSteps(*unit);
+    planned.steps += decisionUnitSteps(*unit);
     ++planned.count;
     if (hexDistance(entry.targetColumn, entry.targetRow, unit->column, unit->row) != 1) continue;
-    planned.adjacentSteps += unitSteps(*unit);
+    planned.adjacentSteps += decisionUnitSteps(*unit);
     ++planned.adjacentCount;
     const int quality = unitStepQualityModifier(index, -1);
     if (strongPointAttack && (planned.strongPointLead == -1 || quality > bestQuality)) {
@@ -109,7 +109,7 @@ int defendingCombatSteps(const BattleRecord& battle) {
   int steps = 0;
   for (const BattleDefenderEntry& defender : battle.defenders) {
     const UnitRecord* unit = unitRecordAt(defender.unit);
-    if (unit != nullptr && unit->unitType == kUnitTypeCombat) steps += unitSteps(*unit);
+    if (unit != nullptr && unit->unitType == kUnitTypeCombat) steps += decisionUnitSteps(*unit);
   }
   return steps;
 }
@@ -124,7 +124,7 @@ struct CommittedSoFar {
   HexsideFlags matched{};  // a committed attacker has the hexside's direct-attack number
 };
 
-int16_t directionFromTarget(const BattleRecord& battle, const UnitRecord& unit) {
+int16_t decisionDirectionFromTarget(const BattleRecord& battle, const UnitRecord& unit) {
   return hexDirection(battle.targetCol, battle.targetRow, unit.column, unit.row);
 }
 
@@ -139,8 +139,8 @@ CommittedSoFar tallyCommitted(const BattleRecord& battle, const HexsideCodes& le
     const UnitRecord* unit = unitRecordAt(attacker.unit);
     if (unit == nullptr || !isAttackerCommitted(attacker)) continue;
     ++tally.count;
-    tally.steps += unitSteps(*unit);
-    const int16_t direction = directionFromTarget(battle, *unit);
+    tally.steps += decisionUnitSteps(*unit);
+    const int16_t direction = decisionDirectionFromTarget(battle, *unit);
     if (direction < 0) continue;
     const auto side = static_cast<size_t>(direction);
     if (legality[side] == kAttackLegal) tally.used[side] = true;
@@ -169,7 +169,7 @@ int16_t bestUncommittedAttacker(const BattleRecord& battle, const CommittedSoFar
   for (const BattleAttackerEntry& attacker : battle.attackers) {
     const UnitRecord* unit = unitRecordAt(attacker.unit);
     if (unit == nullptr || isAttackerCommitted(attacker)) continue;
-    const int16_t direction = directionFromTarget(battle, *unit);
+    const int16_t direction = decisionDirectionFromTarget(battle, *unit);
     if (direction < 0) continue;
     const int value = attackerCommitValue(battle, attacker.unit, *unit, direction, tally, legality);
     if (chosen == -1 || value > best) {
@@ -180,7 +180,7 @@ int16_t bestUncommittedAttacker(const BattleRecord& battle, const CommittedSoFar
   return chosen;
 }
 
-bool isUnitCommittedInBattle(const BattleRecord& battle, int16_t unit) {
+bool decisionUnitCommitted(const BattleRecord& battle, int16_t unit) {
   return std::any_of(battle.attackers.begin(), battle.attackers.end(), [unit](const BattleAttackerEntry& attacker) {
     return attacker.unit == unit && isAttackerCommitted(attacker);
   });
@@ -195,7 +195,7 @@ void applyTacticalShift(BattleRecord& battle, int16_t onlyUnlimited) {
   const uint8_t shiftsLeft = country->turnTable[static_cast<size_t>(turn)][kTurnEntrySpecialAttacks];
   const bool unlimited = shiftsLeft == kUnlimitedSpecialAttacks;
   int rule = specialAttackUnitsRule();
-  if (battleHasStrongPoint(battle) && !unlimited) rule = 0;
+  if (decisionHasStrongPoint(battle) && !unlimited) rule = 0;
   if ((onlyUnlimited != 0 && !unlimited) || shiftsLeft == 0 || rule == 0) return;
   const bool combatDefender = std::any_of(battle.defenders.begin(), battle.defenders.end(), [](const BattleDefenderEntry& d) {
     const UnitRecord* unit = unitRecordAt(d.unit);
@@ -233,7 +233,7 @@ int16_t decideAiAttack(BattleRecord& battle, int16_t& giveUp) {
     const CommittedSoFar tally = tallyCommitted(battle, legality);
     if (tally.steps > kDecisionEarlyFightSteps) {
       recomputeBattle(1, 0);
-      if (battleColumnOdds(battle) >= odds.optimum) return 1;
+      if (decisionColumnOdds(battle) >= odds.optimum) return 1;
     }
     if (tally.count >= planned.adjacentCount) break;
     int16_t next = -1;
@@ -245,13 +245,13 @@ int16_t decideAiAttack(BattleRecord& battle, int16_t& giveUp) {
     }
     if (next == -1) break;
     commitUnitToBattle(next);
-    if (!isUnitCommittedInBattle(battle, next) && next != planned.strongPointLead) break;
+    if (!decisionUnitCommitted(battle, next) && next != planned.strongPointLead) break;
   }
 
   applyTacticalShift(battle, 0);
   recomputeBattle(1, 0);
   if (planned.adjacentCount < planned.count) return 0;
-  if (battleColumnOdds(battle) >= odds.minimum) return 1;
+  if (decisionColumnOdds(battle) >= odds.minimum) return 1;
   if (bitsOf(battle.oddsWord, kNoAttack) != 0) {
     giveUp = 1;
     return 0;

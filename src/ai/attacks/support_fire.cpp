@@ -35,7 +35,7 @@ struct SupportKinds {
   bool airStrike2 = false;
 };
 
-int defenderSteps(const AiAttackState& state) {
+int supportDefenderSteps(const AiAttackState& state) {
   int steps = 0;
   for (const int16_t defender : state.defenders) {
     if (const UnitRecord* unit = unitRecordAt(defender)) steps += unit->topStepIndex + 1;
@@ -50,7 +50,7 @@ SupportKinds supportKindsFor(const AiOperationRecord& operation, const AiAttackS
             supportReachesTarget(operation.airStrike1StrongPoints, size),
             supportReachesTarget(operation.airStrike2StrongPoints, size)};
   }
-  const int size = defenderSteps(state);
+  const int size = supportDefenderSteps(state);
   return {supportReachesTarget(operation.artilleryUnits, size), supportReachesTarget(operation.airStrike1Units, size),
           supportReachesTarget(operation.airStrike2Units, size)};
 }
@@ -67,7 +67,7 @@ void fireSupportGun(int16_t gun, int column, int row) {
   markBombardmentTargets(kNoIndex);
 }
 
-bool standsOn(int16_t gun, int column, int row) {
+bool gunStandsOn(int16_t gun, int column, int row) {
   const UnitRecord* unit = unitRecordAt(gun);
   return unit != nullptr && unit->column == column && unit->row == row;
 }
@@ -80,7 +80,7 @@ int16_t stepSupportArtillery(AiAttackState& state, int column, int row) {
     state.supportFireStep = kSupportFireAirStrike1;
     return 1;
   }
-  if (standsOn(gun, fireColumn, fireRow)) {
+  if (gunStandsOn(gun, fireColumn, fireRow)) {
     clearSelection(true, false);
     fireSupportGun(gun, column, row);
     return 1;
@@ -99,9 +99,9 @@ int16_t stepSupportArtillery(AiAttackState& state, int column, int row) {
 // stood is given up and the air strikes follow.
 int16_t stepMovedArtillery(AiAttackState& state, int column, int row) {
   clearSelection(true, false);
-  if (standsOn(state.fireUnit, state.fireColumn, state.fireRow)) {
+  if (gunStandsOn(state.fireUnit, state.fireColumn, state.fireRow)) {
     fireSupportGun(state.fireUnit, column, row);
-  } else if (standsOn(state.fireUnit, supportGunStart().column, supportGunStart().row) ||
+  } else if (gunStandsOn(state.fireUnit, supportGunStart().column, supportGunStart().row) ||
              unitRecordAt(state.fireUnit) == nullptr) {
     state.supportFireStep = kSupportFireAirStrike1;
     return 1;

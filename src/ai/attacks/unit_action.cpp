@@ -30,14 +30,14 @@ constexpr uint8_t kReevaluateOnStrongPointLoss = 0;
 // Failures in a row on one target, counted from 0, after which it is abandoned.
 constexpr uint8_t kFailuresBeforeAbandon = 5;
 
-AttackMatrixEntry& plan() { return aiAttackState().entry; }
+AttackMatrixEntry& plannedEntry() { return aiAttackState().entry; }
 
-bool isStrongPointPlan() { return (plan().flags & kEntryStrongPointTarget) != 0; }
+bool isStrongPointPlan() { return (plannedEntry().flags & kEntryStrongPointTarget) != 0; }
 
 // The listed attackers that exist, in slot order.
 template <typename Visit>
 void forEachPlannedAttacker(Visit visit) {
-  for (const int16_t index : plan().attackers) {
+  for (const int16_t index : plannedEntry().attackers) {
     if (UnitRecord* unit = unitRecordAt(index)) visit(index, *unit);
   }
 }
@@ -50,7 +50,7 @@ void finishPlannedAttack() {
   screenServices().redrawScreenControls(true);
 }
 
-void clearPlannedAttack() { plan() = AttackMatrixEntry{}; }
+void clearPlannedAttack() { plannedEntry() = AttackMatrixEntry{}; }
 
 int16_t dropPlannedAttack() {
   finishPlannedAttack();
@@ -75,32 +75,32 @@ int16_t stepPursuitFire(AiAttackState& state) {
   return 0;
 }
 
-bool targetHasDefence(const AttackMatrixEntry& entry) {
+bool plannedTargetHasDefence(const AttackMatrixEntry& entry) {
   const HexCell* cell = hexAt(gameDatabase().hexMap, entry.targetColumn, entry.targetRow);
   return cell != nullptr && (topUnit(*cell) != kNoIndex || strongPoint(*cell) != kNoIndex);
 }
 
 // Preparation of every call: 1 when the plan is dropped or the fire support
 // took this call; `answer` then holds the result.
-bool prepareAttack(const BattleRecord& battle, int16_t& answer) {
+bool preparePlannedAttack(const BattleRecord& battle, int16_t& answer) {
   AiAttackState& state = aiAttackState();
-  setupComputerBattle(plan().targetColumn, plan().targetRow, state.attackingCountry);
+  setupComputerBattle(plannedEntry().targetColumn, plannedEntry().targetRow, state.attackingCountry);
   const AiOperationRecord* operation = currentOperationRecord();
   if (isStrongPointPlan() && battle.strongPoint == kNoIndex && operation != nullptr &&
       operation->strongPointRule == kReevaluateOnStrongPointLoss) {
     answer = dropPlannedAttack();
     return true;
   }
-  if ((plan().flags & kEntryBattleFought) != 0) {
+  if ((plannedEntry().flags & kEntryBattleFought) != 0) {
     clearPlannedAttack();
     answer = 0;
     return true;
   }
-  if (!targetHasDefence(plan())) {
+  if (!plannedTargetHasDefence(plannedEntry())) {
     answer = dropPlannedAttack();
     return true;
   }
-  if (stepSupportFire(plan().targetColumn, plan().targetRow) == 1) {
+  if (stepSupportFire(plannedEntry().targetColumn, plannedEntry().targetRow) == 1) {
     state.moveIssued = 1;
     answer = 1;
     return true;
@@ -125,7 +125,7 @@ bool onlyQualityAttackersMove(const BattleRecord& battle) {
   forEachPlannedAttacker([&](int16_t index, UnitRecord& unit) {
     if (unitStepQualityModifier(index, -1) <= 0) return;
     anyQuality = true;
-    if (hexDistance(plan().targetColumn, plan().targetRow, unit.column, unit.row) == 1) qualityAdjacent = true;
+    if (hexDistance(plannedEntry().targetColumn, plannedEntry().targetRow, unit.column, unit.row) == 1) qualityAdjacent = true;
   });
   return anyQuality && !qualityAdjacent;
 }
@@ -134,9 +134,9 @@ int16_t fightPlannedBattle() {
   setExecutingAiOrder();
   resolveBattle(1);
   forEachPlannedAttacker([](int16_t, UnitRecord& unit) { unit.aiAttackMark = 0; });
-  plan().flags |= kEntryBattleFought;
+  plannedEntry().flags |= kEntryBattleFought;
   stopOrPauseAfterBattle();
-  markCombatHex(plan().targetColumn, plan().targetRow, false);
+  markCombatHex(plannedEntry().targetColumn, plannedEntry().targetRow, false);
   mapView().requestPanelRedraw(kMapRedrawRequest, kRedrawDirtyHexes);
   return 1;
 }
@@ -145,34 +145,34 @@ int16_t fightPlannedBattle() {
 // given up for the turn.
 void rememberFailedTarget() {
   AiAttackState& state = aiAttackState();
-  if (state.failedColumn == plan().targetColumn && state.failedRow == plan().targetRow) {
+  if (state.failedColumn == plannedEntry().targetColumn && state.failedRow == plannedEntry().targetRow) {
     if (state.failureCount >= kFailuresBeforeAbandon) {
-      if (HexCell* cell = hexAt(gameDatabase().hexMap, plan().targetColumn, plan().targetRow)) {
+      if (HexCell* cell = hexAt(gameDatabase().hexMap, plannedEntry().targetColumn, plannedEntry().targetRow)) {
         setHexField(*cell, kAiMark23, 1);
       }
     }
     state.failureCount = static_cast<uint8_t>(std::min(state.failureCount + 1, 255));
     return;
   }
-  state.failedColumn = plan().targetColumn;
-  state.failedRow = plan().targetRow;
+  state.failedColumn = plannedEntry().targetColumn;
+  state.failedRow = plannedEntry().targetRow;
   state.failureCount = 0;
 }
 
 int16_t moveNextAttacker(bool onlyQualityAttackers) {
   AiAttackState& state = aiAttackState();
   state.moveIssued = 0;
-  if ((plan().flags & kEntryCommitAll) != 0) return dropPlannedAttack();
-  const int slot = chooseAttackerToMove(plan(), onlyQualityAttackers);
+  if ((plannedEntry().flags & kEntryCommitAll) != 0) return dropPlannedAttack();
+  const int slot = chooseAttackerToMove(plannedEntry(), onlyQualityAttackers);
   if (slot < 0) {
     rememberFailedTarget();
     return dropPlannedAttack();
   }
   const auto index = static_cast<size_t>(slot);
-  const int16_t unit = plan().attackers[index];
+  const int16_t unit = plannedEntry().attackers[index];
   aiUnitMarks(unit).fAiLeave = 1;
   aiUnitMarks(unit).attackMoveMark = 1;
-  selectUnitForMove(unit, plan().fromColumn[index], plan().fromRow[index]);
+  selectUnitForMove(unit, plannedEntry().fromColumn[index], plannedEntry().fromRow[index]);
   state.moveIssued = 1;
   return 1;
 }
@@ -220,13 +220,13 @@ int16_t stepAiUnitAction(int16_t moveOnly) {
   if (wasBridgeBlown() != 0) return dropPlannedAttack();
 
   int16_t answer = 0;
-  if (prepareAttack(battle, answer)) return answer;
-  if ((plan().flags & kEntryCommitAll) != 0) commitEveryAttacker();
+  if (preparePlannedAttack(battle, answer)) return answer;
+  if ((plannedEntry().flags & kEntryCommitAll) != 0) commitEveryAttacker();
 
   bool onlyQualityAttackers = false;
   if (state.moveIssued == 1) {
     state.moveIssued = 0;
-    setupComputerBattle(plan().targetColumn, plan().targetRow, state.attackingCountry);
+    setupComputerBattle(plannedEntry().targetColumn, plannedEntry().targetRow, state.attackingCountry);
     BattleRecord& evaluated = currentBattleRecord(0);
     onlyQualityAttackers = onlyQualityAttackersMove(evaluated);
     if (!onlyQualityAttackers) {
@@ -238,6 +238,6 @@ int16_t stepAiUnitAction(int16_t moveOnly) {
   return moveNextAttacker(onlyQualityAttackers);
 }
 
-int16_t isPlannedBattleFought() { return (plan().flags & kEntryBattleFought) != 0 ? 1 : 0; }
+int16_t isPlannedBattleFought() { return (plannedEntry().flags & kEntryBattleFought) != 0 ? 1 : 0; }
 
 }  // namespace vostrel

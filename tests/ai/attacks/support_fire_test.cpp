@@ -136,6 +136,35 @@ TEST_F(SupportFireTest, UsedStrikeSlotsPlaceNothing) {
   }
 }
 
+struct SpreadCase {
+  const char* name;
+  uint8_t spread;
+  bool enemySouth;  // a second enemy unit south of the target
+  bool placed;
+  int row;          // where the strike lands
+};
+
+// An own unit stands north of the target, next to it.
+TEST_F(SupportFireTest, AStrikeThatMaySpreadMovesAwayFromOwnUnitsAndIsNotPlacedAmongMoreOfThem) {
+  const SpreadCase cases[] = {
+      {"to the enemy neighbour with no own unit around", 1, true, true, kSouthRow},
+      {"as many own hexes around as enemy ones", 1, false, false, 0},
+      {"on the target when it may not spread", 0, false, true, kTargetRow},
+  };
+  for (const SpreadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<SmallMapUnit> units = {defender(), attacker(kTargetColumn, kNorthRow)};
+    if (c.enemySouth) units.push_back(defender(kTargetColumn, kSouthRow));
+    buildSupport(units, defendOperation());
+    gameDatabase().countries[0].airStrike1Radius = c.spread;
+    beginPlannedAttack(plan({{1, kTargetColumn, kNorthRow}}), 0);
+    EXPECT_EQ(placeAiAirStrike(1, 4), c.placed ? 1 : 0);
+    const AssetTarget target = gameDatabase().countries[0].assetTargets[4][0];
+    EXPECT_EQ(target.row, c.placed ? c.row : 0);
+    if (!c.placed) EXPECT_EQ(countHexes(kTargetHighlight), 0) << "no placement marks are left on the map";
+  }
+}
+
 TEST_F(SupportFireTest, AGunInRangeFiresAtOnce) {
   AiOperationRecord operation = defendOperation();
   operation.artilleryUnits = 1;

@@ -86,6 +86,28 @@ TEST_F(UnitActionDecisionTest, WithEveryAttackerAdjacentABattleBelowTheTableIsGi
   EXPECT_FALSE(battleResolved());
 }
 
+TEST_F(UnitActionDecisionTest, ACardsOwnOddsReplaceTheTablesAdviceWhereItSetsThem) {
+  struct CardCase {
+    uint8_t cardOptimum;
+    int16_t expected;
+  };
+  // A third attacker is still on its way, so only the optimum can start the battle.
+  for (const CardCase& c : {CardCase{kLowestColumnOdds, 1}, CardCase{0, 0}}) {
+    SCOPED_TRACE(c.cardOptimum);
+    buildAttack({attacker(kTargetColumn, kNorthRow), attacker(kTargetColumn, kSouthRow), attacker(kTargetColumn, 0),
+                 defender()});
+    setTableOdds(kLowestColumnOdds, kBeyondEveryColumn);
+    AiOperationRecord card;
+    card.formationIndex = kOpportunityCardFormation;
+    card.optimumAttackOdds = c.cardOptimum;
+    aiPhaseState().currentOperation = static_cast<int16_t>(addOperation(card));
+    int16_t giveUp = -1;
+    EXPECT_EQ(decide(plan({{0, kTargetColumn, kNorthRow}, {1, kTargetColumn, kSouthRow}, {2, kTargetColumn, kNorthRow}}),
+                     giveUp),
+              c.expected);
+  }
+}
+
 TEST_F(UnitActionDecisionTest, FewAttackingStepsDoNotAttackAStrongerDefenceYet) {
   buildAttack({attacker(kTargetColumn, kNorthRow, 1), attacker(kTargetColumn, kSouthRow, 1), defender(kTargetColumn,
                                                                                                     kTargetRow, 3)});
