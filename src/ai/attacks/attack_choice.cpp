@@ -24,7 +24,8 @@ constexpr uint8_t kChoiceReadyToAttack = 2;
 void choiceAllowMoveAndAttack() {
   std::vector<UnitRecord>& units = gameDatabase().units;
   for (size_t index = 0; index < units.size(); ++index) {
-    if (isAttackSideUnitInPlay(units[index])) aiUnitMarks(static_cast<int>(index)).attackPermission = kChoiceMoveAndAttack;
+    if (!isAttackSideUnitInPlay(units[index])) continue;
+    aiUnitMarks(static_cast<int>(index)).attackPermission = kChoiceMoveAndAttack;
   }
 }
 
