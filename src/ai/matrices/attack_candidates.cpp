@@ -100,7 +100,7 @@ void collectAttackCandidates(int16_t wholeSide, int16_t onlyCountry, uint8_t sof
   setMoveGridStale();
   CandidateHistory history;
   for (int unitIndex = nextCandidate(history); unitIndex != -1; unitIndex = nextCandidate(history)) {
-    UnitRecord& unit = gameDatabase().units[static_cast<size_t>(unitIndex)];
+    const UnitRecord& unit = gameDatabase().units[static_cast<size_t>(unitIndex)];
     AiUnitMarks& marks = aiUnitMarks(unitIndex);
     history.previousGroup = unit.groupCode;
     history.previousUnit = unitIndex;
