@@ -6,6 +6,7 @@
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
 #include "rules/battles/battle_dice.h"
+#include "rules/map/hex_state/hex_stacks.h"
 #include "rules/map/queries/map_queries.h"
 
 namespace vostrel {
@@ -160,6 +161,9 @@ std::optional<int> pickEntryScore(AttackMatrixEntry& entry, int16_t wholeSide) {
   int score = entry.oddsLevel;
   if (!pickHasFlag(entry, kEntryCertainOverrun) && pickDropLowSupplyAttackers(entry)) {
     evaluateAttackMatrixEntry(entry, wholeSide);
+    // The evaluation stood the attackers on their attack-from hexes and put
+    // them back; the hexes' stacks must show them where they are again.
+    rebuildHexStacks(false, false, false);
     odds = pickOddsOf(entry);
     if (!odds) return std::nullopt;
   }

@@ -176,6 +176,17 @@ TEST_F(AttackPickTest, DroppingTheLowSupplyAttackersCanLeaveNoAttack) {
   EXPECT_EQ(attackMatrix()[0].attackers[0], 1);
 }
 
+TEST_F(AttackPickTest, AfterDroppingThemTheHexStacksShowTheAttackersWhereTheyStand) {
+  AttackMatrixEntry entry = entryAt(5, 3, 8, {0, 1});
+  entry.fromRow[0] = 4;
+  entry.fromColumn[0] = 5;
+  entry.lowSupply[1] = 1;
+  pickFrom({entry}, 1);
+  EXPECT_EQ(topUnit(cell(5, 4)), -1);
+  EXPECT_EQ(unitSlot(cell(2, 6), 0), 0);
+  EXPECT_EQ(unit(0).column, 2);
+}
+
 TEST_F(AttackPickTest, ARegionStructuredChoicePrefersTheValuedHexesOfItsArea) {
   AiOperationRecord operation;
   operation.areaHexes = {{.flags = kHexClassTertiary, .column = 6, .row = 3},
