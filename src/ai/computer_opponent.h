@@ -10,18 +10,16 @@ class ComputerOpponent : public ComputerOpponentServices {
 public:
   int16_t isComputerMoving() const override;
   int16_t isComputerTurnOpen() const override;
-  // The attack and fire targets, and the marks they leave on units, come
-  // from matrices the computer does not build yet.
-  void clearAiAttackMarks() override {}
-  bool offersTargetViews() const override { return false; }
-  int16_t buildFireMatrix(int16_t) override { return 0; }
-  int16_t buildAttackMatrix(int16_t, int16_t, uint8_t, uint8_t) override { return 0; }
-  int16_t selectAttackMatrixTarget(int16_t, int16_t) override { return 0; }
-  int16_t selectFireMatrixTarget(int16_t, int16_t) override { return 0; }
-  std::optional<AttackTargetView> findAttackMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
-  std::optional<FireTargetView> findFireMatrixEntry(int16_t, int16_t) const override { return std::nullopt; }
+  void clearAiAttackMarks() override;
+  bool offersTargetViews() const override { return true; }
+  int16_t buildFireMatrix(int16_t wholeSide) override;
+  int16_t buildAttackMatrix(int16_t wholeSide, int16_t onlyCountry, uint8_t probeSearch, uint8_t softTargets) override;
+  int16_t selectAttackMatrixTarget(int16_t column, int16_t row) override;
+  int16_t selectFireMatrixTarget(int16_t column, int16_t row) override;
+  std::optional<AttackTargetView> findAttackMatrixEntry(int16_t column, int16_t row) const override;
+  std::optional<FireTargetView> findFireMatrixEntry(int16_t column, int16_t row) const override;
   void setBridgeBlownFlag(int16_t value) override;
-  void executeAttackMatrixEntry(int16_t) override {}
+  void executeAttackMatrixEntry(int16_t start) override;
   void startComputerTurn() override;
   void endComputerTurn(int16_t keepScreen, int16_t skipReplayCopy) override;
   int16_t aiRunMode() const override;

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "ai/ai_work_marks.h"
+#include "ai/attacks/attack_choice.h"
+#include "ai/attacks/unit_action.h"
 #include "ai/driver/turn_marks.h"
 #include "ai/phases/bridge_repairs.h"
 #include "ai/phases/phase_state.h"
+#include "ai/matrices/attack_matrix.h"
+#include "ai/matrices/fire_matrix.h"
 #include "ai/selection/operation_selection.h"
 #include "data/game_database.h"
 #include "data/records/game_state.h"
@@ -95,9 +99,10 @@ void endSingleStep() {
   if (state.runMode == kAiRunSingleStep) state.runMode = kAiRunWait;
 }
 
-// One step of the turn. The computer chooses no attack of its own outside
-// its operations yet: the initial-attack query sends the turn straight to
-// its phases, and no attack is left to make at their end.
+// The initial-attack query's answers.
+constexpr int16_t kNoInitialAttack = 0;
+constexpr int16_t kInitialAttackStarted = 1;
+
 void stepTurn() {
   AiTurnState& state = aiTurnState();
   switch (state.stepState) {
@@ -105,12 +110,27 @@ void stepTurn() {
       resetAiUnitMarks();
       state.stepState = kAiStepInitialAttackQuery;
       return;
-    case kAiStepInitialAttackQuery:
-      state.stepState = kAiStepPhases;
+    case kAiStepInitialAttackQuery: {
+      const int16_t initial = chooseInitialAttackMode();
+      if (initial == kNoInitialAttack) state.stepState = kAiStepPhases;
+      if (initial == kInitialAttackStarted) state.stepState = kAiStepInitialAttack;
+      return;
+    }
+    case kAiStepInitialAttack:
+      if (stepAiUnitAction(0) == 0) state.stepState = kAiStepInitialAttackQuery;
+      endSingleStep();
       return;
     case kAiStepRemainingAttackQuery:
+      if (chooseRemainingAttack() != 0) {
+        state.stepState = kAiStepRemainingAttack;
+        return;
+      }
       clearAbandonedTargetMarks();
       state.stepState = kAiStepFinished;
+      return;
+    case kAiStepRemainingAttack:
+      if (stepAiUnitAction(0) == 0) state.stepState = kAiStepRemainingAttackQuery;
+      endSingleStep();
       return;
     case kAiStepPhases:
       if (stepOperationalPhase() == 0) {
@@ -138,6 +158,9 @@ int16_t startComputerTurn() {
   // game resumed from a save must play as the uninterrupted one.
   forgetAiWorkMarks();
   forgetPendingBridgeRepairer();
+  forgetAttackMatrix();
+  forgetFireMatrix();
+  forgetPlannedAttack();
   markHqRangeHexes(-1, 0, 0, 0);
   state.stepState = kAiStepPrepare;
   selectOperations();

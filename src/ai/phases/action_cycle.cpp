@@ -1,5 +1,7 @@
 #include "ai/phases/action_cycle.h"
 
+#include "ai/attacks/attack_choice.h"
+#include "ai/attacks/unit_action.h"
 #include "ai/driver/computer_turn_driver.h"
 #include "ai/phases/bridge_repairs.h"
 #include "ai/phases/phase_state.h"
@@ -26,21 +28,22 @@ void actionCycleClearOverlayAttackMarks() {
   forEachPlayAreaHex([](int, int, HexCell& cell) { setHexField(cell, kOverlayAttackMark, 0); });
 }
 
-// The landings and the choice of the next attack have no routines yet: the
-// step ends at once, for a defending operation as for the others.
-bool actionCycleCombatPhase() {
+// The next attack of an attacking operation; the landings have no routine
+// yet. Done when no attack was started.
+bool actionCycleCombatPhase(AiPhaseState& state) {
   const AiOperationRecord* operation = currentOperationRecord();
-  if (operation != nullptr &&
-      (operation->activityLevel == kActionCycleAssault || operation->activityLevel == kActionCycleProbe)) {
-    setBridgeBlownFlag(0);
+  if (operation == nullptr ||
+      (operation->activityLevel != kActionCycleAssault && operation->activityLevel != kActionCycleProbe)) {
+    return true;
   }
-  return true;
+  setBridgeBlownFlag(0);
+  if (chooseOperationAttack(state.currentOperation) == 0) return true;
+  state.subState = kSubStateCombatAction;
+  return false;
 }
 
-// One step of the current sub-state; true when it is done. The unit action
-// step and the formation moves have no routines yet: the unit action step
-// has nothing to carry on and hands back to the step before it, each
-// formation move is over at its first call.
+// One step of the current sub-state; true when it is done. The formation
+// moves have no routines yet: each is over at its first call.
 bool actionCycleStep(AiPhaseState& state) {
   switch (state.subState) {
     case kSubStateActionBridges:
@@ -49,15 +52,15 @@ bool actionCycleStep(AiPhaseState& state) {
       releaseStrongPointUnits();
       return true;
     case kSubStateCombatPhase:
-      return actionCycleCombatPhase();
+      return actionCycleCombatPhase(state);
     case kSubStateCombatAction:
-      state.subState = kSubStateCombatPhase;
+      if (stepAiUnitAction(0) == 0) state.subState = kSubStateCombatPhase;
       return false;
     case kSubStateCombatMovement:
       state.subState = kSubStateMoveCombatUnits;
       return false;
     case kSubStateCombatMovementPhase:
-      state.subState = kSubStateCombatMovement;
+      if (stepAiUnitAction(1) == 0) state.subState = kSubStateCombatMovement;
       return false;
     case kSubStateMoveCombatUnits:
     case kSubStateLateBridges:

@@ -1,5 +1,7 @@
 #include "ai/phases/phase_state.h"
 
+#include "ai/attacks/unit_action.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -94,6 +96,7 @@ std::string phaseLabel() { return labelAt(kPhaseLabels, aiPhaseState().phase); }
 
 std::string subStateLabel() {
   if (currentOperationRecord() == nullptr) return std::string(kNoOperationLabel);
+  if (isPlannedBattleFought() != 0) return "Having Combat";
   return labelAt(kSubStateLabels, aiPhaseState().subState);
 }
 

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "ai/ai_work_marks.h"
+#include "ai/attacks/unit_action.h"
 #include "ai/driver/computer_turn_driver.h"
 #include "ai/phases/bridge_repairs.h"
+#include "ai/matrices/attack_matrix.h"
+#include "ai/matrices/fire_matrix.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
 #include "rules/map/bridges/bridge_hexsides.h"
@@ -85,6 +88,9 @@ protected:
     resetAiPhaseState();
     forgetAiWorkMarks();
     forgetPendingBridgeRepairer();
+    forgetAttackMatrix();
+    forgetFireMatrix();
+    forgetPlannedAttack();
     aiTurnState() = AiTurnState{};
     moveAnimation() = MoveAnimation{};
     moveSearchParams() = MoveSearchParams{};
