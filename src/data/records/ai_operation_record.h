@@ -94,7 +94,8 @@ struct AiOperationRecord {
   uint8_t artilleryStrongPoints = 0;
   uint8_t ifSupportRule = 0;
   uint8_t strongPointRule = 0;
-  uint8_t optimumAttackOdds = 0;  // 0 the normal odds, else odds level + 1
+  // 0 the normal odds, else an odds index on the combat tables' scale (1 "1 - 3" .. 24 "20 - 1").
+  uint8_t optimumAttackOdds = 0;
   InterdictionRequest interdictAir1{};
   InterdictionRequest interdictAir2{};
   InterdictionRequest interdictGround1{};
@@ -134,11 +135,11 @@ struct AiOperationRecord {
   uint8_t spare11 = 0;
   uint8_t operationType = 0;
   uint8_t scriptType = 0;
-  uint8_t minimumAttackOdds = 0;  // 0 the combat table's own minimum
+  uint8_t minimumAttackOdds = 0;  // 0 the combat table's own minimum, else an odds index
   uint8_t attackingUnitsRule = 0;
   uint8_t endRule = 0;
   uint8_t mlrLimit = 0;
-  uint8_t invasionOdds = 0;
+  uint8_t invasionOdds = 0;  // 0 not specified, else an odds index
   uint8_t totalCohesionRule = 0;
   uint8_t directCohesionRule = 0;
   uint8_t releaseOrder = 0;

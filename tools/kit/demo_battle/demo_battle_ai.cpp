@@ -23,6 +23,69 @@ constexpr uint8_t kReleaseStrongPoints = 1;
 // The variant of the historic battle: force option 0, stored as option + 1.
 constexpr uint8_t kHistoricVariant = 1;
 
+// Odds indexes, the scale of the combat tables' odds columns: 1 "1 - 3",
+// 2 "1 - 2", 3 "1 - 1.5", 4 "1 - 1", 5 "1.5 - 1", 6 "2 - 1", 7 "3 - 1" .. 24 "20 - 1".
+constexpr uint8_t kOddsOneAndAHalfToOne = 5;
+constexpr uint8_t kOddsThreeToOne = 7;
+
+// The formations whose units an attacking operation may take along besides
+// its own: those up its chain of command, those below it, both, or any.
+constexpr uint8_t kAllSuperior = 1;
+constexpr uint8_t kAllSubordinate = 2;
+constexpr uint8_t kSubordinateAndSuperior = 3;
+constexpr uint8_t kEveryonePossible = 4;
+// The area hexes close combat may strike: any, or those of at least a class
+// (primary ranks above secondary above tertiary), or the key defensive hexes only.
+constexpr uint8_t kAllAreaHexes = 0;
+constexpr uint8_t kTertiaryHexesUp = 1;
+constexpr uint8_t kSecondaryHexesUp = 2;
+constexpr uint8_t kPrimaryHexesUp = 3;
+constexpr uint8_t kKeyHexesOnly = 4;
+// The attack is chosen by the area's classes and key hexes before the odds.
+constexpr uint8_t kRegionStructured = 1;
+// Tactical shifts: where they are legal, on key targets, on key targets and more.
+constexpr uint8_t kSpecialAttackLegal = 1;
+constexpr uint8_t kSpecialAttackKey = 2;
+constexpr uint8_t kSpecialAttackKeyPlus = 3;
+// The formation's units may move to attack in the attacks left at the turn's end.
+constexpr uint8_t kMoveAttackAtTurnEnd = 1;
+// The formation's guns join the side's area fire.
+constexpr uint8_t kAreaFire = 2;
+
+// Fire support before an attack, per kind: 0 never, 1 at any target, 2 and
+// 3 at targets of at least that many steps.
+struct FireSupport {
+  uint8_t artillery = 0;
+  uint8_t airStrike1 = 0;
+  uint8_t airStrike2 = 0;
+};
+
+// How an attacking operation fights: whom it takes along, where it strikes,
+// how it chooses and what fire it calls in on units and on strong points.
+struct AttackPlan {
+  uint8_t supportRule = 0;
+  uint8_t areaRule = kAllAreaHexes;
+  uint8_t attackType = 0;
+  uint8_t specialAttack = 0;
+  uint8_t endRule = 0;
+  FireSupport onUnits;
+  FireSupport onStrongPoints;
+};
+
+void setAttackPlan(AiOperationRecord& operation, const AttackPlan& plan) {
+  operation.ccSupportRule = plan.supportRule;
+  operation.ccAttackRule = plan.areaRule;
+  operation.attackTypeRule = plan.attackType;
+  operation.specialAttackUnits = plan.specialAttack;
+  operation.closeCombatEndRule = plan.endRule;
+  operation.artilleryUnits = plan.onUnits.artillery;
+  operation.airStrike1Units = plan.onUnits.airStrike1;
+  operation.airStrike2Units = plan.onUnits.airStrike2;
+  operation.artilleryStrongPoints = plan.onStrongPoints.artillery;
+  operation.airStrike1StrongPoints = plan.onStrongPoints.airStrike1;
+  operation.airStrike2StrongPoints = plan.onStrongPoints.airStrike2;
+}
+
 // A block of hexes of an operation's area and what the operation does there.
 struct AreaBlock {
   int firstColumn;
@@ -55,8 +118,8 @@ void setObjectives(AiObjectiveSlots& slots, const std::vector<int16_t>& objectiv
 void setCommonSettings(AiOperationRecord& operation, const char* name, uint8_t activity) {
   operation.operationName = name;
   operation.activityLevel = activity;
-  operation.optimumAttackOdds = 8;  // 3-1
-  operation.minimumAttackOdds = 5;  // 1.5-1
+  operation.optimumAttackOdds = kOddsThreeToOne;
+  operation.minimumAttackOdds = kOddsOneAndAHalfToOne;
   operation.operationLine1 = activity == kDefend ? "Hold the line" : "Take the objective";
 }
 
@@ -91,6 +154,8 @@ struct FormationOperationSpec {
   uint8_t crisisValue = 0;
   uint8_t bridgeAction = 0;
   uint8_t releaseOrder = 0;
+  AttackPlan attack;  // read only while the operation assaults or probes
+  uint8_t fireOption = 0;
   std::vector<AreaBlock> area;
 };
 
@@ -119,6 +184,8 @@ AiOperationRecord makeFormationOperation(const FormationOperationSpec& spec) {
   operation.crisisValue = spec.crisisValue;
   operation.bridgeAction = spec.bridgeAction;
   operation.releaseOrder = spec.releaseOrder;
+  setAttackPlan(operation, spec.attack);
+  operation.ifOption = spec.fireOption;
   addArea(operation, spec.area);
   return operation;
 }
@@ -213,7 +280,8 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
       {.name = "Corps Fire Plan", .formationKey = kAxisCorps, .offer = Offer::historic, .activity = kProbe,
        .priority = 3, .enemyObjectives = {kOstbruck}, .friendlyObjectives = {kKessel},
        .totalCohesionRule = kAtOptimum, .opportunityValue = 4,
-       .area = {{8, 12, 12, 16, kArtilleryPark}, {8, 8, 14, 14, kHqPark}}},
+       .attack = {.supportRule = kAllSubordinate, .onUnits = {.artillery = 1}, .onStrongPoints = {.artillery = 1}},
+       .fireOption = kAreaFire, .area = {{8, 12, 12, 16, kArtilleryPark}, {8, 8, 14, 14, kHqPark}}},
 
       {.name = "Hold Brenndorf", .formationKey = kAxisInfantryDivision, .offer = Offer::formationDefault,
        .activity = kDefend, .priority = 2,
@@ -223,6 +291,10 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
        .activity = kAssault, .priority = 0, .startTurn = 1, .stopTurn = 8, .enemyObjectives = {kOstbruck},
        .friendlyObjectives = {kBrenndorf}, .directCohesionRule = kAtOptimum, .retentionValue = 20,
        .bridgeAction = kRepairWithSupport,
+       .attack = {.supportRule = kAllSuperior, .areaRule = kPrimaryHexesUp, .attackType = kRegionStructured,
+                  .specialAttack = kSpecialAttackKey, .endRule = kMoveAttackAtTurnEnd,
+                  .onUnits = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3},
+                  .onStrongPoints = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3}},
        .area = joined<AreaBlock>(
            {{17, 22, 12, 16, kPrimary}, {15, 16, 15, 16, kArtilleryPark}, {14, 14, 17, 17, kHqPark}},
            brenndorfBridgeEnds())},
@@ -234,16 +306,26 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
        .activity = kDefend, .priority = 3, .area = {{11, 14, 10, 16, kSecondary}, {11, 11, 11, 11, kHqPark}}},
       {.name = "Close up to the River", .formationKey = kAxisArmouredDivision, .offer = Offer::historic,
        .activity = kProbe, .priority = 2, .startTurn = 1, .stopTurn = 3, .opportunityValue = 2,
+       .attack = {.supportRule = kSubordinateAndSuperior, .areaRule = kSecondaryHexesUp, .onUnits = {.artillery = 1}},
        .area = {{14, 18, 10, 16, kSecondary}, {17, 18, 12, 13, kPrimary}}},
       {.name = "Drive on Marlingen", .formationKey = kAxisArmouredDivision, .offer = Offer::historic,
        .activity = kAssault, .priority = 0, .startTurn = 4, .stopTurn = kDemoTurnCount,
        .enemyObjectives = {kMarlingen, kHagen}, .enemyTrigger = kAnyObjective,
        .friendlyObjectives = {kOstbruck, kBrenndorf}, .friendlyTrigger = kAllObjectives, .aboveVp = 40,
+       .attack = {.supportRule = kEveryonePossible, .areaRule = kTertiaryHexesUp,
+                  .specialAttack = kSpecialAttackLegal, .endRule = kMoveAttackAtTurnEnd,
+                  .onUnits = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 2},
+                  .onStrongPoints = {.artillery = 1, .airStrike1 = 3, .airStrike2 = 3}},
        .area = {{20, 31, 12, 16, kSecondary}, {30, 31, 14, 14, kPrimary}}},
       {.name = "Counterattack Brenndorf", .formationKey = kAxisArmouredDivision, .offer = Offer::historic,
        .activity = kAssault, .priority = 1, .enemyObjectives = {kBrenndorf, kHill312},
        .enemyTrigger = kAnyObjective, .crisisValue = 30,
-       .area = {{15, 19, 10, 16, kSecondary}, {18, 18, 14, 14, kPrimary}, {15, 15, 10, 10, kPrimary}}},
+       .attack = {.supportRule = kAllSuperior, .areaRule = kKeyHexesOnly, .specialAttack = kSpecialAttackKeyPlus,
+                  .endRule = kMoveAttackAtTurnEnd, .onUnits = {.artillery = 1, .airStrike1 = 1, .airStrike2 = 2},
+                  .onStrongPoints = {.artillery = 1, .airStrike1 = 2}},
+       .area = {{15, 19, 10, 16, kSecondary},
+                {18, 18, 14, 14, kPrimary | kKeyDefensiveHex},
+                {15, 15, 10, 10, kPrimary | kKeyDefensiveHex}}},
 
       {.name = "Ostrelians Guard the North", .formationKey = kAxisMountainBrigade, .offer = Offer::formationDefault,
        .activity = kDefend, .priority = 4, .area = {{12, 16, 4, 8, kSecondary}, {13, 13, 6, 6, kHqPark}}},
@@ -257,6 +339,8 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
       {.name = "Seize the Kaledian Post", .formationKey = kAxisMountainBrigade, .offer = Offer::historic,
        .activity = kAssault, .priority = 1, .startTurn = 1, .stopTurn = 6, .enemyObjectives = {kKaledianPost, kHagen},
        .enemyTrigger = kAllObjectives, .directCohesionRule = kAtOptimum, .opportunityValue = 6,
+       .attack = {.supportRule = kEveryonePossible, .endRule = kMoveAttackAtTurnEnd, .onUnits = {.artillery = 1},
+                  .onStrongPoints = {.artillery = 2}},
        .area = {{18, 21, 6, 10, kSecondary}, {20, 20, 8, 8, kPrimary}}}};
 }
 
@@ -273,7 +357,8 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
       {.name = "Corps Artillery", .formationKey = kAlliedCorps, .offer = Offer::historic, .activity = kProbe,
        .priority = 3, .startTurn = 1, .stopTurn = kDemoTurnCount, .enemyObjectives = {kBrenndorf},
        .friendlyObjectives = {kMarlingen, kOstbruck}, .friendlyTrigger = kAnyObjective,
-       .area = {{26, 32, 10, 16, kArtilleryPark}, {32, 32, 14, 14, kHqPark}}},
+       .attack = {.supportRule = kAllSubordinate, .onUnits = {.artillery = 1}, .onStrongPoints = {.artillery = 1}},
+       .fireOption = kAreaFire, .area = {{26, 32, 10, 16, kArtilleryPark}, {32, 32, 14, 14, kHqPark}}},
       {.name = "Last Stand at Marlingen", .formationKey = kAlliedCorps, .offer = Offer::historic,
        .activity = kDefend, .priority = 0, .friendlyObjectives = {kMarlingen}, .totalCohesionRule = kWornOut,
        .crisisValue = 40,
@@ -301,15 +386,23 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
        .activity = kDefend, .priority = 3, .area = {{27, 33, 9, 15, kSecondary}, {33, 33, 10, 10, kHqPark}}},
       {.name = "Assemble East of Ostbruck", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
        .activity = kProbe, .priority = 3, .startTurn = 1, .stopTurn = 4, .opportunityValue = 3,
+       .attack = {.supportRule = kAllSuperior, .areaRule = kPrimaryHexesUp, .onUnits = {.artillery = 1}},
        .area = {{24, 28, 11, 16, kSecondary}, {25, 25, 13, 13, kPrimary}}},
       {.name = "Armoured Counterstroke", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
        .activity = kAssault, .priority = 0, .startTurn = 5, .stopTurn = kDemoTurnCount,
        .enemyObjectives = {kBrenndorf}, .friendlyObjectives = {kOstbruck}, .belowVp = 10,
        .totalCohesionRule = kAtOptimum, .retentionValue = 15,
+       .attack = {.supportRule = kSubordinateAndSuperior, .areaRule = kTertiaryHexesUp,
+                  .specialAttack = kSpecialAttackKey, .endRule = kMoveAttackAtTurnEnd,
+                  .onUnits = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3},
+                  .onStrongPoints = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3}},
        .area = {{17, 28, 11, 17, kSecondary}, {18, 19, 14, 14, kPrimary}}},
       {.name = "Restore the River Line", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
        .activity = kAssault, .priority = 1, .enemyObjectives = {kOstbruck, kMuhlbach},
        .enemyTrigger = kAnyObjective, .aboveVp = 20, .crisisValue = 30,
+       .attack = {.supportRule = kEveryonePossible, .areaRule = kSecondaryHexesUp,
+                  .specialAttack = kSpecialAttackLegal, .endRule = kMoveAttackAtTurnEnd,
+                  .onUnits = {.artillery = 1, .airStrike1 = 2}, .onStrongPoints = {.artillery = 1}},
        .area = {{20, 24, 12, 23, kSecondary}, {20, 20, 14, 14, kPrimary}, {20, 20, 22, 22, kPrimary}}},
 
       {.name = "Kaledians Hold the Drop Zone", .formationKey = kAlliedAirborneBrigade,
@@ -318,7 +411,9 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
       {.name = "Airborne Landing", .formationKey = kAlliedAirborneBrigade, .offer = Offer::historic,
        .activity = kProbe, .priority = 2, .startTurn = 1, .stopTurn = kDemoTurnCount,
        .enemyObjectives = {kHill312}, .friendlyObjectives = {kRidge240, kMuhlbach},
-       .friendlyTrigger = kAllObjectives, .area = {{22, 26, 17, 21, kPrimary}, {24, 24, 19, 19, kHqPark}}}};
+       .friendlyTrigger = kAllObjectives,
+       .attack = {.supportRule = kAllSubordinate, .areaRule = kPrimaryHexesUp, .onUnits = {.artillery = 1}},
+       .area = {{22, 26, 17, 21, kPrimary}, {24, 24, 19, 19, kHqPark}}}};
 }
 
 std::vector<CardSpec> axisCards() {

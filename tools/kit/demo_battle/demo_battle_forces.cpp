@@ -277,6 +277,15 @@ void setHeadquartersValues(UnitRecord& unit, bool corps) {
   unit.supplyStart = 0;
 }
 
+// A formation's combat units fight in battle groups of two neighbouring
+// sub-formations (2 and 3, 4 and 5): the computer's attack matrix takes next
+// a unit of the group it took last, so that a group attacks together. The
+// code names the formation too, lest groups of two formations share one.
+uint8_t battleGroupCode(const UnitSpec& spec, uint8_t unitType) {
+  if (unitType != kUnitTypeCombat || spec.formationKey == 0 || spec.subFormation == 0) return 0;
+  return static_cast<uint8_t>(10 * spec.formationKey + spec.subFormation / 2);
+}
+
 uint8_t victoryPointsOf(const UnitRecord& unit) {
   switch (unit.unitType) {
     case kUnitTypeHeadquarters: return 15;
@@ -298,6 +307,7 @@ UnitRecord makeUnit(const UnitSpec& spec, int index) {
   unit.side = gameDatabase().countries[spec.country].side;
   unit.formationKey = spec.formationKey;
   unit.subFormation = spec.subFormation;
+  unit.groupCode = battleGroupCode(spec, kind.unitType);
   unit.column = spec.column;
   unit.row = spec.row;
   unit.troopQuality = spec.quality;

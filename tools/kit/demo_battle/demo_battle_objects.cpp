@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <vector>
 
 #include "game/view/objective_labels.h"
@@ -156,6 +157,14 @@ BridgeRecord makeBridge(const char* name, uint8_t row, uint8_t blowChance, uint8
   return bridge;
 }
 
+// The computer's advice on attacking a strong point: 0 as any target, 1
+// "Important", 4 "Do Not Attack". The record keeps it in a spare byte of its
+// state part, so the stored layout stays as it was.
+constexpr size_t kStrongPointAdviceByte = 6;
+constexpr uint8_t kStrongPointAdviceNormal = 0;
+constexpr uint8_t kStrongPointAdviceImportant = 1;
+constexpr uint8_t kStrongPointAdviceDoNotAttack = 4;
+
 struct StrongPointSpec {
   const char* name;
   uint8_t country;
@@ -165,6 +174,7 @@ struct StrongPointSpec {
   uint8_t victoryPoints;
   uint8_t picture;
   AreaHex release;
+  uint8_t advice;
 };
 
 StrongPointRecord makeStrongPoint(const StrongPointSpec& spec) {
@@ -187,6 +197,7 @@ StrongPointRecord makeStrongPoint(const StrongPointSpec& spec) {
   strongPoint.supplySource = 1;  // combat supply for its garrison
   strongPoint.dfDefense = 5;
   strongPoint.combatCrt = 2;
+  strongPoint.reserved3[kStrongPointAdviceByte] = spec.advice;
   return strongPoint;
 }
 
@@ -318,11 +329,13 @@ void buildDemoBridges() {
                             makeBridge("Mill Bridge", kDemoSouthRoadRow, 5, 3)};
 }
 
+// The Ostbruck bunker bars the main road beyond the Brenndorf crossing and
+// must fall; the mill bunker is better left behind than stormed.
 void buildDemoStrongPoints() {
   const std::vector<StrongPointSpec> specs = {
-      {"Rail Blockhouse", kVarnia, 19, kDemoRailwayRow, {5, 3}, 8, 1, {18, 8}},
-      {"Ostbruck Bunker", kWestmark, 20, kDemoMainRoadRow, {6, 4}, 10, 1, {21, 13}},
-      {"Mill Bunker", kWestmark, 20, kDemoSouthRoadRow, {4, 3}, 6, 2, {21, 22}}};
+      {"Rail Blockhouse", kVarnia, 19, kDemoRailwayRow, {5, 3}, 8, 1, {18, 8}, kStrongPointAdviceNormal},
+      {"Ostbruck Bunker", kWestmark, 20, kDemoMainRoadRow, {6, 4}, 10, 1, {21, 13}, kStrongPointAdviceImportant},
+      {"Mill Bunker", kWestmark, 20, kDemoSouthRoadRow, {4, 3}, 6, 2, {21, 22}, kStrongPointAdviceDoNotAttack}};
   for (const StrongPointSpec& spec : specs) gameDatabase().strongPoints.push_back(makeStrongPoint(spec));
 }
 
