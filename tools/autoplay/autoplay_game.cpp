@@ -64,6 +64,11 @@ public:
 // The game's panels without a screen. The computer's turn ends through
 // their hand-over, which is then the autoplay's own; outside a computer turn
 // the turn passes on as the headless panels pass it.
+//
+// The rules show the panels every battle and fire of the computer's turn,
+// and no one else's: for each battle order they carry out while the computer
+// moves they clear the strip above the battle panel, and each fire they draw
+// beside it. While a computer turn is played, its report counts them.
 class HandOverPanels : public HeadlessGamePanels {
 public:
   void handOffTurn() override {
@@ -73,8 +78,15 @@ public:
       HeadlessGamePanels::handOffTurn();
     }
   }
+  void clearStripAboveBattlePanel() override {
+    if (computerTurn != nullptr) ++computerTurn->battles;
+  }
+  void drawFireDisplay(const BombardRecord&) override {
+    if (computerTurn != nullptr) ++computerTurn->fires;
+  }
 
   std::function<void()> handOver = nullptr;
+  SideTurnReport* computerTurn = nullptr;
 };
 
 class InstalledPanels {
@@ -156,7 +168,9 @@ void playComputerTurn(const GamePlay& play, SideTurnReport& report) {
     saveAndHandOver(play, report);
     handedOver = true;
   };
+  play.panels.computerTurn = &report;
   report.ticks = tickComputerTurn([&handedOver] { return handedOver; });
+  play.panels.computerTurn = nullptr;
   play.panels.handOver = nullptr;
   report.handedOver = handedOver;
   if (!handedOver) computerOpponent().endComputerTurn(1, 1);

@@ -44,7 +44,11 @@ struct SideTurnReport {
   int16_t side = 0;
   SideControl control = SideControl::script;
   int moves = 0;
+  // The battles resolved; of a computer side, those of its battle orders
+  // that the rules carried out while its turn was open, and its fires
+  // (bombardment orders) with them.
   int battles = 0;
+  int fires = 0;
   // A computer side's turn: the ticks it took to hand over, and each of its
   // formations with an operation, in formation order.
   int ticks = 0;

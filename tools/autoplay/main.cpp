@@ -46,7 +46,8 @@ void printSideTurn(const vostrel::autoplay::SideTurnReport& report) {
   namespace autoplay = vostrel::autoplay;
   std::printf("turn %d side %d ", report.turn, report.side);
   if (report.control == autoplay::SideControl::computer) {
-    std::printf("computer ticks %d%s ops", report.ticks, report.handedOver ? "" : " (no hand-over)");
+    std::printf("computer ticks %d%s battles %d fires %d ops", report.ticks, report.handedOver ? "" : " (no hand-over)",
+                report.battles, report.fires);
     for (const autoplay::FormationOperation& operation : report.operations) {
       std::printf(" [%s: %s]", operation.formation.c_str(), operation.operation.c_str());
     }

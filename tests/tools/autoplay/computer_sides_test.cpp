@@ -3,17 +3,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ai/computer_opponent.h"
 #include "autoplay/autoplay_game.h"
+#include "autoplay/side_turn_actions.h"
 #include "autoplay/state_digest.h"
 #include "data/game_database.h"
 #include "kit/demo_battle/demo_battle.h"
+#include "rules/battles/bombardment.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/dice.h"
+#include "rules/map/queries/map_queries_fire.h"
+#include "rules/map/selection/bombardment_targets.h"
 #include "rules/turns/ai_test_games.h"
 #include "support/temp_folder.h"
 
@@ -40,7 +45,7 @@ std::vector<std::pair<int, int>> unitPlaces() {
 std::string describe(const autoplay::SideTurnReport& report) {
   std::string line = "turn " + std::to_string(report.turn) + " side " + std::to_string(report.side) + " ticks " +
                      std::to_string(report.ticks) + " moves " + std::to_string(report.moves) + " battles " +
-                     std::to_string(report.battles);
+                     std::to_string(report.battles) + " fires " + std::to_string(report.fires);
   for (const autoplay::FormationOperation& operation : report.operations) {
     line += " [" + operation.formation + ": " + operation.operation + "]";
   }
@@ -87,7 +92,8 @@ protected:
     ASSERT_TRUE(autoplay::loadDemoScenario(folder_.path().string(), "", failure)) << failure;
   }
 
-  PlayedGame play(const autoplay::GameSetup& setup, const autoplay::SideTurnHooks& extraHooks = {}) const {
+  PlayedGame play(const autoplay::GameSetup& setup, const autoplay::SideTurnHooks& extraHooks = {},
+                  int sideTurnLimit = 200) const {
     PlayedGame played;
     loadBattle();
     autoplay::SideTurnHooks hooks = extraHooks;
@@ -96,7 +102,7 @@ protected:
       played.lines.push_back(describe(report));
       played.handOverSaves.push_back(readWholeFile(gameFile("SaveTemp", "TempSave.sav")));
     };
-    played.outcome = autoplay::playWholeGame(kSeed, hooks, 200, setup);
+    played.outcome = autoplay::playWholeGame(kSeed, hooks, sideTurnLimit, setup);
     played.digest = autoplay::digestGameInPlay();
     return played;
   }
@@ -263,6 +269,76 @@ TEST_F(ComputerSidesTest, AComputerTurnThatNeverHandsOverStopsTheGame) {
   EXPECT_FALSE(played.reports[0].handedOver);
   EXPECT_EQ(played.reports[0].ticks, 200000);
   EXPECT_EQ(stuck.isComputerTurnOpen(), 0);
+}
+
+// A computer that, at the first tick of each of its turns, plays its side as
+// the script plays it and fires the first gun that has an enemy in reach,
+// keeping count of the battles and fires it ordered; then it hands over as
+// the stand-in does.
+class FightingComputer : public AbsentComputerOpponent {
+public:
+  void aiTick() override {
+    if (isComputerTurnOpen() != 0 && gameState().turn != actedTurn_) {
+      actedTurn_ = gameState().turn;
+      autoplay::moveStacksTowardObjectives();
+      battles.push_back(autoplay::attackEveryHexInReach());
+      fires.push_back(fireOneGun() ? 1 : 0);
+    }
+    AbsentComputerOpponent::aiTick();
+  }
+
+  std::vector<int> battles;
+  std::vector<int> fires;
+
+private:
+  static bool fireOneGun() {
+    const std::vector<UnitRecord>& units = gameDatabase().units;
+    for (size_t gun = 0; gun < units.size(); ++gun) {
+      if (units[gun].side != gameState().sideToMove || units[gun].onMap == 0) continue;
+      markBombardmentTargets(static_cast<int>(gun));
+      for (const UnitRecord& target : units) {
+        IndirectFireValues values;
+        if (target.side == units[gun].side ||
+            !hexCombatValues(static_cast<int>(gun), target.column, target.row, values)) {
+          continue;
+        }
+        setupBombardment(target.column, target.row, static_cast<int16_t>(gun));
+        return true;
+      }
+    }
+    return false;
+  }
+
+  int16_t actedTurn_ = 0;
+};
+
+// The battles and fires the rules carry out in a computer's turn are that
+// turn's; the other side's turns report none of them.
+TEST_F(ComputerSidesTest, AComputerTurnReportsTheBattlesAndFiresItMade) {
+  FightingComputer fighting;
+  installComputerOpponent(&fighting);
+  const PlayedGame played = play({.axis = SideControl::computer, .allied = SideControl::script}, {}, 4);
+
+  ASSERT_EQ(played.reports.size(), 4u);
+  std::vector<int> battles;
+  std::vector<int> fires;
+  int scriptBattles = 0;
+  for (const autoplay::SideTurnReport& report : played.reports) {
+    SCOPED_TRACE(describe(report));
+    if (report.side == kSideAxis) {
+      battles.push_back(report.battles);
+      fires.push_back(report.fires);
+    } else {
+      EXPECT_EQ(report.fires, 0);
+      scriptBattles += report.battles;
+    }
+  }
+  EXPECT_EQ(battles, fighting.battles);
+  EXPECT_EQ(fires, fighting.fires);
+  // The count shows something: the computer fought and fired, and so did the script.
+  EXPECT_GT(std::accumulate(battles.begin(), battles.end(), 0), 0);
+  EXPECT_GT(std::accumulate(fires.begin(), fires.end(), 0), 0);
+  EXPECT_GT(scriptBattles, 0);
 }
 
 }  // namespace
