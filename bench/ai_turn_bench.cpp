@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ai/computer_opponent.h"
+#include "ai/matrices/attack_matrix.h"
+#include "ai/matrices/fire_matrix.h"
 #include "autoplay/autoplay_game.h"
 #include "autoplay/computer_side_turn.h"
 #include "autoplay/side_turn_actions.h"
@@ -113,5 +115,50 @@ void BM_ComputerFirstAxisTurnTicks(benchmark::State& state) {
   state.counters["x_tick"] = times.worstSeconds / kTickSeconds;
 }
 BENCHMARK(BM_ComputerFirstAxisTurnTicks)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The computer's matrices of the whole Axis side at its first turn, as the
+// attacks left at the turn's end, the opportunity cards and the map's
+// overlays build them: one build an iteration, each from scratch. The
+// counter gives builds per second; the entries tell how much each found.
+template <typename Build>
+void benchmarkMatrixBuilds(benchmark::State& state, const char* counter, Build build) {
+  test::TempFolder folder;
+  const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder.path());
+  if (!written.written) {
+    state.SkipWithError(written.failure.c_str());
+    return;
+  }
+  installComputerPlayer();
+  HandOverWatch panels;
+  installGamePanels(&panels);
+  std::string failure;
+  if (!openFirstAxisTurn(folder.path().string(), failure)) {
+    state.SkipWithError(failure.c_str());
+  } else {
+    size_t entries = 0;
+    for (auto _ : state) entries = build();
+    state.counters[counter] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["entries"] = static_cast<double>(entries);
+    computerOpponent().endComputerTurn(1, 1);
+  }
+  installGamePanels(nullptr);
+  installComputerOpponent(nullptr);
+}
+
+void BM_WholeAxisAttackMatrixBuilds(benchmark::State& state) {
+  benchmarkMatrixBuilds(state, "attack_builds_per_s", [] {
+    buildAttackMatrix(1, -1, 0, 0);
+    return attackMatrix().size();
+  });
+}
+BENCHMARK(BM_WholeAxisAttackMatrixBuilds)->Unit(benchmark::kMillisecond);
+
+void BM_WholeAxisFireMatrixBuilds(benchmark::State& state) {
+  benchmarkMatrixBuilds(state, "fire_builds_per_s", [] {
+    buildFireMatrix(1);
+    return fireMatrix().size();
+  });
+}
+BENCHMARK(BM_WholeAxisFireMatrixBuilds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
