@@ -97,7 +97,7 @@ std::optional<int> pickStrongPointScore(const AttackMatrixEntry& entry, const Pi
   const StrongPointRecord* strongPoint =
       cell == nullptr ? nullptr : recordAt(gameDatabase().strongPoints, vostrel::strongPoint(*cell));
   if (strongPoint == nullptr) return score;
-  switch (strongPointAiAdvice(*strongPoint)) {
+  switch (strongPoint->aiAdvice) {
     case kStrongPointAdviceImportant: return odds.computerMinimum + kPickImportantBonus;
     case kStrongPointAdviceHigh: return score + kPickHighImportanceBonus;
     case kStrongPointAdviceVital:

@@ -26,13 +26,4 @@ inline bool attackSideMayMixStacks(int side) {
   return false;
 }
 
-// "AI Advice" of a strong point: 0 Normal, 1 Important, 2 High Importance,
-// 3 Vital Importance, 4 Do Not Attack. The record keeps it in a spare state byte.
-inline constexpr uint8_t kStrongPointAdviceImportant = 1;
-inline constexpr uint8_t kStrongPointAdviceHigh = 2;
-inline constexpr uint8_t kStrongPointAdviceVital = 3;
-inline constexpr uint8_t kStrongPointAdviceDoNotAttack = 4;
-
-inline uint8_t strongPointAiAdvice(const StrongPointRecord& strongPoint) { return strongPoint.reserved3[6]; }
-
 }  // namespace vostrel

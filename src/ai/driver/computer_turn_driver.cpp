@@ -153,6 +153,13 @@ AiTurnState& aiTurnState() {
 
 int16_t startComputerTurn() {
   AiTurnState& state = aiTurnState();
+  // Play comes back to the map through here after a screen that opened
+  // inside the turn (the captures of a battle, drop zones): the turn goes on
+  // where it stood instead of choosing its operations again.
+  if (state.turnOpen == 1) {
+    showComputerTurnPanel();
+    return 1;
+  }
   state.turnOpen = 1;
   // What the computer remembered of an earlier turn is not carried over: a
   // game resumed from a save must play as the uninterrupted one.

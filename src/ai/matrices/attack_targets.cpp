@@ -15,12 +15,8 @@ namespace vostrel {
 namespace {
 
 constexpr int kTargetNearAreaRadius = 3;
-constexpr uint8_t kTargetAdviceDoNotAttack = 4;
 // Reach costs of the movement search count from 10 at the start hex.
 constexpr int kTargetSearchBase = 10;
-
-// "AI Advice" of a strong point, kept in a spare state byte of its record.
-uint8_t targetStrongPointAdvice(const StrongPointRecord& strongPoint) { return strongPoint.reserved3[6]; }
 
 bool targetHexHoldsCombatUnit(const HexCell& cell) {
   for (int slot = 0; slot < kUnitSlotCount; ++slot) {
@@ -124,7 +120,7 @@ void addStrongPointTargets(const AttackTargetScope& scope) {
   const int matrixSide = countrySide(attackMatrixState().matrixCountry);
   for (const StrongPointRecord& target : gameDatabase().strongPoints) {
     if (!isPlaced(target) || target.destroyed != 0 || target.side == matrixSide) continue;
-    if (targetStrongPointAdvice(target) == kTargetAdviceDoNotAttack) continue;
+    if (target.aiAdvice == kStrongPointAdviceDoNotAttack) continue;
     const HexCell* cell = hexAt(gameDatabase().hexMap, target.column, target.row);
     if (cell == nullptr || !targetOpenToScope(scope, *cell, target.column, target.row)) continue;
     targetAddAttacker(scope, target.column, target.row);

@@ -29,8 +29,6 @@ namespace {
 // An operation's `ifOption` that lets its artillery join the air-strike phase's fire.
 constexpr uint8_t kFireBuildAreaFireOption = 2;
 // A strong point's AI advice that keeps the guns off it.
-constexpr uint8_t kFireBuildDoNotAttack = 4;
-constexpr size_t kFireBuildStrongPointAdvice = 6;  // byte of the strong point's spare state bytes
 // Move-search kinds.
 constexpr int kFireBuildProbeSearch = 1;
 constexpr int kFireBuildNoMovementSearch = 2;
@@ -267,7 +265,7 @@ void addFireStrongPointTargets(int unitIndex, const FireBuildArea& area) {
     }
     HexCell* cell = hexAt(gameDatabase().hexMap, point.column, point.row);
     if (cell == nullptr || !canFireAtHex(firer, *cell, point.column, point.row, true) ||
-        point.reserved3[kFireBuildStrongPointAdvice] == kFireBuildDoNotAttack || !fireBuildHasCombatTable(*cell)) {
+        point.aiAdvice == kStrongPointAdviceDoNotAttack || !fireBuildHasCombatTable(*cell)) {
       continue;
     }
     fireBuildOffer(unitIndex, area, *cell, point.column, point.row, false);

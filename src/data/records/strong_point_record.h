@@ -10,6 +10,13 @@ namespace vostrel {
 
 inline constexpr int kStrongPointSteps = 4;
 
+// `aiAdvice`: how the computer weighs an attack on the strong point.
+inline constexpr uint8_t kStrongPointAdviceNormal = 0;
+inline constexpr uint8_t kStrongPointAdviceImportant = 1;
+inline constexpr uint8_t kStrongPointAdviceHigh = 2;
+inline constexpr uint8_t kStrongPointAdviceVital = 3;
+inline constexpr uint8_t kStrongPointAdviceDoNotAttack = 4;
+
 // A fortified position with its own steps, optionally holding a garrison unit.
 struct StrongPointRecord {
   // Static part, made in the editor.
@@ -39,7 +46,9 @@ struct StrongPointRecord {
   uint8_t row = 0;
   uint8_t releaseColumn = 0;  // where released garrison units go
   uint8_t releaseRow = 0;
-  std::array<uint8_t, 8> reserved3{};
+  std::array<uint8_t, 6> reserved3{};
+  uint8_t aiAdvice = kStrongPointAdviceNormal;
+  uint8_t reserved5 = 0;
   uint8_t onMap = 0;
   uint8_t destroyed = 0;
   uint8_t inactiveMark = 0;

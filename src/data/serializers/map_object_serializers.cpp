@@ -171,6 +171,8 @@ void serializeStrongPointState(StrongPointRecord& strongPoint, DataStream& strea
   stream.value(strongPoint.releaseColumn);
   stream.value(strongPoint.releaseRow);
   stream.values(strongPoint.reserved3);
+  stream.value(strongPoint.aiAdvice);
+  stream.value(strongPoint.reserved5);
   stream.value(strongPoint.onMap);
   stream.value(strongPoint.destroyed);
   stream.value(strongPoint.inactiveMark);

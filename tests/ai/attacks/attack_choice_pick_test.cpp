@@ -119,12 +119,12 @@ TEST_F(AttackPickTest, AStrongPointsAdviceSetsOrRaisesTheScoreOrForbidsTheAttack
   gameDatabase().strongPoints = {strongPoint};
   setStrongPoint(cell(5, 3), 0);
   for (const Case& test : cases) {
-    gameDatabase().strongPoints[0].reserved3[6] = test.advice;
+    gameDatabase().strongPoints[0].aiAdvice = test.advice;
     AttackMatrixEntry entry = entryAt(5, 3, 12, {0});
     entry.flags = test.flags;
     EXPECT_EQ(measuredScore(entry), test.score) << int{test.advice};
   }
-  gameDatabase().strongPoints[0].reserved3[6] = 4;
+  gameDatabase().strongPoints[0].aiAdvice = 4;
   AttackMatrixEntry forbidden = entryAt(5, 3, 12, {0});
   forbidden.chanceValue = 255;
   EXPECT_EQ(pickFrom({forbidden}, 1), -1);

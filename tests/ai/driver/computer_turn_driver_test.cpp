@@ -84,6 +84,21 @@ TEST_F(ComputerTurnDriverTest, AnIdleSidePassesEveryStateOnceAndHandsOn) {
   EXPECT_EQ(isComputerMoving(), 0);
 }
 
+TEST_F(ComputerTurnDriverTest, PlayResumedInsideTheTurnGoesOnWhereItStood) {
+  setLevels(kComputerLevel, kComputerLevel);
+  startComputerTurn();
+  for (int tick = 0; tick < 6; ++tick) aiTick();
+  const AiTurnState turn = aiTurnState();
+  const int16_t phase = aiPhaseState().phase;
+  ASSERT_EQ(turn.stepState, 7);
+  ASSERT_GT(phase, 0);
+  EXPECT_EQ(startComputerTurn(), 1);
+  EXPECT_EQ(aiTurnState().stepState, turn.stepState);
+  EXPECT_EQ(aiTurnState().runMode, turn.runMode);
+  EXPECT_EQ(aiPhaseState().phase, phase);
+  EXPECT_EQ(std::count(panels_.screenSteps.begin(), panels_.screenSteps.end(), "computer-turn panel"), 2);
+}
+
 TEST_F(ComputerTurnDriverTest, APauseOfFiftyHoldsTheTurnFiftyOneTicks) {
   setLevels(kComputerLevel, kComputerLevel);
   startComputerTurn();

@@ -165,11 +165,11 @@ TEST_F(FireMatrixBuildTest, StrongPointsAreTargetsWhateverIsSeenOfTheirHex) {
   EXPECT_EQ(entry->hitTwoDice[0], 1);
   EXPECT_EQ(hexField(cell(kTargetColumn, kTargetRow), kAiMark7), 0);
 
-  gameDatabase().strongPoints[static_cast<size_t>(point)].reserved3[6] = 4;  // "Do Not Attack"
+  gameDatabase().strongPoints[static_cast<size_t>(point)].aiAdvice = 4;  // "Do Not Attack"
   buildFireMatrix(1);
   EXPECT_EQ(targetEntry(), nullptr);
 
-  gameDatabase().strongPoints[static_cast<size_t>(point)].reserved3[6] = 3;
+  gameDatabase().strongPoints[static_cast<size_t>(point)].aiAdvice = 3;
   gameDatabase().strongPoints[static_cast<size_t>(point)].destroyed = 1;
   buildFireMatrix(1);
   EXPECT_EQ(targetEntry(), nullptr);

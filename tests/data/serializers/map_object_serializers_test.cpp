@@ -187,6 +187,8 @@ std::vector<Placement> placements() {
                 [](StrongPoint& r) { r.topStepIndex = 0xE4; }, 4, {0xE4}),
       placement("strong point releaseRow", serializeStrongPointState, [](StrongPoint& r) { r.releaseRow = 0xE5; },
                 8, {0xE5}),
+      placement("strong point aiAdvice", serializeStrongPointState, [](StrongPoint& r) { r.aiAdvice = 0xE8; }, 15,
+                {0xE8}),
       placement("strong point onMap", serializeStrongPointState, [](StrongPoint& r) { r.onMap = 0xE6; }, 17, {0xE6}),
       placement("strong point placementCounted", serializeStrongPointState,
                 [](StrongPoint& r) { r.placementCounted = 0xE7; }, 22, {0xE7}),

@@ -157,14 +157,6 @@ BridgeRecord makeBridge(const char* name, uint8_t row, uint8_t blowChance, uint8
   return bridge;
 }
 
-// The computer's advice on attacking a strong point: 0 as any target, 1
-// "Important", 4 "Do Not Attack". The record keeps it in a spare byte of its
-// state part, so the stored layout stays as it was.
-constexpr size_t kStrongPointAdviceByte = 6;
-constexpr uint8_t kStrongPointAdviceNormal = 0;
-constexpr uint8_t kStrongPointAdviceImportant = 1;
-constexpr uint8_t kStrongPointAdviceDoNotAttack = 4;
-
 struct StrongPointSpec {
   const char* name;
   uint8_t country;
@@ -197,7 +189,7 @@ StrongPointRecord makeStrongPoint(const StrongPointSpec& spec) {
   strongPoint.supplySource = 1;  // combat supply for its garrison
   strongPoint.dfDefense = 5;
   strongPoint.combatCrt = 2;
-  strongPoint.reserved3[kStrongPointAdviceByte] = spec.advice;
+  strongPoint.aiAdvice = spec.advice;
   return strongPoint;
 }
 
