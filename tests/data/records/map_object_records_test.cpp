@@ -80,8 +80,8 @@ auto strongPointStaticFields(Record& r) {
 template <typename Record>
 auto strongPointStateFields(Record& r) {
   return std::tie(r.stepStates, r.topStepIndex, r.column, r.row, r.releaseColumn, r.releaseRow,
-                  r.reserved3, r.onMap, r.destroyed, r.inactiveMark, r.released, r.placedLater,
-                  r.placementCounted, r.reserved4);
+                  r.reserved3, r.aiAdvice, r.reserved5, r.onMap, r.destroyed, r.inactiveMark, r.released,
+                  r.placedLater, r.placementCounted, r.reserved4);
 }
 
 template <typename Record>
