@@ -29,18 +29,6 @@ constexpr int kPositionObstacleNormal = 3;
 constexpr int kPositionObstacleHalved = 4;
 constexpr int kPositionObstacleNoAttack = 5;
 
-constexpr uint8_t kPositionBridgeWhileIntact = 1;
-constexpr uint8_t kPositionBridgeAlways = 2;
-
-// A bridge whose rules let an attack cross the river.
-bool positionBridgeCarriesAttack(int column, int row, int direction, uint16_t word) {
-  if ((word & (kMinorRiver | kMajorRiver)) == 0 || (word & kBridgeCombatRule) == 0) return false;
-  const BridgeRecord* bridge = recordAt(gameDatabase().bridges, bridgeIndexAtHexside(column, row, direction));
-  if (bridge == nullptr) return false;
-  return bridge->bridgeCombat == kPositionBridgeAlways ||
-         (bridge->bridgeCombat == kPositionBridgeWhileIntact && (word & kBridgeBlown) == 0);
-}
-
 int positionUnitSteps(const UnitRecord& unit) { return unit.topStepIndex + 1; }
 
 // A unit of another minor country than `country` in the hex.
@@ -110,7 +98,7 @@ int hexsideObstacleClass(int column, int row, int direction) {
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
   if (cell == nullptr || !isHexsideDirection(direction)) return 0;
   const uint16_t word = hexsideBits(*cell, direction);
-  if (positionBridgeCarriesAttack(column, row, direction, word)) return 0;
+  if (bridgeCarriesAttack(column, row, direction, word)) return 0;
   if ((word & (kMinorRiver | kMajorRiver | kCliff)) == 0) return 0;
   switch (
       hexsideCombatResult(static_cast<int16_t>(column), static_cast<int16_t>(row), static_cast<int16_t>(direction))) {

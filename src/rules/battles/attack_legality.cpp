@@ -27,16 +27,6 @@ constexpr int16_t kNoHexsideBarrier = -1;
 
 bool isHexside(int hexside) { return hexside >= 0 && hexside < kHexsideCount; }
 
-// A bridge whose rules allow combat over it lets the attack cross the river
-// as if the river were not there: a ford always, a plain bridge while intact.
-bool bridgeCarriesAttack(int col, int row, int hexside, uint16_t word) {
-  if ((word & kRiverBits) == 0 || (word & kBridgeCombatRule) == 0) return false;
-  const BridgeRecord* bridge = recordAt(gameDatabase().bridges, bridgeIndexAtHexside(col, row, hexside));
-  if (bridge == nullptr) return false;
-  return bridge->bridgeCombat == kBridgeCombatFord ||
-         (bridge->bridgeCombat == kBridgeCombatIntactOnly && (word & kBridgeBlown) == 0);
-}
-
 // The combat result of a river or cliff that stands between the hexes, or
 // kNoHexsideBarrier when there is none or a bridge carries the attack.
 int16_t hexsideBarrierResult(int col, int row, int hexside, const HexCell& target) {
@@ -103,6 +93,14 @@ bool mayAttackFromHex(const HexCell& cell) {
 }
 
 }  // namespace
+
+bool bridgeCarriesAttack(int col, int row, int hexside, uint16_t word) {
+  if ((word & kRiverBits) == 0 || (word & kBridgeCombatRule) == 0) return false;
+  const BridgeRecord* bridge = recordAt(gameDatabase().bridges, bridgeIndexAtHexside(col, row, hexside));
+  if (bridge == nullptr) return false;
+  return bridge->bridgeCombat == kBridgeCombatFord ||
+         (bridge->bridgeCombat == kBridgeCombatIntactOnly && (word & kBridgeBlown) == 0);
+}
 
 int16_t isAttackLegalAcrossHexside(int16_t col, int16_t row, int16_t hexside, int16_t side, int16_t* enemySteps,
                                    int16_t* pinned, int16_t extraSteps) {

@@ -42,6 +42,11 @@ int16_t isAttackLegalAcrossHexside(int16_t col, int16_t row, int16_t hexside, in
 // first of major river, minor river, cliff on it; 0 when none.
 int16_t hexsideCombatResult(int16_t col, int16_t row, int16_t hexside);
 
+// Whether a bridge on the hexside (`word` its hexside word seen from the hex)
+// lets an attack cross the river as if it were not there: a ford always, a
+// plain bridge while intact.
+bool bridgeCarriesAttack(int col, int row, int hexside, uint16_t word);
+
 // 1 when the side to move has a combat unit that could attack the hex now.
 int16_t canAttackHex(int16_t col, int16_t row);
 
