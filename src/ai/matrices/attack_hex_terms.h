@@ -18,12 +18,6 @@ inline constexpr int16_t kRegionAttackSecondaryUp = 2;
 inline constexpr int16_t kRegionAttackPrimaryUp = 3;
 inline constexpr int16_t kRegionAttackKeyOnly = 4;
 
-// Units of two countries may stand together unless both are minor countries
-// of their own.
-inline bool countriesShareHexes(int country, int other) {
-  return country == other || isMajorCountry(country) || isMajorCountry(other);
-}
-
 // A hex that is part of the map, held by a side, and where the side to move
 // has a good-ground combat table to fight with.
 inline bool isFightableHex(const HexCell& cell) {

@@ -23,10 +23,6 @@ bool areaQueryFinished(int unit) {
   return marks.aiFinished != 0 || marks.cardCommitted != 0;
 }
 
-bool areaQueryCountriesMix(int country, int other) {
-  return country == other || isMajorCountry(country) || isMajorCountry(other);
-}
-
 int areaQueryCoordinate(int value) { return value == -1 ? 0 : value; }
 
 // Counts the hex's units for a newcomer of `country`, leaving `self` out;
@@ -36,7 +32,7 @@ bool countHexRoom(int country, int self, const HexCell& cell, HexRoomCounts& cou
     const int16_t index = unitSlot(cell, slot);
     const UnitRecord* other = unitRecordAt(index);
     if (other == nullptr) continue;
-    if (!areaQueryCountriesMix(other->country, country)) return false;
+    if (!countriesShareHexes(other->country, country)) return false;
     if (index == self) continue;
     const bool combat = other->unitType == kUnitTypeCombat;
     ++counts.units;
@@ -120,7 +116,7 @@ bool countHexCombatSteps(int unit, int column, int row, HexCombatSteps* steps) {
     const int16_t index = unitSlot(*cell, slot);
     const UnitRecord* other = unitRecordAt(index);
     if (other == nullptr) continue;
-    if (!areaQueryCountriesMix(other->country, record->country)) return false;
+    if (!countriesShareHexes(other->country, record->country)) return false;
     if (other->unitType != kUnitTypeCombat) continue;
     const int unitSteps = other->topStepIndex + 1;
     found.combatSteps = static_cast<int16_t>(found.combatSteps + unitSteps);

@@ -24,6 +24,10 @@ bool isMajorCountry(int country) {
   return record != nullptr && record->majorCountry != 0;
 }
 
+bool countriesShareHexes(int country, int other) {
+  return country == other || isMajorCountry(country) || isMajorCountry(other);
+}
+
 const SideRecord* sideRecord(int side) {
   if (side == kSideAxis) return &gameDatabase().sideRules.axisRules;
   if (side == kSideAllied) return &gameDatabase().sideRules.alliedRules;

@@ -19,6 +19,9 @@ uint8_t countrySide(int country);
 
 // Whether country 0..6 may share a hex with units of other countries.
 bool isMajorCountry(int country);
+// Units of two countries may stand together unless both are minor countries
+// of their own.
+bool countriesShareHexes(int country, int other);
 
 // The rules of side 1 or 2; nullptr for any other side number.
 const SideRecord* sideRecord(int side);
