@@ -35,6 +35,36 @@ public:
   bool handedOver = false;
 };
 
+// The kit's demo battle written to a folder of its own, with the computer
+// opponent and the hand-over watch installed for as long as it lives.
+class ComputerBench {
+public:
+  explicit ComputerBench(benchmark::State& state) {
+    const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder_.path());
+    if (!written.written) {
+      state.SkipWithError(written.failure.c_str());
+      return;
+    }
+    installComputerPlayer();
+    installGamePanels(&panels);
+    ready = true;
+  }
+  ~ComputerBench() {
+    installGamePanels(nullptr);
+    installComputerOpponent(nullptr);
+  }
+  ComputerBench(const ComputerBench&) = delete;
+  ComputerBench& operator=(const ComputerBench&) = delete;
+
+  std::string gameFolder() const { return folder_.path().string(); }
+
+  HandOverWatch panels;
+  bool ready = false;
+
+private:
+  test::TempFolder folder_;
+};
+
 struct TickTimes {
   double totalSeconds = 0;
   double worstSeconds = 0;
@@ -80,21 +110,15 @@ void tickToTheHandOver(const HandOverWatch& panels, TickTimes& times) {
 // once an iteration; the counters give the mean and the worst step and the
 // worst as a share of the tick (x_tick, to stay at or below 0.1).
 void BM_ComputerFirstAxisTurnTicks(benchmark::State& state) {
-  test::TempFolder folder;
-  const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder.path());
-  if (!written.written) {
-    state.SkipWithError(written.failure.c_str());
-    return;
-  }
-  installComputerPlayer();
-  HandOverWatch panels;
-  installGamePanels(&panels);
+  ComputerBench bench(state);
+  if (!bench.ready) return;
+  HandOverWatch& panels = bench.panels;
   TickTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     panels.handedOver = false;
     std::string failure;
-    if (!openFirstAxisTurn(folder.path().string(), failure)) {
+    if (!openFirstAxisTurn(bench.gameFolder(), failure)) {
       state.SkipWithError(failure.c_str());
       break;
     }
@@ -106,8 +130,6 @@ void BM_ComputerFirstAxisTurnTicks(benchmark::State& state) {
     ++times.turns;
     state.ResumeTiming();
   }
-  installGamePanels(nullptr);
-  installComputerOpponent(nullptr);
   if (times.ticks == 0) return;
   state.counters["ticks"] = static_cast<double>(times.ticks) / std::max(times.turns, 1);
   state.counters["mean_ms"] = times.totalSeconds / times.ticks * 1e3;
@@ -122,17 +144,10 @@ BENCHMARK(BM_ComputerFirstAxisTurnTicks)->Iterations(5)->Unit(benchmark::kMillis
 // counter gives builds per second; the entries tell how much each found.
 template <typename Build>
 void benchmarkMatrixBuilds(benchmark::State& state, const char* counter, Build build) {
-  test::TempFolder folder;
-  const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder.path());
-  if (!written.written) {
-    state.SkipWithError(written.failure.c_str());
-    return;
-  }
-  installComputerPlayer();
-  HandOverWatch panels;
-  installGamePanels(&panels);
+  ComputerBench bench(state);
+  if (!bench.ready) return;
   std::string failure;
-  if (!openFirstAxisTurn(folder.path().string(), failure)) {
+  if (!openFirstAxisTurn(bench.gameFolder(), failure)) {
     state.SkipWithError(failure.c_str());
   } else {
     size_t entries = 0;
@@ -141,8 +156,6 @@ void benchmarkMatrixBuilds(benchmark::State& state, const char* counter, Build b
     state.counters["entries"] = static_cast<double>(entries);
     computerOpponent().endComputerTurn(1, 1);
   }
-  installGamePanels(nullptr);
-  installComputerOpponent(nullptr);
 }
 
 void BM_WholeAxisAttackMatrixBuilds(benchmark::State& state) {
