@@ -1,5 +1,6 @@
 #include "rules/computer_opponent_services.h"
 
+#include "gfx/system/ready_graphics.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
@@ -14,24 +15,32 @@ namespace {
 constexpr int16_t kFastAnimationAlways = 1;
 constexpr int16_t kFastAnimationForComputer = 3;
 // The top bar and the side panels are shown afresh for the computer's turn.
-constexpr int32_t kTurnStartPanels[] = {6, 2, 3, 4};
+constexpr int32_t kComputerTurnPanels[] = {6, 2, 3, 4};
 
 }  // namespace
+
+bool computerPausesSkipped() {
+  const int16_t fast = getDisplayOption(SWITCH_FAST_ANIMATION);
+  return areBothSidesComputerPlayed() && (fast == kFastAnimationAlways || fast == kFastAnimationForComputer);
+}
+
+void showComputerTurnPanel() {
+  GamePanelServices& panels = gamePanels();
+  panels.setGameScreenMode(kScreenModeComputerTurn);
+  panels.openComputerTurnPanel();
+  for (const int32_t panel : kComputerTurnPanels) mapView().requestPanelRedraw(panel, 1);
+  if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsInvalidateScreen(0);
+}
 
 void AbsentComputerOpponent::startComputerTurn() {
   turnOpen_ = 1;
   runMode_ = kRunModeWait;
   pauseCounter_ = 0;
-  GamePanelServices& panels = gamePanels();
-  panels.setGameScreenMode(kScreenModeComputerTurn);
-  panels.openComputerTurnPanel();
-  for (const int32_t panel : kTurnStartPanels) mapView().requestPanelRedraw(panel, 1);
+  showComputerTurnPanel();
 }
 
 void AbsentComputerOpponent::setAiDelay(int16_t ticks) {
-  const int16_t fast = getDisplayOption(SWITCH_FAST_ANIMATION);
-  if (areBothSidesComputerPlayed() && (fast == kFastAnimationAlways || fast == kFastAnimationForComputer)) return;
-  pauseCounter_ = ticks;
+  if (!computerPausesSkipped()) pauseCounter_ = ticks;
 }
 
 void AbsentComputerOpponent::aiTick() {

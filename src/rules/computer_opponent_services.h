@@ -26,6 +26,13 @@ struct FireTargetView {
 // The run mode that waits for the panel (see aiRunMode).
 inline constexpr int16_t kRunModeWait = 0;
 
+// Two computer sides under fast animation play without the pauses meant for
+// a watching player.
+bool computerPausesSkipped();
+// The computer-turn panel in place of the main screen's controls, with the
+// top bar and the side panels shown afresh.
+void showComputerTurnPanel();
+
 // What the rules ask of the computer opponent.
 class ComputerOpponentServices {
 public:

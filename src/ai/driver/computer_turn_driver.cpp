@@ -17,7 +17,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/formations/hq_range_marks.h"
 #include "rules/game_panel_services.h"
-#include "rules/map/display_switches.h"
+#include "rules/computer_opponent_services.h"
 #include "rules/map/fog/sighting_terms.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/marks/combat_hex_mark.h"
@@ -31,13 +31,6 @@
 namespace vostrel {
 
 namespace {
-
-// The fast-animation settings under which two computer sides play without pauses.
-constexpr int16_t kFastAnimationAlways = 1;
-constexpr int16_t kFastAnimationForComputer = 3;
-
-// The top bar and the side panels are shown afresh for the computer's turn.
-constexpr int32_t kComputerTurnPanels[] = {6, 2, 3, 4};
 
 // The part of the screen's work picture that the computer-turn panel took.
 constexpr int32_t kTurnPanelX = 820;
@@ -68,14 +61,6 @@ void raiseHandicapForLevel() {
   bonus = std::min(bonus, kHighestHandicapLevel);
   int16_t& handicap = gameState().sideOptions[static_cast<size_t>(side)][kOptionPointsHandicap];
   handicap = std::max(handicap, bonus);
-}
-
-void showComputerTurnPanel() {
-  GamePanelServices& panels = gamePanels();
-  panels.setGameScreenMode(kScreenModeComputerTurn);
-  panels.openComputerTurnPanel();
-  for (const int32_t panel : kComputerTurnPanels) mapView().requestPanelRedraw(panel, 1);
-  if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsInvalidateScreen(0);
 }
 
 // Takes the computer-turn panel off the screen's work picture and gives the
@@ -236,9 +221,7 @@ int16_t isComputerMoving() { return aiTurnState().computerMoving; }
 void setComputerMoving(int16_t value) { aiTurnState().computerMoving = value; }
 
 void setAiDelay(int16_t ticks) {
-  const int16_t fast = getDisplayOption(SWITCH_FAST_ANIMATION);
-  if (areBothSidesComputerPlayed() && (fast == kFastAnimationAlways || fast == kFastAnimationForComputer)) return;
-  aiTurnState().pauseCounter = ticks;
+  if (!computerPausesSkipped()) aiTurnState().pauseCounter = ticks;
 }
 
 void setAiRunMode(int16_t mode) { aiTurnState().runMode = mode; }
