@@ -61,10 +61,14 @@ struct UnitRecord {
   uint8_t armored = 0;
   uint8_t battleCommitMark = 0;
   uint8_t ifAttackRating = 0;
-  uint8_t reserved4 = 0;
+  // An artillery unit the computer places only where its side's combat
+  // units cover it.
+  uint8_t needsCombatCover = 0;
   uint8_t unitOps = 0;
   uint8_t hqExtraOps = 0;
-  uint8_t reserved5 = 0;
+  // A class code the computer's artillery placement reads: class 1 keeps
+  // away from the hexes its side marks on the map.
+  uint8_t classCode = 0;
   uint8_t startKias = 0;
   uint8_t transport = 0;
   uint8_t supportAction = 0;
@@ -88,7 +92,9 @@ struct UnitRecord {
   uint8_t aiAttackMark = 0;
   std::array<uint8_t, 2> reserved10{};
   uint8_t combatCapable = 0;
-  uint8_t reserved11 = 0;
+  // Two refit-table values; a support unit with either set attaches itself
+  // to its side's combat units when the computer places it.
+  uint8_t refitAttachKind = 0;
   uint8_t undoMark = 0;
   uint8_t graphicSuppressed = 0;
   uint8_t kiaStatus = 0;
@@ -101,7 +107,7 @@ struct UnitRecord {
   uint8_t hqCombatResupply = 0;
   uint8_t mechMoveBonus = 0;
   uint8_t attackBonus = 0;
-  uint8_t reserved13 = 0;
+  uint8_t refitAttachValue = 0;
   uint8_t artilleryType = 0;
   uint8_t friendlySafeZone = 0;
   uint8_t seaLane = 0;

@@ -36,10 +36,10 @@ void serializeUnitStatic(UnitRecord& unit, DataStream& stream) {
   stream.value(unit.reserved3[2]);
   stream.value(unit.battleCommitMark);
   stream.value(unit.ifAttackRating);
-  stream.value(unit.reserved4);
+  stream.value(unit.needsCombatCover);
   stream.value(unit.unitOps);
   stream.value(unit.hqExtraOps);
-  stream.value(unit.reserved5);
+  stream.value(unit.classCode);
   stream.value(unit.startKias);
   stream.value(unit.transport);
   stream.value(unit.supportAction);
@@ -60,7 +60,7 @@ void serializeUnitStatic(UnitRecord& unit, DataStream& stream) {
   stream.value(unit.aiAttackMark);
   stream.values(unit.reserved10);
   stream.value(unit.combatCapable);
-  stream.value(unit.reserved11);
+  stream.value(unit.refitAttachKind);
   stream.value(unit.undoMark);
   stream.value(unit.graphicSuppressed);
   stream.value(unit.kiaStatus);
@@ -73,7 +73,7 @@ void serializeUnitStatic(UnitRecord& unit, DataStream& stream) {
   stream.value(unit.hqCombatResupply);
   stream.value(unit.mechMoveBonus);
   stream.value(unit.attackBonus);
-  stream.value(unit.reserved13);
+  stream.value(unit.refitAttachValue);
   stream.value(unit.artilleryType);
   stream.value(unit.friendlySafeZone);
   stream.value(unit.seaLane);
