@@ -163,8 +163,13 @@ void saveAndHandOver(const GamePlay& play, SideTurnReport& report) {
 // panels; a turn that never does is closed here, and the game stops.
 void playComputerTurn(const GamePlay& play, SideTurnReport& report) {
   report.operations = formationOperations(report.side);
+  const SidePosition before = sidePosition(report.side);
   bool handedOver = false;
+  // The hand-over ends the turn inside the last tick: what the turn did is
+  // read just before it.
   play.panels.handOver = [&] {
+    report.moves = countMovedUnits(before);
+    report.objectivesTaken = objectivesTakenSince(before, report.side);
     saveAndHandOver(play, report);
     handedOver = true;
   };

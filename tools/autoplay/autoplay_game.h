@@ -43,6 +43,8 @@ struct SideTurnReport {
   int16_t turn = 0;
   int16_t side = 0;
   SideControl control = SideControl::script;
+  // The stacks the script moved; of a computer side, its units that stand
+  // on another hex at the end of its turn.
   int moves = 0;
   // The battles resolved; of a computer side, those of its battle orders
   // that the rules carried out while its turn was open, and its fires
@@ -53,6 +55,8 @@ struct SideTurnReport {
   // formations with an operation, in formation order.
   int ticks = 0;
   std::vector<FormationOperation> operations;
+  // A computer side's turn: the objectives it took, by name, in list order.
+  std::vector<std::string> objectivesTaken;
   bool handedOver = true;  // false: the computer's turn never handed over
   uint16_t axisTotal = 0;
   uint16_t alliedTotal = 0;

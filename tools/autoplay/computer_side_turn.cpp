@@ -41,4 +41,36 @@ std::vector<FormationOperation> formationOperations(int16_t side) {
   return found;
 }
 
+SidePosition sidePosition(int16_t side) {
+  SidePosition position;
+  for (const UnitRecord& unit : gameDatabase().units) position.unitHexes.emplace_back(unit.column, unit.row);
+  const uint16_t held = side == kSideAllied ? kControlSide2 : kControlSide1;
+  const uint16_t taken = side == kSideAllied ? kControlTakenBySide2 : kControlTakenBySide1;
+  for (const ObjectiveRecord& objective : gameDatabase().objectives) {
+    const HexCell* cell = hexAt(gameDatabase().hexMap, objective.column, objective.row);
+    const uint16_t control = cell == nullptr ? kControlNone : hexField(*cell, kControl);
+    position.objectivesHeld.push_back(control == held || control == taken);
+  }
+  return position;
+}
+
+int countMovedUnits(const SidePosition& before) {
+  const std::vector<UnitRecord>& units = gameDatabase().units;
+  int moved = 0;
+  for (size_t index = 0; index < units.size() && index < before.unitHexes.size(); ++index) {
+    if (before.unitHexes[index] != std::pair<uint8_t, uint8_t>(units[index].column, units[index].row)) ++moved;
+  }
+  return moved;
+}
+
+std::vector<std::string> objectivesTakenSince(const SidePosition& before, int16_t side) {
+  const SidePosition now = sidePosition(side);
+  std::vector<std::string> taken;
+  const std::vector<ObjectiveRecord>& objectives = gameDatabase().objectives;
+  for (size_t index = 0; index < objectives.size() && index < before.objectivesHeld.size(); ++index) {
+    if (now.objectivesHeld[index] && !before.objectivesHeld[index]) taken.push_back(objectives[index].name);
+  }
+  return taken;
+}
+
 }  // namespace vostrel::autoplay

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/autoplay_game.h"
@@ -27,5 +29,20 @@ int tickComputerTurn(const std::function<bool()>& handedOver);
 // Each formation of `side` whose operation names one of its side's list, in
 // formation order, with that operation.
 std::vector<FormationOperation> formationOperations(int16_t side);
+
+// Where a side stands: each unit's hex, and the objectives it holds or has
+// taken this turn.
+struct SidePosition {
+  std::vector<std::pair<uint8_t, uint8_t>> unitHexes;
+  std::vector<bool> objectivesHeld;
+};
+
+SidePosition sidePosition(int16_t side);
+
+// The units that stand elsewhere now than in `before`.
+int countMovedUnits(const SidePosition& before);
+
+// The names of the objectives the side holds now and did not in `before`.
+std::vector<std::string> objectivesTakenSince(const SidePosition& before, int16_t side);
 
 }  // namespace vostrel::autoplay

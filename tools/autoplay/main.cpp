@@ -46,8 +46,10 @@ void printSideTurn(const vostrel::autoplay::SideTurnReport& report) {
   namespace autoplay = vostrel::autoplay;
   std::printf("turn %d side %d ", report.turn, report.side);
   if (report.control == autoplay::SideControl::computer) {
-    std::printf("computer ticks %d%s battles %d fires %d ops", report.ticks, report.handedOver ? "" : " (no hand-over)",
-                report.battles, report.fires);
+    std::printf("computer ticks %d%s moves %d battles %d fires %d", report.ticks,
+                report.handedOver ? "" : " (no hand-over)", report.moves, report.battles, report.fires);
+    for (const std::string& objective : report.objectivesTaken) std::printf(" took [%s]", objective.c_str());
+    std::printf(" ops");
     for (const autoplay::FormationOperation& operation : report.operations) {
       std::printf(" [%s: %s]", operation.formation.c_str(), operation.operation.c_str());
     }
