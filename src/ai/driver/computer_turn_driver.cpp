@@ -10,6 +10,7 @@
 #include "ai/phases/phase_state.h"
 #include "ai/matrices/attack_matrix.h"
 #include "ai/matrices/fire_matrix.h"
+#include "ai/moves/pending_move.h"
 #include "ai/selection/operation_selection.h"
 #include "data/game_database.h"
 #include "data/records/game_state.h"
@@ -153,6 +154,7 @@ int16_t startComputerTurn() {
   forgetAttackMatrix();
   forgetFireMatrix();
   forgetPlannedAttack();
+  resetPendingMove();
   markHqRangeHexes(-1, 0, 0, 0);
   state.stepState = kAiStepPrepare;
   selectOperations();

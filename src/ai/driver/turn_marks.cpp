@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/ai_work_marks.h"
+#include "ai/moves/pending_move.h"
 #include "data/game_database.h"
 #include "data/records/game_state.h"
 #include "rules/map/geometry/play_area_passes.h"
@@ -18,6 +19,8 @@ constexpr uint8_t kLargestStoredDistance = 255;
 }  // namespace
 
 void resetAiUnitMarks() {
+  // With the marks gone, the garrisons of key and vital hexes are chosen again.
+  rearmKeyHexHolders();
   const std::vector<UnitRecord>& units = gameDatabase().units;
   for (size_t index = 0; index < units.size(); ++index) {
     AiUnitMarks& marks = aiUnitMarks(static_cast<int>(index));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/driver/turn_marks.h"
+#include "ai/moves/pending_move.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
 #include "data/records/game_state.h"
@@ -82,6 +83,19 @@ TEST_F(ComputerTurnDriverTest, AnIdleSidePassesEveryStateOnceAndHandsOn) {
   EXPECT_TRUE(handedOff(panels_));
   EXPECT_EQ(isComputerTurnOpen(), 0);
   EXPECT_EQ(isComputerMoving(), 0);
+}
+
+TEST_F(ComputerTurnDriverTest, ANewTurnForgetsTheLastTurnsPendingMoveAndChoosesItsGarrisonsAgain) {
+  pendingMove() = PendingMove{.pendingUnit = 0, .pendingResult = FOLLOW_UP_EXIT, .lastGroupLead = 1,
+                              .keyHexHoldersChosen = 1};
+  startComputerTurn();
+  EXPECT_EQ(pendingMove().pendingUnit, -1);
+  EXPECT_EQ(pendingMove().lastGroupLead, -1);
+  EXPECT_EQ(pendingMove().keyHexHoldersChosen, 0);
+
+  pendingMove().keyHexHoldersChosen = 1;
+  resetAiUnitMarks();
+  EXPECT_EQ(pendingMove().keyHexHoldersChosen, 0) << "the marks of the holders are gone with the others";
 }
 
 TEST_F(ComputerTurnDriverTest, PlayResumedInsideTheTurnGoesOnWhereItStood) {
