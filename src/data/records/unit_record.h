@@ -162,7 +162,9 @@ struct UnitRecord {
   uint8_t moveTargetRow = 0;
   int16_t spotterIndex = -1;
   uint8_t topStepIndex = 0;
-  uint8_t reserved18 = 0;
+  // Advanced each time a lost step comes back: 15 wraps round to 1, and 0
+  // means the unit does not count its returns.
+  uint8_t stepReturnCount = 0;
   uint8_t transportMode = 0;
   uint8_t autoRepair = 0;
   uint8_t autoPool = 0;
@@ -171,7 +173,9 @@ struct UnitRecord {
   uint8_t bullets = 0;
   uint8_t sighting = 0;
   uint8_t shipLane = 0;
-  uint8_t reserved19 = 0;
+  // The unit was entrenched or dug in as a hedgehog when it laid its delay
+  // detachment.
+  uint8_t entrenchedBeforeDetaching = 0;
   uint8_t flipGround = 0;
   uint8_t eliminationCount = 0;
   uint8_t reserved20 = 0;

@@ -129,7 +129,7 @@ void serializeUnitState(UnitRecord& unit, DataStream& stream, int16_t version) {
   stream.value(unit.moveTargetRow);
   stream.value(unit.spotterIndex);
   stream.value(unit.topStepIndex);
-  stream.value(unit.reserved18);
+  stream.value(unit.stepReturnCount);
   stream.value(unit.transportMode);
   stream.value(unit.autoRepair);
   stream.value(unit.autoPool);
@@ -138,7 +138,7 @@ void serializeUnitState(UnitRecord& unit, DataStream& stream, int16_t version) {
   stream.value(unit.bullets);
   stream.value(unit.sighting);
   stream.value(unit.shipLane);
-  stream.value(unit.reserved19);
+  stream.value(unit.entrenchedBeforeDetaching);
   stream.value(unit.flipGround);
   stream.value(unit.eliminationCount);
   stream.value(unit.reserved20);
