@@ -10,6 +10,7 @@
 
 #include "autoplay/autoplay_game.h"
 #include "data/game_database.h"
+#include "data/records/hex_cell.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/battles/battle_odds.h"
 #include "support/temp_folder.h"
@@ -68,6 +69,39 @@ protected:
   static bool hasUnits(int formation) {
     for (const UnitRecord& unit : gameDatabase().units) {
       if (unit.formationIndex == formation) return true;
+    }
+    return false;
+  }
+
+  static bool formationHasUnit(const AiOperationRecord& operation,
+                               const std::function<bool(const UnitRecord&)>& matches) {
+    for (const UnitRecord& unit : gameDatabase().units) {
+      if (unit.formationIndex == operation.formationIndex && matches(unit)) return true;
+    }
+    return false;
+  }
+
+  static bool marks(const AiOperationRecord& operation, int column, int row, AiAreaHexFlags flag) {
+    for (const AiAreaHex& hex : operation.areaHexes) {
+      if (hex.column == column && hex.row == row) return (hex.flags & flag) != 0;
+    }
+    return false;
+  }
+
+  static std::vector<const AiAreaHex*> hexesWith(const AiOperationRecord& operation, AiAreaHexFlags flag) {
+    std::vector<const AiAreaHex*> hexes;
+    for (const AiAreaHex& hex : operation.areaHexes) {
+      if ((hex.flags & flag) != 0) hexes.push_back(&hex);
+    }
+    return hexes;
+  }
+
+  static bool isBridgeEnd(int column, int row) {
+    for (const BridgeRecord& bridge : gameDatabase().bridges) {
+      if ((bridge.endColumn == column && bridge.endRow == row) ||
+          (bridge.endColumn2 == column && bridge.endRow2 == row)) {
+        return true;
+      }
     }
     return false;
   }
@@ -358,6 +392,224 @@ TEST_F(DemoAiPlansTest, CombatUnitsFightInBattleGroups) {
     }
     if (!cut) EXPECT_EQ(sidesWithGroups, (std::set<int>{kSideAxis, kSideAllied}));
   });
+}
+
+// "Everyone Blow" (3) and "Blow With Support" (4) each have an operation
+// that marks both ends of a bridge, and every hex they mark for bridge work
+// is a bridge's end.
+TEST_F(DemoAiPlansTest, BlowingOperationsMarkTheEndsOfRealBridges) {
+  forEachScenario([](bool) {
+    for (const uint8_t rule : {3, 4}) {
+      SCOPED_TRACE(int{rule});
+      int bridgesMarked = 0;
+      for (const uint8_t side : {kSideAxis, kSideAllied}) {
+        for (const AiOperationRecord* operation : formationOperations(side)) {
+          if (operation->bridgeAction != rule) continue;
+          SCOPED_TRACE(operation->operationName);
+          for (const AiAreaHex* hex : hexesWith(*operation, kBridgeActionHere)) {
+            EXPECT_TRUE(isBridgeEnd(hex->column, hex->row)) << int{hex->column} << "," << int{hex->row};
+          }
+          for (const BridgeRecord& bridge : gameDatabase().bridges) {
+            bridgesMarked += marks(*operation, bridge.endColumn, bridge.endRow, kBridgeActionHere) &&
+                             marks(*operation, bridge.endColumn2, bridge.endRow2, kBridgeActionHere);
+          }
+        }
+      }
+      EXPECT_GE(bridgesMarked, 1);
+    }
+  });
+}
+
+// The Axis formation with a bridging unit lays pontoons on the river bank
+// where no bridge crosses: each pontoon hex has a major-river hexside without
+// a bridge.
+TEST_F(DemoAiPlansTest, PontoonHexesLieOnTheRiverBankWhereNoBridgeCrosses) {
+  forEachScenario([](bool) {
+    int pontoonHexes = 0;
+    for (const uint8_t side : {kSideAxis, kSideAllied}) {
+      for (const AiOperationRecord* operation : formationOperations(side)) {
+        const std::vector<const AiAreaHex*> hexes = hexesWith(*operation, kPontoonDeployment);
+        if (hexes.empty()) continue;
+        SCOPED_TRACE(operation->operationName);
+        EXPECT_TRUE(formationHasUnit(*operation, [](const UnitRecord& unit) {
+          return unit.unitType == kUnitTypeSupport && unit.supportAction == 1;
+        }));
+        for (const AiAreaHex* hex : hexes) {
+          const HexCell* cell = hexAt(gameDatabase().hexMap, hex->column, hex->row);
+          ASSERT_NE(cell, nullptr);
+          bool openRiver = false;
+          for (int direction = 0; direction < 6; ++direction) {
+            openRiver |= hexField(*cell, hexsideField(direction, kMajorRiver)) != 0 &&
+                         hexField(*cell, hexsideField(direction, kBridge)) == 0;
+          }
+          EXPECT_TRUE(openRiver) << int{hex->column} << "," << int{hex->row};
+          pontoonHexes += side == kSideAxis;
+        }
+      }
+    }
+    EXPECT_GE(pontoonHexes, 1);
+  });
+}
+
+// A defending operation with key hexes asks for a garrison of 3 to 6 steps
+// on each, one with vital hexes for at least as many on those; every vital
+// hex is a key hex too and lies on an objective. Each side defends both kinds.
+TEST_F(DemoAiPlansTest, DefendingOperationsGarrisonTheirKeyAndVitalHexes) {
+  forEachScenario([](bool cut) {
+    for (const uint8_t side : {kSideAxis, kSideAllied}) {
+      int withKey = 0;
+      int withVital = 0;
+      for (const AiOperationRecord* operation : formationOperations(side)) {
+        constexpr uint8_t kDefend = 2;
+        if (operation->activityLevel != kDefend) continue;
+        SCOPED_TRACE(operation->operationName);
+        const std::vector<const AiAreaHex*> vital = hexesWith(*operation, kVitalDefensiveHex);
+        if (!hexesWith(*operation, kKeyDefensiveHex).empty()) {
+          ++withKey;
+          EXPECT_GE(operation->keyHexSteps, 3);
+          EXPECT_LE(operation->keyHexSteps, 6);
+        }
+        if (vital.empty()) continue;
+        ++withVital;
+        EXPECT_GE(operation->vitalHexSteps, operation->keyHexSteps);
+        EXPECT_LE(operation->vitalHexSteps, 6);
+        for (const AiAreaHex* hex : vital) {
+          EXPECT_NE(hex->flags & kKeyDefensiveHex, 0);
+          bool objective = false;
+          for (const ObjectiveRecord& place : gameDatabase().objectives) {
+            objective |= place.column == hex->column && place.row == hex->row;
+          }
+          EXPECT_TRUE(objective) << int{hex->column} << "," << int{hex->row};
+        }
+      }
+      EXPECT_GE(withKey, 2) << int{side};
+      if (!cut) EXPECT_GE(withVital, 1) << int{side};
+    }
+  });
+}
+
+// Parks serve the units of the formation whose operation holds them: the
+// flak, the sub-standard combat units, the guns and the headquarters. No
+// side has political units, so no operation holds a political park.
+TEST_F(DemoAiPlansTest, ParksLieInOperationsOfFormationsWithTheirUnits) {
+  struct Park {
+    const char* name;
+    AiAreaHexFlags flag;
+    std::function<bool(const UnitRecord&)> serves;
+    bool used;
+  };
+  const std::vector<Park> parks = {
+      {"anti-aircraft", kAaDeploymentArea,
+       [](const UnitRecord& u) { return u.unitType == kUnitTypeSupport && u.supportAction == 2; }, true},
+      {"sub-standard", kSubStandardPark,
+       [](const UnitRecord& u) { return u.unitType == kUnitTypeCombat && u.troopQuality == 1; }, true},
+      {"artillery", kArtilleryPark, [](const UnitRecord& u) { return u.unitType == kUnitTypeArtillery; }, true},
+      {"headquarters", kHqPark, [](const UnitRecord& u) { return u.unitType == kUnitTypeHeadquarters; }, true},
+      {"political", kPoliticalPark,
+       [](const UnitRecord& u) { return u.unitType == kUnitTypeSupport && u.supportAction == 4; }, false},
+  };
+  std::string failure;
+  ASSERT_TRUE(autoplay::loadDemoScenario(game_->path().string(), "", failure)) << failure;
+  for (const Park& park : parks) {
+    SCOPED_TRACE(park.name);
+    int operations = 0;
+    for (const uint8_t side : {kSideAxis, kSideAllied}) {
+      for (const AiOperationRecord* operation : formationOperations(side)) {
+        if (hexesWith(*operation, park.flag).empty()) continue;
+        ++operations;
+        EXPECT_TRUE(formationHasUnit(*operation, park.serves)) << operation->operationName;
+      }
+    }
+    EXPECT_EQ(operations != 0, park.used);
+  }
+}
+
+// The Axis exit OMA lets one formation leave, and an operation of that
+// formation sends units to its position; no other hex is marked for exits.
+TEST_F(DemoAiPlansTest, ExitHexesAreTheExitOmaPositionForTheFormationItLetsLeave) {
+  std::string failure;
+  ASSERT_TRUE(autoplay::loadDemoScenario(game_->path().string(), "", failure)) << failure;
+  constexpr uint8_t kExitOnly = 3;
+  int exitsMarked = 0;
+  for (const uint8_t side : {kSideAxis, kSideAllied}) {
+    for (const AiOperationRecord* operation : formationOperations(side)) {
+      for (const AiAreaHex* hex : hexesWith(*operation, kExitUnitsHere)) {
+        SCOPED_TRACE(operation->operationName);
+        const FormationRecord* formation = recordAt(gameDatabase().formations, operation->formationIndex);
+        ASSERT_NE(formation, nullptr);
+        bool exitPosition = false;
+        for (const OmaRecord& oma : gameDatabase().omas[side]) {
+          if (oma.omaType != kExitOnly || oma.exitFormation != formation->commandPatch) continue;
+          for (int position = 0; position < kOmaPositions; ++position) {
+            exitPosition |= oma.positionColumn[position] == hex->column && oma.positionRow[position] == hex->row;
+          }
+        }
+        EXPECT_TRUE(exitPosition) << int{hex->column} << "," << int{hex->row};
+        exitsMarked += side == kSideAxis;
+      }
+    }
+  }
+  EXPECT_GE(exitsMarked, 1);
+}
+
+// A formation whose unit travels to an OMA has an operation that brings it
+// onto the map from there ("Reinforce Map", 2); another slot of that
+// operation sends units on to an OMA ("Move to #1" .. "#12", 3 .. 14) that
+// has an entry hex.
+TEST_F(DemoAiPlansTest, OmaInstructionsBringWaitingUnitsOnAndSendOthersOn) {
+  std::string failure;
+  ASSERT_TRUE(autoplay::loadDemoScenario(game_->path().string(), "", failure)) << failure;
+  int reinforcing = 0;
+  for (const uint8_t side : {kSideAxis, kSideAllied}) {
+    for (const AiOperationRecord* operation : formationOperations(side)) {
+      SCOPED_TRACE(operation->operationName);
+      bool reinforces = false;
+      bool movesOn = false;
+      for (int slot = 0; slot < kOmasPerSide; ++slot) {
+        const uint8_t instruction = operation->omaInstructions[slot];
+        if (instruction == 2) {
+          // Statuses 11 .. 22: travelling to OMA record 0 .. 11.
+          reinforces =
+              formationHasUnit(*operation, [&](const UnitRecord& unit) { return unit.arrivalStatus == 11 + slot; });
+          EXPECT_TRUE(reinforces) << "slot " << slot;
+        } else if (instruction >= 3 && instruction <= 14) {
+          const int record = omaRecordIndex(instruction - 2);
+          ASSERT_GE(record, 0);
+          EXPECT_NE(record, slot);
+          EXPECT_NE(gameDatabase().omas[side][record].positionColumn[0], 0);
+          movesOn = true;
+        } else {
+          EXPECT_EQ(instruction, 0) << "slot " << slot;
+        }
+      }
+      reinforcing += reinforces && movesOn;
+    }
+  }
+  EXPECT_GE(reinforcing, 1);
+}
+
+// The computer's placement reads: on each side one gun that needs cover by
+// combat units and one support unit that attaches to them; class code 1
+// marks exactly the headquarters.
+TEST_F(DemoAiPlansTest, UnitsCarryTheBytesOfTheComputersPlacement) {
+  std::string failure;
+  ASSERT_TRUE(autoplay::loadDemoScenario(game_->path().string(), "", failure)) << failure;
+  std::map<int, int> coveredGuns;
+  std::map<int, int> attaching;
+  for (const UnitRecord& unit : gameDatabase().units) {
+    SCOPED_TRACE(unit.name);
+    EXPECT_EQ(unit.classCode, unit.unitType == kUnitTypeHeadquarters ? 1 : 0);
+    if (unit.needsCombatCover != 0) {
+      EXPECT_EQ(unit.unitType, kUnitTypeArtillery);
+      ++coveredGuns[unit.side];
+    }
+    if (unit.refitAttachKind != 0 || unit.refitAttachValue != 0) {
+      EXPECT_EQ(unit.unitType, kUnitTypeSupport);
+      ++attaching[unit.side];
+    }
+  }
+  EXPECT_EQ(coveredGuns, (std::map<int, int>{{kSideAxis, 1}, {kSideAllied, 1}}));
+  EXPECT_EQ(attaching, (std::map<int, int>{{kSideAxis, 1}, {kSideAllied, 1}}));
 }
 
 }  // namespace

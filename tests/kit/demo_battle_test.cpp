@@ -95,7 +95,9 @@ TEST_F(DemoBattleTest, FormationsHaveHeadquartersAndEachSideACorpsOfTwoDivisions
 }
 
 // Road and rail arrivals wait on an entry of their country; air-dropped units
-// wait on a drop zone of their country, where the save numbers them.
+// wait on a drop zone of their country, where the save numbers them; units
+// travelling to an OMA (status 11 for record 0 .. 22 for record 11) head for
+// one of their side that has an entry hex, and stand nowhere on the map.
 TEST_F(DemoBattleTest, ReinforcementsArriveOverSeveralTurnsAtTheirEntries) {
   std::map<int, std::set<int>> arrivalTurns;
   for (const UnitRecord& unit : gameDatabase().units) {
@@ -108,7 +110,10 @@ TEST_F(DemoBattleTest, ReinforcementsArriveOverSeveralTurnsAtTheirEntries) {
     EXPECT_LE(unit.arrivalTurn, kDemoTurnCount) << unit.name;
     arrivalTurns[unit.side].insert(unit.arrivalTurn);
     bool atEntry = false;
-    if (unit.arrivalStatus == 4) {
+    if (unit.arrivalStatus >= 11 && unit.arrivalStatus <= 22) {
+      const OmaRecord& oma = gameDatabase().omas[unit.side][unit.arrivalStatus - 11u];
+      atEntry = oma.positionColumn[0] != 0 && oma.positionRow[0] != 0 && unit.column == 0 && unit.row == 0;
+    } else if (unit.arrivalStatus == 4) {
       for (const SupplySourceRecord& zone : gameDatabase().supplySources) {
         atEntry |= zone.kind == kSupplyKindDropZone && zone.country == unit.country && zone.column == unit.column &&
                    zone.row == unit.row;

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/demo_battle/demo_battle.h"
@@ -19,6 +23,8 @@ constexpr uint8_t kAnyObjective = 1;
 constexpr uint8_t kAtOptimum = 1;
 constexpr uint8_t kWornOut = 2;
 constexpr uint8_t kRepairWithSupport = 2;
+constexpr uint8_t kEveryoneBlow = 3;
+constexpr uint8_t kBlowWithSupport = 4;
 constexpr uint8_t kReleaseStrongPoints = 1;
 // The variant of the historic battle: force option 0, stored as option + 1.
 constexpr uint8_t kHistoricVariant = 1;
@@ -95,16 +101,21 @@ struct AreaBlock {
   AiAreaHexFlags flags;
 };
 
-// A hex named by several blocks takes the flags of all of them.
+AiAreaHex& areaHexAt(AiOperationRecord& operation, int column, int row) {
+  for (AiAreaHex& hex : operation.areaHexes) {
+    if (hex.column == column && hex.row == row) return hex;
+  }
+  return operation.areaHexes.emplace_back(AiAreaHex{0, static_cast<uint8_t>(column), static_cast<uint8_t>(row)});
+}
+
+// A hex named by several blocks takes the flags of all of them; a vital hex
+// is a key hex as well, as the editor marks it.
 void addArea(AiOperationRecord& operation, const std::vector<AreaBlock>& blocks) {
   for (const AreaBlock& block : blocks) {
     forEachHexIn(block.firstColumn, block.lastColumn, block.firstRow, block.lastRow, [&](int column, int row) {
-      for (AiAreaHex& hex : operation.areaHexes) {
-        if (hex.column != column || hex.row != row) continue;
-        hex.flags |= block.flags;
-        return;
-      }
-      operation.areaHexes.push_back({block.flags, static_cast<uint8_t>(column), static_cast<uint8_t>(row)});
+      AiAreaHex& hex = areaHexAt(operation, column, row);
+      hex.flags |= block.flags;
+      if ((block.flags & kVitalDefensiveHex) != 0) setVitalDefensiveHex(hex, true);
     });
   }
   operation.areaHexCount = static_cast<int16_t>(operation.areaHexes.size());
@@ -130,6 +141,19 @@ void setCommonSettings(AiOperationRecord& operation, const char* name, uint8_t a
 // of the historic battle's plan, chosen only in a game of that variant.
 enum class Offer : uint8_t { formationDefault, historic };
 
+// The steps a defending operation wants standing on each of its key and
+// vital hexes; a vital hex, also key, wants the larger garrison.
+struct Garrison {
+  uint8_t keyHexSteps = 0;
+  uint8_t vitalHexSteps = 0;
+};
+
+// Per OMA record of the side: 0 no instruction, 2 enter the map where the
+// computer judges best, n + 2 move on to OMA n (as the screens number them).
+using OmaInstructions = std::array<uint8_t, kOmasPerSide>;
+constexpr uint8_t kReinforceMap = 2;
+constexpr uint8_t moveToOma(int displayNumber) { return static_cast<uint8_t>(displayNumber + 2); }
+
 struct FormationOperationSpec {
   const char* name;
   uint8_t formationKey;
@@ -154,8 +178,10 @@ struct FormationOperationSpec {
   uint8_t crisisValue = 0;
   uint8_t bridgeAction = 0;
   uint8_t releaseOrder = 0;
+  Garrison garrison;  // read only while the operation defends
   AttackPlan attack;  // read only while the operation assaults or probes
   uint8_t fireOption = 0;
+  OmaInstructions omaInstructions{};
   std::vector<AreaBlock> area;
 };
 
@@ -184,8 +210,11 @@ AiOperationRecord makeFormationOperation(const FormationOperationSpec& spec) {
   operation.crisisValue = spec.crisisValue;
   operation.bridgeAction = spec.bridgeAction;
   operation.releaseOrder = spec.releaseOrder;
+  operation.keyHexSteps = spec.garrison.keyHexSteps;
+  operation.vitalHexSteps = spec.garrison.vitalHexSteps;
   setAttackPlan(operation, spec.attack);
   operation.ifOption = spec.fireOption;
+  operation.omaInstructions = spec.omaInstructions;
   addArea(operation, spec.area);
   return operation;
 }
@@ -249,17 +278,28 @@ std::vector<AiBaseRecord> sideBases(uint8_t side) {
 constexpr AiAreaHexFlags kPrimary = kHexClassPrimary;
 constexpr AiAreaHexFlags kSecondary = kHexClassSecondary;
 
-// The Brenndorf Bridge is the one the Allies blow when the Axis takes its
-// west end; the grenadiers' pioneers stand below it to mend it. Both its ends
-// carry the repair mark, wherever the bridge table puts them.
-std::vector<AreaBlock> brenndorfBridgeEnds() {
+// Both ends of the named bridges carry the bridge mark, wherever the bridge
+// table puts them, for the operation's bridge rule to mend or blow them.
+std::vector<AreaBlock> bridgeEnds(std::initializer_list<std::string_view> names) {
   std::vector<AreaBlock> ends;
   for (const BridgeRecord& bridge : gameDatabase().bridges) {
-    if (bridge.name != "Brenndorf Bridge") continue;
+    if (std::find(names.begin(), names.end(), bridge.name) == names.end()) continue;
     ends.push_back({bridge.endColumn, bridge.endColumn, bridge.endRow, bridge.endRow, kBridgeActionHere});
     ends.push_back({bridge.endColumn2, bridge.endColumn2, bridge.endRow2, bridge.endRow2, kBridgeActionHere});
   }
   return ends;
+}
+
+// The hexes of the side's exit OMA through which its units leave the map.
+std::vector<AreaBlock> exitPositions(uint8_t side) {
+  std::vector<AreaBlock> exits;
+  const OmaRecord& oma = gameDatabase().omas[side][kDemoExitOma];
+  for (int position = 0; position < kOmaPositions; ++position) {
+    const int column = oma.positionColumn[static_cast<size_t>(position)];
+    const int row = oma.positionRow[static_cast<size_t>(position)];
+    if (column != 0 && row != 0) exits.push_back({column, column, row, row, kExitUnitsHere});
+  }
+  return exits;
 }
 
 template <typename Block>
@@ -268,25 +308,40 @@ std::vector<Block> joined(std::vector<Block> first, const std::vector<Block>& se
   return first;
 }
 
+// The corps' assault guns wait at the Western Assembly and enter where the
+// computer judges best; a corps unit that finds itself at the northern exit
+// marches round to the Western Assembly.
+OmaInstructions axisCorpsOmaInstructions() {
+  OmaInstructions instructions{};
+  instructions[kDemoAssemblyOma] = kReinforceMap;
+  instructions[kDemoExitOma] = moveToOma(omaDisplayNumber(kDemoAssemblyOma));
+  return instructions;
+}
+
 // The Axis forces the Brenndorf crossing while its mountain troops take the
 // rail bridge's far end; the armour waits, then drives on Marlingen once
 // Ostbruck falls while the Allies lead by no more than 40 points, or strikes
-// back should Brenndorf or Hill 312 be lost.
+// back should Brenndorf or Hill 312 be lost. A worn-out Ostrelian brigade
+// goes home by the northern exit once it opens.
 std::vector<FormationOperationSpec> axisFormationOperations() {
+  const OmaRecord& northernExit = gameDatabase().omas[kSideAxis][kDemoExitOma];
   return {
       {.name = "XII Corps Reserve", .formationKey = kAxisCorps, .offer = Offer::formationDefault,
-       .activity = kDefend, .priority = 4,
-       .area = {{9, 13, 11, 17, kSecondary}, {10, 10, 14, 14, kPrimary}, {9, 9, 13, 13, kHqPark}}},
+       .activity = kDefend, .priority = 4, .garrison = {.keyHexSteps = 3},
+       .omaInstructions = axisCorpsOmaInstructions(),
+       .area = {{9, 13, 11, 17, kSecondary}, {10, 10, 14, 14, kPrimary | kKeyDefensiveHex}, {9, 9, 13, 13, kHqPark}}},
       {.name = "Corps Fire Plan", .formationKey = kAxisCorps, .offer = Offer::historic, .activity = kProbe,
        .priority = 3, .enemyObjectives = {kOstbruck}, .friendlyObjectives = {kKessel},
        .totalCohesionRule = kAtOptimum, .opportunityValue = 4,
        .attack = {.supportRule = kAllSubordinate, .onUnits = {.artillery = 1}, .onStrongPoints = {.artillery = 1}},
-       .fireOption = kAreaFire, .area = {{8, 12, 12, 16, kArtilleryPark}, {8, 8, 14, 14, kHqPark}}},
+       .fireOption = kAreaFire, .omaInstructions = axisCorpsOmaInstructions(),
+       .area = {{8, 12, 12, 16, kArtilleryPark}, {8, 8, 14, 14, kHqPark}}},
 
+      // Brenndorf is vital; the weakest regiment keeps to the park behind it.
       {.name = "Hold Brenndorf", .formationKey = kAxisInfantryDivision, .offer = Offer::formationDefault,
-       .activity = kDefend, .priority = 2,
-       .area = {{15, 18, 12, 16, kSecondary}, {18, 18, 14, 14, kPrimary | kKeyDefensiveHex},
-                {14, 14, 17, 17, kHqPark}}},
+       .activity = kDefend, .priority = 2, .garrison = {.keyHexSteps = 4, .vitalHexSteps = 6},
+       .area = {{15, 18, 12, 16, kSecondary}, {18, 18, 14, 14, kPrimary | kVitalDefensiveHex},
+                {17, 17, 16, 17, kSubStandardPark}, {14, 14, 17, 17, kHqPark}}},
       {.name = "Storm Brenndorf Bridge", .formationKey = kAxisInfantryDivision, .offer = Offer::historic,
        .activity = kAssault, .priority = 0, .startTurn = 1, .stopTurn = 8, .enemyObjectives = {kOstbruck},
        .friendlyObjectives = {kBrenndorf}, .directCohesionRule = kAtOptimum, .retentionValue = 20,
@@ -295,12 +350,19 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
                   .specialAttack = kSpecialAttackKey, .endRule = kMoveAttackAtTurnEnd,
                   .onUnits = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3},
                   .onStrongPoints = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3}},
-       .area = joined<AreaBlock>(
-           {{17, 22, 12, 16, kPrimary}, {15, 16, 15, 16, kArtilleryPark}, {14, 14, 17, 17, kHqPark}},
-           brenndorfBridgeEnds())},
+       // The pioneers mend the Brenndorf Bridge, or lay their pontoon just
+       // below it, where the river has no crossing.
+       .area = joined<AreaBlock>({{17, 22, 12, 16, kPrimary},
+                                  {19, 19, 15, 16, kPontoonDeployment},
+                                  {15, 16, 15, 16, kArtilleryPark},
+                                  {17, 17, 17, 18, kSubStandardPark},
+                                  {14, 14, 17, 17, kHqPark}},
+                                 bridgeEnds({"Brenndorf Bridge"}))},
       {.name = "Regroup on Kessel", .formationKey = kAxisInfantryDivision, .offer = Offer::historic,
        .activity = kDefend, .priority = 1, .directCohesionRule = kWornOut, .crisisValue = 50,
-       .area = {{11, 15, 12, 17, kSecondary}, {13, 13, 14, 14, kPrimary}, {12, 12, 16, 16, kHqPark}}},
+       .garrison = {.keyHexSteps = 3, .vitalHexSteps = 5},
+       .area = {{11, 15, 12, 17, kSecondary}, {13, 13, 14, 14, kPrimary}, {10, 10, 14, 14, kVitalDefensiveHex},
+                {12, 12, 16, 16, kHqPark}}},
 
       {.name = "3rd Armoured in Reserve", .formationKey = kAxisArmouredDivision, .offer = Offer::formationDefault,
        .activity = kDefend, .priority = 3, .area = {{11, 14, 10, 16, kSecondary}, {11, 11, 11, 11, kHqPark}}},
@@ -328,14 +390,22 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
                 {15, 15, 10, 10, kPrimary | kKeyDefensiveHex}}},
 
       {.name = "Ostrelians Guard the North", .formationKey = kAxisMountainBrigade, .offer = Offer::formationDefault,
-       .activity = kDefend, .priority = 4, .area = {{12, 16, 4, 8, kSecondary}, {13, 13, 6, 6, kHqPark}}},
+       .activity = kDefend, .priority = 4, .garrison = {.keyHexSteps = 3},
+       .area = {{12, 16, 4, 8, kSecondary}, {10, 10, 8, 8, kPrimary | kKeyDefensiveHex}, {13, 13, 6, 6, kHqPark}}},
       {.name = "Hold the Rail Bridge", .formationKey = kAxisMountainBrigade, .offer = Offer::historic,
        .activity = kDefend, .priority = 2, .startTurn = 1, .stopTurn = kDemoTurnCount,
        .friendlyObjectives = {kEisenfeld, kHill312}, .friendlyTrigger = kAnyObjective, .mlrLimit = 2,
-       .retentionValue = 5,
+       .retentionValue = 5, .garrison = {.keyHexSteps = 4},
        .area = {{15, 18, 5, 10, kSecondary},
                 {19, 19, 5, 10, kPrimary | kMainLineOfResistance},
-                {19, 19, 8, 8, kKeyDefensiveHex}}},
+                {19, 19, 8, 8, kKeyDefensiveHex},
+                {15, 15, 10, 10, kKeyDefensiveHex},
+                {16, 16, 6, 7, kArtilleryPark},
+                {15, 15, 5, 5, kHqPark}}},
+      {.name = "Ostrelians Withdraw North", .formationKey = kAxisMountainBrigade, .offer = Offer::historic,
+       .activity = kDefend, .priority = 3, .startTurn = northernExit.startTurn, .stopTurn = northernExit.stopTurn,
+       .directCohesionRule = kWornOut, .crisisValue = 20,
+       .area = joined<AreaBlock>({{10, 13, 2, 6, kSecondary}, {12, 12, 3, 3, kHqPark}}, exitPositions(kSideAxis))},
       {.name = "Seize the Kaledian Post", .formationKey = kAxisMountainBrigade, .offer = Offer::historic,
        .activity = kAssault, .priority = 1, .startTurn = 1, .stopTurn = 6, .enemyObjectives = {kKaledianPost, kHagen},
        .enemyTrigger = kAllObjectives, .directCohesionRule = kAtOptimum, .opportunityValue = 6,
@@ -351,39 +421,53 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
 // Marlingen once its divisions are spent.
 std::vector<FormationOperationSpec> alliedFormationOperations() {
   return {
+      // The corps' flak guards the Ostbruck dump.
       {.name = "II Corps Reserve", .formationKey = kAlliedCorps, .offer = Offer::formationDefault,
-       .activity = kDefend, .priority = 4,
-       .area = {{27, 32, 12, 16, kSecondary}, {32, 32, 14, 14, kHqPark}, {27, 27, 10, 10, kArtilleryPark}}},
+       .activity = kDefend, .priority = 4, .garrison = {.keyHexSteps = 4},
+       .area = {{27, 32, 12, 16, kSecondary}, {30, 30, 14, 14, kKeyDefensiveHex}, {32, 32, 14, 14, kHqPark},
+                {27, 27, 10, 10, kArtilleryPark}, {25, 25, 12, 13, kAaDeploymentArea}}},
       {.name = "Corps Artillery", .formationKey = kAlliedCorps, .offer = Offer::historic, .activity = kProbe,
        .priority = 3, .startTurn = 1, .stopTurn = kDemoTurnCount, .enemyObjectives = {kBrenndorf},
        .friendlyObjectives = {kMarlingen, kOstbruck}, .friendlyTrigger = kAnyObjective,
        .attack = {.supportRule = kAllSubordinate, .onUnits = {.artillery = 1}, .onStrongPoints = {.artillery = 1}},
-       .fireOption = kAreaFire, .area = {{26, 32, 10, 16, kArtilleryPark}, {32, 32, 14, 14, kHqPark}}},
+       .fireOption = kAreaFire,
+       .area = {{26, 32, 10, 16, kArtilleryPark}, {32, 32, 14, 14, kHqPark}, {25, 25, 12, 13, kAaDeploymentArea}}},
       {.name = "Last Stand at Marlingen", .formationKey = kAlliedCorps, .offer = Offer::historic,
        .activity = kDefend, .priority = 0, .friendlyObjectives = {kMarlingen}, .totalCohesionRule = kWornOut,
-       .crisisValue = 40,
+       .crisisValue = 40, .garrison = {.keyHexSteps = 4, .vitalHexSteps = 6},
        .area = {{26, 32, 12, 16, kSecondary}, {30, 30, 14, 14, kPrimary | kVitalDefensiveHex},
                 {32, 32, 14, 14, kHqPark}}},
 
       {.name = "4th Infantry Holds Ostbruck", .formationKey = kAlliedInfantryDivision,
-       .offer = Offer::formationDefault, .activity = kDefend, .priority = 2,
-       .area = {{20, 25, 10, 18, kSecondary}, {20, 20, 14, 14, kPrimary}, {26, 26, 15, 15, kHqPark}}},
+       .offer = Offer::formationDefault, .activity = kDefend, .priority = 2, .garrison = {.keyHexSteps = 4},
+       .area = {{20, 25, 10, 18, kSecondary}, {20, 20, 14, 14, kPrimary | kKeyDefensiveHex},
+                {22, 22, 16, 17, kSubStandardPark}, {26, 26, 15, 15, kHqPark}}},
+      // The engineers blow the two bridges whose both ends the Allies hold
+      // once the enemy closes in.
       {.name = "Hold the River Line", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
        .activity = kDefend, .priority = 1, .startTurn = 1, .stopTurn = kDemoTurnCount,
        .friendlyObjectives = {kOstbruck, kMuhlbach}, .friendlyTrigger = kAnyObjective, .mlrLimit = 4,
-       .retentionValue = 10,
-       .area = {{20, 23, 5, 24, kSecondary},
-                {20, 20, 5, 24, kPrimary | kMainLineOfResistance},
-                {20, 20, 14, 14, kVitalDefensiveHex},
-                {20, 20, 22, 22, kKeyDefensiveHex}}},
+       .retentionValue = 10, .bridgeAction = kBlowWithSupport, .garrison = {.keyHexSteps = 3, .vitalHexSteps = 6},
+       .area = joined<AreaBlock>({{20, 23, 5, 24, kSecondary},
+                                  {20, 20, 5, 24, kPrimary | kMainLineOfResistance},
+                                  {20, 20, 14, 14, kVitalDefensiveHex},
+                                  {20, 20, 22, 22, kKeyDefensiveHex},
+                                  {22, 22, 20, 21, kSubStandardPark},
+                                  {24, 24, 13, 15, kArtilleryPark},
+                                  {24, 24, 17, 17, kHqPark}},
+                                 bridgeEnds({"Brenndorf Bridge", "Mill Bridge"}))},
+      // Falling back, anyone near a bridge blows it behind them.
       {.name = "Fall Back to Ridge 240", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
        .activity = kDefend, .priority = 1, .enemyObjectives = {kOstbruck, kKaledianPost},
-       .enemyTrigger = kAnyObjective, .crisisValue = 40, .releaseOrder = kReleaseStrongPoints,
-       .area = {{23, 27, 13, 19, kSecondary}, {26, 26, 17, 17, kPrimary | kKeyDefensiveHex},
-                {26, 26, 15, 15, kHqPark}}},
+       .enemyTrigger = kAnyObjective, .crisisValue = 40, .bridgeAction = kEveryoneBlow,
+       .releaseOrder = kReleaseStrongPoints, .garrison = {.keyHexSteps = 4},
+       .area = joined<AreaBlock>({{23, 27, 13, 19, kSecondary}, {26, 26, 17, 17, kPrimary | kKeyDefensiveHex},
+                                  {26, 26, 15, 15, kHqPark}},
+                                 bridgeEnds({"Brenndorf Bridge", "Mill Bridge"}))},
 
       {.name = "9th Armoured in Reserve", .formationKey = kAlliedArmouredDivision, .offer = Offer::formationDefault,
-       .activity = kDefend, .priority = 3, .area = {{27, 33, 9, 15, kSecondary}, {33, 33, 10, 10, kHqPark}}},
+       .activity = kDefend, .priority = 3, .garrison = {.keyHexSteps = 3},
+       .area = {{27, 33, 9, 15, kSecondary}, {30, 30, 14, 14, kKeyDefensiveHex}, {33, 33, 10, 10, kHqPark}}},
       {.name = "Assemble East of Ostbruck", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
        .activity = kProbe, .priority = 3, .startTurn = 1, .stopTurn = 4, .opportunityValue = 3,
        .attack = {.supportRule = kAllSuperior, .areaRule = kPrimaryHexesUp, .onUnits = {.artillery = 1}},
@@ -406,8 +490,8 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
        .area = {{20, 24, 12, 23, kSecondary}, {20, 20, 14, 14, kPrimary}, {20, 20, 22, 22, kPrimary}}},
 
       {.name = "Kaledians Hold the Drop Zone", .formationKey = kAlliedAirborneBrigade,
-       .offer = Offer::formationDefault, .activity = kDefend, .priority = 4,
-       .area = {{22, 26, 17, 21, kSecondary}, {24, 24, 19, 19, kHqPark}}},
+       .offer = Offer::formationDefault, .activity = kDefend, .priority = 4, .garrison = {.keyHexSteps = 3},
+       .area = {{22, 26, 17, 21, kSecondary}, {26, 26, 17, 17, kKeyDefensiveHex}, {24, 24, 19, 19, kHqPark}}},
       {.name = "Airborne Landing", .formationKey = kAlliedAirborneBrigade, .offer = Offer::historic,
        .activity = kProbe, .priority = 2, .startTurn = 1, .stopTurn = kDemoTurnCount,
        .enemyObjectives = {kHill312}, .friendlyObjectives = {kRidge240, kMuhlbach},

@@ -75,6 +75,11 @@ const std::vector<FormationSpec>& formationSpecs() {
 
 // ---- Units -------------------------------------------------------------------------
 
+// How the computer places a gun or a support unit: anywhere its rules like,
+// a gun only where its side's combat units cover it, or a support unit
+// beside the combat units it serves.
+enum class Placement : uint8_t { free, needsCombatCover, attachesToCombatUnits };
+
 struct UnitSpec {
   const char* name;
   const char* equipment;
@@ -91,6 +96,7 @@ struct UnitSpec {
   uint8_t arrivalTurn = 0;
   uint8_t arrivalStatus = 0;
   uint8_t supportAction = 0;
+  Placement placement = Placement::free;
 };
 
 constexpr CounterRow kHq = CounterRow::headquarters;
@@ -106,6 +112,11 @@ constexpr uint8_t kAntiAir = 2;
 constexpr uint8_t kDropColumn = 24;
 constexpr uint8_t kDropRow = 19;
 constexpr uint8_t kDropTurn = 4;
+// Reinforcements that gather at the Western Assembly and wait there until
+// their side picks the entry they take.
+constexpr uint8_t kToWesternAssembly = kFirstTravelStatus + kDemoAssemblyOma;
+constexpr Placement kNeedsCover = Placement::needsCombatCover;
+constexpr Placement kAttaches = Placement::attachesToCombatUnits;
 
 const std::vector<UnitSpec>& axisUnits() {
   static const std::vector<UnitSpec> units = {
@@ -123,7 +134,7 @@ const std::vector<UnitSpec>& axisUnits() {
        3},
       // The pioneers stand on the river bank below the main road's bridge, ready to lay a pontoon.
       {"7th Pioneer Bn", "Assault Boats", kSupport, kVarnia, kAxisInfantryDivision, 1, 19, 15, {2}, {3}, 2, 2, 0, 0,
-       kPontoons},
+       kPontoons, kAttaches},
       {"6th Armoured Regt", "Medium Tanks", kArmour, kVarnia, kAxisArmouredDivision, 2, 12, 13, {12, 9, 6, 3},
        {10, 8, 6, 4}, 3, 3},
       {"3rd Motor Rifle Regt", "Half-tracks", kMotorised, kVarnia, kAxisArmouredDivision, 3, 13, 15, {8, 6, 4},
@@ -135,7 +146,8 @@ const std::vector<UnitSpec>& axisUnits() {
        {6, 5, 4}, 3, 2},
       {"2nd Mountain Bn", "Mountain Rifles", kInfantry, kOstrelia, kAxisMountainBrigade, 3, 18, 9, {5, 4, 3},
        {6, 5, 4}, 2, 2},
-      {"Mountain Arty Bty", "75mm Pack Guns", kArtillery, kOstrelia, kAxisMountainBrigade, 0, 15, 7, {5}, {1}, 2, 1},
+      {"Mountain Arty Bty", "75mm Pack Guns", kArtillery, kOstrelia, kAxisMountainBrigade, 0, 15, 7, {5}, {1}, 2, 1, 0,
+       0, 0, kNeedsCover},
       {"Ostrelian Supply", "Wagons", kSupply, kOstrelia, 0, 0, 12, 5, {0}, {1}, 1, 0},
       // Reinforcements.
       {"Ostrelian Motor Bn", "Lorried Rifles", kMotorised, kOstrelia, kAxisMountainBrigade, 4, 10, 1, {5, 4},
@@ -146,8 +158,9 @@ const std::vector<UnitSpec>& axisUnits() {
        3, 5, kArrivalByRail},
       {"Corps Bridging Col", "Pontoons", kSupport, kVarnia, kAxisCorps, 1, 1, 14, {1}, {2}, 2, 2, 7, kArrivalByRoad,
        kPontoons},
-      {"88th Assault Gun Bn", "Assault Guns", kArmour, kVarnia, kAxisCorps, 2, 1, 22, {8, 6}, {7, 5}, 3, 2, 11,
-       kArrivalByRoad}};
+      // The assault guns gather at the Western Assembly first.
+      {"88th Assault Gun Bn", "Assault Guns", kArmour, kVarnia, kAxisCorps, 2, 0, 0, {8, 6}, {7, 5}, 3, 2, 11,
+       kToWesternAssembly}};
   return units;
 }
 
@@ -164,9 +177,9 @@ const std::vector<UnitSpec>& alliedUnits() {
       {"16th Infantry Regt", "Rifles", kInfantry, kWestmark, kAlliedInfantryDivision, 4, 22, 9, {6, 4, 3},
        {7, 5, 4}, 1, 3},
       {"4th Field Arty Regt", "25-pdr Guns", kArtillery, kWestmark, kAlliedInfantryDivision, 0, 25, 14, {8}, {2}, 2,
-       3},
+       3, 0, 0, 0, kNeedsCover},
       {"4th Engineer Bn", "Bridging Trucks", kSupport, kWestmark, kAlliedInfantryDivision, 1, 23, 16, {2}, {3}, 2, 2,
-       0, 0, kPontoons},
+       0, 0, kPontoons, kAttaches},
       {"31st Tank Regt", "Cruiser Tanks", kArmour, kWestmark, kAlliedArmouredDivision, 2, 28, 12, {10, 8, 5, 3},
        {9, 7, 5, 3}, 2, 3},
       {"9th Armoured Inf Bn", "Half-tracks", kMotorised, kWestmark, kAlliedArmouredDivision, 3, 29, 15, {6, 5, 3},
@@ -319,6 +332,12 @@ UnitRecord makeUnit(const UnitSpec& spec, int index) {
   unit.counterSymbol =
       static_cast<uint8_t>(10 * counterBlockOfQuality(spec.quality, index) + static_cast<uint8_t>(spec.kind));
   unit.unitOps = movementAllowance(kind.moveClass);
+  unit.classCode = kind.unitType == kUnitTypeHeadquarters ? 1 : 0;
+  unit.needsCombatCover = spec.placement == Placement::needsCombatCover ? 1 : 0;
+  if (spec.placement == Placement::attachesToCombatUnits) {
+    unit.refitAttachKind = 1;
+    unit.refitAttachValue = 1;
+  }
   setPresentSteps(unit, spec.attack, spec.defence);
   switch (kind.unitType) {
     case kUnitTypeCombat: setCombatValues(unit, spec.kind); break;

@@ -195,9 +195,6 @@ StrongPointRecord makeStrongPoint(const StrongPointSpec& spec) {
 
 // ---- OMAs ------------------------------------------------------------------------------------
 
-// OMA record 2 is shown as OMA 1, record 0 as OMA 11.
-constexpr int kAssemblyOma = 2;
-constexpr int kExitOma = 0;
 constexpr uint8_t kOmaReinforcementOnly = 1;
 constexpr uint8_t kOmaExitOnly = 3;
 constexpr uint8_t kOmaArrivalByRoad = 1;
@@ -220,8 +217,10 @@ void buildAssemblyOma(OmaRecord& oma, const char* name, uint8_t column) {
   oma.terminateRange = 2;
 }
 
-void buildExitOma(OmaRecord& oma, const char* name, AreaHex position, uint8_t picture) {
+// Only the units of the formation with the command patch `exitFormation` may leave by it.
+void buildExitOma(OmaRecord& oma, const char* name, AreaHex position, uint8_t picture, uint8_t exitFormation) {
   oma.name = name;
+  oma.exitFormation = exitFormation;
   oma.positionColumn[0] = position.column;
   oma.positionRow[0] = position.row;
   oma.positionArrival[0] = kOmaArrivalByRoad;
@@ -333,10 +332,12 @@ void buildDemoStrongPoints() {
 
 void buildDemoOmas() {
   auto& omas = gameDatabase().omas;
-  buildAssemblyOma(omas[kSideAxis][kAssemblyOma], "Western Assembly", 1);
-  buildAssemblyOma(omas[kSideAllied][kAssemblyOma], "Eastern Assembly", 38);
-  buildExitOma(omas[kSideAxis][kExitOma], "Northern Exit", {kDemoWestRoadColumn, 1}, 15);
-  buildExitOma(omas[kSideAllied][kExitOma], "Southern Exit", {kDemoEastRoadColumn, kDemoMapRows - 2}, 23);
+  buildAssemblyOma(omas[kSideAxis][kDemoAssemblyOma], "Western Assembly", 1);
+  buildAssemblyOma(omas[kSideAllied][kDemoAssemblyOma], "Eastern Assembly", 38);
+  // The Ostrelian brigade may go home by its own road north.
+  buildExitOma(omas[kSideAxis][kDemoExitOma], "Northern Exit", {kDemoWestRoadColumn, 1}, 15,
+               demoFormation(kAxisMountainBrigade).commandPatch);
+  buildExitOma(omas[kSideAllied][kDemoExitOma], "Southern Exit", {kDemoEastRoadColumn, kDemoMapRows - 2}, 23, 0);
 }
 
 void buildDemoRegions() {

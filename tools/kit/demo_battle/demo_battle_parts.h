@@ -43,6 +43,11 @@ enum DemoObjective : int16_t {
   kKaledianPost,
 };
 
+// OMA records of each side: the assembly through which reinforcements enter
+// (shown as OMA 1) and the exit (shown as OMA 11).
+inline constexpr int kDemoAssemblyOma = 2;
+inline constexpr int kDemoExitOma = 0;
+
 inline constexpr uint8_t kArrivalFixedInStrongPoint = 1;
 inline constexpr uint8_t kArrivalByRail = 2;
 inline constexpr uint8_t kArrivalByRoad = 3;
