@@ -277,6 +277,42 @@ TEST_F(SupportPositionTest, AnEngineerHeadsForTheBridgeToRepair) {
   EXPECT_EQ(orderedTarget(), (Target{3, 3}));
 }
 
+TEST_F(SupportPositionTest, TheOperationsActivityPullsTowardsItsObjectiveOrItsEnemy) {
+  // Unit 0, of 2 steps, at (2, 2), a primary hex with the enemy 3 away; a
+  // finished combat unit at (2, 5); the enemy holds the objective at (2, 6).
+  struct Case {
+    const char* name;
+    uint8_t activity;
+    int row;
+    int32_t value;
+  };
+  const std::vector<Case> cases{
+      {"assault: closing on the objective", 0, 3, 1 + 1000 - 30},
+      {"probe: the finished unit 1 hex away", 1, 3, 1 + 1000 - 30 - 10},
+      // Itself finished in its hex: 20 a step, 10 a finished unit.
+      {"probe: its own hex", 1, 2, 1 + 60 + 1000 - 40 - 40 - 10},
+      {"defend: class and enemy nearness", 2, 2, 1 + 60 + 70},
+      {"defend: beside a finished unit", 2, 4, 1 - 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buildUnits({{.unitType = kUnitTypeSupport, .column = 2, .row = 2, .steps = 2}, combat(2, 5)});
+    makeCurrent(operationOver({{kHexClassPrimary, 2, 2}, {0, 2, 3}, {0, 2, 4}, {0, 2, 6}}, c.activity), {0});
+    setEnemyDistance(2, 2, 3);
+    ObjectiveRecord objective;
+    objective.column = 2;
+    objective.row = 6;
+    gameDatabase().objectives.push_back(objective);
+    setHexField(cell(2, 6), kControl, kControlSide2);
+    finish(0);
+    finish(1);
+
+    SupportPlacement placement = beginSupportPlacement(0, kSupportOrdinary);
+    EXPECT_EQ(valueOf(placement, 2, c.row).activity, c.value);
+    EXPECT_FALSE(valueOf(placement, 2, 6).candidate);  // held by the enemy
+  }
+}
+
 TEST_F(SupportPositionTest, HostileUnitsAndHexesAreNoCandidates) {
   buildUnits({support(2, 2)});
   makeCurrent(operationOver({{0, 2, 3}}), {0});
