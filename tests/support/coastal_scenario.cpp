@@ -110,7 +110,8 @@ void setUpOperation() {
   operation.activityLevel = 2;
   for (int column = kCoastalBeachColumn; column < kCoastColumns; ++column) {
     for (int row = 1; row < kCoastRows; ++row) {
-      operation.areaHexes.push_back({.flags = 0, .column = static_cast<uint8_t>(column), .row = static_cast<uint8_t>(row)});
+      const auto hexColumn = static_cast<uint8_t>(column);
+      operation.areaHexes.push_back({.flags = 0, .column = hexColumn, .row = static_cast<uint8_t>(row)});
     }
   }
   gameGlobals().aiSideBlocks[kCoastSide].operations = {operation};
@@ -138,7 +139,11 @@ void buildCoastalScenario() {
   layout.controlRows = coastRows('0', '2');
   layout.terrainCosts = {{.terrainType = 1, .goodCost = 1, .badCost = 1}};
   layout.units = {
-      {.side = kCoastSide, .country = kCoastCountry, .column = kCoastalLanderColumn, .row = kCoastalLanderRow, .steps = 3},
+      {.side = kCoastSide,
+       .country = kCoastCountry,
+       .column = kCoastalLanderColumn,
+       .row = kCoastalLanderRow,
+       .steps = 3},
       {.side = kCoastEnemySide, .country = kCoastEnemyCountry, .column = kCoastalEnemyColumn, .row = kCoastalEnemyRow},
       {.side = kCoastSide,
        .country = kCoastCountry,
