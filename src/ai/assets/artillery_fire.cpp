@@ -100,7 +100,9 @@ void fireGunAtTarget(AirStrikeState& state, int16_t gun) {
   bombardHex(state.fireTargetColumn, state.fireTargetRow);
   markBombardmentTargets(kNoIndex);
   unit = unitRecordAt(gun);
-  if (unit != nullptr && unit->canAct != 0) state.unfiredTargets.push_back({state.fireTargetColumn, state.fireTargetRow});
+  if (unit != nullptr && unit->canAct != 0) {
+    state.unfiredTargets.push_back({state.fireTargetColumn, state.fireTargetRow});
+  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 // Two seen lone enemy steps with side 1's unit close by: each worth a strike.
 std::vector<SmallMapUnit> twoTargets() {
-  return {enemy(3, 1), enemy(5, 1), own(4, 4)};
+  return {strikeEnemyUnit(3, 1), strikeEnemyUnit(5, 1), strikeOwnUnit(4, 4)};
 }
 
 TEST(FirstFreeAssetSlotTest, TheAllowanceCountsPlacedSlotsWhereverTheyAre) {
@@ -120,7 +120,7 @@ TEST_F(AirStrikeTest, APreferredKindWithoutTargetCostsTwoCallsAndTheOtherKindIsN
 }
 
 TEST_F(AirStrikeTest, WhenTheOtherKindIsTakenOneFailedSearchGivesTheCountryUp) {
-  place({enemy(3, 1, 2)});  // worth nothing: no side 1 unit anywhere near
+  place({strikeEnemyUnit(3, 1, 2)});  // worth nothing: no side 1 unit anywhere near
   allowStrikes(0, 0, 1);
   ASSERT_EQ(stepAirStrikeCycle(), 1);
   EXPECT_EQ(airStrikeState().strikeKind, 5);
@@ -162,7 +162,9 @@ TEST_F(RecordedAirStrikeTest, EachStrikeIsAPlacementOrderRecordedForTheReplayAnd
   place(twoTargets());
   allowStrikes(0, 2, 0);
   recordTheTurn();
-  for (size_t index = 0; index < gameDatabase().units.size(); ++index) aiUnitMarks(static_cast<int>(index)).fAiLeave = 1;
+  for (size_t index = 0; index < gameDatabase().units.size(); ++index) {
+    aiUnitMarks(static_cast<int>(index)).fAiLeave = 1;
+  }
 
   ASSERT_EQ(stepAirStrikeCycle(), 1);
   ASSERT_EQ(stepAirStrikeCycle(), 1);

@@ -21,9 +21,9 @@ TEST_F(AirStrikeTest, AStrikeIsWorthMoreNearTheSideLoneStepsWeakStrongPointsAndR
     std::function<void()> arrange;
     int value;
   };
-  const SmallMapUnit lone = enemy(kTargetColumn, kTargetRow);
-  const SmallMapUnit near = own(kTargetColumn, 5);  // 4 hexes away
-  const SmallMapUnit middle = own(kTargetColumn, 6);  // 5 hexes away
+  const SmallMapUnit lone = strikeEnemyUnit(kTargetColumn, kTargetRow);
+  const SmallMapUnit near = strikeOwnUnit(kTargetColumn, 5);  // 4 hexes away
+  const SmallMapUnit middle = strikeOwnUnit(kTargetColumn, 6);  // 5 hexes away
   const auto none = [] {};
   const auto road = [](HexField field) {
     return [field] { setHexField(cell(kTargetColumn, kTargetRow), field, 1); };
@@ -35,7 +35,7 @@ TEST_F(AirStrikeTest, AStrikeIsWorthMoreNearTheSideLoneStepsWeakStrongPointsAndR
       {"lone step, own unit 4 hexes away", {lone, near}, none, 30},
       {"lone step, own unit 5 hexes away", {lone, middle}, none, 20},
       {"lone step, no own unit", {lone}, none, 10},
-      {"two steps", {enemy(kTargetColumn, kTargetRow, 2), near}, none, 20},
+      {"two steps", {strikeEnemyUnit(kTargetColumn, kTargetRow, 2), near}, none, 20},
       {"a hidden step beside a seen one", {lone, lone, near}, [] { unit(1).sighting = 2; }, 30},
       {"only a hidden step", {lone, near}, [] { unit(0).sighting = 2; }, 20},
       {"one-step strong point without locator", {near}, point(1, false), 30},
@@ -78,16 +78,16 @@ TEST_F(AirStrikeTest, ASpreadingStrikeWeighsEachNeighbourByWhoseItIsAndItsSize) 
     return [=] { addStrongPoint(side, kColumn, kNorthRow, steps, located); };
   };
   const TermCase cases[] = {
-      {"own lone step", {own(kColumn, kNorthRow)}, none, -100, false},
-      {"own two steps", {own(kColumn, kNorthRow, 2)}, none, -5, false},
+      {"own lone step", {strikeOwnUnit(kColumn, kNorthRow)}, none, -100, false},
+      {"own two steps", {strikeOwnUnit(kColumn, kNorthRow, 2)}, none, -5, false},
       {"own one-step strong point without locator", {}, point(1, 1, false), -20, false},
       {"own one-step strong point with locator", {}, point(1, 1, true), -5, false},
       {"own two-step strong point without locator", {}, point(1, 2, false), -5, false},
       {"own two-step strong point with locator", {}, point(1, 2, true), -1, false},
-      {"enemy lone step", {enemy(kColumn, kNorthRow)}, none, 10, true},
-      {"enemy two steps", {enemy(kColumn, kNorthRow, 2)}, none, 5, true},
+      {"enemy lone step", {strikeEnemyUnit(kColumn, kNorthRow)}, none, 10, true},
+      {"enemy two steps", {strikeEnemyUnit(kColumn, kNorthRow, 2)}, none, 5, true},
       {"enemy seen step beside a hidden one",
-       {enemy(kColumn, kNorthRow), enemy(kColumn, kNorthRow)},
+       {strikeEnemyUnit(kColumn, kNorthRow), strikeEnemyUnit(kColumn, kNorthRow)},
        [] { unit(2).sighting = 2; },
        10,
        true},
@@ -96,12 +96,12 @@ TEST_F(AirStrikeTest, ASpreadingStrikeWeighsEachNeighbourByWhoseItIsAndItsSize) 
       {"enemy two-step strong point without locator", {}, point(2, 2, false), 5, true},
       {"enemy two-step strong point with locator", {}, point(2, 2, true), 1, true},
       {"own lone step on a hex no side holds",
-       {own(kColumn, kNorthRow)},
+       {strikeOwnUnit(kColumn, kNorthRow)},
        [] { setHexField(cell(kColumn, kNorthRow), kControl, 0); },
        0,
        false},
       {"own lone step on a hex off the map",
-       {own(kColumn, kNorthRow)},
+       {strikeOwnUnit(kColumn, kNorthRow)},
        [] { setHexField(cell(kColumn, kNorthRow), kTerrain, 0); },
        0,
        false},
@@ -111,7 +111,7 @@ TEST_F(AirStrikeTest, ASpreadingStrikeWeighsEachNeighbourByWhoseItIsAndItsSize) 
     for (const TermCase& c : cases) {
       SCOPED_TRACE(c.name);
       SCOPED_TRACE(static_cast<int>(roads));
-      std::vector<SmallMapUnit> units{enemy(kColumn, kRow, 2)};
+      std::vector<SmallMapUnit> units{strikeEnemyUnit(kColumn, kRow, 2)};
       units.insert(units.end(), c.neighbours.begin(), c.neighbours.end());
       place(units);
       c.arrange();
@@ -126,7 +126,7 @@ TEST_F(AirStrikeTest, ASpreadingStrikeWeighsEachNeighbourByWhoseItIsAndItsSize) 
 
 TEST_F(AirStrikeTest, TheNeighbourTermsOfASpreadingStrikeAddUp) {
   // Own lone step north, enemy lone step south, the target of two steps.
-  place({enemy(3, 3, 2), own(3, 2), enemy(3, 4)});
+  place({strikeEnemyUnit(3, 3, 2), strikeOwnUnit(3, 2), strikeEnemyUnit(3, 4)});
   EXPECT_EQ(airStrikeHexValue(3, 3, false), 20);
   EXPECT_EQ(airStrikeHexValue(3, 3, true), 20 - 100 + 10);
 }
@@ -139,10 +139,13 @@ TEST_F(AirStrikeTest, AStrikeGoesToTheFirstBestHexWorthMoreThanNothing) {
     int row;
   };
   const ChoiceCase cases[] = {
-      {"only a target worth 0", {enemy(kTargetColumn, kTargetRow, 2)}, -1, -1},
-      {"that target worth 10", {enemy(kTargetColumn, kTargetRow, 2), own(kTargetColumn, 6)}, kTargetColumn, kTargetRow},
-      {"two targets worth 10, the first column wins", {enemy(5, 1), enemy(2, 1)}, 2, 1},
-      {"a better one later", {enemy(2, 1, 2), enemy(5, 1), own(2, 6)}, 5, 1},
+      {"only a target worth 0", {strikeEnemyUnit(kTargetColumn, kTargetRow, 2)}, -1, -1},
+      {"that target worth 10",
+       {strikeEnemyUnit(kTargetColumn, kTargetRow, 2), strikeOwnUnit(kTargetColumn, 6)},
+       kTargetColumn,
+       kTargetRow},
+      {"two targets worth 10, the first column wins", {strikeEnemyUnit(5, 1), strikeEnemyUnit(2, 1)}, 2, 1},
+      {"a better one later", {strikeEnemyUnit(2, 1, 2), strikeEnemyUnit(5, 1), strikeOwnUnit(2, 6)}, 5, 1},
   };
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.name);

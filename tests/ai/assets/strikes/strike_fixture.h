@@ -12,10 +12,10 @@
 namespace vostrel::test {
 
 // A combat unit of side 1 (country 0) or of side 2 (country 1).
-inline SmallMapUnit own(int column, int row, int steps = 1) {
+inline SmallMapUnit strikeOwnUnit(int column, int row, int steps = 1) {
   return {.side = 1, .country = 0, .column = column, .row = row, .steps = steps};
 }
-inline SmallMapUnit enemy(int column, int row, int steps = 1) {
+inline SmallMapUnit strikeEnemyUnit(int column, int row, int steps = 1) {
   return {.side = 2, .country = 1, .column = column, .row = row, .steps = steps};
 }
 
