@@ -148,6 +148,38 @@ TEST_F(SupportMoveTest, ABridgeFoundToBlowIsBlownAtTheNextCall) {
   EXPECT_EQ(supportMove(), 1);
 }
 
+TEST_F(SupportMoveTest, AnExitPositionBeyondWhatSixteenBitsHoldIsTakenAndHeld) {
+  // The exit at (2, 4), an HQ and artillery park, holds three finished combat
+  // units of 4 steps: 30000 + 1200 + 600 + 1000 + 400.
+  buildUnits({support(2, 2), combat(2, 4, 4), combat(2, 4, 4), combat(2, 4, 4)});
+  makeCurrent(operationOver({{0, 2, 3}, {kExitUnitsHere | kHqPark | kArtilleryPark, 2, 4}, {kExitUnitsHere, 2, 5}}),
+              {0});
+  OmaRecord& oma = gameDatabase().omas[1][0];
+  oma.active = 1;
+  oma.positionColumn[0] = 2;
+  oma.positionRow[0] = 4;
+  for (const int other : {1, 2, 3}) finish(other);
+
+  SupportPlacement placement = beginSupportPlacement(0, kSupportOrdinary);
+  const SupportHexValue exit = valueSupportHex(placement, 2, 4);
+  EXPECT_TRUE(exit.exit);
+  EXPECT_EQ(exit.total(), 33200);
+  // An exit hex that is no position of the unit's OMA has no activity value.
+  const SupportHexValue notOurs = valueSupportHex(placement, 2, 5);
+  EXPECT_FALSE(notOurs.exit);
+  EXPECT_EQ(notOurs.total(), 600);
+
+  EXPECT_EQ(supportMove(), 0);
+  EXPECT_EQ(orderedTarget(), (Target{2, 4}));
+  EXPECT_EQ(pendingMove().pendingResult, FOLLOW_UP_EXIT);
+  walkTheMove();
+  ASSERT_EQ(unit(0).row, 4);
+  EXPECT_EQ(unit(0).holdPosition, 0);
+  EXPECT_EQ(supportMove(), 0);
+  EXPECT_EQ(unit(0).holdPosition, 1);
+  EXPECT_EQ(supportMove(), 1);
+}
+
 TEST_F(SupportMoveTest, AnIdlePontoonIsTakenUpWhileAnotherUnitMoves) {
   struct Case {
     const char* name;
