@@ -78,7 +78,9 @@ void embark(int index, int lane) {
   }
 }
 
-void joinCoastFormation(int index) {
+}  // namespace
+
+void joinCoastalGroup(int index) {
   FormationRecord& formation = gameDatabase().formations[kCoastalFormation];
   for (int16_t& slot : formation.entrySlots[kCoastGroup]) {
     if (slot != kNoIndex) continue;
@@ -88,6 +90,8 @@ void joinCoastFormation(int index) {
   coastUnit(index).formationIndex = kCoastalFormation;
   coastUnit(index).subFormation = kCoastGroup;
 }
+
+namespace {
 
 void placeStrongPoint() {
   StrongPointRecord point;
@@ -179,8 +183,8 @@ void buildCoastalScenario() {
   gun.bullets = 1;
 
   setUpOperation();
-  joinCoastFormation(kCoastalLander);
-  joinCoastFormation(kCoastalNavalGun);
+  joinCoastalGroup(kCoastalLander);
+  joinCoastalGroup(kCoastalNavalGun);
   embark(kCoastalLander, kCoastalLandingLane);
   embark(kCoastalNavalGun, kCoastalNavalLane);
   placeStrongPoint();
@@ -220,7 +224,7 @@ int addCoastalUnit(uint8_t side, uint8_t unitType, int column, int row, int step
 
 int addCoastalLander(int column, int row, int steps) {
   const int index = addCoastalUnit(kCoastSide, kUnitTypeCombat, column, row, steps);
-  joinCoastFormation(index);
+  joinCoastalGroup(index);
   embark(index, kCoastalLandingLane);
   return index;
 }

@@ -56,6 +56,8 @@ void buildCoastalScenario();
 int addCoastalLander(int column, int row, int steps);
 // One more unit on land; its index. The hexes' enemy distances are not redone.
 int addCoastalUnit(uint8_t side, uint8_t unitType, int column, int row, int steps);
+// The unit joins the formation's group 1.
+void joinCoastalGroup(int unit);
 
 TerrainTypeRecord& coastalLane(int lane);
 // The current operation: after changing its area, `markOperationArea` marks it again.

@@ -100,6 +100,34 @@ TEST_F(LandingChoiceTest, ASmallUnitLandsWhereItsSideIsCrowdedALargerOneOnAnEmpt
   }
 }
 
+TEST_F(LandingChoiceTest, AHeadquartersLandsOnItsParkAndAGroupMemberNearItsGroupAshore) {
+  // A unit of one step values an empty hex without the enemy's fire at 50.
+  setSteps(kCoastalLander, 1);
+  for (AiAreaHex& hex : coastalOperation().areaHexes) {
+    // (4, 6) lies beside (3, 6) and (3, 7).
+    if ((hex.column == 3 && hex.row == 6) || (hex.column == 4 && hex.row == 6)) hex.flags = kHqPark;
+  }
+  markOperationArea();
+  unit(kCoastalLander).unitType = kUnitTypeHeadquarters;
+  ASSERT_EQ(landingStep(), 1);
+  EXPECT_TRUE(targetIs(kCoastalBeachColumn, 6));
+  EXPECT_EQ(landingState().bestValue, 50 + 100 + 50);
+
+  // The nearest beach hexes lie 2 hexes from (5, 7) and 3 from (6, 7).
+  struct GroupCase {
+    int memberColumn;
+    int16_t bestValue;
+  };
+  for (const GroupCase test : {GroupCase{5, 50 + 100}, GroupCase{6, 50 + 95}}) {
+    SCOPED_TRACE(test.memberColumn);
+    buildCoastalScenario();
+    setSteps(kCoastalLander, 1);
+    joinCoastalGroup(addCoastalUnit(1, kUnitTypeCombat, test.memberColumn, 7, 1));
+    ASSERT_EQ(landingStep(), 1);
+    EXPECT_EQ(landingState().bestValue, test.bestValue);
+  }
+}
+
 TEST_F(LandingChoiceTest, AnInvasionWithOddsLandsBesideTheEnemyTheFirstSuchHexInMapOrder) {
   coastalOperation().invasionOdds = 7;
   ASSERT_EQ(landingStep(), 1);
