@@ -12,6 +12,7 @@
 #include "ai/driver/computer_turn_driver.h"
 #include "data/game_database.h"
 #include "rules/battles/battle_setup.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/replay_script_reader.h"
 #include "rules/orders/turn_script.h"
@@ -188,6 +189,8 @@ TEST_F(LandingBattleTest, AUnitLandsAndFightsItsWayInHeadlessFromStartToEnd) {
   const UnitRecord& lander = unit(kCoastalLander);
   EXPECT_EQ(lander.atSea, 0);
   EXPECT_GE(lander.column, kCoastalBeachColumn);
+  EXPECT_EQ(hexDistance(lander.column, lander.row, kCoastalEnemyColumn, kCoastalEnemyRow), 1)
+      << "it went ashore to the enemy's side";
   EXPECT_TRUE(bitsOf(currentBattleRecord(0).stateFlags, kResolved) != 0);
   EXPECT_EQ(hexField(cell(kCoastalEnemyColumn, kCoastalEnemyRow), kReplayCombatHexMark), 1);
   EXPECT_EQ(unit(kCoastalNavalGun).atSea, 1);
