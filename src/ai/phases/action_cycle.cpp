@@ -3,6 +3,10 @@
 #include "ai/attacks/attack_choice.h"
 #include "ai/attacks/unit_action.h"
 #include "ai/driver/computer_turn_driver.h"
+#include "ai/moves/combat/combat_move_cycle.h"
+#include "ai/moves/rear/artillery_move.h"
+#include "ai/moves/rear/hq_move.h"
+#include "ai/moves/support/support_move.h"
 #include "ai/phases/bridge_repairs.h"
 #include "ai/phases/phase_state.h"
 #include "ai/phases/sub_state_class.h"
@@ -43,7 +47,7 @@ bool actionCycleCombatPhase(AiPhaseState& state) {
 }
 
 // One step of the current sub-state; true when it is done. The formation
-// moves have no routines yet: each is over at its first call.
+// moves take one unit a call.
 bool actionCycleStep(AiPhaseState& state) {
   switch (state.subState) {
     case kSubStateActionBridges:
@@ -63,11 +67,15 @@ bool actionCycleStep(AiPhaseState& state) {
       if (stepAiUnitAction(1) == 0) state.subState = kSubStateCombatMovement;
       return false;
     case kSubStateMoveCombatUnits:
+      return combatMove() != 0;
     case kSubStateLateBridges:
-    case kSubStateMoveSupport:
-    case kSubStateMoveArtillery:
-    case kSubStateMoveSupplyHq:
       return true;
+    case kSubStateMoveSupport:
+      return supportMove() != 0;
+    case kSubStateMoveArtillery:
+      return artilleryMove() != 0;
+    case kSubStateMoveSupplyHq:
+      return hqMove() != 0;
     default:
       // The next call takes the next formation.
       state.subState = kSubStateAdvanceCycle;

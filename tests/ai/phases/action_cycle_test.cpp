@@ -63,9 +63,10 @@ TEST_F(ActionCycleTest, EachCycleRunsItsSubStatesForEveryFormationInTheirOrder) 
   // combat phase without an attack: 0, 1, 2, then the next formation.
   EXPECT_EQ(runPhase(6), twice({1, 2, 11}));
   // The combat movement passes to 6 and runs on to 10, after the second
-  // script cards have freed the formations again.
+  // script cards have freed the formations again; each formation's one
+  // combat unit takes a call of 6 to move before its moves are done.
   clearOperationsForAction();
-  EXPECT_EQ(runPhase(11), twice({6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(runPhase(11), twice({6, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(runPhase(12), twice({11}));
   EXPECT_EQ(runPhase(14), twice({8, 9, 10, 11}));
 }
@@ -192,10 +193,12 @@ TEST_F(ActionCycleTest, TheOverlayAttackMarkIsClearedForANewFormationButNotForCo
   setHexField(cell(4, 4), kOverlayAttackMark, 1);
   stepActionCycle();  // combat movement, new formation
   EXPECT_EQ(hexField(cell(4, 4), kOverlayAttackMark), 1);
-  stepActionCycle();  // moving the combat units
+  stepActionCycle();  // moving the combat units: the one unit moves
   EXPECT_EQ(hexField(cell(4, 4), kOverlayAttackMark), 0);
 
   setHexField(cell(4, 4), kOverlayAttackMark, 1);
+  stepActionCycle();  // the same kind of step: no unit is left to move
+  EXPECT_EQ(hexField(cell(4, 4), kOverlayAttackMark), 1);
   stepActionCycle();  // another step of another kind
   EXPECT_EQ(hexField(cell(4, 4), kOverlayAttackMark), 0);
 }
