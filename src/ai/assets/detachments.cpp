@@ -28,11 +28,11 @@ constexpr uint8_t kLaysDetachments = 1;
 constexpr uint8_t kDetachmentDugIn = 1;
 constexpr uint8_t kDetachmentHedgehog = 2;
 
-bool hasSupplyToSpare(const UnitRecord& unit) {
+bool detachmentHasSupplyToSpare(const UnitRecord& unit) {
   return unit.suppliedThisTurn != 0 || unit.carriedSupply >= kDetachmentSupplyToSpare;
 }
 
-const AiOperationRecord* operationOfUnit(const UnitRecord& unit) {
+const AiOperationRecord* detachmentOperationOf(const UnitRecord& unit) {
   const FormationRecord* formation = recordAt(gameDatabase().formations, unit.formationIndex);
   return formation != nullptr ? sideOperationRecord(formation->aiOperationIndex) : nullptr;
 }
@@ -47,7 +47,7 @@ bool isFreeDetachmentHex(const HexCell& cell, int nearerThan) {
 
 // Digs the unit in where its side holds the ground: a hedgehog where it may
 // form one, else an entrenchment; either costs a point of its supply.
-void digInWhereHeld(int unitIndex, UnitRecord& unit) {
+void detachmentDigInWhereHeld(int unitIndex, UnitRecord& unit) {
   const HexCell* cell = hexWithColumnAndRow(unit.column, unit.row);
   if (cell == nullptr || hexField(*cell, kControl) != gameState().sideToMove) return;
   uint8_t entrenchment = 0;
@@ -96,8 +96,8 @@ int16_t stepDetachments() {
       refitUnit(static_cast<int16_t>(unitIndex), true);
       continue;
     }
-    if (!hasSupplyToSpare(unit)) continue;
-    const AiOperationRecord* operation = operationOfUnit(unit);
+    if (!detachmentHasSupplyToSpare(unit)) continue;
+    const AiOperationRecord* operation = detachmentOperationOf(unit);
     if (operation == nullptr) continue;
     int16_t column = 0;
     int16_t row = 0;
@@ -107,7 +107,7 @@ int16_t stepDetachments() {
       placeDelayDetachment(column, row, unitIndex);
       return 1;
     }
-    digInWhereHeld(unitIndex, unit);
+    detachmentDigInWhereHeld(unitIndex, unit);
   }
   return 0;
 }
