@@ -71,13 +71,17 @@ OmaAreaCentre omaAreaCentre(const AiOperationRecord* operation) {
 }
 
 // An entry by sea lane needs nothing of the map; one on the map needs the
-// side's hold and, with a terminate range, the enemy farther than that.
+// road or railroad its arrivals come by (else the entry pass never brings
+// them in), the side's hold and, with a terminate range, the enemy farther
+// than that.
 bool isOmaEntryOpen(const OmaRecord& record, int side, int16_t oma, int16_t position) {
   const int column = record.positionColumn[static_cast<size_t>(position)];
   const int row = record.positionRow[static_cast<size_t>(position)];
   if (column == 0 || row == 0) return false;
   int16_t lane = -1;
-  if (classifyOmaEntryHex(static_cast<int16_t>(side), oma, position, lane) == kOmaEntryByLane) return true;
+  const int16_t kind = classifyOmaEntryHex(static_cast<int16_t>(side), oma, position, lane);
+  if (kind == kOmaEntryByLane) return true;
+  if (kind == kOmaEntryUnusable) return false;
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
   if (cell == nullptr || hexField(*cell, kControl) != side) return false;
   return record.terminateRange == 0 ||

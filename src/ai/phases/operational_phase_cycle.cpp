@@ -3,6 +3,7 @@
 #include "ai/driver/turn_marks.h"
 #include "ai/overlays/plan_overlays.h"
 #include "ai/phases/action_cycle.h"
+#include "ai/phases/oma_orders.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
 
@@ -28,12 +29,17 @@ bool phaseCycleFinishWithoutCountry() {
   return true;
 }
 
+bool phaseCycleIssueOmaOrders() {
+  issueOmaOrders();
+  return true;
+}
+
 // One country of the side per call, and one more call that finds none left.
 bool phaseCycleTakeNextCountry() { return nextInterdictionCountry() == 0; }
 
 // What one call of each phase does. The replacements, barrage, rescue,
-// opportunity cards, air strikes, detachments, interdiction plans and OMA
-// orders have no routines yet: until they come, their phases keep their
+// opportunity cards, air strikes, detachments and interdiction plans have
+// no routines yet: until they come, their phases keep their
 // place and their count of calls and do nothing else (the cards still free
 // the formations for the next cycle, the detachments still leave no acting
 // country, the interdiction still walks the side's countries).
@@ -56,7 +62,7 @@ constexpr std::array<PhaseCycleStep, OF_END_OPERATION> kPhaseCycleSteps = {
     phaseCycleFinishAtOnce,          // final replacements
     phaseCycleFinishWithoutCountry,  // detachments
     phaseCycleTakeNextCountry,       // interdiction
-    phaseCycleFinishAtOnce,          // OMAs
+    phaseCycleIssueOmaOrders,        // OMAs
     phaseCycleFinishAtOnce,          // second air strike
 };
 

@@ -187,6 +187,7 @@ TEST_F(OmaOrdersTest, TheEntryFarthestFromTheEnemyAndNearestTheAreaIsChosen) {
        },
        14},
       {"an entry the enemy holds", [] { setHexField(entryCell(0), kControl, kControlSide2); }, 15},
+      {"an entry without the road its arrivals come by", [] { setHexField(entryCell(0), kMinorRoad, 0); }, 15},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
