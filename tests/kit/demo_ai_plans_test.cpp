@@ -13,6 +13,8 @@
 #include "data/records/hex_cell.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/battles/battle_odds.h"
+#include "rules/placements/asset_rolls.h"
+#include "rules/units/steps/strong_point_steps.h"
 #include "support/temp_folder.h"
 
 // The computer opponent's plans as the written battle and its cut scenario
@@ -351,6 +353,63 @@ TEST_F(DemoAiPlansTest, AttackOddsAreOddsIndexesOfTheCombatTables) {
       }
     }
   });
+}
+
+// The airborne operation's units come down ready to fight at 2-1 or better
+// and hold what they land on; the infantry falling back leaves delay
+// detachments; at the higher computer levels the Allied defence draws more
+// free steps than the Axis.
+TEST_F(DemoAiPlansTest, OperationsSetTheirLandingsDetachmentsAndDefensiveIntegrity) {
+  forEachScenario([](bool) {
+    EXPECT_EQ(gameGlobals().aiSideBlocks[kSideAxis].head.defensiveIntegrity, 3);
+    EXPECT_EQ(gameGlobals().aiSideBlocks[kSideAllied].head.defensiveIntegrity, 6);
+    int landings = 0;
+    int detachments = 0;
+    for (const AiSideBlock& block : gameGlobals().aiSideBlocks) {
+      for (const AiOperationRecord& operation : block.operations) {
+        SCOPED_TRACE(operation.operationName);
+        EXPECT_LE(operation.detachmentRule, 1);
+        if (operation.detachmentRule == 1) {
+          ++detachments;
+          EXPECT_TRUE(formationHasUnit(operation, [](const UnitRecord& unit) { return unit.canDetach != 0; }));
+        }
+        if (operation.invasionOdds == 0 && operation.invasionStyle == 0) continue;
+        ++landings;
+        EXPECT_EQ(oddsName(operation.invasionOdds), "2 - 1");
+        EXPECT_EQ(operation.invasionStyle, 1);  // defensive landing
+        for (const CrtRecord& table : gameDatabase().crts) {
+          EXPECT_TRUE(std::find(table.columnOdds.begin(), table.columnOdds.end(), operation.invasionOdds) !=
+                      table.columnOdds.end())
+              << table.name;
+        }
+      }
+    }
+    EXPECT_EQ(landings, 1);
+    EXPECT_EQ(detachments, 1);
+  });
+}
+
+// Westmark (country 2) puts two field works down on the second turn; until
+// then they stand nowhere, and that turn's placement finds both due.
+TEST_F(DemoAiPlansTest, ACountryHasStrongPointsDueOnTheSecondTurn) {
+  std::string failure;
+  ASSERT_TRUE(autoplay::loadDemoScenario(game_->path().string(), "", failure)) << failure;
+  std::map<int, int> dueByCountry;
+  for (const StrongPointRecord& strongPoint : gameDatabase().strongPoints) {
+    if (strongPoint.placeOnTurn == 0) continue;
+    SCOPED_TRACE(strongPoint.name);
+    EXPECT_EQ(strongPoint.placeOnTurn, 2);
+    EXPECT_EQ(strongPoint.column, 0);
+    EXPECT_EQ(strongPoint.row, 0);
+    ++dueByCountry[strongPoint.country];
+  }
+  EXPECT_EQ(dueByCountry, (std::map<int, int>{{2, 2}}));
+  const CountryRecord& westmark = gameDatabase().countries[2];
+  EXPECT_EQ(westmark.noStrongPoints, 0);
+  EXPECT_GT(westmark.strongPointDistance, 0);
+  refreshAllStrongPoints();  // as the game's start does
+  EXPECT_EQ(countStrongPointsOfKind(2, 2), 2);
+  EXPECT_EQ(countStrongPointsOfKind(2, 1), 0);
 }
 
 // One enemy strong point is to be taken, one left alone.

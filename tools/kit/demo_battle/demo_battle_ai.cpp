@@ -32,7 +32,20 @@ constexpr uint8_t kHistoricVariant = 1;
 // Odds indexes, the scale of the combat tables' odds columns: 1 "1 - 3",
 // 2 "1 - 2", 3 "1 - 1.5", 4 "1 - 1", 5 "1.5 - 1", 6 "2 - 1", 7 "3 - 1" .. 24 "20 - 1".
 constexpr uint8_t kOddsOneAndAHalfToOne = 5;
+constexpr uint8_t kOddsTwoToOne = 6;
 constexpr uint8_t kOddsThreeToOne = 7;
+
+// How units coming ashore fight: the least odds of their first battle (0 the
+// computer's usual), and whether they take and hold the key and vital hexes
+// round their landing first.
+constexpr uint8_t kDefensiveLanding = 1;
+struct LandingPlan {
+  uint8_t odds = 0;
+  uint8_t style = 0;
+};
+
+// The formation's infantry leaves delay detachments behind as it goes.
+constexpr uint8_t kLayDetachments = 1;
 
 // The formations whose units an attacking operation may take along besides
 // its own: those up its chain of command, those below it, both, or any.
@@ -182,6 +195,8 @@ struct FormationOperationSpec {
   AttackPlan attack;  // read only while the operation assaults or probes
   uint8_t fireOption = 0;
   OmaInstructions omaInstructions{};
+  LandingPlan landing;
+  uint8_t detachmentRule = 0;
   std::vector<AreaBlock> area;
 };
 
@@ -215,6 +230,9 @@ AiOperationRecord makeFormationOperation(const FormationOperationSpec& spec) {
   setAttackPlan(operation, spec.attack);
   operation.ifOption = spec.fireOption;
   operation.omaInstructions = spec.omaInstructions;
+  operation.invasionOdds = spec.landing.odds;
+  operation.invasionStyle = spec.landing.style;
+  operation.detachmentRule = spec.detachmentRule;
   addArea(operation, spec.area);
   return operation;
 }
@@ -460,7 +478,7 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
       {.name = "Fall Back to Ridge 240", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
        .activity = kDefend, .priority = 1, .enemyObjectives = {kOstbruck, kKaledianPost},
        .enemyTrigger = kAnyObjective, .crisisValue = 40, .bridgeAction = kEveryoneBlow,
-       .releaseOrder = kReleaseStrongPoints, .garrison = {.keyHexSteps = 4},
+       .releaseOrder = kReleaseStrongPoints, .garrison = {.keyHexSteps = 4}, .detachmentRule = kLayDetachments,
        .area = joined<AreaBlock>({{23, 27, 13, 19, kSecondary}, {26, 26, 17, 17, kPrimary | kKeyDefensiveHex},
                                   {26, 26, 15, 15, kHqPark}},
                                  bridgeEnds({"Brenndorf Bridge", "Mill Bridge"}))},
@@ -497,6 +515,7 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
        .enemyObjectives = {kHill312}, .friendlyObjectives = {kRidge240, kMuhlbach},
        .friendlyTrigger = kAllObjectives,
        .attack = {.supportRule = kAllSubordinate, .areaRule = kPrimaryHexesUp, .onUnits = {.artillery = 1}},
+       .landing = {.odds = kOddsTwoToOne, .style = kDefensiveLanding},
        .area = {{22, 26, 17, 21, kPrimary}, {24, 24, 19, 19, kHqPark}}}};
 }
 

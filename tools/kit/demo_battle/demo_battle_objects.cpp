@@ -167,6 +167,7 @@ struct StrongPointSpec {
   uint8_t picture;
   AreaHex release;
   uint8_t advice;
+  uint8_t placeOnTurn;  // 0 built at the start; else not placed until its country puts it down on that turn
 };
 
 StrongPointRecord makeStrongPoint(const StrongPointSpec& spec) {
@@ -190,6 +191,7 @@ StrongPointRecord makeStrongPoint(const StrongPointSpec& spec) {
   strongPoint.dfDefense = 5;
   strongPoint.combatCrt = 2;
   strongPoint.aiAdvice = spec.advice;
+  strongPoint.placeOnTurn = spec.placeOnTurn;
   return strongPoint;
 }
 
@@ -321,12 +323,16 @@ void buildDemoBridges() {
 }
 
 // The Ostbruck bunker bars the main road beyond the Brenndorf crossing and
-// must fall; the mill bunker is better left behind than stormed.
+// must fall; the mill bunker is better left behind than stormed. Westmark's
+// engineers have two field works ready to put down behind the river on the
+// second turn.
 void buildDemoStrongPoints() {
   const std::vector<StrongPointSpec> specs = {
-      {"Rail Blockhouse", kVarnia, 19, kDemoRailwayRow, {5, 3}, 8, 1, {18, 8}, kStrongPointAdviceNormal},
-      {"Ostbruck Bunker", kWestmark, 20, kDemoMainRoadRow, {6, 4}, 10, 1, {21, 13}, kStrongPointAdviceImportant},
-      {"Mill Bunker", kWestmark, 20, kDemoSouthRoadRow, {4, 3}, 6, 2, {21, 22}, kStrongPointAdviceDoNotAttack}};
+      {"Rail Blockhouse", kVarnia, 19, kDemoRailwayRow, {5, 3}, 8, 1, {18, 8}, kStrongPointAdviceNormal, 0},
+      {"Ostbruck Bunker", kWestmark, 20, kDemoMainRoadRow, {6, 4}, 10, 1, {21, 13}, kStrongPointAdviceImportant, 0},
+      {"Mill Bunker", kWestmark, 20, kDemoSouthRoadRow, {4, 3}, 6, 2, {21, 22}, kStrongPointAdviceDoNotAttack, 0},
+      {"Ridge Redoubt", kWestmark, 0, 0, {4, 2}, 4, 2, {}, kStrongPointAdviceNormal, 2},
+      {"Marlingen Field Works", kWestmark, 0, 0, {3}, 3, 2, {}, kStrongPointAdviceNormal, 2}};
   for (const StrongPointSpec& spec : specs) gameDatabase().strongPoints.push_back(makeStrongPoint(spec));
 }
 
