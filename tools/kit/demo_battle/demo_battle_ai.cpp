@@ -368,10 +368,11 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
                   .specialAttack = kSpecialAttackKey, .endRule = kMoveAttackAtTurnEnd,
                   .onUnits = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3},
                   .onStrongPoints = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3}},
-       // The pioneers mend the Brenndorf Bridge, or lay their pontoon just
-       // below it, where the river has no crossing.
+       // The pioneers mend the Brenndorf Bridge, or lay their pontoon below
+       // it, where the river has no crossing and the far bank is clear of
+       // the Ostbruck bunker.
        .area = joined<AreaBlock>({{17, 22, 12, 16, kPrimary},
-                                  {19, 19, 15, 16, kPontoonDeployment},
+                                  {19, 19, 16, 17, kPontoonDeployment},
                                   {15, 16, 15, 16, kArtilleryPark},
                                   {17, 17, 17, 18, kSubStandardPark},
                                   {14, 14, 17, 17, kHqPark}},
