@@ -14,17 +14,17 @@ namespace {
 
 // What a second area adds to a hex it shares with an earlier one; the other
 // flags say who garrisons or parks there, which the first area decided.
-constexpr AiAreaHexFlags kSharedAreaFlags = kMainLineOfResistance | kNoGoArea | kHqPark | kArtilleryPark |
-                                            kAaDeploymentArea | kBridgeActionHere | kPontoonDeployment |
-                                            kAntiPartisan | kExitUnitsHere;
+constexpr AiAreaHexFlags kAreaMarkSharedFlags = kMainLineOfResistance | kNoGoArea | kHqPark | kArtilleryPark |
+                                                kAaDeploymentArea | kBridgeActionHere | kPontoonDeployment |
+                                                kAntiPartisan | kExitUnitsHere;
 
-uint16_t mergedAreaFlags(uint16_t current, AiAreaHexFlags entry) {
+uint16_t areaMarkMergedFlags(uint16_t current, AiAreaHexFlags entry) {
   const uint16_t hexClass = std::min<uint16_t>(current & kHexClassMask, entry & kHexClassMask);
   const uint16_t kept = current & static_cast<uint16_t>(~kHexClassMask);
-  return static_cast<uint16_t>(kept | hexClass | (entry & kSharedAreaFlags));
+  return static_cast<uint16_t>(kept | hexClass | (entry & kAreaMarkSharedFlags));
 }
 
-void markAreaHex(const AiAreaHex& entry) {
+void areaMarkHex(const AiAreaHex& entry) {
   HexCell* cell = hexAt(gameDatabase().hexMap, entry.column, entry.row);
   if (cell == nullptr) return;
   uint16_t& flags = cell->words[kAiMarkWord];
@@ -32,7 +32,7 @@ void markAreaHex(const AiAreaHex& entry) {
     flags = entry.flags;
     setHexField(*cell, kAiWorkMark, 1);
   } else {
-    flags = mergedAreaFlags(flags, entry.flags);
+    flags = areaMarkMergedFlags(flags, entry.flags);
   }
 }
 
@@ -49,7 +49,7 @@ void markCountryOperationAreas() {
     if (formation.side != side || formation.country != country) continue;
     const AiOperationRecord* operation = sideOperationRecord(formation.aiOperationIndex);
     if (operation == nullptr) continue;
-    for (const AiAreaHex& entry : operation->areaHexes) markAreaHex(entry);
+    for (const AiAreaHex& entry : operation->areaHexes) areaMarkHex(entry);
   }
 }
 
