@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "ai/assets/country_operation_areas.h"
 #include "ai/phases/ai_phase_fixture.h"
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "ai/assets/interdiction.h"
 #include "ai/assets/interdiction/interdiction_fixture.h"
 #include "rules/map/geometry/hex_geometry.h"
