@@ -1,5 +1,6 @@
 #include "ai/phases/action_cycle.h"
 
+#include "ai/assets/landings/landings.h"
 #include "ai/attacks/attack_choice.h"
 #include "ai/attacks/unit_action.h"
 #include "ai/driver/computer_turn_driver.h"
@@ -32,9 +33,10 @@ void actionCycleClearOverlayAttackMarks() {
   forEachPlayAreaHex([](int, int, HexCell& cell) { setHexField(cell, kOverlayAttackMark, 0); });
 }
 
-// The next attack of an attacking operation; the landings have no routine
-// yet. Done when no attack was started.
+// The formation's units at sea come ashore first, one step a call; then
+// the next attack of an attacking operation. Done when no attack was started.
 bool actionCycleCombatPhase(AiPhaseState& state) {
+  if (moveOffBeach(state.currentFormation, state.currentOperation) != 0) return false;
   const AiOperationRecord* operation = currentOperationRecord();
   if (operation == nullptr ||
       (operation->activityLevel != kActionCycleAssault && operation->activityLevel != kActionCycleProbe)) {

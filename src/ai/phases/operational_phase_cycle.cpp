@@ -1,5 +1,14 @@
 #include <array>
 
+#include "ai/assets/landing_state.h"
+#include "ai/assets/placements/country_operation_areas.h"
+#include "ai/assets/placements/detachments.h"
+#include "ai/assets/placements/interdiction.h"
+#include "ai/assets/placements/mines_and_strong_points.h"
+#include "ai/assets/replacements/red_rescue.h"
+#include "ai/assets/replacements/replacements.h"
+#include "ai/assets/strikes/air_strike_cycle.h"
+#include "ai/assets/strikes/barrage.h"
 #include "ai/driver/turn_marks.h"
 #include "ai/overlays/plan_overlays.h"
 #include "ai/phases/action_cycle.h"
@@ -16,7 +25,30 @@ using PhaseCycleStep = bool (*)();
 
 bool phaseCycleFinishAtOnce() { return true; }
 
+// Free steps and the replacement pools, before anything moves.
+bool phaseCycleInitialReplacements() {
+  grantBonusSteps();
+  spendReplacements();
+  clearPhaseMarks();
+  resetAirStrikeCycle(0);
+  return true;
+}
+
+bool phaseCycleBarrage() { return stepBarrage() == 0; }
+
+bool phaseCycleRescue() { return stepRedRescue() == 0; }
+
 bool phaseCycleRunActionCycle() { return stepActionCycle() == 0; }
+
+// The strikes, then the artillery; what is left of the strikes waits for
+// the second air strike phase.
+bool phaseCycleAirStrikes() {
+  if (stepAirStrikeCycle() != 0) return false;
+  resetAirStrikeCycle(1);
+  return true;
+}
+
+bool phaseCycleSecondAirStrikes() { return stepAirStrikeCycle() == 0; }
 
 // After the cards every formation may act again.
 bool phaseCycleClearOrdersAndFinish() {
@@ -24,9 +56,20 @@ bool phaseCycleClearOrdersAndFinish() {
   return true;
 }
 
-bool phaseCycleFinishWithoutCountry() {
+bool phaseCycleDetachments() {
+  if (stepDetachments() != 0) return false;
   aiPhaseState().actingCountry = kNoActingCountry;
   return true;
+}
+
+// One country of the side per call, planned as its placement panel would
+// be, and one more call that finds none left.
+bool phaseCyclePlanCountryPlacements() {
+  if (nextInterdictionCountry() == 0) return true;
+  markCountryOperationAreas();
+  allocateInterdiction(-1, false, 0, 0);
+  allocateMineAndSPs();
+  return false;
 }
 
 bool phaseCycleIssueOmaOrders() {
@@ -34,36 +77,30 @@ bool phaseCycleIssueOmaOrders() {
   return true;
 }
 
-// One country of the side per call, and one more call that finds none left.
-bool phaseCycleTakeNextCountry() { return nextInterdictionCountry() == 0; }
-
-// What one call of each phase does. The replacements, barrage, rescue,
-// opportunity cards, air strikes, detachments and interdiction plans have
-// no routines yet: until they come, their phases keep their
-// place and their count of calls and do nothing else (the cards still free
-// the formations for the next cycle, the detachments still leave no acting
-// country, the interdiction still walks the side's countries).
+// What one call of each phase does. The opportunity cards have no routine
+// yet: until they come, their phases keep their place and only free the
+// formations for the next cycle.
 constexpr std::array<PhaseCycleStep, OF_END_OPERATION> kPhaseCycleSteps = {
-    phaseCycleFinishAtOnce,          // initial replacements
-    phaseCycleFinishAtOnce,          // barrage
-    phaseCycleFinishAtOnce,          // invasion
-    phaseCycleFinishAtOnce,          // transport
-    phaseCycleFinishAtOnce,          // rescue of units out of supply
-    phaseCycleClearOrdersAndFinish,  // opportunity cards
-    phaseCycleRunActionCycle,        // action cycle
-    phaseCycleFinishAtOnce,          // air strike cycle
-    phaseCycleClearOrdersAndFinish,  // second script cards
-    phaseCycleFinishAtOnce,          // move objective
-    phaseCycleFinishAtOnce,          // calculate moves
-    phaseCycleRunActionCycle,        // combat move cycle
-    phaseCycleRunActionCycle,        // combat units move
-    phaseCycleFinishAtOnce,          // non-combat moves
-    phaseCycleRunActionCycle,        // non-combat move cycle
-    phaseCycleFinishAtOnce,          // final replacements
-    phaseCycleFinishWithoutCountry,  // detachments
-    phaseCycleTakeNextCountry,       // interdiction
-    phaseCycleIssueOmaOrders,        // OMAs
-    phaseCycleFinishAtOnce,          // second air strike
+    phaseCycleInitialReplacements,    // initial replacements
+    phaseCycleBarrage,                // barrage
+    phaseCycleFinishAtOnce,           // invasion
+    phaseCycleFinishAtOnce,           // transport
+    phaseCycleRescue,                 // rescue of units out of supply
+    phaseCycleClearOrdersAndFinish,   // opportunity cards
+    phaseCycleRunActionCycle,         // action cycle
+    phaseCycleAirStrikes,             // air strike cycle
+    phaseCycleClearOrdersAndFinish,   // second script cards
+    phaseCycleFinishAtOnce,           // move objective
+    phaseCycleFinishAtOnce,           // calculate moves
+    phaseCycleRunActionCycle,         // combat move cycle
+    phaseCycleRunActionCycle,         // combat units move
+    phaseCycleFinishAtOnce,           // non-combat moves
+    phaseCycleRunActionCycle,         // non-combat move cycle
+    phaseCycleFinishAtOnce,           // final replacements
+    phaseCycleDetachments,            // detachments
+    phaseCyclePlanCountryPlacements,  // interdiction, minefields and strong points
+    phaseCycleIssueOmaOrders,         // OMAs
+    phaseCycleSecondAirStrikes,       // second air strike
 };
 
 void phaseCycleSetSubStates(AiPhaseState& state, int16_t first, int16_t last) {

@@ -30,12 +30,25 @@ TEST_F(OperationalPhaseCycleTest, PhasesWithoutWorkTakeOneCallEach) {
   }
 }
 
-TEST_F(OperationalPhaseCycleTest, PhasesWhoseRoutinesAreMissingStillTakeOneCall) {
-  for (const int16_t phase : {0, 1, 4, 7, 16, 18, 19}) {
-    SCOPED_TRACE(phase);
+TEST_F(OperationalPhaseCycleTest, ASideWithNothingToSpendPassesEachAssetPhaseInItsCalls) {
+  struct Case {
+    int16_t phase;
+    int calls;
+  };
+  // Each air strike phase finds no strike to place, then the first no gun
+  // to fire and the second that it fires none.
+  const std::vector<Case> cases{{0, 1}, {1, 1}, {4, 1}, {7, 2}, {16, 1}, {18, 1}, {19, 2}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.phase);
     aiPhaseState().actingCountry = 3;
-    EXPECT_EQ(stepFrom(phase), 1);
-    EXPECT_EQ(aiPhaseState().phase, phase + 1);
+    aiPhaseState().phase = test.phase;
+    int calls = 0;
+    while (aiPhaseState().phase == test.phase && calls < 10) {
+      EXPECT_EQ(stepOperationalPhase(), 1);
+      ++calls;
+    }
+    EXPECT_EQ(calls, test.calls);
+    EXPECT_EQ(aiPhaseState().phase, test.phase + 1);
   }
   // The detachments leave no acting country behind them.
   aiPhaseState().actingCountry = 3;

@@ -4,7 +4,7 @@
 
 #include "ai/ai_work_marks.h"
 #include "ai/assets/landing_state.h"
-#include "ai/assets/landings.h"
+#include "ai/assets/landings/landings.h"
 #include "ai/assets/landings/landings_fixture.h"
 #include "data/game_database.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ai/assets/landing_state.h"
-#include "ai/assets/landings.h"
+#include "ai/assets/landings/landings.h"
 #include "ai/phases/action_cycle.h"
 #include "data/game_database.h"
 #include "rules/map/movement/move_animation.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ai/ai_work_marks.h"
-#include "ai/assets/air_strike_cycle.h"
+#include "ai/assets/strikes/air_strike_cycle.h"
 #include "ai/assets/strikes/strike_fixture.h"
 #include "data/game_database.h"
 #include "rules/orders/order_codes.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "ai/assets/air_strike_cycle.h"
+#include "ai/assets/strikes/air_strike_cycle.h"
 #include "ai/assets/strikes/strike_fixture.h"
 #include "data/game_database.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ai/ai_work_marks.h"
-#include "ai/assets/air_strike_cycle.h"
-#include "ai/assets/artillery_fire.h"
+#include "ai/assets/strikes/air_strike_cycle.h"
+#include "ai/assets/strikes/artillery_fire.h"
 #include "ai/matrices/fire_matrix.h"
 #include "ai/matrices/fire_matrix_fixture.h"
 #include "data/game_database.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ai/assets/air_strike_cycle.h"
+#include "ai/assets/strikes/air_strike_cycle.h"
 #include "ai/phases/ai_phase_fixture.h"
 #include "data/game_database.h"
 

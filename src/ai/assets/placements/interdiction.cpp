@@ -1,4 +1,4 @@
-#include "ai/assets/interdiction.h"
+#include "ai/assets/placements/interdiction.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "ai/assets/interdiction.h"
-#include "ai/assets/interdiction/interdiction_fixture.h"
+#include "ai/assets/placements/interdiction.h"
+#include "ai/assets/placements/interdiction/interdiction_fixture.h"
 #include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel::test {

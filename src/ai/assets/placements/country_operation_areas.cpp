@@ -1,4 +1,4 @@
-#include "ai/assets/country_operation_areas.h"
+#include "ai/assets/placements/country_operation_areas.h"
 
 #include <algorithm>
 #include <cstdint>

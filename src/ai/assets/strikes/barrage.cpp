@@ -1,4 +1,4 @@
-#include "ai/assets/barrage.h"
+#include "ai/assets/strikes/barrage.h"
 
 #include <cstddef>
 #include <vector>

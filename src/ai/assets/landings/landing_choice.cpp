@@ -1,11 +1,11 @@
-#include "ai/assets/landing_choice.h"
+#include "ai/assets/landings/landing_choice.h"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "ai/ai_work_marks.h"
 #include "ai/assets/landing_state.h"
-#include "ai/assets/landings.h"
+#include "ai/assets/landings/landings.h"
 #include "ai/moves/area_queries.h"
 #include "ai/moves/move_hex_terms.h"
 #include "data/game_database.h"

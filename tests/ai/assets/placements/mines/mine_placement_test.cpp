@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "ai/assets/mines/mines_fixture.h"
-#include "ai/assets/mines_and_strong_points.h"
+#include "ai/assets/placements/mines/mines_fixture.h"
+#include "ai/assets/placements/mines_and_strong_points.h"
 #include "ai/phases/phase_state.h"
 #include "data/records/ai_operation_record.h"
 

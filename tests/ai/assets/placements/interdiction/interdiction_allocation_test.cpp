@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "ai/assets/interdiction.h"
+#include "ai/assets/placements/interdiction.h"
 #include "rules/map/geometry/hex_geometry.h"
-#include "ai/assets/interdiction/interdiction_fixture.h"
+#include "ai/assets/placements/interdiction/interdiction_fixture.h"
 #include "rules/orders/turn_script.h"
 
 namespace vostrel::test {

@@ -1,4 +1,4 @@
-#include "ai/assets/replacements.h"
+#include "ai/assets/replacements/replacements.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "ai/assets/artillery_fire.h"
+#include "ai/assets/strikes/artillery_fire.h"
 
 #include <algorithm>
 
-#include "ai/assets/air_strike_cycle.h"
+#include "ai/assets/strikes/air_strike_cycle.h"
 #include "ai/assets/hex_road_class.h"
 #include "ai/matrices/fire_matrix.h"
 #include "data/game_database.h"

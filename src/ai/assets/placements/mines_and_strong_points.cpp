@@ -1,4 +1,4 @@
-#include "ai/assets/mines_and_strong_points.h"
+#include "ai/assets/placements/mines_and_strong_points.h"
 
 #include <algorithm>
 #include <array>

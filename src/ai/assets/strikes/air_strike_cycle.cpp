@@ -1,9 +1,9 @@
-#include "ai/assets/air_strike_cycle.h"
+#include "ai/assets/strikes/air_strike_cycle.h"
 
 #include <cstddef>
 
 #include "ai/ai_work_marks.h"
-#include "ai/assets/artillery_fire.h"
+#include "ai/assets/strikes/artillery_fire.h"
 #include "ai/assets/hex_road_class.h"
 #include "ai/matrices/fire_matrix.h"
 #include "data/game_database.h"

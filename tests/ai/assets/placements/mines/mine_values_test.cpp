@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "ai/assets/mines/mines_fixture.h"
-#include "ai/assets/mines_and_strong_points.h"
+#include "ai/assets/placements/mines/mines_fixture.h"
+#include "ai/assets/placements/mines_and_strong_points.h"
 #include "data/records/ai_operation_record.h"
 
 namespace vostrel::test {

@@ -1,4 +1,4 @@
-#include "ai/assets/detachments.h"
+#include "ai/assets/placements/detachments.h"
 
 #include <cstddef>
 #include <vector>

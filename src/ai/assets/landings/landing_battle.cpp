@@ -1,4 +1,4 @@
-#include "ai/assets/landing_choice.h"
+#include "ai/assets/landings/landing_choice.h"
 
 #include <cstddef>
 

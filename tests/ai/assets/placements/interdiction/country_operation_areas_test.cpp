@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "ai/assets/country_operation_areas.h"
+#include "ai/assets/placements/country_operation_areas.h"
 #include "ai/phases/ai_phase_fixture.h"
 
 namespace vostrel::test {

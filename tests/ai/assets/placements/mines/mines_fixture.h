@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "ai/assets/mines_and_strong_points.h"
+#include "ai/assets/placements/mines_and_strong_points.h"
 #include "ai/phases/ai_phase_fixture.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"

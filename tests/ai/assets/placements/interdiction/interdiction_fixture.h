@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/assets/interdiction.h"
+#include "ai/assets/placements/interdiction.h"
 #include "ai/phases/ai_phase_fixture.h"
 #include "data/game_database.h"
 #include "rules/records/order_bodies.h"

@@ -1,4 +1,4 @@
-#include "ai/assets/red_rescue.h"
+#include "ai/assets/replacements/red_rescue.h"
 
 #include <cstddef>
 #include <vector>
