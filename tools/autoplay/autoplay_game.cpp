@@ -170,6 +170,7 @@ void playComputerTurn(const GamePlay& play, SideTurnReport& report) {
   play.panels.handOver = [&] {
     report.moves = countMovedUnits(before);
     report.objectivesTaken = objectivesTakenSince(before, report.side);
+    report.assets = assetsSpentSince(before, report.side);
     saveAndHandOver(play, report);
     handedOver = true;
   };

@@ -38,6 +38,17 @@ struct FormationOperation {
   std::string operation;
 };
 
+// What a computer side's turn spent: its placements by kind, the units that
+// gained a step and the delay detachments it laid.
+struct ComputerAssetsSpent {
+  int airStrikes = 0;
+  int interdictions = 0;
+  int minefields = 0;
+  int strongPoints = 0;
+  int replacements = 0;
+  int detachments = 0;
+};
+
 // What one side turn of the played game did, with the score after it.
 struct SideTurnReport {
   int16_t turn = 0;
@@ -55,8 +66,10 @@ struct SideTurnReport {
   // formations with an operation, in formation order.
   int ticks = 0;
   std::vector<FormationOperation> operations;
-  // A computer side's turn: the objectives it took, by name, in list order.
+  // A computer side's turn: the objectives it took, by name, in list order,
+  // and the assets it spent.
   std::vector<std::string> objectivesTaken;
+  ComputerAssetsSpent assets;
   bool handedOver = true;  // false: the computer's turn never handed over
   uint16_t axisTotal = 0;
   uint16_t alliedTotal = 0;

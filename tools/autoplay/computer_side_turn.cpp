@@ -1,5 +1,7 @@
 #include "autoplay/computer_side_turn.h"
 
+#include <algorithm>
+
 #include "ai/driver/computer_turn_driver.h"
 #include "autoplay/side_turn_actions.h"
 #include "data/game_database.h"
@@ -41,9 +43,34 @@ std::vector<FormationOperation> formationOperations(int16_t side) {
   return found;
 }
 
+namespace {
+
+bool isSideDetachment(const HexCell& cell, int16_t side) {
+  return hexField(cell, kMarkerLevel) != 0 && hexField(cell, kMarkerIsDetachment) != 0 &&
+         hexField(cell, kMarkerSide) == (side == kSideAllied ? 1 : 0);
+}
+
+}  // namespace
+
 SidePosition sidePosition(int16_t side) {
   SidePosition position;
-  for (const UnitRecord& unit : gameDatabase().units) position.unitHexes.emplace_back(unit.column, unit.row);
+  for (const UnitRecord& unit : gameDatabase().units) {
+    position.unitHexes.emplace_back(unit.column, unit.row);
+    position.topSteps.push_back(unit.topStepIndex);
+  }
+  for (const CountryRecord& country : gameDatabase().countries) {
+    if (country.side != side) continue;
+    for (int kind = 0; kind < kAssetKinds; ++kind) {
+      for (const int16_t state : country.assetSlots[static_cast<size_t>(kind)]) {
+        if (state == kAssetSlotPlaced) ++position.assetsPlaced[static_cast<size_t>(kind)];
+      }
+    }
+  }
+  for (const std::vector<HexCell>& column : gameDatabase().hexMap) {
+    for (const HexCell& cell : column) {
+      if (isSideDetachment(cell, side)) ++position.detachments;
+    }
+  }
   const uint16_t held = side == kSideAllied ? kControlSide2 : kControlSide1;
   const uint16_t taken = side == kSideAllied ? kControlTakenBySide2 : kControlTakenBySide1;
   for (const ObjectiveRecord& objective : gameDatabase().objectives) {
@@ -71,6 +98,25 @@ std::vector<std::string> objectivesTakenSince(const SidePosition& before, int16_
     if (now.objectivesHeld[index] && !before.objectivesHeld[index]) taken.push_back(objectives[index].name);
   }
   return taken;
+}
+
+ComputerAssetsSpent assetsSpentSince(const SidePosition& before, int16_t side) {
+  const SidePosition now = sidePosition(side);
+  const auto placed = [&](int16_t kind) {
+    const auto index = static_cast<size_t>(kind);
+    return std::max(0, now.assetsPlaced[index] - before.assetsPlaced[index]);
+  };
+  ComputerAssetsSpent spent;
+  spent.airStrikes = placed(kAssetAirStrike1) + placed(kAssetAirStrike2);
+  spent.interdictions = placed(kAssetGroundInterdiction) + placed(kAssetAirInterdiction);
+  spent.minefields = placed(kAssetMinefield);
+  spent.strongPoints = placed(kAssetStrongPoint);
+  const std::vector<UnitRecord>& units = gameDatabase().units;
+  for (size_t index = 0; index < units.size() && index < before.topSteps.size(); ++index) {
+    if (units[index].side == side && units[index].topStepIndex > before.topSteps[index]) ++spent.replacements;
+  }
+  spent.detachments = std::max(0, now.detachments - before.detachments);
+  return spent;
 }
 
 }  // namespace vostrel::autoplay

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "autoplay/autoplay_game.h"
+#include "data/records/country_record.h"
 
 namespace vostrel::autoplay {
 
@@ -30,11 +32,15 @@ int tickComputerTurn(const std::function<bool()>& handedOver);
 // formation order, with that operation.
 std::vector<FormationOperation> formationOperations(int16_t side);
 
-// Where a side stands: each unit's hex, and the objectives it holds or has
-// taken this turn.
+// Where a side stands: each unit's hex and top step, the objectives it holds
+// or has taken this turn, its countries' placed assets by kind and its delay
+// detachments on the map.
 struct SidePosition {
   std::vector<std::pair<uint8_t, uint8_t>> unitHexes;
+  std::vector<uint8_t> topSteps;
   std::vector<bool> objectivesHeld;
+  std::array<int, kAssetKinds> assetsPlaced{};
+  int detachments = 0;
 };
 
 SidePosition sidePosition(int16_t side);
@@ -44,5 +50,8 @@ int countMovedUnits(const SidePosition& before);
 
 // The names of the objectives the side holds now and did not in `before`.
 std::vector<std::string> objectivesTakenSince(const SidePosition& before, int16_t side);
+
+// What the side spent of its assets since `before`.
+ComputerAssetsSpent assetsSpentSince(const SidePosition& before, int16_t side);
 
 }  // namespace vostrel::autoplay

@@ -48,6 +48,10 @@ void printSideTurn(const vostrel::autoplay::SideTurnReport& report) {
   if (report.control == autoplay::SideControl::computer) {
     std::printf("computer ticks %d%s moves %d battles %d fires %d", report.ticks,
                 report.handedOver ? "" : " (no hand-over)", report.moves, report.battles, report.fires);
+    const autoplay::ComputerAssetsSpent& spent = report.assets;
+    std::printf(" air strikes %d replacements %d detachments %d minefields %d strong points %d interdictions %d",
+                spent.airStrikes, spent.replacements, spent.detachments, spent.minefields, spent.strongPoints,
+                spent.interdictions);
     for (const std::string& objective : report.objectivesTaken) std::printf(" took [%s]", objective.c_str());
     std::printf(" ops");
     for (const autoplay::FormationOperation& operation : report.operations) {
