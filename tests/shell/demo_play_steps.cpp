@@ -73,7 +73,9 @@ bool reach(const char* milestone) {
   return true;
 }
 
-bool stillWaiting() { return playProgress().ticks - playProgress().stepStart < kStepGiveUpTicks; }
+bool stillWaiting() { return stillWaitingFor(kStepGiveUpTicks); }
+
+bool stillWaitingFor(int32_t giveUpTicks) { return playProgress().ticks - playProgress().stepStart < giveUpTicks; }
 
 bool settled() {
   PlayProgress& progress = playProgress();

@@ -33,6 +33,8 @@ PlayProgress& playProgress();
 bool reach(const char* milestone);
 // Five seconds of ticks for each step.
 bool stillWaiting();
+// A step that takes longer: `giveUpTicks` ticks.
+bool stillWaitingFor(int32_t giveUpTicks);
 // The step has run a few ticks, and a whole frame has been composed since,
 // so that the window shows what they drew. A window that composes no frame
 // is a fault once the step's time is up.

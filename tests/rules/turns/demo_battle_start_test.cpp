@@ -9,14 +9,17 @@ namespace vostrel::test {
 namespace {
 
 // A side's turn start destroys each of its strong points whose linked
-// position holds no unit fixed in it. The demo battle's strong points must
-// all come through the first turn start of both sides.
+// position holds no unit fixed in it. The demo battle's strong points on
+// the map must all come through the first turn start of both sides; the two
+// still to be put down later have no garrison yet.
 TEST_F(DemoBattleTest, EveryStrongPointKeepsItsGarrisonThroughBothFirstTurnStarts) {
   beginScenarioTurns(false);
   endPlayerTurn();
 
-  ASSERT_EQ(gameDatabase().strongPoints.size(), 3u);
+  int placed = 0;
   for (const StrongPointRecord& strongPoint : gameDatabase().strongPoints) {
+    if (strongPoint.column == 0) continue;
+    ++placed;
     EXPECT_EQ(strongPoint.destroyed, 0) << strongPoint.name;
     int fixedThere = 0;
     for (const UnitRecord& unit : gameDatabase().units) {
@@ -25,6 +28,7 @@ TEST_F(DemoBattleTest, EveryStrongPointKeepsItsGarrisonThroughBothFirstTurnStart
     }
     EXPECT_EQ(fixedThere, 1) << strongPoint.name;
   }
+  EXPECT_EQ(placed, 3);
 }
 
 }  // namespace
