@@ -20,7 +20,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kSupportActionPolitical = 4;
 constexpr uint8_t kTankDefenceFull = 3;
 constexpr uint8_t kNoRetreatHexside = 255;
 constexpr int kByteCap = 255;

@@ -12,10 +12,6 @@ namespace vostrel {
 // areas, engineers towards the bridges to repair or blow, the others beside
 // the combat units that have finished their moves or into the parks.
 
-// The support role (`supportAction`) of a political unit, beside the
-// bridging, anti-aircraft and other roles of the unit states.
-inline constexpr uint8_t kSupportActionPolitical = 4;
-
 // How the support moves see a unit; only the anti-aircraft kind changes where
 // it is placed, the others order the units.
 inline constexpr int16_t kSupportOrdinary = 0;

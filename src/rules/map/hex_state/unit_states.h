@@ -24,6 +24,7 @@ constexpr uint8_t kLastHeldAlertStatus = 13;
 constexpr uint8_t kSupportActionPontoons = 1;  // supportAction
 constexpr uint8_t kSupportActionAntiAir = 2;
 constexpr uint8_t kSupportActionAntiPartisan = 3;
+constexpr uint8_t kSupportActionPolitical = 4;
 constexpr uint8_t kEntrenchDugIn = 1;          // entrenchClass
 constexpr uint8_t kEntrenchFort = 2;
 constexpr uint8_t kNeverEntrenches = 1;       // entrenchRule: the unit never digs in
