@@ -113,7 +113,8 @@ struct UnitRecord {
   uint8_t seaLane = 0;
   uint8_t supplyMax = 1;
   uint8_t supplyStart = 1;
-  uint8_t reserved14 = 0;
+  // A unit the computer's transport cards may carry to their key hexes.
+  uint8_t cardTransportable = 0;
   uint8_t moveClass = kMoveClassSupply;
   uint8_t reconBonus = 0;
   uint8_t evolveKind = 0;

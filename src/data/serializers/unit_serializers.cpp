@@ -79,7 +79,7 @@ void serializeUnitStatic(UnitRecord& unit, DataStream& stream) {
   stream.value(unit.seaLane);
   stream.value(unit.supplyMax);
   stream.value(unit.supplyStart);
-  stream.value(unit.reserved14);
+  stream.value(unit.cardTransportable);
   stream.value(unit.moveClass);
   stream.value(unit.reconBonus);
   stream.value(unit.evolveKind);

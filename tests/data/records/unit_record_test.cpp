@@ -90,7 +90,7 @@ TEST(UnitRecordTest, NewUnitTakesTheDefaultOfEveryField) {
       {RECORD_FIELD(seaLane), 0},
       {RECORD_FIELD(supplyMax), 1},
       {RECORD_FIELD(supplyStart), 1},
-      {RECORD_FIELD(reserved14), 0},
+      {RECORD_FIELD(cardTransportable), 0},
       {RECORD_FIELD(moveClass), 0},
       {RECORD_FIELD(reconBonus), 0},
       {RECORD_FIELD(evolveKind), 0},
