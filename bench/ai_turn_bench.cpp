@@ -138,6 +138,39 @@ void BM_ComputerFirstAxisTurnTicks(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputerFirstAxisTurnTicks)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// A whole game of the demo battle with the computer on both sides, once an
+// iteration: its time (goal: 5 s in a Release build) and every computer
+// step's share of the tick (x_tick, to stay at or below 0.1).
+void BM_WholeComputerGame(benchmark::State& state) {
+  ComputerBench bench(state);
+  if (!bench.ready) return;
+  installGamePanels(nullptr);
+  TickTimes times;
+  const autoplay::SideTurnHooks hooks{.computerTickTimed = [&times](double seconds) {
+    times.totalSeconds += seconds;
+    times.worstSeconds = std::max(times.worstSeconds, seconds);
+    ++times.ticks;
+  }};
+  const autoplay::GameSetup setup{.axis = autoplay::SideControl::computer, .allied = autoplay::SideControl::computer};
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string failure;
+    if (!autoplay::loadDemoScenario(bench.gameFolder(), "", failure)) {
+      state.SkipWithError(failure.c_str());
+      break;
+    }
+    autoplay::forgetEarlierComputerTurns();
+    state.ResumeTiming();
+    const autoplay::GameOutcome outcome = autoplay::playWholeGame(7, hooks, 200, setup);
+    if (!outcome.finished) state.SkipWithError("the game did not end");
+  }
+  if (times.ticks == 0) return;
+  state.counters["ticks"] = static_cast<double>(times.ticks) / static_cast<double>(state.iterations());
+  state.counters["worst_ms"] = times.worstSeconds * 1e3;
+  state.counters["x_tick"] = times.worstSeconds / kTickSeconds;
+}
+BENCHMARK(BM_WholeComputerGame)->Iterations(2)->Unit(benchmark::kMillisecond);
+
 // The computer's matrices of the whole Axis side at its first turn, as the
 // attacks left at the turn's end, the opportunity cards and the map's
 // overlays build them: one build an iteration, each from scratch. The

@@ -175,7 +175,7 @@ void playComputerTurn(const GamePlay& play, SideTurnReport& report) {
     handedOver = true;
   };
   play.panels.computerTurn = &report;
-  report.ticks = tickComputerTurn([&handedOver] { return handedOver; });
+  report.ticks = tickComputerTurn([&handedOver] { return handedOver; }, play.hooks.computerTickTimed);
   play.panels.computerTurn = nullptr;
   play.panels.handOver = nullptr;
   report.handedOver = handedOver;

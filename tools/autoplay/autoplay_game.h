@@ -110,6 +110,8 @@ struct SideTurnHooks {
   std::function<void(int16_t turn, int16_t side)> beforeHandOver = nullptr;
   // The turn has been handed over.
   std::function<void(const SideTurnReport&)> afterSideTurn = nullptr;
+  // A computer side's tick has run its step, which took `seconds`.
+  std::function<void(double seconds)> computerTickTimed = nullptr;
 };
 
 // Loads a scenario written by the kit's demo battle into the data set: the

@@ -1,6 +1,7 @@
 #include "autoplay/computer_side_turn.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "ai/driver/computer_turn_driver.h"
 #include "autoplay/side_turn_actions.h"
@@ -18,12 +19,15 @@ void pressRunWhenTheTurnWaits() {
   computer.setAiRunMode(kAiRun);
 }
 
-int tickComputerTurn(const std::function<bool()>& handedOver) {
+int tickComputerTurn(const std::function<bool()>& handedOver, const std::function<void(double seconds)>& tickTimed) {
   ComputerOpponentServices& computer = computerOpponent();
   int ticks = 0;
   while (!handedOver() && computer.isComputerTurnOpen() != 0 && ticks < kMaxComputerTurnTicks) {
     pressRunWhenTheTurnWaits();
+    const auto start = std::chrono::steady_clock::now();
     computer.aiTick();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (tickTimed && !handedOver() && computer.isComputerTurnOpen() != 0) tickTimed(seconds);
     ++ticks;
     walkMoveToItsEnd();
   }

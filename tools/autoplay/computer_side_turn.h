@@ -25,8 +25,12 @@ void pressRunWhenTheTurnWaits();
 // Ticks the computer's open turn until `handedOver` answers true, the turn
 // closes or kMaxComputerTurnTicks ticks have passed: the run button is
 // pressed whenever the turn waits for it, and each move animation runs to
-// its end between ticks. The ticks taken.
-int tickComputerTurn(const std::function<bool()>& handedOver);
+// its end between ticks. `tickTimed`, when set, is given the seconds each
+// tick's step took, the walk of a move it ordered left out; not the tick
+// that hands the turn over, whose time is the save's and the turn rules'.
+// The ticks taken.
+int tickComputerTurn(const std::function<bool()>& handedOver,
+                     const std::function<void(double seconds)>& tickTimed = nullptr);
 
 // Each formation of `side` whose operation names one of its side's list, in
 // formation order, with that operation.
