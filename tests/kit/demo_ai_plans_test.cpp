@@ -108,6 +108,27 @@ protected:
     return false;
   }
 
+  static std::vector<const AiOperationRecord*> cards(uint8_t side) {
+    std::vector<const AiOperationRecord*> deck;
+    for (const AiOperationRecord& operation : gameGlobals().aiSideBlocks[side].operations) {
+      if (operation.formationIndex == kOpportunityCardFormation) deck.push_back(&operation);
+    }
+    return deck;
+  }
+
+  // Script types 4 to 6 make an artillery card, whatever its card type says.
+  static bool isArtilleryCard(const AiOperationRecord& card) { return card.scriptType >= 4; }
+
+  static bool holdsStrongPointOf(const AiOperationRecord& card, uint8_t side) {
+    for (const StrongPointRecord& strongPoint : gameDatabase().strongPoints) {
+      if (strongPoint.side != side) continue;
+      for (const AiAreaHex& hex : card.areaHexes) {
+        if (hex.column == strongPoint.column && hex.row == strongPoint.row) return true;
+      }
+    }
+    return false;
+  }
+
   static inline std::unique_ptr<TempFolder> game_;
 };
 
@@ -669,6 +690,152 @@ TEST_F(DemoAiPlansTest, UnitsCarryTheBytesOfTheComputersPlacement) {
   }
   EXPECT_EQ(coveredGuns, (std::map<int, int>{{kSideAxis, 1}, {kSideAllied, 1}}));
   EXPECT_EQ(attaching, (std::map<int, int>{{kSideAxis, 1}, {kSideAllied, 1}}));
+}
+
+// Each side has a deck; between them the decks play every card type, an
+// artillery card of each phase setting, scripted cards of each phase setting
+// and chance cards that play often and seldom (a roll of 1 to 100 plus the
+// value must top 99).
+TEST_F(DemoAiPlansTest, TheDecksHoldEveryKindOfCard) {
+  forEachScenario([](bool) {
+    std::set<int> types;
+    std::set<int> scripts;
+    std::set<int> chanceValues;
+    int artillery = 0;
+    for (const uint8_t side : {kSideAxis, kSideAllied}) {
+      EXPECT_GE(cards(side).size(), 2u) << int{side};
+      for (const AiOperationRecord* card : cards(side)) {
+        SCOPED_TRACE(card->operationName);
+        EXPECT_EQ(card->formationId, 0);
+        EXPECT_EQ(card->operationFlags, 0);
+        EXPECT_LE(card->operationType, 9);
+        EXPECT_LE(card->scriptType, 6);
+        scripts.insert(card->scriptType);
+        if (isArtilleryCard(*card)) {
+          ++artillery;
+          continue;
+        }
+        types.insert(card->operationType);
+        if (card->scriptType == 0) chanceValues.insert(card->opportunityValue);
+      }
+    }
+    EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(scripts, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_GE(artillery, 1);
+    ASSERT_FALSE(chanceValues.empty());
+    EXPECT_LE(*chanceValues.begin(), 10);
+    EXPECT_GE(*chanceValues.rbegin(), 50);
+  });
+}
+
+// The cards whose settings matter to what they do carry them: the named
+// cards, the transport with its lorries, key hexes and road hexes to fetch
+// units from, the strike with its attack table over a strong point, the
+// interdiction with its aim, the attack that shuns forts in front of one, a
+// card that keeps its units for the turn and one that takes a single
+// country's units.
+TEST_F(DemoAiPlansTest, TheCardsCarryTheSettingsOfWhatTheyDo) {
+  struct Check {
+    const char* what;
+    std::function<bool(const AiOperationRecord&, uint8_t side)> holds;
+  };
+  const auto bridgeEndsOnly = [](const AiOperationRecord& card) {
+    const std::vector<const AiAreaHex*> marked = hexesWith(card, kBridgeActionHere);
+    int bothEnds = 0;
+    for (const BridgeRecord& bridge : gameDatabase().bridges) {
+      bothEnds += bridge.blowChance != 0 && marks(card, bridge.endColumn, bridge.endRow, kBridgeActionHere) &&
+                  marks(card, bridge.endColumn2, bridge.endRow2, kBridgeActionHere);
+    }
+    return bothEnds >= 1 && std::all_of(marked.begin(), marked.end(), [](const AiAreaHex* hex) {
+             return isBridgeEnd(hex->column, hex->row);
+           });
+  };
+  const auto roadHexToLeave = [](const AiOperationRecord& card) {
+    for (const AiAreaHex& hex : card.areaHexes) {
+      const HexCell* cell = hexAt(gameDatabase().hexMap, hex.column, hex.row);
+      if ((hex.flags & kKeyDefensiveHex) == 0 && cell != nullptr &&
+          (hexField(*cell, kMajorRoad) != 0 || hexField(*cell, kMinorRoad) != 0)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const auto countriesOf = [](uint8_t side) {
+    return std::count_if(gameDatabase().countries.begin(), gameDatabase().countries.end(),
+                         [&](const CountryRecord& country) { return country.side == side; });
+  };
+  const std::vector<Check> checks = {
+      {"Night Crossing attacks and clears",
+       [](const AiOperationRecord& c, uint8_t) { return c.operationName == "Night Crossing" && c.operationType == 2; }},
+      {"Blow the Bridges blows bridges at their ends",
+       [&](const AiOperationRecord& c, uint8_t) {
+         return c.operationName == "Blow the Bridges" && c.operationType == 4 && c.bridgeAction == 3 &&
+                bridgeEndsOnly(c);
+       }},
+      {"a transport lorries two units from a road to key hexes",
+       [&](const AiOperationRecord& c, uint8_t) {
+         return c.operationType == 3 && c.transportCount == 2 && c.transportMode == 1 &&
+                !hexesWith(c, kKeyDefensiveHex).empty() && roadHexToLeave(c);
+       }},
+      {"an indirect strike fires on units and strong points",
+       [](const AiOperationRecord& c, uint8_t side) {
+         return c.operationType == 5 && c.countrySelection != 0 && c.artilleryUnits == 1 &&
+                c.airStrike1Units == 2 && c.airStrike2Units == 3 && c.artilleryStrongPoints == 1 &&
+                c.airStrike1StrongPoints == 2 && c.airStrike2StrongPoints == 3 &&
+                holdsStrongPointOf(c, static_cast<uint8_t>(3 - side));
+       }},
+      {"an interdiction aims at a hex of its area",
+       [](const AiOperationRecord& c, uint8_t) {
+         const int column = c.interdictAir1[0];
+         const int row = c.interdictAir1[1];
+         return c.operationType == 8 && column != 0 && row != 0 &&
+                hexAt(gameDatabase().hexMap, column, row) != nullptr &&
+                std::any_of(c.areaHexes.begin(), c.areaHexes.end(),
+                            [&](const AiAreaHex& hex) { return hex.column == column && hex.row == row; });
+       }},
+      {"an attack without forts faces an enemy strong point",
+       [](const AiOperationRecord& c, uint8_t side) {
+         return c.operationType == 6 && holdsStrongPointOf(c, static_cast<uint8_t>(3 - side));
+       }},
+      {"a card terminates the turn of its units", [](const AiOperationRecord& c, uint8_t) { return c.endRule == 1; }},
+      {"a card takes the units of its side's second country",
+       [&](const AiOperationRecord& c, uint8_t side) { return c.countrySelection == 2 && countriesOf(side) >= 2; }},
+  };
+  forEachScenario([&](bool) {
+    for (const Check& check : checks) {
+      int holding = 0;
+      for (const uint8_t side : {kSideAxis, kSideAllied}) {
+        for (const AiOperationRecord* card : cards(side)) {
+          holding += !isArtilleryCard(*card) && check.holds(*card, side);
+        }
+      }
+      EXPECT_GE(holding, 1) << check.what;
+    }
+  });
+}
+
+// The transport card's side has more lorry-borne units to carry than the
+// card moves at a time; only the formations' infantry, which may ride lorries
+// (transport classes 1, 4, 5 and 7), is marked, never a strong point's garrison.
+TEST_F(DemoAiPlansTest, UnitsATransportCardMayCarryRideLorries) {
+  std::string failure;
+  ASSERT_TRUE(autoplay::loadDemoScenario(game_->path().string(), "", failure)) << failure;
+  std::map<int, int> carriable;
+  for (const UnitRecord& unit : gameDatabase().units) {
+    if (unit.cardTransportable == 0) continue;
+    SCOPED_TRACE(unit.name);
+    EXPECT_TRUE(unit.transport == 1 || unit.transport == 4 || unit.transport == 5 || unit.transport == 7);
+    EXPECT_EQ(unit.unitType, kUnitTypeCombat);
+    EXPECT_GE(unit.formationIndex, 0);
+    ++carriable[unit.side];
+  }
+  for (const uint8_t side : {kSideAxis, kSideAllied}) {
+    for (const AiOperationRecord* card : cards(side)) {
+      if (card->operationType != 3) continue;
+      SCOPED_TRACE(card->operationName);
+      EXPECT_GT(carriable[side], card->transportCount);
+    }
+  }
 }
 
 }  // namespace

@@ -239,13 +239,82 @@ AiOperationRecord makeFormationOperation(const FormationOperationSpec& spec) {
 
 // ---- Opportunity cards ---------------------------------------------------------------
 
+// What a card does ("Card Protocol").
+enum CardType : uint8_t {
+  kCardOccupy,
+  kCardAttack,
+  kCardAttackAndClear,
+  kCardTransportToKey,
+  kCardBridgingAction,
+  kCardIndirectStrike,
+  kCardAttackNoForts,
+  kCardAttackAndClearRegional,
+  kCardInterdiction,
+  kCardProbeAttack,
+};
+
+// When a card is played: a normal card only by chance, once its roll of 1 to
+// 100 plus its value tops 99, and then no other card of that card phase; a
+// scripted card in the first card phase of the turn, the second (after the
+// formations have moved) or both, before any normal card; an artillery card,
+// which fires the side's best gun wherever it is, before those.
+enum ScriptType : uint8_t {
+  kNormalCard,
+  kScriptPhase1,
+  kScriptPhase2,
+  kScriptBothPhases,
+  kArtilleryPhase1,
+  kArtilleryPhase2,
+  kArtilleryBothPhases,
+};
+
+// "At End": the units the card used are done for the turn.
+constexpr uint8_t kTerminateTurn = 1;
+// "Attacking Units": the card takes combat units only.
+constexpr uint8_t kCombatUnitsOnly = 3;
+// Bridge actions of a bridging card: blow whatever bridge any unit can reach.
+constexpr uint8_t kEveryoneBlowsBridges = 3;
+// A transport card carries its units by lorry.
+constexpr uint8_t kByTrucks = 1;
+
+struct TransportPlan {
+  uint8_t count = 0;
+  uint8_t mode = 0;
+};
+
+// How an artillery card's gun is chosen: may it move (0 freely, 1 as a
+// probe, 2 not at all), may it roll the double die (1: single die only), may
+// the heavy guns fire, and whether it only fires at single-step targets.
+struct ArtilleryRules {
+  uint8_t movement = 0;
+  uint8_t singleDie = 0;
+  uint8_t heavyGuns = 0;
+  uint8_t singleStepTargets = 0;
+};
+
 struct CardSpec {
   const char* name;
   uint8_t activity;
-  uint8_t startTurn;
-  uint8_t stopTurn;
-  int16_t enemyObjective;  // -1 none
-  int16_t friendlyObjective;
+  uint8_t type = kCardOccupy;  // an artillery card keeps the default: its script type decides
+  uint8_t script = kNormalCard;
+  uint8_t value = 0;  // the card's opportunity value
+  uint8_t startTurn = 0;
+  uint8_t stopTurn = 0;
+  std::vector<int16_t> enemyObjectives;
+  std::vector<int16_t> friendlyObjectives;
+  // 0: units of the whole side; n: only those of the side's n-th country.
+  uint8_t countrySelection = 0;
+  uint8_t endRule = 0;
+  uint8_t attackingUnits = 0;
+  uint8_t unitsPerHex = 0;  // 0: the side's stacking limit
+  uint8_t digIn = 0;
+  uint8_t bridgeAction = 0;
+  TransportPlan transport;
+  // The fire an indirect strike calls in on units and on strong points.
+  FireSupport onUnits;
+  FireSupport onStrongPoints;
+  ArtilleryRules artillery;
+  InterdictionRequest airInterdictionAim{};  // column, row; 0, 0 none
   std::vector<AreaBlock> area;
 };
 
@@ -254,12 +323,33 @@ AiOperationRecord makeCard(const CardSpec& spec) {
   setCommonSettings(card, spec.name, spec.activity);
   card.formationIndex = kOpportunityCardFormation;
   card.operationFlags = 0;
-  card.opportunityValue = 3;
+  card.operationType = spec.type;
+  card.scriptType = spec.script;
+  card.opportunityValue = spec.value;
   card.priority = spec.activity == kAssault ? 0 : 2;
   card.startTurn = spec.startTurn;
   card.stopTurn = spec.stopTurn;
-  card.enemyObjectives[0] = spec.enemyObjective;
-  card.friendlyObjectives[0] = spec.friendlyObjective;
+  setObjectives(card.enemyObjectives, spec.enemyObjectives);
+  setObjectives(card.friendlyObjectives, spec.friendlyObjectives);
+  card.countrySelection = spec.countrySelection;
+  card.endRule = spec.endRule;
+  card.attackingUnitsRule = spec.attackingUnits;
+  card.occupationRule = spec.unitsPerHex;
+  card.diggingRule = spec.digIn;
+  card.bridgeAction = spec.bridgeAction;
+  card.transportCount = spec.transport.count;
+  card.transportMode = spec.transport.mode;
+  card.artilleryUnits = spec.onUnits.artillery;
+  card.airStrike1Units = spec.onUnits.airStrike1;
+  card.airStrike2Units = spec.onUnits.airStrike2;
+  card.artilleryStrongPoints = spec.onStrongPoints.artillery;
+  card.airStrike1StrongPoints = spec.onStrongPoints.airStrike1;
+  card.airStrike2StrongPoints = spec.onStrongPoints.airStrike2;
+  card.artilleryMovementRule = spec.artillery.movement;
+  card.artilleryDieRule = spec.artillery.singleDie;
+  card.heavyArtilleryRule = spec.artillery.heavyGuns;
+  card.artilleryTargetRule = spec.artillery.singleStepTargets;
+  card.interdictAir1 = spec.airInterdictionAim;
   addArea(card, spec.area);
   return card;
 }
@@ -520,15 +610,68 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
        .area = {{22, 26, 17, 21, kPrimary}, {24, 24, 19, 19, kHqPark}}}};
 }
 
+// The Axis guns open on Ostbruck before anything moves; the Ostrelians
+// storm the Kaledian post across the rail bridge, and the Axis pours into
+// Ostbruck once its bunker has fallen, the troops staying there for the
+// turn. In the second phase its aircraft interdict the Allied highway behind
+// Ostbruck. By chance it digs in on Hill 312 or, rarely, crosses by night
+// below the Mill Bridge.
 std::vector<CardSpec> axisCards() {
-  return {{"Night Crossing", kAssault, 6, 10, kMuhlbach, -1, {{18, 21, 20, 23, kPrimary}}}};
+  return {
+      {.name = "Corps Barrage", .activity = kProbe, .script = kArtilleryPhase1, .value = 5,
+       .artillery = {.movement = 1, .heavyGuns = 1}, .area = {{20, 22, 12, 16, kSecondary}}},
+      {.name = "Storm the Kaledian Post", .activity = kAssault, .type = kCardAttack, .script = kScriptPhase1,
+       .startTurn = 2, .stopTurn = 6, .enemyObjectives = {kKaledianPost}, .countrySelection = 2,
+       .attackingUnits = kCombatUnitsOnly,
+       .area = {{19, 22, 7, 10, kPrimary}, {20, 20, 8, 8, kPrimary | kKeyDefensiveHex}}},
+      // An attack that leaves strong points alone: while the Ostbruck bunker
+      // stands in its area the card gives up at once.
+      {.name = "Into Ostbruck", .activity = kAssault, .type = kCardAttackNoForts, .script = kScriptBothPhases,
+       .enemyObjectives = {kOstbruck}, .endRule = kTerminateTurn,
+       .area = {{20, 21, 13, 15, kPrimary}, {20, 20, 14, 14, kPrimary | kKeyDefensiveHex}}},
+      {.name = "Interdict the Highway", .activity = kProbe, .type = kCardInterdiction, .script = kScriptPhase2,
+       .airInterdictionAim = {26, 14}, .area = {{24, 28, 13, 15, kSecondary}}},
+      {.name = "Dig in on Hill 312", .activity = kDefend, .type = kCardOccupy, .value = 60,
+       .friendlyObjectives = {kHill312}, .unitsPerHex = 1, .digIn = 1,
+       .area = {{14, 16, 10, 10, kSecondary}, {15, 15, 10, 10, kPrimary | kKeyDefensiveHex}}},
+      {.name = "Night Crossing", .activity = kAssault, .type = kCardAttackAndClear, .value = 3, .startTurn = 6,
+       .stopTurn = 10, .enemyObjectives = {kMuhlbach}, .area = {{18, 21, 20, 23, kPrimary}}}};
 }
 
+// The Allied guns answer in the second phase and whenever they are called;
+// their artillery and aircraft pound the west bank in the first phase, and
+// after the formations have moved the engineers blow whatever bridge they can
+// reach while Ostbruck holds. Should the Axis get across below Ostbruck, the
+// troops on the south bank clear it. By chance lorries rush the reserves on
+// the roads to Ostbruck and Muhlbach, or, rarely, a probe tries the rail
+// bridge.
 std::vector<CardSpec> alliedCards() {
-  return {{"Blow the Bridges", kDefend, 1, 6, -1, kOstbruck,
-           {{20, 20, 7, 9, kBridgeActionHere},
-            {20, 20, 13, 15, kBridgeActionHere},
-            {20, 20, 21, 23, kBridgeActionHere}}}};
+  return {
+      {.name = "Medium Guns Fire", .activity = kProbe, .script = kArtilleryPhase2, .value = 5,
+       .artillery = {.heavyGuns = 1}, .area = {{17, 19, 12, 16, kSecondary}}},
+      {.name = "Field Guns on Call", .activity = kProbe, .script = kArtilleryBothPhases, .value = 3,
+       .artillery = {.movement = 2, .singleDie = 1, .singleStepTargets = 1}, .area = {{17, 19, 12, 16, kSecondary}}},
+      {.name = "Shell the West Bank", .activity = kProbe, .type = kCardIndirectStrike, .script = kScriptPhase1,
+       .countrySelection = 1, .onUnits = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3},
+       .onStrongPoints = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3},
+       .area = {{18, 19, 7, 16, kSecondary}, {18, 18, 14, 14, kPrimary}}},
+      {.name = "Blow the Bridges", .activity = kDefend, .type = kCardBridgingAction, .script = kScriptPhase2,
+       .startTurn = 1, .stopTurn = 6, .friendlyObjectives = {kOstbruck}, .bridgeAction = kEveryoneBlowsBridges,
+       .area = bridgeEnds({"Rail Bridge", "Brenndorf Bridge", "Mill Bridge"})},
+      {.name = "Clear the South Bank", .activity = kAssault, .type = kCardAttackAndClearRegional,
+       .script = kScriptBothPhases, .friendlyObjectives = {kMuhlbach},
+       .area = {{20, 25, 17, 23, kSecondary}, {20, 20, 22, 22, kPrimary | kKeyDefensiveHex}}},
+      // Lorries pick the infantry up on the highway, the south road and the
+      // road between them, and set it down in Ostbruck or Muhlbach.
+      {.name = "Lorry the Reserves Forward", .activity = kDefend, .type = kCardTransportToKey, .value = 60,
+       .transport = {.count = 2, .mode = kByTrucks},
+       .area = {{22, 29, 14, 14, kSecondary},
+                {30, 30, 14, 22, kSecondary},
+                {22, 37, 22, 22, kSecondary},
+                {20, 20, 14, 14, kPrimary | kKeyDefensiveHex},
+                {20, 20, 22, 22, kPrimary | kKeyDefensiveHex}}},
+      {.name = "Probe the Rail Bridge", .activity = kProbe, .type = kCardProbeAttack, .value = 5,
+       .area = {{18, 19, 7, 9, kPrimary}}}};
 }
 
 void buildSidePlan(uint8_t side, const std::vector<FormationOperationSpec>& operations,

@@ -334,6 +334,9 @@ UnitRecord makeUnit(const UnitSpec& spec, int index) {
   unit.unitOps = movementAllowance(kind.moveClass);
   unit.classCode = kind.unitType == kUnitTypeHeadquarters ? 1 : 0;
   unit.needsCombatCover = spec.placement == Placement::needsCombatCover ? 1 : 0;
+  // A transport card may lorry the formations' infantry about, never a
+  // garrison fixed in its strong point.
+  unit.cardTransportable = spec.kind == kInfantry && spec.formationKey != 0 ? 1 : 0;
   if (spec.placement == Placement::attachesToCombatUnits) {
     unit.refitAttachKind = 1;
     unit.refitAttachValue = 1;
