@@ -9,6 +9,7 @@
 #include "ai/cards/strikes/card_strike_fixture.h"
 #include "ai/matrices/fire_matrix.h"
 #include "data/game_database.h"
+#include "rules/map/hex_state/unit_states.h"
 
 namespace vostrel::test {
 namespace artillery_card_test {
@@ -83,6 +84,20 @@ TEST_F(ArtilleryCardTest, AGunTheCardMayNotUseIsNeverChosen) {
   EXPECT_TRUE(fired(1));
   EXPECT_TRUE(isUnavailableToCard(0));
   EXPECT_FALSE(isUnavailableToCard(1)) << "the fire matrix's own marks are not left behind";
+}
+
+TEST_F(ArtilleryCardTest, AGunTheRulesDoNotLetFireIsLeftOutAndTheCardEnds) {
+  // The dug-in enemy gets no cover bonus: the rules refuse any fire at it,
+  // though the fire matrix offers it.
+  placeCardMap({fireGun(4, 5, 2), fireEnemy(4, 3, 4)});
+  unit(1).entrenchClass = kEntrenchDugIn;
+  gameDatabase().countries[1].dugInIndirectFireBonus = 6;
+  startArtilleryCard({{4, 3}});
+
+  EXPECT_EQ(artilleryUntilOver(), 3) << "choose, fire in vain, find nothing more";
+  EXPECT_FALSE(fired(0));
+  EXPECT_EQ(hexField(cell(4, 3), kBombardCount), 0);
+  EXPECT_TRUE(isUnavailableToCard(0));
 }
 
 TEST_F(ArtilleryCardTest, AFireWithoutMoveHexIsFiredFromWhereTheGunStands) {
