@@ -23,8 +23,8 @@ namespace {
 
 // The fixture's blown bridge crosses the north side of (3, 3) to the south
 // side of (3, 2); the card's area holds both banks.
-constexpr int kNorth = 0;
-constexpr int kSouth = 3;
+constexpr int kNearBankSide = 0;
+constexpr int kFarBankSide = 3;
 
 class CardBridgeTest : public AiPhaseTest {
 protected:
@@ -106,7 +106,7 @@ TEST_F(CardBridgeTest, AUnitIsSentToTheBlownBridgeAndRepairsItInTheNextStep) {
   // Whichever bank it heads for, the hexside is the bridge's as seen from it.
   const bool nearBank = state.cardTargetRow == kBridgeRow;
   EXPECT_EQ(state.cardTargetColumn, kBridgeColumn);
-  EXPECT_EQ(state.cardHexside, nearBank ? kNorth : kSouth);
+  EXPECT_EQ(state.cardHexside, nearBank ? kNearBankSide : kFarBankSide);
   EXPECT_EQ(selectedStack().targetCol, state.cardTargetColumn);
   EXPECT_EQ(selectedStack().targetRow, state.cardTargetRow);
   walkTheMove();
@@ -204,7 +204,7 @@ TEST_F(CardBridgeTest, AHexNextToAnEnemyUnitIsNeverChosen) {
       EXPECT_EQ(stepBridgeCard(), test.found ? 1 : 0);
       if (test.found) {
         EXPECT_EQ(aiCardState().cardTargetRow, kBridgeRow);
-        EXPECT_EQ(aiCardState().cardHexside, kNorth);
+        EXPECT_EQ(aiCardState().cardHexside, kNearBankSide);
       } else {
         EXPECT_EQ(aiCardState().cardUnit, -1);
       }
@@ -247,9 +247,9 @@ TEST_F(CardBridgeTest, OfEqualScoresTheLaterHexsideWins) {
     int hexside;
   };
   const std::vector<Case> cases{
-      {"equal rolls", [](const std::vector<int16_t>& r) { return r[0] == r[1]; }, kFarBankRow, kSouth},
-      {"the earlier rolls higher", [](const std::vector<int16_t>& r) { return r[0] > r[1]; }, kBridgeRow, kNorth},
-      {"the later rolls higher", [](const std::vector<int16_t>& r) { return r[0] < r[1]; }, kFarBankRow, kSouth},
+      {"equal rolls", [](const std::vector<int16_t>& r) { return r[0] == r[1]; }, kFarBankRow, kFarBankSide},
+      {"the earlier rolls higher", [](const std::vector<int16_t>& r) { return r[0] > r[1]; }, kBridgeRow, kNearBankSide},
+      {"the later rolls higher", [](const std::vector<int16_t>& r) { return r[0] < r[1]; }, kFarBankRow, kFarBankSide},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -394,7 +394,7 @@ TEST_F(CardBridgeTest, TheBridgeOnAHexsideIsTheFirstPlacedOneWithAnEndThere) {
   BridgeRecord unplaced;  // its first end is (0, 0)
   unplaced.endColumn2 = kBridgeColumn;
   unplaced.endRow2 = kFarBankRow;
-  unplaced.hexside2 = kSouth;
+  unplaced.hexside2 = kFarBankSide;
   BridgeRecord second = bridge();
   gameDatabase().bridges.insert(gameDatabase().bridges.begin(), unplaced);
   gameDatabase().bridges.push_back(second);
@@ -404,9 +404,9 @@ TEST_F(CardBridgeTest, TheBridgeOnAHexsideIsTheFirstPlacedOneWithAnEndThere) {
     int hexside;
     int16_t bridge;
   };
-  for (const Case test : {Case{kBridgeColumn, kBridgeRow, kNorth, 1}, Case{kBridgeColumn, kFarBankRow, kSouth, 1},
-                          Case{kBridgeColumn, kBridgeRow, kSouth, -1}, Case{kBridgeColumn, kFarBankRow, kNorth, -1},
-                          Case{4, 3, kNorth, -1}, Case{-1, 40, kNorth, -1}}) {
+  for (const Case test : {Case{kBridgeColumn, kBridgeRow, kNearBankSide, 1}, Case{kBridgeColumn, kFarBankRow, kFarBankSide, 1},
+                          Case{kBridgeColumn, kBridgeRow, kFarBankSide, -1}, Case{kBridgeColumn, kFarBankRow, kNearBankSide, -1},
+                          Case{4, 3, kNearBankSide, -1}, Case{-1, 40, kNearBankSide, -1}}) {
     EXPECT_EQ(findBridgeOnHexside(test.column, test.row, test.hexside), test.bridge)
         << test.column << "," << test.row << " side " << test.hexside;
   }

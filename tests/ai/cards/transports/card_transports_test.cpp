@@ -22,17 +22,17 @@ namespace {
 
 // The card's area: two ordinary hexes in column 1 and two key hexes four
 // hexes east of them.
-struct Hex {
+struct TransportHex {
   int column;
   int row;
-  bool operator==(const Hex&) const = default;
+  bool operator==(const TransportHex&) const = default;
 };
-constexpr Hex kOrdinary{1, 1};
-constexpr Hex kOrdinary2{1, 2};
-constexpr Hex kKey{5, 1};
-constexpr Hex kKey2{5, 2};
+constexpr TransportHex kTransportFrom{1, 1};
+constexpr TransportHex kTransportFrom2{1, 2};
+constexpr TransportHex kTransportKey{5, 1};
+constexpr TransportHex kTransportKey2{5, 2};
 
-struct CardSettings {
+struct TransportCardSettings {
   uint8_t count = 1;
   uint8_t mode = 0;
   uint8_t attackingUnitsRule = 0;
@@ -61,7 +61,7 @@ protected:
 
   // Makes the card current as its acting starts: the whole side, its count
   // of units to carry.
-  static void startCard(const CardSettings& settings) {
+  static void startCard(const TransportCardSettings& settings) {
     AiOperationRecord card;
     card.formationIndex = kOpportunityCardFormation;
     card.operationType = 3;
@@ -69,11 +69,11 @@ protected:
     card.transportMode = settings.mode;
     card.attackingUnitsRule = settings.attackingUnitsRule;
     card.endRule = settings.endRule;
-    for (const Hex hex : {kOrdinary, kOrdinary2}) {
+    for (const TransportHex hex : {kTransportFrom, kTransportFrom2}) {
       card.areaHexes.push_back({.flags = 0, .column = static_cast<uint8_t>(hex.column),
                                 .row = static_cast<uint8_t>(hex.row)});
     }
-    for (const Hex hex : {kKey, kKey2}) {
+    for (const TransportHex hex : {kTransportKey, kTransportKey2}) {
       card.areaHexes.push_back({.flags = kKeyDefensiveHex, .column = static_cast<uint8_t>(hex.column),
                                 .row = static_cast<uint8_t>(hex.row)});
     }
@@ -84,8 +84,8 @@ protected:
     makeCardOperationCurrent(number);
   }
 
-  static Hex target() { return {aiCardState().cardTargetColumn, aiCardState().cardTargetRow}; }
-  static Hex at(int index) { return {unit(index).column, unit(index).row}; }
+  static TransportHex target() { return {aiCardState().cardTargetColumn, aiCardState().cardTargetRow}; }
+  static TransportHex at(int index) { return {unit(index).column, unit(index).row}; }
   static void walkTheMove() {
     for (int call = 0; call < 10000 && stepMoveAnimation() != kAnimIdle; ++call) {
     }
@@ -93,23 +93,23 @@ protected:
 };
 
 TEST_F(CardTransportTest, ACardCarryingNoUnitsDoesNothing) {
-  buildUnits({{.column = kOrdinary.column, .row = kOrdinary.row}});
+  buildUnits({{.column = kTransportFrom.column, .row = kTransportFrom.row}});
   startCard({.count = 0});
   EXPECT_EQ(stepTransportCard(), 0);
   EXPECT_EQ(aiCardState().cardUnit, -1);
   EXPECT_EQ(moveAnimation().animRunning, 0);
-  EXPECT_EQ(at(0), kOrdinary);
+  EXPECT_EQ(at(0), kTransportFrom);
 }
 
 TEST_F(CardTransportTest, TwoUnitsAreSentInTwoStepsAndTheSecondLandsInTheThird) {
-  buildUnits({{.column = kOrdinary.column, .row = kOrdinary.row, .steps = 1},
-              {.column = kOrdinary2.column, .row = kOrdinary2.row, .steps = 2}});
+  buildUnits({{.column = kTransportFrom.column, .row = kTransportFrom.row, .steps = 1},
+              {.column = kTransportFrom2.column, .row = kTransportFrom2.row, .steps = 2}});
   startCard({.count = 2, .endRule = 1});
 
   // The stronger unit goes first.
   EXPECT_EQ(stepTransportCard(), 1);
   EXPECT_EQ(aiCardState().cardUnit, 1);
-  EXPECT_TRUE(target() == kKey || target() == kKey2);
+  EXPECT_TRUE(target() == kTransportKey || target() == kTransportKey2);
   walkTheMove();
   EXPECT_EQ(at(1), target());
   EXPECT_EQ(sound.disembarkSounds, 0);
@@ -128,46 +128,46 @@ TEST_F(CardTransportTest, TwoUnitsAreSentInTwoStepsAndTheSecondLandsInTheThird) 
   EXPECT_EQ(aiCardState().cardActionsLeft, 0);
   EXPECT_EQ(aiCardState().cardUnit, -1);
   EXPECT_EQ(aiCardState().cardTargetColumn, 0);
-  for (const int index : {0, 1}) EXPECT_TRUE(at(index) == kKey || at(index) == kKey2) << index;
+  for (const int index : {0, 1}) EXPECT_TRUE(at(index) == kTransportKey || at(index) == kTransportKey2) << index;
 }
 
 TEST_F(CardTransportTest, AUnitOnAKeyHexIsNeverCarried) {
   // The strongest unit stands on a key hex already.
-  buildUnits({{.column = kKey.column, .row = kKey.row, .steps = 4}, {.column = kOrdinary.column, .row = kOrdinary.row}});
+  buildUnits({{.column = kTransportKey.column, .row = kTransportKey.row, .steps = 4}, {.column = kTransportFrom.column, .row = kTransportFrom.row}});
   startCard({.count = 2});
   EXPECT_EQ(stepTransportCard(), 1);
   EXPECT_EQ(aiCardState().cardUnit, 1);
   walkTheMove();
   EXPECT_EQ(stepTransportCard(), 0);
-  EXPECT_EQ(at(0), kKey);
+  EXPECT_EQ(at(0), kTransportKey);
 }
 
 TEST_F(CardTransportTest, AFullKeyHexIsNeverADestination) {
   // Side 1 stacks three units a hex.
   ASSERT_EQ(sideStackLimit(1), 3);
-  std::vector<SmallMapUnit> units{{.column = kOrdinary.column, .row = kOrdinary.row}};
-  for (int filler = 0; filler < 3; ++filler) units.push_back({.column = kKey.column, .row = kKey.row});
+  std::vector<SmallMapUnit> units{{.column = kTransportFrom.column, .row = kTransportFrom.row}};
+  for (int filler = 0; filler < 3; ++filler) units.push_back({.column = kTransportKey.column, .row = kTransportKey.row});
   for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     buildUnits(units);
     for (int filler = 1; filler <= 3; ++filler) unit(filler).cardTransportable = 0;
     startCard({});
     seedDice(seed);
     EXPECT_EQ(stepTransportCard(), 1);
-    EXPECT_EQ(target(), kKey2) << seed;
+    EXPECT_EQ(target(), kTransportKey2) << seed;
   }
 
   // With every key hex full the card ends before loading or moving anyone.
-  for (int filler = 0; filler < 3; ++filler) units.push_back({.column = kKey2.column, .row = kKey2.row});
+  for (int filler = 0; filler < 3; ++filler) units.push_back({.column = kTransportKey2.column, .row = kTransportKey2.row});
   buildUnits(units);
   for (int filler = 1; filler <= 6; ++filler) unit(filler).cardTransportable = 0;
   startCard({});
   EXPECT_EQ(stepTransportCard(), 0);
   EXPECT_EQ(moveAnimation().animRunning, 0);
-  EXPECT_EQ(at(0), kOrdinary);
+  EXPECT_EQ(at(0), kTransportFrom);
 }
 
 TEST_F(CardTransportTest, TheCardEndsWhenTheUnitReachesNoKeyHex) {
-  buildUnits({{.column = kOrdinary.column, .row = kOrdinary.row}});
+  buildUnits({{.column = kTransportFrom.column, .row = kTransportFrom.row}});
   unit(0).operationPoints = 2;
   unit(0).unitOps = 2;
   startCard({.count = 2});
@@ -177,17 +177,17 @@ TEST_F(CardTransportTest, TheCardEndsWhenTheUnitReachesNoKeyHex) {
 }
 
 TEST_F(CardTransportTest, UseShipsPutsTheUnitAtSeaOnItsLaneBeforeItMoves) {
-  buildUnits({{.column = kOrdinary.column, .row = kOrdinary.row}});
+  buildUnits({{.column = kTransportFrom.column, .row = kTransportFrom.row}});
   // The second sea lane runs through the unit's hex; its country has a ship.
   gameDatabase().terrainTypes[22].laneRule = 10;
-  setHexField(cell(kOrdinary.column, kOrdinary.row), laneFlagField(2), 1);
+  setHexField(cell(kTransportFrom.column, kTransportFrom.row), laneFlagField(2), 1);
   gameDatabase().countries[0].turnTable[1][6] = 1;
   unit(0).transport = 3;
   startCard({.mode = 3});
 
   stepTransportCard();
   EXPECT_EQ(aiCardState().cardUnit, 0);
-  EXPECT_EQ(at(0), kOrdinary);
+  EXPECT_EQ(at(0), kTransportFrom);
   EXPECT_EQ(unit(0).atSea, 1);
   EXPECT_EQ(unit(0).shipLane, 1);  // lanes count from 0
   EXPECT_EQ(unit(0).transportMode, 3);
@@ -196,7 +196,7 @@ TEST_F(CardTransportTest, UseShipsPutsTheUnitAtSeaOnItsLaneBeforeItMoves) {
 
 TEST_F(CardTransportTest, AModeBeyondItsCodesDoesNothingAndEndsTheCard) {
   for (const uint8_t mode : {7, 255}) {
-    buildUnits({{.column = kOrdinary.column, .row = kOrdinary.row}});
+    buildUnits({{.column = kTransportFrom.column, .row = kTransportFrom.row}});
     unit(0).transport = 7;
     startCard({.count = 3, .mode = mode});
     EXPECT_EQ(stepTransportCard(), 0) << int{mode};
@@ -209,7 +209,7 @@ TEST_F(CardTransportTest, AModeBeyondItsCodesDoesNothingAndEndsTheCard) {
 TEST_F(CardTransportTest, WhichUnitsTheCardCarries) {
   struct Case {
     const char* name;
-    CardSettings card;
+    TransportCardSettings card;
     std::function<void(UnitRecord&)> change;
     bool sent;
   };
@@ -239,7 +239,7 @@ TEST_F(CardTransportTest, WhichUnitsTheCardCarries) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    buildUnits({{.column = kOrdinary.column, .row = kOrdinary.row}});
+    buildUnits({{.column = kTransportFrom.column, .row = kTransportFrom.row}});
     test.change(unit(0));
     startCard(test.card);
     EXPECT_EQ(stepTransportCard(), test.sent ? 1 : 0);
@@ -249,8 +249,8 @@ TEST_F(CardTransportTest, WhichUnitsTheCardCarries) {
 
 TEST_F(CardTransportTest, ALoadedUnitThatReachesNoKeyHexEndsTheCardStillLoaded) {
   // Trucks keep to roads, and the road ends where the unit stands.
-  buildUnits({{.column = kOrdinary.column, .row = kOrdinary.row}});
-  setHexField(cell(kOrdinary.column, kOrdinary.row), kMinorRoad, 1);
+  buildUnits({{.column = kTransportFrom.column, .row = kTransportFrom.row}});
+  setHexField(cell(kTransportFrom.column, kTransportFrom.row), kMinorRoad, 1);
   gameDatabase().countries[0].turnTable[1][4] = 1;
   unit(0).transport = 1;
   startCard({.count = 2, .mode = 1});
@@ -271,7 +271,7 @@ TEST_F(CardTransportTest, OnlyUnitsOfTheSelectedCountryOrNotDoneForTheTurn) {
   for (const Case& test : {Case{"the whole side", -1, 0, true}, Case{"its country", 0, 0, true},
                            Case{"another country", 1, 0, false}, Case{"done for the turn", -1, 1, false}}) {
     SCOPED_TRACE(test.name);
-    buildUnits({{.country = 0, .column = kOrdinary.column, .row = kOrdinary.row}});
+    buildUnits({{.country = 0, .column = kTransportFrom.column, .row = kTransportFrom.row}});
     startCard({});
     aiCardState().cardCountry = test.cardCountry;
     aiUnitMarks(0).cardCommitted = test.done;
