@@ -112,9 +112,7 @@ int16_t stepMovedArtillery(AiAttackState& state, int column, int row) {
 
 uint8_t airStrikesThisTurn(int country, size_t entry) {
   const CountryRecord* record = countryRecord(country);
-  const int turn = gameState().turn;
-  if (record == nullptr || turn < 0 || turn >= kTurnTableEntries) return 0;
-  return record->turnTable[static_cast<size_t>(turn)][entry];
+  return record == nullptr ? 0 : countryTurnEntry(*record, gameState().turn, entry);
 }
 
 }  // namespace

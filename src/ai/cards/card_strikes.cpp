@@ -88,9 +88,7 @@ void skipStrikesTargetIsTooSmallFor(AiCardState& state, const StrikeTargetSize& 
 // Strikes of the kind the country may place this turn; none for no country.
 int16_t strikeAllowanceThisTurn(int16_t country, size_t turnEntry) {
   const CountryRecord* record = countryRecord(country);
-  const int turn = gameState().turn;
-  if (record == nullptr || turn < 0 || turn >= kTurnTableEntries) return 0;
-  return record->turnTable[static_cast<size_t>(turn)][turnEntry];
+  return record == nullptr ? 0 : countryTurnEntry(*record, gameState().turn, turnEntry);
 }
 
 bool isEnemyHeldOccupiedHex(const HexCell& cell, int enemy) {

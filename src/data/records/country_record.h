@@ -198,4 +198,11 @@ static_assert(VOSTREL_COUNTRY_RUN(fortCombatShift, reserved14) == 36);
 
 #undef VOSTREL_COUNTRY_RUN
 
+// One entry (kTurnEntry*) of the country's turn table for `turn`; 0 for a
+// turn outside the table.
+inline uint8_t countryTurnEntry(const CountryRecord& country, int turn, size_t entry) {
+  if (turn < 0 || turn >= kTurnTableEntries || entry >= kTurnTableColumns) return 0;
+  return country.turnTable[static_cast<size_t>(turn)][entry];
+}
+
 }  // namespace vostrel

@@ -44,9 +44,8 @@ struct InterdictAllowance {
 
 InterdictAllowance interdictAllowanceOf(const CountryRecord& country) {
   const int turn = gameState().turn;
-  if (turn < 0 || turn >= kTurnTableEntries) return {};
-  const auto& entry = country.turnTable[static_cast<size_t>(turn)];
-  return {entry[kTurnEntryAirInterdiction], entry[kTurnEntryGroundInterdiction]};
+  return {countryTurnEntry(country, turn, kTurnEntryAirInterdiction),
+          countryTurnEntry(country, turn, kTurnEntryGroundInterdiction)};
 }
 
 int placedInterdictSlots(const CountryRecord& country, int16_t kind) {

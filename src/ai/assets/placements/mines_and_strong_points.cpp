@@ -176,9 +176,7 @@ void placeMineKind(const MinePlacementKind& placement, int count, int16_t countr
 }
 
 int mineAllowanceThisTurn(const CountryRecord& country) {
-  const int turn = gameState().turn;
-  if (turn < 0 || turn >= kTurnTableEntries) return 0;
-  return country.turnTable[static_cast<size_t>(turn)][kTurnEntryMinefields];
+  return countryTurnEntry(country, gameState().turn, kTurnEntryMinefields);
 }
 
 }  // namespace

@@ -60,10 +60,7 @@ int16_t otherStrikeKind(int16_t kind) { return kind == kAssetAirStrike1 ? kAsset
 
 // Strikes of the kind the country may place this turn; none outside its turn table.
 int16_t strikeAllowance(const CountryRecord& country, int16_t kind) {
-  const int turn = gameState().turn;
-  if (turn < 0 || turn >= kTurnTableEntries) return 0;
-  const size_t entry = kind == kAssetAirStrike1 ? kTurnEntryAirStrike1 : kTurnEntryAirStrike2;
-  return country.turnTable[static_cast<size_t>(turn)][entry];
+  return countryTurnEntry(country, gameState().turn, kind == kAssetAirStrike1 ? kTurnEntryAirStrike1 : kTurnEntryAirStrike2);
 }
 
 // Not 0: a strike of the kind spreads to the six neighbours of its hex.
