@@ -21,47 +21,47 @@ namespace vostrel {
 namespace {
 
 // `scriptType`: when the card may be played.
-constexpr uint8_t kChoiceNormalOpportunity = 0;
-constexpr uint8_t kChoiceScriptFirstPhase = 1;
-constexpr uint8_t kChoiceScriptSecondPhase = 2;
-constexpr uint8_t kChoiceScriptBothPhases = 3;
-constexpr uint8_t kChoiceArtilleryFirstPhase = 4;
-constexpr uint8_t kChoiceArtillerySecondPhase = 5;
-constexpr uint8_t kChoiceArtilleryBothPhases = 6;
+constexpr uint8_t kCardChoiceNormalOpportunity = 0;
+constexpr uint8_t kCardChoiceScriptFirstPhase = 1;
+constexpr uint8_t kCardChoiceScriptSecondPhase = 2;
+constexpr uint8_t kCardChoiceScriptBothPhases = 3;
+constexpr uint8_t kCardChoiceArtilleryFirstPhase = 4;
+constexpr uint8_t kCardChoiceArtillerySecondPhase = 5;
+constexpr uint8_t kCardChoiceArtilleryBothPhases = 6;
 
-constexpr uint8_t kChoiceAnyObjectiveTriggers = 1;
+constexpr uint8_t kCardChoiceAnyObjectiveTriggers = 1;
 
 // Artillery cards outrank script cards, which outrank every card left to chance.
-constexpr int32_t kChoiceArtilleryValue = 10000;
-constexpr int32_t kChoiceScriptValue = 1000;
-constexpr int16_t kChoiceChanceFaces = 100;
+constexpr int32_t kCardChoiceArtilleryValue = 10000;
+constexpr int32_t kCardChoiceScriptValue = 1000;
+constexpr int16_t kCardChoiceChanceFaces = 100;
 // A card left to chance is played when its roll and value reach this.
-constexpr int32_t kChoiceChanceNeeded = 100;
+constexpr int32_t kCardChoiceChanceNeeded = 100;
 
-std::vector<AiOperationRecord>* choiceSideCards() {
+std::vector<AiOperationRecord>* cardChoiceSideCards() {
   const int side = gameState().sideToMove;
   if (side < 0 || side >= kSideSlots) return nullptr;
   return &gameGlobals().aiSideBlocks[static_cast<size_t>(side)].operations;
 }
 
-bool choicePlaysInPhase(uint8_t scriptType, int16_t secondary) {
+bool cardChoicePlaysInPhase(uint8_t scriptType, int16_t secondary) {
   switch (scriptType) {
-    case kChoiceNormalOpportunity:
-    case kChoiceScriptFirstPhase:
-    case kChoiceArtilleryFirstPhase:
+    case kCardChoiceNormalOpportunity:
+    case kCardChoiceScriptFirstPhase:
+    case kCardChoiceArtilleryFirstPhase:
       return secondary == 0;
-    case kChoiceScriptSecondPhase:
-    case kChoiceArtillerySecondPhase:
+    case kCardChoiceScriptSecondPhase:
+    case kCardChoiceArtillerySecondPhase:
       return secondary != 0;
-    case kChoiceScriptBothPhases:
-    case kChoiceArtilleryBothPhases:
+    case kCardChoiceScriptBothPhases:
+    case kCardChoiceArtilleryBothPhases:
       return true;
     default:
       return false;
   }
 }
 
-bool choiceIsUnplayedCard(const AiOperationRecord& operation) {
+bool cardChoiceIsUnplayedCard(const AiOperationRecord& operation) {
   return operation.formationIndex == kOpportunityCardFormation &&
          (operation.operationFlags & kOperationPlayedAsCardThisTurn) == 0;
 }
@@ -69,7 +69,7 @@ bool choiceIsUnplayedCard(const AiOperationRecord& operation) {
 // Over the slots that name an objective of the list: with "any" one of them
 // must meet the test, otherwise all of them; with none named the test holds.
 // negate 0 asks for objectives the enemy holds, 1 for objectives it does not.
-bool choiceObjectivesMet(const AiObjectiveSlots& objectives, uint8_t trigger, int16_t negate) {
+bool cardChoiceObjectivesMet(const AiObjectiveSlots& objectives, uint8_t trigger, int16_t negate) {
   int named = 0;
   int met = 0;
   for (const int16_t objective : objectives) {
@@ -78,17 +78,17 @@ bool choiceObjectivesMet(const AiObjectiveSlots& objectives, uint8_t trigger, in
     if (isObjectiveEnemyHeld(objective, negate) != 0) ++met;
   }
   if (named == 0) return true;
-  return trigger == kChoiceAnyObjectiveTriggers ? met > 0 : met == named;
+  return trigger == kCardChoiceAnyObjectiveTriggers ? met > 0 : met == named;
 }
 
-bool choiceScoreFits(const AiOperationRecord& card, int32_t score) {
+bool cardChoiceScoreFits(const AiOperationRecord& card, int32_t score) {
   if (card.aboveVp != 0 && score > card.aboveVp) return false;
   return card.belowVp == 0 || score >= card.belowVp;
 }
 
 // Whether a hex of the card's area is the enemy's and holds a unit or a
 // strong point: an attack of the card needs one.
-bool choiceAreaHasEnemyTarget(const AiOperationRecord& card) {
+bool cardChoiceAreaHasEnemyTarget(const AiOperationRecord& card) {
   const int enemy = opposingSide(gameState().sideToMove);
   for (const AiAreaHex& hex : card.areaHexes) {
     const HexCell* cell = hexAt(gameDatabase().hexMap, hex.column, hex.row);
@@ -98,7 +98,7 @@ bool choiceAreaHasEnemyTarget(const AiOperationRecord& card) {
   return false;
 }
 
-bool choiceNeedsEnemyTarget(uint8_t operationType) {
+bool cardChoiceNeedsEnemyTarget(uint8_t operationType) {
   switch (operationType) {
     case kCardAttack:
     case kCardAttackAndClear:
@@ -112,33 +112,33 @@ bool choiceNeedsEnemyTarget(uint8_t operationType) {
   }
 }
 
-bool choiceIsLegal(const AiOperationRecord& card, int turn, int32_t score) {
+bool cardChoiceIsLegal(const AiOperationRecord& card, int turn, int32_t score) {
   if (card.startTurn != 0 && turn < card.startTurn) return false;
   if (card.stopTurn != 0 && turn > card.stopTurn) return false;
-  if (!choiceObjectivesMet(card.friendlyObjectives, card.friendlyObjectiveTrigger, 1)) return false;
-  if (!choiceObjectivesMet(card.enemyObjectives, card.enemyObjectiveTrigger, 0)) return false;
-  if (!choiceScoreFits(card, score)) return false;
+  if (!cardChoiceObjectivesMet(card.friendlyObjectives, card.friendlyObjectiveTrigger, 1)) return false;
+  if (!cardChoiceObjectivesMet(card.enemyObjectives, card.enemyObjectiveTrigger, 0)) return false;
+  if (!cardChoiceScoreFits(card, score)) return false;
   if (countMainLineHexesNotHeld(card, gameState().sideToMove) > card.mlrLimit) return false;
-  return !choiceNeedsEnemyTarget(card.operationType) || choiceAreaHasEnemyTarget(card);
+  return !cardChoiceNeedsEnemyTarget(card.operationType) || cardChoiceAreaHasEnemyTarget(card);
 }
 
 // The card's value in the choice; 0 when it may not be played now. A card
 // left to chance rolls whether or not it is legal, so that the rolls of the
 // other cards do not depend on it.
-int32_t choiceCardValue(const AiOperationRecord& card, int turn, int32_t score) {
+int32_t cardChoiceCardValue(const AiOperationRecord& card, int turn, int32_t score) {
   int32_t value = card.opportunityValue;
-  if (card.scriptType >= kChoiceArtilleryFirstPhase) {
-    value += kChoiceArtilleryValue;
-  } else if (card.scriptType != kChoiceNormalOpportunity) {
-    value += kChoiceScriptValue;
+  if (card.scriptType >= kCardChoiceArtilleryFirstPhase) {
+    value += kCardChoiceArtilleryValue;
+  } else if (card.scriptType != kCardChoiceNormalOpportunity) {
+    value += kCardChoiceScriptValue;
   } else {
-    value += rollDice(1, kChoiceChanceFaces, 0) + 1;
-    if (value < kChoiceChanceNeeded) return 0;
+    value += rollDice(1, kCardChoiceChanceFaces, 0) + 1;
+    if (value < kCardChoiceChanceNeeded) return 0;
   }
-  return choiceIsLegal(card, turn, score) ? value : 0;
+  return cardChoiceIsLegal(card, turn, score) ? value : 0;
 }
 
-void choiceClearBattleCommitments() {
+void cardChoiceClearBattleCommitments() {
   for (UnitRecord& unit : gameDatabase().units) unit.battleCommitMark = 0;
 }
 
@@ -163,7 +163,7 @@ int16_t runOpportunityCards(int16_t secondary) {
   state.cardType = card->operationType;
   state.cardTargetRule = card->attackTargetRule;
   state.cardPhase = PHASE_INIT;
-  if (card->scriptType >= kChoiceArtilleryFirstPhase) state.cardType = kCardArtillery;
+  if (card->scriptType >= kCardChoiceArtilleryFirstPhase) state.cardType = kCardArtillery;
   makeCardOperationCurrent(state.cardIndex);
   return 1;
 }
@@ -174,13 +174,13 @@ int16_t selectOpportunity(int16_t secondary) {
   const int32_t score = computeScore().actualMargin;
   const int turn = gameState().turn;
   state.cardIndex = kNoCard;
-  std::vector<AiOperationRecord>* cards = choiceSideCards();
+  std::vector<AiOperationRecord>* cards = cardChoiceSideCards();
   int32_t bestValue = 0;
   int16_t best = kNoCard;
   for (size_t index = 0; cards != nullptr && index < cards->size(); ++index) {
     const AiOperationRecord& card = (*cards)[index];
-    if (!choiceIsUnplayedCard(card) || !choicePlaysInPhase(card.scriptType, secondary)) continue;
-    const int32_t value = choiceCardValue(card, turn, score);
+    if (!cardChoiceIsUnplayedCard(card) || !cardChoicePlaysInPhase(card.scriptType, secondary)) continue;
+    const int32_t value = cardChoiceCardValue(card, turn, score);
     if (value > bestValue) {
       bestValue = value;
       best = static_cast<int16_t>(index);
@@ -191,8 +191,8 @@ int16_t selectOpportunity(int16_t secondary) {
   if (best == kNoCard) return 0;
   AiOperationRecord& chosen = (*cards)[static_cast<size_t>(best)];
   chosen.operationFlags |= kOperationPlayedAsCardThisTurn;
-  if (chosen.scriptType == kChoiceNormalOpportunity) state.normalCardChosen = 1;
-  choiceClearBattleCommitments();
+  if (chosen.scriptType == kCardChoiceNormalOpportunity) state.normalCardChosen = 1;
+  cardChoiceClearBattleCommitments();
   return 1;
 }
 
@@ -202,7 +202,7 @@ void resetCardState(int16_t keepUnitMarks) {
       aiUnitMarks(static_cast<int>(index)).cardCommitted = 0;
     }
   }
-  if (std::vector<AiOperationRecord>* cards = choiceSideCards()) {
+  if (std::vector<AiOperationRecord>* cards = cardChoiceSideCards()) {
     for (AiOperationRecord& operation : *cards) operation.operationFlags &= static_cast<uint16_t>(~kOperationPlayedAsCardThisTurn);
   }
   AiCardState& state = aiCardState();

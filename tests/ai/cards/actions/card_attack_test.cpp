@@ -43,16 +43,16 @@ protected:
     for (UnitRecord& record : gameDatabase().units) record.canAct = 2;
     unit(kAttacker).stepAttack.fill(4);
     unit(kAttacker).suppliedThisTurn = 1;
-    setControl(kTargetColumn, kTargetRow, 2);
+    setCardHexControl(kTargetColumn, kTargetRow, 2);
   }
 
   // An attack card on the enemy's hex, started.
   static int startAttackCard(uint8_t operationType, uint8_t minimumOdds,
                              std::vector<AiAreaHex> area = {{.column = kTargetColumn, .row = kTargetRow}}) {
-    AiOperationRecord record = card({.operationType = operationType, .area = std::move(area)});
+    AiOperationRecord record = testCard({.operationType = operationType, .area = std::move(area)});
     record.minimumAttackOdds = minimumOdds;
     const int index = addOperation(record);
-    startCard(index, operationType);
+    startTestCard(index, operationType);
     return index;
   }
 

@@ -16,7 +16,7 @@ namespace vostrel::test {
 namespace card_machines_test {
 namespace {
 
-using CardMachineTest = CardTest;
+using CardMachineTest = CardPlayTest;
 
 // The card's phase after each step that leaves it going; the step that ends
 // it leaves none.
@@ -53,11 +53,11 @@ TEST_F(CardMachineTest, EachCardTypeGoesThroughItsPhasesAndEndsWhenItsAreaOffers
   };
   for (const Case& test : cases) {
     buildCardMap({});
-    AiOperationRecord record = card({.operationType = test.operationType, .scriptType = test.scriptType,
+    AiOperationRecord record = testCard({.operationType = test.operationType, .scriptType = test.scriptType,
                                      .area = {{.flags = kKeyDefensiveHex, .column = 5, .row = 3}}});
     record.transportCount = 2;
     const int index = addOperation(record);
-    startCard(index, test.scriptType >= 4 ? kCardArtillery : test.operationType);
+    startTestCard(index, test.scriptType >= 4 ? kCardArtillery : test.operationType);
     EXPECT_EQ(phasesUntilTheEnd(), test.phases) << test.what;
   }
 }
@@ -79,9 +79,9 @@ TEST_F(CardMachineTest, TheFirstStepPreparesWhatTheCardsActingStepsStartFrom) {
   };
   for (const Case& test : cases) {
     buildCardMap({});
-    AiOperationRecord record = card({.operationType = test.operationType});
+    AiOperationRecord record = testCard({.operationType = test.operationType});
     record.transportCount = 2;
-    startCard(addOperation(record), test.operationType);
+    startTestCard(addOperation(record), test.operationType);
     AiCardState& state = aiCardState();
     state.cardAreaPosition = 4;
     state.strikeStep = 3;
@@ -104,12 +104,12 @@ TEST_F(CardMachineTest, AnInterdictionTakesOneStepAndAnUnknownProtocolOrCardEnds
   buildCardMap({.units = {{.column = 2, .row = 2}}});
   const int interdiction = addCard({.operationType = 8});
   const int unknown = addCard({.operationType = 12});
-  startCard(interdiction, kCardInterdict);
+  startTestCard(interdiction, kCardInterdict);
   actOutNextPhaseAction();
   EXPECT_EQ(aiCardState().cardActive, 0);
 
   for (const int index : {unknown, 9}) {
-    startCard(index, static_cast<int16_t>(cardRecord(unknown).operationType));
+    startTestCard(index, static_cast<int16_t>(cardRecord(unknown).operationType));
     aiCardState().cardCountry = 3;
     aiUnitMarks(0).cardCommitted = 1;
     actOutNextPhaseAction();
@@ -139,9 +139,9 @@ TEST_F(CardMachineTest, SelectUnitsNamesTheNthCountryOfTheSideOrNoneAndLeavesThe
                             {.side = 2, .country = 1, .column = 6, .row = 6}}});
     aiUnitMarks(2).cardCommitted = 1;
     aiUnitMarks(3).fAiLeave = 1;
-    AiOperationRecord record = card({.operationType = 0});
+    AiOperationRecord record = testCard({.operationType = 0});
     record.countrySelection = test.selection;
-    startCard(addOperation(record), kCardOccupy);
+    startTestCard(addOperation(record), kCardOccupy);
     prepareCardUnits();
     EXPECT_EQ(aiCardState().cardCountry, test.country) << int{test.selection};
     std::vector<uint8_t> unavailable;
@@ -153,9 +153,9 @@ TEST_F(CardMachineTest, SelectUnitsNamesTheNthCountryOfTheSideOrNoneAndLeavesThe
 TEST_F(CardMachineTest, AnOccupationWhoseSelectedCountryTheSideLacksFindsNoUnitAndEnds) {
   for (const uint8_t selection : {uint8_t{1}, uint8_t{3}}) {
     buildCardMap({.units = {{.column = 2, .row = 2}}});
-    AiOperationRecord record = card({.operationType = 0, .area = {{.column = 4, .row = 3}}});
+    AiOperationRecord record = testCard({.operationType = 0, .area = {{.column = 4, .row = 3}}});
     record.countrySelection = selection;
-    startCard(addOperation(record), kCardOccupy);
+    startTestCard(addOperation(record), kCardOccupy);
     actOutNextPhaseAction();
     actOutNextPhaseAction();
     EXPECT_EQ(aiCardState().cardActive, selection == 1 ? 1 : 0) << "select units " << int{selection};

@@ -15,14 +15,14 @@ namespace vostrel::test {
 
 // A card of side 1 with the given settings: what it does, when it is played
 // and what it is worth; the rest of its record at its defaults.
-struct CardSetting {
+struct TestCardSetting {
   uint8_t operationType = 8;  // "Interdiction": needs nothing of its area
   uint8_t scriptType = 1;
   uint8_t opportunityValue = 0;
   std::vector<AiAreaHex> area;
 };
 
-inline AiOperationRecord card(const CardSetting& setting) {
+inline AiOperationRecord testCard(const TestCardSetting& setting) {
   AiOperationRecord record;
   record.formationIndex = kOpportunityCardFormation;
   record.operationType = setting.operationType;
@@ -42,7 +42,7 @@ inline void prepareCardGame() {
 }
 
 // The card of side 1 at the index acts as if just chosen, with its type.
-inline void startCard(int index, int16_t cardType) {
+inline void startTestCard(int index, int16_t cardType) {
   AiCardState& state = aiCardState();
   state.cardIndex = static_cast<int16_t>(index);
   state.cardType = cardType;
@@ -52,12 +52,12 @@ inline void startCard(int index, int16_t cardType) {
   makeCardOperationCurrent(index);
 }
 
-inline void setControl(int column, int row, int side) {
+inline void setCardHexControl(int column, int row, int side) {
   setHexField(*hexAt(gameDatabase().hexMap, column, row), kControl, side);
 }
 
 // The small computer-side map with the side to move's cards.
-class CardTest : public AiPhaseTest {
+class CardPlayTest : public AiPhaseTest {
 protected:
   void SetUp() override { buildCardMap({}); }
   void TearDown() override {
@@ -70,7 +70,7 @@ protected:
     prepareCardGame();
   }
 
-  static int addCard(const CardSetting& setting, int side = 1) { return addOperation(card(setting), side); }
+  static int addCard(const TestCardSetting& setting, int side = 1) { return addOperation(testCard(setting), side); }
 
   static AiOperationRecord& cardRecord(int index, int side = 1) {
     return gameGlobals().aiSideBlocks[static_cast<size_t>(side)].operations[static_cast<size_t>(index)];

@@ -20,7 +20,7 @@ namespace {
 constexpr int kAreaColumn = 5;
 constexpr int kAreaRow = 3;
 
-class CardLegalityTest : public CardTest {
+class CardLegalityTest : public CardPlayTest {
 protected:
   static bool playable(const AiOperationRecord& record) {
     gameGlobals().aiSideBlocks[1].operations = {record};
@@ -48,7 +48,7 @@ TEST_F(CardLegalityTest, TheAttackingCardsNeedAnOccupiedEnemyHexInTheirAreaAndTh
     AiPhaseMap map;
     if (unitThere) map.units = {{.side = 2, .country = 1, .column = kAreaColumn, .row = kAreaRow}};
     buildCardMap(map);
-    if (test.area != Area::kOwnEmpty && test.area != Area::kEnemyUnitOnOwnHex) setControl(kAreaColumn, kAreaRow, 2);
+    if (test.area != Area::kOwnEmpty && test.area != Area::kEnemyUnitOnOwnHex) setCardHexControl(kAreaColumn, kAreaRow, 2);
     if (test.area == Area::kEnemyStrongPoint) {
       StrongPointRecord strongPoint;
       strongPoint.side = 2;
@@ -60,7 +60,7 @@ TEST_F(CardLegalityTest, TheAttackingCardsNeedAnOccupiedEnemyHexInTheirAreaAndTh
     for (uint8_t type = 0; type <= 9; ++type) {
       // An area hex off the map is passed over.
       const AiOperationRecord record =
-          card({.operationType = type, .area = {{.column = 200, .row = 200}, {.column = kAreaColumn, .row = kAreaRow}}});
+          testCard({.operationType = type, .area = {{.column = 200, .row = 200}, {.column = kAreaColumn, .row = kAreaRow}}});
       const bool needsEnemy = std::find(attacking.begin(), attacking.end(), type) != attacking.end();
       EXPECT_EQ(playable(record), !needsEnemy || test.enemyToAttack)
           << "type " << int{type} << " area case " << static_cast<int>(test.area);
@@ -76,7 +76,7 @@ TEST_F(CardLegalityTest, ObjectiveSlotsDecideByTheirTriggerAndSlotsNamingNoObjec
   ownHeld.column = 2;
   ownHeld.row = 2;
   gameDatabase().objectives = {enemyHeld, ownHeld};
-  setControl(kAreaColumn, kAreaRow, 2);
+  setCardHexControl(kAreaColumn, kAreaRow, 2);
 
   struct Case {
     AiObjectiveSlots friendly;
@@ -105,7 +105,7 @@ TEST_F(CardLegalityTest, ObjectiveSlotsDecideByTheirTriggerAndSlotsNamingNoObjec
       {none, 0, {1, 9, -1}, 1, false},
   };
   for (const Case& test : cases) {
-    AiOperationRecord record = card({});
+    AiOperationRecord record = testCard({});
     record.friendlyObjectives = test.friendly;
     record.friendlyObjectiveTrigger = test.friendlyTrigger;
     record.enemyObjectives = test.enemy;
@@ -120,7 +120,7 @@ TEST_F(CardLegalityTest, ObjectiveSlotsDecideByTheirTriggerAndSlotsNamingNoObjec
 TEST_F(CardLegalityTest, TurnsScoreLimitsAndTheMainLineBoundTheCard) {
   gameState().turn = 3;
   ASSERT_EQ(computeScore().actualMargin, 0);
-  setControl(kAreaColumn, kAreaRow, 2);
+  setCardHexControl(kAreaColumn, kAreaRow, 2);
   struct Case {
     const char* what;
     void (*set)(AiOperationRecord&);
@@ -149,7 +149,7 @@ TEST_F(CardLegalityTest, TurnsScoreLimitsAndTheMainLineBoundTheCard) {
        true},
   };
   for (const Case& test : cases) {
-    AiOperationRecord record = card({});
+    AiOperationRecord record = testCard({});
     test.set(record);
     EXPECT_EQ(playable(record), test.legal) << test.what;
   }

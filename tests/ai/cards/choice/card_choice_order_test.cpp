@@ -18,7 +18,7 @@ namespace vostrel::test {
 namespace card_choice_order_test {
 namespace {
 
-class CardChoiceOrderTest : public CardTest {
+class CardChoiceOrderTest : public CardPlayTest {
 protected:
   // The cards a phase starts, in order, until it reports that it is over.
   static std::vector<int> playPhase(int16_t secondary) {
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(CardChoiceOrderTest, ASideWithoutCardsEndsBothCardPhasesAtTheirFirstStep) {
-  AiOperationRecord formationPlan = card({.scriptType = 3});
+  AiOperationRecord formationPlan = testCard({.scriptType = 3});
   formationPlan.formationIndex = 0;
   addOperation(formationPlan);
   addCard({.scriptType = 3}, 2);
@@ -74,7 +74,7 @@ TEST_F(CardChoiceOrderTest, ArtilleryCardsComeFirstThenScriptCardsThenOneCardLef
 }
 
 TEST_F(CardChoiceOrderTest, AfterACardLeftToChanceNothingMoreIsChosenThatPhaseNotEvenArtillery) {
-  AiOperationRecord artillery = card({.scriptType = 4});
+  AiOperationRecord artillery = testCard({.scriptType = 4});
   artillery.startTurn = 2;
   addOperation(artillery);
   addCard({.scriptType = 0, .opportunityValue = 255});
@@ -148,7 +148,7 @@ TEST_F(CardChoiceOrderTest, StartingACardTakesItsTypeAndTargetRuleAndMakesItsAre
   unit(0).battleCommitMark = 1;
   setSpecialAttackUnitsRule(3);
   aiCardState().cardAttackCount = 4;
-  AiOperationRecord artillery = card({.operationType = 0, .scriptType = 4, .area = {{.column = 5, .row = 3}}});
+  AiOperationRecord artillery = testCard({.operationType = 0, .scriptType = 4, .area = {{.column = 5, .row = 3}}});
   artillery.attackTargetRule = 1;
   const int index = addOperation(artillery);
 

@@ -13,7 +13,7 @@ namespace vostrel::test {
 namespace card_units_release_test {
 namespace {
 
-using CardUnitsTest = CardTest;
+using CardUnitsTest = CardPlayTest;
 
 TEST_F(CardUnitsTest, TerminateTurnLeavesTheUnitsTheCardTookIntoBattleDoneForTheTurn) {
   struct Case {
@@ -22,7 +22,7 @@ TEST_F(CardUnitsTest, TerminateTurnLeavesTheUnitsTheCardTookIntoBattleDoneForThe
   };
   for (const Case test : {Case{0, false}, Case{1, true}}) {
     buildCardMap({.units = {{.column = 2, .row = 2}, {.column = 3, .row = 2}}});
-    AiOperationRecord record = card({});
+    AiOperationRecord record = testCard({});
     record.endRule = test.endRule;
     aiCardState().cardIndex = static_cast<int16_t>(addOperation(record));
     unit(0).battleCommitMark = 1;
@@ -41,7 +41,7 @@ TEST_F(CardUnitsTest, TerminateTurnLeavesTheUnitsTheCardTookIntoBattleDoneForThe
 
 TEST_F(CardUnitsTest, ATerminateTurnCardsBattleUnitsAreReleasedBeforeTheNextChoice) {
   buildCardMap({.units = {{.column = 2, .row = 2}}});
-  AiOperationRecord terminating = card({});
+  AiOperationRecord terminating = testCard({});
   terminating.endRule = 1;
   addOperation(terminating);
   ASSERT_EQ(runOpportunityCards(0), 1);
