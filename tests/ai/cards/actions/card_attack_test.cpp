@@ -183,6 +183,40 @@ TEST_F(CardAttackTest, AClearingCardAttacksUntilNoAttackStartsAndThenClearsFromT
   EXPECT_EQ(aiCardState().cardAttackCount, 1);
 }
 
+TEST_F(CardAttackTest, TheCardsTypeAndTargetRuleShapeWhoAttacksWhatAndHowTheyMove) {
+  struct Case {
+    const char* what;
+    uint8_t operationType;
+    int16_t targetRule;
+    std::vector<AiAreaHex> area;
+    bool attacks;
+    int16_t probeSearch;
+  };
+  const std::vector<AiAreaHex> target{{.column = kTargetColumn, .row = kTargetRow}};
+  // (4, 4) lies between the target and the attacker on (4, 5).
+  const std::vector<AiAreaHex> withAttacker{{.column = 4, .row = 4}, {.column = 4, .row = kTargetRow + 2}};
+  const std::vector<AiAreaHex> withoutAttacker{{.column = 4, .row = 4}, {.column = 3, .row = 4}};
+  const Case cases[] = {
+      {"an attack", 1, 0, target, true, 0},
+      {"a probe attack searches its moves as probes", 9, 0, target, true, 1},
+      {"soft targets only: the enemy is a combat unit", 1, 1, target, false, 0},
+      {"a regional clearing with its attacker in the area", 7, 0, withAttacker, true, 0},
+      {"a regional clearing with its attacker outside the area", 7, 0, withoutAttacker, false, 0},
+      {"a clearing takes attackers from anywhere", 2, 0, withoutAttacker, true, 0},
+  };
+  for (const Case& test : cases) {
+    arrange();
+    startAttackCard(test.operationType, 0, test.area);
+    aiCardState().cardTargetRule = test.targetRule;
+    actOutNextPhaseAction();
+    actOutNextPhaseAction();
+    EXPECT_EQ(aiCardState().cardPhase, test.attacks ? PHASE_COMBAT_MOVE : PHASE_ACT) << test.what;
+    EXPECT_EQ(attackUnderWay(), test.attacks) << test.what;
+    EXPECT_EQ(attackMatrixState().probeSearch, test.probeSearch) << test.what;
+    EXPECT_EQ(attackMatrixState().regionOperation, aiCardState().cardIndex) << test.what;
+  }
+}
+
 }  // namespace
 }  // namespace card_attack_test
 }  // namespace vostrel::test
