@@ -175,7 +175,9 @@ void playComputerTurn(const GamePlay& play, SideTurnReport& report) {
     handedOver = true;
   };
   play.panels.computerTurn = &report;
-  report.ticks = tickComputerTurn([&handedOver] { return handedOver; }, play.hooks.computerTickTimed);
+  const ComputerTurnRun run = tickComputerTurn([&handedOver] { return handedOver; }, play.hooks.computerTickTimed);
+  report.ticks = run.ticks;
+  report.cards = run.cards;
   play.panels.computerTurn = nullptr;
   play.panels.handOver = nullptr;
   report.handedOver = handedOver;

@@ -70,6 +70,9 @@ struct SideTurnReport {
   // and the assets it spent.
   std::vector<std::string> objectivesTaken;
   ComputerAssetsSpent assets;
+  // A computer side's turn: the cards it played, in order, each its name and
+  // its type in brackets.
+  std::vector<std::string> cards;
   bool handedOver = true;  // false: the computer's turn never handed over
   uint16_t axisTotal = 0;
   uint16_t alliedTotal = 0;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "ai/cards/card_state.h"
+#include "ai/cards/card_type_name.h"
 #include "ai/driver/computer_turn_driver.h"
+#include "data/records/ai_operation_record.h"
 #include "autoplay/side_turn_actions.h"
 #include "data/game_database.h"
 #include "rules/computer_opponent_services.h"
@@ -19,19 +22,37 @@ void pressRunWhenTheTurnWaits() {
   computer.setAiRunMode(kAiRun);
 }
 
-int tickComputerTurn(const std::function<bool()>& handedOver, const std::function<void(double seconds)>& tickTimed) {
+namespace {
+
+// The card the computer is acting out, named with its type; empty when none.
+std::string activeCardName() {
+  const AiCardState& state = aiCardState();
+  const AiOperationRecord* card = state.cardActive != 0 ? currentCardRecord() : nullptr;
+  if (card == nullptr) return {};
+  return card->operationName + " (" + cardTypeName(state.cardType, card->scriptType) + ")";
+}
+
+}  // namespace
+
+ComputerTurnRun tickComputerTurn(const std::function<bool()>& handedOver,
+                                 const std::function<void(double seconds)>& tickTimed) {
   ComputerOpponentServices& computer = computerOpponent();
-  int ticks = 0;
-  while (!handedOver() && computer.isComputerTurnOpen() != 0 && ticks < kMaxComputerTurnTicks) {
+  ComputerTurnRun run;
+  std::string lastCard;
+  while (!handedOver() && computer.isComputerTurnOpen() != 0 && run.ticks < kMaxComputerTurnTicks) {
     pressRunWhenTheTurnWaits();
     const auto start = std::chrono::steady_clock::now();
     computer.aiTick();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (tickTimed && !handedOver() && computer.isComputerTurnOpen() != 0) tickTimed(seconds);
-    ++ticks;
+    // A card is started in one tick and acted out over the next ones.
+    const std::string card = activeCardName();
+    if (!card.empty() && card != lastCard) run.cards.push_back(card);
+    lastCard = card;
+    ++run.ticks;
     walkMoveToItsEnd();
   }
-  return ticks;
+  return run;
 }
 
 std::vector<FormationOperation> formationOperations(int16_t side) {

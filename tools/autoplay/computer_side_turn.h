@@ -28,9 +28,14 @@ void pressRunWhenTheTurnWaits();
 // its end between ticks. `tickTimed`, when set, is given the seconds each
 // tick's step took, the walk of a move it ordered left out; not the tick
 // that hands the turn over, whose time is the save's and the turn rules'.
-// The ticks taken.
-int tickComputerTurn(const std::function<bool()>& handedOver,
-                     const std::function<void(double seconds)>& tickTimed = nullptr);
+// The ticks taken and the cards the computer played, each as its name and,
+// in brackets, its type.
+struct ComputerTurnRun {
+  int ticks = 0;
+  std::vector<std::string> cards;
+};
+ComputerTurnRun tickComputerTurn(const std::function<bool()>& handedOver,
+                                 const std::function<void(double seconds)>& tickTimed = nullptr);
 
 // Each formation of `side` whose operation names one of its side's list, in
 // formation order, with that operation.

@@ -53,6 +53,7 @@ void printSideTurn(const vostrel::autoplay::SideTurnReport& report) {
                 spent.airStrikes, spent.replacements, spent.detachments, spent.minefields, spent.strongPoints,
                 spent.interdictions);
     for (const std::string& objective : report.objectivesTaken) std::printf(" took [%s]", objective.c_str());
+    for (const std::string& card : report.cards) std::printf(" card [%s]", card.c_str());
     std::printf(" ops");
     for (const autoplay::FormationOperation& operation : report.operations) {
       std::printf(" [%s: %s]", operation.formation.c_str(), operation.operation.c_str());

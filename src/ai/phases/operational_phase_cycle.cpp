@@ -9,6 +9,7 @@
 #include "ai/assets/replacements/replacements.h"
 #include "ai/assets/strikes/air_strike_cycle.h"
 #include "ai/assets/strikes/barrage.h"
+#include "ai/cards/card_choice.h"
 #include "ai/driver/turn_marks.h"
 #include "ai/overlays/plan_overlays.h"
 #include "ai/phases/action_cycle.h"
@@ -30,6 +31,7 @@ bool phaseCycleInitialReplacements() {
   grantBonusSteps();
   spendReplacements();
   clearPhaseMarks();
+  resetCardState(0);
   resetAirStrikeCycle(0);
   return true;
 }
@@ -50,8 +52,17 @@ bool phaseCycleAirStrikes() {
 
 bool phaseCycleSecondAirStrikes() { return stepAirStrikeCycle() == 0; }
 
-// After the cards every formation may act again.
-bool phaseCycleClearOrdersAndFinish() {
+// A card a call; after the cards every formation may act again, and after
+// the first phase's cards every card may be played again in the second.
+bool phaseCycleOpportunityCards() {
+  if (runOpportunityCards(0) != 0) return false;
+  resetCardState(1);
+  clearOperationsForAction();
+  return true;
+}
+
+bool phaseCycleSecondScriptCards() {
+  if (runOpportunityCards(1) != 0) return false;
   clearOperationsForAction();
   return true;
 }
@@ -77,19 +88,17 @@ bool phaseCycleIssueOmaOrders() {
   return true;
 }
 
-// What one call of each phase does. The opportunity cards have no routine
-// yet: until they come, their phases keep their place and only free the
-// formations for the next cycle.
+// What one call of each phase does.
 constexpr std::array<PhaseCycleStep, OF_END_OPERATION> kPhaseCycleSteps = {
     phaseCycleInitialReplacements,    // initial replacements
     phaseCycleBarrage,                // barrage
     phaseCycleFinishAtOnce,           // invasion
     phaseCycleFinishAtOnce,           // transport
     phaseCycleRescue,                 // rescue of units out of supply
-    phaseCycleClearOrdersAndFinish,   // opportunity cards
+    phaseCycleOpportunityCards,       // opportunity cards
     phaseCycleRunActionCycle,         // action cycle
     phaseCycleAirStrikes,             // air strike cycle
-    phaseCycleClearOrdersAndFinish,   // second script cards
+    phaseCycleSecondScriptCards,      // second script cards
     phaseCycleFinishAtOnce,           // move objective
     phaseCycleFinishAtOnce,           // calculate moves
     phaseCycleRunActionCycle,         // combat move cycle
