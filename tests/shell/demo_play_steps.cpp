@@ -20,6 +20,8 @@
 #include "screens/game_flow/game_flow_screen.h"
 #include "screens/game_flow/game_flow_state.h"
 #include "screens/turn_start/turn_start_screen.h"
+#include "shell/prompts/prompt.h"
+#include "shell/prompts/prompt_layout.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_seams.h"
 #include "ui/interface/interface_manager.h"
@@ -120,11 +122,61 @@ std::optional<bool> waitForTheMainScreen() {
   PlayProgress& progress = playProgress();
   startTheTurnWhenAsked();
   if (pendingScreen() != kNoScreen || !isMainScreenCurrent() || mainScreenState().mainScreenDrawn == 0) {
+    if (progress.mainScreenWaitStart < 0) progress.mainScreenWaitStart = progress.ticks;
     progress.stepStart = progress.ticks;  // the settling counts from here
-    return progress.ticks < 4 * kStepGiveUpTicks;
+    return progress.ticks - progress.mainScreenWaitStart < 4 * kStepGiveUpTicks;
   }
+  progress.mainScreenWaitStart = -1;
   if (!settled()) return true;
   return std::nullopt;
+}
+
+void pressEndTurn() {
+  pointTo(kRestingPlace);
+  clickAt(kEndTurnButton);
+}
+
+TurnEnding followTheEndTurn(int16_t side) {
+  if (isPromptOpen()) {
+    if (promptState().kind != kPromptEndTurn) {
+      fault("another prompt than the end of turn's opened");
+      return TurnEnding::stuck;
+    }
+    const PromptPoint yes = promptButtonOffset(0);
+    clickAt({promptState().x + yes.x + kPromptButtonWidth / 2, promptState().y + yes.y + kPromptButtonHeight / 2});
+    return TurnEnding::promptAnswered;
+  }
+  if (gameState().sideToMove != side || pendingScreen() == kEndOfGameScreen) return TurnEnding::passed;
+  if (stillWaiting()) return TurnEnding::waiting;
+  fault("the end-turn button ended nothing");
+  return TurnEnding::stuck;
+}
+
+namespace {
+
+bool isEndOfGameShown() {
+  return pendingScreen() == kNoScreen && screenState().draw == drawGameFlowScreen &&
+         gameFlowState().kind == kGameFlowEndOfGame;
+}
+
+HandOff stuckHandOff(const char* what) {
+  fault(what);
+  return HandOff::stuck;
+}
+
+}  // namespace
+
+HandOff followTheHandOff(int16_t side, int16_t turn) {
+  if (pendingScreen() == kEndOfGameScreen) {
+    pointTo(kRestingPlace);
+    return stillWaiting() ? HandOff::waiting : stuckHandOff("the end of the game never opened");
+  }
+  if (isEndOfGameShown()) return HandOff::endOfGame;
+  if ((gameState().sideToMove == side && gameState().turn == turn) || pendingScreen() != kNoScreen) {
+    return stillWaiting() ? HandOff::waiting : stuckHandOff("the turn was not handed over");
+  }
+  if (isPromptOpen()) return stuckHandOff("a prompt stayed open after the hand-off");
+  return HandOff::nextTurn;
 }
 
 void expectPlayReached(const std::string& lastMilestone) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_play_support.h"
 #include "play_demo/demo_start.h"
 #include "shell/start_up/start_up_fixture.h"
 
@@ -24,6 +25,8 @@ struct PlayProgress {
   // ticks, and the step that mark belongs to.
   int32_t frameMark = 0;
   int32_t frameMarkStep = -1;
+  // The tick the current wait for the main screen began, -1 when none waits.
+  int32_t mainScreenWaitStart = -1;
 };
 
 PlayProgress& playProgress();
@@ -43,8 +46,37 @@ bool settled();
 bool fault(const std::string& what);
 
 // Until the main screen is up and has settled: what the step answers
-// meanwhile (true to wait on, false when it never came); none once it has.
+// meanwhile (true to wait on, false when it has not come within four steps'
+// time of the wait's start); none once it has.
 std::optional<bool> waitForTheMainScreen();
+
+// The 1024 x 768 layout's end-turn button, and a place off every control
+// where the pointer rests between clicks.
+inline constexpr ScreenPoint kEndTurnButton{1001, 41};
+inline constexpr ScreenPoint kRestingPlace{1000, 700};
+// The screen the end of the game asks for.
+inline constexpr int16_t kEndOfGameScreen = 123;
+
+// The side to move ends its turn from the end-turn button.
+void pressEndTurn();
+
+// What the end-turn button has come to.
+enum class TurnEnding { waiting, promptAnswered, passed, stuck };
+// After the end-turn button of `side`'s turn: the end-of-turn prompt's "Yes"
+// is clicked when something is left undone; passed once the move has left
+// the side or the end of the game is asked for; stuck, with the fault noted,
+// when another prompt opens or nothing happens.
+TurnEnding followTheEndTurn(int16_t side);
+
+// What the end of `side`'s turn `turn` has come to.
+enum class HandOff { waiting, nextTurn, endOfGame, stuck };
+// After the end of a turn: the next turn once the screen it asked for has
+// opened, or the end of the game once its screen is shown; stuck, with the
+// fault noted, when the turn is not handed over or a prompt stays open. The
+// last turn's end passes the move as any other does, and the screen it asks
+// for opens only with the next input event, which the pointer gives it:
+// until then a hand-off cannot be told from the end of the game.
+HandOff followTheHandOff(int16_t side, int16_t turn);
 
 // The play ran without a fault to its last milestone.
 void expectPlayReached(const std::string& lastMilestone);

@@ -24,13 +24,8 @@
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/movement/route_arrows.h"
 #include "rules/map/selection/selected_stack.h"
-#include "screens/game_flow/game_flow_screen.h"
-#include "screens/game_flow/game_flow_state.h"
 #include "shell/prompts/prompt.h"
-#include "shell/prompts/prompt_layout.h"
-#include "shell/screens/screen_switching.h"
 #include "shell/start_up/start_up.h"
-#include "ui/screen/screen_state.h"
 
 namespace vostrel::hot_seat_game_play_test {
 namespace {
@@ -38,24 +33,23 @@ namespace {
 using test::cellOf;
 using test::clickAt;
 using test::fault;
+using test::HandOff;
 using test::Hex;
 using test::hexCentre;
 using test::injectButton;
+using test::kRestingPlace;
 using test::pointTo;
 using test::reach;
 using test::ScreenPoint;
 using test::settled;
 using test::stillWaiting;
+using test::TurnEnding;
 using test::unitsIn;
 using test::waitForTheMainScreen;
 using test::wellInsideTheWindow;
 
-// The 1024 x 768 layout's end-turn button, and the done button of the
-// drop-zone and capture panels.
-constexpr ScreenPoint kEndTurnButton{1001, 41};
+// The 1024 x 768 layout's done button of the drop-zone and capture panels.
 constexpr ScreenPoint kPhasePanelDone{769, 589};
-constexpr ScreenPoint kRestingPlace{1000, 700};
-constexpr int16_t kEndOfGameScreen = 123;
 
 // The Ostrelian mountain battalion that takes the Kaledian Post, whose
 // capture makes Kaledia surrender; it goes once the Kaledian brigade has
@@ -161,8 +155,7 @@ std::optional<Hex> enterableNeighbour(Hex start) {
 }
 
 bool endTheTurn() {
-  pointTo(kRestingPlace);
-  clickAt(kEndTurnButton);
+  test::pressEndTurn();
   return moveOn(Step::awaitPromptOrHandOff, "end turn pressed");
 }
 
@@ -279,48 +272,31 @@ bool awaitMoveEnd() {
   return endTheTurn();
 }
 
-// The end-of-turn prompt's "Yes" when something is left undone, else the
-// turn passes at once.
 bool awaitPromptOrHandOff() {
-  GameRecord& record = game();
-  if (isPromptOpen()) {
-    if (promptState().kind != kPromptEndTurn) return fault("another prompt than the end of turn's opened");
-    const PromptPoint yes = promptButtonOffset(0);
-    clickAt({promptState().x + yes.x + kPromptButtonWidth / 2, promptState().y + yes.y + kPromptButtonHeight / 2});
-    ++record.promptsAnswered;
-    return moveOn(Step::awaitHandOff, "end of turn confirmed");
+  switch (test::followTheEndTurn(game().side)) {
+    case TurnEnding::waiting: return true;
+    case TurnEnding::promptAnswered:
+      ++game().promptsAnswered;
+      return moveOn(Step::awaitHandOff, "end of turn confirmed");
+    case TurnEnding::passed: return moveOn(Step::awaitHandOff, "turn ended");
+    case TurnEnding::stuck: return false;
   }
-  if (gameState().sideToMove != record.side || pendingScreen() == kEndOfGameScreen) {
-    return moveOn(Step::awaitHandOff, "turn ended");
-  }
-  return stillWaiting() || fault("the end-turn button ended nothing");
-}
-
-// After the hand-off: the next side's turn, or the end of the game. The
-// last turn's end passes the move as any other does, and the screen it asks
-// for opens only with the next input event: until then a hand-off cannot be
-// told from the end of the game.
-bool isEndOfGameShown() {
-  return pendingScreen() == kNoScreen && screenState().draw == drawGameFlowScreen &&
-         gameFlowState().kind == kGameFlowEndOfGame;
+  return false;
 }
 
 bool awaitHandOff() {
   GameRecord& record = game();
-  if (pendingScreen() == kEndOfGameScreen) {
-    pointTo(kRestingPlace);  // the screen opens with the next input event
-    return stillWaiting() || fault("the end of the game never opened");
+  switch (test::followTheHandOff(record.side, record.turn)) {
+    case HandOff::waiting: return true;
+    case HandOff::endOfGame:
+      record.endOfGameShown = true;
+      return moveOn(Step::settle, "end of game shown");
+    case HandOff::nextTurn:
+      ++record.turnsEnded;
+      return moveOn(Step::awaitTurn, "turn handed over");
+    case HandOff::stuck: return false;
   }
-  if (isEndOfGameShown()) {
-    record.endOfGameShown = true;
-    return moveOn(Step::settle, "end of game shown");
-  }
-  if ((gameState().sideToMove == record.side && gameState().turn == record.turn) || pendingScreen() != kNoScreen) {
-    return stillWaiting() || fault("the turn was not handed over");
-  }
-  if (isPromptOpen()) return fault("a prompt stayed open after the hand-off");
-  ++record.turnsEnded;
-  return moveOn(Step::awaitTurn, "turn handed over");
+  return false;
 }
 
 const SupplySourceRecord* kaledianDropZone() {
