@@ -29,7 +29,6 @@ constexpr uint8_t kCardChoiceArtilleryFirstPhase = 4;
 constexpr uint8_t kCardChoiceArtillerySecondPhase = 5;
 constexpr uint8_t kCardChoiceArtilleryBothPhases = 6;
 
-constexpr uint8_t kCardChoiceAnyObjectiveTriggers = 1;
 
 // Artillery cards outrank script cards, which outrank every card left to chance.
 constexpr int32_t kCardChoiceArtilleryValue = 10000;
@@ -66,21 +65,6 @@ bool cardChoiceIsUnplayedCard(const AiOperationRecord& operation) {
          (operation.operationFlags & kOperationPlayedAsCardThisTurn) == 0;
 }
 
-// Over the slots that name an objective of the list: with "any" one of them
-// must meet the test, otherwise all of them; with none named the test holds.
-// negate 0 asks for objectives the enemy holds, 1 for objectives it does not.
-bool cardChoiceObjectivesMet(const AiObjectiveSlots& objectives, uint8_t trigger, int16_t negate) {
-  int named = 0;
-  int met = 0;
-  for (const int16_t objective : objectives) {
-    if (recordAt(gameDatabase().objectives, objective) == nullptr) continue;
-    ++named;
-    if (isObjectiveEnemyHeld(objective, negate) != 0) ++met;
-  }
-  if (named == 0) return true;
-  return trigger == kCardChoiceAnyObjectiveTriggers ? met > 0 : met == named;
-}
-
 bool cardChoiceScoreFits(const AiOperationRecord& card, int32_t score) {
   if (card.aboveVp != 0 && score > card.aboveVp) return false;
   return card.belowVp == 0 || score >= card.belowVp;
@@ -115,8 +99,8 @@ bool cardChoiceNeedsEnemyTarget(uint8_t operationType) {
 bool cardChoiceIsLegal(const AiOperationRecord& card, int turn, int32_t score) {
   if (card.startTurn != 0 && turn < card.startTurn) return false;
   if (card.stopTurn != 0 && turn > card.stopTurn) return false;
-  if (!cardChoiceObjectivesMet(card.friendlyObjectives, card.friendlyObjectiveTrigger, 1)) return false;
-  if (!cardChoiceObjectivesMet(card.enemyObjectives, card.enemyObjectiveTrigger, 0)) return false;
+  if (!objectivesMeetTrigger(card.friendlyObjectives, card.friendlyObjectiveTrigger, 1)) return false;
+  if (!objectivesMeetTrigger(card.enemyObjectives, card.enemyObjectiveTrigger, 0)) return false;
   if (!cardChoiceScoreFits(card, score)) return false;
   if (countMainLineHexesNotHeld(card, gameState().sideToMove) > card.mlrLimit) return false;
   return !cardChoiceNeedsEnemyTarget(card.operationType) || cardChoiceAreaHasEnemyTarget(card);

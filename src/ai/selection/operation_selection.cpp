@@ -18,7 +18,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr uint8_t kSelectionAnyObjective = 1;
 constexpr uint8_t kSelectionCohesionOptimum = 1;
 constexpr uint8_t kSelectionCohesionWornOut = 2;
 // The side's areas-of-operations setting that plays without any.
@@ -76,20 +75,6 @@ bool selectionIsDefault(const AiOperationRecord& operation) {
   return (operation.operationFlags & kOperationIsFormationDefault) != 0;
 }
 
-// An objective slot that names no objective of the list does not count; with
-// none named the condition holds.
-bool selectionObjectivesMet(const AiObjectiveSlots& objectives, uint8_t trigger, int16_t negate) {
-  int named = 0;
-  int met = 0;
-  for (const int16_t objective : objectives) {
-    if (recordAt(gameDatabase().objectives, objective) == nullptr) continue;
-    ++named;
-    if (isObjectiveEnemyHeld(objective, negate) != 0) ++met;
-  }
-  if (named == 0) return true;
-  return trigger == kSelectionAnyObjective ? met > 0 : met == named;
-}
-
 bool selectionScoreFits(const AiOperationRecord& operation, SelectionTurn& turn) {
   if (operation.aboveVp == 0 && operation.belowVp == 0) return true;
   if (!turn.margin) turn.margin = computeScore().actualMargin;
@@ -126,8 +111,8 @@ SelectionCandidate selectionVariantFit(const AiOperationRecord& operation, const
 SelectionCandidate selectionJudgeOperation(const AiOperationRecord& operation, int formation, SelectionTurn& turn) {
   if (operation.startTurn != 0 && turn.turn < operation.startTurn) return {};
   if (operation.stopTurn != 0 && turn.turn > operation.stopTurn) return {};
-  if (!selectionObjectivesMet(operation.friendlyObjectives, operation.friendlyObjectiveTrigger, 1)) return {};
-  if (!selectionObjectivesMet(operation.enemyObjectives, operation.enemyObjectiveTrigger, 0)) return {};
+  if (!objectivesMeetTrigger(operation.friendlyObjectives, operation.friendlyObjectiveTrigger, 1)) return {};
+  if (!objectivesMeetTrigger(operation.enemyObjectives, operation.enemyObjectiveTrigger, 0)) return {};
   if (!selectionScoreFits(operation, turn)) return {};
   if (!selectionCohesionFits(operation, formation)) return {};
   if (countMainLineHexesNotHeld(operation, turn.side) > operation.mlrLimit) return {};

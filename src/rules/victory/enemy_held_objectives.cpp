@@ -17,4 +17,16 @@ int16_t isObjectiveEnemyHeld(int16_t objective, int16_t negate) {
   return static_cast<int16_t>(held != (negate != 0));
 }
 
+bool objectivesMeetTrigger(const AiObjectiveSlots& objectives, uint8_t trigger, int16_t negate) {
+  int named = 0;
+  int met = 0;
+  for (const int16_t objective : objectives) {
+    if (recordAt(gameDatabase().objectives, objective) == nullptr) continue;
+    ++named;
+    if (isObjectiveEnemyHeld(objective, negate) != 0) ++met;
+  }
+  if (named == 0) return true;
+  return trigger == kAnyObjectiveTrigger ? met > 0 : met == named;
+}
+
 }  // namespace vostrel
