@@ -4,6 +4,7 @@
 #include "data/records/game_state.h"
 #include "kit/scenario_builder.h"
 #include "kit/scenario_pieces.h"
+#include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/hex_state/hex_stacks.h"
 #include "rules/map/movement/move_cost_grid.h"
 
@@ -149,6 +150,20 @@ void buildSmallMap(const SmallMapLayout& layout) {
   resizeMoveGrid(layout.columns, layout.rows);
   // As after loading a map: no search may reuse costs built for the last one.
   setMoveGridStale();
+}
+
+BridgeRecord bridgeAcross(int column, int row, int direction) {
+  int16_t acrossColumn = static_cast<int16_t>(column);
+  int16_t acrossRow = static_cast<int16_t>(row);
+  stepHex(acrossColumn, acrossRow, direction, 1, ScenarioRect{});
+  BridgeRecord bridge;
+  bridge.endColumn = static_cast<uint8_t>(column);
+  bridge.endRow = static_cast<uint8_t>(row);
+  bridge.hexside = static_cast<uint8_t>(direction);
+  bridge.endColumn2 = static_cast<uint8_t>(acrossColumn);
+  bridge.endRow2 = static_cast<uint8_t>(acrossRow);
+  bridge.hexside2 = static_cast<uint8_t>(oppositeDirection(static_cast<HexDirection>(direction)));
+  return bridge;
 }
 
 }  // namespace vostrel::test

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/bridge_record.h"
 #include "data/records/scenario_rect.h"
 #include "rules/map/geometry/hex_geometry.h"
 
@@ -92,5 +93,10 @@ struct SmallMapLayout {
 // Resets the global data set and fills it from `layout`; the movement grid is
 // sized to the map. Unit i of the layout is unit index i.
 void buildSmallMap(const SmallMapLayout& layout);
+
+// A bridge record over the side of (column, row) in `direction` (0..5), its
+// second end the neighbour across it; blow chance, state and the hexside
+// marks are the caller's.
+BridgeRecord bridgeAcross(int column, int row, int direction);
 
 }  // namespace vostrel::test

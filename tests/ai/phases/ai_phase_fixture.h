@@ -62,13 +62,7 @@ protected:
     layout.units = map.units;
     buildSmallMap(layout);
     if (map.bridge) {
-      BridgeRecord bridge;
-      bridge.endColumn = kBridgeColumn;
-      bridge.endRow = kBridgeRow;
-      bridge.hexside = kDirectionNorth;
-      bridge.endColumn2 = kBridgeColumn;
-      bridge.endRow2 = kFarBankRow;
-      bridge.hexside2 = kDirectionSouth;
+      BridgeRecord bridge = bridgeAcross(kBridgeColumn, kBridgeRow, kDirectionNorth);
       bridge.blown = 1;
       gameDatabase().bridges = {bridge};
       recomputeBridgeHexsides(false);

@@ -34,13 +34,7 @@ TEST_F(CardOccupationTest, IgnoreOccupyEndsAtOnceButTheLastUnitBlowsItsBridgeFir
   // An intact bridge over the river north of (3, 3), which a charge always blows.
   buildMap({{.column = 3, .row = 3}, {.column = 9, .row = 3}},
            {{3, 3, kDirectionNorth, SmallMapSide::kMinorRiver}, {3, 3, kDirectionNorth, SmallMapSide::kBridge}});
-  BridgeRecord bridge;
-  bridge.endColumn = 3;
-  bridge.endRow = 3;
-  bridge.hexside = kDirectionNorth;
-  bridge.endColumn2 = 3;
-  bridge.endRow2 = 2;
-  bridge.hexside2 = kDirectionSouth;
+  BridgeRecord bridge = bridgeAcross(3, 3, kDirectionNorth);
   bridge.blowChance = 6;
   gameDatabase().bridges = {bridge};
   recomputeBridgeHexsides(false);

@@ -39,18 +39,9 @@ protected:
   // Rivers across the listed sides of (3, 3), each with an intact bridge
   // blown on 1..6 at `blowChance`.
   static void addIntactBridges(const std::vector<HexDirection>& directions, int16_t blowChance = 3) {
-    NeighbourList neighbours;
-    listNeighbourHexesWithin(kWorkColumn, kWorkRow, neighbours, 8, 8);
     for (const HexDirection direction : directions) {
-      const NeighbourHex across = neighbours[static_cast<size_t>(direction)];
       addRiver(kWorkColumn, kWorkRow, direction);
-      BridgeRecord bridge;
-      bridge.endColumn = kWorkColumn;
-      bridge.endRow = kWorkRow;
-      bridge.hexside = direction;
-      bridge.endColumn2 = static_cast<int16_t>(across.column);
-      bridge.endRow2 = static_cast<int16_t>(across.row);
-      bridge.hexside2 = oppositeDirection(direction);
+      BridgeRecord bridge = bridgeAcross(kWorkColumn, kWorkRow, direction);
       bridge.blowChance = static_cast<uint8_t>(blowChance);
       gameDatabase().bridges.push_back(bridge);
     }

@@ -124,13 +124,7 @@ TEST_F(SupportMoveTest, ABridgeFoundToBlowIsBlownAtTheNextCall) {
   buildUnits({support(3, 3)});
   diceGenerator().diceNeedsSeed = false;
   addRiver(3, 3, kDirectionNorth);
-  BridgeRecord bridge;
-  bridge.endColumn = 3;
-  bridge.endRow = 3;
-  bridge.hexside = kDirectionNorth;
-  bridge.endColumn2 = 3;
-  bridge.endRow2 = 2;
-  bridge.hexside2 = kDirectionSouth;
+  BridgeRecord bridge = bridgeAcross(3, 3, kDirectionNorth);
   bridge.blowChance = 6;
   gameDatabase().bridges = {bridge};
   recomputeBridgeHexsides(false);
