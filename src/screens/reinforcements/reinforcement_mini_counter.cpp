@@ -4,6 +4,7 @@
 #include "game/counters/counter_marks.h"
 #include "game/counters/counter_sheets.h"
 #include "game/counters/sheet_drawing.h"
+#include "gfx/system/graphics_system.h"
 #include "screens/reinforcements/reinforcement_cells.h"
 
 namespace vostrel {
