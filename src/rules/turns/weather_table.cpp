@@ -18,8 +18,6 @@ constexpr int kLastTableTurn = kTurnTableEntries - 1;
 
 using WeatherEntry = std::array<uint8_t, kTurnWeatherBytes>;
 
-bool isRandomWeatherGame() { return gameState().sideOptions[kGameWideOptions][kOptionRandomWeather] != 0; }
-
 int16_t rollPercent() { return rollDice(1, kPercentDie, 0); }
 
 // One byte (weather or ground) of a turn: a random byte whose roll comes in
@@ -37,6 +35,8 @@ uint8_t nextConditionByte(uint8_t own, uint8_t previous, bool changes) {
 }
 
 }  // namespace
+
+bool isRandomWeatherGame() { return gameState().sideOptions[kGameWideOptions][kOptionRandomWeather] != 0; }
 
 void weatherChangeChances(int16_t turn, int16_t& airChance, int16_t& groundChance) {
   airChance = 0;

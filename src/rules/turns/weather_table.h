@@ -13,4 +13,7 @@ void generateWeatherTable();
 // turn after `turn`, following that turn's weather and ground entry.
 void weatherChangeChances(int16_t turn, int16_t& airChance, int16_t& groundChance);
 
+// Whether the game was started with random weather.
+bool isRandomWeatherGame();
+
 }  // namespace vostrel
