@@ -4,6 +4,7 @@
 #include "loading/saved_games/save_load_state.h"
 #include "screens/game_flow/game_flow_screen.h"
 #include "screens/game_start/game_start_screen.h"
+#include "screens/info_popup/window/info_popup_window.h"
 #include "screens/options/options_screen.h"
 #include "screens/reinforcements/reinforcement_screen.h"
 #include "screens/scenario_check/scenario_check_screen.h"
@@ -53,5 +54,17 @@ bool ScreensOverTheMap::isTurnStatusScreenOpen() const { return vostrel::isTurnS
 bool ScreensOverTheMap::isReinforcementScreenOpen() const { return vostrel::isReinforcementScreenOpen(); }
 
 void ScreensOverTheMap::clickReinforcementMap(InputEvent& event) { vostrel::clickReinforcementMap(event); }
+
+bool ScreensOverTheMap::isInfoPopupOpen() const { return vostrel::isInfoPopupOpen(); }
+
+void ScreensOverTheMap::closeInfoPopup() { vostrel::closeInfoPopup(); }
+
+void ScreensOverTheMap::openControlInfoPopup(const ControlRecord& control, int16_t kind) {
+  vostrel::openControlInfoPopup(control, kind);
+}
+
+void ScreensOverTheMap::openInfoPopup(int16_t column, int16_t row, int16_t kind, int16_t subject) {
+  vostrel::openInfoPopup(column, row, kind, subject);
+}
 
 }  // namespace vostrel

@@ -26,9 +26,9 @@ public:
   void clearTurnFlowHandover() override;
 };
 
-// The credits roll that the tick steps, and the screens over the map that
-// the main screen's panels wait for and whose map takes the pointer; the
-// information pop-up comes later and answers as none.
+// The credits roll that the tick steps, the screens over the map that the
+// main screen's panels wait for and whose map takes the pointer, and the
+// information pop-up that a right press opens.
 class ScreensOverTheMap : public NoFrontEndScreens {
 public:
   bool isCreditsRolling() const override;
@@ -36,6 +36,10 @@ public:
   bool isTurnStatusScreenOpen() const override;
   bool isReinforcementScreenOpen() const override;
   void clickReinforcementMap(InputEvent& event) override;
+  bool isInfoPopupOpen() const override;
+  void closeInfoPopup() override;
+  void openControlInfoPopup(const ControlRecord& control, int16_t kind) override;
+  void openInfoPopup(int16_t column, int16_t row, int16_t kind, int16_t subject) override;
 };
 
 }  // namespace vostrel
