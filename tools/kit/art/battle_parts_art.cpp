@@ -86,6 +86,14 @@ void drawBattleMarks(BmpImage& picture) {
   // Defensive fire: a pale target when it missed, a red burst when it hit.
   drawTextCell(picture, {330, 39, 16, 26}, {0xE8E0C0, 0x404040, 0x404040}, "o");
   drawTextCell(picture, {347, 39, 16, 26}, {0xD03020, 0x401010, 0xF8E020}, "*");
+  // A country's special attack: a yellow lightning bolt on dark red.
+  constexpr Point kSpecialAttack{47, 275};
+  demo::fillRect(picture, kSpecialAttack.x, kSpecialAttack.y, 27, 27, 0x8A1A10);
+  demo::frameRect(picture, kSpecialAttack.x, kSpecialAttack.y, 27, 27, 1, kFrame);
+  const auto bolt = [&](int x, int y) { return Point{kSpecialAttack.x + x, kSpecialAttack.y + y}; };
+  demo::drawLine(picture, bolt(17, 3), bolt(9, 14), 3, 0xF8E020);
+  demo::drawLine(picture, bolt(9, 14), bolt(18, 13), 3, 0xF8E020);
+  demo::drawLine(picture, bolt(18, 13), bolt(10, 23), 3, 0xF8E020);
 }
 
 }  // namespace

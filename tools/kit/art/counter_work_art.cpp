@@ -6,6 +6,7 @@
 
 #include "gfx/drawing/hex_mask.h"
 #include "kit/art/counter_work_panel_art.h"
+#include "kit/art/info_popup_icons_art.h"
 #include "kit/art/movement_icon_art.h"
 #include "kit/art/top_bar_art.h"
 #include "kit/demo_battle/demo_canvas.h"
@@ -176,6 +177,7 @@ BmpImage drawCounterWorkPicture() {
   drawWithdrawnMark(picture);
   drawCounterWorkPanelCells(picture);
   drawTopBarCells(picture);
+  drawInfoPopupIconCells(picture);
   return picture;
 }
 

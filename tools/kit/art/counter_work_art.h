@@ -11,8 +11,10 @@ namespace vostrel::kit::art {
 // seven status pips, the boxes and end mark of a planned route, the movement
 // icons for sheets that have none, the overview's battle marker and arrows,
 // colour-key scratch areas in which counters, flags and route boxes are
-// composed, and the side panels' cells (counter_work_panel_art.h).
-inline constexpr int kCounterWorkWidth = 640;
+// composed, the side panels' cells (counter_work_panel_art.h) and the
+// information pop-up's cells (info_popup_icons_art.h), whose supply icons at
+// x 611 set the width.
+inline constexpr int kCounterWorkWidth = 648;
 inline constexpr int kCounterWorkHeight = 528;
 BmpImage drawCounterWorkPicture();
 

@@ -2,6 +2,7 @@
 
 #include "kit/art/art_colours.h"
 #include "kit/art/formation_panel_art.h"
+#include "kit/art/landscape_art.h"
 #include "kit/art/overlay_label_art.h"
 #include "kit/art/panel_icons_art.h"
 #include "kit/art/plan_overlay_art.h"
@@ -52,6 +53,20 @@ void drawTypeSymbolParts(BmpImage& picture) {
   demo::fillRect(picture, 377, 552, 15, 4, 0x40A0E0);
 }
 
+// The strength bar of a strong point that does not supply its hex: stone
+// with a pale slot for each of the four step strengths, written right-aligned
+// 48 pixels in and then 28 apart, bright when the step stands and dark when
+// it is lost.
+void drawStrongPointStrengthBar(BmpImage& picture) {
+  constexpr int kX = 162;
+  constexpr int kY = 718;
+  drawPlainPanel(picture, kX, kY, 146, 27, 0x5E574C);
+  for (int slot = 0; slot < 4; ++slot) {
+    demo::fillRect(picture, kX + 25 + 28 * slot, kY + 4, 26, 19, 0xA89F8E);
+    demo::frameRect(picture, kX + 25 + 28 * slot, kY + 4, 26, 19, 1, kFrame);
+  }
+}
+
 }  // namespace
 
 BmpImage drawPanelPartsPicture() {
@@ -59,6 +74,7 @@ BmpImage drawPanelPartsPicture() {
   drawDieRollBox(picture);
   drawStepTiles(picture);
   drawTypeSymbolParts(picture);
+  drawStrongPointStrengthBar(picture);
   drawUnitPanelBackgrounds(picture);
   drawPanelIcons(picture);
   drawFormationPanelCells(picture);
