@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "audio/effects/sound_manager.h"
 #include "audio/music/music_player.h"
 #include "data/game_database.h"
 #include "data/working_folder.h"
@@ -231,6 +232,8 @@ int shutDown() {
   appState().interfaceManager.reset();
   // The offline session has no queue to drain and no connection to close.
   mainObjects().musicPlayer.reset();
+  // The effects leave the sound output, which closes after the program.
+  getSoundManager().shutdownSoundManager();
   mainObjects().graphics.reset();
   mainObjects().archiveSet.reset();
   return 0;
