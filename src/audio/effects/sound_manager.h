@@ -21,16 +21,14 @@ class SoundManager {
 public:
   SoundManager() = default;
   ~SoundManager();
-  SoundManager(const SoundManager &) = delete;
-  SoundManager &operator=(const SoundManager &) = delete;
+  SoundManager(const SoundManager&) = delete;
+  SoundManager& operator=(const SoundManager&) = delete;
 
   // 0, or 1 when no output opens, 3 when the primary format is not one of
   // 1-2 channels, 8 or 16 bits at 8,000-48,000 Hz.
-  int initSoundManager(int channelCount, int primaryChannels,
-                       int samplesPerSecond, int bitsPerSample);
+  int initSoundManager(int channelCount, int primaryChannels, int samplesPerSecond, int bitsPerSample);
   // The channel number, or -1 (6, 16 or the loading's code).
-  int playSound(const std::string &path, bool looping, bool releaseWhenDone,
-                int volumePercent, int pan);
+  int playSound(const std::string& path, bool looping, bool releaseWhenDone, int volumePercent, int pan);
   // Releases the channel at once and reports it released; 0, or 6 or 18.
   int stopSound(int channel);
   // Stored unclamped and applied to every busy channel; 0, or 6.
@@ -39,9 +37,7 @@ public:
   int soundVolume();
   // Per tick: releases and reports the channels that finished, ages the cache.
   int serviceSoundManager();
-  void setSoundFinishedCallback(SoundFinishedCallback callback) {
-    finished_ = std::move(callback);
-  }
+  void setSoundFinishedCallback(SoundFinishedCallback callback) { finished_ = std::move(callback); }
   // Stops every channel without marking it paused; 20 when already paused.
   int pauseAllSounds();
   // Plays again every channel not itself paused; 20 when not paused-all.
@@ -63,24 +59,23 @@ public:
   int lastError() const { return lastError_; }
   int channelCount() const { return channelCount_; }
   // The channel in slot `channel`; null when the slot is empty.
-  const SoundChannel *soundChannel(int channel) const;
-  WaveCache *waveCache() { return cache_.get(); }
-  CdAudioPlayer *cdAudioPlayer() { return cd_.get(); }
+  const SoundChannel* soundChannel(int channel) const;
+  WaveCache* waveCache() { return cache_.get(); }
+  CdAudioPlayer* cdAudioPlayer() { return cd_.get(); }
 
 private:
   int fail(int code);
-  int loadSoundChannel(SoundChannel &channel, const std::string &path,
-                       bool looping, bool releaseWhenDone);
-  bool isPlaying(const std::string &fileName) const;
+  int loadSoundChannel(SoundChannel& channel, const std::string& path, bool looping, bool releaseWhenDone);
+  bool isPlaying(const std::string& fileName) const;
   void releaseChannel(int channel);
-  void applyMasterVolume(SoundChannel &channel) const;
+  void applyMasterVolume(SoundChannel& channel) const;
 
   bool ready_ = false;
   bool pausedAll_ = false;
   int masterVolume_ = 100;
   int channelCount_ = 5;
   int lastError_ = 0;
-  Mixer *mixer_ = nullptr;
+  Mixer* mixer_ = nullptr;
   AudioDeviceFormat format_;
   SoundChannelSlots slots_;
   std::unique_ptr<WaveCache> cache_;
@@ -89,6 +84,6 @@ private:
 };
 
 // The program's one manager, made on first use and never destroyed.
-SoundManager &getSoundManager();
+SoundManager& getSoundManager();
 
-} // namespace vostrel
+}  // namespace vostrel

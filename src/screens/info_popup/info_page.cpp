@@ -6,8 +6,7 @@
 
 namespace vostrel {
 
-void addInfoText(InfoPage &page, int32_t x, int32_t y, std::string text,
-                 const InfoTextStyle &style) {
+void addInfoText(InfoPage& page, int32_t x, int32_t y, std::string text, const InfoTextStyle& style) {
   InfoItem item;
   item.kind = InfoItemKind::text;
   item.x = x;
@@ -20,23 +19,20 @@ void addInfoText(InfoPage &page, int32_t x, int32_t y, std::string text,
   page.items.push_back(std::move(item));
 }
 
-void addInfoCell(InfoPage &page, int32_t picture, int32_t cellX, int32_t cellY,
-                 int32_t width, int32_t height, int32_t x, int32_t y) {
+void addInfoCell(InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, int32_t width, int32_t height,
+                 int32_t x, int32_t y) {
   addInfoBlendedCell(page, picture, cellX, cellY, width, height, x, y, 0);
 }
 
-void addInfoBlendedCell(InfoPage &page, int32_t picture, int32_t cellX,
-                        int32_t cellY, int32_t width, int32_t height, int32_t x,
-                        int32_t y, int32_t level) {
-  InfoItem &item =
-      addInfoFigure(page, InfoItemKind::cell, x, y, picture, cellX, cellY);
+void addInfoBlendedCell(InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, int32_t width, int32_t height,
+                        int32_t x, int32_t y, int32_t level) {
+  InfoItem& item = addInfoFigure(page, InfoItemKind::cell, x, y, picture, cellX, cellY);
   item.width = width;
   item.height = height;
   item.blendLevel = level;
 }
 
-InfoItem &addInfoFigure(InfoPage &page, InfoItemKind kind, int32_t x, int32_t y,
-                        int32_t a, int32_t b, int32_t c) {
+InfoItem& addInfoFigure(InfoPage& page, InfoItemKind kind, int32_t x, int32_t y, int32_t a, int32_t b, int32_t c) {
   InfoItem item;
   item.kind = kind;
   item.x = x;
@@ -48,7 +44,7 @@ InfoItem &addInfoFigure(InfoPage &page, InfoItemKind kind, int32_t x, int32_t y,
   return page.items.back();
 }
 
-std::string infoFormat(const char *format, ...) {
+std::string infoFormat(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
   va_list measuring;
@@ -65,22 +61,19 @@ std::string infoFormat(const char *format, ...) {
   return text;
 }
 
-const InfoItem *findInfoText(const InfoPage &page, const std::string &text) {
-  for (const InfoItem &item : page.items) {
-    if (item.kind == InfoItemKind::text && item.text == text)
-      return &item;
+const InfoItem* findInfoText(const InfoPage& page, const std::string& text) {
+  for (const InfoItem& item : page.items) {
+    if (item.kind == InfoItemKind::text && item.text == text) return &item;
   }
   return nullptr;
 }
 
-std::vector<const InfoItem *> infoItemsOfKind(const InfoPage &page,
-                                              InfoItemKind kind) {
-  std::vector<const InfoItem *> items;
-  for (const InfoItem &item : page.items) {
-    if (item.kind == kind)
-      items.push_back(&item);
+std::vector<const InfoItem*> infoItemsOfKind(const InfoPage& page, InfoItemKind kind) {
+  std::vector<const InfoItem*> items;
+  for (const InfoItem& item : page.items) {
+    if (item.kind == kind) items.push_back(&item);
   }
   return items;
 }
 
-} // namespace vostrel
+}  // namespace vostrel

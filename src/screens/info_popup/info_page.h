@@ -14,7 +14,7 @@ struct InfoRgb {
   uint8_t red = 0;
   uint8_t green = 0;
   uint8_t blue = 0;
-  friend bool operator==(const InfoRgb &, const InfoRgb &) = default;
+  friend bool operator==(const InfoRgb&, const InfoRgb&) = default;
 };
 
 // The pages' colour words.
@@ -35,38 +35,38 @@ enum class InfoAlign : uint8_t { left, right, centre };
 // Everything a page draws. Positions are in picture 22; `a`..`d` are the
 // figure's own arguments as listed beside each kind.
 enum class InfoItemKind : uint8_t {
-  text, // text, colour, font, align, shadow
-  cell, // picture a, its cell at (b, c), width x height; keyed; blendLevel 0
-        // copies
-  backdrop,       // picture a's rectangle (b, c) width x height copied opaque
-  sideFlag,       // drawSideFlag side a
-  sideFlagPlain,  // drawSideFlagPlain side a
-  nationFlag,     // drawNationFlag country a
-  hexMarker,      // drawHexMarker marker a
-  arrivalMarker,  // drawArrivalMarker marker number a
-  supplyMarker,   // drawSupplySourceMarker source a; hex cell 38 of the terrain
-                  // sheet when it draws nothing
-  terrainHexCell, // hex cell a of the terrain sheet (picture 19, 16 cells a
-                  // row), keyed
-  hexGround,      // drawHex column a, row b
-  hexCloseUp,     // drawHexCloseUp column a, row b, enemy flag c
-  zoomHex,        // the hex (a, b) of the map surface doubled (qvgsZoomHex)
-  unitCounter, // unit a: b 0 plain, 1 unidentified, 2 tinted toward `colour` at
-               // level 6
-  unitReport,  // drawUnitReport unit a, panel origin (57, 24) of picture 21
-  unitInfoPanel,    // drawUnitInfoPanel unit a
-  strongPointOnMap, // drawStrongPointOnMap strong point a
-  strongPointSteps, // drawStrongPointSteps strong point a
-  countrySheetCell, // country a's symbol sheet, cell (b, c), width x height
-  sideSheetCell,    // side a's symbol sheet, cell b (a cell index of the sheet)
-  placementPicture, // drawPlacementPicture of country a's sheet cell b
-  countryLabel,     // drawCountryLabel with text; a 1 small
-  turnConditionLabel, // drawTurnConditionLabel turn a
-  sideBanner,         // drawSideBanner banner a, highlighted b, with text
-  airStrikeDiagram, // the hexes around (a, b), only the centre when c, framed,
-                    // 97 x 97
-  oddsAdjustmentIcon, // hex cell 9 of the terrain sheet on the icon sheet's
-                      // cleared 42 x 36 area
+  text,                // text, colour, font, align, shadow
+  cell,                // picture a, its cell at (b, c), width x height; keyed; blendLevel 0
+                       // copies
+  backdrop,            // picture a's rectangle (b, c) width x height copied opaque
+  sideFlag,            // drawSideFlag side a
+  sideFlagPlain,       // drawSideFlagPlain side a
+  nationFlag,          // drawNationFlag country a
+  hexMarker,           // drawHexMarker marker a
+  arrivalMarker,       // drawArrivalMarker marker number a
+  supplyMarker,        // drawSupplySourceMarker source a; hex cell 38 of the terrain
+                       // sheet when it draws nothing
+  terrainHexCell,      // hex cell a of the terrain sheet (picture 19, 16 cells a
+                       // row), keyed
+  hexGround,           // drawHex column a, row b
+  hexCloseUp,          // drawHexCloseUp column a, row b, enemy flag c
+  zoomHex,             // the hex (a, b) of the map surface doubled (qvgsZoomHex)
+  unitCounter,         // unit a: b 0 plain, 1 unidentified, 2 tinted toward `colour` at
+                       // level 6
+  unitReport,          // drawUnitReport unit a, panel origin (57, 24) of picture 21
+  unitInfoPanel,       // drawUnitInfoPanel unit a
+  strongPointOnMap,    // drawStrongPointOnMap strong point a
+  strongPointSteps,    // drawStrongPointSteps strong point a
+  countrySheetCell,    // country a's symbol sheet, cell (b, c), width x height
+  sideSheetCell,       // side a's symbol sheet, cell b (a cell index of the sheet)
+  placementPicture,    // drawPlacementPicture of country a's sheet cell b
+  countryLabel,        // drawCountryLabel with text; a 1 small
+  turnConditionLabel,  // drawTurnConditionLabel turn a
+  sideBanner,          // drawSideBanner banner a, highlighted b, with text
+  airStrikeDiagram,    // the hexes around (a, b), only the centre when c, framed,
+                       // 97 x 97
+  oddsAdjustmentIcon,  // hex cell 9 of the terrain sheet on the icon sheet's
+                       // cleared 42 x 36 area
 };
 
 struct InfoItem {
@@ -98,29 +98,25 @@ struct InfoTextStyle {
   int32_t font = 1;
   bool shadow = true;
 };
-void addInfoText(InfoPage &page, int32_t x, int32_t y, std::string text,
-                 const InfoTextStyle &style = {});
+void addInfoText(InfoPage& page, int32_t x, int32_t y, std::string text, const InfoTextStyle& style = {});
 // A keyed cell of a picture sheet.
-void addInfoCell(InfoPage &page, int32_t picture, int32_t cellX, int32_t cellY,
-                 int32_t width, int32_t height, int32_t x, int32_t y);
+void addInfoCell(InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, int32_t width, int32_t height,
+                 int32_t x, int32_t y);
 // A keyed cell blended over what is there at `level` (0 copies, 15 draws
 // nothing).
-void addInfoBlendedCell(InfoPage &page, int32_t picture, int32_t cellX,
-                        int32_t cellY, int32_t width, int32_t height, int32_t x,
-                        int32_t y, int32_t level);
+void addInfoBlendedCell(InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, int32_t width, int32_t height,
+                        int32_t x, int32_t y, int32_t level);
 // Any other figure; its arguments as its kind lists them.
-InfoItem &addInfoFigure(InfoPage &page, InfoItemKind kind, int32_t x, int32_t y,
-                        int32_t a = 0, int32_t b = 0, int32_t c = 0);
+InfoItem& addInfoFigure(InfoPage& page, InfoItemKind kind, int32_t x, int32_t y, int32_t a = 0, int32_t b = 0,
+                        int32_t c = 0);
 
 // printf into a string, for the pages' formats.
-std::string infoFormat(const char *format, ...)
-    __attribute__((format(printf, 1, 2)));
+std::string infoFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // For readers of a composed page (tests above all): the first text item
 // equal to `text`, or null.
-const InfoItem *findInfoText(const InfoPage &page, const std::string &text);
+const InfoItem* findInfoText(const InfoPage& page, const std::string& text);
 // Every item of a kind, in drawing order.
-std::vector<const InfoItem *> infoItemsOfKind(const InfoPage &page,
-                                              InfoItemKind kind);
+std::vector<const InfoItem*> infoItemsOfKind(const InfoPage& page, InfoItemKind kind);
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -12,25 +12,21 @@ constexpr int32_t kBottomTabY = 250;
 constexpr int32_t kBottomTabFirstX = 9;
 constexpr int32_t kBottomTabPitch = 46;
 
-} // namespace
+}  // namespace
 
 int32_t infoTabX(int tab) {
-  return tab < kFirstBottomTab
-             ? kLeftTabX
-             : kBottomTabFirstX + kBottomTabPitch * (tab - kFirstBottomTab);
+  return tab < kFirstBottomTab ? kLeftTabX : kBottomTabFirstX + kBottomTabPitch * (tab - kFirstBottomTab);
 }
 
 int32_t infoTabY(int tab) {
-  return tab < kFirstBottomTab
-             ? kLeftTabY[static_cast<std::size_t>(tab < 0 ? 0 : tab)]
-             : kBottomTabY;
+  return tab < kFirstBottomTab ? kLeftTabY[static_cast<std::size_t>(tab < 0 ? 0 : tab)] : kBottomTabY;
 }
 
-InfoPopupState &infoPopupState() {
+InfoPopupState& infoPopupState() {
   static InfoPopupState state;
   return state;
 }
 
 void resetInfoPopupState() { infoPopupState() = InfoPopupState{}; }
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -34,17 +34,17 @@ inline constexpr int16_t kCombatOddsArea = 286;
 enum InfoTabKind : int16_t {
   kNoTab = 0,
   kTerrainTab = 1,
-  kSupplySourceTab = 2,    // value: supply source index
-  kAxisObjectiveTab = 3,   // value: objective index
-  kAlliedObjectiveTab = 4, // value: objective index
-  kReinforcementTab = 5,   // value: the hex's reinforcement marker number
-  kUnitTab = 6,            // value: unit index
-  kStrongPointTab = 7,     // value: strong point index
-  kTurnTab = 8,            // value: 1..8, the tab number - 4
-  kParadropTab = 9,        // value: the drop zone's supply source index
-  kAxisSurpriseTab = 10,   // value: surprise distance in hexes
-  kAlliedSurpriseTab = 11, // value: surprise distance in hexes
-  kCountryReleaseTab = 12, // value: country index
+  kSupplySourceTab = 2,     // value: supply source index
+  kAxisObjectiveTab = 3,    // value: objective index
+  kAlliedObjectiveTab = 4,  // value: objective index
+  kReinforcementTab = 5,    // value: the hex's reinforcement marker number
+  kUnitTab = 6,             // value: unit index
+  kStrongPointTab = 7,      // value: strong point index
+  kTurnTab = 8,             // value: 1..8, the tab number - 4
+  kParadropTab = 9,         // value: the drop zone's supply source index
+  kAxisSurpriseTab = 10,    // value: surprise distance in hexes
+  kAlliedSurpriseTab = 11,  // value: surprise distance in hexes
+  kCountryReleaseTab = 12,  // value: country index
   kCombatOddsTab = 13,
   kSpecialAttackTab = 14,
 };
@@ -75,16 +75,15 @@ inline constexpr int kInfoGridEntries = 16;
 struct InfoPopupState {
   int16_t open = 0;
   int16_t kind = 0;
-  int16_t subject = 0; // the control's id (kinds 2 and 3); 0 for a hex
-  int16_t anchorColumn =
-      0; // kind 1 the hex; kinds 2 and 3 the control's top left
+  int16_t subject = 0;       // the control's id (kinds 2 and 3); 0 for a hex
+  int16_t anchorColumn = 0;  // kind 1 the hex; kinds 2 and 3 the control's top left
   int16_t anchorRow = 0;
-  int16_t x = 0; // the pop-up's top left on the screen
+  int16_t x = 0;  // the pop-up's top left on the screen
   int16_t y = 0;
-  int16_t halfWidth = 0; // kinds 2 and 3: the control's size, at most 299 x 139
+  int16_t halfWidth = 0;  // kinds 2 and 3: the control's size, at most 299 x 139
   int16_t halfHeight = 0;
   int16_t currentTab = 0;
-  int16_t pageTab = 0; // -1 right after opening, so the first page is drawn
+  int16_t pageTab = 0;  // -1 right after opening, so the first page is drawn
   int16_t shownTurn = 0;
   int16_t nextBottomTab = 0;
   int16_t nextLeftTab = 0;
@@ -96,7 +95,7 @@ struct InfoPopupState {
   int16_t hoveredUnit = -1;
 };
 
-InfoPopupState &infoPopupState();
+InfoPopupState& infoPopupState();
 void resetInfoPopupState();
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -4,8 +4,6 @@
 
 namespace vostrel {
 
-bool isTurnUndisclosed(int16_t turn) {
-  return isRandomWeatherGame() && turn > gameState().turn + 1;
-}
+bool isTurnUndisclosed(int16_t turn) { return isRandomWeatherGame() && turn > gameState().turn + 1; }
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -20,11 +20,9 @@ class SoundManagerTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_EQ(manager_.initSoundManager(5, 2, 22050, 16), 0);
-    manager_.setSoundFinishedCallback([this](int channel, bool released) {
-      reports_.emplace_back(channel, released);
-    });
+    manager_.setSoundFinishedCallback([this](int channel, bool released) { reports_.emplace_back(channel, released); });
   }
-  std::string wave(const std::string &name, int16_t sample, int frames) {
+  std::string wave(const std::string& name, int16_t sample, int frames) {
     return folder_.writeFile(name, test::constantWave(sample, frames)).string();
   }
 
@@ -37,35 +35,27 @@ protected:
 };
 
 TEST_F(SoundManagerTest, PlaysAtTheMasterVolumeAlone) {
-  ASSERT_EQ(manager_.playSound(wave("loud.wav", 16000, 50), true, true, 25, 0),
-            0);
+  ASSERT_EQ(manager_.playSound(wave("loud.wav", 16000, 50), true, true, 25, 0), 0);
   const struct {
     int master;
     int heard;
   } cases[] = {{50, 2829}, {100, 16000}, {150, 16000}, {0, 0}};
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     ASSERT_EQ(manager_.setSoundVolume(c.master), 0);
     EXPECT_EQ(manager_.soundVolume(), c.master);
-    for (int16_t sample : output_.play(64))
-      ASSERT_NEAR(sample, c.heard, 1) << c.master;
+    for (int16_t sample : output_.play(64)) ASSERT_NEAR(sample, c.heard, 1) << c.master;
   }
 }
 
 TEST_F(SoundManagerTest, APlayWithEveryChannelBusyIsNotPlayed) {
   for (int channel = 0; channel < 5; ++channel) {
-    ASSERT_EQ(
-        manager_.playSound(wave(std::to_string(channel) + ".wav", 1000, 10),
-                           true, true, 100, 0),
-        channel);
+    ASSERT_EQ(manager_.playSound(wave(std::to_string(channel) + ".wav", 1000, 10), true, true, 100, 0), channel);
   }
-  EXPECT_EQ(manager_.playSound(wave("sixth.wav", 1000, 10), true, true, 100, 0),
-            -1);
+  EXPECT_EQ(manager_.playSound(wave("sixth.wav", 1000, 10), true, true, 100, 0), -1);
   EXPECT_EQ(manager_.lastError(), 16);
-  for (int16_t sample : output_.play(32))
-    ASSERT_EQ(sample, 5000);
+  for (int16_t sample : output_.play(32)) ASSERT_EQ(sample, 5000);
   for (int channel = 0; channel < 5; ++channel) {
-    EXPECT_EQ(manager_.soundChannel(channel)->fileName,
-              (folder_.path() / (std::to_string(channel) + ".wav")).string());
+    EXPECT_EQ(manager_.soundChannel(channel)->fileName, (folder_.path() / (std::to_string(channel) + ".wav")).string());
   }
 }
 
@@ -85,10 +75,8 @@ TEST_F(SoundManagerTest, AOneShotIsReleasedByTheFirstServiceAfterItEnds) {
 }
 
 TEST_F(SoundManagerTest, ALoopKeepsItsSlotUntilStopped) {
-  ASSERT_EQ(manager_.playSound(wave("loop.wav", 700, 10), true, true, 100, 0),
-            0);
-  for (int16_t sample : output_.play(35))
-    ASSERT_EQ(sample, 700);
+  ASSERT_EQ(manager_.playSound(wave("loop.wav", 700, 10), true, true, 100, 0), 0);
+  for (int16_t sample : output_.play(35)) ASSERT_EQ(sample, 700);
   manager_.serviceSoundManager();
   EXPECT_TRUE(reports_.empty());
   ASSERT_NE(manager_.soundChannel(0), nullptr);
@@ -101,30 +89,24 @@ TEST_F(SoundManagerTest, ALoopKeepsItsSlotUntilStopped) {
 // plays into the output it left nor touches it again, and it starts afresh
 // on the next output.
 TEST_F(SoundManagerTest, AfterShutdownTheOutputMayGoAndTheNextOneIsJoined) {
-  ASSERT_EQ(manager_.playSound(wave("loop.wav", 1000, 10), true, true, 100, 0),
-            0);
+  ASSERT_EQ(manager_.playSound(wave("loop.wav", 1000, 10), true, true, 100, 0), 0);
   manager_.shutdownSoundManager();
   EXPECT_FALSE(manager_.isReady());
-  for (int16_t sample : output_.play(16))
-    ASSERT_EQ(sample, 0);
+  for (int16_t sample : output_.play(16)) ASSERT_EQ(sample, 0);
   {
-    auto passing =
-        std::make_unique<ManualAudioOutput>(AudioDeviceFormat{22050, 1});
+    auto passing = std::make_unique<ManualAudioOutput>(AudioDeviceFormat{22050, 1});
     ASSERT_EQ(manager_.initSoundManager(5, 2, 22050, 16), 0);
     manager_.shutdownSoundManager();
   }
   ManualAudioOutput next{AudioDeviceFormat{22050, 1}};
   ASSERT_EQ(manager_.initSoundManager(5, 2, 22050, 16), 0);
-  ASSERT_EQ(manager_.playSound(wave("again.wav", 1000, 10), true, true, 100, 0),
-            0);
-  for (int16_t sample : next.play(16))
-    ASSERT_EQ(sample, 1000);
+  ASSERT_EQ(manager_.playSound(wave("again.wav", 1000, 10), true, true, 100, 0), 0);
+  for (int16_t sample : next.play(16)) ASSERT_EQ(sample, 1000);
   manager_.shutdownSoundManager();
 }
 
 TEST_F(SoundManagerTest, StopsOnlyBusyChannelsItHas) {
-  ASSERT_EQ(manager_.playSound(wave("loop.wav", 700, 10), true, true, 100, 0),
-            0);
+  ASSERT_EQ(manager_.playSound(wave("loop.wav", 700, 10), true, true, 100, 0), 0);
   for (int channel : {-1, 1, 5, 20}) {
     EXPECT_EQ(manager_.stopSound(channel), 18) << channel;
   }
@@ -133,10 +115,8 @@ TEST_F(SoundManagerTest, StopsOnlyBusyChannelsItHas) {
 }
 
 TEST_F(SoundManagerTest, PausedAllReportsAndAgesNothing) {
-  ASSERT_EQ(manager_.playSound(wave("shot.wav", 1000, 10), false, true, 100, 0),
-            0);
-  ASSERT_EQ(manager_.playSound(wave("loop.wav", 500, 10), true, true, 100, 0),
-            1);
+  ASSERT_EQ(manager_.playSound(wave("shot.wav", 1000, 10), false, true, 100, 0), 0);
+  ASSERT_EQ(manager_.playSound(wave("loop.wav", 500, 10), true, true, 100, 0), 1);
   output_.play(16);
   ASSERT_EQ(manager_.pauseAllSounds(), 0);
   EXPECT_EQ(manager_.pauseAllSounds(), 20);
@@ -158,9 +138,7 @@ TEST_F(SoundManagerTest, AFileThatDoesNotLoadTakesNoChannel) {
   EXPECT_EQ(manager_.lastError(), 10);
   EXPECT_EQ(manager_.playSound("", false, true, 100, 0), -1);
   EXPECT_EQ(manager_.lastError(), 7);
-  const std::string empty =
-      folder_.writeFile("empty.wav", test::waveFile(test::WaveFields{}, ""))
-          .string();
+  const std::string empty = folder_.writeFile("empty.wav", test::waveFile(test::WaveFields{}, "")).string();
   EXPECT_EQ(manager_.playSound(empty, false, true, 100, 0), -1);
   EXPECT_EQ(manager_.lastError(), 12);
   EXPECT_EQ(manager_.soundChannel(0), nullptr);
@@ -170,8 +148,7 @@ TEST_F(SoundManagerTest, PansTheFarSideDown) {
   ManualAudioOutput stereo(AudioDeviceFormat{22050, 2});
   SoundManager manager;
   ASSERT_EQ(manager.initSoundManager(5, 2, 22050, 16), 0);
-  ASSERT_EQ(manager.playSound(wave("pan.wav", 10000, 20), true, true, 100, 20),
-            0);
+  ASSERT_EQ(manager.playSound(wave("pan.wav", 10000, 20), true, true, 100, 20), 0);
   const std::vector<int16_t> heard = stereo.play(8);
   // Pan 20 takes 2000 hundredths of a decibel, a factor of ten, off the left.
   EXPECT_EQ(heard[0], 1000);
@@ -200,5 +177,5 @@ TEST(SoundManager, RefusesAPrimaryFormatNoDeviceTakes) {
   EXPECT_TRUE(manager.isReady());
 }
 
-} // namespace
-} // namespace vostrel
+}  // namespace
+}  // namespace vostrel
