@@ -93,7 +93,8 @@ std::vector<NamedCell> popupCells() {
       {17, 529, 258, 47, 27, Drawn::all},
       {17, 529, 198, 47, 27, Drawn::all},
       {17, 176, 447, 24, 9, Drawn::all},
-      // The road icon beside the railroad's.
+      // The railroad's icon (a naval unit's movement icon too) and the other roads'.
+      {17, 173, 295, 26, 16, Drawn::all},
       {17, 173, 312, 26, 16, Drawn::all},
       // Step states.
       {17, 152, 127, 16, 26, Drawn::all},
@@ -111,6 +112,9 @@ std::vector<NamedCell> popupCells() {
       // Retreat code 7.
       {48, 435, 412, 23, 26, Drawn::all},
   };
+  for (int moveClass = 1; moveClass <= 5; ++moveClass) {
+    cells.push_back({17, 173, 193 + 17 * moveClass, 26, 16, Drawn::all});
+  }
   for (int level = 1; level <= 6; ++level) cells.push_back({30, 389, 311 + 19 * level, 16, 18, Drawn::all});
   for (int code = 1; code <= 6; ++code) cells.push_back({48, 459, 414 + 27 * code, 23, 26, Drawn::all});
   for (int radius = 1; radius <= 6; ++radius) cells.push_back({48, 435, 441 + 27 * (radius - 1), 23, 26, Drawn::all});
