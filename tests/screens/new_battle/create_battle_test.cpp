@@ -24,6 +24,7 @@
 #include "ui/file_list/file_list.h"
 #include "ui/file_list/file_list_entry.h"
 #include "ui/file_list/file_list_state.h"
+#include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry.h"
 
