@@ -1,6 +1,5 @@
 #include "screens/info_popup/window/info_popup_redraw.h"
 
-#include "data/game_database.h"
 #include "game/counters/sheet_drawing.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
@@ -33,13 +32,8 @@ void redrawHexPopup(int16_t tab) {
 }
 
 bool redrawTurnPopup() {
-  InfoPopupState& state = infoPopupState();
-  // A bottom tab is a turn: tab 5 the current one, each further tab a turn later.
-  if (state.currentTab >= kFirstBottomTab) {
-    state.shownTurn = static_cast<int16_t>(gameState().turn + state.currentTab - kFirstBottomTab);
-  }
   InfoPage page;
-  if (!composeTurnPopup(state, page)) return false;
+  if (!composeTurnPopup(infoPopupState(), page)) return false;
   presentInfoPage(page);
   return true;
 }

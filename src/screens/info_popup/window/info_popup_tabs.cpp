@@ -17,14 +17,15 @@ constexpr int32_t kPopupTabTextCentreX = 22;
 constexpr int32_t kPopupTabWordY = 7;
 constexpr int32_t kPopupTabTurnY = 23;
 
-// In a turn pop-up each bottom tab is a turn, tab 5 the current one.
+// Tab 5 the current turn, each tab right of it a turn later.
 int32_t popupTabTurn(int tab) { return gameState().turn + tab - kFirstBottomTab; }
 
 }  // namespace
 
 void addInfoPopupTab(InfoPopupState& state, InfoPage& page, int tab, int16_t kind, int16_t value) {
   if (tab < 0 || tab >= kInfoPopupTabs) return;
-  const bool turnPopup = state.kind == kInfoPopupTurn;
+  // In a turn pop-up each bottom tab is a turn.
+  const bool turnPopup = state.kind == kInfoPopupTurn && tab >= kFirstBottomTab;
   const int32_t turn = popupTabTurn(tab);
   if (turnPopup && turn > gameState().lastTurn) {
     state.tabs[static_cast<size_t>(tab)] = {};

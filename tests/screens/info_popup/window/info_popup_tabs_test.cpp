@@ -79,6 +79,11 @@ TEST_F(InfoPopupTabsTest, TurnTabsPastTheLastTurnAreMissingAndInactive) {
   }
   EXPECT_NE(findInfoText(page_, "10"), nullptr);
   EXPECT_EQ(findInfoText(page_, "11"), nullptr);
+  // The left column's tabs belong to the shown turn, whichever it is.
+  gameState().turn = 10;
+  addInfoPopupTab(state_, page_, 0, 9, 2);
+  EXPECT_EQ(frameRowAt(9, 46), 39);
+  EXPECT_EQ(state_.tabs[0].kind, 9);
 }
 
 // Random weather keeps the turns after the next from the player: their tabs
