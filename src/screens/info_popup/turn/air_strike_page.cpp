@@ -50,31 +50,27 @@ constexpr std::array<AirStrikeKindPlace, 2> kAirStrikeKindPlaces{{
     {kAssetAirStrike2, kTurnEntryAirStrike2, 330, 174, 160},
 }};
 
-AirStrikeKindRules airStrikeKindRules(const CountryRecord &country,
-                                      int16_t kind) {
+AirStrikeKindRules airStrikeKindRules(const CountryRecord& country, int16_t kind) {
   if (kind == kAssetAirStrike1)
-    return {country.airStrike1Active,        country.airStrike1RatingGood,
-            country.airStrike1RatingBad,     country.airStrike1DoubleDie,
-            country.airStrike1Radius,        country.airStrike1SafeZone,
+    return {country.airStrike1Active,        country.airStrike1RatingGood, country.airStrike1RatingBad,
+            country.airStrike1DoubleDie,     country.airStrike1Radius,     country.airStrike1SafeZone,
             country.airStrike1ScatterChance, country.airStrike1Range};
-  return {country.airStrike2Active,        country.airStrike2RatingGood,
-          country.airStrike2RatingBad,     country.airStrike2DoubleDie,
-          country.airStrike2Radius,        country.airStrike2SafeZone,
+  return {country.airStrike2Active,        country.airStrike2RatingGood, country.airStrike2RatingBad,
+          country.airStrike2DoubleDie,     country.airStrike2Radius,     country.airStrike2SafeZone,
           country.airStrike2ScatterChance, country.airStrike2Range};
 }
 
-const std::string &airStrikeKindName(int16_t country, int16_t kind) {
-  const SideRulesBlock &rules = gameDatabase().sideRules;
-  const auto &names =
-      kind == kAssetAirStrike1 ? rules.countryTexts3 : rules.countryTexts4;
+const std::string& airStrikeKindName(int16_t country, int16_t kind) {
+  const SideRulesBlock& rules = gameDatabase().sideRules;
+  const auto& names = kind == kAssetAirStrike1 ? rules.countryTexts3 : rules.countryTexts4;
   return names[static_cast<size_t>(country)];
 }
 
 // The two marks the target marking sets on every hex of the play area.
 std::vector<uint8_t> savedAirStrikeMarks() {
   std::vector<uint8_t> marks;
-  for (const std::vector<HexCell> &column : gameDatabase().hexMap) {
-    for (const HexCell &cell : column) {
+  for (const std::vector<HexCell>& column : gameDatabase().hexMap) {
+    for (const HexCell& cell : column) {
       marks.push_back(static_cast<uint8_t>(hexField(cell, kValidTargetMark)));
       marks.push_back(static_cast<uint8_t>(hexField(cell, kTargetHighlight)));
     }
@@ -82,68 +78,61 @@ std::vector<uint8_t> savedAirStrikeMarks() {
   return marks;
 }
 
-void restoreAirStrikeMarks(const std::vector<uint8_t> &marks) {
+void restoreAirStrikeMarks(const std::vector<uint8_t>& marks) {
   size_t next = 0;
-  for (std::vector<HexCell> &column : gameDatabase().hexMap) {
-    for (HexCell &cell : column) {
+  for (std::vector<HexCell>& column : gameDatabase().hexMap) {
+    for (HexCell& cell : column) {
       setHexField(cell, kValidTargetMark, marks[next++]);
       setHexField(cell, kTargetHighlight, marks[next++]);
     }
   }
 }
 
-bool isOnPlayAreaEdge(const ScenarioRect &rect, int column, int row) {
-  return column == rect.firstColumn || column == rect.endColumn - 1 ||
-         row == rect.firstRow || row == rect.endRow - 1;
+bool isOnPlayAreaEdge(const ScenarioRect& rect, int column, int row) {
+  return column == rect.firstColumn || column == rect.endColumn - 1 || row == rect.firstRow || row == rect.endRow - 1;
 }
 
 AirStrikeSampleHex scanForAirStrikeSample() {
   const ScenarioRect rect = playRect(activeScenario());
-  HexMap &map = gameDatabase().hexMap;
+  HexMap& map = gameDatabase().hexMap;
   AirStrikeSampleHex inner;
   AirStrikeSampleHex edge;
   for (int column = rect.firstColumn; column < rect.endColumn; ++column) {
     for (int row = rect.firstRow; row < rect.endRow; ++row) {
-      const HexCell *cell = hexAt(map, column, row);
-      if (cell == nullptr || hexField(*cell, kValidTargetMark) == 0)
-        continue;
-      const AirStrikeSampleHex hex{true, static_cast<int16_t>(column),
-                                   static_cast<int16_t>(row)};
+      const HexCell* cell = hexAt(map, column, row);
+      if (cell == nullptr || hexField(*cell, kValidTargetMark) == 0) continue;
+      const AirStrikeSampleHex hex{true, static_cast<int16_t>(column), static_cast<int16_t>(row)};
       if (isOnPlayAreaEdge(rect, column, row)) {
         edge = hex;
         continue;
       }
       inner = hex;
-      if (topUnit(*cell) != 0)
-        break;
+      if (topUnit(*cell) != 0) break;
     }
   }
   return inner.found ? inner : edge;
 }
 
-void addAirStrikeHeaders(InfoPage &page, const CountryRecord *country) {
+void addAirStrikeHeaders(InfoPage& page, const CountryRecord* country) {
   addInfoText(page, 117, 40, "Available");
   addInfoText(page, 182, 40, "Scatter Chance");
   addInfoText(page, 300, 40, "Strike Range");
   addInfoText(page, 478, 40, "Radius", {.align = InfoAlign::centre});
-  if (country != nullptr &&
-      (country->airStrike1SafeZone != 0 || country->airStrike2SafeZone != 0))
+  if (country != nullptr && (country->airStrike1SafeZone != 0 || country->airStrike2SafeZone != 0))
     addInfoText(page, 306, 52, "Safe Zone", {.colour = kInfoLightRed});
 }
 
-void addAirStrikeBadge(InfoPage &page, int32_t rating, int32_t y) {
+void addAirStrikeBadge(InfoPage& page, int32_t rating, int32_t y) {
   addInfoCell(page, kAirStrikeBadgePicture, kAirStrikeBadgeX,
-              kAirStrikeBadgeFirstY + kAirStrikeBadgePitch * (rating - 1),
-              kAirStrikeBadgeWidth, kAirStrikeBadgeHeight, 86, y);
+              kAirStrikeBadgeFirstY + kAirStrikeBadgePitch * (rating - 1), kAirStrikeBadgeWidth, kAirStrikeBadgeHeight,
+              86, y);
 }
 
-void addAirStrikeKind(InfoPage &page, int16_t country,
-                      const AirStrikeKindPlace &place,
-                      const AirStrikeKindRules &rules, int16_t turn) {
-  const CountryRecord &record = *countryRecord(country);
+void addAirStrikeKind(InfoPage& page, int16_t country, const AirStrikeKindPlace& place, const AirStrikeKindRules& rules,
+                      int16_t turn) {
+  const CountryRecord& record = *countryRecord(country);
   const int32_t y = place.y;
-  addInfoFigure(page, InfoItemKind::placementPicture, 35, y + 7, country,
-                place.cellX);
+  addInfoFigure(page, InfoItemKind::placementPicture, 35, y + 7, country, place.cellX);
   addInfoText(page, 35, y - 20, airStrikeKindName(country, place.kind));
 
   const InfoTextStyle centred{.align = InfoAlign::centre};
@@ -152,40 +141,29 @@ void addAirStrikeKind(InfoPage &page, int16_t country,
     addUndisclosedAmount(page, 140, valueY);
   } else {
     const int available = countryTurnEntry(record, turn, place.turnEntry);
-    addInfoText(page, 140, valueY,
-                available != 0 ? infoFormat("%d", available) : "-",
+    addInfoText(page, 140, valueY, available != 0 ? infoFormat("%d", available) : "-",
                 {.colour = kInfoWhite, .align = InfoAlign::centre});
   }
-  addInfoText(page, 220, valueY,
-              rules.scatter != 0
-                  ? infoFormat("%d%c Chance", 5 * rules.scatter, '%')
-                  : "-",
-              centred);
+  addInfoText(page, 220, valueY, rules.scatter != 0 ? infoFormat("%d%c Chance", 5 * rules.scatter, '%') : "-", centred);
   addInfoText(page, 332, valueY,
-              rules.range != 0 ? infoFormat("+%d Hex%s", rules.range,
-                                            rules.range == 1 ? "" : "es")
-                               : "-",
-              centred);
+              rules.range != 0 ? infoFormat("+%d Hex%s", rules.range, rules.range == 1 ? "" : "es") : "-", centred);
   if (rules.safeZone != 0)
-    addInfoText(page, 332, y + 26,
-                infoFormat("%d Hex Safe Zone", rules.safeZone),
+    addInfoText(page, 332, y + 26, infoFormat("%d Hex Safe Zone", rules.safeZone),
                 {.colour = kInfoLightRed, .align = InfoAlign::centre});
 
-  const int32_t rating =
-      isShownTurnWeatherGood(turn) ? rules.ratingGood : rules.ratingBad;
+  const int32_t rating = isShownTurnWeatherGood(turn) ? rules.ratingGood : rules.ratingBad;
   if (rating != 0) {
     addAirStrikeBadge(page, rating, y + 1);
-    if (rules.secondBadge != 0)
-      addAirStrikeBadge(page, rating, y - 26);
+    if (rules.secondBadge != 0) addAirStrikeBadge(page, rating, y - 26);
   }
 
   const AirStrikeSampleHex sample = chooseAirStrikeSampleHex(place.kind);
   if (sample.found)
-    addInfoFigure(page, InfoItemKind::airStrikeDiagram, 430, place.diagramY,
-                  sample.column, sample.row, rules.spread == 0 ? 1 : 0);
+    addInfoFigure(page, InfoItemKind::airStrikeDiagram, 430, place.diagramY, sample.column, sample.row,
+                  rules.spread == 0 ? 1 : 0);
 }
 
-} // namespace
+}  // namespace
 
 AirStrikeSampleHex chooseAirStrikeSampleHex(int16_t kind) {
   const std::vector<uint8_t> marks = savedAirStrikeMarks();
@@ -195,21 +173,20 @@ AirStrikeSampleHex chooseAirStrikeSampleHex(int16_t kind) {
   return sample;
 }
 
-void composeAirStrikePage(InfoPopupState &state, InfoPage &page) {
+void composeAirStrikePage(InfoPopupState& state, InfoPage& page) {
   const int16_t turn = state.shownTurn;
   const int16_t country = gameState().currentCountry;
-  const CountryRecord *record = countryRecord(country);
+  const CountryRecord* record = countryRecord(country);
   addTurnWeatherHeader(page, turn);
   addAirStrikeHeaders(page, record);
   if (record != nullptr) {
     addInfoFigure(page, InfoItemKind::nationFlag, 100, 9, country);
-    for (const AirStrikeKindPlace &place : kAirStrikeKindPlaces) {
+    for (const AirStrikeKindPlace& place : kAirStrikeKindPlaces) {
       const AirStrikeKindRules rules = airStrikeKindRules(*record, place.kind);
-      if (rules.active != 0)
-        addAirStrikeKind(page, country, place, rules, turn);
+      if (rules.active != 0) addAirStrikeKind(page, country, place, rules, turn);
     }
   }
   addTurnPageTabs(state, page);
 }
 
-} // namespace vostrel
+}  // namespace vostrel

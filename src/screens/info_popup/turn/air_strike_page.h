@@ -18,4 +18,4 @@ struct AirStrikeSampleHex {
 // target marks are left as they were.
 AirStrikeSampleHex chooseAirStrikeSampleHex(int16_t kind);
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -14,6 +14,6 @@ inline constexpr int32_t kInfoValueRefused = -99;
 
 // A "?" in light red centred at (x, y): an amount of a turn kept from the
 // player.
-void addUndisclosedAmount(InfoPage &page, int32_t x, int32_t y);
+void addUndisclosedAmount(InfoPage& page, int32_t x, int32_t y);
 
-} // namespace vostrel
+}  // namespace vostrel

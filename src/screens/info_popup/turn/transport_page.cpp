@@ -32,33 +32,26 @@ constexpr std::array<TransportRow, 3> kTransportRows{{
     {TransportKind::ships, kTurnEntryShips, 113, 131, 140},
 }};
 
-bool isTransportKindAllowed(const CountryRecord &country, TransportKind kind) {
+bool isTransportKindAllowed(const CountryRecord& country, TransportKind kind) {
   switch (kind) {
-  case TransportKind::trucks:
-    return country.hasTrucks != 0;
-  case TransportKind::trains:
-    return country.hasTrains != 0;
-  case TransportKind::ships:
-    return country.hasShips != 0;
+    case TransportKind::trucks: return country.hasTrucks != 0;
+    case TransportKind::trains: return country.hasTrains != 0;
+    case TransportKind::ships: return country.hasShips != 0;
   }
   return false;
 }
 
 // Ships carry no movement points of their own.
-int32_t transportMovementPoints(const CountryRecord &country,
-                                TransportKind kind) {
+int32_t transportMovementPoints(const CountryRecord& country, TransportKind kind) {
   switch (kind) {
-  case TransportKind::trucks:
-    return country.moveRoad;
-  case TransportKind::trains:
-    return country.moveRail;
-  case TransportKind::ships:
-    return kInfoValueRefused;
+    case TransportKind::trucks: return country.moveRoad;
+    case TransportKind::trains: return country.moveRail;
+    case TransportKind::ships: return kInfoValueRefused;
   }
   return kInfoValueRefused;
 }
 
-void addTransportHeaders(InfoPage &page) {
+void addTransportHeaders(InfoPage& page) {
   const InfoTextStyle centred{.align = InfoAlign::centre};
   addInfoText(page, 176, 12, "Transport", centred);
   addInfoText(page, 352, 12, "Transport", centred);
@@ -66,43 +59,38 @@ void addTransportHeaders(InfoPage &page) {
   addInfoText(page, 352, 31, "Movement Points", centred);
 }
 
-void addTransportRow(InfoPage &page, const CountryRecord &country,
-                     const TransportRow &row, int16_t turn) {
+void addTransportRow(InfoPage& page, const CountryRecord& country, const TransportRow& row, int16_t turn) {
   if (isTurnUndisclosed(turn)) {
     addUndisclosedAmount(page, kTransportAvailableX, row.y);
   } else {
     const int32_t amount = countryTurnEntry(country, turn, row.turnEntry);
-    addInfoValue(page, amount != 0 ? kInfoWhite : kInfoCyan,
-                 kTransportAvailableX, row.y, amount, kInfoValueNone, false,
+    addInfoValue(page, amount != 0 ? kInfoWhite : kInfoCyan, kTransportAvailableX, row.y, amount, kInfoValueNone, false,
                  false);
   }
-  addInfoValue(page, kInfoCyan, kTransportMovementX, row.y,
-               transportMovementPoints(country, row.kind), kInfoValueNone,
+  addInfoValue(page, kInfoCyan, kTransportMovementX, row.y, transportMovementPoints(country, row.kind), kInfoValueNone,
                false, false);
 }
 
-} // namespace
+}  // namespace
 
-void composeTransportPage(InfoPopupState &state, InfoPage &page) {
+void composeTransportPage(InfoPopupState& state, InfoPage& page) {
   const int16_t turn = state.shownTurn;
   const int16_t country = gameState().currentCountry;
-  const CountryRecord *record = countryRecord(country);
+  const CountryRecord* record = countryRecord(country);
   addTurnWeatherHeader(page, turn);
   addTransportHeaders(page);
-  for (const TransportRow &row : kTransportRows) {
-    InfoItem &symbol = addInfoFigure(page, InfoItemKind::countrySheetCell, 29,
-                                     row.pictureY, country, 1, row.symbolY);
+  for (const TransportRow& row : kTransportRows) {
+    InfoItem& symbol = addInfoFigure(page, InfoItemKind::countrySheetCell, 29, row.pictureY, country, 1, row.symbolY);
     symbol.width = 41;
     symbol.height = 27;
     if (record != nullptr && isTransportKindAllowed(*record, row.kind)) {
       addTransportRow(page, *record, row, turn);
     } else {
       for (int32_t x : {kTransportAvailableX, kTransportMovementX})
-        addInfoValue(page, kInfoRed, x, row.y, kInfoValueRefused,
-                     kInfoValueNone, false, false);
+        addInfoValue(page, kInfoRed, x, row.y, kInfoValueRefused, kInfoValueNone, false, false);
     }
   }
   addTurnPageTabs(state, page);
 }
 
-} // namespace vostrel
+}  // namespace vostrel

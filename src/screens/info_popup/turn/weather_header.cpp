@@ -17,32 +17,26 @@ constexpr int16_t kWeatherHeaderBadBanner = 2;
 
 // A byte of the turn's weather entry; 0 for a turn outside the table.
 uint8_t weatherHeaderByte(int16_t turn, int byte) {
-  if (turn < 0 || turn >= kTurnTableEntries)
-    return 0;
-  return gameDatabase().sideRules.weather.turnWeather[static_cast<size_t>(
-      turn)][static_cast<size_t>(byte)];
+  if (turn < 0 || turn >= kTurnTableEntries) return 0;
+  return gameDatabase().sideRules.weather.turnWeather[static_cast<size_t>(turn)][static_cast<size_t>(byte)];
 }
 
 int16_t weatherHeaderBanner(uint8_t condition) {
-  return condition == kConditionGood ? kWeatherHeaderGoodBanner
-                                     : kWeatherHeaderBadBanner;
+  return condition == kConditionGood ? kWeatherHeaderGoodBanner : kWeatherHeaderBadBanner;
 }
 
-void addWeatherHeaderBanner(InfoPage &page, int32_t y, int16_t banner,
-                            bool highlighted, std::string text) {
-  InfoItem &item = addInfoFigure(page, InfoItemKind::sideBanner, 10, y, banner,
-                                 highlighted ? 1 : 0);
+void addWeatherHeaderBanner(InfoPage& page, int32_t y, int16_t banner, bool highlighted, std::string text) {
+  InfoItem& item = addInfoFigure(page, InfoItemKind::sideBanner, 10, y, banner, highlighted ? 1 : 0);
   item.text = std::move(text);
 }
 
-} // namespace
+}  // namespace
 
 bool isShownTurnWeatherGood(int16_t turn) {
-  return isTurnUndisclosed(turn) ||
-         weatherHeaderByte(turn, kTurnWeatherAir) == kConditionGood;
+  return isTurnUndisclosed(turn) || weatherHeaderByte(turn, kTurnWeatherAir) == kConditionGood;
 }
 
-void addTurnWeatherHeader(InfoPage &page, int16_t turn) {
+void addTurnWeatherHeader(InfoPage& page, int16_t turn) {
   if (isTurnUndisclosed(turn)) {
     addWeatherHeaderBanner(page, 9, kWeatherHeaderGoodBanner, false, "?");
     addWeatherHeaderBanner(page, 28, kWeatherHeaderGoodBanner, true, "?");
@@ -50,12 +44,10 @@ void addTurnWeatherHeader(InfoPage &page, int16_t turn) {
   }
   const uint8_t weather = weatherHeaderByte(turn, kTurnWeatherAir);
   const uint8_t ground = weatherHeaderByte(turn, kTurnWeatherGround);
-  const SideRulesBlock &rules = gameDatabase().sideRules;
-  addWeatherHeaderBanner(page, 9, weatherHeaderBanner(weather), false,
-                         weatherText(turn, weather));
+  const SideRulesBlock& rules = gameDatabase().sideRules;
+  addWeatherHeaderBanner(page, 9, weatherHeaderBanner(weather), false, weatherText(turn, weather));
   addWeatherHeaderBanner(page, 28, weatherHeaderBanner(ground), true,
-                         ground == kConditionGood ? rules.goodGroundName
-                                                  : rules.badGroundName);
+                         ground == kConditionGood ? rules.goodGroundName : rules.badGroundName);
 }
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -9,4 +9,4 @@ namespace vostrel {
 // give away nothing of its weather.
 bool isShownTurnWeatherGood(int16_t turn);
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -12,7 +12,7 @@ namespace {
 
 TEST(InfoValueTest, ReadsEachValueAsItsCellShowsIt) {
   struct Case {
-    const char *name;
+    const char* name;
     int32_t value;
     int32_t second;
     bool hexes;
@@ -32,13 +32,12 @@ TEST(InfoValueTest, ReadsEachValueAsItsCellShowsIt) {
       {"a gain", 7, -100, false, true, "+7"},
       {"a loss", -3, -100, false, true, "-3"},
   };
-  for (const Case &test : cases) {
+  for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     InfoPage page;
-    addInfoValue(page, kInfoCyan, 220, 117, test.value, test.second, test.hexes,
-                 test.plusSign);
+    addInfoValue(page, kInfoCyan, 220, 117, test.value, test.second, test.hexes, test.plusSign);
     ASSERT_EQ(page.items.size(), 1U);
-    const InfoItem &item = page.items[0];
+    const InfoItem& item = page.items[0];
     EXPECT_EQ(item.text, test.text);
     EXPECT_EQ(item.x, 220);
     EXPECT_EQ(item.y, 117);
@@ -69,18 +68,15 @@ TEST(PoolValueTest, ADashForNothingAndTheUnitWordAfterTheNumber) {
     std::string text;
   };
   const std::vector<Case> cases{
-      {0, 0, true, "-"},           {4, 0, true, "+4"},
-      {4, 0, false, "4"},          {3, 1, false, "3 Armor"},
-      {2, 2, true, "+2 Infantry"}, {5, 3, false, "5 units"},
-      {5, 4, false, "5"},
+      {0, 0, true, "-"},           {4, 0, true, "+4"},       {4, 0, false, "4"}, {3, 1, false, "3 Armor"},
+      {2, 2, true, "+2 Infantry"}, {5, 3, false, "5 units"}, {5, 4, false, "5"},
   };
-  for (const Case &test : cases) {
+  for (const Case& test : cases) {
     SCOPED_TRACE(test.text);
     InfoPage page;
-    addPoolValue(page, kInfoGrey, 155, 104, test.value, test.unitWord,
-                 test.plusSign, 5);
+    addPoolValue(page, kInfoGrey, 155, 104, test.value, test.unitWord, test.plusSign, 5);
     ASSERT_EQ(page.items.size(), 1U);
-    const InfoItem &item = page.items[0];
+    const InfoItem& item = page.items[0];
     EXPECT_EQ(item.text, test.text);
     EXPECT_EQ(item.x, 155);
     EXPECT_EQ(item.y, 104);
@@ -91,6 +87,6 @@ TEST(PoolValueTest, ADashForNothingAndTheUnitWordAfterTheNumber) {
   }
 }
 
-} // namespace
-} // namespace info_values_test
-} // namespace vostrel::test
+}  // namespace
+}  // namespace info_values_test
+}  // namespace vostrel::test
