@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "data/game_database.h"
+#include "screens/info_popup/info_page.h"
+#include "screens/info_popup/info_popup_state.h"
+#include "support/small_map_builder.h"
+
+namespace vostrel::test {
+
+// A turn pop-up over the small map on game turn 3 of 20, the Axis country 0
+// ("Nordmark") current, no unit placed and no turn named.
+class TurnPageTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SmallMapLayout layout;
+    layout.columns = 6;
+    layout.rows = 6;
+    layout.playArea = {0, 6, 0, 6};
+    buildSmallMap(layout);
+    GameState &game = gameState();
+    game.turn = 3;
+    game.lastTurn = 20;
+    game.sideToMove = kSideAxis;
+    game.currentCountry = 0;
+    gameDatabase().gameStrings.turnTexts = {};
+    resetInfoPopupState();
+    InfoPopupState &popup = infoPopupState();
+    popup.open = 1;
+    popup.kind = kInfoPopupTurn;
+    popup.currentTab = kFirstBottomTab;
+    popup.shownTurn = 3;
+  }
+  void TearDown() override {
+    resetInfoPopupState();
+    resetGameGlobals();
+  }
+
+  static CountryRecord &nordmark() { return gameDatabase().countries[0]; }
+  static void useRandomWeather() {
+    gameState().sideOptions[kGameWideOptions][kOptionRandomWeather] = 1;
+  }
+  // A unit of country 0 standing at (2, 2), or nowhere when `placed` is off.
+  static UnitRecord &addUnit(bool placed = true) {
+    UnitRecord unit;
+    unit.side = kSideAxis;
+    unit.country = 0;
+    unit.unitType = kUnitTypeCombat;
+    if (placed) {
+      unit.column = 2;
+      unit.row = 2;
+      unit.onMap = 1;
+    }
+    gameDatabase().units.push_back(unit);
+    return gameDatabase().units.back();
+  }
+};
+
+// A text of the page at its place, aligned there as asked.
+inline ::testing::AssertionResult hasTextAt(const InfoPage &page,
+                                            const std::string &text, int32_t x,
+                                            int32_t y,
+                                            InfoAlign align = InfoAlign::left) {
+  const InfoItem *item = findInfoText(page, text);
+  if (item == nullptr)
+    return ::testing::AssertionFailure() << "no text \"" << text << "\"";
+  if (item->x != x || item->y != y)
+    return ::testing::AssertionFailure()
+           << "\"" << text << "\" at (" << item->x << ", " << item->y << ")";
+  if (item->align != align)
+    return ::testing::AssertionFailure()
+           << "\"" << text << "\" aligned " << static_cast<int>(item->align);
+  return ::testing::AssertionSuccess();
+}
+
+} // namespace vostrel::test
