@@ -36,7 +36,7 @@ std::string combatOddsBracket(std::string_view odds) { return "[ " + std::string
 
 // The lines of the calculation, and the odds as they stand after each term.
 class CombatOddsLines {
- public:
+public:
   CombatOddsLines(InfoPage& page, const BattleRecord& record, int16_t attack)
       : page_(page), attack_(attack), defence_(record.defenceStrength), needsMoreUnits_(battleNeedsMoreUnits(record)) {}
 
@@ -61,7 +61,7 @@ class CombatOddsLines {
   int16_t attack() const { return attack_; }
   int16_t defence() const { return defence_; }
 
- private:
+private:
   InfoPage& page_;
   int16_t attack_;
   int16_t defence_;

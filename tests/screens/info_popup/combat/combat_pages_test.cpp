@@ -59,7 +59,7 @@ CrtRecord openGroundTable() {
 }
 
 class CombatPagesTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     SmallMapLayout layout;
     layout.columns = 6;
