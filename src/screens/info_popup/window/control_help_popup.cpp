@@ -44,8 +44,8 @@ ControlHelpLayout controlHelpLayout(const InfoPopupState& state) {
 InfoPage controlHelpPage(const ControlHelpLayout& help) {
   InfoPage page;
   if (help.showsPicture) {
-    addInfoBlendedCell(page, kInfoPopupBackdropPicture, help.x, help.y, 2 * help.width, 2 * help.height, help.x,
-                       help.y, kControlHelpDimLevel);
+    addInfoBlendedCell(page, kInfoPopupBackdropPicture, help.x, help.y, 2 * help.width, 2 * help.height, help.x, help.y,
+                       kControlHelpDimLevel);
   }
   if (!help.text.empty()) {
     addInfoText(page, kControlHelpTextX, kControlHelpTextY, help.text,

@@ -69,8 +69,8 @@ void drawAirStrikeDiagram(GraphicsSystem& graphics, int16_t column, int16_t row,
   const size_t end = centreOnly ? kDiagramCentreHex + 1 : all.size();
   // All the ground first, as on the map, so that no hex's ground cuts into
   // the counter of the hex beside it.
-  for (size_t index = first; index < end; ++index) drawHex(all[index].column, all[index].row, all[index].x,
-                                                           all[index].y, kDiagramPicture);
+  for (size_t index = first; index < end; ++index)
+    drawHex(all[index].column, all[index].row, all[index].x, all[index].y, kDiagramPicture);
   const ScenarioRect area = playRect(activeScenario());
   for (size_t index = first; index < end; ++index) {
     const CloseUpHex& hex = all[index];
@@ -79,8 +79,8 @@ void drawAirStrikeDiagram(GraphicsSystem& graphics, int16_t column, int16_t row,
     drawDiagramTerrainCell(graphics, kDiagramGridLinesCell, kDiagramPicture, hex.x, hex.y);
   }
   diagramKeyOnPixel(graphics, kDiagramIconSheet, kDiagramFrameKeyPixel);
-  graphics.qvgsTrans(kDiagramIconSheet, kDiagramFrameCell.x, kDiagramFrameCell.y, kDiagramFrameWidth, kDiagramFrameHeight, kDiagramPicture,
-                     kDiagramFramePlace.x, kDiagramFramePlace.y);
+  graphics.qvgsTrans(kDiagramIconSheet, kDiagramFrameCell.x, kDiagramFrameCell.y, kDiagramFrameWidth,
+                     kDiagramFrameHeight, kDiagramPicture, kDiagramFramePlace.x, kDiagramFramePlace.y);
   diagramKeyOnPixel(graphics, kDiagramIconSheet, kDiagramSheetKeyPixel);
   copyCell(graphics, kDiagramPicture, kDiagramShown, kDiagramSide, kDiagramSide, kInfoPopupPicture, x, y, false);
 }
@@ -89,9 +89,10 @@ void drawOddsAdjustmentIcon(GraphicsSystem& graphics, int32_t x, int32_t y) {
   if (!graphics.qvgsEnsurePicture(kDiagramIconSheet)) return;
   graphics.qvgsFillRect(kDiagramIconSheet, displayColour(graphics, 255, 0, 255), kDiagramOddsIconGround.x,
                         kDiagramOddsIconGround.y, kDiagramOddsIconWidth, kDiagramOddsIconHeight, 0);
-  drawDiagramTerrainCell(graphics, kDiagramOddsIconCell, kDiagramIconSheet, kDiagramOddsIconHexPlace.x, kDiagramOddsIconHexPlace.y);
-  copyCell(graphics, kDiagramIconSheet, kDiagramOddsIconGround, kDiagramOddsIconWidth, kDiagramOddsIconHeight, kInfoPopupPicture, x, y,
-           true);
+  drawDiagramTerrainCell(graphics, kDiagramOddsIconCell, kDiagramIconSheet, kDiagramOddsIconHexPlace.x,
+                         kDiagramOddsIconHexPlace.y);
+  copyCell(graphics, kDiagramIconSheet, kDiagramOddsIconGround, kDiagramOddsIconWidth, kDiagramOddsIconHeight,
+           kInfoPopupPicture, x, y, true);
 }
 
 }  // namespace vostrel

@@ -121,9 +121,7 @@ void drawPageCounter(const InfoItem& item) {
     case kPageTintedCounter:
       drawUnitCounterTinted(*unit, kInfoPopupPicture, item.x, item.y, kPageCounterTintLevel, pageBgr(item.colour));
       break;
-    default:
-      drawUnitCounter(*unit, kInfoPopupPicture, item.x, item.y, 0, false);
-      break;
+    default: drawUnitCounter(*unit, kInfoPopupPicture, item.x, item.y, 0, false); break;
   }
 }
 
@@ -152,7 +150,8 @@ void drawPageItem(GraphicsSystem& graphics, const InfoItem& item) {
     case InfoItemKind::hexMarker: drawHexMarker(index(item.a), surface, x, y, 0); break;
     case InfoItemKind::arrivalMarker: drawArrivalMarker(index(item.a), surface, x, y, 0); break;
     case InfoItemKind::supplyMarker:
-      if (!drawSupplySourceMarker(index(item.a), surface, x, y)) drawPageTerrainCell(graphics, kPageHiddenSupplyCell, x, y);
+      if (!drawSupplySourceMarker(index(item.a), surface, x, y))
+        drawPageTerrainCell(graphics, kPageHiddenSupplyCell, x, y);
       break;
     case InfoItemKind::terrainHexCell: drawPageTerrainCell(graphics, item.a, x, y); break;
     case InfoItemKind::hexGround: drawHex(index(item.a), index(item.b), x, y, surface); break;

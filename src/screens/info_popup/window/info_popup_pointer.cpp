@@ -50,18 +50,13 @@ void turnPopupToTab(InfoPopupState& state, int16_t tab) {
   const int16_t before = state.currentTab;
   state.currentTab = tab;
   switch (state.kind) {
-    case kInfoPopupHex:
-      redrawHexPopup(tab);
-      break;
-    case kInfoPopupTurn:
-      redrawTurnPopup();
-      break;
+    case kInfoPopupHex: redrawHexPopup(tab); break;
+    case kInfoPopupTurn: redrawTurnPopup(); break;
     case kInfoPopupCombatOdds:
       // A tab without its page (no special attack to explain) stays unchosen.
       if (!redrawCombatOddsPopup(tab)) state.currentTab = before;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -35,9 +35,9 @@ constexpr int16_t kPopupMaxHalfWidth = 299;
 constexpr int16_t kPopupMaxHalfHeight = 139;
 
 // The main screen's command areas that open turn pages.
-constexpr std::array<int16_t, 7> kPopupInformationAreas = {kInterdictionArea, kAirStrikeArea,    kTransportArea,
-                                                      kReplacementsArea, kTurnSummaryArea,  kCombatOddsArea,
-                                                      kCombatTableArea};
+constexpr std::array<int16_t, 7> kPopupInformationAreas = {kInterdictionArea, kAirStrikeArea,   kTransportArea,
+                                                           kReplacementsArea, kTurnSummaryArea, kCombatOddsArea,
+                                                           kCombatTableArea};
 
 // The battle areas' pop-ups stand at fixed places beside the battle panel.
 struct InfoPopupFixedPlace {
@@ -119,15 +119,12 @@ int16_t openInfoPopup(int16_t x, int16_t y, int16_t kind, int16_t subject) {
       redrawHexPopup(kFirstBottomTab);
       placeInfoPopupAtHex(x, y);
       break;
-    case kInfoPopupControlHelp:
-      drawControlHelpPopup();
-      break;
+    case kInfoPopupControlHelp: drawControlHelpPopup(); break;
     case kInfoPopupTurn:
       state.currentTab = kFirstBottomTab;
       redrawTurnPopup();
       break;
-    default:
-      break;
+    default: break;
   }
   showInfoPopupPanel(state);
   setCursorShape(kPopupArrowPointer);
@@ -171,14 +168,9 @@ int32_t infoPopupPanelEvent(InputEvent& event) {
   switch (event.type) {
     case kEventClick:
     case kEventLeftUp:
-    case kEventRightUp:
-      closeInfoPopup();
-      break;
-    case kEventMove:
-      trackInfoPopupPointer(event);
-      break;
-    default:
-      break;
+    case kEventRightUp: closeInfoPopup(); break;
+    case kEventMove: trackInfoPopupPointer(event); break;
+    default: break;
   }
   return 0;
 }

@@ -48,10 +48,8 @@ struct HexPlacementCase {
 // 30 and 20 lies past the right edge at 1024 x 768 but not at 1280 x 1024.
 TEST_F(InfoPopupWindowTest, AHexPopupIsCentredOnItsHexAndKeptInsideTheScreen) {
   const HexPlacementCase cases[] = {
-      {kDisplayLayout1024x768, 30, 20, 400, 427},
-      {kDisplayLayout1024x768, 6, 4, 5, 5},
-      {kDisplayLayout1280x1024, 30, 20, 456, 427},
-      {kDisplayLayout1024x768, 16, 18, 36, 363},
+      {kDisplayLayout1024x768, 30, 20, 400, 427},  {kDisplayLayout1024x768, 6, 4, 5, 5},
+      {kDisplayLayout1280x1024, 30, 20, 456, 427}, {kDisplayLayout1024x768, 16, 18, 36, 363},
       {kDisplayLayout1024x768, 17, 18, 66, 347},  // an odd column stands half a hex higher
       {kDisplayLayout1024x768, 40, 40, 400, 465},
   };
@@ -173,9 +171,9 @@ struct PanelEventCase {
 
 TEST_F(InfoPopupWindowTest, EveryReleaseClosesThePopupAndOtherEventsLeaveItOpen) {
   const PanelEventCase cases[] = {
-      {kEventClick, true},   {kEventLeftUp, true},    {kEventRightUp, true}, {kEventPress, false},
-      {kEventLeftDown, false}, {kEventRightDown, false}, {kEventTimer, false}, {kEventKey, false},
-      {kEventHover, false},  {kEventMove, false},
+      {kEventClick, true},     {kEventLeftUp, true},     {kEventRightUp, true}, {kEventPress, false},
+      {kEventLeftDown, false}, {kEventRightDown, false}, {kEventTimer, false},  {kEventKey, false},
+      {kEventHover, false},    {kEventMove, false},
   };
   for (const PanelEventCase& test : cases) {
     resetInfoPopupState();
