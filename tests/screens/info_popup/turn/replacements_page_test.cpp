@@ -47,9 +47,9 @@ TEST_F(ReplacementsPageTest,
     nordmark().infReplacementsReceived = one.received;
     nordmark().capturePointsAccumulated = one.accumulated;
     const InfoPage page = compose();
-    EXPECT_TRUE(hasTextAt(page, one.count, 300, 164));
-    EXPECT_TRUE(hasTextAt(page, one.next, 500, 164, InfoAlign::right));
-    EXPECT_TRUE(hasTextAt(page, "Alert Replacement Status", 330, 38));
+    EXPECT_TRUE(turnPageTextAt(page, one.count, 300, 164));
+    EXPECT_TRUE(turnPageTextAt(page, one.next, 500, 164, InfoAlign::right));
+    EXPECT_TRUE(turnPageTextAt(page, "Alert Replacement Status", 330, 38));
     // Without an armour rate the armour row names no replacements.
     EXPECT_EQ(findInfoText(page, "No Arm Replacements"), nullptr);
   }
@@ -61,14 +61,16 @@ TEST_F(ReplacementsPageTest, ArmourRowUsesTheArmourRateAndTheSharedPoints) {
   nordmark().infReplacementsReceived = 9;
   nordmark().capturePointsAccumulated = 30;
   const InfoPage page = compose();
-  EXPECT_TRUE(hasTextAt(page, "3 Arm Replacements", 300, 104));
-  EXPECT_TRUE(hasTextAt(page, "(+2 for next)", 500, 104, InfoAlign::right));
+  EXPECT_TRUE(turnPageTextAt(page, "3 Arm Replacements", 300, 104));
+  EXPECT_TRUE(
+      turnPageTextAt(page, "(+2 for next)", 500, 104, InfoAlign::right));
   EXPECT_EQ(findInfoText(page, "9 Inf Replacements"), nullptr);
 }
 
 TEST_F(ReplacementsPageTest, CountryWithoutRatesShowsNoReplacementStatus) {
   const InfoPage page = compose();
-  EXPECT_TRUE(hasTextAt(page, "Replacement Data", 235, 12, InfoAlign::right));
+  EXPECT_TRUE(
+      turnPageTextAt(page, "Replacement Data", 235, 12, InfoAlign::right));
   EXPECT_EQ(findInfoText(page, "Alert Replacement Status"), nullptr);
   EXPECT_EQ(findInfoText(page, "No Inf Replacements"), nullptr);
   EXPECT_EQ(findInfoText(page, "No Arm Replacements"), nullptr);
@@ -94,12 +96,14 @@ TEST_F(ReplacementsPageTest,
   addTaker(1);
   gameDatabase().units.back().stepStates = {1, 1, 0, 0};
   const InfoPage page = compose();
-  EXPECT_TRUE(hasTextAt(page, "2 Units can take Inf replacements", 30, 190));
-  EXPECT_TRUE(hasTextAt(page, "1 Unit can take Arm replacements", 30, 130));
+  EXPECT_TRUE(
+      turnPageTextAt(page, "2 Units can take Inf replacements", 30, 190));
+  EXPECT_TRUE(
+      turnPageTextAt(page, "1 Unit can take Arm replacements", 30, 130));
 
   nordmark().mechanizedPool = 0;
   EXPECT_TRUE(
-      hasTextAt(compose(), "No units can take Arm replacements", 30, 130));
+      turnPageTextAt(compose(), "No units can take Arm replacements", 30, 130));
 }
 
 TEST_F(ReplacementsPageTest,
@@ -111,8 +115,8 @@ TEST_F(ReplacementsPageTest,
   useRandomWeather();
   infoPopupState().shownTurn = 4;
   InfoPage page = compose();
-  EXPECT_TRUE(hasTextAt(page, "+6", 115, 164, InfoAlign::right));
-  EXPECT_TRUE(hasTextAt(page, "+2", 115, 104, InfoAlign::right));
+  EXPECT_TRUE(turnPageTextAt(page, "+6", 115, 164, InfoAlign::right));
+  EXPECT_TRUE(turnPageTextAt(page, "+2", 115, 104, InfoAlign::right));
   EXPECT_EQ(findInfoText(page, "?"), nullptr);
 
   infoPopupState().shownTurn = 5;

@@ -61,10 +61,9 @@ protected:
 };
 
 // A text of the page at its place, aligned there as asked.
-inline ::testing::AssertionResult hasTextAt(const InfoPage &page,
-                                            const std::string &text, int32_t x,
-                                            int32_t y,
-                                            InfoAlign align = InfoAlign::left) {
+inline ::testing::AssertionResult
+turnPageTextAt(const InfoPage &page, const std::string &text, int32_t x,
+               int32_t y, InfoAlign align = InfoAlign::left) {
   const InfoItem *item = findInfoText(page, text);
   if (item == nullptr)
     return ::testing::AssertionFailure() << "no text \"" << text << "\"";

@@ -38,9 +38,9 @@ TEST_F(TurnReinforcementsTest,
     addArrivals(one.arrivals);
     InfoPage page;
     EXPECT_EQ(addTurnReinforcements(page, 0, 2), one.arrivals);
-    EXPECT_TRUE(hasTextAt(page, one.count, 56, one.titleY));
-    EXPECT_TRUE(
-        hasTextAt(page, "Reinforcements", 139, one.titleY, InfoAlign::centre));
+    EXPECT_TRUE(turnPageTextAt(page, one.count, 56, one.titleY));
+    EXPECT_TRUE(turnPageTextAt(page, "Reinforcements", 139, one.titleY,
+                               InfoAlign::centre));
     EXPECT_EQ(infoItemsOfKind(page, InfoItemKind::unitCounter).size(),
               static_cast<size_t>(std::min(one.arrivals, 54)));
   }

@@ -120,6 +120,7 @@ TEST_F(TurnSummaryTest, LeftTabShowsTheEventOfItsKind) {
   place.row = 3;
   gameDatabase().objectives.push_back(place);
   setSurpriseDistance(kSideAxis, 3);
+  setSurpriseDistance(kSideAllied, 5);
   gameDatabase().countries[2].reservesActivateTurn = 6;
   struct Case {
     int16_t tab;
@@ -132,14 +133,17 @@ TEST_F(TurnSummaryTest, LeftTabShowsTheEventOfItsKind) {
       {1, "Northern Pact Units are surprised.", 50},
       {1, "Units further than 3 hexes from", 70},
       {1, "the Southern League front line may not be able to move.", 90},
-      {2, "Units from Westria will be released", 50},
-      {2, "and be able to move normally", 70},
+      {2, "Southern League Units are surprised.", 50},
+      {2, "Units further than 5 hexes from", 70},
+      {2, "the Northern Pact front line may not be able to move.", 90},
+      {3, "Units from Westria will be released", 50},
+      {3, "and be able to move normally", 70},
   };
   for (const Case &one : cases) {
     SCOPED_TRACE(one.line);
     infoPopupState().currentTab = one.tab;
     const InfoPage page = compose();
-    EXPECT_TRUE(hasTextAt(page, one.line, 246, one.y, InfoAlign::centre));
+    EXPECT_TRUE(turnPageTextAt(page, one.line, 246, one.y, InfoAlign::centre));
     EXPECT_EQ(findInfoText(page, "Reinforcements"), nullptr);
   }
 }
@@ -148,15 +152,16 @@ TEST_F(TurnSummaryTest, DropZoneWithNoPlaceOnTheMapNamesNone) {
   addDropZone(6);
   infoPopupState().currentTab = 0;
   const InfoPage page = compose();
-  EXPECT_TRUE(hasTextAt(page, "Drop Zone 'Gap'", 246, 50, InfoAlign::centre));
+  EXPECT_TRUE(
+      turnPageTextAt(page, "Drop Zone 'Gap'", 246, 50, InfoAlign::centre));
   for (const InfoItem &item : page.items)
     EXPECT_EQ(item.text.find("will arrive"), std::string::npos);
 }
 
 TEST_F(TurnSummaryTest, TitleIsTheTurnsOwnNameOrItsNumber) {
-  EXPECT_TRUE(hasTextAt(compose(), "Turn Number 6", 90, 12));
+  EXPECT_TRUE(turnPageTextAt(compose(), "Turn Number 6", 90, 12));
   gameDatabase().gameStrings.turnTexts[5] = "The Breakout";
-  EXPECT_TRUE(hasTextAt(compose(), "The Breakout", 90, 12));
+  EXPECT_TRUE(turnPageTextAt(compose(), "The Breakout", 90, 12));
 }
 
 TEST_F(TurnSummaryTest, TurnPageShowsTheTurnOfTheLastAndItsArrivals) {
@@ -167,7 +172,7 @@ TEST_F(TurnSummaryTest, TurnPageShowsTheTurnOfTheLastAndItsArrivals) {
   EXPECT_EQ(labels[0]->text, "6 of 20");
   EXPECT_EQ(labels[0]->x, 55);
   EXPECT_EQ(labels[0]->y, 28);
-  EXPECT_TRUE(hasTextAt(page, "+ 1", 56, 90));
+  EXPECT_TRUE(turnPageTextAt(page, "+ 1", 56, 90));
   const auto banners = infoItemsOfKind(page, InfoItemKind::sideBanner);
   ASSERT_EQ(banners.size(), 2u);
   EXPECT_EQ(banners[0]->x, 133);
@@ -186,19 +191,19 @@ TEST_F(TurnSummaryTest, SpecialAttacksOfTheTurnReadAsTheirAllowance) {
                          Case{3, "3 Attacks"}, Case{5, "Unlimited"}}) {
     nordmark().turnTable[6][11] = one.attacks;
     const InfoPage page = compose();
-    EXPECT_TRUE(hasTextAt(page, one.text, 485, 45));
+    EXPECT_TRUE(turnPageTextAt(page, one.text, 485, 45));
     ASSERT_NE(findInfoText(page, one.text), nullptr);
     EXPECT_EQ(findInfoText(page, one.text)->colour, (InfoRgb{255, 255, 255}));
-    EXPECT_TRUE(hasTextAt(page, "Storm Assault", 480, 13));
+    EXPECT_TRUE(turnPageTextAt(page, "Storm Assault", 480, 13));
   }
   // With random weather only the next turn's allowance is told.
   useRandomWeather();
   const InfoPage undisclosed = compose();
-  EXPECT_TRUE(hasTextAt(undisclosed, "?", 485, 45));
+  EXPECT_TRUE(turnPageTextAt(undisclosed, "?", 485, 45));
   EXPECT_EQ(findInfoText(undisclosed, "?")->colour, (InfoRgb{255, 64, 64}));
   nordmark().turnTable[4][11] = 2;
   infoPopupState().shownTurn = 4;
-  EXPECT_TRUE(hasTextAt(compose(), "2 Attacks", 485, 45));
+  EXPECT_TRUE(turnPageTextAt(compose(), "2 Attacks", 485, 45));
 }
 
 TEST_F(TurnSummaryTest, CountryWithoutSpecialAttacksShowsNone) {
