@@ -427,10 +427,11 @@ OmaInstructions axisCorpsOmaInstructions() {
 }
 
 // The Axis forces the Brenndorf crossing while its mountain troops take the
-// rail bridge's far end; the armour waits, then drives on Marlingen once
-// Ostbruck falls while the Allies lead by no more than 40 points, or strikes
-// back should Brenndorf or Hill 312 be lost. A worn-out Ostrelian brigade
-// goes home by the northern exit once it opens.
+// rail bridge's far end and, holding it, march on Hagen along the railway;
+// the armour waits, then drives on Marlingen once Ostbruck falls while the
+// Allies lead by no more than 40 points, or strikes back should Brenndorf or
+// Hill 312 be lost. A worn-out Ostrelian brigade goes home by the northern
+// exit once it opens.
 std::vector<FormationOperationSpec> axisFormationOperations() {
   const OmaRecord& northernExit = gameDatabase().omas[kSideAxis][kDemoExitOma];
   return {
@@ -520,14 +521,20 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
        .enemyTrigger = kAllObjectives, .directCohesionRule = kAtOptimum, .opportunityValue = 6,
        .attack = {.supportRule = kEveryonePossible, .endRule = kMoveAttackAtTurnEnd, .onUnits = {.artillery = 1},
                   .onStrongPoints = {.artillery = 2}},
-       .area = {{18, 21, 6, 10, kSecondary}, {20, 20, 8, 8, kPrimary}}}};
+       .area = {{18, 21, 6, 10, kSecondary}, {20, 20, 8, 8, kPrimary}}},
+      {.name = "On to Hagen", .formationKey = kAxisMountainBrigade, .offer = Offer::historic,
+       .activity = kAssault, .priority = 1, .startTurn = 1, .stopTurn = kDemoTurnCount, .enemyObjectives = {kHagen},
+       .friendlyObjectives = {kKaledianPost}, .retentionValue = 5, .crisisValue = 10, .garrison = {.keyHexSteps = 3},
+       .attack = {.supportRule = kEveryonePossible, .endRule = kMoveAttackAtTurnEnd, .onUnits = {.artillery = 1}},
+       .area = {{20, 31, 6, 10, kSecondary}, {30, 30, 8, 8, kPrimary | kKeyDefensiveHex}}}};
 }
 
-// The Allies hold the river with the infantry and fall back on Ridge 240 when
-// Ostbruck or the Kaledian post falls; the armour gathers, then counterattacks
-// while the Allies lead by 10 points or more, or throws itself at a lost
-// crossing while their lead is 20 or less; the corps makes its last stand at
-// Marlingen once its divisions are spent.
+// The Allies hold the river with the infantry, which retakes Ostbruck should
+// it fall while the division is fit and falls back on Ridge 240 once it is
+// not; the loss of the Kaledian post alone is no reason to give up the river.
+// The armour gathers, then counterattacks while the Allies lead by 10 points
+// or more, or throws itself at a lost crossing; the corps makes its last
+// stand at Marlingen once its divisions are spent.
 std::vector<FormationOperationSpec> alliedFormationOperations() {
   return {
       // The corps' flak guards the Ostbruck dump.
@@ -567,12 +574,20 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
                                  bridgeEnds({"Brenndorf Bridge", "Mill Bridge"}))},
       // Falling back, anyone near a bridge blows it behind them.
       {.name = "Fall Back to Ridge 240", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
-       .activity = kDefend, .priority = 1, .enemyObjectives = {kOstbruck, kKaledianPost},
-       .enemyTrigger = kAnyObjective, .crisisValue = 40, .bridgeAction = kEveryoneBlow,
-       .releaseOrder = kReleaseStrongPoints, .garrison = {.keyHexSteps = 4}, .detachmentRule = kLayDetachments,
+       .activity = kDefend, .priority = 1, .enemyObjectives = {kOstbruck}, .crisisValue = 40,
+       .bridgeAction = kEveryoneBlow, .releaseOrder = kReleaseStrongPoints, .garrison = {.keyHexSteps = 4},
+       .detachmentRule = kLayDetachments,
        .area = joined<AreaBlock>({{23, 27, 13, 19, kSecondary}, {26, 26, 17, 17, kPrimary | kKeyDefensiveHex},
                                   {26, 26, 15, 15, kHqPark}},
                                  bridgeEnds({"Brenndorf Bridge", "Mill Bridge"}))},
+
+      {.name = "Retake Ostbruck", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 1, .enemyObjectives = {kOstbruck}, .directCohesionRule = kAtOptimum,
+       .crisisValue = 50,
+       .attack = {.supportRule = kEveryonePossible, .areaRule = kSecondaryHexesUp,
+                  .specialAttack = kSpecialAttackLegal, .endRule = kMoveAttackAtTurnEnd,
+                  .onUnits = {.artillery = 1}, .onStrongPoints = {.artillery = 1}},
+       .area = {{20, 24, 11, 17, kSecondary}, {20, 20, 14, 14, kPrimary | kKeyDefensiveHex}}},
 
       {.name = "9th Armoured in Reserve", .formationKey = kAlliedArmouredDivision, .offer = Offer::formationDefault,
        .activity = kDefend, .priority = 3, .garrison = {.keyHexSteps = 3},
@@ -592,7 +607,7 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
        .area = {{17, 28, 11, 17, kSecondary}, {18, 19, 14, 14, kPrimary}}},
       {.name = "Restore the River Line", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
        .activity = kAssault, .priority = 1, .enemyObjectives = {kOstbruck, kMuhlbach},
-       .enemyTrigger = kAnyObjective, .aboveVp = 20, .crisisValue = 30,
+       .enemyTrigger = kAnyObjective, .crisisValue = 30,
        .attack = {.supportRule = kEveryonePossible, .areaRule = kSecondaryHexesUp,
                   .specialAttack = kSpecialAttackLegal, .endRule = kMoveAttackAtTurnEnd,
                   .onUnits = {.artillery = 1, .airStrike1 = 2}, .onStrongPoints = {.artillery = 1}},
