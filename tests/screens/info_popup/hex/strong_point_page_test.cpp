@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/game_database.h"
+#include "hex_tab_page_fixture.h"
+#include "screens/info_popup/info_pages.h"
+#include "support/graphics_fixture.h"
+
+namespace vostrel::test {
+namespace {
+
+// Tables 1 "Open" and 2 "Fortress", and a strong point of the Axis at
+// (2, 2) with one intact step of strength 3.
+void addStrongPointAtAnchor() {
+  GameDatabase &database = gameDatabase();
+  database.crts.assign(2, CrtRecord{});
+  database.crts[0].name = "Open";
+  database.crts[1].name = "Fortress";
+  StrongPointRecord strongPoint;
+  strongPoint.side = kSideAxis;
+  strongPoint.country = 0;
+  strongPoint.column = 2;
+  strongPoint.row = 2;
+  strongPoint.stepStates = {1, 0, 0, 0};
+  strongPoint.stepDefence = {3, 0, 0, 0};
+  database.strongPoints.push_back(strongPoint);
+}
+
+StrongPointRecord &strongPointAtAnchor() {
+  return gameDatabase().strongPoints[0];
+}
+
+InfoPage strongPointPage() {
+  InfoPage page;
+  composeStrongPointPage(infoPopupState(), 0, page);
+  return page;
+}
+
+std::vector<int32_t> cellOf(const InfoItem &item) {
+  return {item.a, item.b, item.c, item.width, item.height, item.x, item.y};
+}
+
+class StrongPointPageTest : public HexTabPageTest {
+protected:
+  void SetUp() override {
+    HexTabPageTest::SetUp();
+    addStrongPointAtAnchor();
+  }
+};
+
+TEST_F(StrongPointPageTest, TableLineNamesTheTableOfTheGround) {
+  struct Case {
+    bool goodGround;
+    uint8_t goodTable;
+    uint8_t badTable;
+    const char *text;
+  };
+  const Case cases[] = {
+      {true, 2, 1, "CRT: Fortress"},      {false, 2, 1, "CRT: Open"},
+      {true, 0, 1, "No CRT defined"},     {true, 3, 1, "** CRT error **"},
+      {false, 1, 200, "** CRT error **"},
+  };
+  for (const Case &one : cases) {
+    SCOPED_TRACE(one.text);
+    gameState().conditions = one.goodGround ? 1 : 2;
+    strongPointAtAnchor().combatCrt = one.goodTable;
+    strongPointAtAnchor().combatCrt2 = one.badTable;
+    // Without a garrison the texts stand at 110; the supply lines' 50
+    // pixels come first whether or not it supplies.
+    EXPECT_TRUE(hexPageTextAt(strongPointPage(), one.text, 110, 61));
+  }
+}
+
+TEST_F(StrongPointPageTest, LinesFollowOneAnotherUnderTheSupply) {
+  UnitRecord &garrison = addUnitAtAnchor();
+  garrison.column = 3;
+  garrison.row = 4;
+  StrongPointRecord &strongPoint = strongPointAtAnchor();
+  strongPoint.garrisonUnit = 0;
+  strongPoint.supplySource = 2;
+  strongPoint.combatCrt = 1;
+  strongPoint.autoRepair = 1;
+  strongPoint.stepStates = {1, 1, 2, 0};
+  strongPoint.stepDefence = {3, 2, 1, 0};
+  strongPoint.victoryPoints = 5;
+  strongPoint.dfDefense = 2;
+  gameState().conditions = 1;
+  const InfoPage page = strongPointPage();
+
+  EXPECT_TRUE(hexPageTextAt(page, "(2, 2)", 10, 18));
+  EXPECT_TRUE(hexPageTextAt(page, "Supplies this Hex", 110, 24));
+  EXPECT_TRUE(hexPageTextAt(page, "CRT: Open", 65, 61));
+  EXPECT_TRUE(hexPageTextAt(page, "Auto repair in 1 turn", 65, 86));
+  EXPECT_TRUE(hexPageTextAt(page, "Released in (3, 4)", 65, 111));
+  EXPECT_TRUE(hexPageTextAt(page, "5 VP's", 65, 179));
+  EXPECT_TRUE(hexPageTextAt(page, "Direct defense", 65, 209));
+
+  const std::vector<const InfoItem *> cells =
+      infoItemsOfKind(page, InfoItemKind::cell);
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_EQ(cellOf(*cells[0]),
+            (std::vector<int32_t>{17, 611, 38, 36, 36, 59, 11}));
+  EXPECT_EQ(cellOf(*cells[1]),
+            (std::vector<int32_t>{17, 606, 267, 26, 26, 250, 16}));
+  // Three steps there: the bar 54 pixels on.
+  EXPECT_EQ(cellOf(*cells[2]),
+            (std::vector<int32_t>{48, 162, 660, 146, 27, 119, 136}));
+  EXPECT_EQ(cellOf(*cells[3]),
+            (std::vector<int32_t>{30, 389, 349, 16, 18, 150, 206}));
+
+  const std::vector<const InfoItem *> steps =
+      infoItemsOfKind(page, InfoItemKind::strongPointSteps);
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ((std::vector<int32_t>{steps[0]->a, steps[0]->x, steps[0]->y}),
+            (std::vector<int32_t>{0, 65, 136}));
+  const std::vector<const InfoItem *> panels =
+      infoItemsOfKind(page, InfoItemKind::unitInfoPanel);
+  ASSERT_EQ(panels.size(), 1u);
+  EXPECT_EQ((std::vector<int32_t>{panels[0]->a, panels[0]->x, panels[0]->y}),
+            (std::vector<int32_t>{0, 280, 52}));
+
+  struct Strength {
+    const char *text;
+    int32_t x;
+    InfoRgb colour;
+  };
+  for (const Strength &one : {Strength{"3", 167, kInfoTextColour},
+                              Strength{"2", 195, kInfoTextColour},
+                              Strength{"1", 223, InfoRgb{64, 64, 64}}}) {
+    SCOPED_TRACE(one.text);
+    ASSERT_TRUE(hexPageTextAt(page, one.text, one.x, 142));
+    const InfoItem &item = *findInfoText(page, one.text);
+    EXPECT_EQ(item.colour, one.colour);
+    EXPECT_EQ(item.font, 5);
+    EXPECT_EQ(item.align, InfoAlign::right);
+    EXPECT_TRUE(item.shadow);
+  }
+}
+
+TEST_F(StrongPointPageTest, PlainStrongPointLeavesOutItsEmptyLines) {
+  StrongPointRecord &strongPoint = strongPointAtAnchor();
+  strongPoint.autoRepair = 2;
+  strongPoint.garrisonUnit = 4; // names no unit
+  const InfoPage page = strongPointPage();
+  EXPECT_EQ(findInfoText(page, "Supplies this Hex"), nullptr);
+  EXPECT_TRUE(hexPageTextAt(page, "Auto repair in 2 turns", 110, 86));
+  EXPECT_TRUE(infoItemsOfKind(page, InfoItemKind::unitInfoPanel).empty());
+  // One step: the bar of a strong point that does not supply, 18 on.
+  const std::vector<const InfoItem *> cells =
+      infoItemsOfKind(page, InfoItemKind::cell);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cellOf(*cells[0]),
+            (std::vector<int32_t>{48, 162, 718, 146, 27, 128, 111}));
+  EXPECT_TRUE(hexPageTextAt(page, "3", 176, 117));
+  EXPECT_EQ(findInfoText(page, "Direct defense"), nullptr);
+  for (const InfoItem &item : page.items)
+    EXPECT_EQ(item.text.find("VP"), std::string::npos);
+}
+
+// The defence icons are read from the battle parts picture, here 420 x 350:
+// level 1's icon ends on its last row, level 2's would lie below it.
+class StrongPointDefenceIconTest : public GraphicsTest {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(start(blankPictures(48, {{30, 420, 350}})));
+    buildSmallMap(SmallMapLayout{});
+    addStrongPointAtAnchor();
+    infoPopupState().anchorColumn = 2;
+    infoPopupState().anchorRow = 2;
+  }
+  void TearDown() override {
+    resetInfoPopupState();
+    resetGameGlobals();
+  }
+};
+
+TEST_F(StrongPointDefenceIconTest, LevelBeyondTheIconsShowsNoIcon) {
+  for (const uint8_t level : {1, 2, 255}) {
+    SCOPED_TRACE(int{level});
+    strongPointAtAnchor().dfDefense = level;
+    const InfoPage page = strongPointPage();
+    EXPECT_NE(findInfoText(page, "Direct defense"), nullptr);
+    size_t icons = 0;
+    for (const InfoItem *cell : infoItemsOfKind(page, InfoItemKind::cell))
+      icons += cell->a == 30 ? 1 : 0;
+    EXPECT_EQ(icons, level == 1 ? 1u : 0u);
+  }
+}
+
+} // namespace
+} // namespace vostrel::test
