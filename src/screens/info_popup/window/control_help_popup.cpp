@@ -58,7 +58,7 @@ void drawControlHelpPopup() {
   const InfoPopupState& state = infoPopupState();
   const ControlHelpLayout help = controlHelpLayout(state);
   GraphicsSystem* graphics = readyGraphicsSystem();
-  if (!help.found || graphics == nullptr) return;
+  if (!help.found || graphics == nullptr || !graphics->qvgsEnsurePicture(kInfoPopupPicture)) return;
   const DisplayLock lock(graphics);
   graphics->qvgsFillRect(kInfoPopupPicture, displayColour(*graphics, 255, 0, 255), 0, 0, kInfoPopupWidth,
                          kInfoPopupHeight, 0);

@@ -11,7 +11,8 @@ namespace vostrel {
 
 void presentInfoPage(const InfoPage& page, bool over) {
   GraphicsSystem* graphics = readyGraphicsSystem();
-  if (graphics == nullptr) return;
+  // The pop-up's picture is blank until first drawn: a clear would not load it.
+  if (graphics == nullptr || !graphics->qvgsEnsurePicture(kInfoPopupPicture)) return;
   const DisplayLock lock(graphics);
   if (!over) {
     graphics->qvgsFillRect(kInfoPopupPicture, displayColour(*graphics, 255, 0, 255), 0, 0, kInfoPopupWidth,

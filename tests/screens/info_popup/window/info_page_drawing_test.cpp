@@ -6,6 +6,7 @@
 #include "screens/info_popup/info_page.h"
 #include "screens/info_popup/window/info_page_drawing.h"
 #include "screens/info_popup/window/info_popup_graphics_fixture.h"
+#include "screens/info_popup/window/info_popup_redraw.h"
 #include "support/font_fixtures.h"
 
 namespace vostrel::test {
@@ -40,6 +41,17 @@ TEST_F(InfoPageDrawingTest, TextsStandByTheirAlignmentInTheirColourOverABlackOut
     EXPECT_TRUE(rgbNear(rgbAt(22, test.firstColumn, 60), {0, 0, 0}, 8)) << test.firstColumn;
     EXPECT_TRUE(rgbNear(rgbAt(22, test.firstColumn - 1, 62), kKey, 8)) << test.firstColumn;
   }
+}
+
+// The pop-up's picture loads black; a page shows the panel behind it
+// wherever it draws nothing, the first page too.
+TEST_F(InfoPageDrawingTest, APageStartsFromTheColourKeyEvenOnAPictureNotYetLoaded) {
+  ASSERT_TRUE(graphics_.qvgsUnloadPicture(22));
+  InfoPage page;
+  addInfoText(page, 100, 60, "A");
+  presentInfoPage(page);
+  EXPECT_TRUE(rgbNear(rgbAt(22, 300, 200), kKey, 8));
+  EXPECT_TRUE(rgbNear(rgbAt(22, 100, 62), {192, 192, 0}, 8));
 }
 
 TEST_F(InfoPageDrawingTest, ALineFeedGoesOnOneLineOfTheFontFurtherDown) {
