@@ -653,17 +653,19 @@ std::vector<CardSpec> axisCards() {
        .stopTurn = 10, .enemyObjectives = {kMuhlbach}, .area = {{18, 21, 20, 23, kPrimary}}}};
 }
 
-// The Allied guns answer in the second phase and whenever they are called;
-// their artillery and aircraft pound the west bank in the first phase, and
-// after the formations have moved the engineers blow whatever bridge they can
-// reach while Ostbruck holds. Should the Axis get across below Ostbruck, the
-// troops on the south bank clear it. By chance lorries rush the reserves on
-// the roads to Ostbruck and Muhlbach, or, rarely, a probe tries the rail
-// bridge.
+// The Allied guns answer in the second phase, on both banks of the river,
+// and whenever they are called; their artillery and aircraft pound the west
+// bank in the first phase, and after the formations have moved the engineers
+// blow whatever bridge they can reach while Ostbruck holds and the troops at
+// the river strike whatever the enemy has got across or brought up to its
+// bank, at odds a formation's own attacks would not take. Should the Axis get
+// across below Ostbruck, the troops on the south bank clear it. By chance
+// lorries rush the reserves on the roads to Ostbruck and Muhlbach, or,
+// rarely, a probe tries the rail bridge.
 std::vector<CardSpec> alliedCards() {
   return {
       {.name = "Medium Guns Fire", .activity = kProbe, .script = kArtilleryPhase2, .value = 5,
-       .artillery = {.heavyGuns = 1}, .area = {{17, 19, 12, 16, kSecondary}}},
+       .artillery = {.heavyGuns = 1}, .area = {{17, 21, 6, 23, kSecondary}}},
       {.name = "Field Guns on Call", .activity = kProbe, .script = kArtilleryBothPhases, .value = 3,
        .artillery = {.movement = 2, .singleDie = 1, .singleStepTargets = 1}, .area = {{17, 19, 12, 16, kSecondary}}},
       {.name = "Shell the West Bank", .activity = kProbe, .type = kCardIndirectStrike, .script = kScriptPhase1,
@@ -673,6 +675,8 @@ std::vector<CardSpec> alliedCards() {
       {.name = "Blow the Bridges", .activity = kDefend, .type = kCardBridgingAction, .script = kScriptPhase2,
        .startTurn = 1, .stopTurn = 6, .friendlyObjectives = {kOstbruck}, .bridgeAction = kEveryoneBlowsBridges,
        .area = bridgeEnds({"Rail Bridge", "Brenndorf Bridge", "Mill Bridge"})},
+      {.name = "Throw Back the Crossings", .activity = kAssault, .type = kCardAttack, .script = kScriptPhase2,
+       .attackingUnits = kCombatUnitsOnly, .area = {{19, 21, 5, 24, kPrimary}}},
       {.name = "Clear the South Bank", .activity = kAssault, .type = kCardAttackAndClearRegional,
        .script = kScriptBothPhases, .friendlyObjectives = {kMuhlbach},
        .area = {{20, 25, 17, 23, kSecondary}, {20, 20, 22, 22, kPrimary | kKeyDefensiveHex}}},
