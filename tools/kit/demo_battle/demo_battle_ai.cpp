@@ -427,11 +427,11 @@ OmaInstructions axisCorpsOmaInstructions() {
 }
 
 // The Axis forces the Brenndorf crossing while its mountain troops take the
-// rail bridge's far end and, holding it, march on Hagen along the railway;
-// the armour waits, then drives on Marlingen once Ostbruck falls while the
-// Allies lead by no more than 40 points, or strikes back should Brenndorf or
-// Hill 312 be lost. A worn-out Ostrelian brigade goes home by the northern
-// exit once it opens.
+// rail bridge's far end and, holding it, march on Hagen along the railway
+// and, holding Hagen, down the road to Marlingen; the armour waits, then
+// drives on Marlingen once Ostbruck falls while the Allies lead by no more
+// than 40 points, or strikes back should Brenndorf or Hill 312 be lost. A
+// worn-out Ostrelian brigade goes home by the northern exit once it opens.
 std::vector<FormationOperationSpec> axisFormationOperations() {
   const OmaRecord& northernExit = gameDatabase().omas[kSideAxis][kDemoExitOma];
   return {
@@ -526,7 +526,13 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
        .activity = kAssault, .priority = 1, .startTurn = 1, .stopTurn = kDemoTurnCount, .enemyObjectives = {kHagen},
        .friendlyObjectives = {kKaledianPost}, .retentionValue = 5, .crisisValue = 10, .garrison = {.keyHexSteps = 3},
        .attack = {.supportRule = kEveryonePossible, .endRule = kMoveAttackAtTurnEnd, .onUnits = {.artillery = 1}},
-       .area = {{20, 31, 6, 10, kSecondary}, {30, 30, 8, 8, kPrimary | kKeyDefensiveHex}}}};
+       .area = {{20, 31, 6, 10, kSecondary}, {30, 30, 8, 8, kPrimary | kKeyDefensiveHex}}},
+      {.name = "Down the Road to Marlingen", .formationKey = kAxisMountainBrigade, .offer = Offer::historic,
+       .activity = kAssault, .priority = 1, .startTurn = 1, .stopTurn = kDemoTurnCount,
+       .enemyObjectives = {kMarlingen}, .friendlyObjectives = {kHagen}, .retentionValue = 5, .crisisValue = 10,
+       .garrison = {.keyHexSteps = 3},
+       .attack = {.supportRule = kEveryonePossible, .endRule = kMoveAttackAtTurnEnd, .onUnits = {.artillery = 1}},
+       .area = {{28, 32, 8, 15, kSecondary}, {30, 30, 14, 14, kPrimary | kKeyDefensiveHex}}}};
 }
 
 // The Allies hold the river with the infantry, which retakes Ostbruck should
