@@ -15,6 +15,7 @@ constexpr int32_t kScreenPictureId = 10;
 constexpr int32_t kWholeScreenId = 11;
 constexpr int32_t kInformationPictureId = 12;
 constexpr int32_t kMenuPictureId = 13;
+constexpr int32_t kInformationBackdropId = 14;
 
 constexpr int32_t kLookHotArea = 5;
 constexpr int32_t kMenuWidth = 600;
@@ -49,14 +50,19 @@ InterfaceDefinitionSource kitInterfaceDefinition() {
       makeElement(kMenuHotAreaId, kElementButton, kLookHotArea, kMenuWidth, kMenuHeight),
       customElement(kScreenPictureId, kLookCustomPicture, 1024, 768, 12),
       customElement(kWholeScreenId, kLookCustomCallback, 1280, 1024, 0),
-      customElement(kInformationPictureId, kLookCustomPicture, 400, 300, 22),
+      customElement(kInformationPictureId, kLookCustomPicture, 619, 298, 22),
+      customElement(kInformationBackdropId, kLookCustomPicture, 619, 298, 21),
       customElement(kMenuPictureId, kLookCustomPicture, kMenuWidth, kMenuHeight, 32),
   };
   source.panels = {
       panel(0, {control(kScreenPictureId, 0), control(kWholeScreenId, -1)}),
-      panel(1, {control(kInformationPictureId, 0)}),
+      // The pop-up's pages leave the colour key where they draw nothing: the
+      // pages' backdrop shows there.
+      panel(1, {control(kInformationPictureId, 1), control(kInformationBackdropId, 0)}),
       panel(2, {control(kMenuPictureId, 1), control(kMenuHotAreaId, 2)}),
   };
+  // The information pop-up turns its pages as the pointer moves over its tabs.
+  source.panels[1].moveEvents = true;
   source.panels[2].moveEvents = true;
 
   QviStyle backdrop;
