@@ -24,6 +24,12 @@ void addInfoCell(InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, 
   addInfoBlendedCell(page, picture, cellX, cellY, width, height, x, y, 0);
 }
 
+void addInfoDataCell(InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, int32_t width, int32_t height,
+                     int32_t x, int32_t y) {
+  addInfoCell(page, picture, cellX, cellY, width, height, x, y);
+  page.items.back().wholeCell = true;
+}
+
 void addInfoBlendedCell(InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, int32_t width, int32_t height,
                         int32_t x, int32_t y, int32_t level) {
   InfoItem& item = addInfoFigure(page, InfoItemKind::cell, x, y, picture, cellX, cellY);

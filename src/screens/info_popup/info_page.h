@@ -85,6 +85,10 @@ struct InfoItem {
   int32_t height = 0;
   bool keyed = true;
   int32_t blendLevel = 0;
+  // A cell picked by a value from the data: drawn only when it lies wholly
+  // inside its sheet, so that a value past the sheet's cells draws nothing
+  // rather than part of a cell.
+  bool wholeCell = false;
 };
 
 struct InfoPage {
@@ -102,6 +106,9 @@ void addInfoText(InfoPage& page, int32_t x, int32_t y, std::string text, const I
 // A keyed cell of a picture sheet.
 void addInfoCell(InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, int32_t width, int32_t height,
                  int32_t x, int32_t y);
+// A keyed cell picked by a value from the data (a radius, a code, a level).
+void addInfoDataCell(InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, int32_t width, int32_t height,
+                     int32_t x, int32_t y);
 // A keyed cell blended over what is there at `level` (0 copies, 15 draws
 // nothing).
 void addInfoBlendedCell(InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, int32_t width, int32_t height,

@@ -27,8 +27,8 @@ public:
   virtual bool isInfoPopupOpen() const = 0;
   virtual void closeInfoPopup() = 0;
   virtual void openControlInfoPopup(const ControlRecord& control, int16_t kind) = 0;
-  // The pop-up of kind 1 (hex), 2 (unit) or 3 (turn) for a subject; nothing
-  // while one is open.
+  // The pop-up of kind 1 (hex), 2 (control help) or 3 (turn) for a subject;
+  // nothing while one is open.
   virtual void openInfoPopup(int16_t column, int16_t row, int16_t kind, int16_t subject) = 0;
 };
 

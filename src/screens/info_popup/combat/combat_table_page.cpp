@@ -114,8 +114,8 @@ void addCombatTableColumn(InfoPage& page, const BattleRecord& record, int column
   const int retreat = used ? table->retreatLikelihood[static_cast<size_t>(column)] : 0;
   if (retreat == 0) return;
   const bool specialRetreat = retreat == kCombatTableSpecialRetreat;
-  addInfoCell(page, kCombatTableRetreatPicture, specialRetreat ? 435 : 459, specialRetreat ? 412 : 414 + 27 * retreat,
-              23, 26, x - 11, 260);
+  addInfoDataCell(page, kCombatTableRetreatPicture, specialRetreat ? 435 : 459,
+                  specialRetreat ? 412 : 414 + 27 * retreat, 23, 26, x - 11, 260);
 }
 
 }  // namespace

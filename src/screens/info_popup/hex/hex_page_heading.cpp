@@ -2,9 +2,8 @@
 
 namespace vostrel {
 
-void addHexCoordinatesHeading(const InfoPopupState &state, InfoPage &page) {
-  addInfoText(page, 10, 18,
-              infoFormat("(%d, %d)", state.anchorColumn, state.anchorRow));
+void addHexCoordinatesHeading(const InfoPopupState& state, InfoPage& page) {
+  addInfoText(page, 10, 18, infoFormat("(%d, %d)", state.anchorColumn, state.anchorRow));
 }
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -7,6 +7,6 @@ namespace vostrel {
 
 // The anchor hex's coordinates "(column, row)" at the top left, with which
 // every page of a hex but its reinforcement entry page begins.
-void addHexCoordinatesHeading(const InfoPopupState &state, InfoPage &page);
+void addHexCoordinatesHeading(const InfoPopupState& state, InfoPage& page);
 
-} // namespace vostrel
+}  // namespace vostrel

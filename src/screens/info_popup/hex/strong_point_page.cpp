@@ -2,8 +2,6 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "game/counters/sheet_drawing.h"
-#include "gfx/system/ready_graphics.h"
 #include "rules/units/steps/strong_point_steps.h"
 #include "rules/units/steps/unit_steps.h"
 #include "screens/info_popup/hex/hex_page_heading.h"
@@ -30,61 +28,45 @@ constexpr int32_t kStrongPointStepPitch = 18;
 constexpr int32_t kStrongPointStrengthPitch = 28;
 constexpr int32_t kStrongPointStrengthFont = 5;
 
-const char *strongPointPlural(int count) { return count == 1 ? "" : "s"; }
+const char* strongPointPlural(int count) { return count == 1 ? "" : "s"; }
 
-bool suppliesItsHex(const StrongPointRecord &strongPoint) {
+bool suppliesItsHex(const StrongPointRecord& strongPoint) {
   return strongPoint.supplySource == kStrongPointSuppliesHex ||
          strongPoint.supplySource == kStrongPointSuppliesReplacements;
 }
 
-std::string strongPointTableText(const StrongPointRecord &strongPoint) {
-  const int number = groundCondition(gameState()) == kConditionGood
-                         ? strongPoint.combatCrt
-                         : strongPoint.combatCrt2;
-  const std::vector<CrtRecord> &tables = gameDatabase().crts;
-  if (number == 0)
-    return "No CRT defined";
-  if (static_cast<size_t>(number) > tables.size())
-    return "** CRT error **";
-  return infoFormat("CRT: %s",
-                    tables[static_cast<size_t>(number) - 1].name.c_str());
+std::string strongPointTableText(const StrongPointRecord& strongPoint) {
+  const int number = groundCondition(gameState()) == kConditionGood ? strongPoint.combatCrt : strongPoint.combatCrt2;
+  const std::vector<CrtRecord>& tables = gameDatabase().crts;
+  if (number == 0) return "No CRT defined";
+  if (static_cast<size_t>(number) > tables.size()) return "** CRT error **";
+  return infoFormat("CRT: %s", tables[static_cast<size_t>(number) - 1].name.c_str());
 }
 
-void addStrongPointSupply(InfoPage &page, const StrongPointRecord &strongPoint,
-                          int32_t y) {
-  if (!suppliesItsHex(strongPoint))
-    return;
-  addInfoCell(page, kStrongPointIconSheet, 611, 38, kStrongPointSupplyIconSide,
-              kStrongPointSupplyIconSide, 59, y);
-  const int32_t markRow =
-      strongPoint.supplySource == kStrongPointSuppliesReplacements ? 267 : 240;
-  addInfoCell(page, kStrongPointIconSheet, 606, markRow,
-              kStrongPointSupplyMarkSide, kStrongPointSupplyMarkSide, 250,
+void addStrongPointSupply(InfoPage& page, const StrongPointRecord& strongPoint, int32_t y) {
+  if (!suppliesItsHex(strongPoint)) return;
+  addInfoCell(page, kStrongPointIconSheet, 611, 38, kStrongPointSupplyIconSide, kStrongPointSupplyIconSide, 59, y);
+  const int32_t markRow = strongPoint.supplySource == kStrongPointSuppliesReplacements ? 267 : 240;
+  addInfoCell(page, kStrongPointIconSheet, 606, markRow, kStrongPointSupplyMarkSide, kStrongPointSupplyMarkSide, 250,
               y + 5);
   addInfoText(page, 110, y + 13, "Supplies this Hex");
 }
 
 // The step tiles, the strength bar after the steps there are, and on it
 // the strength of each step, dimmed for a step that is not intact.
-void addStrongPointSteps(InfoPage &page, int16_t index,
-                         const StrongPointRecord &strongPoint, int32_t x,
-                         int32_t y) {
+void addStrongPointSteps(InfoPage& page, int16_t index, const StrongPointRecord& strongPoint, int32_t x, int32_t y) {
   addInfoFigure(page, InfoItemKind::strongPointSteps, x, y, index);
   int32_t steps = 0;
-  for (const uint8_t state : strongPoint.stepStates)
-    steps += state != kStepNone ? 1 : 0;
+  for (const uint8_t state : strongPoint.stepStates) steps += state != kStepNone ? 1 : 0;
   const int32_t barX = x + kStrongPointStepPitch * steps;
-  addInfoCell(page, kStrongPointBarSheet, 162,
-              suppliesItsHex(strongPoint) ? 660 : 718, kStrongPointBarWidth,
+  addInfoCell(page, kStrongPointBarSheet, 162, suppliesItsHex(strongPoint) ? 660 : 718, kStrongPointBarWidth,
               kStrongPointBarHeight, barX, y);
   int32_t shown = 0;
   for (size_t step = 0; step < strongPoint.stepDefence.size(); ++step) {
     const uint8_t strength = strongPoint.stepDefence[step];
-    if (strength == 0)
-      continue;
+    if (strength == 0) continue;
     const bool intact = strongPoint.stepStates[step] == kStepPresent;
-    addInfoText(page, barX + 48 + kStrongPointStrengthPitch * shown, y + 6,
-                infoFormat("%d", strength),
+    addInfoText(page, barX + 48 + kStrongPointStrengthPitch * shown, y + 6, infoFormat("%d", strength),
                 {.colour = intact ? kInfoTextColour : kInfoDarkGrey,
                  .align = InfoAlign::right,
                  .font = kStrongPointStrengthFont});
@@ -92,35 +74,20 @@ void addStrongPointSteps(InfoPage &page, int16_t index,
   }
 }
 
-// The level's icon only when the battle parts hold it: a level from the
-// data beyond the drawn icons shows none.
-void addStrongPointDefenceIcon(InfoPage &page, uint8_t level, int32_t x,
-                               int32_t y) {
-  const SheetPoint cell{389, 311 + kStrongPointDefenceIconPitch * level};
-  if (GraphicsSystem *graphics = readyGraphicsSystem();
-      graphics != nullptr &&
-      !sheetHoldsCell(*graphics, kStrongPointDefenceSheet, cell,
-                      kStrongPointDefenceIconWidth,
-                      kStrongPointDefenceIconHeight))
-    return;
-  addInfoCell(page, kStrongPointDefenceSheet, cell.x, cell.y,
-              kStrongPointDefenceIconWidth, kStrongPointDefenceIconHeight, x,
-              y);
+void addStrongPointDefenceIcon(InfoPage& page, uint8_t level, int32_t x, int32_t y) {
+  addInfoDataCell(page, kStrongPointDefenceSheet, 389, 311 + kStrongPointDefenceIconPitch * level,
+                  kStrongPointDefenceIconWidth, kStrongPointDefenceIconHeight, x, y);
 }
 
-} // namespace
+}  // namespace
 
-void composeStrongPointPage(const InfoPopupState &state, int16_t strongPoint,
-                            InfoPage &page) {
+void composeStrongPointPage(const InfoPopupState& state, int16_t strongPoint, InfoPage& page) {
   addHexCoordinatesHeading(state, page);
-  if (recordAt(gameDatabase().strongPoints, strongPoint) == nullptr)
-    return;
+  if (recordAt(gameDatabase().strongPoints, strongPoint) == nullptr) return;
   // The editor shows the steps as its values make them.
-  if (editorActive() != 0)
-    updateStrongPointSteps(strongPoint, true);
-  const StrongPointRecord &record =
-      *recordAt(gameDatabase().strongPoints, strongPoint);
-  const UnitRecord *garrison = unitRecordAt(record.garrisonUnit);
+  if (editorActive() != 0) updateStrongPointSteps(strongPoint, true);
+  const StrongPointRecord& record = *recordAt(gameDatabase().strongPoints, strongPoint);
+  const UnitRecord* garrison = unitRecordAt(record.garrisonUnit);
   const int32_t x = garrison != nullptr ? 65 : 110;
   int32_t y = 11;
   addStrongPointSupply(page, record, y);
@@ -129,16 +96,12 @@ void composeStrongPointPage(const InfoPopupState &state, int16_t strongPoint,
   y += 25;
   if (record.autoRepair != 0) {
     addInfoText(page, x, y,
-                infoFormat("Auto repair in %d turn%s", record.autoRepair,
-                           strongPointPlural(record.autoRepair)));
+                infoFormat("Auto repair in %d turn%s", record.autoRepair, strongPointPlural(record.autoRepair)));
     y += 25;
   }
   if (garrison != nullptr) {
-    addInfoText(
-        page, x, y,
-        infoFormat("Released in (%d, %d)", garrison->column, garrison->row));
-    addInfoFigure(page, InfoItemKind::unitInfoPanel, 280, 52,
-                  record.garrisonUnit);
+    addInfoText(page, x, y, infoFormat("Released in (%d, %d)", garrison->column, garrison->row));
+    addInfoFigure(page, InfoItemKind::unitInfoPanel, 280, 52, record.garrisonUnit);
     y += 25;
   }
   addStrongPointSteps(page, strongPoint, record, x, y);
@@ -153,4 +116,4 @@ void composeStrongPointPage(const InfoPopupState &state, int16_t strongPoint,
   }
 }
 
-} // namespace vostrel
+}  // namespace vostrel

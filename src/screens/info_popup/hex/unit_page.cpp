@@ -10,22 +10,18 @@ namespace {
 
 // An enemy unit that is only partly sighted keeps its identity: its page
 // would give it away.
-bool isUnitPageWithheld(const UnitRecord &unit) {
-  return !mapView().isEliminatedUnitsViewOn() &&
-         unit.side != gameState().sideToMove &&
+bool isUnitPageWithheld(const UnitRecord& unit) {
+  return !mapView().isEliminatedUnitsViewOn() && unit.side != gameState().sideToMove &&
          unit.sighting == kSightingPartlySeen;
 }
 
-} // namespace
+}  // namespace
 
-void composeUnitPage(const InfoPopupState &state, int16_t unit,
-                     InfoPage &page) {
-  const UnitRecord *record = unitRecordAt(unit);
-  if (record != nullptr && isUnitPageWithheld(*record))
-    return;
+void composeUnitPage(const InfoPopupState& state, int16_t unit, InfoPage& page) {
+  const UnitRecord* record = unitRecordAt(unit);
+  if (record != nullptr && isUnitPageWithheld(*record)) return;
   addHexCoordinatesHeading(state, page);
-  if (record != nullptr)
-    addInfoFigure(page, InfoItemKind::unitReport, 0, 0, unit);
+  if (record != nullptr) addInfoFigure(page, InfoItemKind::unitReport, 0, 0, unit);
 }
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -123,9 +123,9 @@ void addAirStrikeHeaders(InfoPage& page, const CountryRecord* country) {
 }
 
 void addAirStrikeBadge(InfoPage& page, int32_t rating, int32_t y) {
-  addInfoCell(page, kAirStrikeBadgePicture, kAirStrikeBadgeX,
-              kAirStrikeBadgeFirstY + kAirStrikeBadgePitch * (rating - 1), kAirStrikeBadgeWidth, kAirStrikeBadgeHeight,
-              86, y);
+  addInfoDataCell(page, kAirStrikeBadgePicture, kAirStrikeBadgeX,
+                  kAirStrikeBadgeFirstY + kAirStrikeBadgePitch * (rating - 1), kAirStrikeBadgeWidth,
+                  kAirStrikeBadgeHeight, 86, y);
 }
 
 void addAirStrikeKind(InfoPage& page, int16_t country, const AirStrikeKindPlace& place, const AirStrikeKindRules& rules,

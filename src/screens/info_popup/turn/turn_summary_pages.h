@@ -11,13 +11,12 @@ namespace vostrel {
 // pop-up's shown turn. A value naming no record leaves its lines out.
 
 // The shown turn: its weather, condition, special attacks and arrivals.
-void composeSummaryTurnPage(const InfoPopupState &state, InfoPage &page);
+void composeSummaryTurnPage(const InfoPopupState& state, InfoPage& page);
 // A drop zone due to land: its name and the place it comes down by.
-void composeSummaryParadropPage(int16_t source, InfoPage &page);
+void composeSummaryParadropPage(int16_t source, InfoPage& page);
 // Units of `surprisedSide` far from the front may not move this turn.
-void composeSummarySurprisePage(int16_t surprisedSide, int16_t distance,
-                                InfoPage &page);
+void composeSummarySurprisePage(int16_t surprisedSide, int16_t distance, InfoPage& page);
 // The held-back units of a country are freed.
-void composeSummaryReleasePage(int16_t country, InfoPage &page);
+void composeSummaryReleasePage(int16_t country, InfoPage& page);
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -4,10 +4,9 @@
 
 namespace vostrel {
 
-void addTurnPageTabs(InfoPopupState &state, InfoPage &page) {
+void addTurnPageTabs(InfoPopupState& state, InfoPage& page) {
   for (int tab = kFirstBottomTab; tab < kInfoPopupTabs; ++tab)
-    addInfoPopupTab(state, page, tab, kTurnTab,
-                    static_cast<int16_t>(tab - kFirstBottomTab + 1));
+    addInfoPopupTab(state, page, tab, kTurnTab, static_cast<int16_t>(tab - kFirstBottomTab + 1));
 }
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -7,6 +7,6 @@ namespace vostrel {
 
 // The eight turn tabs along the bottom, from the current turn (tab 5) to
 // seven turns ahead; tabs past the scenario's last turn stay inactive.
-void addTurnPageTabs(InfoPopupState &state, InfoPage &page);
+void addTurnPageTabs(InfoPopupState& state, InfoPage& page);
 
-} // namespace vostrel
+}  // namespace vostrel

@@ -25,8 +25,8 @@ int16_t weatherHeaderBanner(uint8_t condition) {
   return condition == kConditionGood ? kWeatherHeaderGoodBanner : kWeatherHeaderBadBanner;
 }
 
-void addWeatherHeaderBanner(InfoPage& page, int32_t y, int16_t banner, bool highlighted, std::string text) {
-  InfoItem& item = addInfoFigure(page, InfoItemKind::sideBanner, 10, y, banner, highlighted ? 1 : 0);
+void addWeatherHeaderBanner(InfoPage& page, int32_t x, int32_t y, int16_t banner, bool highlighted, std::string text) {
+  InfoItem& item = addInfoFigure(page, InfoItemKind::sideBanner, x, y, banner, highlighted ? 1 : 0);
   item.text = std::move(text);
 }
 
@@ -36,17 +36,19 @@ bool isShownTurnWeatherGood(int16_t turn) {
   return isTurnUndisclosed(turn) || weatherHeaderByte(turn, kTurnWeatherAir) == kConditionGood;
 }
 
-void addTurnWeatherHeader(InfoPage& page, int16_t turn) {
+void addTurnWeatherHeader(InfoPage& page, int16_t turn) { addTurnWeatherBanners(page, turn, 10, 9, 28); }
+
+void addTurnWeatherBanners(InfoPage& page, int16_t turn, int32_t x, int32_t weatherY, int32_t groundY) {
   if (isTurnUndisclosed(turn)) {
-    addWeatherHeaderBanner(page, 9, kWeatherHeaderGoodBanner, false, "?");
-    addWeatherHeaderBanner(page, 28, kWeatherHeaderGoodBanner, true, "?");
+    addWeatherHeaderBanner(page, x, weatherY, kWeatherHeaderGoodBanner, false, "?");
+    addWeatherHeaderBanner(page, x, groundY, kWeatherHeaderGoodBanner, true, "?");
     return;
   }
   const uint8_t weather = weatherHeaderByte(turn, kTurnWeatherAir);
   const uint8_t ground = weatherHeaderByte(turn, kTurnWeatherGround);
   const SideRulesBlock& rules = gameDatabase().sideRules;
-  addWeatherHeaderBanner(page, 9, weatherHeaderBanner(weather), false, weatherText(turn, weather));
-  addWeatherHeaderBanner(page, 28, weatherHeaderBanner(ground), true,
+  addWeatherHeaderBanner(page, x, weatherY, weatherHeaderBanner(weather), false, weatherText(turn, weather));
+  addWeatherHeaderBanner(page, x, groundY, weatherHeaderBanner(ground), true,
                          ground == kConditionGood ? rules.goodGroundName : rules.badGroundName);
 }
 

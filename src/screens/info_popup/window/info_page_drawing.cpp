@@ -32,6 +32,8 @@ constexpr int32_t kPageTerrainColumns = 16;
 constexpr int32_t kPageHiddenSupplyCell = 38;
 constexpr int32_t kPageMapSurface = 16;
 constexpr int32_t kPageCounterTintLevel = 6;
+// The pop-up's counters carry no stack number.
+constexpr int32_t kPageNoCounterNumber = -1;
 // The placement buttons of a country's picture: 27 x 22 from the sheet's first row.
 constexpr int32_t kPagePlacementCellY = 1;
 constexpr int32_t kPagePlacementWidth = 27;
@@ -75,6 +77,7 @@ void drawPageText(GraphicsSystem& graphics, const InfoItem& item) {
 
 void drawPageCell(GraphicsSystem& graphics, const InfoItem& item, bool keyed) {
   const SheetPoint cell{item.b, item.c};
+  if (item.wholeCell && !sheetHoldsCell(graphics, item.a, cell, item.width, item.height)) return;
   if (item.blendLevel != 0) {
     blendCell(graphics, item.a, cell, item.width, item.height, kInfoPopupPicture, item.x, item.y, keyed,
               item.blendLevel);
@@ -115,13 +118,13 @@ void drawPageCounter(const InfoItem& item) {
     case kPageUnidentifiedCounter:
       // The counter hides what the unit is only while it is drawn.
       unit->genericCounter = 1;
-      drawUnitCounter(*unit, kInfoPopupPicture, item.x, item.y, 0, false);
+      drawUnitCounter(*unit, kInfoPopupPicture, item.x, item.y, kPageNoCounterNumber, false);
       unit->genericCounter = 0;
       break;
     case kPageTintedCounter:
       drawUnitCounterTinted(*unit, kInfoPopupPicture, item.x, item.y, kPageCounterTintLevel, pageBgr(item.colour));
       break;
-    default: drawUnitCounter(*unit, kInfoPopupPicture, item.x, item.y, 0, false); break;
+    default: drawUnitCounter(*unit, kInfoPopupPicture, item.x, item.y, kPageNoCounterNumber, false); break;
   }
 }
 

@@ -24,13 +24,13 @@ protected:
     layout.rows = 6;
     layout.playArea = {0, 6, 0, 6};
     buildSmallMap(layout);
-    GameState &game = gameState();
+    GameState& game = gameState();
     game.turn = 3;
     game.lastTurn = 20;
     game.sideToMove = kSideAxis;
     game.currentCountry = 0;
     resetInfoPopupState();
-    InfoPopupState &popup = infoPopupState();
+    InfoPopupState& popup = infoPopupState();
     popup.open = 1;
     popup.kind = kInfoPopupHex;
     popup.anchorColumn = 2;
@@ -43,8 +43,8 @@ protected:
     resetGameGlobals();
   }
 
-  static InfoPopupState &popup() { return infoPopupState(); }
-  static HexCell &anchorHex() { return *hexAt(gameDatabase().hexMap, 2, 2); }
+  static InfoPopupState& popup() { return infoPopupState(); }
+  static HexCell& anchorHex() { return *hexAt(gameDatabase().hexMap, 2, 2); }
 
   // A supplied unit of `side` put into the stack of (column, row); its index.
   static int16_t addUnit(uint8_t side, int column = 2, int row = 2) {
@@ -56,44 +56,34 @@ protected:
     unit.row = static_cast<uint8_t>(row);
     unit.onMap = 1;
     unit.suppliedThisTurn = 1;
-    std::vector<UnitRecord> &units = gameDatabase().units;
+    std::vector<UnitRecord>& units = gameDatabase().units;
     units.push_back(unit);
     const auto index = static_cast<int16_t>(units.size() - 1);
     addUnitToHexStack(*hexAt(gameDatabase().hexMap, column, row), index);
     return index;
   }
-  static UnitRecord &unit(int16_t index) {
-    return gameDatabase().units[static_cast<size_t>(index)];
-  }
+  static UnitRecord& unit(int16_t index) { return gameDatabase().units[static_cast<size_t>(index)]; }
 };
 
 // A text of the page at its place and in its colour, for EXPECT_TRUE.
-inline ::testing::AssertionResult textAt(const InfoPage &page,
-                                         const std::string &text, int32_t x,
-                                         int32_t y,
+inline ::testing::AssertionResult textAt(const InfoPage& page, const std::string& text, int32_t x, int32_t y,
                                          InfoRgb colour = kInfoTextColour) {
-  const InfoItem *item = findInfoText(page, text);
-  if (item == nullptr)
-    return ::testing::AssertionFailure() << "no text \"" << text << "\"";
+  const InfoItem* item = findInfoText(page, text);
+  if (item == nullptr) return ::testing::AssertionFailure() << "no text \"" << text << "\"";
   if (item->x != x || item->y != y)
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" at (" << item->x << ", " << item->y << ")";
+    return ::testing::AssertionFailure() << "\"" << text << "\" at (" << item->x << ", " << item->y << ")";
   if (!(item->colour == colour))
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" in (" << int(item->colour.red) << ", "
-           << int(item->colour.green) << ", " << int(item->colour.blue) << ")";
+    return ::testing::AssertionFailure() << "\"" << text << "\" in (" << int(item->colour.red) << ", "
+                                         << int(item->colour.green) << ", " << int(item->colour.blue) << ")";
   return ::testing::AssertionSuccess();
 }
 
 // Whether the page draws the cell (cellX, cellY) of `picture` at (x, y).
-inline bool hasCellAt(const InfoPage &page, int32_t picture, int32_t cellX,
-                      int32_t cellY, int32_t x, int32_t y) {
-  for (const InfoItem *item : infoItemsOfKind(page, InfoItemKind::cell)) {
-    if (item->a == picture && item->b == cellX && item->c == cellY &&
-        item->x == x && item->y == y)
-      return true;
+inline bool hasCellAt(const InfoPage& page, int32_t picture, int32_t cellX, int32_t cellY, int32_t x, int32_t y) {
+  for (const InfoItem* item : infoItemsOfKind(page, InfoItemKind::cell)) {
+    if (item->a == picture && item->b == cellX && item->c == cellY && item->x == x && item->y == y) return true;
   }
   return false;
 }
 
-} // namespace vostrel::test::hex_popup
+}  // namespace vostrel::test::hex_popup

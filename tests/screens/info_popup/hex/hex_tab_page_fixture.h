@@ -22,13 +22,13 @@ protected:
     layout.rows = 6;
     layout.playArea = {0, 6, 0, 6};
     buildSmallMap(layout);
-    GameState &game = gameState();
+    GameState& game = gameState();
     game.turn = 3;
     game.lastTurn = 20;
     game.sideToMove = kSideAxis;
     gameDatabase().sideRules.countryNames[0] = "Nordmark";
     resetInfoPopupState();
-    InfoPopupState &popup = infoPopupState();
+    InfoPopupState& popup = infoPopupState();
     popup.open = 1;
     popup.kind = kInfoPopupHex;
     popup.anchorColumn = 2;
@@ -40,7 +40,7 @@ protected:
   }
 
   // A unit of `side` standing at (2, 2).
-  static UnitRecord &addUnitAtAnchor(uint8_t side = kSideAxis) {
+  static UnitRecord& addUnitAtAnchor(uint8_t side = kSideAxis) {
     UnitRecord unit;
     unit.side = side;
     unit.country = side == kSideAxis ? 0 : 1;
@@ -54,16 +54,12 @@ protected:
 };
 
 // A text of the page at its place, for EXPECT_TRUE.
-inline ::testing::AssertionResult hexPageTextAt(const InfoPage &page,
-                                                const std::string &text,
-                                                int32_t x, int32_t y) {
-  const InfoItem *item = findInfoText(page, text);
-  if (item == nullptr)
-    return ::testing::AssertionFailure() << "no text \"" << text << "\"";
+inline ::testing::AssertionResult hexPageTextAt(const InfoPage& page, const std::string& text, int32_t x, int32_t y) {
+  const InfoItem* item = findInfoText(page, text);
+  if (item == nullptr) return ::testing::AssertionFailure() << "no text \"" << text << "\"";
   if (item->x != x || item->y != y)
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" at (" << item->x << ", " << item->y << ")";
+    return ::testing::AssertionFailure() << "\"" << text << "\" at (" << item->x << ", " << item->y << ")";
   return ::testing::AssertionSuccess();
 }
 
-} // namespace vostrel::test
+}  // namespace vostrel::test

@@ -13,8 +13,8 @@ namespace {
 
 class ReinforcementEntryPageTest : public HexTabPageTest {
 protected:
-  static UnitRecord &addWaiting(uint8_t countdown) {
-    UnitRecord &unit = addUnitAtAnchor();
+  static UnitRecord& addWaiting(uint8_t countdown) {
+    UnitRecord& unit = addUnitAtAnchor();
     unit.onMap = 0;
     unit.arrivalTurn = countdown;
     return unit;
@@ -26,21 +26,19 @@ protected:
     return page;
   }
 
-  static std::vector<std::string> texts(const InfoPage &page) {
+  static std::vector<std::string> texts(const InfoPage& page) {
     std::vector<std::string> all;
-    for (const InfoItem &item : page.items) {
-      if (item.kind == InfoItemKind::text)
-        all.push_back(item.text);
+    for (const InfoItem& item : page.items) {
+      if (item.kind == InfoItemKind::text) all.push_back(item.text);
     }
     return all;
   }
 };
 
 TEST_F(ReinforcementEntryPageTest, ShowsTheFirstFourOfFiveCountdowns) {
-  for (const uint8_t countdown : {6, 2, 9, 1, 2, 5})
-    addWaiting(countdown);
+  for (const uint8_t countdown : {6, 2, 9, 1, 2, 5}) addWaiting(countdown);
   addWaiting(1).withdrawn = 1;
-  addWaiting(1).alertStatus = 2; // held back for an OMA
+  addWaiting(1).alertStatus = 2;  // held back for an OMA
   addWaiting(61);
   const InfoPage page = entryPage();
   EXPECT_EQ(texts(page), (std::vector<std::string>{"+1", "+2", "+5", "+6"}));
@@ -54,32 +52,29 @@ TEST_F(ReinforcementEntryPageTest, ShowsTheFirstFourOfFiveCountdowns) {
     int32_t x;
     int32_t y;
   };
-  const std::vector<Counter> expected = {
-      {3, 101, 14}, {1, 101, 42}, {4, 128, 42}, {5, 101, 70}, {0, 101, 98}};
-  const std::vector<const InfoItem *> counters =
-      infoItemsOfKind(page, InfoItemKind::unitCounter);
+  const std::vector<Counter> expected = {{3, 101, 14}, {1, 101, 42}, {4, 128, 42}, {5, 101, 70}, {0, 101, 98}};
+  const std::vector<const InfoItem*> counters = infoItemsOfKind(page, InfoItemKind::unitCounter);
   ASSERT_EQ(counters.size(), expected.size());
   for (size_t at = 0; at < expected.size(); ++at) {
     EXPECT_EQ(counters[at]->a, expected[at].unit) << at;
-    EXPECT_EQ(counters[at]->b, 0) << at; // plain
+    EXPECT_EQ(counters[at]->b, 0) << at;  // plain
     EXPECT_EQ(counters[at]->x, expected[at].x) << at;
     EXPECT_EQ(counters[at]->y, expected[at].y) << at;
   }
   // The grid holds them by row and place, four places a row; the rest
   // stay empty.
-  const InfoPopupState &popup = infoPopupState();
+  const InfoPopupState& popup = infoPopupState();
   EXPECT_EQ(popup.gridActive, 1);
   const size_t slots[] = {0, 4, 5, 8, 12};
   std::vector<int16_t> expectedUnits(popup.grid.size(), -1);
   for (size_t at = 0; at < expected.size(); ++at) {
-    const InfoGridEntry &entry = popup.grid[slots[at]];
+    const InfoGridEntry& entry = popup.grid[slots[at]];
     expectedUnits[slots[at]] = static_cast<int16_t>(expected[at].unit);
     EXPECT_EQ(entry.x, expected[at].x) << at;
     EXPECT_EQ(entry.y, expected[at].y) << at;
   }
   std::vector<int16_t> units;
-  for (const InfoGridEntry &entry : popup.grid)
-    units.push_back(entry.unit);
+  for (const InfoGridEntry& entry : popup.grid) units.push_back(entry.unit);
   EXPECT_EQ(units, expectedUnits);
 }
 
@@ -89,21 +84,18 @@ TEST_F(ReinforcementEntryPageTest, UnitsDueAfterTheLastTurnAreNotListed) {
   addWaiting(17);
   const InfoPage page = entryPage();
   EXPECT_EQ(texts(page), (std::vector<std::string>{"+17"}));
-  const std::vector<const InfoItem *> counters =
-      infoItemsOfKind(page, InfoItemKind::unitCounter);
+  const std::vector<const InfoItem*> counters = infoItemsOfKind(page, InfoItemKind::unitCounter);
   ASSERT_EQ(counters.size(), 1u);
   EXPECT_EQ(counters[0]->a, 1);
 }
 
 TEST_F(ReinforcementEntryPageTest, RowHoldsFourCountersAndTheGridStartsEmpty) {
-  InfoPopupState &popup = infoPopupState();
+  InfoPopupState& popup = infoPopupState();
   popup.grid[15] = {7, 1, 1};
   popup.hoveredUnit = 7;
-  for (int unit = 0; unit < 5; ++unit)
-    addWaiting(2);
+  for (int unit = 0; unit < 5; ++unit) addWaiting(2);
   const InfoPage page = entryPage();
-  const std::vector<const InfoItem *> counters =
-      infoItemsOfKind(page, InfoItemKind::unitCounter);
+  const std::vector<const InfoItem*> counters = infoItemsOfKind(page, InfoItemKind::unitCounter);
   ASSERT_EQ(counters.size(), 4u);
   EXPECT_EQ(counters[3]->x, 182);
   EXPECT_EQ(popup.grid[3].unit, 3);
@@ -115,22 +107,20 @@ TEST_F(ReinforcementEntryPageTest, EntryTellsWhenItClosesAndWhereItSends) {
   struct Case {
     uint8_t range;
     uint8_t delay;
-    const char *closes; // nullptr: no line
-    const char *sendsTo;
+    const char* closes;  // nullptr: no line
+    const char* sendsTo;
   };
   const Case cases[] = {
       {0, 0, nullptr, "Goes to hex (4, 5)"},
-      {1, 1, "Closes if enemy gets within 1 hex",
-       "Goes to hex (4, 5) with 1 turn delay"},
-      {3, 2, "Closes if enemy gets within 3 hexes",
-       "Goes to hex (4, 5) with 2 turns delay"},
+      {1, 1, "Closes if enemy gets within 1 hex", "Goes to hex (4, 5) with 1 turn delay"},
+      {3, 2, "Closes if enemy gets within 3 hexes", "Goes to hex (4, 5) with 2 turns delay"},
   };
   ObjectiveRecord bridge;
   bridge.name = "Old Bridge";
   bridge.column = 3;
   bridge.row = 4;
   gameDatabase().objectives.push_back(bridge);
-  for (const Case &one : cases) {
+  for (const Case& one : cases) {
     SCOPED_TRACE(int{one.range});
     gameDatabase().reinforcements.clear();
     ReinforcementRecord entry;
@@ -145,8 +135,7 @@ TEST_F(ReinforcementEntryPageTest, EntryTellsWhenItClosesAndWhereItSends) {
     gameDatabase().reinforcements.push_back(entry);
     const InfoPage page = entryPage();
     if (one.closes == nullptr)
-      EXPECT_EQ(findInfoText(page, "Closes if enemy gets within 0 hexes"),
-                nullptr);
+      EXPECT_EQ(findInfoText(page, "Closes if enemy gets within 0 hexes"), nullptr);
     else
       EXPECT_TRUE(hexPageTextAt(page, one.closes, 60, 133));
     EXPECT_TRUE(hexPageTextAt(page, one.sendsTo, 60, 148));
@@ -157,8 +146,7 @@ TEST_F(ReinforcementEntryPageTest, EntryTellsWhenItClosesAndWhereItSends) {
   }
 }
 
-TEST_F(ReinforcementEntryPageTest,
-       EntryWithoutPlacesOrOfAnotherHexSaysNothing) {
+TEST_F(ReinforcementEntryPageTest, EntryWithoutPlacesOrOfAnotherHexSaysNothing) {
   ReinforcementRecord elsewhere;
   elsewhere.column = 3;
   elsewhere.row = 2;
@@ -167,14 +155,14 @@ TEST_F(ReinforcementEntryPageTest,
   ReinforcementRecord bare;
   bare.column = 2;
   bare.row = 2;
-  bare.objectiveColumn = 3; // no objective stands there
+  bare.objectiveColumn = 3;  // no objective stands there
   bare.objectiveRow = 3;
-  bare.alternateColumn = 4; // only one coordinate set
+  bare.alternateColumn = 4;  // only one coordinate set
   gameDatabase().reinforcements.push_back(bare);
   const InfoPage page = entryPage();
   EXPECT_TRUE(page.items.empty());
   EXPECT_EQ(infoPopupState().gridActive, 1);
 }
 
-} // namespace
-} // namespace vostrel::test
+}  // namespace
+}  // namespace vostrel::test

@@ -16,11 +16,10 @@ InfoPage terrainPage() {
   return page;
 }
 
-std::vector<std::string> textsAtY(const InfoPage &page, int32_t y) {
+std::vector<std::string> textsAtY(const InfoPage& page, int32_t y) {
   std::vector<std::string> texts;
-  for (const InfoItem &item : page.items) {
-    if (item.kind == InfoItemKind::text && item.y == y)
-      texts.push_back(item.text);
+  for (const InfoItem& item : page.items) {
+    if (item.kind == InfoItemKind::text && item.y == y) texts.push_back(item.text);
   }
   return texts;
 }
@@ -28,12 +27,12 @@ std::vector<std::string> textsAtY(const InfoPage &page, int32_t y) {
 using TerrainPageTest = HexPopupTest;
 
 struct PenaltyCase {
-  const char *name;
+  const char* name;
   uint16_t value;
   bool onFringe;
   bool opponentAlwaysSeen;
-  uint8_t neighbourSighting; // an Allied unit next to the hex; 9 none
-  const char *text;
+  uint8_t neighbourSighting;  // an Allied unit next to the hex; 9 none
+  const char* text;
 };
 
 TEST_F(TerrainPageTest, PenaltyShowsOnlyWhatTheSideToMoveMayKnow) {
@@ -42,24 +41,19 @@ TEST_F(TerrainPageTest, PenaltyShowsOnlyWhatTheSideToMoveMayKnow) {
       {"known on the fringe", 6, true, false, 9, "Axis Penalty [ 6 ]"},
       {"known by the always-see word", 6, false, true, 9, "Axis Penalty [ 6 ]"},
       {"not known", 6, false, false, 9, "Axis Penalty [ ? ]"},
-      {"known but the enemy next to it partly sighted", 6, true, false, 1,
-       "Axis Penalty [ ? ]"},
-      {"known and the enemy next to it sighted", 6, true, false, 0,
-       "Axis Penalty [ 6 ]"},
-      {"no penalty whatever the enemy next to it", 0, false, false, 2,
-       "Axis Penalty [ - ]"},
+      {"known but the enemy next to it partly sighted", 6, true, false, 1, "Axis Penalty [ ? ]"},
+      {"known and the enemy next to it sighted", 6, true, false, 0, "Axis Penalty [ 6 ]"},
+      {"no penalty whatever the enemy next to it", 0, false, false, 2, "Axis Penalty [ - ]"},
   };
-  for (const PenaltyCase &test : cases) {
+  for (const PenaltyCase& test : cases) {
     SCOPED_TRACE(test.name);
     SetUp();
     // The Axis pays the penalty its enemy exerts.
     setHexField(anchorHex(), kPenaltyValueS2, test.value);
     setHexField(anchorHex(), kPenaltyValueS1, 11);
     setHexField(anchorHex(), kFringeS1, test.onFringe ? 1 : 0);
-    gameState().sideOptions[kSideAllied][kOptionAlwaysVisible] =
-        test.opponentAlwaysSeen ? 1 : 0;
-    if (test.neighbourSighting != 9)
-      unit(addUnit(kSideAllied, 2, 3)).sighting = test.neighbourSighting;
+    gameState().sideOptions[kSideAllied][kOptionAlwaysVisible] = test.opponentAlwaysSeen ? 1 : 0;
+    if (test.neighbourSighting != 9) unit(addUnit(kSideAllied, 2, 3)).sighting = test.neighbourSighting;
     EXPECT_TRUE(textAt(terrainPage(), test.text, 248, 68));
     TearDown();
   }
@@ -74,33 +68,29 @@ TEST_F(TerrainPageTest, TheAlliedSideReadsTheAxisPenaltyOnItsOwnFringe) {
 
 TEST_F(TerrainPageTest, HexWithoutControllingSideOrTerrainAllowsNoMovement) {
   struct Case {
-    const char *name;
+    const char* name;
     uint16_t terrain;
     uint16_t control;
   };
-  for (const Case &test :
-       {Case{"no controlling side", 1, 0}, Case{"no terrain", 0, 1}}) {
+  for (const Case& test : {Case{"no controlling side", 1, 0}, Case{"no terrain", 0, 1}}) {
     SCOPED_TRACE(test.name);
     setHexField(anchorHex(), kTerrain, test.terrain);
     setHexField(anchorHex(), kControl, test.control);
     const InfoPage page = terrainPage();
     EXPECT_TRUE(textsAtY(page, 262).empty());
-    for (int32_t x : {395, 428, 461, 494, 527})
-      EXPECT_TRUE(hasCellAt(page, 1, 340, 48, x, 234)) << x;
-    EXPECT_EQ(textsAtY(page, 264),
-              (std::vector<std::string>{"*", "*", "*", "*", "*"}));
+    for (int32_t x : {395, 428, 461, 494, 527}) EXPECT_TRUE(hasCellAt(page, 1, 340, 48, x, 234)) << x;
+    EXPECT_EQ(textsAtY(page, 264), (std::vector<std::string>{"*", "*", "*", "*", "*"}));
     EXPECT_EQ(findInfoText(page, "*")->colour, kInfoRed);
   }
 }
 
 TEST_F(TerrainPageTest, MovementCostsOfClassesOneToFiveByGround) {
-  TerrainTypeRecord &clear = gameDatabase().terrainTypes[1];
+  TerrainTypeRecord& clear = gameDatabase().terrainTypes[1];
   clear.moveCostGood = {9, 2, 3, 4, 5, 6};
   clear.moveCostBad = {9, 7, 8, 9, 10, 11};
   clear.moveIllegalGood = {0, 0, 0, 1, 0, 0};
   InfoPage page = terrainPage();
-  EXPECT_EQ(textsAtY(page, 262),
-            (std::vector<std::string>{"2", "3", "5", "6"}));
+  EXPECT_EQ(textsAtY(page, 262), (std::vector<std::string>{"2", "3", "5", "6"}));
   EXPECT_TRUE(textAt(page, "2", 408, 262));
   EXPECT_TRUE(textAt(page, "6", 540, 262));
   EXPECT_TRUE(hasCellAt(page, 1, 340, 48, 461, 234));
@@ -109,18 +99,15 @@ TEST_F(TerrainPageTest, MovementCostsOfClassesOneToFiveByGround) {
 
   setGroundCondition(gameState(), 2);
   page = terrainPage();
-  EXPECT_EQ(textsAtY(page, 262),
-            (std::vector<std::string>{"7", "8", "9", "10", "11"}));
+  EXPECT_EQ(textsAtY(page, 262), (std::vector<std::string>{"7", "8", "9", "10", "11"}));
 }
 
 TEST_F(TerrainPageTest, ACheaperRoadIsShownAndTheLastOneNamed) {
-  TerrainTypeRecord &clear = gameDatabase().terrainTypes[1];
+  TerrainTypeRecord& clear = gameDatabase().terrainTypes[1];
   // A cost of 0 still loses to a road of any cost above 0.
   clear.moveCostGood = {0, 0, 5, 5, 5, 1};
-  gameDatabase().terrainTypes[kTerrainMinorRoad].moveCostGood = {9, 4, 4,
-                                                                 0, 6, 9};
-  gameDatabase().terrainTypes[kTerrainRailway].moveCostGood = {9, 9, 2,
-                                                               9, 3, 9};
+  gameDatabase().terrainTypes[kTerrainMinorRoad].moveCostGood = {9, 4, 4, 0, 6, 9};
+  gameDatabase().terrainTypes[kTerrainRailway].moveCostGood = {9, 9, 2, 9, 3, 9};
   setHexField(anchorHex(), kMinorRoad, 1);
   setHexField(anchorHex(), kRailroad, 1);
 
@@ -139,8 +126,7 @@ TEST_F(TerrainPageTest, ACheaperRoadIsShownAndTheLastOneNamed) {
 TEST_F(TerrainPageTest, NoRoadLineWhenNoRoadIsCheaper) {
   gameDatabase().terrainTypes[1].moveCostGood = {1, 1, 1, 1, 1, 1};
   setHexField(anchorHex(), kMajorRoad, 1);
-  gameDatabase().terrainTypes[kTerrainMajorRoad].moveCostGood = {2, 2, 2,
-                                                                 2, 2, 2};
+  gameDatabase().terrainTypes[kTerrainMajorRoad].moveCostGood = {2, 2, 2, 2, 2, 2};
   const InfoPage page = terrainPage();
   EXPECT_TRUE(textsAtY(page, 224).empty());
   EXPECT_TRUE(textsAtY(page, 209).empty());
@@ -149,13 +135,12 @@ TEST_F(TerrainPageTest, NoRoadLineWhenNoRoadIsCheaper) {
 TEST_F(TerrainPageTest, TheCombatTableLineNamesOnlyATableThatExists) {
   struct Case {
     uint8_t table;
-    const char *line; // nullptr: no line
+    const char* line;  // nullptr: no line
   };
   // The small scenario holds the tables "Open Ground" and "Assault".
-  for (const Case &test : {Case{2, "CRT: Assault"}, Case{1, "CRT: Open Ground"},
-                           Case{3, nullptr}, Case{0, nullptr}}) {
+  for (const Case& test : {Case{2, "CRT: Assault"}, Case{1, "CRT: Open Ground"}, Case{3, nullptr}, Case{0, nullptr}}) {
     SCOPED_TRACE(test.table);
-    TerrainTypeRecord &clear = gameDatabase().terrainTypes[1];
+    TerrainTypeRecord& clear = gameDatabase().terrainTypes[1];
     clear.crtGood = test.table;
     clear.crtGoodSide2 = 1;
     const InfoPage page = terrainPage();
@@ -174,28 +159,15 @@ TEST_F(TerrainPageTest, TerrainFactsReadTheTerrainRecord) {
     uint8_t antiTank;
     uint8_t fireModifier;
     uint8_t noHedgehog;
-    std::vector<std::string> lines; // y 116, 171, 189, 207
+    std::vector<std::string> lines;  // y 116, 171, 189, 207
   };
   const std::vector<Case> cases = {
-      {1,
-       2,
-       3,
-       1,
-       {"+2", "IF modifier -3", "No Hedgehog Allowed",
-        "Hidden Bonus: - 1 Hex"}},
-      {2,
-       0,
-       0,
-       0,
-       {"None", "No IF modifier", "Hedgehog Ok", "Hidden Bonus: - 2 Hexes"}},
-      {0,
-       0,
-       0,
-       0,
-       {"None", "No IF modifier", "Hedgehog Ok", "No Hidden Bonus"}},
+      {1, 2, 3, 1, {"+2", "IF modifier -3", "No Hedgehog Allowed", "Hidden Bonus: - 1 Hex"}},
+      {2, 0, 0, 0, {"None", "No IF modifier", "Hedgehog Ok", "Hidden Bonus: - 2 Hexes"}},
+      {0, 0, 0, 0, {"None", "No IF modifier", "Hedgehog Ok", "No Hidden Bonus"}},
   };
-  for (const Case &test : cases) {
-    TerrainTypeRecord &clear = gameDatabase().terrainTypes[1];
+  for (const Case& test : cases) {
+    TerrainTypeRecord& clear = gameDatabase().terrainTypes[1];
     clear.hiddenBonus = test.hiddenBonus;
     clear.antiTankGood = test.antiTank;
     clear.indirectFireModifier = test.fireModifier;
@@ -210,14 +182,14 @@ TEST_F(TerrainPageTest, TerrainFactsReadTheTerrainRecord) {
 }
 
 TEST_F(TerrainPageTest, HeightAndSpecialAttacksOfTheSideToMove) {
-  TerrainTypeRecord &clear = gameDatabase().terrainTypes[1];
+  TerrainTypeRecord& clear = gameDatabase().terrainTypes[1];
   clear.name = "Steppe";
   clear.noSpecialAttacks = 1;
   EXPECT_TRUE(textAt(terrainPage(), "Steppe", 68, 135));
   EXPECT_TRUE(textAt(terrainPage(), "Special Attacks Not Used", 68, 225));
 
   setHexField(anchorHex(), kAreaNumber, 3);
-  gameDatabase().countries[1].specialAttackActive = 1; // an Axis country
+  gameDatabase().countries[1].specialAttackActive = 1;  // an Axis country
   EXPECT_TRUE(textAt(terrainPage(), "Height 3: Steppe", 68, 135));
   EXPECT_TRUE(textAt(terrainPage(), "Special Attacks Not Allowed", 68, 225));
   clear.noSpecialAttacks = 0;
@@ -244,21 +216,17 @@ TEST_F(TerrainPageTest, SeaLanesAreNumberedInBoxes) {
 TEST_F(TerrainPageTest, AHexTakenThisTurnShowsTheNewHoldersFlagOverTheOld) {
   struct Case {
     uint16_t control;
-    std::vector<std::array<int32_t, 3>> flags; // x, y, side
+    std::vector<std::array<int32_t, 3>> flags;  // x, y, side
   };
   const std::vector<Case> cases = {
-      {0, {}},
-      {1, {{64, 14, 1}}},
-      {2, {{64, 14, 2}}},
-      {3, {{64, 14, 1}, {69, 10, 2}}},
-      {4, {{64, 14, 2}, {69, 10, 1}}},
+      {0, {}}, {1, {{64, 14, 1}}}, {2, {{64, 14, 2}}}, {3, {{64, 14, 1}, {69, 10, 2}}}, {4, {{64, 14, 2}, {69, 10, 1}}},
   };
-  for (const Case &test : cases) {
+  for (const Case& test : cases) {
     SCOPED_TRACE(test.control);
     setHexField(anchorHex(), kControl, test.control);
     const InfoPage page = terrainPage();
     std::vector<std::array<int32_t, 3>> flags;
-    for (const InfoItem *item : infoItemsOfKind(page, InfoItemKind::sideFlag))
+    for (const InfoItem* item : infoItemsOfKind(page, InfoItemKind::sideFlag))
       flags.push_back({item->x, item->y, item->a});
     EXPECT_EQ(flags, test.flags);
   }
@@ -280,9 +248,9 @@ TEST_F(TerrainPageTest, SupplyOfTheCurrentCountry) {
 
 TEST_F(TerrainPageTest, TheCloseUpMarksAVisibleEnemy) {
   struct Case {
-    const char *name;
-    uint8_t sighting;        // of an Allied unit on the hex; 9 none
-    uint8_t strongPointSide; // 0 none
+    const char* name;
+    uint8_t sighting;         // of an Allied unit on the hex; 9 none
+    uint8_t strongPointSide;  // 0 none
     bool editor;
     int32_t enemyFlag;
   };
@@ -295,11 +263,10 @@ TEST_F(TerrainPageTest, TheCloseUpMarksAVisibleEnemy) {
       {"own strong point", 9, 1, false, 0},
       {"sighted enemy in the editor", 0, 0, true, 0},
   };
-  for (const Case &test : cases) {
+  for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     SetUp();
-    if (test.sighting != 9)
-      unit(addUnit(kSideAllied)).sighting = test.sighting;
+    if (test.sighting != 9) unit(addUnit(kSideAllied)).sighting = test.sighting;
     if (test.strongPointSide != 0) {
       StrongPointRecord strongPoint;
       strongPoint.side = test.strongPointSide;
@@ -308,8 +275,7 @@ TEST_F(TerrainPageTest, TheCloseUpMarksAVisibleEnemy) {
     }
     editorActive() = test.editor ? 1 : 0;
     const InfoPage page = terrainPage();
-    const std::vector<const InfoItem *> closeUps =
-        infoItemsOfKind(page, InfoItemKind::hexCloseUp);
+    const std::vector<const InfoItem*> closeUps = infoItemsOfKind(page, InfoItemKind::hexCloseUp);
     ASSERT_EQ(closeUps.size(), 1u);
     EXPECT_EQ(closeUps[0]->x, 420);
     EXPECT_EQ(closeUps[0]->y, 65);
@@ -327,7 +293,7 @@ protected:
     unit(hq).unitType = kUnitTypeHeadquarters;
     FormationAreaRecord area;
     area.hexes = {{1, 1}, {2, 2}};
-    std::vector<FormationAreaRecord> &areas = gameGlobals().formationAreas;
+    std::vector<FormationAreaRecord>& areas = gameGlobals().formationAreas;
     areas.push_back(area);
     FormationRecord formation;
     formation.side = side;
@@ -347,8 +313,7 @@ TEST_F(TerrainPageHqTest, HeadquartersWhoseAreaHoldsTheHexAreListed) {
   const InfoPage page = terrainPage();
 
   EXPECT_TRUE(textAt(page, "Valid HQs for this Hex", 240, 107));
-  const std::vector<const InfoItem *> counters =
-      infoItemsOfKind(page, InfoItemKind::unitCounter);
+  const std::vector<const InfoItem*> counters = infoItemsOfKind(page, InfoItemKind::unitCounter);
   ASSERT_EQ(counters.size(), 2u);
   EXPECT_EQ(counters[0]->a, 0);
   EXPECT_EQ(counters[0]->x, 240);
@@ -374,17 +339,15 @@ TEST_F(TerrainPageHqTest, NoListWithoutAreasOrOutsideTheArea) {
 }
 
 TEST_F(TerrainPageHqTest, ASeventhHeadquartersStartsTheSecondColumn) {
-  for (int formation = 0; formation < 13; ++formation)
-    addFormationHoldingTheAnchor(kSideAxis, 4, 5);
+  for (int formation = 0; formation < 13; ++formation) addFormationHoldingTheAnchor(kSideAxis, 4, 5);
   const InfoPage page = terrainPage();
   std::vector<std::array<int32_t, 2>> places;
-  for (const InfoItem *item : infoItemsOfKind(page, InfoItemKind::unitCounter))
-    places.push_back({item->x, item->y});
+  for (const InfoItem* item : infoItemsOfKind(page, InfoItemKind::unitCounter)) places.push_back({item->x, item->y});
   ASSERT_EQ(places.size(), 12u);
   EXPECT_EQ(places[5], (std::array<int32_t, 2>{240, 262}));
   EXPECT_EQ(places[6], (std::array<int32_t, 2>{321, 127}));
   EXPECT_EQ(places[11], (std::array<int32_t, 2>{321, 262}));
 }
 
-} // namespace
-} // namespace vostrel::test::hex_popup
+}  // namespace
+}  // namespace vostrel::test::hex_popup

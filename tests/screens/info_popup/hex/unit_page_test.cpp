@@ -14,15 +14,14 @@ namespace {
 class UnitPageTest : public HexTabPageTest {
 protected:
   void TearDown() override {
-    if (mapView().isEliminatedUnitsViewOn())
-      mapView().toggleEliminatedUnitsView();
+    if (mapView().isEliminatedUnitsViewOn()) mapView().toggleEliminatedUnitsView();
     HexTabPageTest::TearDown();
   }
 };
 
 TEST_F(UnitPageTest, PartlySightedEnemyGetsNoPageOutsideTheEliminatedView) {
   struct Case {
-    const char *name;
+    const char* name;
     uint8_t side;
     uint8_t sighting;
     bool eliminatedView;
@@ -30,17 +29,15 @@ TEST_F(UnitPageTest, PartlySightedEnemyGetsNoPageOutsideTheEliminatedView) {
   };
   const Case cases[] = {
       {"partly sighted enemy", kSideAllied, 1, false, false},
-      {"partly sighted enemy, eliminated units shown", kSideAllied, 1, true,
-       true},
+      {"partly sighted enemy, eliminated units shown", kSideAllied, 1, true, true},
       {"sighted enemy", kSideAllied, 0, false, true},
       {"own unit partly sighted by the enemy", kSideAxis, 1, false, true},
   };
-  for (const Case &one : cases) {
+  for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     gameDatabase().units.clear();
     addUnitAtAnchor(one.side).sighting = one.sighting;
-    if (mapView().isEliminatedUnitsViewOn() != one.eliminatedView)
-      mapView().toggleEliminatedUnitsView();
+    if (mapView().isEliminatedUnitsViewOn() != one.eliminatedView) mapView().toggleEliminatedUnitsView();
     InfoPage page;
     composeUnitPage(infoPopupState(), 0, page);
     if (!one.report) {
@@ -48,8 +45,7 @@ TEST_F(UnitPageTest, PartlySightedEnemyGetsNoPageOutsideTheEliminatedView) {
       continue;
     }
     EXPECT_TRUE(hexPageTextAt(page, "(2, 2)", 10, 18));
-    const std::vector<const InfoItem *> reports =
-        infoItemsOfKind(page, InfoItemKind::unitReport);
+    const std::vector<const InfoItem*> reports = infoItemsOfKind(page, InfoItemKind::unitReport);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]->a, 0);
     EXPECT_EQ(reports[0]->x, 0);
@@ -66,5 +62,5 @@ TEST_F(UnitPageTest, IndexNamingNoUnitDrawsNoReport) {
   }
 }
 
-} // namespace
-} // namespace vostrel::test
+}  // namespace
+}  // namespace vostrel::test

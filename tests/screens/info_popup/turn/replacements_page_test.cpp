@@ -19,7 +19,7 @@ protected:
   }
   // A combat unit with a lost step that its pool could refill now.
   static void addTaker(uint8_t replacementClass) {
-    UnitRecord &unit = addUnit();
+    UnitRecord& unit = addUnit();
     unit.replacementClass = replacementClass;
     unit.replacementAllowed = 1;
     unit.canAct = 1;
@@ -28,8 +28,7 @@ protected:
   }
 };
 
-TEST_F(ReplacementsPageTest,
-       ReplacementCountAndPointsStillNeededReadFromTheCountsAndRate) {
+TEST_F(ReplacementsPageTest, ReplacementCountAndPointsStillNeededReadFromTheCountsAndRate) {
   struct Case {
     uint8_t received;
     uint8_t accumulated;
@@ -41,7 +40,7 @@ TEST_F(ReplacementsPageTest,
       {1, 12, "1 Inf Replacement", "(+8 for next)"},
       {2, 25, "2 Inf Replacements", "(+5 for next)"},
   };
-  for (const Case &one : cases) {
+  for (const Case& one : cases) {
     SCOPED_TRACE(one.count);
     nordmark().pointsPerInfReplacement = 10;
     nordmark().infReplacementsReceived = one.received;
@@ -62,22 +61,19 @@ TEST_F(ReplacementsPageTest, ArmourRowUsesTheArmourRateAndTheSharedPoints) {
   nordmark().capturePointsAccumulated = 30;
   const InfoPage page = compose();
   EXPECT_TRUE(turnPageTextAt(page, "3 Arm Replacements", 300, 104));
-  EXPECT_TRUE(
-      turnPageTextAt(page, "(+2 for next)", 500, 104, InfoAlign::right));
+  EXPECT_TRUE(turnPageTextAt(page, "(+2 for next)", 500, 104, InfoAlign::right));
   EXPECT_EQ(findInfoText(page, "9 Inf Replacements"), nullptr);
 }
 
 TEST_F(ReplacementsPageTest, CountryWithoutRatesShowsNoReplacementStatus) {
   const InfoPage page = compose();
-  EXPECT_TRUE(
-      turnPageTextAt(page, "Replacement Data", 235, 12, InfoAlign::right));
+  EXPECT_TRUE(turnPageTextAt(page, "Replacement Data", 235, 12, InfoAlign::right));
   EXPECT_EQ(findInfoText(page, "Alert Replacement Status"), nullptr);
   EXPECT_EQ(findInfoText(page, "No Inf Replacements"), nullptr);
   EXPECT_EQ(findInfoText(page, "No Arm Replacements"), nullptr);
 }
 
-TEST_F(ReplacementsPageTest,
-       CountsOnlyCombatUnitsInPlayThatAPoolCouldRefillNow) {
+TEST_F(ReplacementsPageTest, CountsOnlyCombatUnitsInPlayThatAPoolCouldRefillNow) {
   nordmark().infantryPool = 4;
   nordmark().mechanizedPool = 4;
   addTaker(1);
@@ -96,21 +92,17 @@ TEST_F(ReplacementsPageTest,
   addTaker(1);
   gameDatabase().units.back().stepStates = {1, 1, 0, 0};
   const InfoPage page = compose();
-  EXPECT_TRUE(
-      turnPageTextAt(page, "2 Units can take Inf replacements", 30, 190));
-  EXPECT_TRUE(
-      turnPageTextAt(page, "1 Unit can take Arm replacements", 30, 130));
+  EXPECT_TRUE(turnPageTextAt(page, "2 Units can take Inf replacements", 30, 190));
+  EXPECT_TRUE(turnPageTextAt(page, "1 Unit can take Arm replacements", 30, 130));
 
   nordmark().mechanizedPool = 0;
-  EXPECT_TRUE(
-      turnPageTextAt(compose(), "No units can take Arm replacements", 30, 130));
+  EXPECT_TRUE(turnPageTextAt(compose(), "No units can take Arm replacements", 30, 130));
 }
 
-TEST_F(ReplacementsPageTest,
-       TurnArrivalsAreKeptFromThePlayerBeyondTheNextRandomWeatherTurn) {
-  nordmark().turnTable[4][0] = 6; // infantry points
+TEST_F(ReplacementsPageTest, TurnArrivalsAreKeptFromThePlayerBeyondTheNextRandomWeatherTurn) {
+  nordmark().turnTable[4][0] = 6;  // infantry points
   nordmark().turnTable[5][0] = 6;
-  nordmark().turnTable[4][1] = 2; // armour points
+  nordmark().turnTable[4][1] = 2;  // armour points
   nordmark().turnTable[5][1] = 2;
   useRandomWeather();
   infoPopupState().shownTurn = 4;
@@ -124,9 +116,8 @@ TEST_F(ReplacementsPageTest,
   EXPECT_EQ(findInfoText(page, "+6"), nullptr);
   EXPECT_EQ(findInfoText(page, "+2"), nullptr);
   int32_t hiddenRows = 0;
-  for (const InfoItem &item : page.items) {
-    if (item.kind != InfoItemKind::text || item.text != "?" || item.x != 115)
-      continue;
+  for (const InfoItem& item : page.items) {
+    if (item.kind != InfoItemKind::text || item.text != "?" || item.x != 115) continue;
     EXPECT_TRUE(item.y == 104 || item.y == 164) << item.y;
     EXPECT_EQ(item.align, InfoAlign::right);
     EXPECT_EQ(item.colour, (InfoRgb{255, 64, 64}));
@@ -150,5 +141,5 @@ TEST_F(ReplacementsPageTest, NoCurrentCountryLeavesTheCountryFiguresOut) {
   EXPECT_TRUE(infoItemsOfKind(page, InfoItemKind::nationFlag).empty());
 }
 
-} // namespace
-} // namespace vostrel::test
+}  // namespace
+}  // namespace vostrel::test

@@ -22,14 +22,14 @@ protected:
     layout.rows = 6;
     layout.playArea = {0, 6, 0, 6};
     buildSmallMap(layout);
-    GameState &game = gameState();
+    GameState& game = gameState();
     game.turn = 3;
     game.lastTurn = 20;
     game.sideToMove = kSideAxis;
     game.currentCountry = 0;
     gameDatabase().gameStrings.turnTexts = {};
     resetInfoPopupState();
-    InfoPopupState &popup = infoPopupState();
+    InfoPopupState& popup = infoPopupState();
     popup.open = 1;
     popup.kind = kInfoPopupTurn;
     popup.currentTab = kFirstBottomTab;
@@ -40,12 +40,10 @@ protected:
     resetGameGlobals();
   }
 
-  static CountryRecord &nordmark() { return gameDatabase().countries[0]; }
-  static void useRandomWeather() {
-    gameState().sideOptions[kGameWideOptions][kOptionRandomWeather] = 1;
-  }
+  static CountryRecord& nordmark() { return gameDatabase().countries[0]; }
+  static void useRandomWeather() { gameState().sideOptions[kGameWideOptions][kOptionRandomWeather] = 1; }
   // A unit of country 0 standing at (2, 2), or nowhere when `placed` is off.
-  static UnitRecord &addUnit(bool placed = true) {
+  static UnitRecord& addUnit(bool placed = true) {
     UnitRecord unit;
     unit.side = kSideAxis;
     unit.country = 0;
@@ -61,19 +59,15 @@ protected:
 };
 
 // A text of the page at its place, aligned there as asked.
-inline ::testing::AssertionResult
-turnPageTextAt(const InfoPage &page, const std::string &text, int32_t x,
-               int32_t y, InfoAlign align = InfoAlign::left) {
-  const InfoItem *item = findInfoText(page, text);
-  if (item == nullptr)
-    return ::testing::AssertionFailure() << "no text \"" << text << "\"";
+inline ::testing::AssertionResult turnPageTextAt(const InfoPage& page, const std::string& text, int32_t x, int32_t y,
+                                                 InfoAlign align = InfoAlign::left) {
+  const InfoItem* item = findInfoText(page, text);
+  if (item == nullptr) return ::testing::AssertionFailure() << "no text \"" << text << "\"";
   if (item->x != x || item->y != y)
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" at (" << item->x << ", " << item->y << ")";
+    return ::testing::AssertionFailure() << "\"" << text << "\" at (" << item->x << ", " << item->y << ")";
   if (item->align != align)
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" aligned " << static_cast<int>(item->align);
+    return ::testing::AssertionFailure() << "\"" << text << "\" aligned " << static_cast<int>(item->align);
   return ::testing::AssertionSuccess();
 }
 
-} // namespace vostrel::test
+}  // namespace vostrel::test

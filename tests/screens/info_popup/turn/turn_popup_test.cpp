@@ -49,8 +49,7 @@ TEST_F(TurnPopupTest, TurnTabShowsTheTurnAsFarAheadAsTheTabStandsFromTheFirst) {
     InfoPage page;
     EXPECT_TRUE(composeTurnPopup(infoPopupState(), page));
     EXPECT_EQ(infoPopupState().shownTurn, one.shownTurn);
-    EXPECT_NE(findInfoText(page, infoFormat("Turn Number %d", one.shownTurn)),
-              nullptr);
+    EXPECT_NE(findInfoText(page, infoFormat("Turn Number %d", one.shownTurn)), nullptr);
   }
   // A left tab keeps the turn its tab was built for.
   infoPopupState().currentTab = 2;
@@ -95,5 +94,5 @@ TEST_F(TurnPopupTest, CombatOddsAreaStartsOnItsFirstTab) {
   EXPECT_EQ(infoPopupState().pageTab, 0);
 }
 
-} // namespace
-} // namespace vostrel::test
+}  // namespace
+}  // namespace vostrel::test

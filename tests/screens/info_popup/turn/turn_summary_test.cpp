@@ -25,10 +25,9 @@ protected:
   }
   // A drop zone of country 0 at (column, 3) due on `arrivalTurn`, with a
   // unit waiting to be dropped there unless `waiting` is off.
-  static SupplySourceRecord &
-  addDropZone(uint8_t arrivalTurn, bool waiting = true, uint8_t column = 3) {
+  static SupplySourceRecord& addDropZone(uint8_t arrivalTurn, bool waiting = true, uint8_t column = 3) {
     if (waiting) {
-      UnitRecord &unit = addUnit(false);
+      UnitRecord& unit = addUnit(false);
       unit.column = column;
       unit.row = 3;
       unit.arrivalStatus = 4;
@@ -45,9 +44,8 @@ protected:
     return gameDatabase().supplySources.back();
   }
   static void setSurpriseDistance(int side, uint8_t distance) {
-    SideRulesBlock &rules = gameDatabase().sideRules;
-    (side == kSideAxis ? rules.axisRules : rules.alliedRules)
-        .turnDistances[6][0] = distance;
+    SideRulesBlock& rules = gameDatabase().sideRules;
+    (side == kSideAxis ? rules.axisRules : rules.alliedRules).turnDistances[6][0] = distance;
   }
   static void expectLeftTab(int tab, int16_t kind, int16_t value) {
     EXPECT_EQ(infoPopupState().tabs[tab].kind, kind) << "tab " << tab;
@@ -55,33 +53,29 @@ protected:
   }
 };
 
-TEST_F(TurnSummaryTest,
-       TurnWithoutDropsSurprisesOrReleasesLeavesTheLeftColumnEmptyAndInactive) {
+TEST_F(TurnSummaryTest, TurnWithoutDropsSurprisesOrReleasesLeavesTheLeftColumnEmptyAndInactive) {
   // What an earlier turn's summary left there.
-  for (int tab = 0; tab < 5; ++tab)
-    infoPopupState().tabs[tab] = {kCountryReleaseTab, 2};
+  for (int tab = 0; tab < 5; ++tab) infoPopupState().tabs[tab] = {kCountryReleaseTab, 2};
   addDropZone(5);
   setSurpriseDistance(kSideAxis, 0);
   gameDatabase().countries[2].reservesActivateTurn = 7;
   const InfoPage page = compose();
-  for (int tab = 0; tab < 5; ++tab)
-    expectLeftTab(tab, kNoTab, 0);
-  for (const InfoItem &item : page.items)
-    EXPECT_FALSE(item.x < 55 && item.y >= 46 && item.y < 244)
-        << "item at (" << item.x << ", " << item.y << ")";
+  for (int tab = 0; tab < 5; ++tab) expectLeftTab(tab, kNoTab, 0);
+  for (const InfoItem& item : page.items)
+    EXPECT_FALSE(item.x < 55 && item.y >= 46 && item.y < 244) << "item at (" << item.x << ", " << item.y << ")";
   EXPECT_EQ(infoPopupState().tabs[5].kind, kTurnTab);
   EXPECT_EQ(infoPopupState().tabs[12].kind, kTurnTab);
 }
 
 TEST_F(TurnSummaryTest, LeftTabsListDropsThenSurprisesThenReleases) {
-  addDropZone(6, true, 10);               // 0: due this turn
-  addDropZone(6, false, 11);              // 1: no unit waits
-  addDropZone(6, true, 12).activated = 1; // 2: already landed
-  addDropZone(6, true, 13).destroyed = 1; // 3: removed
-  addDropZone(0, true, 14);               // 4: any turn
-  addDropZone(7, true, 15);               // 5: another turn
+  addDropZone(6, true, 10);                // 0: due this turn
+  addDropZone(6, false, 11);               // 1: no unit waits
+  addDropZone(6, true, 12).activated = 1;  // 2: already landed
+  addDropZone(6, true, 13).destroyed = 1;  // 3: removed
+  addDropZone(0, true, 14);                // 4: any turn
+  addDropZone(7, true, 15);                // 5: another turn
   // A unit of another country, or one already on the map, waits for none.
-  UnitRecord &stranger = addUnit(false);
+  UnitRecord& stranger = addUnit(false);
   stranger.column = 11;
   stranger.row = 3;
   stranger.arrivalStatus = 4;
@@ -103,12 +97,10 @@ TEST_F(TurnSummaryTest, LeftTabsListDropsThenSurprisesThenReleases) {
 }
 
 TEST_F(TurnSummaryTest, LeftColumnHoldsAtMostFiveTabs) {
-  for (int zone = 0; zone < 6; ++zone)
-    addDropZone(6);
+  for (int zone = 0; zone < 6; ++zone) addDropZone(6);
   setSurpriseDistance(kSideAllied, 2);
   compose();
-  for (int tab = 0; tab < 5; ++tab)
-    expectLeftTab(tab, kParadropTab, static_cast<int16_t>(tab));
+  for (int tab = 0; tab < 5; ++tab) expectLeftTab(tab, kParadropTab, static_cast<int16_t>(tab));
   EXPECT_EQ(infoPopupState().tabs[5].kind, kTurnTab);
 }
 
@@ -124,7 +116,7 @@ TEST_F(TurnSummaryTest, LeftTabShowsTheEventOfItsKind) {
   gameDatabase().countries[2].reservesActivateTurn = 6;
   struct Case {
     int16_t tab;
-    const char *line;
+    const char* line;
     int32_t y;
   };
   const Case cases[] = {
@@ -139,7 +131,7 @@ TEST_F(TurnSummaryTest, LeftTabShowsTheEventOfItsKind) {
       {3, "Units from Westria will be released", 50},
       {3, "and be able to move normally", 70},
   };
-  for (const Case &one : cases) {
+  for (const Case& one : cases) {
     SCOPED_TRACE(one.line);
     infoPopupState().currentTab = one.tab;
     const InfoPage page = compose();
@@ -152,10 +144,8 @@ TEST_F(TurnSummaryTest, DropZoneWithNoPlaceOnTheMapNamesNone) {
   addDropZone(6);
   infoPopupState().currentTab = 0;
   const InfoPage page = compose();
-  EXPECT_TRUE(
-      turnPageTextAt(page, "Drop Zone 'Gap'", 246, 50, InfoAlign::centre));
-  for (const InfoItem &item : page.items)
-    EXPECT_EQ(item.text.find("will arrive"), std::string::npos);
+  EXPECT_TRUE(turnPageTextAt(page, "Drop Zone 'Gap'", 246, 50, InfoAlign::centre));
+  for (const InfoItem& item : page.items) EXPECT_EQ(item.text.find("will arrive"), std::string::npos);
 }
 
 TEST_F(TurnSummaryTest, TitleIsTheTurnsOwnNameOrItsNumber) {
@@ -185,10 +175,9 @@ TEST_F(TurnSummaryTest, SpecialAttacksOfTheTurnReadAsTheirAllowance) {
   nordmark().specialAttackActive = 1;
   struct Case {
     uint8_t attacks;
-    const char *text;
+    const char* text;
   };
-  for (const Case one : {Case{0, "No Attacks"}, Case{1, "1 Attack"},
-                         Case{3, "3 Attacks"}, Case{5, "Unlimited"}}) {
+  for (const Case one : {Case{0, "No Attacks"}, Case{1, "1 Attack"}, Case{3, "3 Attacks"}, Case{5, "Unlimited"}}) {
     nordmark().turnTable[6][11] = one.attacks;
     const InfoPage page = compose();
     EXPECT_TRUE(turnPageTextAt(page, one.text, 485, 45));
@@ -213,5 +202,5 @@ TEST_F(TurnSummaryTest, CountryWithoutSpecialAttacksShowsNone) {
   EXPECT_EQ(findInfoText(page, "Storm Assault"), nullptr);
 }
 
-} // namespace
-} // namespace vostrel::test
+}  // namespace
+}  // namespace vostrel::test

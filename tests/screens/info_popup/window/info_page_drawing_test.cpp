@@ -81,6 +81,22 @@ TEST_F(InfoPageDrawingTest, CellsAreKeyedBlendedOrCopiedWhole) {
   EXPECT_TRUE(rgbNear(rgbAt(22, 11, 51), {255, 255, 255}, 8));
 }
 
+// Picture 17 is 700 x 500: a cell 20 wide at x 690 lies half outside it.
+// One picked by a value from the data draws nothing at all; a fixed cell
+// draws the part its sheet holds.
+TEST_F(InfoPageDrawingTest, ADataCellPartlyBeyondItsSheetDrawsNothing) {
+  paintWhole(17, 0xFFFFFF);
+  paintWhole(22, 0x000000);
+  InfoPage page;
+  addInfoDataCell(page, 17, 690, 40, 20, 10, 10, 10);
+  addInfoCell(page, 17, 690, 40, 20, 10, 10, 30);
+  addInfoDataCell(page, 17, 670, 40, 20, 10, 10, 50);
+  drawInfoPage(graphics_, page);
+  EXPECT_TRUE(rgbNear(rgbAt(22, 11, 11), {0, 0, 0}, 8));
+  EXPECT_TRUE(rgbNear(rgbAt(22, 11, 31), {255, 255, 255}, 8));
+  EXPECT_TRUE(rgbNear(rgbAt(22, 29, 51), {255, 255, 255}, 8));
+}
+
 // The terrain sheet has 16 hex cells a row; cell 38 is the third row's
 // seventh. A hexagon leaves its box's corners alone.
 TEST_F(InfoPageDrawingTest, ASupplySourceTheSideMayNotSeeShowsTheTerrainSheetsCell38) {
