@@ -1,0 +1,255 @@
+#include "net/email/email_details.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <strings.h>
+
+#include "data/game_database.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
+#include "platform/files/own_folder.h"
+#include "platform/files/whole_file.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr char kEmailDetailsTag[] = "QLMEmailDetailsFile";
+constexpr size_t kEmailDetailsTagBytes = 20;
+constexpr float kEmailDetailsVersion = 1.0F;
+constexpr const char* kEmailDetailsFolder = "SaveEmail";
+constexpr const char* kEmailDetailsFile = "EmailDetails.dat";
+// No installation plays this many e-mail games; a larger file is refused
+// before it is read into memory.
+constexpr size_t kEmailDetailsMostRecords = 10000;
+constexpr size_t kEmailDetailsMostBytes = kEmailDetailsHeaderBytes + kEmailDetailsMostRecords * kEmailGameRecordBytes;
+
+constexpr size_t kEmailTextField = kEmailDetailsTextCharacters + 1;
+constexpr size_t kEmailDateField = kEmailDetailsDateCharacters + 1;
+
+// Field offsets of a record.
+constexpr size_t kRecordSeat = 0;
+constexpr size_t kRecordSide = 4;
+constexpr size_t kRecordTurn = 8;
+constexpr size_t kRecordLastTurn = 12;
+constexpr size_t kRecordOpponentName = 16;
+constexpr size_t kRecordOpponentAddress = 272;
+constexpr size_t kRecordScenarioName = 528;
+constexpr size_t kRecordAlliedPoints = 784;
+constexpr size_t kRecordAxisPoints = 788;
+constexpr size_t kRecordSecure = 794;
+constexpr size_t kRecordGameId = 796;
+constexpr size_t kRecordDate = 812;
+
+constexpr std::array<const char*, 12> kMonthAbbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+CalendarToday emailDetailsCalendar = nullptr;
+
+void putEmailDetailsWord(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint32_t emailDetailsWordAt(std::span<const uint8_t> bytes, size_t offset) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
+  return value;
+}
+
+int32_t emailDetailsIntAt(std::span<const uint8_t> bytes, size_t offset) {
+  return static_cast<int32_t>(emailDetailsWordAt(bytes, offset));
+}
+
+// The text cut to the field's characters, its NUL and the rest of the field zero.
+void putEmailDetailsText(std::vector<uint8_t>& bytes, size_t offset, size_t field, const std::string& text) {
+  const size_t length = std::min(text.size(), field - 1);
+  std::copy_n(text.begin(), length, bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+std::string emailDetailsTextAt(std::span<const uint8_t> bytes, size_t offset, size_t field) {
+  const std::span<const uint8_t> text = bytes.subspan(offset, field - 1);
+  const auto end = std::find(text.begin(), text.end(), uint8_t{0});
+  return {text.begin(), end};
+}
+
+std::string cutEmailDetailsText(const std::string& text) { return text.substr(0, kEmailDetailsTextCharacters); }
+
+CalendarDay localCalendarDay() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) return {};
+  return {.day = local.tm_mday, .month = local.tm_mon, .year = local.tm_year + 1900};
+}
+
+bool writeEmailDetailsFile(const std::vector<EmailGameRecord>& records) {
+  if (!platform::createOwnFolder(folders().programFolder, kEmailDetailsFolder)) return false;
+  const std::string path = emailDetailsPath();
+  if (path.empty()) return false;
+  std::vector<uint8_t> file = encodeEmailDetailsHeader();
+  file.reserve(kEmailDetailsHeaderBytes + records.size() * kEmailGameRecordBytes);
+  for (const EmailGameRecord& record : records) {
+    const std::vector<uint8_t> bytes = encodeEmailGameRecord(record);
+    file.insert(file.end(), bytes.begin(), bytes.end());
+  }
+  return platform::writeWholeFile(path, file);
+}
+
+auto findEmailGameRecord(std::vector<EmailGameRecord>& records, const std::array<uint8_t, kGameIdBytes>& gameId) {
+  return std::find_if(records.begin(), records.end(),
+                      [&](const EmailGameRecord& record) { return record.gameId == gameId; });
+}
+
+}  // namespace
+
+EmailGameRecord emailGameRecordOf(const GameSettings& settings, const EmailGameStanding& standing) {
+  EmailGameRecord record;
+  record.seat = settings.currentSeat;
+  record.alliedToMove = standing.sideToMove == kSideAllied ? 1 : 0;
+  record.turn = standing.turn;
+  record.lastTurn = standing.lastTurn;
+  if (standing.opponentSeat >= 0 && standing.opponentSeat < kSeatCount) {
+    const auto seat = static_cast<size_t>(standing.opponentSeat);
+    record.opponentName = cutEmailDetailsText(settings.seatTexts1[seat]);
+    record.opponentAddress = cutEmailDetailsText(settings.seatTexts2[seat]);
+  }
+  record.scenarioName = cutEmailDetailsText(standing.scenarioName);
+  record.alliedPoints = standing.alliedPoints;
+  record.axisPoints = standing.axisPoints;
+  record.secure = settings.playModeWords[kPlayModeSecurity] != 0 ? 1 : 0;
+  record.gameId = settings.gameId;
+  return record;
+}
+
+std::vector<uint8_t> encodeEmailDetailsHeader() {
+  std::vector<uint8_t> bytes(kEmailDetailsHeaderBytes, 0);
+  std::copy_n(kEmailDetailsTag, sizeof(kEmailDetailsTag), bytes.begin());
+  putEmailDetailsWord(bytes, kEmailDetailsTagBytes, std::bit_cast<uint32_t>(kEmailDetailsVersion));
+  return bytes;
+}
+
+std::vector<uint8_t> encodeEmailGameRecord(const EmailGameRecord& record) {
+  std::vector<uint8_t> bytes(kEmailGameRecordBytes, 0);
+  putEmailDetailsWord(bytes, kRecordSeat, static_cast<uint32_t>(record.seat));
+  bytes[kRecordSide] = record.alliedToMove;
+  putEmailDetailsWord(bytes, kRecordTurn, static_cast<uint32_t>(record.turn));
+  putEmailDetailsWord(bytes, kRecordLastTurn, static_cast<uint32_t>(record.lastTurn));
+  putEmailDetailsText(bytes, kRecordOpponentName, kEmailTextField, record.opponentName);
+  putEmailDetailsText(bytes, kRecordOpponentAddress, kEmailTextField, record.opponentAddress);
+  putEmailDetailsText(bytes, kRecordScenarioName, kEmailTextField, record.scenarioName);
+  putEmailDetailsWord(bytes, kRecordAlliedPoints, static_cast<uint32_t>(record.alliedPoints));
+  putEmailDetailsWord(bytes, kRecordAxisPoints, static_cast<uint32_t>(record.axisPoints));
+  bytes[kRecordSecure] = record.secure;
+  std::copy(record.gameId.begin(), record.gameId.end(), bytes.begin() + kRecordGameId);
+  putEmailDetailsText(bytes, kRecordDate, kEmailDateField, record.lastPlayed);
+  return bytes;
+}
+
+EmailGameRecord decodeEmailGameRecord(std::span<const uint8_t> bytes) {
+  EmailGameRecord record;
+  if (bytes.size() != kEmailGameRecordBytes) return record;
+  record.seat = emailDetailsIntAt(bytes, kRecordSeat);
+  // Only the low byte of the side word counts.
+  record.alliedToMove = bytes[kRecordSide];
+  record.turn = emailDetailsIntAt(bytes, kRecordTurn);
+  record.lastTurn = emailDetailsIntAt(bytes, kRecordLastTurn);
+  record.opponentName = emailDetailsTextAt(bytes, kRecordOpponentName, kEmailTextField);
+  record.opponentAddress = emailDetailsTextAt(bytes, kRecordOpponentAddress, kEmailTextField);
+  record.scenarioName = emailDetailsTextAt(bytes, kRecordScenarioName, kEmailTextField);
+  record.alliedPoints = emailDetailsIntAt(bytes, kRecordAlliedPoints);
+  record.axisPoints = emailDetailsIntAt(bytes, kRecordAxisPoints);
+  record.secure = bytes[kRecordSecure];
+  std::copy_n(bytes.begin() + kRecordGameId, kGameIdBytes, record.gameId.begin());
+  record.lastPlayed = emailDetailsTextAt(bytes, kRecordDate, kEmailDateField);
+  return record;
+}
+
+EmailDetailsHeaderCheck checkEmailDetailsHeader(std::span<const uint8_t> bytes) {
+  if (bytes.size() < kEmailDetailsHeaderBytes) return EmailDetailsHeaderCheck::shortHeader;
+  // The tag is matched in any letter case, up to its NUL.
+  const std::string tag = emailDetailsTextAt(bytes, 0, kEmailDetailsTagBytes + 1);
+  const float version = std::bit_cast<float>(emailDetailsWordAt(bytes, kEmailDetailsTagBytes));
+  if (version != kEmailDetailsVersion || strcasecmp(tag.c_str(), kEmailDetailsTag) != 0) {
+    return EmailDetailsHeaderCheck::foreign;
+  }
+  return EmailDetailsHeaderCheck::match;
+}
+
+bool decodeEmailDetailsFile(std::span<const uint8_t> file, std::vector<EmailGameRecord>& records, bool& foreign) {
+  const EmailDetailsHeaderCheck header = checkEmailDetailsHeader(file);
+  foreign = header == EmailDetailsHeaderCheck::foreign;
+  if (header != EmailDetailsHeaderCheck::match) return false;
+  std::span<const uint8_t> rest = file.subspan(kEmailDetailsHeaderBytes);
+  while (!rest.empty()) {
+    if (rest.size() < kEmailGameRecordBytes) return false;
+    records.push_back(decodeEmailGameRecord(rest.first(kEmailGameRecordBytes)));
+    rest = rest.subspan(kEmailGameRecordBytes);
+  }
+  return true;
+}
+
+std::string emailDetailsPath() {
+  return platform::fileInOwnFolder(folders().programFolder, kEmailDetailsFolder, kEmailDetailsFile)
+      .value_or(std::string());
+}
+
+bool saveEmailGameRecord(EmailGameRecord record) {
+  std::vector<EmailGameRecord> records;
+  // A list that could not be read whole keeps the records read before the fault.
+  loadEmailGameRecords(records);
+  if (const auto same = findEmailGameRecord(records, record.gameId); same != records.end()) records.erase(same);
+  record.lastPlayed = formatTodayDate();
+  records.push_back(std::move(record));
+  return writeEmailDetailsFile(records);
+}
+
+bool loadEmailGameRecords(std::vector<EmailGameRecord>& records) {
+  const std::string path = emailDetailsPath();
+  if (path.empty()) return false;
+  const std::optional<std::vector<uint8_t>> file =
+      platform::readWholeHostFile(platform::toHostPath(path), kEmailDetailsMostBytes, platform::Links::refuse);
+  if (!file) return false;
+  bool foreign = false;
+  const bool whole = decodeEmailDetailsFile(*file, records, foreign);
+  // Some other file under this name: the next saved record starts a new one.
+  if (foreign) deleteEmailDetailsFile();
+  return whole;
+}
+
+bool removeEmailGameRecord(const std::array<uint8_t, kGameIdBytes>& gameId) {
+  std::vector<EmailGameRecord> records;
+  loadEmailGameRecords(records);
+  const auto found = findEmailGameRecord(records, gameId);
+  if (found == records.end()) return false;
+  records.erase(found);
+  if (records.empty()) {
+    deleteEmailDetailsFile();
+    return true;
+  }
+  // The other games keep the dates they were last played on.
+  return writeEmailDetailsFile(records);
+}
+
+void deleteEmailDetailsFile() {
+  const std::string path = emailDetailsPath();
+  if (!path.empty()) platform::deleteFile(path);
+}
+
+void setEmailDetailsCalendar(CalendarToday today) { emailDetailsCalendar = today; }
+
+std::string formatTodayDate() {
+  const CalendarDay today = emailDetailsCalendar != nullptr ? emailDetailsCalendar() : localCalendarDay();
+  std::array<char, 48> text{};
+  std::snprintf(text.data(), text.size(), "%02d-%s-%04d", today.day, monthAbbreviation(today.month).c_str(),
+                today.year);
+  return text.data();
+}
+
+std::string monthAbbreviation(int month) {
+  if (month < 0 || static_cast<size_t>(month) >= kMonthAbbreviations.size()) return {};
+  return kMonthAbbreviations[static_cast<size_t>(month)];
+}
+
+}  // namespace vostrel
