@@ -1,0 +1,47 @@
+#include <optional>
+#include <string_view>
+
+#include "data/game_database.h"
+#include "net/email/email_files.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
+#include "platform/files/own_folder.h"
+#include "platform/files/whole_file.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr std::string_view kTurnFileSendFolder = "SaveEmail\\Send";
+
+std::optional<std::string> turnFileInSendFolder(const std::string& name) {
+  return platform::fileInOwnFolder(folders().programFolder, kTurnFileSendFolder, name);
+}
+
+}  // namespace
+
+int16_t compressEmailTurnFile(const std::string& base) {
+  if (folders().programFolder.empty() || !platform::isSingleComponentName(base)) return 0;
+  const std::optional<std::string> source = turnFileInSendFolder(base + ".dat");
+  const std::optional<std::string> target = turnFileInSendFolder(base + ".vsl");
+  if (!source || !target) return 0;
+  if (platform::isFile(*target)) platform::deleteFile(*target);
+
+  const std::optional<std::vector<uint8_t>> contents =
+      platform::readWholeHostFile(platform::toHostPath(*source), kLargestExpandedEmailFile);
+  if (!contents) return 0;
+  std::vector<uint8_t> file;
+  if (compressContents(*contents, file) != 1) return 0;
+  // The compressed file goes out stamped or not at all: a tournament block
+  // is let go only once it is on the disk with the rest.
+  const HeldTournamentBlock heldBefore = heldTournamentBlock();
+  appendEmailFileTrailer(file);
+  if (!platform::createWholeFile(*target, file)) {
+    heldTournamentBlock() = heldBefore;
+    return 0;
+  }
+  platform::deleteFile(*source);
+  return 1;
+}
+
+}  // namespace vostrel
