@@ -41,8 +41,10 @@
 #include "kit/interface_definition.h"
 #include "kit/scenario_builder.h"
 #include "loading/saved_games/saved_games.h"
+#include "net/email/email_files.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
+#include "received_email_input.h"
 #include "replay_script_input.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/secure_turn_files.h"
@@ -557,6 +559,29 @@ void addWaveSeeds(Corpus& corpus) {
   corpus.add("wav_file", "loop", kit::encodeEffectSound(18));
 }
 
+// Received e-mail files as the sender stamps them: a short turn file, one
+// long enough to fill a few zlib blocks, and a tournament file with its block.
+void addReceivedEmailSeeds(Corpus& corpus) {
+  const auto stamped = [](std::span<const uint8_t> contents, bool withBlock) {
+    HeldTournamentBlock& held = heldTournamentBlock();
+    held.held = withBlock;
+    for (size_t i = 0; i < held.block.bytes.size(); ++i)
+      held.block.bytes[i] = static_cast<uint8_t>(i % 7 == 0 ? 'x' : 0);
+    Bytes file;
+    compressContents(contents, file);
+    appendEmailFileTrailer(file);
+    return file;
+  };
+  Bytes longer(40000);
+  for (size_t i = 0; i < longer.size(); ++i) longer[i] = static_cast<uint8_t>((i * i) >> 7);
+  const uint8_t turn = fuzz::kReceivedTurnFileInput;
+  const uint8_t tournament = fuzz::kReceivedTournamentFileInput;
+  corpus.add("received_email_file", "turn", selector(turn), stamped(fuzz::asBytes("Axis turn 3 of the demo"), false));
+  corpus.add("received_email_file", "longer", selector(turn), stamped(longer, false));
+  corpus.add("received_email_file", "tournament", selector(tournament),
+             stamped(fuzz::asBytes("Allied turn 1 of a cup game"), true));
+}
+
 }  // namespace
 
 // One second of the kit's video, and one of its sound alone.
@@ -588,6 +613,7 @@ int main(int argc, char** argv) {
   addLogonSeeds(corpus);
   addOptionsSeeds(corpus);
   addWaveSeeds(corpus);
+  addReceivedEmailSeeds(corpus);
   addVideoSeeds(corpus);
   return corpus.failed() ? 1 : 0;
 }
