@@ -39,14 +39,16 @@ int16_t emailFileErrorCode();
 std::string getEmailFileErrorText(int16_t which);
 
 // --- The trailer and the tournament block ---
-struct TournamentBlock {
+// The block as it travels; the game loader reads it decoded (the rules'
+// `TournamentBlock`).
+struct TournamentBlockBytes {
   std::array<uint8_t, kTournamentBlockBytes> bytes{};
 };
 // The block cut off the last received tournament file, held until the next
 // trailer is appended; empty when none is held.
 struct HeldTournamentBlock {
   bool held = false;
-  TournamentBlock block;
+  TournamentBlockBytes block;
 };
 HeldTournamentBlock& heldTournamentBlock();
 
