@@ -150,6 +150,18 @@ TEST_F(EmailFolderTest, ANameThatIsNotOneComponentTouchesNothing) {
   EXPECT_EQ(readWholeFile(send("Kept.dat")), "kept");
 }
 
+TEST_F(EmailFolderTest, AReceivedFileWhosePathIsLongerThan255CharactersIsNotOpened) {
+  // 249 characters of folder, "/" and "Long.vsl" make 258.
+  const std::string folder = std::string(249 - temp.path().string().size() - 1, 'f');
+  temp.writeFile(folder + "/Long.vsl", emailText(stampedFileOf(turn)));
+  EXPECT_FALSE(openReceivedEmailFile((temp.path() / folder).string(), "Long"));
+  EXPECT_EQ(emailFileErrorCode(), 16);
+  EXPECT_FALSE(fs::exists(play("Long.dat")));
+  // Three characters fewer reach 255: it opens.
+  temp.writeFile(folder + "/L.vsl", emailText(stampedFileOf(turn)));
+  EXPECT_TRUE(openReceivedEmailFile((temp.path() / folder).string(), "L"));
+}
+
 TEST_F(EmailFolderTest, ATournamentFileOpensWithItsBlockWhateverTheCaseOfItsName) {
   EmailBytes file = stampedFileOf(turn);
   EmailBytes block(1572);
