@@ -41,6 +41,7 @@
 #include "kit/interface_definition.h"
 #include "kit/scenario_builder.h"
 #include "loading/saved_games/saved_games.h"
+#include "net/email/email_details.h"
 #include "net/email/email_files.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
@@ -584,6 +585,21 @@ void addReceivedEmailSeeds(Corpus& corpus) {
 
 }  // namespace
 
+// A details file of two games, and one cut in its second record.
+void addEmailDetailsSeeds(Corpus& corpus) {
+  Bytes file = encodeEmailDetailsHeader();
+  for (const uint8_t game : {1, 2}) {
+    EmailGameRecord record{.turn = game, .lastTurn = 12, .opponentName = "Keller", .scenarioName = "Hagen",
+                           .lastPlayed = "09-Jan-2025"};
+    record.gameId[0] = game;
+    const Bytes bytes = encodeEmailGameRecord(record);
+    file.insert(file.end(), bytes.begin(), bytes.end());
+  }
+  corpus.add("email_details", "two-games", file);
+  file.resize(file.size() - 100);
+  corpus.add("email_details", "cut", file);
+}
+
 // One second of the kit's video, and one of its sound alone.
 void addVideoSeeds(Corpus& corpus) {
   corpus.add("video_file", "kit", kit::encodeProgramStream({.seconds = 1}));
@@ -614,6 +630,7 @@ int main(int argc, char** argv) {
   addOptionsSeeds(corpus);
   addWaveSeeds(corpus);
   addReceivedEmailSeeds(corpus);
+  addEmailDetailsSeeds(corpus);
   addVideoSeeds(corpus);
   return corpus.failed() ? 1 : 0;
 }
