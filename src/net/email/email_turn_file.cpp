@@ -14,21 +14,19 @@ namespace {
 
 constexpr std::string_view kTurnFileSendFolder = "SaveEmail\\Send";
 
-std::optional<std::string> turnFileInSendFolder(const std::string& name) {
-  return platform::fileInOwnFolder(folders().programFolder, kTurnFileSendFolder, name);
-}
-
 }  // namespace
 
 int16_t compressEmailTurnFile(const std::string& base) {
   if (folders().programFolder.empty() || !platform::isSingleComponentName(base)) return 0;
-  const std::optional<std::string> source = turnFileInSendFolder(base + ".dat");
-  const std::optional<std::string> target = turnFileInSendFolder(base + ".vsl");
-  if (!source || !target) return 0;
-  if (platform::isFile(*target)) platform::deleteFile(*target);
+  const std::optional<std::string> send = platform::ownFolder(folders().programFolder, kTurnFileSendFolder);
+  if (!send) return 0;
+  const std::string source = platform::joinProgramPath(*send, base + ".dat");
+  const std::string target = platform::joinProgramPath(*send, base + ".vsl");
+  // An older file of the name goes first, so that a failure leaves none to send.
+  platform::deleteFile(target);
 
   const std::optional<std::vector<uint8_t>> contents =
-      platform::readWholeHostFile(platform::toHostPath(*source), kLargestExpandedEmailFile);
+      platform::readWholeHostFile(platform::toHostPath(source), kLargestExpandedEmailFile);
   if (!contents) return 0;
   std::vector<uint8_t> file;
   if (compressContents(*contents, file) != 1) return 0;
@@ -36,11 +34,11 @@ int16_t compressEmailTurnFile(const std::string& base) {
   // is let go only once it is on the disk with the rest.
   const HeldTournamentBlock heldBefore = heldTournamentBlock();
   appendEmailFileTrailer(file);
-  if (!platform::createWholeFile(*target, file)) {
+  if (!platform::createWholeFile(target, file)) {
     heldTournamentBlock() = heldBefore;
     return 0;
   }
-  platform::deleteFile(*source);
+  platform::deleteFile(source);
   return 1;
 }
 
