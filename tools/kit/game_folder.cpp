@@ -18,6 +18,7 @@
 #include "kit/documents/front_end_documents.h"
 #include "kit/game_folder_pictures.h"
 #include "kit/game_folder_stamp.h"
+#include "kit/installation/email_sender_script.h"
 #include "kit/music/music_tunes.h"
 #include "kit/new_battle/new_battle_defaults.h"
 #include "kit/options_file_seed.h"
@@ -111,6 +112,7 @@ constexpr FileSet kFileSets[] = {
     {isIntroVideoFile, writeIntroVideos},
     {isFrontEndDocument, writeFrontEndDocuments},
     {isNewBattleDefaultFile, writeNewBattleDefaults},
+    {isInstallationProgram, writeInstallationPrograms},
 };
 
 bool isInFileSet(std::string_view path) {
