@@ -8,7 +8,8 @@ namespace vostrel::kit::art {
 
 namespace {
 
-constexpr int kStartButtonsWidth = 69;
+// Wide enough for the e-mail game list's secure marks at x 194 and 221.
+constexpr int kStartButtonsWidth = 247;
 // The at-sign key's four looks below the thumb's save square.
 constexpr int kStartButtonsHeight = 179 + 4 * 51;
 
@@ -17,6 +18,17 @@ constexpr ButtonFace kScrollDown{20, 1, 24, 31, ""};
 constexpr ButtonFace kThumb{20, 129, 24, 24, ""};
 // Types "@" into the e-mail address being edited.
 constexpr ButtonFace kAtSign{1, 179, 58, 50, "@"};
+// The e-mail game list's buttons: selection up and down, delete the game.
+constexpr ButtonFace kListUp{70, 1, 47, 28, ""};
+constexpr ButtonFace kListDown{118, 1, 47, 28, ""};
+constexpr ButtonFace kListDelete{70, 117, 47, 28, "Del"};
+// The list's mark of a secure game (a closed padlock) and of an open one, one
+// look each.
+constexpr int kMarkWidth = 26;
+constexpr int kMarkHeight = 28;
+constexpr int kSecureMarkX = 194;
+constexpr int kOpenMarkX = 221;
+constexpr int kMarkY = 1;
 
 // A solid triangle centred in the face, its point up or down.
 void drawArrowHead(BmpImage& picture, int x, int y, const ButtonFace& face, bool pointsUp, uint32_t ink) {
@@ -47,6 +59,19 @@ void drawThumb(BmpImage& picture) {
   }
 }
 
+// A padlock: its body, and the shackle closed into it or swung open.
+void drawPadlockMark(BmpImage& picture, int x, bool closed) {
+  constexpr uint32_t kBody = 0xC8A040;
+  constexpr uint32_t kShackle = 0xB0B0B0;
+  const int bodyTop = kMarkY + 13;
+  demo::fillRect(picture, x + 5, bodyTop, 16, 12, kBody);
+  demo::fillRect(picture, x + 12, bodyTop + 4, 2, 4, 0x202020);
+  const int shackleLeft = closed ? x + 8 : x + 14;
+  demo::fillRect(picture, shackleLeft, kMarkY + 4, 10, 2, kShackle);
+  demo::fillRect(picture, shackleLeft, kMarkY + 4, 2, closed ? 9 : 6, kShackle);
+  demo::fillRect(picture, shackleLeft + 8, kMarkY + 4, 2, 9, kShackle);
+}
+
 }  // namespace
 
 BmpImage drawButtonsStartPicture() {
@@ -56,6 +81,12 @@ BmpImage drawButtonsStartPicture() {
   drawScrollArrow(picture, kScrollDown, false);
   drawThumb(picture);
   drawButtonFace(picture, kAtSign);
+  drawScrollArrow(picture, kListUp, true);
+  drawScrollArrow(picture, kListDown, false);
+  drawButtonFace(picture, kListDelete);
+  demo::fillRect(picture, kSecureMarkX, kMarkY, 2 * kMarkWidth + 1, kMarkHeight, 0x404040);
+  drawPadlockMark(picture, kSecureMarkX, true);
+  drawPadlockMark(picture, kOpenMarkX, false);
   return picture;
 }
 
