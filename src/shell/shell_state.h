@@ -42,7 +42,6 @@ struct AppState {
 };
 
 inline constexpr size_t kVersionTextBytes = 20;
-inline constexpr const char* kVersion = "v1.20";
 
 StartupInfo& startupInfo();
 MainObjects& mainObjects();

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "data/program_version.h"
 #include "net/email/email_files.h"
 #include "platform/word_xor.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr std::string_view kTrailerTag = "QLM VTI File";
 // The version of the program that writes the trailer; the receiver reads
 // past it, so files of any version are accepted.
-constexpr std::string_view kTrailerVersion = "v1.20";
+constexpr std::string_view kTrailerVersion = kProgramVersion;
 constexpr size_t kTrailerTextBytes = 20;
 constexpr size_t kTrailerVersionOffset = 20;
 constexpr size_t kTrailerChecksumOffset = 40;

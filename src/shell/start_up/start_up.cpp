@@ -9,6 +9,7 @@
 #include "audio/effects/sound_manager.h"
 #include "audio/music/music_player.h"
 #include "data/game_database.h"
+#include "data/program_version.h"
 #include "data/working_folder.h"
 #include "game/game_views.h"
 #include "gfx/archives/archive_error_text.h"
@@ -209,7 +210,7 @@ int checkPreviousInstance() {
 }
 
 int startUp() {
-  std::snprintf(versionText().data(), versionText().size(), "%s", kVersion);
+  std::snprintf(versionText().data(), versionText().size(), "%s", kProgramVersion);
   // Before anything can ask for a screen, save a game or draw the map.
   installShellScreenServices();
   installShellScreenPrompts();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "data/program_version.h"
 #include "game_start_fixture.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
@@ -93,7 +94,7 @@ TEST(GameStartScreenTest, TheFirstPlayerLabelStandsOverTheSideThatGoesFirst) {
     GameStartFrontEnd frontEnd;
     GameStartRecorder recorder;
     activeScenario().firstSide = test.firstSide;
-    std::snprintf(versionText().data(), versionText().size(), "%s", kVersion);
+    std::snprintf(versionText().data(), versionText().size(), "%s", kProgramVersion);
 
     openGameStartScreen(kGameStartScreenId);
     ASSERT_EQ(screenState().table, gameStartControls());

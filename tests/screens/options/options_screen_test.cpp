@@ -12,6 +12,7 @@
 #include "audio/effects/sound_manager.h"
 #include "audio/mixer.h"
 #include "data/game_database.h"
+#include "data/program_version.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/game_in_play.h"
@@ -58,7 +59,7 @@ protected:
     ASSERT_TRUE(view_.ready()) << view_.failure();
     resetScreen();
     resetDisplayOptions();
-    std::strcpy(versionText().data(), kVersion);
+    std::strcpy(versionText().data(), kProgramVersion);
     ASSERT_EQ(getSoundManager().initSoundManager(5, 2, 22050, 16), 0);
     getSoundManager().setSoundVolume(100);
   }

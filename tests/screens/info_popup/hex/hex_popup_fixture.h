@@ -9,6 +9,7 @@
 #include "rules/map/hex_state/hex_stacks.h"
 #include "screens/info_popup/info_page.h"
 #include "screens/info_popup/info_popup_state.h"
+#include "screens/info_popup/info_popup_fixture.h"
 #include "support/small_map_builder.h"
 
 namespace vostrel::test::hex_popup {
@@ -19,20 +20,8 @@ namespace vostrel::test::hex_popup {
 class HexPopupTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    SmallMapLayout layout;
-    layout.columns = 6;
-    layout.rows = 6;
-    layout.playArea = {0, 6, 0, 6};
-    buildSmallMap(layout);
-    GameState& game = gameState();
-    game.turn = 3;
-    game.lastTurn = 20;
-    game.sideToMove = kSideAxis;
-    game.currentCountry = 0;
-    resetInfoPopupState();
+    openInfoPopupOnSmallMap(kInfoPopupHex);
     InfoPopupState& popup = infoPopupState();
-    popup.open = 1;
-    popup.kind = kInfoPopupHex;
     popup.anchorColumn = 2;
     popup.anchorRow = 2;
     popup.currentTab = kFirstBottomTab;
@@ -68,14 +57,7 @@ protected:
 // A text of the page at its place and in its colour, for EXPECT_TRUE.
 inline ::testing::AssertionResult textAt(const InfoPage& page, const std::string& text, int32_t x, int32_t y,
                                          InfoRgb colour = kInfoTextColour) {
-  const InfoItem* item = findInfoText(page, text);
-  if (item == nullptr) return ::testing::AssertionFailure() << "no text \"" << text << "\"";
-  if (item->x != x || item->y != y)
-    return ::testing::AssertionFailure() << "\"" << text << "\" at (" << item->x << ", " << item->y << ")";
-  if (!(item->colour == colour))
-    return ::testing::AssertionFailure() << "\"" << text << "\" in (" << int(item->colour.red) << ", "
-                                         << int(item->colour.green) << ", " << int(item->colour.blue) << ")";
-  return ::testing::AssertionSuccess();
+  return infoTextAt(page, text, x, y, colour);
 }
 
 // Whether the page draws the cell (cellX, cellY) of `picture` at (x, y).

@@ -8,6 +8,7 @@
 #include "data/game_database.h"
 #include "screens/info_popup/info_page.h"
 #include "screens/info_popup/info_popup_state.h"
+#include "screens/info_popup/info_popup_fixture.h"
 #include "support/small_map_builder.h"
 
 namespace vostrel::test {
@@ -17,20 +18,9 @@ namespace vostrel::test {
 class HexTabPageTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    SmallMapLayout layout;
-    layout.columns = 6;
-    layout.rows = 6;
-    layout.playArea = {0, 6, 0, 6};
-    buildSmallMap(layout);
-    GameState& game = gameState();
-    game.turn = 3;
-    game.lastTurn = 20;
-    game.sideToMove = kSideAxis;
+    openInfoPopupOnSmallMap(kInfoPopupHex);
     gameDatabase().sideRules.countryNames[0] = "Nordmark";
-    resetInfoPopupState();
     InfoPopupState& popup = infoPopupState();
-    popup.open = 1;
-    popup.kind = kInfoPopupHex;
     popup.anchorColumn = 2;
     popup.anchorRow = 2;
   }
@@ -52,14 +42,5 @@ protected:
     return gameDatabase().units.back();
   }
 };
-
-// A text of the page at its place, for EXPECT_TRUE.
-inline ::testing::AssertionResult hexPageTextAt(const InfoPage& page, const std::string& text, int32_t x, int32_t y) {
-  const InfoItem* item = findInfoText(page, text);
-  if (item == nullptr) return ::testing::AssertionFailure() << "no text \"" << text << "\"";
-  if (item->x != x || item->y != y)
-    return ::testing::AssertionFailure() << "\"" << text << "\" at (" << item->x << ", " << item->y << ")";
-  return ::testing::AssertionSuccess();
-}
 
 }  // namespace vostrel::test

@@ -63,16 +63,16 @@ protected:
 TEST_F(ObjectivePageTest, OwnerSeesItsRowsWithoutCaptureOrAlertColumns) {
   addHill();
   const InfoPage page = objectivePage(kSideAxis);
-  EXPECT_TRUE(hexPageTextAt(page, "(2, 2)", 10, 18));
-  EXPECT_TRUE(hexPageTextAt(page, "   Active       VPs/turn     Owned", 60, 79));
+  EXPECT_TRUE(infoTextAt(page, "(2, 2)", 10, 18));
+  EXPECT_TRUE(infoTextAt(page, "   Active       VPs/turn     Owned", 60, 79));
   // Turn 3 lies in the first row's turns, not in the second's.
-  EXPECT_TRUE(hexPageTextAt(page, " 1   to", 95, 113));
-  EXPECT_TRUE(hexPageTextAt(page, " 5", 118, 113));
-  EXPECT_TRUE(hexPageTextAt(page, "3", 150, 113));
-  EXPECT_TRUE(hexPageTextAt(page, "[ 2 ]", 210, 113));
+  EXPECT_TRUE(infoTextAt(page, " 1   to", 95, 113));
+  EXPECT_TRUE(infoTextAt(page, " 5", 118, 113));
+  EXPECT_TRUE(infoTextAt(page, "3", 150, 113));
+  EXPECT_TRUE(infoTextAt(page, "[ 2 ]", 210, 113));
   EXPECT_EQ(findInfoText(page, " 1   to")->colour, kInfoTextColour);
   EXPECT_EQ(findInfoText(page, " 1   to")->align, InfoAlign::right);
-  EXPECT_TRUE(hexPageTextAt(page, " 6   to", 95, 162));
+  EXPECT_TRUE(infoTextAt(page, " 6   to", 95, 162));
   EXPECT_EQ(findInfoText(page, " 6   to")->colour, kInfoGrey);
   EXPECT_EQ(findInfoText(page, "4")->colour, kInfoGrey);
   // No capture, alert or replacement column on the rows, and no third row.
@@ -85,18 +85,18 @@ TEST_F(ObjectivePageTest, OwnerSeesItsRowsWithoutCaptureOrAlertColumns) {
 TEST_F(ObjectivePageTest, OtherSideSeesCaptureAlertAndReplacementColumns) {
   addHill();
   const InfoPage page = objectivePage(kSideAllied);
-  EXPECT_TRUE(hexPageTextAt(page, "Capture                      Alert Units", 240, 79));
-  EXPECT_TRUE(hexPageTextAt(page, "Replacements", 348, 89));
+  EXPECT_TRUE(infoTextAt(page, "Capture                      Alert Units", 240, 79));
+  EXPECT_TRUE(infoTextAt(page, "Replacements", 348, 89));
   EXPECT_EQ(findInfoText(page, "Replacements")->colour, (InfoRgb{255, 64, 64}));
   // First row: captured in its turns, alerting the OMA's units.
-  EXPECT_TRUE(hexPageTextAt(page, "7", 270, 113));
-  EXPECT_TRUE(hexPageTextAt(page, "[ * ]", 310, 113));
-  EXPECT_TRUE(hexPageTextAt(page, "2", 350, 113));
-  EXPECT_TRUE(hexPageTextAt(page, "* Bridgehead *", 410, 113));
+  EXPECT_TRUE(infoTextAt(page, "7", 270, 113));
+  EXPECT_TRUE(infoTextAt(page, "[ * ]", 310, 113));
+  EXPECT_TRUE(infoTextAt(page, "2", 350, 113));
+  EXPECT_TRUE(infoTextAt(page, "* Bridgehead *", 410, 113));
   // Second row, grey: replacements only, the capture turn outside it.
-  EXPECT_TRUE(hexPageTextAt(page, "0", 270, 162));
-  EXPECT_TRUE(hexPageTextAt(page, "5", 350, 162));
-  EXPECT_TRUE(hexPageTextAt(page, "* Nordmark *", 410, 162));
+  EXPECT_TRUE(infoTextAt(page, "0", 270, 162));
+  EXPECT_TRUE(infoTextAt(page, "5", 350, 162));
+  EXPECT_TRUE(infoTextAt(page, "* Nordmark *", 410, 162));
   EXPECT_EQ(findInfoText(page, "* Nordmark *")->colour, kInfoGrey);
   EXPECT_EQ(itemsAtX(page, 310).size(), 1u);
   const std::vector<const InfoItem*> sideFlags = infoItemsOfKind(page, InfoItemKind::sideFlag);
@@ -148,22 +148,22 @@ TEST_F(ObjectivePageTest, HeadersFollowWhatTheRowsShow) {
       EXPECT_EQ(atCaptureColumn[0]->text, one.captureHeader);
       EXPECT_EQ(atCaptureColumn[0]->y, 79);
     }
-    if (one.alertOma == 13 && one.side == kSideAllied) EXPECT_TRUE(hexPageTextAt(page, "* On Map Units *", 410, 113));
+    if (one.alertOma == 13 && one.side == kSideAllied) EXPECT_TRUE(infoTextAt(page, "* On Map Units *", 410, 113));
   }
 }
 
 TEST_F(ObjectivePageTest, HeaderCountsPointsAndScore) {
   addHill();
   const InfoPage axis = objectivePage(kSideAxis);
-  EXPECT_TRUE(hexPageTextAt(axis, "Hill", 90, 15));
-  EXPECT_TRUE(hexPageTextAt(axis, "Owned   2", 60, 42));
+  EXPECT_TRUE(infoTextAt(axis, "Hill", 90, 15));
+  EXPECT_TRUE(infoTextAt(axis, "Owned   2", 60, 42));
   // Two turns held in the first row at 3 a turn.
-  EXPECT_TRUE(hexPageTextAt(axis, "Points   6", 270, 42));
+  EXPECT_TRUE(infoTextAt(axis, "Points   6", 270, 42));
   EXPECT_EQ(findInfoText(axis, "Points   6")->align, InfoAlign::right);
-  EXPECT_TRUE(hexPageTextAt(axis, "Score Axis   6", 430, 42));
+  EXPECT_TRUE(infoTextAt(axis, "Score Axis   6", 430, 42));
   const InfoPage allied = objectivePage(kSideAllied);
-  EXPECT_TRUE(hexPageTextAt(allied, "Owned -", 60, 42));
-  EXPECT_TRUE(hexPageTextAt(allied, "Points -", 270, 42));
+  EXPECT_TRUE(infoTextAt(allied, "Owned -", 60, 42));
+  EXPECT_TRUE(infoTextAt(allied, "Points -", 270, 42));
 }
 
 TEST_F(ObjectivePageTest, SurrenderNamesTheCountryForEitherRule) {
@@ -189,7 +189,7 @@ TEST_F(ObjectivePageTest, SurrenderNamesTheCountryForEitherRule) {
     if (one.text == nullptr)
       EXPECT_TRUE(itemsAtX(page, 110).empty());
     else
-      EXPECT_TRUE(hexPageTextAt(page, one.text, 110, 59));
+      EXPECT_TRUE(infoTextAt(page, one.text, 110, 59));
   }
 }
 
@@ -210,13 +210,13 @@ TEST_F(ObjectivePageTest, AntiAircraftShowsRangeAndFireOnlyWhileHeld) {
     EXPECT_EQ((std::vector<int32_t>{cells[1]->a, cells[1]->b, cells[1]->c, cells[1]->x, cells[1]->y}),
               (std::vector<int32_t>{17, 529, 198, 423, 8}));
     if (held) {
-      EXPECT_TRUE(hexPageTextAt(page, "2", 388, 22));
+      EXPECT_TRUE(infoTextAt(page, "2", 388, 22));
       EXPECT_EQ(findInfoText(page, "2")->align, InfoAlign::centre);
-      EXPECT_TRUE(hexPageTextAt(page, "- 1", 461, 22));
+      EXPECT_TRUE(infoTextAt(page, "- 1", 461, 22));
       EXPECT_EQ(findInfoText(page, "Suppressed"), nullptr);
     } else {
       const std::vector<const InfoItem*> suppressed = itemsAtX(page, 423);
-      EXPECT_TRUE(hexPageTextAt(page, "Suppressed", 350, 8));
+      EXPECT_TRUE(infoTextAt(page, "Suppressed", 350, 8));
       EXPECT_EQ(findInfoText(page, "Suppressed")->colour, kInfoRed);
       ASSERT_EQ(suppressed.size(), 2u);  // the cell and its text
       EXPECT_EQ(suppressed[1]->text, "Suppressed");
@@ -231,7 +231,7 @@ TEST_F(ObjectivePageTest, IndexNamingNoObjectiveShowsOnlyTheHex) {
   InfoPage page;
   composeObjectivePage(infoPopupState(), 1, kSideAxis, page);
   ASSERT_EQ(page.items.size(), 1u);
-  EXPECT_TRUE(hexPageTextAt(page, "(2, 2)", 10, 18));
+  EXPECT_TRUE(infoTextAt(page, "(2, 2)", 10, 18));
 }
 
 }  // namespace

@@ -42,10 +42,10 @@ TEST_F(ReinforcementEntryPageTest, ShowsTheFirstFourOfFiveCountdowns) {
   addWaiting(61);
   const InfoPage page = entryPage();
   EXPECT_EQ(texts(page), (std::vector<std::string>{"+1", "+2", "+5", "+6"}));
-  EXPECT_TRUE(hexPageTextAt(page, "+1", 60, 20));
-  EXPECT_TRUE(hexPageTextAt(page, "+2", 60, 48));
-  EXPECT_TRUE(hexPageTextAt(page, "+5", 60, 76));
-  EXPECT_TRUE(hexPageTextAt(page, "+6", 60, 104));
+  EXPECT_TRUE(infoTextAt(page, "+1", 60, 20));
+  EXPECT_TRUE(infoTextAt(page, "+2", 60, 48));
+  EXPECT_TRUE(infoTextAt(page, "+5", 60, 76));
+  EXPECT_TRUE(infoTextAt(page, "+6", 60, 104));
 
   struct Counter {
     int32_t unit;
@@ -137,11 +137,11 @@ TEST_F(ReinforcementEntryPageTest, EntryTellsWhenItClosesAndWhereItSends) {
     if (one.closes == nullptr)
       EXPECT_EQ(findInfoText(page, "Closes if enemy gets within 0 hexes"), nullptr);
     else
-      EXPECT_TRUE(hexPageTextAt(page, one.closes, 60, 133));
-    EXPECT_TRUE(hexPageTextAt(page, one.sendsTo, 60, 148));
-    EXPECT_TRUE(hexPageTextAt(page, "Enemy occupation of", 329, 20));
-    EXPECT_TRUE(hexPageTextAt(page, "Old Bridge", 329, 40));
-    EXPECT_TRUE(hexPageTextAt(page, "closes hex", 329, 60));
+      EXPECT_TRUE(infoTextAt(page, one.closes, 60, 133));
+    EXPECT_TRUE(infoTextAt(page, one.sendsTo, 60, 148));
+    EXPECT_TRUE(infoTextAt(page, "Enemy occupation of", 329, 20));
+    EXPECT_TRUE(infoTextAt(page, "Old Bridge", 329, 40));
+    EXPECT_TRUE(infoTextAt(page, "closes hex", 329, 60));
     EXPECT_EQ(findInfoText(page, "Old Bridge")->align, InfoAlign::centre);
   }
 }

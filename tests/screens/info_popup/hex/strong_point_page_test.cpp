@@ -67,7 +67,7 @@ TEST_F(StrongPointPageTest, TableLineNamesTheTableOfTheGround) {
     strongPointAtAnchor().combatCrt2 = one.badTable;
     // Without a garrison the texts stand at 110; the supply lines' 50
     // pixels come first whether or not it supplies.
-    EXPECT_TRUE(hexPageTextAt(strongPointPage(), one.text, 110, 61));
+    EXPECT_TRUE(infoTextAt(strongPointPage(), one.text, 110, 61));
   }
 }
 
@@ -87,13 +87,13 @@ TEST_F(StrongPointPageTest, LinesFollowOneAnotherUnderTheSupply) {
   gameState().conditions = 1;
   const InfoPage page = strongPointPage();
 
-  EXPECT_TRUE(hexPageTextAt(page, "(2, 2)", 10, 18));
-  EXPECT_TRUE(hexPageTextAt(page, "Supplies this Hex", 110, 24));
-  EXPECT_TRUE(hexPageTextAt(page, "CRT: Open", 65, 61));
-  EXPECT_TRUE(hexPageTextAt(page, "Auto repair in 1 turn", 65, 86));
-  EXPECT_TRUE(hexPageTextAt(page, "Released in (3, 4)", 65, 111));
-  EXPECT_TRUE(hexPageTextAt(page, "5 VP's", 65, 179));
-  EXPECT_TRUE(hexPageTextAt(page, "Direct defense", 65, 209));
+  EXPECT_TRUE(infoTextAt(page, "(2, 2)", 10, 18));
+  EXPECT_TRUE(infoTextAt(page, "Supplies this Hex", 110, 24));
+  EXPECT_TRUE(infoTextAt(page, "CRT: Open", 65, 61));
+  EXPECT_TRUE(infoTextAt(page, "Auto repair in 1 turn", 65, 86));
+  EXPECT_TRUE(infoTextAt(page, "Released in (3, 4)", 65, 111));
+  EXPECT_TRUE(infoTextAt(page, "5 VP's", 65, 179));
+  EXPECT_TRUE(infoTextAt(page, "Direct defense", 65, 209));
 
   const std::vector<const InfoItem*> cells = infoItemsOfKind(page, InfoItemKind::cell);
   ASSERT_EQ(cells.size(), 4u);
@@ -118,7 +118,7 @@ TEST_F(StrongPointPageTest, LinesFollowOneAnotherUnderTheSupply) {
   for (const Strength& one : {Strength{"3", 167, kInfoTextColour}, Strength{"2", 195, kInfoTextColour},
                               Strength{"1", 223, InfoRgb{64, 64, 64}}}) {
     SCOPED_TRACE(one.text);
-    ASSERT_TRUE(hexPageTextAt(page, one.text, one.x, 142));
+    ASSERT_TRUE(infoTextAt(page, one.text, one.x, 142));
     const InfoItem& item = *findInfoText(page, one.text);
     EXPECT_EQ(item.colour, one.colour);
     EXPECT_EQ(item.font, 5);
@@ -133,13 +133,13 @@ TEST_F(StrongPointPageTest, PlainStrongPointLeavesOutItsEmptyLines) {
   strongPoint.garrisonUnit = 4;  // names no unit
   const InfoPage page = strongPointPage();
   EXPECT_EQ(findInfoText(page, "Supplies this Hex"), nullptr);
-  EXPECT_TRUE(hexPageTextAt(page, "Auto repair in 2 turns", 110, 86));
+  EXPECT_TRUE(infoTextAt(page, "Auto repair in 2 turns", 110, 86));
   EXPECT_TRUE(infoItemsOfKind(page, InfoItemKind::unitInfoPanel).empty());
   // One step: the bar of a strong point that does not supply, 18 on.
   const std::vector<const InfoItem*> cells = infoItemsOfKind(page, InfoItemKind::cell);
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cellOf(*cells[0]), (std::vector<int32_t>{48, 162, 718, 146, 27, 128, 111}));
-  EXPECT_TRUE(hexPageTextAt(page, "3", 176, 117));
+  EXPECT_TRUE(infoTextAt(page, "3", 176, 117));
   EXPECT_EQ(findInfoText(page, "Direct defense"), nullptr);
   for (const InfoItem& item : page.items) EXPECT_EQ(item.text.find("VP"), std::string::npos);
 }

@@ -44,7 +44,7 @@ TEST_F(UnitPageTest, PartlySightedEnemyGetsNoPageOutsideTheEliminatedView) {
       EXPECT_TRUE(page.items.empty());
       continue;
     }
-    EXPECT_TRUE(hexPageTextAt(page, "(2, 2)", 10, 18));
+    EXPECT_TRUE(infoTextAt(page, "(2, 2)", 10, 18));
     const std::vector<const InfoItem*> reports = infoItemsOfKind(page, InfoItemKind::unitReport);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]->a, 0);

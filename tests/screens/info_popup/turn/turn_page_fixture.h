@@ -8,6 +8,7 @@
 #include "data/game_database.h"
 #include "screens/info_popup/info_page.h"
 #include "screens/info_popup/info_popup_state.h"
+#include "screens/info_popup/info_popup_fixture.h"
 #include "support/small_map_builder.h"
 
 namespace vostrel::test {
@@ -17,21 +18,9 @@ namespace vostrel::test {
 class TurnPageTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    SmallMapLayout layout;
-    layout.columns = 6;
-    layout.rows = 6;
-    layout.playArea = {0, 6, 0, 6};
-    buildSmallMap(layout);
-    GameState& game = gameState();
-    game.turn = 3;
-    game.lastTurn = 20;
-    game.sideToMove = kSideAxis;
-    game.currentCountry = 0;
+    openInfoPopupOnSmallMap(kInfoPopupTurn);
     gameDatabase().gameStrings.turnTexts = {};
-    resetInfoPopupState();
     InfoPopupState& popup = infoPopupState();
-    popup.open = 1;
-    popup.kind = kInfoPopupTurn;
     popup.currentTab = kFirstBottomTab;
     popup.shownTurn = 3;
   }
@@ -61,13 +50,7 @@ protected:
 // A text of the page at its place, aligned there as asked.
 inline ::testing::AssertionResult turnPageTextAt(const InfoPage& page, const std::string& text, int32_t x, int32_t y,
                                                  InfoAlign align = InfoAlign::left) {
-  const InfoItem* item = findInfoText(page, text);
-  if (item == nullptr) return ::testing::AssertionFailure() << "no text \"" << text << "\"";
-  if (item->x != x || item->y != y)
-    return ::testing::AssertionFailure() << "\"" << text << "\" at (" << item->x << ", " << item->y << ")";
-  if (item->align != align)
-    return ::testing::AssertionFailure() << "\"" << text << "\" aligned " << static_cast<int>(item->align);
-  return ::testing::AssertionSuccess();
+  return infoTextAt(page, text, x, y, std::nullopt, align);
 }
 
 }  // namespace vostrel::test
