@@ -74,6 +74,8 @@ bool refreshEmailGameList() {
   state.records.clear();
   const bool loaded = loadEmailGameRecords(state.records);
   if (!loaded) {
+    // A list that could not be read whole shows no rows at all.
+    state.records.clear();
     state.selected = -1;
   } else if (state.selected == -1 || state.selected >= emailListCount()) {
     state.selected = 0;

@@ -33,9 +33,9 @@ EmailListState& emailListState();
 // As at program start: for tests.
 void resetEmailListState();
 
-// Reads the list again from the details file: false when it could not be
-// read whole (the selection is then none), else a selection out of the list
-// goes back to the first row.
+// Reads the list again from the details file: false, with no rows and no
+// selection, when it could not be read whole; else a selection out of the
+// list goes back to the first row.
 bool refreshEmailGameList();
 
 // The screen switch's opener of screen 113; nothing opens when the buttons

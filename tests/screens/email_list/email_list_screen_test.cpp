@@ -211,6 +211,16 @@ TEST_F(EmailListScreenTest, DeletingTheLastRowAndThenTheOnlyGameEmptiesTheList) 
   EXPECT_EQ(rowPixels(0, uiColours().colourWhite.packed), 0);
 }
 
+TEST_F(EmailListScreenTest, AListThatCannotBeReadWholeShowsNoRows) {
+  openWithGames(2);
+  emailListState().selected = 1;
+  std::filesystem::resize_file(temp_.path() / "SaveEmail" / "EmailDetails.dat", 24 + 844 + 400);
+  EXPECT_FALSE(refreshEmailGameList());
+  EXPECT_TRUE(emailListState().records.empty());
+  EXPECT_EQ(emailListState().selected, -1);
+  EXPECT_EQ(queryEmailListControlState(kEmailListDelete), kControlStateDisabled);
+}
+
 TEST(EmailListRowTest, ARowTellsSideTurnAndTheCurrentScoreWithinThirtyOneThousand) {
   const int16_t savedTurn = gameState().turn;
   gameState().turn = 4;
