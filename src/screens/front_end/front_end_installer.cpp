@@ -3,6 +3,7 @@
 #include "screens/front_end/screens_front_end.h"
 #include "screens/data_pages/data_pages_screen.h"
 #include "screens/data_pages/data_pages_state.h"
+#include "screens/email_games/screen_email_games.h"
 #include "screens/email_list/email_list_screen.h"
 #include "screens/game_flow/game_flow_screen.h"
 #include "screens/game_start/game_start_screen.h"
@@ -52,6 +53,7 @@ void installFrontEndScreenOpeners() {
   setScreenOpener(kEmailListScreen, openEmailGameListScreen);
   for (const int16_t screen : kReinforcementScreens) setScreenOpener(screen, openReinforcementsScreenNumber);
   installFrontEnd(&frontEndServices);
+  installEmailGames(&screenEmailGames());
   installFrontEndScreens(&overTheMap);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/services/email_game_services.h"
+
+namespace vostrel {
+
+// E-mail play as the shell and the screens use it: received files opened,
+// checked and loaded, turns sent through the installation's sender, and the
+// e-mail game list kept. Secure games, tournaments and the ladder reporter
+// answer as without e-mail play until they are built.
+class ScreenEmailGames : public NoEmailGames {
+public:
+  bool openReceivedEmailFile(const std::string& folder, const std::string& name) override;
+  void setEmailGameFile(const std::string& folder, const std::string& name) override;
+  int16_t loadEmailGameFile(const std::string& name) override;
+  std::string getEmailFileErrorText(int16_t which) const override;
+  bool isPlainEmailTurnFile() const override;
+  void openReceivedEmailGame() override;
+  int16_t refreshEmailGameList() override;
+  bool registerEmailGame() override;
+  int16_t sendEmailTurn(bool withMail) override;
+  void setEmailFileErrorCode(int16_t code) override;
+  int16_t unpackPendingEmailTurn(const std::string& name) override;
+};
+
+// The one instance the front end installs.
+ScreenEmailGames& screenEmailGames();
+
+}  // namespace vostrel
