@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "loading/saved_games/saved_games.h"
 #include "net/email/email_details.h"
 #include "net/email/email_send_state.h"
 #include "platform/process/random_guid.h"
@@ -175,6 +176,28 @@ TEST_F(EmailGameFlowTest, AFailedCompressionKeepsTheDatAndTheTitleTellsWhy) {
     EXPECT_FALSE(fs::exists(folder_->sendFolder() / "Alpha_Ald_09.vsl"));
   }
   EXPECT_EQ(frontEnd_.promptsPending, (std::vector<int16_t>{1, 1}));
+}
+
+// A received save names the game's scenario folder by the seat that plays
+// here; one that would climb out of the scenario root is refused before any
+// folder is used, as is a file name that is no single name.
+TEST_F(EmailGameFlowTest, AReceivedSaveNamingFoldersOutsideTheGameFolderIsRefused) {
+  GameSettings& settings = gameSettings();
+  settings.seatScenarioFolder[0] = "..\\..\\Outside";
+  ASSERT_EQ(saveGame(0, 0, "Climbing", kSaveKindEmail, true), 1);
+  fs::rename(folder_->sendFolder() / "Climbing.dat", folder_->game.path() / "SaveEmail/Play/Climbing.dat");
+  const fs::path parent = folder_->game.path().parent_path();
+  gameState().turn = 3;
+  for (const char* name : {"Climbing", "../Play/Climbing", "..\\Climbing"}) {
+    SCOPED_TRACE(name);
+    screen_.requestedScreens.clear();
+    EXPECT_EQ(emailGames().loadEmailGameFile(name), 1);
+    EXPECT_EQ(gameState().turn, 3);
+    EXPECT_TRUE(screen_.requestedScreens.empty());
+  }
+  EXPECT_FALSE(fs::exists(parent / "Outside"));
+  EXPECT_FALSE(fs::exists(parent.parent_path() / "Outside"));
+  EXPECT_TRUE(fs::exists(folder_->game.path() / "SaveEmail/Play/Climbing.dat"));
 }
 
 TEST(ScreenEmailGames, OnlyPlainTurnFilesArePlain) {
