@@ -22,7 +22,7 @@ TEST(EmailRecipientTest, TwoPlayersTakeTurnsAndEightSeatsGoRoundInOrder) {
   EXPECT_EQ(wraps, 0);
   EXPECT_EQ(seatsAfterEach({0, 1, 2, 7, -3}), (std::vector<int16_t>{1, 0, 0, 0, 0}));
 
-  gameSettings().playModeWords[1] = 1;
+  gameSettings().playModeWords[5] = 1;
   EXPECT_EQ(nextEmailRecipientIndex(6, &wraps), 7);
   EXPECT_EQ(wraps, 1);
   EXPECT_EQ(seatsAfterEach({0, 1, 2, 6, 7, 8}), (std::vector<int16_t>{1, 2, 3, 7, 0, 0}));

@@ -20,11 +20,11 @@ inline constexpr uint8_t kSeatStateValid = 16;
 
 // Words of `playModeWords`.
 inline constexpr int kPlayModeWordCount = 8;
-// Set when an e-mail game passes its turns round up to eight seats.
-inline constexpr int kPlayModeMultiRecipient = 1;
 inline constexpr int kPlayModeTournament = 2;
 inline constexpr int kPlayModeInternetPlay = 3;
 inline constexpr int kPlayModeBidding = 4;
+// Set when an e-mail game passes its turns round up to eight seats.
+inline constexpr int kPlayModeMultiRecipient = 5;
 inline constexpr int kPlayModeSecurity = 6;
 inline constexpr int kPlayModeEmailGame = 7;
 

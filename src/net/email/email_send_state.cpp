@@ -22,4 +22,6 @@ int16_t armBidReturn(int16_t value) {
   return 1;
 }
 
+void disarmBidReturn() { emailSendState().bidReturnArmed = 0; }
+
 }  // namespace vostrel

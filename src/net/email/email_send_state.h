@@ -27,5 +27,7 @@ void resetEmailSendState();
 void setEmailGameFile(const std::string& folder, const std::string& name);
 // Arms the bid's return with the bidding screen's value; 1.
 int16_t armBidReturn(int16_t value);
+// The turn is sent as a turn again (a turn started, the game left).
+void disarmBidReturn();
 
 }  // namespace vostrel

@@ -4,6 +4,7 @@
 #include "game/turns/turn_hand_off.h"
 #include "game/view/selection_centring.h"
 #include "loading/big_map.h"
+#include "net/email/email_send_state.h"
 #include "rules/orders/replay_copy.h"
 #include "net/turn_start_reset.h"
 #include "rules/front_end_services.h"
@@ -36,13 +37,12 @@ constexpr int16_t kGameFlowSendFailedCode = 24;
 constexpr int32_t kGameFlowAtSignKey = 64;
 
 int16_t startGameFlowTurn() {
-  GameFlowState& state = gameFlowState();
   if (isPlayedByEmail()) emailGames().registerEmailGame();
   if (isPlayedHotSeat()) copyBuildFilesToReplay();
   resetTurnStartState();
   screenServices().requestScreen(kGameFlowMapScreen);
   centreViewOnSelection();
-  state.bidReturnArmed = 0;
+  disarmBidReturn();
   return kAnswerScreenClosed;
 }
 
@@ -59,7 +59,7 @@ int16_t resumeGameFlowFromHandOverSave(bool endTheGame) {
 int16_t returnGameFlowToTitle() {
   frontEnd().switchDisplayMode(kGameFlowSmallLayout, true);
   screenServices().requestScreen(kGameFlowTitleScreen);
-  gameFlowState().bidReturnArmed = 0;
+  disarmBidReturn();
   return kAnswerScreenClosed;
 }
 
@@ -85,7 +85,7 @@ int16_t gameFlowExitAndSend() {
   takeGameFlowEditedOpponentTexts(state);
   if (state.emailEnd != 0) markGameFinished();
   if (emailGames().sendEmailTurn(true) == 1) return reportGameFlowFailedSend();
-  state.bidReturnArmed = 0;
+  disarmBidReturn();
   // The program is closing after the sender was started.
   return kAnswerHandled;
 }
@@ -98,7 +98,7 @@ int16_t writeGameFlowTurnAndReturn() {
   if (emailGames().sendEmailTurn(false) == 1) return reportGameFlowFailedSend();
   if (state.emailEnd != 0) markGameFinished();
   screenServices().requestScreen(kGameFlowTitleScreen);
-  state.bidReturnArmed = 0;
+  disarmBidReturn();
   return kAnswerScreenClosed;
 }
 

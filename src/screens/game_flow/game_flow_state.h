@@ -25,7 +25,6 @@ struct GameFlowState {
   int16_t labelsDrawn = 0;
   // A player has just ended a turn; cleared after every opening.
   int16_t handover = 0;
-  int16_t bidReturnArmed = 0;
   // Set by the end of an e-mail game: sending also marks the game finished.
   int16_t emailEnd = 0;
   int16_t savedGeographicalNames = 0;

@@ -10,6 +10,7 @@
 #include "data/game_database.h"
 #include "data/records/ladder_logon.h"
 #include "gfx/system/ready_graphics.h"
+#include "net/email/email_send_state.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/game_in_play.h"
 #include "rules/orders/turn_script.h"
@@ -110,6 +111,7 @@ void putGameFlowBack() {
   clearDisplaySwitches();
   turnScriptState() = TurnScriptState{};
   clearLadderLogon();
+  resetEmailSendState();
 }
 
 int16_t drawnState(int16_t id) {
@@ -275,7 +277,7 @@ TEST_F(GameFlowScreenTest, StartingTheTurnInHotSeatHandsTheRecordedTurnToTheNext
     gameState().hotSeat = test.hotSeat;
     gameSettings().playModeWords[kPlayModeEmailGame] = test.email;
     open(121);
-    gameFlowState().bidReturnArmed = 1;
+    armBidReturn(0);
     setDisplayOption(SWITCH_PENALTIES, 1);
     const std::string gameFolder = folders().programFolder;
     folders().programFolder = program.path().string();
@@ -289,7 +291,7 @@ TEST_F(GameFlowScreenTest, StartingTheTurnInHotSeatHandsTheRecordedTurnToTheNext
     }
     EXPECT_EQ(email_.registrations, test.registrations);
     EXPECT_EQ(getDisplayOption(SWITCH_PENALTIES), 0);
-    EXPECT_EQ(gameFlowState().bidReturnArmed, 0);
+    EXPECT_EQ(emailSendState().bidReturnArmed, 0);
     EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{102});
   }
 }
@@ -398,45 +400,45 @@ TEST_F(GameFlowScreenTest, AFailedSendStoresCode24RaisesTheTitlesPromptAndOpensT
     screen_.requestedScreens.clear();
     gameState().allVisible = 0;
     open(120);
-    gameFlowState().bidReturnArmed = 1;
+    armBidReturn(0);
     EXPECT_EQ(handleGameFlowCommand(id, 0), 9);
     EXPECT_EQ(email_.sends.size(), 1u);
     EXPECT_EQ(email_.errorCodes, std::vector<int16_t>{24});
     EXPECT_EQ(frontEnd_.promptsPending, std::vector<int16_t>{1});
     EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{2});
-    EXPECT_EQ(gameFlowState().bidReturnArmed, 1);
+    EXPECT_EQ(emailSendState().bidReturnArmed, 1);
   }
 }
 
 TEST_F(GameFlowScreenTest, OnlyTheFileSentFromTheEndOfAnEmailGameCarriesTheFinishedMark) {
   gameSettings().playModeWords[kPlayModeEmailGame] = 1;
   open(123);
-  gameFlowState().bidReturnArmed = 1;
+  armBidReturn(0);
   EXPECT_EQ(handleGameFlowCommand(kGameFlowExitAndSend, 0), 2);
   EXPECT_EQ(email_.sends, (std::vector<FlowEmailGames::Send>{{true, true}}));
   EXPECT_TRUE(screen_.requestedScreens.empty());
-  EXPECT_EQ(gameFlowState().bidReturnArmed, 0);
+  EXPECT_EQ(emailSendState().bidReturnArmed, 0);
 
   email_.sends.clear();
   gameState().allVisible = 0;
   open(123);
-  gameFlowState().bidReturnArmed = 1;
+  armBidReturn(0);
   EXPECT_EQ(handleGameFlowCommand(kGameFlowEmailReturnToStart, 0), 9);
   EXPECT_EQ(email_.sends, (std::vector<FlowEmailGames::Send>{{false, false}}));
   EXPECT_NE(gameState().allVisible, 0);
   EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{2});
-  EXPECT_EQ(gameFlowState().bidReturnArmed, 0);
+  EXPECT_EQ(emailSendState().bidReturnArmed, 0);
   EXPECT_TRUE(email_.errorCodes.empty());
 }
 
 TEST_F(GameFlowScreenTest, ReturnToStartGoesBackTo1024x768AndTheTitle) {
   markTurnFlowHandover();
   open(121);
-  gameFlowState().bidReturnArmed = 1;
+  armBidReturn(0);
   EXPECT_EQ(handleGameFlowCommand(kGameFlowReturnToStart, 0), 9);
   EXPECT_EQ(frontEnd_.displayModes, std::vector<int32_t>{0});
   EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{2});
-  EXPECT_EQ(gameFlowState().bidReturnArmed, 0);
+  EXPECT_EQ(emailSendState().bidReturnArmed, 0);
   EXPECT_EQ(handleGameFlowCommand(kExitControlId, 0), 0);
 }
 
