@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "gfx/little_endian_fields.h"
 #include "net/email/email_file_io.h"
 #include "net/email/email_files.h"
 #include "platform/files/host_path.h"
@@ -25,12 +26,6 @@ bool compressedTagMatches(std::span<const uint8_t> file) {
     if (std::toupper(file[i]) != kCompressedTag[i]) return false;
   }
   return file[kCompressedTagBytes - 1] == 0;
-}
-
-uint32_t storedContentsSize(std::span<const uint8_t> file) {
-  uint32_t size = 0;
-  for (size_t i = 0; i < 4; ++i) size |= static_cast<uint32_t>(file[kStoredSizeOffset + i]) << (8 * i);
-  return size;
 }
 
 // 1 for a call that produced its bytes, else the negated code of zlib's
@@ -65,7 +60,7 @@ int16_t compressContents(std::span<const uint8_t> contents, std::vector<uint8_t>
   compressedFile.resize(kCompressedHeaderBytes + produced);
   std::memcpy(compressedFile.data(), kCompressedTag, kCompressedTagBytes);
   const auto size = static_cast<uint32_t>(contents.size());
-  for (size_t i = 0; i < 4; ++i) compressedFile[kStoredSizeOffset + i] = static_cast<uint8_t>(size >> (8 * i));
+  storeU32(compressedFile, kStoredSizeOffset, size);
   return 1;
 }
 
@@ -75,7 +70,7 @@ int16_t expandContents(std::span<const uint8_t> compressedFile, std::vector<uint
   if (compressedFile.size() < kCompressedTagBytes || !compressedTagMatches(compressedFile)) return -14;
   if (compressedFile.size() < kCompressedHeaderBytes) return -15;
   // The size comes from the file: a hostile one may claim anything.
-  const uint32_t storedSize = storedContentsSize(compressedFile);
+  const uint32_t storedSize = loadU32(compressedFile, kStoredSizeOffset);
   if (storedSize > kLargestExpandedEmailFile) return -5;
   contents.resize(storedSize);
   uLongf produced = storedSize;

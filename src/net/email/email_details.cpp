@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "data/game_database.h"
+#include "gfx/little_endian_fields.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "platform/files/own_folder.h"
@@ -48,32 +49,6 @@ constexpr std::array<const char*, 12> kMonthAbbreviations = {"Jan", "Feb", "Mar"
                                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 CalendarToday emailDetailsCalendar = nullptr;
-
-void putEmailDetailsWord(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
-  for (size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-uint32_t emailDetailsWordAt(std::span<const uint8_t> bytes, size_t offset) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
-  return value;
-}
-
-int32_t emailDetailsIntAt(std::span<const uint8_t> bytes, size_t offset) {
-  return static_cast<int32_t>(emailDetailsWordAt(bytes, offset));
-}
-
-// The text cut to the field's characters, its NUL and the rest of the field zero.
-void putEmailDetailsText(std::vector<uint8_t>& bytes, size_t offset, size_t field, const std::string& text) {
-  const size_t length = std::min(text.size(), field - 1);
-  std::copy_n(text.begin(), length, bytes.begin() + static_cast<std::ptrdiff_t>(offset));
-}
-
-std::string emailDetailsTextAt(std::span<const uint8_t> bytes, size_t offset, size_t field) {
-  const std::span<const uint8_t> text = bytes.subspan(offset, field - 1);
-  const auto end = std::find(text.begin(), text.end(), uint8_t{0});
-  return {text.begin(), end};
-}
 
 std::string cutEmailDetailsText(const std::string& text) { return text.substr(0, kEmailDetailsTextCharacters); }
 
@@ -126,51 +101,51 @@ EmailGameRecord emailGameRecordOf(const GameSettings& settings, const EmailGameS
 std::vector<uint8_t> encodeEmailDetailsHeader() {
   std::vector<uint8_t> bytes(kEmailDetailsHeaderBytes, 0);
   std::copy_n(kEmailDetailsTag, sizeof(kEmailDetailsTag), bytes.begin());
-  putEmailDetailsWord(bytes, kEmailDetailsTagBytes, std::bit_cast<uint32_t>(kEmailDetailsVersion));
+  storeU32(bytes, kEmailDetailsTagBytes, std::bit_cast<uint32_t>(kEmailDetailsVersion));
   return bytes;
 }
 
 std::vector<uint8_t> encodeEmailGameRecord(const EmailGameRecord& record) {
   std::vector<uint8_t> bytes(kEmailGameRecordBytes, 0);
-  putEmailDetailsWord(bytes, kRecordSeat, static_cast<uint32_t>(record.seat));
+  storeU32(bytes, kRecordSeat, static_cast<uint32_t>(record.seat));
   bytes[kRecordSide] = record.alliedToMove;
-  putEmailDetailsWord(bytes, kRecordTurn, static_cast<uint32_t>(record.turn));
-  putEmailDetailsWord(bytes, kRecordLastTurn, static_cast<uint32_t>(record.lastTurn));
-  putEmailDetailsText(bytes, kRecordOpponentName, kEmailTextField, record.opponentName);
-  putEmailDetailsText(bytes, kRecordOpponentAddress, kEmailTextField, record.opponentAddress);
-  putEmailDetailsText(bytes, kRecordScenarioName, kEmailTextField, record.scenarioName);
-  putEmailDetailsWord(bytes, kRecordAlliedPoints, static_cast<uint32_t>(record.alliedPoints));
-  putEmailDetailsWord(bytes, kRecordAxisPoints, static_cast<uint32_t>(record.axisPoints));
+  storeU32(bytes, kRecordTurn, static_cast<uint32_t>(record.turn));
+  storeU32(bytes, kRecordLastTurn, static_cast<uint32_t>(record.lastTurn));
+  storeText(bytes, kRecordOpponentName, kEmailTextField, record.opponentName);
+  storeText(bytes, kRecordOpponentAddress, kEmailTextField, record.opponentAddress);
+  storeText(bytes, kRecordScenarioName, kEmailTextField, record.scenarioName);
+  storeU32(bytes, kRecordAlliedPoints, static_cast<uint32_t>(record.alliedPoints));
+  storeU32(bytes, kRecordAxisPoints, static_cast<uint32_t>(record.axisPoints));
   bytes[kRecordSecure] = record.secure;
   std::copy(record.gameId.begin(), record.gameId.end(), bytes.begin() + kRecordGameId);
-  putEmailDetailsText(bytes, kRecordDate, kEmailDateField, record.lastPlayed);
+  storeText(bytes, kRecordDate, kEmailDateField, record.lastPlayed);
   return bytes;
 }
 
 EmailGameRecord decodeEmailGameRecord(std::span<const uint8_t> bytes) {
   EmailGameRecord record;
   if (bytes.size() != kEmailGameRecordBytes) return record;
-  record.seat = emailDetailsIntAt(bytes, kRecordSeat);
+  record.seat = loadI32(bytes, kRecordSeat);
   // Only the low byte of the side word counts.
   record.alliedToMove = bytes[kRecordSide];
-  record.turn = emailDetailsIntAt(bytes, kRecordTurn);
-  record.lastTurn = emailDetailsIntAt(bytes, kRecordLastTurn);
-  record.opponentName = emailDetailsTextAt(bytes, kRecordOpponentName, kEmailTextField);
-  record.opponentAddress = emailDetailsTextAt(bytes, kRecordOpponentAddress, kEmailTextField);
-  record.scenarioName = emailDetailsTextAt(bytes, kRecordScenarioName, kEmailTextField);
-  record.alliedPoints = emailDetailsIntAt(bytes, kRecordAlliedPoints);
-  record.axisPoints = emailDetailsIntAt(bytes, kRecordAxisPoints);
+  record.turn = loadI32(bytes, kRecordTurn);
+  record.lastTurn = loadI32(bytes, kRecordLastTurn);
+  record.opponentName = loadText(bytes, kRecordOpponentName, kEmailTextField - 1);
+  record.opponentAddress = loadText(bytes, kRecordOpponentAddress, kEmailTextField - 1);
+  record.scenarioName = loadText(bytes, kRecordScenarioName, kEmailTextField - 1);
+  record.alliedPoints = loadI32(bytes, kRecordAlliedPoints);
+  record.axisPoints = loadI32(bytes, kRecordAxisPoints);
   record.secure = bytes[kRecordSecure];
   std::copy_n(bytes.begin() + kRecordGameId, kGameIdBytes, record.gameId.begin());
-  record.lastPlayed = emailDetailsTextAt(bytes, kRecordDate, kEmailDateField);
+  record.lastPlayed = loadText(bytes, kRecordDate, kEmailDateField - 1);
   return record;
 }
 
 EmailDetailsHeaderCheck checkEmailDetailsHeader(std::span<const uint8_t> bytes) {
   if (bytes.size() < kEmailDetailsHeaderBytes) return EmailDetailsHeaderCheck::shortHeader;
   // The tag is matched in any letter case, up to its NUL.
-  const std::string tag = emailDetailsTextAt(bytes, 0, kEmailDetailsTagBytes + 1);
-  const float version = std::bit_cast<float>(emailDetailsWordAt(bytes, kEmailDetailsTagBytes));
+  const std::string tag = loadText(bytes, 0, kEmailDetailsTagBytes + 1 - 1);
+  const float version = std::bit_cast<float>(loadU32(bytes, kEmailDetailsTagBytes));
   if (version != kEmailDetailsVersion || strcasecmp(tag.c_str(), kEmailDetailsTag) != 0) {
     return EmailDetailsHeaderCheck::foreign;
   }

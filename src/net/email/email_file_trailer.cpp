@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "data/program_version.h"
+#include "gfx/little_endian_fields.h"
 #include "net/email/email_files.h"
 #include "platform/word_xor.h"
 
@@ -25,16 +26,6 @@ static_assert(kTrailerTag.size() < kTrailerTextBytes && kTrailerVersion.size() <
 constexpr size_t kSmallestTrailedFile = kCompressedHeaderBytes + kEmailFileTrailerBytes;
 constexpr size_t kSmallestTournamentFile = kCompressedHeaderBytes + kTournamentBlockBytes;
 
-void putTrailerWord(std::vector<uint8_t>& file, size_t at, uint32_t value) {
-  for (size_t i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-uint32_t trailerWord(std::span<const uint8_t> trailer, size_t at) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(trailer[at + i]) << (8 * i);
-  return value;
-}
-
 // The tag up to its NUL: the field must hold it and end it within its 20 bytes.
 bool trailerTagMatches(std::span<const uint8_t> trailer) {
   return std::memcmp(trailer.data(), kTrailerTag.data(), kTrailerTag.size()) == 0 && trailer[kTrailerTag.size()] == 0;
@@ -56,8 +47,8 @@ void appendEmailFileTrailer(std::vector<uint8_t>& file) {
   file.resize(at + kEmailFileTrailerBytes, 0);
   std::memcpy(file.data() + at, kTrailerTag.data(), kTrailerTag.size());
   std::memcpy(file.data() + at + kTrailerVersionOffset, kTrailerVersion.data(), kTrailerVersion.size());
-  putTrailerWord(file, at + kTrailerChecksumOffset, checksum);
-  putTrailerWord(file, at + kTrailerSizeOffset, size);
+  storeU32(file, at + kTrailerChecksumOffset, checksum);
+  storeU32(file, at + kTrailerSizeOffset, size);
   HeldTournamentBlock& held = heldTournamentBlock();
   if (held.held) {
     file.insert(file.end(), held.block.bytes.begin(), held.block.bytes.end());
@@ -79,10 +70,10 @@ int checkEmailFileTrailer(std::span<const uint8_t> file, bool tournamentName, si
   const std::span<const uint8_t> trailer = file.last(kEmailFileTrailerBytes);
   if (!trailerTagMatches(trailer)) return 21;
   const size_t size = file.size() - kEmailFileTrailerBytes;
-  if (trailerWord(trailer, kTrailerSizeOffset) != size) return 22;
+  if (loadU32(trailer, kTrailerSizeOffset) != size) return 22;
   // See appendEmailFileTrailer: an accident shows, a forgery does not.
   const std::span<const uint8_t> contents = file.first(size);
-  if ((platform::xorOfLittleEndianWords(contents) ^ trailerWord(trailer, kTrailerChecksumOffset)) != 0) return 23;
+  if ((platform::xorOfLittleEndianWords(contents) ^ loadU32(trailer, kTrailerChecksumOffset)) != 0) return 23;
   contentsSize = size;
   return 0;
 }
