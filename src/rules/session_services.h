@@ -17,8 +17,8 @@ static_assert(kSecureDataTag.size() == 19);
 inline constexpr int kTournamentTexts = 5;
 inline constexpr int kTournamentGameIdBytes = 16;
 
-// What the tournament screen set up for a tournament game: the two players'
-// texts, one further text of the game settings and two more, the round, the
+// What the tournament screen set up for a tournament game: the Axis player's
+// name and address, the Allied player's, the copy-to address, the round, the
 // dice seed both players roll with (0 none) and the game's identifier.
 struct TournamentBlock {
   std::array<std::string, kTournamentTexts> texts;

@@ -144,11 +144,16 @@ void setUpTournamentGame(const std::string& name) {
   settings.seats[0].seatStatus = kSeatStateValid;
   settings.seats[1].seatStatus = kSeatStateValid;
   settings.playModeWords[kPlayModeTournament] = 1;
+  // The block names both players with their addresses and the copy-to
+  // address; the game is named for its round.
   settings.seatTexts1[0] = block.texts[0];
-  settings.seatTexts1[1] = block.texts[1];
+  settings.seatTexts2[0] = block.texts[1];
+  settings.seatTexts1[1] = block.texts[2];
+  settings.seatTexts2[1] = block.texts[3];
+  settings.settingsTexts[1] = block.texts[4];
   char round[8];
   std::snprintf(round, sizeof round, "_%02d", block.round);
-  settings.settingsTexts[0] = block.texts[2] + round;
+  settings.settingsTexts[0] += round;
   // The first roll seeds the dice from the clock; seeding after it keeps
   // that seeding from replacing the tournament's seed.
   rollDice(1, 6, 0);

@@ -3,6 +3,7 @@
 #include "screens/front_end/screens_front_end.h"
 #include "screens/data_pages/data_pages_screen.h"
 #include "screens/data_pages/data_pages_state.h"
+#include "screens/email_games/email_session.h"
 #include "screens/email_games/screen_email_games.h"
 #include "screens/email_list/email_list_screen.h"
 #include "screens/game_flow/game_flow_screen.h"
@@ -54,6 +55,7 @@ void installFrontEndScreenOpeners() {
   for (const int16_t screen : kReinforcementScreens) setScreenOpener(screen, openReinforcementsScreenNumber);
   installFrontEnd(&frontEndServices);
   installEmailGames(&screenEmailGames());
+  installSessionServices(&emailSession());
   installFrontEndScreens(&overTheMap);
 }
 

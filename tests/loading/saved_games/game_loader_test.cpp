@@ -181,12 +181,12 @@ TEST_P(RefusedLoadTest, LeavesTheGameInPlayAsItWas) {
   EXPECT_TRUE(isGameInPlay());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, RefusedLoadTest,
-    ::testing::Values(RefusalCase{"SeatRefused", 1, 9, false, 0}, RefusalCase{"EmailBodyCutShort", 1, 16, true, 0},
-                      RefusalCase{"SecureCheckFails", 1, 16, false, 1},
-                      RefusalCase{"PlayersSaveCutShort", 0, 0, true, 0}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedLoadTest,
+                         ::testing::Values(RefusalCase{"SeatRefused", 1, 9, false, 0},
+                                           RefusalCase{"EmailBodyCutShort", 1, 16, true, 0},
+                                           RefusalCase{"SecureCheckFails", 1, 16, false, 1},
+                                           RefusalCase{"PlayersSaveCutShort", 0, 0, true, 0}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.label; });
 
 struct TournamentSeedCase {
   const char* label;
@@ -204,8 +204,9 @@ std::vector<int16_t> nextD6Rolls() {
 TEST_P(TournamentLoadTest, BothPlayersRollTheTournamentDiceAfterOneThrowAwayRoll) {
   const int16_t tournamentSeed = GetParam().tournamentSeed;
   session_.tournament.diceSeed = tournamentSeed;
-  session_.tournament.texts = {"Anna", "Boris", "Cup", "", ""};
+  session_.tournament.texts = {"Anna", "anna@x.org", "Boris", "boris@y.org", "cc@z.org"};
   session_.tournament.round = 3;
+  gameSettings().settingsTexts[0] = "Cup";
   save(1, "Cup_tournament");
   seedDice(99);
 
@@ -224,6 +225,11 @@ TEST_P(TournamentLoadTest, BothPlayersRollTheTournamentDiceAfterOneThrowAwayRoll
   EXPECT_EQ(gameSettings().seats[1].seatStatus, 16);
   EXPECT_EQ(gameSettings().playModeWords[2], 1);
   EXPECT_EQ(gameSettings().settingsTexts[0], "Cup_03");
+  EXPECT_EQ(gameSettings().seatTexts1[0], "Anna");
+  EXPECT_EQ(gameSettings().seatTexts2[0], "anna@x.org");
+  EXPECT_EQ(gameSettings().seatTexts1[1], "Boris");
+  EXPECT_EQ(gameSettings().seatTexts2[1], "boris@y.org");
+  EXPECT_EQ(gameSettings().settingsTexts[1], "cc@z.org");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TournamentLoadTest,
