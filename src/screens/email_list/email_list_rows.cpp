@@ -20,10 +20,9 @@ namespace vostrel {
 namespace {
 
 constexpr int16_t kEmailListCurrentScore = 0;
-constexpr int32_t kEmailListHeadingFont = 0;
-// The rows take the smaller font, so that the turn, the date and the score
-// sentence fit their columns.
-constexpr int32_t kEmailListRowFont = 1;
+// The headings and rows take the smaller font, so that each fits its column:
+// "Secure" stands only 60 pixels before "Side".
+constexpr int32_t kEmailListFont = 1;
 
 constexpr int32_t kEmailListLeft = 35;
 constexpr int32_t kEmailListTop = 45;
@@ -71,7 +70,7 @@ uint32_t emailListFrameBgr(const UiColour& colour) {
 // that a long name stays in its column and the score in the list.
 std::string fitEmailListText(GraphicsSystem& graphics, std::string text, int32_t width) {
   int16_t drawnWidth = 0;
-  while (!text.empty() && (!graphics.qvgsMeasureBitmapText(text.c_str(), kEmailListRowFont, &drawnWidth, nullptr) ||
+  while (!text.empty() && (!graphics.qvgsMeasureBitmapText(text.c_str(), kEmailListFont, &drawnWidth, nullptr) ||
                            drawnWidth >= width)) {
     text.pop_back();
   }
@@ -83,7 +82,7 @@ void drawEmailListText(GraphicsSystem& graphics, const std::string& text, int32_
   const std::string fitted = fitEmailListText(graphics, text, right - kEmailListColumnGap - x);
   if (fitted.empty()) return;
   graphics.qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, fitted.c_str(), x, y, colour,
-                                  uiColours().colourBlack.packed, kEmailListRowFont, false, kBitmapAlignLeft,
+                                  uiColours().colourBlack.packed, kEmailListFont, false, kBitmapAlignLeft,
                                   kNoBackground);
 }
 
@@ -135,7 +134,7 @@ void drawEmailListPanel(const EmailListState& state, bool withFrame, int32_t dx,
   for (const EmailListHeading& heading : kEmailListHeadings) {
     graphics->qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, heading.text, heading.x + dx,
                                  kEmailListHeadingY + dy, colours.colourWhite.packed, colours.colourBlack.packed,
-                                 kEmailListHeadingFont, false, kBitmapAlignLeft, kNoBackground);
+                                 kEmailListFont, false, kBitmapAlignLeft, kNoBackground);
   }
   for (int row = 0; row < kEmailListVisibleRows; ++row) {
     const int index = state.firstVisible + row;
