@@ -7,6 +7,7 @@ namespace vostrel::play_demo {
 namespace {
 
 constexpr const char* kComputerOption = "--computer";
+constexpr const char* kEmailOption = "--email";
 
 std::optional<uint8_t> sideNamed(const std::string& name) {
   if (name == "axis") return kSideAxis;
@@ -29,6 +30,9 @@ std::optional<DemoCommandLine> parseDemoCommandLine(const std::vector<std::strin
       if (!side) return std::nullopt;
       line.computerSides = *side;
       sideGiven = true;
+    } else if (argument == kEmailOption) {
+      if (line.email) return std::nullopt;
+      line.email = true;
     } else {
       // Any other option, "--help" among them, is not a folder to write.
       if (folderGiven || argument.empty() || argument.starts_with('-')) return std::nullopt;
@@ -36,7 +40,7 @@ std::optional<DemoCommandLine> parseDemoCommandLine(const std::vector<std::strin
       folderGiven = true;
     }
   }
-  if (!folderGiven) return std::nullopt;
+  if (!folderGiven || (line.email && sideGiven)) return std::nullopt;
   return line;
 }
 

@@ -10,17 +10,19 @@ namespace vostrel::play_demo {
 // The computer playing both sides: the two side numbers together.
 inline constexpr uint8_t kBothSidesComputer = 3;
 
-// What vostrel-play-demo is asked to do: the game folder to start in and the
+// What vostrel-play-demo is asked to do: the game folder to start in, the
 // sides the computer plays (kSideAxis, kSideAllied or kBothSidesComputer), 0
-// when people play both.
+// when people play both, and whether the people play by e-mail.
 struct DemoCommandLine {
   std::string gameFolder;
   uint8_t computerSides = 0;
+  bool email = false;
 };
 
 // The arguments after the program's name: GAME_FOLDER, with "--computer
-// axis", "--computer allied" or "--computer both" before or after it. Empty
-// when they do not follow that form.
+// axis", "--computer allied" or "--computer both", or "--email", before or
+// after it. Empty when they do not follow that form: an e-mail game is one
+// of two people.
 std::optional<DemoCommandLine> parseDemoCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace vostrel::play_demo

@@ -13,9 +13,11 @@ enum class DemoScenario { wholeBattle, bridgehead };
 // the kit: loads the folder's demo battle and starts it as the game-start
 // screen does, both sides played by people unless `computerSides` (kSideAxis,
 // kSideAllied or both, kBothSidesComputer) names the sides the computer plays
-// at level 1; the first side's turn then opens as the game start asks. False,
-// with the loader's message in `failure`, when the battle does not load.
-bool startDemoBattle(std::string& failure, uint8_t computerSides = 0,
-                     DemoScenario scenario = DemoScenario::wholeBattle);
+// at level 1; the first side's turn then opens as the game start asks. With
+// `email` the two people play by e-mail, named and addressed as the options
+// file's e-mail set-up names them, the game named by its e-mail file name.
+// False, with the loader's message in `failure`, when the battle does not load.
+bool startDemoBattle(std::string& failure, uint8_t computerSides = 0, DemoScenario scenario = DemoScenario::wholeBattle,
+                     bool email = false);
 
 }  // namespace vostrel::play_demo

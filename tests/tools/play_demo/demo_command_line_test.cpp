@@ -15,11 +15,13 @@ TEST(DemoCommandLine, TheFolderComesWithTheSideTheComputerPlays) {
     const char* name;
     std::vector<std::string> arguments;
     uint8_t computerSides;
+    bool email;
   } cases[] = {
-      {"people play both sides", {"build/game"}, 0},
-      {"the computer plays the Axis", {"--computer", "axis", "build/game"}, 1},
-      {"the computer plays the Allies, option last", {"build/game", "--computer", "allied"}, 2},
-      {"the computer plays both sides", {"--computer", "both", "build/game"}, 3},
+      {"people play both sides", {"build/game"}, 0, false},
+      {"the computer plays the Axis", {"--computer", "axis", "build/game"}, 1, false},
+      {"the computer plays the Allies, option last", {"build/game", "--computer", "allied"}, 2, false},
+      {"the computer plays both sides", {"--computer", "both", "build/game"}, 3, false},
+      {"two people play by e-mail", {"--email", "build/game"}, 0, true},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -27,6 +29,7 @@ TEST(DemoCommandLine, TheFolderComesWithTheSideTheComputerPlays) {
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->gameFolder, "build/game");
     EXPECT_EQ(line->computerSides, test.computerSides);
+    EXPECT_EQ(line->email, test.email);
   }
 }
 
@@ -45,6 +48,8 @@ TEST(DemoCommandLine, ArgumentsOutsideTheUsageAreRefused) {
       {"the option twice", {"--computer", "axis", "--computer", "allied", "build/game"}},
       {"a request for help", {"--help"}},
       {"an unknown option before the folder", {"-x", "build/game"}},
+      {"e-mail twice", {"--email", "--email", "build/game"}},
+      {"e-mail against the computer", {"--email", "--computer", "axis", "build/game"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
