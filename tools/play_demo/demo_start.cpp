@@ -1,11 +1,9 @@
 #include "play_demo/demo_start.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "data/game_database.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "loading/scenario_loading.h"
+#include "platform/files/host_path.h"
 #include "rules/front_end_services.h"
 #include "shell/start_up/historic_areas_start.h"
 
@@ -38,18 +36,14 @@ void playByEmail() {
 }  // namespace
 
 bool startDemoBattle(std::string& failure, uint8_t computerSides, DemoScenario scenario, bool email) {
-  // Start-up has made the game folder the current folder.
-  std::error_code error;
-  const std::filesystem::path battle =
-      std::filesystem::current_path(error) / "Scenarios" / std::string(kit::kDemoBattleFolderName);
-  if (error) {
-    failure = error.message();
-    return false;
-  }
+  // The folders are named from the program folder, as the game's own loads
+  // name them, so that a save records its scenario below the program's
+  // scenario root and another installation finds it there.
   const bool cut = scenario == DemoScenario::bridgehead;
-  folders().battleFolder = kit::programPath(battle);
-  folders().scenarioFolder =
-      cut ? kit::programPath(battle / std::string(kit::kDemoCutFolderName)) : folders().battleFolder;
+  const std::string battle = platform::joinProgramPath(platform::joinProgramPath(folders().programFolder, "Scenarios"),
+                                                       std::string(kit::kDemoBattleFolderName));
+  folders().battleFolder = battle;
+  folders().scenarioFolder = cut ? platform::joinProgramPath(battle, std::string(kit::kDemoCutFolderName)) : battle;
   if (!loadScenario(cut ? kWindowedMap : kWholeBattleMap)) {
     failure = lastScenarioLoadFailure();
     return false;

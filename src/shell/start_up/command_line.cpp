@@ -20,7 +20,9 @@ struct ProgramEnding {
 };
 
 // Checked in this order; the first that ends the path wins.
-constexpr std::array<ProgramEnding, 3> kProgramEndings{{
+constexpr std::array<ProgramEnding, 5> kProgramEndings{{
+    {"/debug/src/program/vostrel", true},
+    {"/release/src/program/vostrel", true},
     {"/debug/vostrel", true},
     {"/release/vostrel", true},
     {"/vostrel", false},

@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, ProgramFolderTest,
     ::testing::Values(ExecutableCase{"/src/vostrel/build/release/vostrel", "/src/vostrel/build/game"},
                       ExecutableCase{"/src/vostrel/build/debug/vostrel", "/src/vostrel/build/game"},
+                      // Where the build puts the program it makes.
+                      ExecutableCase{"/src/vostrel/build/release/src/program/vostrel", "/src/vostrel/build/game"},
+                      ExecutableCase{"/src/vostrel/build/debug/src/program/vostrel", "/src/vostrel/build/game"},
                       // Matched in any letter case, kept in the path's own.
                       ExecutableCase{"/Src/Build/Release/Vostrel", "/Src/Build/game"},
                       // An installed program runs in its own folder, however its parents are named.
