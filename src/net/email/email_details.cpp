@@ -144,7 +144,7 @@ EmailGameRecord decodeEmailGameRecord(std::span<const uint8_t> bytes) {
 EmailDetailsHeaderCheck checkEmailDetailsHeader(std::span<const uint8_t> bytes) {
   if (bytes.size() < kEmailDetailsHeaderBytes) return EmailDetailsHeaderCheck::shortHeader;
   // The tag is matched in any letter case, up to its NUL.
-  const std::string tag = loadText(bytes, 0, kEmailDetailsTagBytes + 1 - 1);
+  const std::string tag = loadText(bytes, 0, kEmailDetailsTagBytes);
   const float version = std::bit_cast<float>(loadU32(bytes, kEmailDetailsTagBytes));
   if (version != kEmailDetailsVersion || strcasecmp(tag.c_str(), kEmailDetailsTag) != 0) {
     return EmailDetailsHeaderCheck::foreign;
