@@ -16,6 +16,7 @@
 #include "data/game_database.h"
 #include "demo_play_steps.h"
 #include "demo_play_support.h"
+#include "pointer_moves.h"
 #include "game/panels/phase_panels/phase_panel_state.h"
 #include "game/screen/main_screen.h"
 #include "game/view/map_viewport.h"
@@ -36,7 +37,6 @@ using test::fault;
 using test::HandOff;
 using test::Hex;
 using test::hexCentre;
-using test::injectButton;
 using test::kRestingPlace;
 using test::pointTo;
 using test::reach;
@@ -44,7 +44,6 @@ using test::ScreenPoint;
 using test::settled;
 using test::stillWaiting;
 using test::TurnEnding;
-using test::unitsIn;
 using test::waitForTheMainScreen;
 using test::wellInsideTheWindow;
 
@@ -62,10 +61,7 @@ constexpr int16_t kDropTurn = 4;
 
 enum class Step {
   awaitTurn,
-  awaitSelection,
-  awaitDeselection,
-  awaitRoute,
-  awaitMoveEnd,
+  awaitMove,
   awaitPromptOrHandOff,
   awaitHandOff,
   awaitZonePlaced,
@@ -78,8 +74,8 @@ struct GameRecord {
   Step step = Step::awaitTurn;
   int16_t side = 0;
   int16_t turn = 0;
-  int16_t mover = -1;
-  Hex target;
+  test::PointerMove move;
+  Hex dropHex;
   int turnsEnded = 0;
   int promptsAnswered = 0;
   std::vector<int16_t> sidesMoved;
@@ -119,41 +115,6 @@ std::optional<Hex> objectiveHex(const std::string& name) {
   return std::nullopt;
 }
 
-bool isAt(const UnitRecord& unit, Hex hex) { return unit.onMap != 0 && unit.column == hex.column && unit.row == hex.row; }
-
-// The next unit after the last one tried of the side to move standing alone
-// in the window, clicked to select it.
-bool chooseOneHexMove() {
-  const std::vector<UnitRecord>& units = gameDatabase().units;
-  for (auto index = static_cast<size_t>(game().mover + 1); index < units.size(); ++index) {
-    const UnitRecord& unit = units[index];
-    const Hex start{unit.column, unit.row};
-    const HexCell* cell = cellOf(start);
-    if (unit.onMap == 0 || unit.side != gameState().sideToMove || static_cast<int16_t>(index) == kMountainBattalion ||
-        cell == nullptr || unitsIn(*cell) != 1 || !wellInsideTheWindow(start, 2)) {
-      continue;
-    }
-    game().mover = static_cast<int16_t>(index);
-    clickAt(hexCentre(start));
-    return true;
-  }
-  return false;
-}
-
-std::optional<Hex> enterableNeighbour(Hex start) {
-  for (int direction = 0; direction < 6; ++direction) {
-    Hex next = start;
-    stepHex(next.column, next.row, direction, 1, ScenarioRect{});
-    const HexCell* cell = cellOf(next);
-    if (cell == nullptr || unitsIn(*cell) != 0 || !wellInsideTheWindow(next, 1) ||
-        !canSelectionEnterHex(next.column, next.row).allowed) {
-      continue;
-    }
-    return next;
-  }
-  return std::nullopt;
-}
-
 bool endTheTurn() {
   test::pressEndTurn();
   return moveOn(Step::awaitPromptOrHandOff, "end turn pressed");
@@ -164,20 +125,18 @@ bool endTheTurn() {
 bool startTheTurnsMove() {
   GameRecord& record = game();
   if (record.side == kSideAxis && record.turn == kCaptureTurn) {
-    record.mover = kMountainBattalion;
-    const UnitRecord& battalion = unitAt(kMountainBattalion);
-    if (battalion.onMap == 0) return fault("the mountain battalion is not on the map");
+    if (unitAt(kMountainBattalion).onMap == 0) return fault("the mountain battalion is not on the map");
     const std::optional<Hex> post = objectiveHex(kKaledianPost);
     if (!post) return fault("the scenario has no Kaledian Post");
-    record.target = *post;
-    clickAt(hexCentre({battalion.column, battalion.row}));
-    return moveOn(Step::awaitSelection, "mountain battalion clicked");
+    test::beginMoveTo(record.move, kMountainBattalion, *post);
+    return moveOn(Step::awaitMove, "mountain battalion clicked");
   }
   if (record.turn != 1) return endTheTurn();
-  record.mover = -1;
-  if (!chooseOneHexMove()) return fault("no unit of the side to move stands alone in the window");
-  record.target = {-1, -1};
-  return moveOn(Step::awaitSelection, "unit clicked");
+  record.move = test::PointerMove{};
+  if (!test::beginOneHexMove(record.move, kMountainBattalion)) {
+    return fault("no unit of the side to move stands alone in the window");
+  }
+  return moveOn(Step::awaitMove, "unit clicked");
 }
 
 // The drop-zone panel, open before the turn's main screen: a valid hex in
@@ -191,9 +150,9 @@ bool placeTheDropZone() {
       if (cell == nullptr || hexField(*cell, kValidTargetMark) == 0 || !wellInsideTheWindow({column, row}, 1)) {
         continue;
       }
-      record.target = {column, row};
+      record.dropHex = {column, row};
       record.kalediansBeforeTheDrop = kalediansOnTheMap();
-      clickAt(hexCentre(record.target));
+      clickAt(hexCentre(record.dropHex));
       return moveOn(Step::awaitZonePlaced, "drop hex pressed");
     }
   }
@@ -224,51 +183,16 @@ bool awaitTurn() {
   return startTheTurnsMove();
 }
 
-bool awaitSelection() {
+bool awaitMove() {
   GameRecord& record = game();
-  const UnitRecord& mover = unitAt(record.mover);
-  const StackMoveRecord& stack = selectedStack();
-  if (selectedUnitCount() == 0 || stack.startCol != mover.column || stack.startRow != mover.row) {
-    return stillWaiting() || fault("the click did not select the mover");
-  }
-  if (record.target.column < 0) {
-    const std::optional<Hex> next = enterableNeighbour({mover.column, mover.row});
-    if (!next) {
-      // A click on the selected stack's own hex lets it go; the next unit is tried.
-      clickAt(hexCentre({mover.column, mover.row}));
-      return moveOn(Step::awaitDeselection, "unit cannot move");
-    }
-    record.target = *next;
-  }
-  pointTo(hexCentre(record.target));
-  injectButton(hexCentre(record.target), true);
-  return moveOn(Step::awaitRoute, "target pressed");
-}
-
-bool awaitDeselection() {
-  if (selectedUnitCount() != 0) return stillWaiting() || fault("the second click did not let the unit go");
-  if (!chooseOneHexMove()) return fault("no unit of the side to move can go one hex");
-  return moveOn(Step::awaitSelection, "unit clicked");
-}
-
-bool awaitRoute() {
-  const GameRecord& record = game();
-  const StackMoveRecord& stack = selectedStack();
-  if (stack.targetCol != record.target.column || stack.targetRow != record.target.row) {
-    return stillWaiting() || fault("the press did not make the hex the target");
-  }
-  injectButton(hexCentre(record.target), false);
-  return moveOn(Step::awaitMoveEnd, "move ordered");
-}
-
-bool awaitMoveEnd() {
-  GameRecord& record = game();
-  if (isMoveAnimationRunning() != 0 || !isAt(unitAt(record.mover), record.target)) {
-    return stillWaiting() || fault("the mover did not reach its target");
+  switch (test::followPointerMove(record.move)) {
+    case test::MoveProgress::waiting: return true;
+    case test::MoveProgress::stuck: return false;
+    case test::MoveProgress::done: break;
   }
   if (!settled()) return true;
   record.sidesMoved.push_back(record.side);
-  if (record.mover == kMountainBattalion) record.kaledianPostTaken = true;
+  if (record.move.mover == kMountainBattalion) record.kaledianPostTaken = true;
   return endTheTurn();
 }
 
@@ -288,12 +212,8 @@ bool awaitHandOff() {
   GameRecord& record = game();
   switch (test::followTheHandOff(record.side, record.turn)) {
     case HandOff::waiting: return true;
-    case HandOff::endOfGame:
-      record.endOfGameShown = true;
-      return moveOn(Step::settle, "end of game shown");
-    case HandOff::nextTurn:
-      ++record.turnsEnded;
-      return moveOn(Step::awaitTurn, "turn handed over");
+    case HandOff::endOfGame: record.endOfGameShown = true; return moveOn(Step::settle, "end of game shown");
+    case HandOff::nextTurn: ++record.turnsEnded; return moveOn(Step::awaitTurn, "turn handed over");
     case HandOff::stuck: return false;
   }
   return false;
@@ -309,8 +229,8 @@ const SupplySourceRecord* kaledianDropZone() {
 bool awaitZonePlaced() {
   GameRecord& record = game();
   const SupplySourceRecord* zone = kaledianDropZone();
-  if (zone == nullptr || zone->activated == 0 || zone->dropColumn != record.target.column ||
-      zone->dropRow != record.target.row) {
+  if (zone == nullptr || zone->activated == 0 || zone->dropColumn != record.dropHex.column ||
+      zone->dropRow != record.dropHex.row) {
     return stillWaiting() || fault("the press did not place the drop zone");
   }
   record.zonePlacedTurn = gameState().turn;
@@ -339,10 +259,7 @@ bool awaitCapturePanelClosed() {
 bool playTheGame() {
   switch (game().step) {
     case Step::awaitTurn: return awaitTurn();
-    case Step::awaitSelection: return awaitSelection();
-    case Step::awaitDeselection: return awaitDeselection();
-    case Step::awaitRoute: return awaitRoute();
-    case Step::awaitMoveEnd: return awaitMoveEnd();
+    case Step::awaitMove: return awaitMove();
     case Step::awaitPromptOrHandOff: return awaitPromptOrHandOff();
     case Step::awaitHandOff: return awaitHandOff();
     case Step::awaitZonePlaced: return awaitZonePlaced();
