@@ -1,28 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
+#include "net/ladder/ladder_report_request.h"
 #include "rules/installed_service.h"
 
 namespace vostrel {
-
-// One report for the ladder reporter program.
-struct LadderReportRequest {
-  std::string userName;
-  std::string passwordDigest;
-  std::array<uint8_t, 16> gameId{};
-  int16_t turn = 0;
-  bool sideIsAllied = false;
-  std::string dataId;
-  std::string data;
-  int16_t attempts = 0;
-  int16_t numericAddress = 0;
-};
-
-// The reporter's code when it cannot be started.
-inline constexpr int kLadderReporterNotStarted = 100;
 
 // What the shell and the screens ask of e-mail play. Installed by it when
 // it starts; without it no received file can be opened or loaded.

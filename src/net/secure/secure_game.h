@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vostrel {
+
+// A secure e-mail game is bound to the machines and players that play it:
+// each machine keeps the game's record, every order checkpoints the turn,
+// and a received file that does not follow the record is refused with the
+// e-mail start prompt.
+
+// At the start of play; nothing unless the settings' secure word is set.
+void createSecureGameRecord();
+// After every completed order: the hot-seat save or the secure checkpoint.
+int saveTurnEndState();
+// When a turn's recording ends: the turn's working files go, the checkpoint stays.
+void deleteSecureGameFiles();
+// 1 when a prompt was raised and the loaded game must not start.
+int16_t checkSecureGame();
+// "Data.sav" exists: a secure turn is unfinished.
+bool secureGameDataExists();
+// The next check returns 0 at once.
+void skipNextSecureCheck();
+// Resumes the unfinished turn from its checkpoint: 1 when it loaded.
+int16_t loadSecureGame();
+// The game goes on unsecured.
+void closeSecureGame();
+
+}  // namespace vostrel
