@@ -286,7 +286,8 @@ void startTheBattleByEmail() {
   settings.emailSecondName = "Allied Player";
   settings.emailSecondAddress = kAlliedAddress;
   std::string failure;
-  if (!play_demo::startDemoBattle(failure, 0, play_demo::DemoScenario::bridgehead, true)) fault(failure);
+  if (!play_demo::startDemoBattle(failure, 0, play_demo::DemoScenario::bridgehead, play_demo::DemoPlayers::byEmail))
+    fault(failure);
   test::startTickPlay(playOneTick);
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kComputerOption = "--computer";
 constexpr const char* kEmailOption = "--email";
+constexpr const char* kSecureEmailOption = "--secure-email";
 
 std::optional<uint8_t> sideNamed(const std::string& name) {
   if (name == "axis") return kSideAxis;
@@ -30,9 +31,10 @@ std::optional<DemoCommandLine> parseDemoCommandLine(const std::vector<std::strin
       if (!side) return std::nullopt;
       line.computerSides = *side;
       sideGiven = true;
-    } else if (argument == kEmailOption) {
+    } else if (argument == kEmailOption || argument == kSecureEmailOption) {
       if (line.email) return std::nullopt;
       line.email = true;
+      line.secure = argument == kSecureEmailOption;
     } else {
       // Any other option, "--help" among them, is not a folder to write.
       if (folderGiven || argument.empty() || argument.starts_with('-')) return std::nullopt;

@@ -5,6 +5,7 @@
 #include "loading/scenario_loading.h"
 #include "platform/files/host_path.h"
 #include "rules/front_end_services.h"
+#include "screens/game_start/game_start_play.h"
 #include "shell/start_up/historic_areas_start.h"
 
 namespace vostrel::play_demo {
@@ -35,7 +36,7 @@ void playByEmail() {
 
 }  // namespace
 
-bool startDemoBattle(std::string& failure, uint8_t computerSides, DemoScenario scenario, bool email) {
+bool startDemoBattle(std::string& failure, uint8_t computerSides, DemoScenario scenario, DemoPlayers players) {
   // The folders are named from the program folder, as the game's own loads
   // name them, so that a save records its scenario below the program's
   // scenario root and another installation finds it there.
@@ -49,7 +50,12 @@ bool startDemoBattle(std::string& failure, uint8_t computerSides, DemoScenario s
     return false;
   }
   chooseSides(computerSides);
-  if (email) playByEmail();
+  if (players != DemoPlayers::atThisComputer) playByEmail();
+  if (players == DemoPlayers::bySecureEmail) {
+    gameSettings().playModeWords[kPlayModeSecurity] = 1;
+    startChosenGame(false);
+    return true;
+  }
   // The game start asks for the screen that opens the first side's turn.
   startPlayWithHistoricAreas();
   return true;

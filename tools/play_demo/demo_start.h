@@ -16,8 +16,12 @@ enum class DemoScenario { wholeBattle, bridgehead };
 // at level 1; the first side's turn then opens as the game start asks. With
 // `email` the two people play by e-mail, named and addressed as the options
 // file's e-mail set-up names them, the game named by its e-mail file name.
+// A secure e-mail game starts as the game-start screen starts one: this
+// machine's player takes seat 0 and the side that moves second, and the game
+// goes to the hand-over that sends its set-up to the other player.
 // False, with the loader's message in `failure`, when the battle does not load.
+enum class DemoPlayers { atThisComputer, byEmail, bySecureEmail };
 bool startDemoBattle(std::string& failure, uint8_t computerSides = 0, DemoScenario scenario = DemoScenario::wholeBattle,
-                     bool email = false);
+                     DemoPlayers players = DemoPlayers::atThisComputer);
 
 }  // namespace vostrel::play_demo

@@ -23,23 +23,25 @@ constexpr int kUsageError = 2;
 constexpr const char* kProgramFileName = "vostrel";
 
 constexpr const char* kUsage =
-    "usage: vostrel-play-demo [--computer SIDE | --email] GAME_FOLDER\n"
+    "usage: vostrel-play-demo [--computer SIDE | --email | --secure-email] GAME_FOLDER\n"
     "  Starts the program in GAME_FOLDER on the demo battle's main game screen,\n"
     "  both sides played by people at this computer. The folder is first made whole\n"
     "  and current as \"vostrel-kit game-folder\" does.\n"
     "  --computer SIDE  the computer plays SIDE, \"axis\", \"allied\" or \"both\", at level 1.\n"
     "  --email          the two people play by e-mail: each turn ends in a turn file\n"
     "                   for the other, named as the options file's e-mail set-up says.\n"
+    "  --secure-email   the same as a secure game bound to the two players' machines:\n"
+    "                   the game starts by sending its set-up to the other player.\n"
     "Status 1 when the folder cannot be written or used or the battle does not load.\n";
 
 bool demoStarted = false;
 uint8_t computerSides = 0;
-bool playByEmail = false;
+vostrel::play_demo::DemoPlayers players = vostrel::play_demo::DemoPlayers::atThisComputer;
 
 void startDemoOrQuit() {
   std::string failure;
   demoStarted = vostrel::play_demo::startDemoBattle(failure, computerSides,
-                                                    vostrel::play_demo::DemoScenario::wholeBattle, playByEmail);
+                                                    vostrel::play_demo::DemoScenario::wholeBattle, players);
   if (demoStarted) return;
   std::cerr << "vostrel-play-demo: the demo battle does not load: " << failure << "\n";
   vostrel::interfaceManager()->uiRequestQuit();
@@ -55,7 +57,9 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   computerSides = line->computerSides;
-  playByEmail = line->email;
+  if (line->email) {
+    players = line->secure ? vostrel::play_demo::DemoPlayers::bySecureEmail : vostrel::play_demo::DemoPlayers::byEmail;
+  }
   const std::filesystem::path folder = line->gameFolder;
   if (const std::string failure = vostrel::kit::healGameFolder(folder).failure; !failure.empty()) {
     std::cerr << "vostrel-play-demo: " << failure << "\n";

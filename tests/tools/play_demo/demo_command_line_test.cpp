@@ -16,12 +16,14 @@ TEST(DemoCommandLine, TheFolderComesWithTheSideTheComputerPlays) {
     std::vector<std::string> arguments;
     uint8_t computerSides;
     bool email;
+    bool secure;
   } cases[] = {
-      {"people play both sides", {"build/game"}, 0, false},
-      {"the computer plays the Axis", {"--computer", "axis", "build/game"}, 1, false},
-      {"the computer plays the Allies, option last", {"build/game", "--computer", "allied"}, 2, false},
-      {"the computer plays both sides", {"--computer", "both", "build/game"}, 3, false},
-      {"two people play by e-mail", {"--email", "build/game"}, 0, true},
+      {"people play both sides", {"build/game"}, 0, false, false},
+      {"the computer plays the Axis", {"--computer", "axis", "build/game"}, 1, false, false},
+      {"the computer plays the Allies, option last", {"build/game", "--computer", "allied"}, 2, false, false},
+      {"the computer plays both sides", {"--computer", "both", "build/game"}, 3, false, false},
+      {"two people play by e-mail", {"--email", "build/game"}, 0, true, false},
+      {"two people play a secure e-mail game", {"build/game", "--secure-email"}, 0, true, true},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -30,6 +32,7 @@ TEST(DemoCommandLine, TheFolderComesWithTheSideTheComputerPlays) {
     EXPECT_EQ(line->gameFolder, "build/game");
     EXPECT_EQ(line->computerSides, test.computerSides);
     EXPECT_EQ(line->email, test.email);
+    EXPECT_EQ(line->secure, test.secure);
   }
 }
 
@@ -50,6 +53,8 @@ TEST(DemoCommandLine, ArgumentsOutsideTheUsageAreRefused) {
       {"an unknown option before the folder", {"-x", "build/game"}},
       {"e-mail twice", {"--email", "--email", "build/game"}},
       {"e-mail against the computer", {"--email", "--computer", "axis", "build/game"}},
+      {"plain and secure e-mail", {"--email", "--secure-email", "build/game"}},
+      {"secure e-mail against the computer", {"--computer", "both", "--secure-email", "build/game"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
