@@ -116,10 +116,13 @@ bool writeWholeFile(std::string_view programPath, std::span<const uint8_t> bytes
   return writeWholeHostFile(toHostPath(programPath), bytes);
 }
 
-bool writeOwnerOnlyFile(std::string_view programPath, std::span<const uint8_t> bytes) {
-  const std::string hostPath = toHostPath(programPath);
+bool writeOwnerOnlyHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
   const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes, Access::ownerOnly);
   return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::rename);
+}
+
+bool writeOwnerOnlyFile(std::string_view programPath, std::span<const uint8_t> bytes) {
+  return writeOwnerOnlyHostFile(toHostPath(programPath), bytes);
 }
 
 std::optional<std::vector<uint8_t>> readWholeHostFile(const std::string& hostPath, size_t maxBytes, Links links) {

@@ -24,6 +24,7 @@ bool writeWholeFile(std::string_view programPath, std::span<const uint8_t> bytes
 // The same, the file readable and writable by its owner alone (mode 0600),
 // whatever the replaced file allowed: for files that hold a secret.
 bool writeOwnerOnlyFile(std::string_view programPath, std::span<const uint8_t> bytes);
+bool writeOwnerOnlyHostFile(const std::string& hostPath, std::span<const uint8_t> bytes);
 
 // The same for a name that must be new: fails with EEXIST, touching nothing,
 // when a file, folder or link already holds it, so two writers never take

@@ -2,7 +2,10 @@
 
 #include <sys/random.h>
 
+#include <array>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
 
@@ -60,6 +63,25 @@ std::string guidText(const Guid& guid) {
                 guidWord(guid, 4, 2), guidWord(guid, 6, 2), guid[8], guid[9], guid[10], guid[11], guid[12], guid[13],
                 guid[14], guid[15]);
   return text;
+}
+
+std::optional<Guid> guidFromText(std::string_view text) {
+  // Where each byte's two digits stand in the text; the three words' bytes
+  // come last first, as the text reads them as numbers.
+  static constexpr std::array<size_t, 16> kDigitsAt{6, 4, 2, 0, 11, 9, 16, 14, 19, 21, 24, 26, 28, 30, 32, 34};
+  static constexpr std::array<size_t, 4> kHyphensAt{8, 13, 18, 23};
+  if (text.size() != 36) return std::nullopt;
+  for (size_t at : kHyphensAt) {
+    if (text[at] != '-') return std::nullopt;
+  }
+  Guid guid{};
+  for (size_t index = 0; index < guid.size(); ++index) {
+    const char* digits = text.data() + kDigitsAt[index];
+    if (!std::isxdigit(static_cast<unsigned char>(digits[0])) || !std::isxdigit(static_cast<unsigned char>(digits[1])))
+      return std::nullopt;
+    std::from_chars(digits, digits + 2, guid[index], 16);
+  }
+  return guid;
 }
 
 }  // namespace vostrel::platform

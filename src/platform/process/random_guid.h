@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace vostrel::platform {
 
@@ -26,5 +27,8 @@ std::optional<Guid> newRandomGuid();
 // 4 and 12 digits joined by hyphens, no braces; the three words read as
 // numbers.
 std::string guidText(const Guid& guid);
+// The UUID a text of that form names, its digits in either case; none for
+// any other text.
+std::optional<Guid> guidFromText(std::string_view text);
 
 }  // namespace vostrel::platform

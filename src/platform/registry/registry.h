@@ -33,9 +33,17 @@ struct RegistryKey {
 
 // The registry file's path; empty when the configuration folder is unknown.
 std::string registryFilePath();
+// False when the file is there but cannot be read or holds no registry: it
+// then reads as an empty registry, and every write fails rather than replace
+// what it holds.
+bool registryFileIsSound();
+
+// Names joined by single backslashes, none of them empty.
+bool isRegistryKeyPath(std::string_view path);
 
 bool registryKeyExists(std::string_view key);
-// Makes the key and the keys above it; true when it exists afterwards.
+// Makes the key and the keys above it; true when it exists afterwards
+// (false too for a path that is no key path).
 bool createRegistryKey(std::string_view key);
 
 // None when the key or the value is missing or the value is of the other kind.

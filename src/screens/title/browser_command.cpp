@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/system/registry_file.h"
+#include "platform/registry/registry.h"
 
 namespace vostrel {
 
@@ -48,7 +48,7 @@ std::string browserPathFromCommand(std::string_view command) {
 }
 
 std::string findBrowserCommand() {
-  const std::optional<std::string> command = platform::readRegistryValue(kBrowserCommandKey, "");
+  const std::optional<std::string> command = platform::readRegistryText(kBrowserCommandKey, "");
   return command ? browserPathFromCommand(*command) : std::string();
 }
 

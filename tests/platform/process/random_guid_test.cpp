@@ -17,6 +17,29 @@ TEST(RandomGuid, TextReadsTheWordsAsNumbers) {
   EXPECT_EQ(guidText(bytes), "03020100-0504-0706-0809-0a0b0c0d0eff");
 }
 
+TEST(RandomGuid, TextReadsBackToTheSameBytes) {
+  const Guid bytes = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0xff};
+  EXPECT_EQ(guidFromText("03020100-0504-0706-0809-0a0b0c0d0eff"), bytes);
+  EXPECT_EQ(guidFromText("03020100-0504-0706-0809-0A0B0C0D0EFF"), bytes);
+  const std::optional<Guid> made = newRandomGuid();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(guidFromText(guidText(*made)), made);
+}
+
+TEST(RandomGuid, OtherTextsAreNoGuid) {
+  const char* texts[] = {
+      "",
+      "03020100-0504-0706-0809-0a0b0c0d0ef",     // a digit short
+      "03020100-0504-0706-0809-0a0b0c0d0eff0",   // a digit over
+      "{03020100-0504-0706-0809-0a0b0c0d0eff}",  // braces
+      "03020100-0504-0706-08090-a0b0c0d0eff",    // a hyphen out of place
+      "0302010g-0504-0706-0809-0a0b0c0d0eff",    // no hexadecimal digit
+      "+3020100-0504-0706-0809-0a0b0c0d0eff",    // a sign
+      "03020100 0504 0706 0809 0a0b0c0d0eff",    // blanks for hyphens
+  };
+  for (const char* text : texts) EXPECT_EQ(guidFromText(text), std::nullopt) << text;
+}
+
 TEST(RandomGuid, VersionAndVariantAreStampedOverTheRandomBits) {
   struct Case {
     uint8_t fill;

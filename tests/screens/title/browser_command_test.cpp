@@ -41,24 +41,31 @@ TEST(BrowserCommandTest, TheBrowserIsReadFromTheUsersRegistry) {
   EXPECT_EQ(findBrowserCommand(), "");
 
   config.writeFile("vostrel/registry",
-                   "HKEY_CLASSES_ROOT\\https\\shell\\open\\command\t\tC:\\Other\\o.exe\n"
-                   "broken line without tabs\n"
-                   "hkey_classes_root\\HTTP\\shell\\open\\command\t\t\"C:\\Program Files\\Web\\b.exe\" -- \"%1\"\r\n");
+                   "vostrel registry\n"
+                   "[HKEY_CLASSES_ROOT\\https\\shell\\open\\command]\n"
+                   "=text:C:\\Other\\o.exe\n"
+                   "[hkey_classes_root\\HTTP\\shell\\open\\command]\n"
+                   "=text:\"C:\\Program Files\\Web\\b.exe\" -- \"%251\"\n"
+                   "end\n");
   EXPECT_EQ(findBrowserCommand(), "\"C:\\Program Files\\Web\\b.exe\"");
 
-  config.writeFile("vostrel/registry", "HKEY_CLASSES_ROOT\\http\\shell\\open\\command\tNamed\tC:\\B\\web.exe\n");
+  config.writeFile(
+      "vostrel/registry",
+      "vostrel registry\n[HKEY_CLASSES_ROOT\\http\\shell\\open\\command]\nNamed=text:C:\\B\\web.exe\nend\n");
   EXPECT_EQ(findBrowserCommand(), "");
 }
 
 TEST(BrowserCommandTest, ARegistryThatIsNoRegistryNamesNoBrowser) {
-  const std::string value = "HKEY_CLASSES_ROOT\\http\\shell\\open\\command\t\tC:\\B\\web.exe\n";
+  const std::string value =
+      "vostrel registry\n[HKEY_CLASSES_ROOT\\http\\shell\\open\\command]\n=text:C:\\B\\web.exe\nend\n";
   const struct {
     const char* name;
     std::string contents;
   } cases[] = {
       {"empty", ""},
-      {"cut inside the key", value.substr(0, 20)},
-      {"cut before the data's tab", value.substr(0, value.find('\t') + 1)},
+      {"cut inside the key", value.substr(0, 30)},
+      {"cut before its end", value.substr(0, value.rfind("end"))},
+      {"a line that is no value", value.substr(0, value.rfind("end")) + "broken line\nend\n"},
       {"larger than any registry of ours", value + std::string(2 << 20, 'x')},
   };
   for (const auto& test : cases) {
