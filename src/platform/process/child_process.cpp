@@ -7,13 +7,11 @@
 
 #include <algorithm>
 
-extern char** environ;
+#include "platform/process/child_spawn.h"
 
 namespace vostrel::platform {
 
 namespace {
-
-constexpr int kChildFirstUninheritedDescriptor = 3;
 
 // Children started and not yet collected.
 std::vector<pid_t>& startedChildren() {
@@ -29,10 +27,7 @@ int prepareChildFiles(posix_spawn_file_actions_t& actions, const std::string& fo
   if (int result = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0); result != 0) {
     return result;
   }
-  if (int result = posix_spawn_file_actions_addclosefrom_np(&actions, kChildFirstUninheritedDescriptor); result != 0) {
-    return result;
-  }
-  return folder.empty() ? 0 : posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  return finishChildFiles(actions, folder);
 }
 
 }  // namespace
@@ -43,17 +38,8 @@ int startChildProcess(const ChildProcessStart& start) {
   if (int result = posix_spawn_file_actions_init(&actions); result != 0) return result;
   int result = prepareChildFiles(actions, start.folder);
   if (result == 0) {
-    std::vector<std::string> texts;
-    texts.reserve(start.arguments.size() + 1);
-    texts.push_back(start.program);
-    texts.insert(texts.end(), start.arguments.begin(), start.arguments.end());
-    std::vector<char*> vector;
-    vector.reserve(texts.size() + 1);
-    for (std::string& text : texts) vector.push_back(text.data());
-    vector.push_back(nullptr);
     pid_t child = 0;
-    result = start.searchPath ? posix_spawnp(&child, start.program.c_str(), &actions, nullptr, vector.data(), environ)
-                              : posix_spawn(&child, start.program.c_str(), &actions, nullptr, vector.data(), environ);
+    result = spawnChild(start, actions, nullptr, child);
     if (result == 0) startedChildren().push_back(child);
   }
   posix_spawn_file_actions_destroy(&actions);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/process/piped_child.h"
 
 namespace vostrel::platform {
 
@@ -17,5 +20,14 @@ namespace vostrel::platform {
 // executable among the reasons (lastSystemError() tells why).
 bool startInstalledProgram(std::string_view gameFolder, std::string_view program,
                            const std::vector<std::string>& arguments);
+
+// Runs a program of the installation as startInstalledProgram starts one, but
+// in a process group of its own, with `input` on its standard input and its
+// standard output read back, and waits for it: its whole group is killed when
+// it has not ended within the limit (runPipedChild). Not started (EINVAL) when
+// a path is empty or an argument holds a NUL byte.
+PipedChildResult runInstalledProgram(std::string_view gameFolder, std::string_view program,
+                                     const std::vector<std::string>& arguments, std::string input,
+                                     uint32_t limitMilliseconds);
 
 }  // namespace vostrel::platform

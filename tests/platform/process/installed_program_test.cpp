@@ -82,6 +82,32 @@ TEST(InstalledProgram, RunsInTheGameFolderWithoutOurDescriptors) {
   EXPECT_FALSE(record->descriptorInherited);
 }
 
+// A program run and waited for starts as one started and left does, its
+// output read back.
+TEST(InstalledProgram, ARunProgramStartsInTheGameFolderWithOnlyItsPipes) {
+  TempFolder game;
+  writeRecordingProgram(game, "AutoReporter/PBEMReporter");
+  game.writeFile("AutoReporter/Answer", "#!/bin/sh\nread query\necho \"$query:$1\"\n");
+  ::chmod((game.path() / "AutoReporter/Answer").c_str(), 0755);
+  const OpenDescriptor descriptor;
+  ASSERT_TRUE(descriptor.open());
+  const std::vector<std::string> arguments = {"http://h/p?x y", "$HOME"};
+
+  const PipedChildResult recorded =
+      runInstalledProgram(game.path().string(), "AutoReporter\\PBEMReporter", arguments, "q", 5000);
+  EXPECT_EQ(recorded.end, PipedChildEnd::ended);
+  const std::optional<ProgramRecord> record = awaitProgramRecord(game.path());
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(std::filesystem::path(record->folder), std::filesystem::canonical(game.path()));
+  EXPECT_FALSE(record->descriptorInherited);
+  EXPECT_EQ(record->arguments, arguments);
+
+  const PipedChildResult answered =
+      runInstalledProgram(game.path().string(), "AutoReporter\\Answer", {"page"}, "name=a&b=c\n", 5000);
+  EXPECT_EQ(answered.end, PipedChildEnd::ended);
+  EXPECT_EQ(answered.output, "name=a&b=c:page\n");
+}
+
 TEST(InstalledProgram, OneThatCannotStartIsReported) {
   TempFolder game;
   game.writeFile("AutoEmailer/NotExecutable", "#!/bin/sh\n");
@@ -101,8 +127,12 @@ TEST(InstalledProgram, OneThatCannotStartIsReported) {
     setLastSystemError(0);
     EXPECT_FALSE(startInstalledProgram(game.path().string(), test.program, test.arguments));
     EXPECT_EQ(lastSystemError(), test.reason);
+    const PipedChildResult run = runInstalledProgram(game.path().string(), test.program, test.arguments, "x", 1000);
+    EXPECT_EQ(run.end, PipedChildEnd::notStarted);
+    EXPECT_EQ(run.error, test.reason);
   }
   EXPECT_FALSE(startInstalledProgram("", "AutoEmailer\\Missing", {}));
+  EXPECT_EQ(runInstalledProgram("", "AutoEmailer\\Missing", {}, "", 1000).error, EINVAL);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "platform/process/child_spawn.h"
+
+#include <vector>
+
+extern char** environ;
+
+namespace vostrel::platform {
+
+namespace {
+
+constexpr int kChildFirstUninheritedDescriptor = 3;
+
+}  // namespace
+
+int finishChildFiles(posix_spawn_file_actions_t& actions, const std::string& folder) {
+  if (int result = posix_spawn_file_actions_addclosefrom_np(&actions, kChildFirstUninheritedDescriptor); result != 0) {
+    return result;
+  }
+  return folder.empty() ? 0 : posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+}
+
+int spawnChild(const ChildProcessStart& start, const posix_spawn_file_actions_t& actions,
+               const posix_spawnattr_t* attributes, pid_t& child) {
+  std::vector<std::string> texts;
+  texts.reserve(start.arguments.size() + 1);
+  texts.push_back(start.program);
+  texts.insert(texts.end(), start.arguments.begin(), start.arguments.end());
+  std::vector<char*> vector;
+  vector.reserve(texts.size() + 1);
+  for (std::string& text : texts) vector.push_back(text.data());
+  vector.push_back(nullptr);
+  return start.searchPath ? posix_spawnp(&child, start.program.c_str(), &actions, attributes, vector.data(), environ)
+                          : posix_spawn(&child, start.program.c_str(), &actions, attributes, vector.data(), environ);
+}
+
+}  // namespace vostrel::platform
