@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/installation/email_sender_script.h"
+#include "kit/installation/installation_programs.h"
 #include "platform/process/installed_program.h"
 #include "support/kit_game_folder.h"
 #include "support/recording_program.h"
@@ -41,7 +42,7 @@ TEST(EmailSenderScript, HandsEachPieceToTheMailProgramUnchanged) {
   TempFolder game;
   std::vector<std::string> written;
   ASSERT_EQ(writeInstallationPrograms(game.path(), written), "");
-  EXPECT_EQ(written, std::vector<std::string>{"AutoEmailer/EmailSender"});
+  EXPECT_EQ(written, (std::vector<std::string>{"AutoEmailer/EmailSender", "AutoReporter/PBEMReporter"}));
   test::writeRecordingProgram(game, "bin/xdg-email");
   const char* path = std::getenv("PATH");
   const test::ScopedEnvironment searched("PATH", (game.path() / "bin").string() + ":" + (path ? path : ""));

@@ -18,7 +18,7 @@
 #include "kit/documents/front_end_documents.h"
 #include "kit/game_folder_pictures.h"
 #include "kit/game_folder_stamp.h"
-#include "kit/installation/email_sender_script.h"
+#include "kit/installation/installation_programs.h"
 #include "kit/music/music_tunes.h"
 #include "kit/new_battle/new_battle_defaults.h"
 #include "kit/options_file_seed.h"

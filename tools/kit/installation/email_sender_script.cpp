@@ -1,17 +1,8 @@
 #include "kit/installation/email_sender_script.h"
 
-#include <cstdint>
-#include <span>
-#include <system_error>
-
-#include "platform/files/whole_file.h"
-#include "platform/system_error.h"
-
 namespace vostrel::kit {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Every text is quoted where it is used, so nothing in a game name, an
 // address or a scenario name is split, expanded or run.
@@ -40,28 +31,8 @@ fi
 exec xdg-email --attach "$file" --subject "$subject" --body "$message" "$to"
 )";
 
-constexpr fs::perms kEmailSenderExecutable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-
 }  // namespace
 
 std::string emailSenderScriptText() { return std::string(kEmailSenderScript); }
-
-bool isInstallationProgram(std::string_view path) { return path == kEmailSenderFile; }
-
-std::string writeInstallationPrograms(const fs::path& folder, std::vector<std::string>& written) {
-  const fs::path file = folder / kEmailSenderFile;
-  std::error_code error;
-  fs::create_directories(file.parent_path(), error);
-  if (error) return "cannot create " + file.parent_path().string() + ": " + error.message();
-  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(kEmailSenderScript.data()),
-                                       kEmailSenderScript.size());
-  if (!platform::writeWholeHostFile(file.string(), bytes)) {
-    return "cannot write " + file.string() + ": " + platform::systemErrorText(platform::lastSystemError());
-  }
-  fs::permissions(file, kEmailSenderExecutable, fs::perm_options::add, error);
-  if (error) return "cannot make " + file.string() + " executable: " + error.message();
-  written.emplace_back(kEmailSenderFile);
-  return {};
-}
 
 }  // namespace vostrel::kit
