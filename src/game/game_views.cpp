@@ -176,6 +176,10 @@ public:
     setMainScreenUnlocked(0);
     setMapOrdersUnlocked(0);
   }
+  void unlockOrders() override {
+    setMainScreenUnlocked(1);
+    setMapOrdersUnlocked(1);
+  }
   void suspendSidePanelPointer() override { suspendMainScreenPointer(); }
   void mapPointerEvent(InputEvent& event, int32_t type, int16_t held, int16_t pressed) override {
     vostrel::mapPointerEvent(event, type, held, pressed);

@@ -39,6 +39,10 @@ public:
   virtual bool saveGameAs(const std::string& name, int kind, bool notThePlayers) = 0;
   // True when the game was read and is in play.
   virtual bool loadGame(const std::string& name, int kind) = 0;
+  // Loads the save with the scenario it was made from and asks for the
+  // screen where play goes on: 0 loaded, 1 nothing playable, 2 the scenario
+  // check screen was asked for. Without the loader nothing is playable.
+  virtual int16_t loadGameWithScenario(int /*kind*/, const std::string& /*name*/) { return 1; }
 };
 
 // No saved games: nothing is written or read.

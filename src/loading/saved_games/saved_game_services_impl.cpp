@@ -2,6 +2,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "loading/saved_games/game_loader.h"
 #include "loading/saved_games/saved_games.h"
 #include "rules/map/map_view_services.h"
 #include "rules/saved_game_services.h"
@@ -20,6 +21,10 @@ public:
 
   bool loadGame(const std::string& name, int kind) override {
     return vostrel::loadGame(name, static_cast<int16_t>(kind), false, false) == 1;
+  }
+
+  int16_t loadGameWithScenario(int kind, const std::string& name) override {
+    return vostrel::loadGameWithScenario(static_cast<int16_t>(kind), name, 0, false, false);
   }
 };
 

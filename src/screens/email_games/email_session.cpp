@@ -2,8 +2,15 @@
 
 #include "net/email/email_files.h"
 #include "net/email/tournament_block_decoding.h"
+#include "net/secure/secure_game.h"
 
 namespace vostrel {
+
+void EmailSession::saveTurnEndState() { vostrel::saveTurnEndState(); }
+
+int16_t EmailSession::checkSecureGame() { return vostrel::checkSecureGame(); }
+
+void EmailSession::deleteSecureGameFiles() { vostrel::deleteSecureGameFiles(); }
 
 const TournamentBlock& EmailSession::tournamentBlock() const {
   decoded_ = decodeTournamentBlock(heldTournamentBlock().block);

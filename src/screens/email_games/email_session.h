@@ -7,10 +7,14 @@
 namespace vostrel {
 
 // The session as e-mail play sees it: the tournament block is the one the
-// last received tournament file carried. Turn-end records and secure checks
-// answer as a local game until secure games are built.
+// last received tournament file carried; every order keeps the hot-seat save
+// or the secure game's checkpoint, and a received game must agree with this
+// machine's secure record.
 class EmailSession : public LocalOnlySession {
 public:
+  void saveTurnEndState() override;
+  int16_t checkSecureGame() override;
+  void deleteSecureGameFiles() override;
   void setTournamentFileName(const std::string& name) override { tournamentFileName_ = name; }
   const TournamentBlock& tournamentBlock() const override;
 

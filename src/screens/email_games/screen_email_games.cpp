@@ -11,6 +11,7 @@
 #include "net/email/email_send_state.h"
 #include "net/email/email_turn_send.h"
 #include "net/email_recipient.h"
+#include "net/secure/secure_game.h"
 #include "platform/files/host_path.h"
 #include "platform/process/random_guid.h"
 #include "rules/front_end_services.h"
@@ -82,6 +83,16 @@ void ScreenEmailGames::openReceivedEmailGame() {
     frontEnd().setStartScreenPromptPending(1);
   }
 }
+
+void ScreenEmailGames::skipNextSecureCheck() { vostrel::skipNextSecureCheck(); }
+
+int16_t ScreenEmailGames::loadSecureGame() { return vostrel::loadSecureGame(); }
+
+void ScreenEmailGames::closeSecureGame() { vostrel::closeSecureGame(); }
+
+bool ScreenEmailGames::secureGameDataExists() const { return vostrel::secureGameDataExists(); }
+
+void ScreenEmailGames::createSecureGameRecord() { vostrel::createSecureGameRecord(); }
 
 int16_t ScreenEmailGames::refreshEmailGameList() { return vostrel::refreshEmailGameList() ? 1 : 0; }
 

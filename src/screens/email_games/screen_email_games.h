@@ -6,8 +6,8 @@ namespace vostrel {
 
 // E-mail play as the shell and the screens use it: received files opened,
 // checked and loaded, turns sent through the installation's sender, and the
-// e-mail game list kept. Secure games, tournaments and the ladder reporter
-// answer as without e-mail play until they are built.
+// e-mail game list kept, and secure games bound to this machine. Tournaments
+// and the ladder reporter answer as without e-mail play until they are built.
 class ScreenEmailGames : public NoEmailGames {
 public:
   bool openReceivedEmailFile(const std::string& folder, const std::string& name) override;
@@ -16,6 +16,11 @@ public:
   std::string getEmailFileErrorText(int16_t which) const override;
   bool isPlainEmailTurnFile() const override;
   void openReceivedEmailGame() override;
+  void skipNextSecureCheck() override;
+  int16_t loadSecureGame() override;
+  void closeSecureGame() override;
+  bool secureGameDataExists() const override;
+  void createSecureGameRecord() override;
   int16_t refreshEmailGameList() override;
   bool registerEmailGame() override;
   int16_t sendEmailTurn(bool withMail) override;

@@ -88,6 +88,7 @@ void setPromptKind(int16_t reason, int16_t value) {
   state.captions = {"", "Ok"};
   if (reason == kReasonObserve && emailGames().isPlainEmailTurnFile()) state.captions[0] = "Observe";
   if (reason == kReasonPlayPrevious) state.captions = {"Play Previous", "Cancel"};
+  if (reason == kReasonCancelSecurity) state.captions = {"Do Cancel It", "Resume"};
   if (reason == kReasonAreasOfOperation) state.captions = {"Proceed", "Back"};
   state.reason = reason;
   state.answerReason = reason;

@@ -30,6 +30,7 @@ enum PromptKind : int16_t {
 // areas-of-operation prompt takes its buttons from the last.
 inline constexpr int16_t kReasonObserve = 1;
 inline constexpr int16_t kReasonPlayPrevious = 5;
+inline constexpr int16_t kReasonCancelSecurity = 7;
 inline constexpr int16_t kReasonAreasOfOperation = 16;
 
 inline constexpr int16_t kPromptWidth = 619;

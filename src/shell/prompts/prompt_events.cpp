@@ -36,6 +36,9 @@ void answerEmailStart(int16_t reason) {
     email.openReceivedEmailGame();
   } else if (reason == kReasonPlayPrevious) {
     email.loadSecureGame();
+  } else if (reason == kReasonCancelSecurity) {
+    mapScreen().unlockOrders();
+    email.closeSecureGame();
   }
 }
 

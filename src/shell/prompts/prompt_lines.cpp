@@ -94,6 +94,7 @@ void addRefitAllLines(LineList& lines, const UndoneWork& work) {
 std::array<std::string, 3> emailStartReasonLines(int16_t reason, int16_t value) {
   switch (reason) {
     case 1: return {"Not current turn", "Expecting turn " + std::to_string(value), ""};
+    case 2: return {"Game must be played", "on registered machine", ""};
     case 3: {
       const char* side = value == kAxisSideValue ? "Axis" : "Allied";
       return {"Not your email file", std::string("Please play ") + side + " turns", ""};
@@ -106,6 +107,7 @@ std::array<std::string, 3> emailStartReasonLines(int16_t reason, int16_t value) 
     case 6:
       return {"Different Versions are being used",
               kOwnGameVersion > value ? "You have a later Version" : "Your Opponent has a later Version", ""};
+    case 8: return {"Game Not Registered on this machine", "", ""};
     case 15: return {"", "A PBEM error has occured", ""};
     default: return {};
   }

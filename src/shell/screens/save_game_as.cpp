@@ -1,6 +1,7 @@
 #include "shell/screens/save_game_as.h"
 
 #include "data/game_database.h"
+#include "loading/saved_games/game_loader.h"
 #include "loading/saved_games/saved_games.h"
 #include "rules/saved_game_services.h"
 #include "shell/options/options_file.h"
@@ -17,6 +18,10 @@ public:
 
   bool loadGame(const std::string& name, int kind) override {
     return vostrel::loadGame(name, static_cast<int16_t>(kind), false, false) == 1;
+  }
+
+  int16_t loadGameWithScenario(int kind, const std::string& name) override {
+    return vostrel::loadGameWithScenario(static_cast<int16_t>(kind), name, 0, false, false);
   }
 };
 

@@ -33,6 +33,8 @@ public:
   virtual void openReceivedEmailGame() = 0;
   // Starts the saved secure game when there is one.
   virtual int16_t loadSecureGame() = 0;
+  // The game goes on without its secure record.
+  virtual void closeSecureGame() = 0;
   // The player details screen is editing its file-name field, or one of its
   // two e-mail address fields.
   virtual bool isEditingDetailsFileName() const = 0;
@@ -78,6 +80,7 @@ public:
   void skipNextSecureCheck() override {}
   void openReceivedEmailGame() override {}
   int16_t loadSecureGame() override { return 0; }
+  void closeSecureGame() override {}
   bool isEditingDetailsFileName() const override { return false; }
   bool isEditingDetailsAddress() const override { return false; }
   bool secureGameDataExists() const override { return false; }

@@ -43,6 +43,8 @@ public:
   // Locks the main screen's order buttons and the map's orders, for a player
   // who only watches a received e-mail game.
   virtual void lockOrders() = 0;
+  // Gives the order buttons and the map's orders back to the player.
+  virtual void unlockOrders() = 0;
   // Stops the main screen's side panels from following the pointer.
   virtual void suspendSidePanelPointer() = 0;
   // Draws the picture of a pop-up menu item of type 2 (unit counter),
@@ -93,6 +95,7 @@ public:
   bool hasUnplacedPanelItems(int16_t, int16_t) const override { return false; }
   void setViewOrigin(int32_t, int32_t) override {}
   void lockOrders() override {}
+  void unlockOrders() override {}
   void suspendSidePanelPointer() override {}
   // Without the counter drawing an item shows only its frame.
   void drawPopupItemPicture(int16_t, int16_t, int32_t, int32_t, int32_t, int16_t, int16_t) override {}

@@ -146,7 +146,9 @@ TEST(PromptLinesTest, AnEmailStartReasonGivesItsLinesUnderTheGreyHeading) {
       {6, 15, olive({{70, "Different Versions are being used"}, {110, "You have a later Version"}})},
       {6, 16, olive({{70, "Different Versions are being used"}, {110, "Your Opponent has a later Version"}})},
       {15, 0, olive({{110, "A PBEM error has occured"}})},
-      {2, 0, {}},
+      {2, 0, olive({{70, "Game must be played"}, {110, "on registered machine"}})},
+      {8, 3, olive({{70, "Game Not Registered on this machine"}})},
+      {9, 0, {}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.reason);

@@ -231,6 +231,18 @@ TEST_F(PromptTest, EachAnswerDoesWhatItsPromptAsks) {
          showPendingEmailError();
        },
        0, {"load secure game"}, {}, kEmailWordSet},
+      {"cancel the game's security",
+       [] {
+         setPromptKind(7, 0);
+         showPendingEmailError();
+       },
+       0, {"unlock orders", "close secure game"}, {}, kEmailWordSet},
+      {"keep the game's security",
+       [] {
+         setPromptKind(7, 0);
+         showPendingEmailError();
+       },
+       1, {}, {}, kEmailWordSet},
   };
   answers_.plainTurnFile = true;
   for (const auto& test : cases) {

@@ -55,6 +55,7 @@ public:
     calls.push_back("view " + std::to_string(column) + "," + std::to_string(row));
   }
   void lockOrders() override { calls.emplace_back("lock orders"); }
+  void unlockOrders() override { calls.emplace_back("unlock orders"); }
   void suspendSidePanelPointer() override { ++sidePanelSuspensions; }
   std::string getEmailFileErrorText(int16_t which) const override { return which == 0 ? "Bad file" : "Cut short"; }
   bool isPlainEmailTurnFile() const override { return plainTurnFile; }
@@ -64,6 +65,7 @@ public:
     calls.emplace_back("load secure game");
     return 0;
   }
+  void closeSecureGame() override { calls.emplace_back("close secure game"); }
 
   bool interdictionUnplaced = false;
   bool bombardmentUnplaced = false;

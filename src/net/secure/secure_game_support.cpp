@@ -1,0 +1,32 @@
+#include "net/secure/secure_game_support.h"
+
+#include "data/game_database.h"
+#include "data/records/record_constants.h"
+#include "rules/front_end_services.h"
+#include "rules/screen_services.h"
+
+namespace vostrel {
+
+void stampCurrentSeat(const platform::Guid& profile) {
+  GameSettings& settings = gameSettings();
+  if (settings.currentSeat >= kSeatCount) return;
+  settings.seats[settings.currentSeat].playerId = profile;
+  markCurrentSeat();
+}
+
+void markCurrentSeat() {
+  GameSettings& settings = gameSettings();
+  if (settings.currentSeat < kSeatCount) settings.seats[settings.currentSeat].seatStatus = kSeatStateValid;
+}
+
+uint8_t otherSeat() { return gameSettings().currentSeat == 0 ? 1 : 0; }
+
+bool alliedToMove() { return gameState().sideToMove == kSideAllied; }
+
+int16_t raiseSecurePrompt(int32_t reason, int32_t value) {
+  screenServices().setPromptKind(reason, value);
+  frontEnd().setStartScreenPromptPending(1);
+  return 1;
+}
+
+}  // namespace vostrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/process/random_guid.h"
+
+namespace vostrel {
+
+// The secure folder's file that exists while a secure turn is unfinished.
+inline constexpr std::string_view kSecureTurnDataFile = "Data.sav";
+// The checkpoint, a save of the secure kind.
+inline constexpr std::string_view kCheckpointSaveName = "SecureData";
+
+// The current seat takes this machine's player: the profile identifier and
+// the marker that the seat now carries one.
+void stampCurrentSeat(const platform::Guid& profile);
+// The current seat carries a profile.
+void markCurrentSeat();
+// The seat that sent the turn to the current one.
+uint8_t otherSeat();
+// The side to move is the Allied side.
+bool alliedToMove();
+// The e-mail start prompt with its reason, shown by the start screen.
+int16_t raiseSecurePrompt(int32_t reason, int32_t value);
+
+}  // namespace vostrel

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/secure/emg_records.h"
+#include "net/secure/secure_game.h"
+#include "net/secure/secure_game_fixture.h"
+#include "platform/files/host_path.h"
+#include "rules/orders/secure_turn_files.h"
+
+namespace vostrel::test {
+namespace secure_checkpoint_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> fileBytes(const fs::path& file) {
+  const std::string text = readWholeFile(file);
+  return {text.begin(), text.end()};
+}
+
+uint32_t wordAt(const std::vector<uint8_t>& bytes, size_t at) {
+  return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
+         static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
+// A secure game this machine started, its Allied side to move in turn 3.
+class SecureCheckpoint : public SecureGameTest {
+protected:
+  SecureCheckpoint() {
+    createSecureGameRecord();
+    gameState().turn = 3;
+    gameState().sideToMove = 2;
+    turnScriptState().recordCount = 6;
+    turnScriptState().recording = 1;
+  }
+
+  bool secureFileExists(const std::string& name) const { return fs::is_regular_file(secureFile(name)); }
+};
+
+TEST_F(SecureCheckpoint, AnOrderKeepsTheTurnTheTurnDataAndTheGuardedCheckpoint) {
+  gameSettings().seats[0].seatStatus = 0;
+  saveTurnEndState();
+
+  EXPECT_EQ(emgRecordTurn(kSecureGameId), 3);
+  EXPECT_EQ(gameSettings().seats[0].seatStatus, 16);
+  EXPECT_EQ(saves_.saves, (std::vector<CheckpointSaves::Save>{{"SecureData", 7, true}}));
+
+  const std::vector<uint8_t> data = fileBytes(secureFile("Data.sav"));
+  ASSERT_EQ(data.size(), 422u);
+  const std::optional<SecureTurnData> decoded = decodeSecureTurnData(data, GameSettings{});
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->recordCount, 6);
+  EXPECT_EQ(decoded->settings.gameId, kSecureGameId);
+
+  // The head: the fixed text, then the complement of the records' digest,
+  // here the game's one record: its word and the "12345678" its name begins with.
+  const std::vector<uint8_t> checkpoint = fileBytes(secureFile("SecureData.sav"));
+  ASSERT_EQ(checkpoint.size(), 33u);
+  EXPECT_EQ(std::string(checkpoint.begin(), checkpoint.begin() + 20), std::string("Vostrel Secure Data\0", 20));
+  const std::optional<uint32_t> record = platform::readRegistryWord(kEmgKey, platform::guidText(kSecureGameId));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(wordAt(checkpoint, 20), ~(12345678u ^ *record));
+  // The checksum guard: 0x04030201 ^ 0x40302010 ^ 0x000000ff, complemented.
+  EXPECT_EQ(platform::readRegistryWord(kProductKey, kChecksumGuardValue), 0xBBCCDD11u);
+}
+
+TEST_F(SecureCheckpoint, NoCheckpointWhereNoPlayerIsOrdering) {
+  struct Case {
+    const char* name;
+    int16_t replayActive;
+    int16_t computerTurnOpen;
+    uint8_t finished;
+    int16_t secure;
+    uint8_t marker;  // the current seat's marker afterwards
+  };
+  const Case cases[] = {
+      {"a replay", 1, 0, 0, 1, 16},
+      {"a computer turn", 0, 1, 0, 1, 16},
+      {"a finished game", 0, 0, 1, 1, 0},
+      {"a plain e-mail game", 0, 0, 0, 0, 16},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ScriptedComputerOpponent computer;
+    computer.turnOpen = test.computerTurnOpen;
+    replayState().replayActive = test.replayActive;
+    gameState().allVisible = test.finished;
+    gameSettings().playModeWords[6] = test.secure;
+    gameSettings().seats[0].seatStatus = 0;
+    saveTurnEndState();
+    EXPECT_EQ(gameSettings().seats[0].seatStatus, test.marker);
+    EXPECT_EQ(emgRecordTurn(kSecureGameId), 0);
+    EXPECT_FALSE(secureFileExists("Data.sav"));
+    EXPECT_TRUE(saves_.saves.empty());
+  }
+}
+
+TEST_F(SecureCheckpoint, AHotSeatGameIsSavedAfterEveryOrder) {
+  gameState().hotSeat = 1;
+  gameSettings().seats[0].seatStatus = 0;
+  saveTurnEndState();
+  saveTurnEndState();
+  const CheckpointSaves::Save hotSeat{"HotSeatGame", 0, true};
+  EXPECT_EQ(saves_.saves, (std::vector<CheckpointSaves::Save>{hotSeat, hotSeat}));
+  EXPECT_FALSE(secureFileExists("Data.sav"));
+  EXPECT_EQ(emgRecordTurn(kSecureGameId), 0);
+}
+
+TEST_F(SecureCheckpoint, SendingTheTurnRemovesItsWorkingFilesButNotTheCheckpoint) {
+  saveTurnEndState();
+  const std::array<const char*, 5> working = {"BuildSave.sav", "BuildScript.dat", "ReplayScript.dat", "ReplaySave.sav",
+                                              "Data.sav"};
+  for (const char* name : working) std::ofstream(secureFile(name)) << name;
+  // An accident to the checkpoint since the last order: the send's refresh
+  // takes the file as it now stands.
+  std::ofstream(secureFile("SecureData.sav"), std::ios::binary | std::ios::app) << '\x07';
+
+  deleteSecureGameFiles();
+  for (const char* name : working) EXPECT_FALSE(secureFileExists(name)) << name;
+  ASSERT_TRUE(secureFileExists("SecureData.sav"));
+  EXPECT_FALSE(secureGameDataExists());
+  // 0x04030201 ^ 0x40302010 ^ 0x000007ff, complemented.
+  EXPECT_EQ(platform::readRegistryWord(kProductKey, kChecksumGuardValue), 0xBBCCDA11u);
+}
+
+TEST_F(SecureCheckpoint, APlainEmailGameKeepsItsSecureFolder) {
+  gameSettings().playModeWords[6] = 0;
+  std::ofstream(secureFile("Data.sav")) << "unfinished";
+  deleteSecureGameFiles();
+  EXPECT_TRUE(secureGameDataExists());
+}
+
+TEST_F(SecureCheckpoint, PlayPreviousResumesTheUnfinishedTurnOnTheMap) {
+  gameSettings().currentSeat = 1;
+  saveTurnEndState();
+  std::ofstream(secureFile("BuildScript.dat")) << "the turn's orders";
+  resetGameGlobals();
+  turnScriptState() = TurnScriptState{};
+  folders().programFolder = (root_.path() / "a/game").string();
+
+  EXPECT_EQ(loadSecureGame(), 1);
+  EXPECT_EQ(saves_.loads, (std::vector<CheckpointSaves::Save>{{"SecureData", 7, false}}));
+  EXPECT_EQ(screen_.requestedScreens, (std::vector<int32_t>{126}));
+  EXPECT_EQ(gameSettings().currentSeat, 1);
+  EXPECT_EQ(turnScriptState().recordCount, 6);
+  EXPECT_EQ(turnScriptState().recording, 1);
+  EXPECT_EQ(readWholeFile(platform::toHostPath(replayFilePath("BuildScript.dat"))), "the turn's orders");
+}
+
+TEST_F(SecureCheckpoint, ACheckpointThatDoesNotLoadResumesNothing) {
+  saveTurnEndState();
+  turnScriptState() = TurnScriptState{};
+  saves_.loadResult = 1;
+  EXPECT_EQ(loadSecureGame(), 0);
+  EXPECT_TRUE(screen_.requestedScreens.empty());
+  EXPECT_EQ(turnScriptState().recording, 0);
+  EXPECT_TRUE(secureGameDataExists());
+}
+
+}  // namespace
+}  // namespace secure_checkpoint_test
+}  // namespace vostrel::test

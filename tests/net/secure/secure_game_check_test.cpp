@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "net/secure/emg_records.h"
+#include "net/secure/secure_game.h"
+#include "net/secure/secure_game_fixture.h"
+
+namespace vostrel::test {
+namespace secure_game_check_test {
+namespace {
+
+using Prompt = RecordingScreen::Prompt;
+
+constexpr int16_t kAxis = 1;
+constexpr int16_t kAllied = 2;
+
+// A secure game of two machines: "a" starts it and sends the set-up, "b"
+// receives it and plays the side that moves first (Axis).
+class SecureGameCheck : public SecureGameTest {
+protected:
+  SecureGameCheck() {
+    profileA_ = profileHere();
+    createSecureGameRecord();
+    useMachine("b");
+    profileB_ = profileHere();
+  }
+
+  // The set-up arrives on "b".
+  void receiveSetUpOnB() {
+    useMachine("b");
+    receive(0, kAxis, 1);
+    ASSERT_EQ(checkSecureGame(), 0);
+  }
+
+  // "b" plays its first turn and sends it: an order checkpoints the turn,
+  // the send removes the turn's working files.
+  void playFirstTurnOnB() {
+    receiveSetUpOnB();
+    gameState().turn = 1;
+    saveTurnEndState();
+    deleteSecureGameFiles();
+  }
+
+  std::vector<Prompt> prompts() const { return screen_.prompts; }
+
+  // This machine's open record of the game, and the seat it stamped.
+  static void expectRecordHere(int side, uint8_t seat, const platform::Guid& profile) {
+    EXPECT_EQ(emgRecordSide(kSecureGameId), side);
+    EXPECT_EQ(emgRecordSeat(kSecureGameId), seat);
+    EXPECT_EQ(emgRecordTurn(kSecureGameId), 0);
+    EXPECT_TRUE(isEmgRecordOpen(kSecureGameId));
+    EXPECT_EQ(gameSettings().seats[seat].playerId, profile);
+    EXPECT_EQ(gameSettings().seats[seat].seatStatus, 16);
+  }
+
+  platform::Guid profileA_{};
+  platform::Guid profileB_{};
+};
+
+TEST_F(SecureGameCheck, TheStarterKeepsTheSideThatDoesNotMoveFirst) {
+  useMachine("a");
+  expectRecordHere(2, 0, profileA_);
+}
+
+TEST_F(SecureGameCheck, ASetUpReceivedMakesTheReceiversRecordForTheFirstSide) {
+  receiveSetUpOnB();
+  expectRecordHere(1, 1, profileB_);
+  EXPECT_TRUE(std::filesystem::is_regular_file(secureFile("SecureData.sav")));
+  EXPECT_TRUE(prompts().empty());
+  // The starter's record is untouched by the receiver's.
+  useMachine("a");
+  EXPECT_EQ(emgRecordSide(kSecureGameId), 2);
+}
+
+TEST_F(SecureGameCheck, ATurnLoadedTwiceIsNotTheCurrentTurn) {
+  playFirstTurnOnB();
+  useMachine("a");
+  receive(1, kAllied, 0);
+  ASSERT_EQ(checkSecureGame(), 0);
+  saveTurnEndState();
+  deleteSecureGameFiles();
+  EXPECT_EQ(emgRecordTurn(kSecureGameId), 1);
+
+  EXPECT_EQ(checkSecureGame(), 1);
+  EXPECT_EQ(prompts(), (std::vector<Prompt>{{1, 2}}));
+  EXPECT_EQ(frontEnd_.promptPendingFlags, (std::vector<int16_t>{1}));
+}
+
+TEST_F(SecureGameCheck, ASetUpAfterALaterTurnIsNotTheCurrentTurn) {
+  playFirstTurnOnB();
+  receive(0, kAxis, 1);
+  EXPECT_EQ(checkSecureGame(), 1);
+  EXPECT_EQ(prompts(), (std::vector<Prompt>{{1, 2}}));
+  EXPECT_EQ(emgRecordTurn(kSecureGameId), 1);
+}
+
+TEST_F(SecureGameCheck, AnUnfinishedTurnRefusesEveryReceivedFile) {
+  receiveSetUpOnB();
+  gameState().turn = 1;
+  saveTurnEndState();
+  receive(2, kAxis, 1);
+  EXPECT_EQ(checkSecureGame(), 1);
+  EXPECT_EQ(prompts(), (std::vector<Prompt>{{5, 0}}));
+}
+
+TEST_F(SecureGameCheck, RefusalsByMachineSideAndRecord) {
+  struct Case {
+    const char* name;
+    const char* machine;  // "a2" has a's profile but none of its records
+    int16_t turn;
+    int16_t sideToMove;
+    uint8_t seat;
+    Prompt prompt;
+  };
+  const Case cases[] = {
+      {"the Axis player's machine gets a file with the Allies to move", "b", 2, kAllied, 1, {3, 1}},
+      {"the sender opens the file meant for the Axis player", "a", 1, kAxis, 1, {3, 2}},
+      {"the sender opens the file meant for its own side", "a", 1, kAllied, 1, {4, 0}},
+      {"a machine of another player", "c", 1, kAllied, 0, {2, 0}},
+      {"a machine that does not know the game", "a2", 1, kAllied, 0, {8, 1}},
+  };
+  receiveSetUpOnB();
+  useMachine("a2");
+  ASSERT_TRUE(platform::createRegistryKey(kMakerKey));
+  ASSERT_TRUE(platform::writeRegistryText(kMakerKey, kProfileIdValue, platform::guidText(profileA_)));
+  const GameSettings received = gameSettings();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    screen_.prompts.clear();
+    gameSettings() = received;
+    useMachine(test.machine);
+    receive(test.turn, test.sideToMove, test.seat);
+    EXPECT_EQ(checkSecureGame(), 1);
+    EXPECT_EQ(prompts(), (std::vector<Prompt>{test.prompt}));
+  }
+}
+
+TEST_F(SecureGameCheck, TheNextTurnOfTheRecordPassesWhateverSeatCarriesIt) {
+  receiveSetUpOnB();
+  useMachine("a");
+  // The seats change places in the file; the recorded side and turn still hold.
+  std::swap(gameSettings().seats[0], gameSettings().seats[1]);
+  receive(1, kAllied, 1);
+  EXPECT_EQ(checkSecureGame(), 0);
+  EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(SecureGameCheck, ASenderOfAnOlderVersionIsNamed) {
+  useMachine("b");
+  gameSettings().seats[0].seatStatus = 0;
+  gameSettings().seats[1].seatStatus = 20;
+  receive(0, kAxis, 1);
+  EXPECT_EQ(checkSecureGame(), 1);
+  EXPECT_EQ(prompts(), (std::vector<Prompt>{{6, 20}}));
+}
+
+TEST_F(SecureGameCheck, AClosedRecordPastTheSetUpPlaysOnUnsecured) {
+  playFirstTurnOnB();
+  closeSecureGame();
+  EXPECT_FALSE(isEmgRecordOpen(kSecureGameId));
+  EXPECT_EQ(gameSettings().playModeWords[6], 0);
+  gameSettings().playModeWords[6] = 1;
+  // Even a file of the wrong side and turn is taken now, as a plain one.
+  receive(7, kAllied, 1);
+  EXPECT_EQ(checkSecureGame(), 0);
+  EXPECT_EQ(gameSettings().playModeWords[6], 0);
+  EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(SecureGameCheck, AnObservedFileIsLoadedUncheckedOnce) {
+  receiveSetUpOnB();
+  useMachine("c");
+  receive(1, kAllied, 0);
+  skipNextSecureCheck();
+  EXPECT_EQ(checkSecureGame(), 0);
+  EXPECT_TRUE(prompts().empty());
+  EXPECT_EQ(checkSecureGame(), 1);
+  EXPECT_EQ(prompts(), (std::vector<Prompt>{{2, 0}}));
+}
+
+TEST_F(SecureGameCheck, WithoutTheInstallationsKeyTheGameIsNeverRegistered) {
+  useMachine("d", false);
+  receive(0, kAxis, 1);
+  EXPECT_EQ(checkSecureGame(), 0);
+  EXPECT_EQ(emgRecordSide(kSecureGameId), 0);
+  gameState().turn = 1;
+  saveTurnEndState();
+  deleteSecureGameFiles();
+  receive(2, kAxis, 1);
+  EXPECT_EQ(checkSecureGame(), 1);
+  EXPECT_EQ(prompts(), (std::vector<Prompt>{{8, 1}}));
+}
+
+TEST_F(SecureGameCheck, ATournamentsFirstTurnRegistersANewPlayersMachine) {
+  useMachine("c");
+  gameSettings().playModeWords[2] = 1;
+  gameSettings().seats[1].seatStatus = 16;
+  receive(1, kAllied, 0);
+  EXPECT_EQ(checkSecureGame(), 0);
+  expectRecordHere(2, 0, profileHere());
+  EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(SecureGameCheck, APlainEmailGameIsNotChecked) {
+  receiveSetUpOnB();
+  useMachine("c");
+  gameSettings().playModeWords[6] = 0;
+  receive(3, kAllied, 0);
+  EXPECT_EQ(checkSecureGame(), 0);
+  EXPECT_EQ(emgRecordSide(kSecureGameId), 0);
+  EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(SecureGameCheck, OnlyASecureGameIsRegisteredAtTheStart) {
+  useMachine("c");
+  gameSettings().playModeWords[6] = 0;
+  gameSettings().currentSeat = 2;
+  createSecureGameRecord();
+  EXPECT_EQ(emgRecordSide(kSecureGameId), 0);
+  EXPECT_EQ(gameSettings().seats[2].seatStatus, 0);
+}
+
+}  // namespace
+}  // namespace secure_game_check_test
+}  // namespace vostrel::test
