@@ -2,9 +2,11 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder.h"
+#include "kit/installation/installation_registry.h"
 
 namespace {
 
@@ -27,6 +29,12 @@ constexpr const char* kUsage =
     "                           gets back only its missing files; any other folder gets\n"
     "                           all of the kit's files. The player's options, saved games\n"
     "                           and scenarios are never touched. Prints the files it writes.\n"
+    "  registry                 make the game's keys in the user's registry\n"
+    "                           ($XDG_CONFIG_HOME/vostrel/registry, else\n"
+    "                           ~/.config/vostrel/registry): the product key with its EMG\n"
+    "                           key, and each setting of the update check and the ladder\n"
+    "                           reports it lacks, with its default. Values already there\n"
+    "                           stay. Prints the file when it writes it.\n"
     "A file that cannot be written stops the command with status 1 and the message\n"
     "\"vostrel-kit: cannot write FILE: REASON\".\n";
 
@@ -40,14 +48,25 @@ int writeDemoBattle(const std::string& gameFolder) {
   return 0;
 }
 
-int makeGameFolderWhole(const std::string& gameFolder) {
-  const vostrel::kit::GameFolderRepair repair = vostrel::kit::healGameFolder(gameFolder);
-  for (const std::string& file : repair.written) std::cout << file << "\n";
-  if (!repair.failure.empty()) {
-    std::cerr << "vostrel-kit: " << repair.failure << "\n";
+// Names the files written, then what stopped the command, if anything.
+int reportWritten(const std::vector<std::string>& written, const std::string& failure) {
+  for (const std::string& file : written) std::cout << file << "\n";
+  if (!failure.empty()) {
+    std::cerr << "vostrel-kit: " << failure << "\n";
     return kWriteError;
   }
   return 0;
+}
+
+int makeGameFolderWhole(const std::string& gameFolder) {
+  const vostrel::kit::GameFolderRepair repair = vostrel::kit::healGameFolder(gameFolder);
+  return reportWritten(repair.written, repair.failure);
+}
+
+int makeRegistryKeys() {
+  std::vector<std::string> written;
+  const std::string failure = vostrel::kit::writeInstallationRegistry(written);
+  return reportWritten(written, failure);
 }
 
 // "--help" is an option, not a folder to write; a folder whose name starts
@@ -57,6 +76,7 @@ bool isOption(const std::string& argument) { return argument.starts_with('-'); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "registry") return makeRegistryKeys();
   if (argc == 3 && !isOption(argv[2])) {
     if (std::string(argv[1]) == "demo-battle") return writeDemoBattle(argv[2]);
     if (std::string(argv[1]) == "game-folder") return makeGameFolderWhole(argv[2]);

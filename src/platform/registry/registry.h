@@ -14,8 +14,8 @@ namespace vostrel::platform {
 // user alone (0600) and written whole on every change. Another
 // configuration folder is another machine. Keys are paths of names joined by
 // backslashes ("software\Orvane\Vostrel"), compared without regard to case;
-// each holds named values, 32-bit words or texts, listed in the order they
-// were first written.
+// each holds named values, 32-bit words or texts, their names compared the
+// same way, listed in the order they were first written.
 
 struct RegistryValue {
   std::string name;
@@ -33,9 +33,10 @@ struct RegistryKey {
 
 // The registry file's path; empty when the configuration folder is unknown.
 std::string registryFilePath();
-// False when the file is there but cannot be read or holds no registry: it
-// then reads as an empty registry, and every write fails rather than replace
-// what it holds.
+// Whether writes can go to the file: false without a configuration folder,
+// and when the file is there but cannot be read or holds no registry. It then
+// reads as an empty registry, and every write fails rather than replace what
+// it holds.
 bool registryFileIsSound();
 
 // Names joined by single backslashes, none of them empty.
