@@ -1,9 +1,12 @@
 #include "play_demo/demo_start.h"
 
+#include <optional>
+
 #include "data/game_database.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "loading/scenario_loading.h"
 #include "platform/files/host_path.h"
+#include "platform/process/random_guid.h"
 #include "rules/front_end_services.h"
 #include "screens/game_start/game_start_play.h"
 #include "shell/start_up/historic_areas_start.h"
@@ -22,10 +25,12 @@ void chooseSides(uint8_t computerSides) {
 }
 
 // The Axis plays from seat 0, the Allies from seat 1; whoever moves first
-// holds the game on this machine.
+// holds the game on this machine. The game is known by a new identifier
+// from the start, as one the e-mail set-up accepts is.
 void playByEmail() {
   GameSettings& settings = gameSettings();
   settings.playModeWords[kPlayModeEmailGame] = 1;
+  if (const std::optional<platform::Guid> id = platform::newRandomGuid()) settings.gameId = *id;
   settings.seatTexts1[0] = settings.emailSetupName;
   settings.seatTexts2[0] = settings.emailSetupAddress;
   settings.seatTexts1[1] = settings.emailSecondName;

@@ -13,7 +13,7 @@
 namespace vostrel::test {
 namespace {
 
-using Hex = RecordingMapView::Hex;
+using ViewHex = RecordingMapView::Hex;
 
 class SaveGameAsTest : public SavedGamesTest {
 protected:
@@ -37,7 +37,7 @@ TEST_F(SaveGameAsTest, APlayersSaveIsRememberedAndWrittenAtTheViewWithoutTheSele
   const std::string bytes = bytesAt("SaveGame/Alpha.sav");
   EXPECT_EQ(bytes[31], 7);
   EXPECT_EQ(bytes[33], 4);
-  EXPECT_EQ(view.selectedHexes, (std::vector<Hex>{{0, 0}, {5, 6}}));
+  EXPECT_EQ(view.selectedHexes, (std::vector<ViewHex>{{0, 0}, {5, 6}}));
   ASSERT_TRUE(optionsWritten());
   EXPECT_NE(bytesAt("options.txt").find("Last Saved Game = Alpha\r\n"), std::string::npos);
 }
@@ -77,7 +77,7 @@ TEST_F(SaveGameAsTest, AFailedSaveStillWritesTheOptionsAndPutsTheMarkBack) {
 
   EXPECT_EQ(gameSettings().lastSavedGame, "Beta");
   EXPECT_TRUE(optionsWritten());
-  EXPECT_EQ(view.selectedHexes, (std::vector<Hex>{{0, 0}, {5, 6}}));
+  EXPECT_EQ(view.selectedHexes, (std::vector<ViewHex>{{0, 0}, {5, 6}}));
 }
 
 TEST_F(SaveGameAsTest, TheRulesSaveThroughIt) {
