@@ -74,15 +74,15 @@ bool saveRegistry(const std::vector<RegistryKey>& keys) {
   return writeOwnerOnlyHostFile(registryFilePath(), bytes);
 }
 
-RegistryKey* findKey(std::vector<RegistryKey>& keys, std::string_view path) {
+RegistryKey* findRegistryKey(std::vector<RegistryKey>& keys, std::string_view path) {
   const auto found =
       std::find_if(keys.begin(), keys.end(), [&](const RegistryKey& key) { return equalIgnoringCase(key.path, path); });
   return found == keys.end() ? nullptr : &*found;
 }
 
-std::optional<RegistryValue> findValue(std::string_view key, std::string_view name, bool isText) {
+std::optional<RegistryValue> findRegistryValue(std::string_view key, std::string_view name, bool isText) {
   LoadedRegistry loaded = loadRegistry();
-  RegistryKey* held = findKey(loaded.keys, key);
+  RegistryKey* held = findRegistryKey(loaded.keys, key);
   if (held == nullptr) return std::nullopt;
   const auto found = std::find_if(held->values.begin(), held->values.end(),
                                   [&](const RegistryValue& value) { return equalIgnoringCase(value.name, name); });
@@ -90,9 +90,9 @@ std::optional<RegistryValue> findValue(std::string_view key, std::string_view na
   return std::move(*found);
 }
 
-bool writeValue(std::string_view key, RegistryValue value) {
+bool writeRegistryValue(std::string_view key, RegistryValue value) {
   LoadedRegistry loaded = loadRegistry();
-  RegistryKey* held = findKey(loaded.keys, key);
+  RegistryKey* held = findRegistryKey(loaded.keys, key);
   if (!loaded.writable || held == nullptr) return false;
   const auto found = std::find_if(held->values.begin(), held->values.end(),
                                   [&](const RegistryValue& old) { return equalIgnoringCase(old.name, value.name); });
@@ -117,43 +117,43 @@ bool registryFileIsSound() { return loadRegistry().writable; }
 
 bool registryKeyExists(std::string_view key) {
   LoadedRegistry loaded = loadRegistry();
-  return findKey(loaded.keys, key) != nullptr;
+  return findRegistryKey(loaded.keys, key) != nullptr;
 }
 
 bool createRegistryKey(std::string_view key) {
   if (!isRegistryKeyPath(key)) return false;
   LoadedRegistry loaded = loadRegistry();
-  if (findKey(loaded.keys, key) != nullptr) return true;
+  if (findRegistryKey(loaded.keys, key) != nullptr) return true;
   if (!loaded.writable) return false;
   for (size_t slash = key.find('\\');; slash = key.find('\\', slash + 1)) {
     const std::string_view path = key.substr(0, slash);
-    if (findKey(loaded.keys, path) == nullptr) loaded.keys.push_back({.path = std::string(path)});
+    if (findRegistryKey(loaded.keys, path) == nullptr) loaded.keys.push_back({.path = std::string(path)});
     if (slash == std::string_view::npos) break;
   }
   return saveRegistry(loaded.keys);
 }
 
 std::optional<uint32_t> readRegistryWord(std::string_view key, std::string_view name) {
-  const std::optional<RegistryValue> value = findValue(key, name, false);
+  const std::optional<RegistryValue> value = findRegistryValue(key, name, false);
   return value ? std::optional(value->word) : std::nullopt;
 }
 
 std::optional<std::string> readRegistryText(std::string_view key, std::string_view name) {
-  std::optional<RegistryValue> value = findValue(key, name, true);
+  std::optional<RegistryValue> value = findRegistryValue(key, name, true);
   return value ? std::optional(std::move(value->text)) : std::nullopt;
 }
 
 bool writeRegistryWord(std::string_view key, std::string_view name, uint32_t value) {
-  return writeValue(key, {.name = std::string(name), .word = value});
+  return writeRegistryValue(key, {.name = std::string(name), .word = value});
 }
 
 bool writeRegistryText(std::string_view key, std::string_view name, std::string_view value) {
-  return writeValue(key, {.name = std::string(name), .isText = true, .text = std::string(value)});
+  return writeRegistryValue(key, {.name = std::string(name), .isText = true, .text = std::string(value)});
 }
 
 std::vector<RegistryValue> listRegistryValues(std::string_view key) {
   LoadedRegistry loaded = loadRegistry();
-  RegistryKey* held = findKey(loaded.keys, key);
+  RegistryKey* held = findRegistryKey(loaded.keys, key);
   return held ? std::move(held->values) : std::vector<RegistryValue>{};
 }
 

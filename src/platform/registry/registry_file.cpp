@@ -100,7 +100,7 @@ std::optional<RegistryValue> parseRegistryValueLine(std::string_view line) {
 }
 
 template <typename Named>
-bool holdsName(const std::vector<Named>& items, std::string_view name, std::string Named::*field) {
+bool holdsRegistryName(const std::vector<Named>& items, std::string_view name, std::string Named::*field) {
   return std::any_of(items.begin(), items.end(),
                      [&](const Named& item) { return equalIgnoringCase(item.*field, name); });
 }
@@ -111,12 +111,12 @@ bool addRegistryLine(std::vector<RegistryKey>& keys, std::string_view line) {
   if (line.starts_with('[')) {
     if (!line.ends_with(']') || line.size() < 2) return false;
     std::optional<std::string> path = decodeRegistryField(line.substr(1, line.size() - 2));
-    if (!path || !isRegistryKeyPath(*path) || holdsName(keys, *path, &RegistryKey::path)) return false;
+    if (!path || !isRegistryKeyPath(*path) || holdsRegistryName(keys, *path, &RegistryKey::path)) return false;
     keys.push_back({.path = std::move(*path)});
     return true;
   }
   std::optional<RegistryValue> value = parseRegistryValueLine(line);
-  if (!value || keys.empty() || holdsName(keys.back().values, value->name, &RegistryValue::name)) return false;
+  if (!value || keys.empty() || holdsRegistryName(keys.back().values, value->name, &RegistryValue::name)) return false;
   keys.back().values.push_back(std::move(*value));
   return true;
 }
