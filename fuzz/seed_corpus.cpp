@@ -42,6 +42,7 @@
 #include "kit/scenario_builder.h"
 #include "loading/saved_games/saved_games.h"
 #include "net/email/email_details.h"
+#include "net/secure/registry_keys.h"
 #include "net/email/email_files.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
@@ -51,6 +52,7 @@
 #include "rules/orders/secure_turn_files.h"
 #include "rules/orders/turn_script.h"
 #include "rules/records/order_body_codec.h"
+#include "platform/registry/registry.h"
 #include "saved_game_input.h"
 #include "session/network_message.h"
 #include "shell/options/logon_file.h"
@@ -259,8 +261,8 @@ void addArchiveSeeds(Corpus& corpus) {
   // Names that repeat, in other letter cases too: the writers take the last
   // entry of a name, the readers the first.
   const Bytes repeated = imageArchive(
-      {{"Same.txt", "first\r\n"}, {"Other.bin", "\x10\x20\x30"}, {"SAME.TXT", "second\r\n"}, {"Same.txt", "third"}},
-      0, 0);
+      {{"Same.txt", "first\r\n"}, {"Other.bin", "\x10\x20\x30"}, {"SAME.TXT", "second\r\n"}, {"Same.txt", "third"}}, 0,
+      0);
   const Bytes gaps = imageArchive({{"One.txt", "one\r\n"}, {"Two.txt", "two two\r\n"}, {"Three.txt", "3"}}, 1, 9);
   if (repeated.empty() || gaps.empty()) corpus.missing("archives made in memory");
 
@@ -346,13 +348,15 @@ void addSavedGameSeeds(Corpus& corpus) {
   const std::string handOverSave =
       savedGameWritePath(autoplay::kHandOverSaveName, autoplay::kHandOverSaveKind).value_or("");
   int sideTurn = 0;
-  autoplay::playWholeGame(
-      7, {.afterSideTurn = [&](const autoplay::SideTurnReport&) {
-        if (sideTurn++ % 5 == 0) {
-          addSavedGame(corpus, "hand-over-" + std::to_string(sideTurn), {autoplay::kHandOverSaveKind}, handOverSave);
-        }
-      }},
-      16);
+  autoplay::playWholeGame(7,
+                          {.afterSideTurn =
+                               [&](const autoplay::SideTurnReport&) {
+                                 if (sideTurn++ % 5 == 0) {
+                                   addSavedGame(corpus, "hand-over-" + std::to_string(sideTurn),
+                                                {autoplay::kHandOverSaveKind}, handOverSave);
+                                 }
+                               }},
+                          16);
   for (const int16_t kind : {kSaveKindPlayer, kSaveKindEmail, kSaveKindSecure}) {
     const std::optional<std::string> path = savedGameWritePath("Seed", kind);
     if (!path || saveGame(0, 0, "Seed", kind, true) == 0) {
@@ -589,8 +593,8 @@ void addReceivedEmailSeeds(Corpus& corpus) {
 void addEmailDetailsSeeds(Corpus& corpus) {
   Bytes file = encodeEmailDetailsHeader();
   for (const uint8_t game : {1, 2}) {
-    EmailGameRecord record{.turn = game, .lastTurn = 12, .opponentName = "Keller", .scenarioName = "Hagen",
-                           .lastPlayed = "09-Jan-2025"};
+    EmailGameRecord record{
+        .turn = game, .lastTurn = 12, .opponentName = "Keller", .scenarioName = "Hagen", .lastPlayed = "09-Jan-2025"};
     record.gameId[0] = game;
     const Bytes bytes = encodeEmailGameRecord(record);
     file.insert(file.end(), bytes.begin(), bytes.end());
@@ -598,6 +602,24 @@ void addEmailDetailsSeeds(Corpus& corpus) {
   corpus.add("email_details", "two-games", file);
   file.resize(file.size() - 100);
   corpus.add("email_details", "cut", file);
+}
+
+// The registry as the installation makes it, with a secure game's record
+// and the player's identifier.
+void addRegistrySeeds(Corpus& corpus) {
+  const std::vector<platform::RegistryKey> keys{
+      {std::string(kProductKey), {{.name = "UpdateFtpUser", .isText = true, .text = "qlm"}}},
+      {std::string(kEmgKey), {{.name = "123e4567-e89b-42d3-a456-426614174000", .word = 0x2a}}},
+      {std::string(kMakerKey), {{.name = "ProfileID", .isText = true, .text = "ab000000-0000-4000-8000-000000000001"}}},
+  };
+  corpus.add("registry_file", "installed", platform::formatRegistryFile(keys));
+}
+
+// A version file with its three values.
+void addVersionFileSeeds(Corpus& corpus) {
+  const std::string file = "[MAIN]\r\nVersion=1.02\r\nReadMe=ReadMe.txt\r\nReleaseDate=16-Dec-2026\r\n";
+  corpus.add("update_version_file", "three-values",
+             std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()));
 }
 
 // One second of the kit's video, and one of its sound alone.
@@ -631,6 +653,8 @@ int main(int argc, char** argv) {
   addWaveSeeds(corpus);
   addReceivedEmailSeeds(corpus);
   addEmailDetailsSeeds(corpus);
+  addRegistrySeeds(corpus);
+  addVersionFileSeeds(corpus);
   addVideoSeeds(corpus);
   return corpus.failed() ? 1 : 0;
 }

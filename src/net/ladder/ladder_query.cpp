@@ -42,7 +42,7 @@ std::string percentEncoded(std::string_view text) {
 }
 
 std::string ladderQueryText(const LadderReportRequest& request) {
-  const int turn = std::clamp(static_cast<int>(request.turn), 0, kLadderLastTurn);
+  const int turn = std::clamp(request.turn, 0, kLadderLastTurn);
   return "name=" + percentEncoded(request.userName) + "&pass=" + percentEncoded(request.passwordDigest) +
          "&gameid=" + percentEncoded(platform::guidText(request.gameId)) + "&turn=" + std::to_string(turn) +
          "&sideisallied=" + (request.sideIsAllied ? "1" : "0") + "&dataid=" + encodedData(request.dataId) +

@@ -11,7 +11,7 @@ struct LadderReportRequest {
   std::string userName;
   std::string passwordDigest;
   std::array<uint8_t, 16> gameId{};
-  int16_t turn = 0;
+  int32_t turn = 0;
   bool sideIsAllied = false;
   std::string dataId;
   std::string data;

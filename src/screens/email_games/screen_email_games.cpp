@@ -11,6 +11,7 @@
 #include "net/email/email_send_state.h"
 #include "net/email/email_turn_send.h"
 #include "net/email_recipient.h"
+#include "net/ladder/ladder_reporter.h"
 #include "net/secure/secure_game.h"
 #include "platform/files/host_path.h"
 #include "platform/process/random_guid.h"
@@ -117,6 +118,12 @@ bool ScreenEmailGames::registerEmailGame() {
   standing.axisPoints = score.totalActual[kSideAxis];
   return saveEmailGameRecord(emailGameRecordOf(settings, standing));
 }
+
+int ScreenEmailGames::runLadderReporter(const LadderReportRequest& request) {
+  return vostrel::runLadderReporter(request);
+}
+
+std::string ScreenEmailGames::ladderReplyText(int code) const { return vostrel::ladderReplyText(code); }
 
 int16_t ScreenEmailGames::sendEmailTurn(bool withMail) {
   return vostrel::sendEmailTurn(withMail, requestEmailProgramQuit);

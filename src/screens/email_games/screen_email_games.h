@@ -23,6 +23,8 @@ public:
   void createSecureGameRecord() override;
   int16_t refreshEmailGameList() override;
   bool registerEmailGame() override;
+  int runLadderReporter(const LadderReportRequest& request) override;
+  std::string ladderReplyText(int code) const override;
   int16_t sendEmailTurn(bool withMail) override;
   void setEmailFileErrorCode(int16_t code) override;
   int16_t unpackPendingEmailTurn(const std::string& name) override;

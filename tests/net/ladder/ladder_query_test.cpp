@@ -27,9 +27,10 @@ TEST(LadderQuery, CarriesEveryPieceInItsPlace) {
 
 TEST(LadderQuery, TheTurnIsHeldWithinItsRange) {
   const struct {
-    int16_t turn;
+    int32_t turn;
     const char* text;
-  } cases[] = {{-5, "&turn=0&"}, {0, "&turn=0&"}, {32700, "&turn=32700&"}, {32767, "&turn=32700&"}};
+  } cases[] = {
+      {-5, "&turn=0&"}, {0, "&turn=0&"}, {32700, "&turn=32700&"}, {32767, "&turn=32700&"}, {40000, "&turn=32700&"}};
   for (const auto& test : cases) {
     LadderReportRequest request = axisTurnTwelve();
     request.turn = test.turn;

@@ -21,10 +21,10 @@ namespace {
 
 constexpr const char* kProduct = "software\\Orvane\\Vostrel";
 
-std::vector<uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> registryBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 // A registry of its own in a fresh configuration folder.
-class RegistryTest : public testing::Test {
+class RegistryTest : public ::testing::Test {
 protected:
   TempFolder config;
   ScopedEnvironment configHome{"XDG_CONFIG_HOME", config.path().string()};
@@ -54,13 +54,13 @@ TEST(RegistryFile, KeysAndValuesAreWrittenAsTextLines) {
   const std::vector<uint8_t> formatted = formatRegistryFile(keys);
   EXPECT_EQ(std::string(formatted.begin(), formatted.end()), text);
   EXPECT_EQ(parseRegistryFile(formatted), keys);
-  EXPECT_EQ(parseRegistryFile(bytesOf("vostrel registry\nend\n")), std::vector<RegistryKey>{});
+  EXPECT_EQ(parseRegistryFile(registryBytes("vostrel registry\nend\n")), std::vector<RegistryKey>{});
 }
 
 TEST(RegistryFile, EscapesReadInEitherCase) {
   const std::vector<RegistryKey> keys = {{"k", {{.name = "n", .isText = true, .text = "\n["}}}};
-  EXPECT_EQ(parseRegistryFile(bytesOf("vostrel registry\n[k]\nn=text:%0a%5b\nend\n")), keys);
-  EXPECT_EQ(parseRegistryFile(bytesOf("vostrel registry\n[k]\nN=word:FFFFFFFF\nend\n")),
+  EXPECT_EQ(parseRegistryFile(registryBytes("vostrel registry\n[k]\nn=text:%0a%5b\nend\n")), keys);
+  EXPECT_EQ(parseRegistryFile(registryBytes("vostrel registry\n[k]\nN=word:FFFFFFFF\nend\n")),
             (std::vector<RegistryKey>{{"k", {{.name = "N", .word = 0xFFFFFFFF}}}}));
 }
 
@@ -94,7 +94,7 @@ TEST(RegistryFile, AnythingElseIsNoRegistry) {
       {"a key twice", "vostrel registry\n[Key]\n[kEY]\nend\n"},
       {"a value twice", "vostrel registry\n[k]\nName=word:00000001\nNAME=text:x\nend\n"},
   };
-  for (const auto& test : cases) EXPECT_EQ(parseRegistryFile(bytesOf(test.text)), std::nullopt) << test.name;
+  for (const auto& test : cases) EXPECT_EQ(parseRegistryFile(registryBytes(test.text)), std::nullopt) << test.name;
 
   // A file cut anywhere, at a line's end too, reads as no registry.
   const std::vector<uint8_t> whole = formatRegistryFile({{"a\\b", {{.name = "n", .word = 1}}}, {"c", {}}});
