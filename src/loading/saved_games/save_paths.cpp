@@ -98,7 +98,8 @@ std::optional<std::string> savedGameReadPath(const std::string& name, int16_t ki
 }
 
 void createSaveFolders() {
-  for (std::string_view folder : {"SaveEmail\\Profiles", "SaveEmail\\Play", "SaveEmail\\Secure", "SaveEmail\\Send"}) {
+  for (std::string_view folder :
+       {"SaveEmail\\Profiles", "SaveEmail\\Tournament", "SaveEmail\\Play", "SaveEmail\\Secure", "SaveEmail\\Send"}) {
     createFoldersBelowProgram(folder);
   }
   createFoldersBelowProgram(kKindFolders[kSaveKindReplay]);

@@ -75,8 +75,8 @@ TEST_F(SavedGamesTest, AnEmailTurnFileIsKeptByAPeekAndByALoad) {
 TEST_F(SavedGamesTest, TheSaveFoldersAreMadeAndExistingOnesKept) {
   temp.writeFile("SaveEmail/Play/Waiting.dat", "kept");
   createSaveFolders();
-  for (const char* folder :
-       {"SaveEmail/Profiles", "SaveEmail/Play", "SaveEmail/Secure", "SaveEmail/Send", "ReplayGame"}) {
+  for (const char* folder : {"SaveEmail/Profiles", "SaveEmail/Tournament", "SaveEmail/Play", "SaveEmail/Secure",
+                             "SaveEmail/Send", "ReplayGame"}) {
     EXPECT_TRUE(std::filesystem::is_directory(at(folder))) << folder;
   }
   EXPECT_EQ(bytesAt("SaveEmail/Play/Waiting.dat"), "kept");
