@@ -42,6 +42,7 @@
 #include "kit/scenario_builder.h"
 #include "loading/saved_games/saved_games.h"
 #include "net/email/email_details.h"
+#include "net/profiles/player_profile.h"
 #include "net/secure/registry_keys.h"
 #include "net/email/email_files.h"
 #include "platform/files/host_path.h"
@@ -622,6 +623,17 @@ void addVersionFileSeeds(Corpus& corpus) {
              std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()));
 }
 
+// A player's profile as the profile editor saves it.
+void addProfileSeeds(Corpus& corpus) {
+  PlayerProfile profile = newPlayerProfile();
+  profile.properName = "Bo Yu";
+  profile.emailAddress = "bo@q.net";
+  profile.fileName = "bo";
+  DataStream out = DataStream::writer();
+  writePlayerProfile(out, profile);
+  corpus.add("profile_file", "bo", out.written());
+}
+
 // One second of the kit's video, and one of its sound alone.
 void addVideoSeeds(Corpus& corpus) {
   corpus.add("video_file", "kit", kit::encodeProgramStream({.seconds = 1}));
@@ -655,6 +667,7 @@ int main(int argc, char** argv) {
   addEmailDetailsSeeds(corpus);
   addRegistrySeeds(corpus);
   addVersionFileSeeds(corpus);
+  addProfileSeeds(corpus);
   addVideoSeeds(corpus);
   return corpus.failed() ? 1 : 0;
 }
