@@ -27,8 +27,14 @@ struct EmailCell {
 // The cells the e-mail game list takes from "ButtonsStart.bmp", and those
 // the other screens took before it, which it must not paint over.
 const EmailCell kEmailListCells[] = {
-    {"selection up", 70, 1, 47, 28, 4}, {"selection down", 118, 1, 47, 28, 4}, {"delete", 70, 117, 47, 28, 4},
-    {"secure game", 194, 1, 26, 28, 1}, {"open game", 221, 1, 26, 28, 1},
+    {"selection up", 70, 1, 47, 28, 4},
+    {"selection down", 118, 1, 47, 28, 4},
+    {"delete", 70, 117, 47, 28, 4},
+    {"secure game", 194, 1, 26, 28, 1},
+    {"open game", 221, 1, 26, 28, 1},
+    // The profile editor's arrows share the picture and its free space.
+    {"previous profile", 118, 117, 47, 28, 4},
+    {"next profile", 166, 117, 47, 28, 4},
 };
 const EmailCell kEarlierCells[] = {
     {"exit", 1, 1, 16, 14, 4},       {"minimise", 1, 61, 16, 14, 4}, {"scroll down", 20, 1, 24, 31, 4},

@@ -10,6 +10,8 @@
 #include "screens/game_start/game_start_screen.h"
 #include "screens/new_battle/create_battle_screen.h"
 #include "screens/options/options_screen.h"
+#include "screens/profile_editor/profile_editor_controls.h"
+#include "screens/profile_editor/profile_editor_screen.h"
 #include "screens/reinforcements/reinforcement_screen.h"
 #include "screens/scenario_check/scenario_check_screen.h"
 #include "screens/title/title_screen.h"
@@ -52,6 +54,7 @@ void installFrontEndScreenOpeners() {
   setScreenOpener(kTurnInformationScreen, [](int16_t) { openTurnInformationScreen(); });
   setScreenOpener(kDataPagesScreen, openDataPagesScreen);
   setScreenOpener(kEmailListScreen, openEmailGameListScreen);
+  setScreenOpener(kProfileEditorScreen, openProfileEditor);
   for (const int16_t screen : kReinforcementScreens) setScreenOpener(screen, openReinforcementsScreenNumber);
   installFrontEnd(&frontEndServices);
   installEmailGames(&screenEmailGames());

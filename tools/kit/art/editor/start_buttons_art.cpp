@@ -22,6 +22,9 @@ constexpr ButtonFace kAtSign{1, 179, 58, 50, "@"};
 constexpr ButtonFace kListUp{70, 1, 47, 28, ""};
 constexpr ButtonFace kListDown{118, 1, 47, 28, ""};
 constexpr ButtonFace kListDelete{70, 117, 47, 28, "Del"};
+// The profile editor's previous and next profile.
+constexpr ButtonFace kProfilePrevious{118, 117, 47, 28, ""};
+constexpr ButtonFace kProfileNext{166, 117, 47, 28, ""};
 // The list's mark of a secure game (a closed padlock) and of an open one, one
 // look each.
 constexpr int kMarkWidth = 26;
@@ -30,22 +33,29 @@ constexpr int kSecureMarkX = 194;
 constexpr int kOpenMarkX = 221;
 constexpr int kMarkY = 1;
 
-// A solid triangle centred in the face, its point up or down.
-void drawArrowHead(BmpImage& picture, int x, int y, const ButtonFace& face, bool pointsUp, uint32_t ink) {
-  constexpr int kRows = 7;
+enum class ArrowPoint { kUp, kDown, kLeft, kRight };
+
+// A solid triangle centred in the face, pointing the given way.
+void drawArrowHead(BmpImage& picture, int x, int y, const ButtonFace& face, ArrowPoint point, uint32_t ink) {
+  constexpr int kSteps = 7;
   const int centreX = x + face.width / 2;
-  const int top = y + (face.height - kRows) / 2;
-  for (int row = 0; row < kRows; ++row) {
-    const int half = pointsUp ? row : kRows - 1 - row;
-    demo::fillRect(picture, centreX - half, top + row, 2 * half + 1, 1, ink);
+  const int centreY = y + face.height / 2;
+  for (int step = 0; step < kSteps; ++step) {
+    const bool growing = point == ArrowPoint::kUp || point == ArrowPoint::kLeft;
+    const int half = growing ? step : kSteps - 1 - step;
+    if (point == ArrowPoint::kUp || point == ArrowPoint::kDown) {
+      demo::fillRect(picture, centreX - half, y + (face.height - kSteps) / 2 + step, 2 * half + 1, 1, ink);
+    } else {
+      demo::fillRect(picture, x + (face.width - kSteps) / 2 + step, centreY - half, 1, 2 * half + 1, ink);
+    }
   }
 }
 
-void drawScrollArrow(BmpImage& picture, const ButtonFace& face, bool pointsUp) {
+void drawArrowButton(BmpImage& picture, const ButtonFace& face, ArrowPoint point) {
   drawButtonFace(picture, face);
   for (int look = 0; look < kButtonLooks; ++look) {
     const ButtonBevel& bevel = kButtonBevels[static_cast<size_t>(look)];
-    drawArrowHead(picture, face.x, face.y + look * (face.height + 1), face, pointsUp, bevel.ink);
+    drawArrowHead(picture, face.x, face.y + look * (face.height + 1), face, point, bevel.ink);
   }
 }
 
@@ -77,13 +87,15 @@ void drawPadlockMark(BmpImage& picture, int x, bool closed) {
 BmpImage drawButtonsStartPicture() {
   BmpImage picture = demo::blankPicture(kStartButtonsWidth, kStartButtonsHeight, demo::kColourKey);
   for (const ButtonFace& face : kEditorTitleBarFaces) drawButtonFace(picture, face);
-  drawScrollArrow(picture, kScrollUp, true);
-  drawScrollArrow(picture, kScrollDown, false);
+  drawArrowButton(picture, kScrollUp, ArrowPoint::kUp);
+  drawArrowButton(picture, kScrollDown, ArrowPoint::kDown);
   drawThumb(picture);
   drawButtonFace(picture, kAtSign);
-  drawScrollArrow(picture, kListUp, true);
-  drawScrollArrow(picture, kListDown, false);
+  drawArrowButton(picture, kListUp, ArrowPoint::kUp);
+  drawArrowButton(picture, kListDown, ArrowPoint::kDown);
   drawButtonFace(picture, kListDelete);
+  drawArrowButton(picture, kProfilePrevious, ArrowPoint::kLeft);
+  drawArrowButton(picture, kProfileNext, ArrowPoint::kRight);
   demo::fillRect(picture, kSecureMarkX, kMarkY, 2 * kMarkWidth + 1, kMarkHeight, 0x404040);
   drawPadlockMark(picture, kSecureMarkX, true);
   drawPadlockMark(picture, kOpenMarkX, false);
