@@ -313,6 +313,23 @@ TEST_F(ProfileEditorScreenTest, GoBackAsksForThePlayerDetailsScreen) {
   EXPECT_EQ(gameState().sideOptions[kSideAllied][kOptionAlwaysVisible], 1);
 }
 
+// The list and the profile edited are kept between openings: the folder is
+// not read again, so a profile not yet saved is still offered.
+TEST_F(ProfileEditorScreenTest, OpeningAgainGoesOnWithTheListAndTheProfileEdited) {
+  openWith({profileNamed("beta"), profileNamed("gamma")});
+  type(kProfileFileNameField, "alpha");
+  handleProfileEditorCommand(kProfileEditorNew, 0);
+  choose(2);
+  handleProfileEditorCommand(kProfileEditorGoBack, 0);
+  closeScreen();
+
+  openProfileEditor(kProfileEditorScreen);
+  EXPECT_EQ(listedFileNames(), (std::vector<std::string>{"alpha", "beta", "gamma"}));
+  EXPECT_EQ(profileEditorState().editIndex, 1);
+  EXPECT_EQ(fieldText(kProfileFileNameField), "beta");
+  EXPECT_EQ(countLine(), "Editing Profile 2 of 3");
+}
+
 }  // namespace
 }  // namespace profile_editor_screen_test
 }  // namespace vostrel::test
