@@ -59,6 +59,8 @@ constexpr ControlRecord profileArrow(int16_t id, int16_t x, int16_t cellX) {
 // the end record.
 constexpr size_t kProfileControlCount = 2 + 3 + 2 * kProfileFieldCount + 1 + 2 + 4 + 1;
 constexpr size_t kProfilePopupIndex = 3;
+constexpr int16_t kProfilePopupWidth = 428;
+constexpr int16_t kProfilePopupHeight = 22;
 constexpr size_t kProfileFirstFieldIndex = 5;
 
 std::array<ControlRecord, kProfileControlCount> profileControls{};
@@ -70,10 +72,15 @@ void buildProfileEditorControls() {
   add(titleBarButton(kMinimiseControlId, 981, 61));
   add(titleBarButton(kExitControlId, 1001, 1));
   add(profileLabel(70, profileChooseLabel));
+  // Sized as the fields below it: measured from its items, it would take
+  // the width of an empty list when the folder holds no profile yet, and
+  // keep it after one is made.
   add({.kind = kControlPopupList,
        .id = kProfileEditorFieldId,
        .x = kProfileFieldsX,
        .y = 70,
+       .w = kProfilePopupWidth,
+       .h = kProfilePopupHeight,
        .value = &state.selection,
        .items = state.items.data()});
   add({.kind = kControlStatusText,
