@@ -98,6 +98,10 @@ bool writeRegistryValue(std::string_view key, RegistryValue value) {
                                   [&](const RegistryValue& old) { return equalIgnoringCase(old.name, value.name); });
   if (found == held->values.end()) {
     held->values.push_back(std::move(value));
+  } else if (found->isText == value.isText && found->word == value.word && found->text == value.text) {
+    // Nothing changes: the secure games write their records after every
+    // order, mostly with what they already hold.
+    return true;
   } else {
     // The value keeps its place in the enumeration and the name it was made with.
     value.name = std::move(found->name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <unordered_set>
 
 #include "platform/files/name_order.h"
 
@@ -99,25 +101,37 @@ std::optional<RegistryValue> parseRegistryValueLine(std::string_view line) {
   return value;
 }
 
-template <typename Named>
-bool holdsRegistryName(const std::vector<Named>& items, std::string_view name, std::string Named::*field) {
-  return std::any_of(items.begin(), items.end(),
-                     [&](const Named& item) { return equalIgnoringCase(item.*field, name); });
+// What the reader has taken so far: the keys, and the names already used,
+// folded to one case, so that a repeat is found at once however long the
+// file (a hostile file of many short lines must not take quadratic time).
+struct RegistryReading {
+  std::vector<RegistryKey> keys;
+  std::unordered_set<std::string> keyPaths;
+  std::unordered_set<std::string> lastKeyValueNames;
+};
+
+std::string foldedRegistryName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = foldAsciiCase(c);
+  return folded;
 }
 
 // Adds the line to the keys; false when it is no key or value line, or names
 // a key or a value a second time.
-bool addRegistryLine(std::vector<RegistryKey>& keys, std::string_view line) {
+bool addRegistryLine(RegistryReading& reading, std::string_view line) {
   if (line.starts_with('[')) {
     if (!line.ends_with(']') || line.size() < 2) return false;
     std::optional<std::string> path = decodeRegistryField(line.substr(1, line.size() - 2));
-    if (!path || !isRegistryKeyPath(*path) || holdsRegistryName(keys, *path, &RegistryKey::path)) return false;
-    keys.push_back({.path = std::move(*path)});
+    if (!path || !isRegistryKeyPath(*path) || !reading.keyPaths.insert(foldedRegistryName(*path)).second) return false;
+    reading.keys.push_back({.path = std::move(*path)});
+    reading.lastKeyValueNames.clear();
     return true;
   }
   std::optional<RegistryValue> value = parseRegistryValueLine(line);
-  if (!value || keys.empty() || holdsRegistryName(keys.back().values, value->name, &RegistryValue::name)) return false;
-  keys.back().values.push_back(std::move(*value));
+  if (!value || reading.keys.empty() || !reading.lastKeyValueNames.insert(foldedRegistryName(value->name)).second) {
+    return false;
+  }
+  reading.keys.back().values.push_back(std::move(*value));
   return true;
 }
 
@@ -129,7 +143,7 @@ bool isRegistryKeyPath(std::string_view path) {
 
 std::optional<std::vector<RegistryKey>> parseRegistryFile(std::span<const uint8_t> bytes) {
   std::string_view rest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::vector<RegistryKey> keys;
+  RegistryReading reading;
   bool headRead = false;
   while (!rest.empty()) {
     const size_t end = rest.find('\n');
@@ -140,8 +154,8 @@ std::optional<std::vector<RegistryKey>> parseRegistryFile(std::span<const uint8_
       if (line != kRegistryHeadLine) return std::nullopt;
       headRead = true;
     } else if (line == kRegistryEndLine) {
-      return rest.empty() ? std::optional(std::move(keys)) : std::nullopt;
-    } else if (!addRegistryLine(keys, line)) {
+      return rest.empty() ? std::optional(std::move(reading.keys)) : std::nullopt;
+    } else if (!addRegistryLine(reading, line)) {
       return std::nullopt;
     }
   }
