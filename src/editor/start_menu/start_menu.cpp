@@ -11,6 +11,7 @@
 #include "rules/front_end_services.h"
 #include "rules/map/game_in_play.h"
 #include "rules/screen_services.h"
+#include "screens/bid_system/game_option_block.h"
 #include "screens/title/version_text_drawing.h"
 #include "shell/shell_state.h"
 #include "ui/control_table/control_layout.h"
@@ -76,6 +77,15 @@ int16_t startMenuArrowState(int16_t id) {
 
 int16_t startMenuEnterAnswer(bool play) { return enterSelectedGame(play) ? kAnswerScreenClosed : kAnswerHandled; }
 
+// A game is offered as no bid; the scenario's options as it was loaded are
+// kept for the e-mail set-up screens, which undo the player's changes to them.
+int16_t startMenuPlayAnswer() {
+  gameSettings().playModeWords[kPlayModeBidding] = 0;
+  if (!enterSelectedGame(true)) return kAnswerHandled;
+  saveGameOptionBlock();
+  return kAnswerScreenClosed;
+}
+
 }  // namespace
 
 StartMenuState& startMenuState() {
@@ -83,9 +93,7 @@ StartMenuState& startMenuState() {
   return state;
 }
 
-void resetStartMenuState() {
-  startMenuState() = StartMenuState{};
-}
+void resetStartMenuState() { startMenuState() = StartMenuState{}; }
 
 StartMenuPanelPlace startMenuDescriptionPlace() {
   for (const ControlRecord& control : startMenuControls) {
@@ -155,10 +163,8 @@ int16_t queryStartMenuControlState(int16_t id) {
 int16_t handleStartMenuCommand(int16_t id, int16_t /*modifier*/) {
   switch (id) {
     case kStartMenuGoBack: screenServices().requestScreen(kTitleScreenNumber); return kAnswerScreenClosed;
-    case kStartMenuEdit:
-      musicChoice().playMusic(kInGameMusic);
-      return startMenuEnterAnswer(false);
-    case kStartMenuPlay: return startMenuEnterAnswer(true);
+    case kStartMenuEdit: musicChoice().playMusic(kInGameMusic); return startMenuEnterAnswer(false);
+    case kStartMenuPlay: return startMenuPlayAnswer();
     case kStartMenuScrollUp:
     case kStartMenuScrollDown:
       if (startMenuArrowState(id) != 0) return kAnswerFrameworkAction;

@@ -47,7 +47,7 @@ void selectProfileForEdit(int16_t index) {
     loadEditedProfile(newPlayerProfile());
     state.editIndex = kNoProfile;
   }
-  state.selection = shownProfileItem();
+  state.popup.selection = shownProfileItem();
   redrawProfileEditorFields();
   if (entry != nullptr) beginTextEntry(*entry);
   showProfileCount();
@@ -114,15 +114,7 @@ void stepEditedProfile(bool forward) {
   selectProfileForEdit(target);
 }
 
-void refillProfileEditorItems() {
-  ProfileEditorState& state = profileEditorState();
-  fillProfilePopupItems(state.itemTexts, state.offset);
-  for (size_t item = 0; item < kProfilePopupItemCount; ++item) {
-    state.items[item] = {
-        .type = kPopupText, .id = static_cast<int16_t>(item + 1), .text = state.itemTexts[item].c_str()};
-  }
-  state.items[kProfilePopupItemCount] = PopupMenuItem{};
-}
+void refillProfileEditorItems() { refillProfilePopup(profileEditorState().popup); }
 
 void showProfileCount() {
   ProfileEditorState& state = profileEditorState();
@@ -139,19 +131,10 @@ void showProfileCount() {
 
 int16_t scrollProfileEditorItems(int16_t down, PopupMenuItem* items) {
   ProfileEditorState& state = profileEditorState();
-  const int count = playerProfileCount();
-  if (items != state.items.data() || count < static_cast<int>(kProfilePopupItemCount)) return 0;
-  if (down != 0 && state.offset + static_cast<int>(kProfilePopupItemCount) < count) {
-    ++state.offset;
-  } else if (down == 0 && state.offset > 0) {
-    --state.offset;
-  } else {
-    return 0;
-  }
-  refillProfileEditorItems();
+  if (items != state.popup.items.data() || !scrollProfilePopup(state.popup, down != 0)) return 0;
   // The chosen item keeps to the profile being edited, so that scrolling
   // alone never changes which one that is.
-  state.selection = shownProfileItem();
+  state.popup.selection = shownProfileItem();
   return 1;
 }
 

@@ -81,8 +81,8 @@ void buildProfileEditorControls() {
        .y = 70,
        .w = kProfilePopupWidth,
        .h = kProfilePopupHeight,
-       .value = &state.selection,
-       .items = state.items.data()});
+       .value = &state.popup.selection,
+       .items = state.popup.items.data()});
   add({.kind = kControlStatusText,
        .id = kProfileEditorFieldId,
        .x = kProfileFieldsX,

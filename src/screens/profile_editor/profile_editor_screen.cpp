@@ -28,9 +28,10 @@ int16_t profileControlUnless(bool disabled) { return disabled ? kControlStateDis
 // A profile chosen from the pop-up list is the one edited from now on.
 void takeChosenProfile() {
   const ProfileEditorState& state = profileEditorState();
-  if (state.selection == shownProfileItem()) return;
+  if (state.popup.selection == shownProfileItem()) return;
   storeEditedProfile();
-  selectProfileForEdit(static_cast<int16_t>(profileEditorState().selection + profileEditorState().offset - 1));
+  const ProfilePopup& popup = profileEditorState().popup;
+  selectProfileForEdit(static_cast<int16_t>(popup.selection + popup.offset - 1));
 }
 
 }  // namespace

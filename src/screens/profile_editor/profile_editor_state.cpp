@@ -41,7 +41,7 @@ void loadEditedProfile(const PlayerProfile& profile) {
 
 uint8_t shownProfileItem() {
   const ProfileEditorState& state = profileEditorState();
-  const int item = state.editIndex - state.offset + 1;
+  const int item = state.editIndex - state.popup.offset + 1;
   if (state.editIndex == kNoProfile || item < 1 || item > static_cast<int>(kProfilePopupItemCount)) return 0;
   return static_cast<uint8_t>(item);
 }

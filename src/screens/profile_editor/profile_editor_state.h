@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "net/profiles/player_profile.h"
-#include "net/profiles/profile_list.h"
-#include "ui/popup_menu/popup_menu_item.h"
+#include "screens/profile_popup/profile_popup.h"
 
 namespace vostrel {
 
@@ -33,11 +32,7 @@ struct ProfileEditorState {
   int16_t editIndex = kNoProfile;  // its place in the list; none for a new one
   int16_t previous = kNoProfile;
   int16_t next = kNoProfile;
-  // The pop-up list: its first profile, and the chosen item (1-based, 0 none).
-  uint8_t offset = 0;
-  uint8_t selection = 0;
-  ProfilePopupItems itemTexts;
-  std::array<PopupMenuItem, kProfilePopupItemCount + 1> items{};
+  ProfilePopup popup;
   std::array<char, 40> countLine{};
   int16_t drawn = 0;
 };

@@ -75,7 +75,7 @@ protected:
   }
 
   void choose(uint8_t item) {
-    profileEditorState().selection = item;
+    profileEditorState().popup.selection = item;
     queryProfileEditorControlState(kProfileEditorGoBack);
   }
 
@@ -121,9 +121,9 @@ TEST_F(ProfileEditorScreenTest, ChoosingFromTheListEditsThatProfileAndTheArrowsS
   openWith({profileNamed("beta"), profileNamed("Alpha"), profileNamed("gamma")});
   EXPECT_EQ(countLine(), "Total Profiles 3");
   const ProfileEditorState& state = profileEditorState();
-  EXPECT_STREQ(state.items[0].text, "Alpha");
-  EXPECT_STREQ(state.items[2].text, "gamma");
-  EXPECT_STREQ(state.items[3].text, "");
+  EXPECT_STREQ(state.popup.items[0].text, "Alpha");
+  EXPECT_STREQ(state.popup.items[2].text, "gamma");
+  EXPECT_STREQ(state.popup.items[3].text, "");
   EXPECT_EQ(stateOf(kProfileEditorNext), kControlStateDisabled) << "a new profile";
   EXPECT_EQ(stateOf(kProfileEditorPrevious), kControlStateDisabled);
 
@@ -160,7 +160,7 @@ TEST_F(ProfileEditorScreenTest, ChoosingFromTheListEditsThatProfileAndTheArrowsS
   for (const Step& step : steps) {
     EXPECT_EQ(handleProfileEditorCommand(step.command, 0), 2);
     EXPECT_EQ(state.editIndex, step.index);
-    EXPECT_EQ(state.selection, step.index + 1) << "the list shows the profile edited";
+    EXPECT_EQ(state.popup.selection, step.index + 1) << "the list shows the profile edited";
     EXPECT_EQ(stateOf(kProfileEditorNext), step.next) << step.index;
     EXPECT_EQ(stateOf(kProfileEditorPrevious), step.previous) << step.index;
   }
@@ -194,7 +194,7 @@ TEST_F(ProfileEditorScreenTest, ANewProfileJoinsTheListInOrderAndDeletingListsTh
   EXPECT_EQ(profileEditorState().editIndex, kNoProfile);
   EXPECT_EQ(fieldText(kProfileFileNameField), "Type New Name");
   EXPECT_EQ(countLine(), "Total Profiles 3");
-  EXPECT_STREQ(profileEditorState().items[0].text, "alpha");
+  EXPECT_STREQ(profileEditorState().popup.items[0].text, "alpha");
   EXPECT_FALSE(std::filesystem::exists(profileFile("alpha"))) << "not saved yet";
 
   // Deleting beta drops the unsaved alpha too: the folder is listed again.
@@ -204,11 +204,11 @@ TEST_F(ProfileEditorScreenTest, ANewProfileJoinsTheListInOrderAndDeletingListsTh
   EXPECT_FALSE(std::filesystem::exists(profileFile("beta")));
   EXPECT_EQ(listedFileNames(), std::vector<std::string>{"gamma"});
   EXPECT_EQ(profileEditorState().editIndex, kNoProfile);
-  EXPECT_EQ(profileEditorState().selection, 0);
+  EXPECT_EQ(profileEditorState().popup.selection, 0);
   EXPECT_EQ(fieldText(kProfileFileNameField), "Type New Name");
   EXPECT_EQ(countLine(), "Total Profiles 1");
-  EXPECT_STREQ(profileEditorState().items[0].text, "gamma");
-  EXPECT_STREQ(profileEditorState().items[1].text, "");
+  EXPECT_STREQ(profileEditorState().popup.items[0].text, "gamma");
+  EXPECT_STREQ(profileEditorState().popup.items[1].text, "");
 }
 
 // A new profile typed into the fields is stored at its place once chosen
@@ -239,18 +239,18 @@ TEST_F(ProfileEditorScreenTest, TheWheelScrollsOnlyAListLongerThanThePopUp) {
     putProfileEditorBack();
     for (const PlayerProfile& profile : numberedProfiles(35)) std::filesystem::remove(profileFile(profile.fileName));
     openWith(numberedProfiles(item.profiles));
-    PopupMenuItem* items = profileEditorState().items.data();
+    PopupMenuItem* items = profileEditorState().popup.items.data();
     int moves = 0;
     for (int down = 0; down < item.downs; ++down) moves += scrollProfileEditorItems(1, items);
     EXPECT_EQ(moves, item.offset);
-    EXPECT_EQ(profileEditorState().offset, item.offset);
+    EXPECT_EQ(profileEditorState().popup.offset, item.offset);
     if (item.offset != 0) {
       EXPECT_STREQ(items[0].text, "p04");
       EXPECT_STREQ(items[25].text, "p29");
       EXPECT_EQ(scrollProfileEditorItems(1, nullptr), 0) << "another list's menu";
     }
     for (int up = 0; up < 6; ++up) scrollProfileEditorItems(0, items);
-    EXPECT_EQ(profileEditorState().offset, 0);
+    EXPECT_EQ(profileEditorState().popup.offset, 0);
     EXPECT_STREQ(items[0].text, "p00");
   }
 }
@@ -259,7 +259,7 @@ TEST_F(ProfileEditorScreenTest, TheFirstItemAfterScrollingEditsTheFifthProfileWh
   openWith(numberedProfiles(30));
   choose(2);
   ASSERT_EQ(profileEditorState().editIndex, 1);
-  for (int down = 0; down < 4; ++down) scrollProfileEditorItems(1, profileEditorState().items.data());
+  for (int down = 0; down < 4; ++down) scrollProfileEditorItems(1, profileEditorState().popup.items.data());
   EXPECT_EQ(stateOf(kProfileEditorGoBack), kControlStateNormal);
   EXPECT_EQ(profileEditorState().editIndex, 1) << "scrolling alone changes nothing";
 
