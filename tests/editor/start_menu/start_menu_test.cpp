@@ -19,6 +19,7 @@
 #include "editor/editor_page_fixture.h"
 #include "loading/scenario_loading.h"
 #include "platform/files/file_system.h"
+#include "screens/bid_system/game_option_block.h"
 #include "ui/file_list/file_list_entry.h"
 #include "ui/services/editor_screen_services.h"
 
@@ -241,6 +242,24 @@ TEST_F(StartMenuTest, EnteringAGameSetsItsFoldersAndOpensItsScreen) {
     EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{test.screen});
     EXPECT_EQ(fs::current_path(), fs::canonical(DemoView::gameFolder()));
   }
+}
+
+TEST_F(StartMenuTest, PlayOffersNoBidAndKeepsTheLoadedScenariosOptions) {
+  folders().scenarioFolder = fs::canonical(battleFolder()).string() + "/Bridgehead";
+  gameSettings().playModeWords[kPlayModeBidding] = 1;
+  // What the last scenario left behind must not be what is kept.
+  gameDatabase().gameStrings.gameOptionDefaults[kSideAxis][kOptionPointsHandicap] = 1234;
+  saveGameOptionBlock();
+  resetEditorPages();
+  openStartMenu(1);
+  queryStartMenuControlState(kEdit);
+  queryStartMenuControlState(kPlay);
+  ASSERT_EQ(handleStartMenuCommand(kPlay, 0), 9);
+  const GameStringTables& strings = gameDatabase().gameStrings;
+  EXPECT_NE(strings.gameOptionDefaults[kSideAxis][kOptionPointsHandicap], 1234);
+  EXPECT_EQ(savedGameOptionBlock(), (GameOptionBlock{strings.messageTurn, strings.messageSide,
+                                                     strings.gameOptionDefaults, strings.gameOptionFlags}));
+  EXPECT_EQ(gameSettings().playModeWords[kPlayModeBidding], 0);
 }
 
 TEST_F(StartMenuTest, TheEditorOpensInItsOwnModeAndTheTopBarNamesTheMapItEdits) {
