@@ -9,6 +9,7 @@
 #include "platform/process/random_guid.h"
 #include "rules/front_end_services.h"
 #include "screens/game_start/game_start_play.h"
+#include "screens/player_details/email_setup_seats.h"
 #include "shell/start_up/historic_areas_start.h"
 
 namespace vostrel::play_demo {
@@ -31,11 +32,7 @@ void playByEmail() {
   GameSettings& settings = gameSettings();
   settings.playModeWords[kPlayModeEmailGame] = 1;
   if (const std::optional<platform::Guid> id = platform::newRandomGuid()) settings.gameId = *id;
-  settings.seatTexts1[0] = settings.emailSetupName;
-  settings.seatTexts2[0] = settings.emailSetupAddress;
-  settings.seatTexts1[1] = settings.emailSecondName;
-  settings.seatTexts2[1] = settings.emailSecondAddress;
-  settings.settingsTexts[0] = settings.emailFileName;
+  takeEmailSetupIntoSeats();
   settings.currentSeat = activeScenario().firstSide != kSideAxis ? 1 : 0;
 }
 
