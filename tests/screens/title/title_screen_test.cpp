@@ -13,6 +13,7 @@
 #include "game/view/map_viewport.h"
 #include "audio/music/music_player.h"
 #include "gfx/system/display_layout.h"
+#include "gfx/system/ready_graphics.h"
 #include "loading/saved_games/save_load_state.h"
 #include "loading/saved_games/saved_games.h"
 #include "rules/map/display_switches.h"
