@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "gfx/system/ready_graphics.h"
 #include "loading/saved_games/saved_games.h"
 #include "net/email/email_files.h"
 #include "net/email/tournament_block_decoding.h"
@@ -206,6 +207,12 @@ TEST_F(TournamentScreenTest, TheRoundFileIsTheBaseFileWithTheBlockAndTheNumberGo
   EXPECT_EQ(std::string(state.alliedFirstLine.data()), "Allied - First Player");
   EXPECT_EQ(std::string(state.axisFirstLine.data()), "");
   EXPECT_EQ(topLine(), "Autumn_Tournament_11_Cy");
+  {
+    // The page as the framework asks and draws it.
+    const DisplayLock lock(&view_.graphics());
+    pollControlStates();
+  }
+  EXPECT_EQ(findScreenControl(kTournamentMakeFile)->requestedState, kControlStateNormal);
   ASSERT_EQ(stateOf(kTournamentMakeFile), kControlStateNormal);
 
   EXPECT_EQ(handleTournamentCommand(kTournamentMakeFile, 0), kAnswerHandled);
