@@ -461,6 +461,15 @@ TEST_F(PlayerDetailsScreenTest, AProfileChosenFromAListFillsThatPlayerAndItemZer
   EXPECT_EQ(fieldText(kDetailsOwnName), "Arnee");
   EXPECT_EQ(fieldText(kDetailsOwnAddress), "alpha@q.net");
   EXPECT_EQ(fieldText(kDetailsOpponentName), "Gert");
+
+  // Typing in the name goes on with the name the profile gave.
+  typeKeys(kDetailsOwnName, "x");
+  choose(state.ownProfiles, 2);
+  EXPECT_TRUE(isTextEntryActive(&playerDetailsField(kDetailsOwnName)));
+  EXPECT_EQ(textEntryState().text, "Beata");
+  endTextEntry();
+  EXPECT_EQ(fieldText(kDetailsOwnName), "Beata");
+  EXPECT_EQ(gameSettings().emailSetupName, "Beata");
 }
 
 TEST_F(PlayerDetailsScreenTest, TheWheelScrollsOnlyTheOpenListAndOnlyBeyond25Profiles) {
