@@ -51,11 +51,6 @@ char gameStartEmailCaption[] = "Setup Email Game";
 char gameStartHotSeatCaption[] = "Setup Hot Seat Game";
 char gameStartGoBackCaption[] = "Go Back";
 
-constexpr ControlRecord gameStartOptionControl(int16_t id, int16_t x, int16_t y) {
-  return {.kind = kControlOptionButton, .id = id, .x = x, .y = y, .w = kGameStartOptionWidth,
-          .h = kGameStartOptionHeight, .cellX = kGameStartOptionFrameX, .cellY = kGameStartOptionFrameY};
-}
-
 // Two title buttons, four captioned buttons, the animation speed, the
 // choices and the end record.
 constexpr size_t kGameStartControlCount = 2 + 4 + 1 + kGameStartOptions.size() + 1;
@@ -78,6 +73,11 @@ std::array<ControlRecord, kGameStartControlCount> makeGameStartControls() {
 }
 
 }  // namespace
+
+ControlRecord gameStartOptionControl(int16_t id, int16_t x, int16_t y) {
+  return {.kind = kControlOptionButton, .id = id, .x = x, .y = y, .w = kGameStartOptionWidth,
+          .h = kGameStartOptionHeight, .cellX = kGameStartOptionFrameX, .cellY = kGameStartOptionFrameY};
+}
 
 const GameStartOption* findGameStartOption(int16_t id) {
   for (const GameStartOption& option : kGameStartOptions) {

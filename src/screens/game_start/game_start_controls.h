@@ -35,6 +35,10 @@ struct GameStartOption {
 // speed is a display switch).
 const GameStartOption* findGameStartOption(int16_t id);
 
+// An option button framed as the game-start screen frames its choices; the
+// e-mail bidding screens show the same choices the same way.
+ControlRecord gameStartOptionControl(int16_t id, int16_t x, int16_t y);
+
 ControlRecord* gameStartControls();
 // The start button's caption, kGameStartCaptionBytes long.
 char* gameStartButtonCaption();

@@ -17,6 +17,7 @@
 #include "rules/turns/ai_test_games.h"
 #include "screens/game_start/game_start_controls.h"
 #include "shell/prompts/prompt.h"
+#include "support/small_scenario_game.h"
 #include "support/temp_folder.h"
 #include "ui/screen/screen_state.h"
 
@@ -30,20 +31,12 @@ class GameStartPlayTest : public ::testing::Test {
 protected:
   void SetUp() override {
     resetPromptState();
-    clearDisplaySwitches();
     gameStartState() = GameStartState{};
     aiTestRecord() = AiTestRecord{};
-    loadSmallScenario();
-    diceGenerator().diceNeedsSeed = false;
-    seedDice(11);
+    loadSmallScenarioGame(programFolder_.path());
   }
   void TearDown() override {
-    displayLayout = kDisplayLayout1024x768;
-    setGameInPlay(false);
-    resetBattleState();
-    dropUndoSnapshot();
-    resetGameGlobals();
-    clearDisplaySwitches();
+    endSmallScenarioGame();
     resetPromptState();
     gameStartState() = GameStartState{};
     aiTestRecord() = AiTestRecord{};

@@ -19,6 +19,7 @@
 #include "shell/shell_state.h"
 #include "support/demo_view_fixture.h"
 #include "support/graphics_fixture.h"
+#include "support/screen_heading_bands.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_pictures.h"
 #include "ui/screen/screen_state.h"
@@ -26,45 +27,6 @@
 namespace vostrel::test {
 namespace game_start_screen_test {
 namespace {
-
-// Wide and tall enough for the longest label in font 0.
-constexpr int32_t kLabelBandWidth = 220;
-constexpr int32_t kLabelBandHeight = 20;
-
-struct TextAt {
-  const char* text;
-  int32_t x;
-  int32_t y;
-};
-
-std::vector<uint16_t> workBand(GraphicsSystem& graphics, int32_t x, int32_t y) {
-  const DisplayLock lock(&graphics);
-  const PictureSurface* work = graphics.qvgsGetPictureSurface(kScreenWorkPicture);
-  std::vector<uint16_t> band;
-  for (int32_t row = y; row < y + kLabelBandHeight; ++row) {
-    for (int32_t column = x; column < x + kLabelBandWidth; ++column) {
-      band.push_back(work->pixels[static_cast<size_t>(row * work->width + column)]);
-    }
-  }
-  return band;
-}
-
-// The texts as they should look: yellow on black outline, font 0, on a
-// cleared work picture.
-std::vector<std::vector<uint16_t>> expectedBands(GraphicsSystem& graphics, const std::vector<TextAt>& texts) {
-  clearScreenRect(0, 0, 0, 0, false);
-  {
-    const DisplayLock lock(&graphics);
-    for (const TextAt& text : texts) {
-      graphics.qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, text.text, text.x, text.y,
-                                      uiColours().colourYellow.packed, uiColours().colourBlack.packed, 0, false,
-                                      kBitmapAlignLeft, kNoBackground);
-    }
-  }
-  std::vector<std::vector<uint16_t>> bands;
-  for (const TextAt& text : texts) bands.push_back(workBand(graphics, text.x, text.y));
-  return bands;
-}
 
 void forgetScreen() {
   closeScreen();
@@ -83,8 +45,8 @@ TEST(GameStartScreenTest, TheFirstPlayerLabelStandsOverTheSideThatGoesFirst) {
   } cases[] = {
       {"Axis first", kDisplayLayout1024x768, 1, "[ First Player ]", "[ Second Player ]", 0},
       {"Allied first", kDisplayLayout1024x768, 2, "[ Second Player ]", "[ First Player ]", 0},
-      {"Axis first, centred on the larger screen", kDisplayLayout1280x1024, 1, "[ First Player ]",
-       "[ Second Player ]", 128},
+      {"Axis first, centred on the larger screen", kDisplayLayout1280x1024, 1, "[ First Player ]", "[ Second Player ]",
+       128},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -100,16 +62,17 @@ TEST(GameStartScreenTest, TheFirstPlayerLabelStandsOverTheSideThatGoesFirst) {
     ASSERT_EQ(screenState().table, gameStartControls());
     EXPECT_EQ(gameStartState().labelsDrawn, 1);
 
-    const std::vector<TextAt> texts = {{test.axisLabel, 424 + test.shift, 169 + test.shift},
-                                       {test.alliedLabel, 97 + test.shift, 169 + test.shift},
-                                       {"Version v1.20", 40 + test.shift, 690 + test.shift}};
+    const std::vector<HeadingAt> texts = {{test.axisLabel, 424 + test.shift, 169 + test.shift},
+                                          {test.alliedLabel, 97 + test.shift, 169 + test.shift},
+                                          {"Version v1.20", 40 + test.shift, 690 + test.shift}};
     std::vector<std::vector<uint16_t>> drawn;
-    for (const TextAt& text : texts) drawn.push_back(workBand(view.graphics(), text.x, text.y));
-    const std::vector<std::vector<uint16_t>> expected = expectedBands(view.graphics(), texts);
+    for (const HeadingAt& text : texts) drawn.push_back(headingBand(view.graphics(), text.x, text.y));
+    const std::vector<std::vector<uint16_t>> expected = expectedHeadingBands(view.graphics(), texts);
     const uint16_t key = uiColours().colourKey.packed;
     for (size_t index = 0; index < texts.size(); ++index) {
       SCOPED_TRACE(texts[index].text);
-      EXPECT_TRUE(std::any_of(drawn[index].begin(), drawn[index].end(), [key](uint16_t pixel) { return pixel != key; }));
+      EXPECT_TRUE(
+          std::any_of(drawn[index].begin(), drawn[index].end(), [key](uint16_t pixel) { return pixel != key; }));
       EXPECT_EQ(drawn[index], expected[index]);
     }
     forgetScreen();

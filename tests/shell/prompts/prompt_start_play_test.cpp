@@ -17,6 +17,7 @@
 #include "shell/start_up/historic_areas_start.h"
 #include "shell/prompts/prompt.h"
 #include "support/recording_map_view.h"
+#include "support/small_scenario_game.h"
 #include "support/temp_folder.h"
 
 namespace vostrel::test {
@@ -31,20 +32,10 @@ class StartPlayTest : public ::testing::Test {
 protected:
   void SetUp() override {
     resetPromptState();
-    clearDisplaySwitches();
-    kit::buildSmallScenario();
-    rebuildFormationLinks(false);
-    folders().programFolder = programFolder.path().string();
-    diceGenerator().diceNeedsSeed = false;
-    seedDice(11);
+    loadSmallScenarioGame(programFolder.path());
   }
   void TearDown() override {
-    displayLayout = kDisplayLayout1024x768;
-    setGameInPlay(false);
-    resetBattleState();
-    dropUndoSnapshot();
-    resetGameGlobals();
-    clearDisplaySwitches();
+    endSmallScenarioGame();
     resetPromptState();
   }
 
