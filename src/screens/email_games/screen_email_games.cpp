@@ -20,6 +20,9 @@
 #include "rules/saved_game_services.h"
 #include "rules/victory/score.h"
 #include "screens/email_list/email_list_screen.h"
+#include "screens/player_details/player_details_screen.h"
+#include "screens/player_details/player_details_state.h"
+#include "screens/tournament/tournament_screen.h"
 #include "shell/screens/screen_switching.h"
 #include "ui/interface/interface_manager.h"
 
@@ -94,6 +97,14 @@ void ScreenEmailGames::closeSecureGame() { vostrel::closeSecureGame(); }
 bool ScreenEmailGames::secureGameDataExists() const { return vostrel::secureGameDataExists(); }
 
 void ScreenEmailGames::createSecureGameRecord() { vostrel::createSecureGameRecord(); }
+
+void ScreenEmailGames::copySecureFlagToDetailsScreen() { vostrel::copySecureFlagToDetailsScreen(); }
+
+bool ScreenEmailGames::isEditingDetailsFileName() const { return vostrel::isEditingDetailsFileName(); }
+
+bool ScreenEmailGames::isEditingDetailsAddress() const { return vostrel::isEditingDetailsAddress(); }
+
+int16_t ScreenEmailGames::listTournamentFiles(bool testOnly) { return vostrel::listTournamentFiles(testOnly); }
 
 int16_t ScreenEmailGames::refreshEmailGameList() { return vostrel::refreshEmailGameList() ? 1 : 0; }
 

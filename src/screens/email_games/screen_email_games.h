@@ -6,8 +6,8 @@ namespace vostrel {
 
 // E-mail play as the shell and the screens use it: received files opened,
 // checked and loaded, turns sent through the installation's sender, and the
-// e-mail game list kept, and secure games bound to this machine. Tournaments
-// and the ladder reporter answer as without e-mail play until they are built.
+// e-mail game list kept, secure games bound to this machine, and the
+// tournament files the tournament screen makes rounds from.
 class ScreenEmailGames : public NoEmailGames {
 public:
   bool openReceivedEmailFile(const std::string& folder, const std::string& name) override;
@@ -21,6 +21,10 @@ public:
   void closeSecureGame() override;
   bool secureGameDataExists() const override;
   void createSecureGameRecord() override;
+  void copySecureFlagToDetailsScreen() override;
+  bool isEditingDetailsFileName() const override;
+  bool isEditingDetailsAddress() const override;
+  int16_t listTournamentFiles(bool testOnly) override;
   int16_t refreshEmailGameList() override;
   bool registerEmailGame() override;
   int runLadderReporter(const LadderReportRequest& request) override;

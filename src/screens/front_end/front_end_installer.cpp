@@ -10,11 +10,15 @@
 #include "screens/game_start/game_start_screen.h"
 #include "screens/new_battle/create_battle_screen.h"
 #include "screens/options/options_screen.h"
+#include "screens/player_details/player_details_controls.h"
+#include "screens/player_details/player_details_screen.h"
 #include "screens/profile_editor/profile_editor_controls.h"
 #include "screens/profile_editor/profile_editor_screen.h"
 #include "screens/reinforcements/reinforcement_screen.h"
 #include "screens/scenario_check/scenario_check_screen.h"
 #include "screens/title/title_screen.h"
+#include "screens/tournament/tournament_controls.h"
+#include "screens/tournament/tournament_screen.h"
 #include "screens/turn_info/turn_info_screen.h"
 #include "screens/turn_start/turn_start_screen.h"
 #include "screens/turn_status/turn_status_screen.h"
@@ -54,7 +58,9 @@ void installFrontEndScreenOpeners() {
   setScreenOpener(kTurnInformationScreen, [](int16_t) { openTurnInformationScreen(); });
   setScreenOpener(kDataPagesScreen, openDataPagesScreen);
   setScreenOpener(kEmailListScreen, openEmailGameListScreen);
+  setScreenOpener(kPlayerDetailsScreen, openPlayerDetailsScreen);
   setScreenOpener(kProfileEditorScreen, openProfileEditor);
+  setScreenOpener(kTournamentScreen, openTournamentScreen);
   for (const int16_t screen : kReinforcementScreens) setScreenOpener(screen, openReinforcementsScreenNumber);
   installFrontEnd(&frontEndServices);
   installEmailGames(&screenEmailGames());

@@ -57,8 +57,10 @@ int16_t leavePlayerDetails(int16_t screen) {
   return kAnswerScreenClosed;
 }
 
+// The choice stays when the player visits the profiles and comes back.
 void toggleDetailsSecurity() {
   cycleOptionButton(kDetailsSecurity);
+  copySecureFlagToDetailsScreen();
   setDetailsTitles();
   markStatusTextsDirty();
   markControlDirty(kDetailsAccept);

@@ -183,6 +183,14 @@ TEST_F(PlayerDetailsScreenTest, TheSecuritySwitchTogglesTheSecureWordAndSwapsThe
   EXPECT_EQ(upperTitle(), "Axis Details (First Player)");
 }
 
+TEST_F(PlayerDetailsScreenTest, TheSecurityChosenStaysAfterAVisitToTheProfiles) {
+  openWith();
+  handlePlayerDetailsCommand(kDetailsSecurity, 0);
+  handlePlayerDetailsCommand(kDetailsProfiles, 0);
+  openWith();
+  EXPECT_EQ(gameSettings().playModeWords[kPlayModeSecurity], 1);
+}
+
 TEST_F(PlayerDetailsScreenTest, AcceptIsOfferedOnlyForAFileNameOfAnOrdinaryGame) {
   struct Case {
     const char* name;
