@@ -11,17 +11,12 @@
 #include "data/program_version.h"
 #include "game_start_fixture.h"
 #include "gfx/system/display_layout.h"
-#include "gfx/system/ready_graphics.h"
-#include "gfx/text/bitmap_font_layout.h"
-#include "gfx/text/bitmap_font_state.h"
-#include "gfx/text/text_alignment.h"
 #include "screens/game_start/game_start_controls.h"
 #include "shell/shell_state.h"
 #include "support/demo_view_fixture.h"
 #include "support/graphics_fixture.h"
 #include "support/screen_heading_bands.h"
 #include "ui/interface/ui_colours.h"
-#include "ui/screen/screen_pictures.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {
