@@ -39,7 +39,10 @@ void runEmailStartStep() {
   if (info.startedOnEmailFile == 0) return;
   if (info.emailStartStep == kInstallInputStep) installMainInput(0);
   if (info.emailStartStep == kLoadEmailGameStep) {
-    if (emailGames().loadEmailGameFile(emailStartFile()) == kEmailGameLoadFailed) requestScreen(kTitleScreen);
+    // A received bid loads into the screen that answers it, which the load
+    // asks for while answering that no game is in play.
+    const bool failed = emailGames().loadEmailGameFile(emailStartFile()) == kEmailGameLoadFailed;
+    if (failed && pendingScreen() == kNoScreen) requestScreen(kTitleScreen);
     info.startedOnEmailFile = 0;
   }
   ++info.emailStartStep;

@@ -372,6 +372,7 @@ void installStandInSender(const EmailPlayer& sender, const EmailPlayer& receiver
                         << "name=$(basename \"$2\")\n"
                         << "cp \"$2\" \"$inbox/.arriving\" || exit 1\n"
                         << "printf '%s\\n' \"$4\" > \"$inbox/$name.to\"\n"
+                        << "printf '%s\\n%s\\n' \"$6\" \"$8\" > \"$inbox/$name.subject\"\n"
                         << "mv \"$inbox/.arriving\" \"$inbox/$name\"\n";
   ::chmod(script.c_str(), 0755);
 }
@@ -386,6 +387,14 @@ std::string addressBeside(const fs::path& file) {
   std::string address;
   std::getline(std::ifstream(file.string() + ".to"), address);
   return address;
+}
+
+std::pair<std::string, std::string> subjectAndMessageBeside(const fs::path& file) {
+  std::ifstream lines(file.string() + ".subject");
+  std::pair<std::string, std::string> texts;
+  std::getline(lines, texts.first);
+  std::getline(lines, texts.second);
+  return texts;
 }
 
 void expectRunReached(const RunReport& run, const std::string& lastMilestone) {

@@ -85,11 +85,14 @@ void expectRunReached(const RunReport& run, const std::string& lastMilestone);
 
 // Makes the sender's "AutoEmailer/EmailSender" a stand-in that drops the
 // file it is given whole into the receiver's inbox, with the address it was
-// sent to in "<file>.to" beside it.
+// sent to in "<file>.to" and its subject and message in "<file>.subject"
+// beside it.
 void installStandInSender(const EmailPlayer& sender, const EmailPlayer& receiver);
 // Waits up to five seconds for the sender to drop the file.
 bool arrives(const std::filesystem::path& file);
 std::string addressBeside(const std::filesystem::path& file);
+// The subject and the message the file was sent with.
+std::pair<std::string, std::string> subjectAndMessageBeside(const std::filesystem::path& file);
 
 std::optional<std::vector<uint8_t>> bytesOf(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);

@@ -1,6 +1,9 @@
 #include "pointer_gestures.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/clock/millisecond_clock.h"
+#include "platform/messages/event_injection.h"
 #include "platform/messages/key_state.h"
 #include "platform/messages/virtual_key.h"
 #include "shell/screens/screen_switching.h"
@@ -19,14 +22,34 @@ constexpr int32_t kListRowsTop = 33;
 constexpr int32_t kListRowPitch = 30;
 constexpr int32_t kListRowTextX = 60;
 
+// More than any field of the program holds.
+constexpr int kClearingDeletes = 64;
+
 // While the user holds Ctrl, the only key held.
 bool onlyCtrlHeld(uint32_t virtualKey) { return virtualKey == platform::kVkControl; }
+
+void pressAndRelease(const char* key) {
+  EXPECT_TRUE(platform::injectKey(key, true));
+  EXPECT_TRUE(platform::injectKey(key, false));
+}
+
+void rightClickAt(ScreenPoint at) {
+  pointTo(at);
+  EXPECT_TRUE(platform::injectButton(platform::PointerButton::right, true, 1, at.x, at.y));
+  EXPECT_TRUE(platform::injectButton(platform::PointerButton::right, false, 1, at.x, at.y));
+}
 
 void perform(const Gesture& gesture) {
   switch (gesture.kind) {
     case Gesture::Kind::move: pointTo(gesture.at, gesture.held); break;
     case Gesture::Kind::press: injectButton(gesture.at, true); break;
     case Gesture::Kind::release: injectButton(gesture.at, false); break;
+    case Gesture::Kind::rightClick: rightClickAt(gesture.at); break;
+    case Gesture::Kind::type: EXPECT_TRUE(platform::injectText(gesture.text)); break;
+    case Gesture::Kind::clearField:
+      for (int key = 0; key < kClearingDeletes; ++key) pressAndRelease("Delete");
+      break;
+    case Gesture::Kind::pressEnter: pressAndRelease("Return"); break;
     case Gesture::Kind::holdCtrl: platform::setKeyStateSource(onlyCtrlHeld); break;
     case Gesture::Kind::letCtrlGo: platform::setKeyStateSource(nullptr); break;
   }
@@ -38,6 +61,13 @@ void GestureQueue::click(ScreenPoint at) {
   push({Gesture::Kind::move, at});
   push({Gesture::Kind::press, at});
   push({Gesture::Kind::release, at});
+}
+
+void GestureQueue::typeInto(ScreenPoint field, const std::string& text) {
+  click(field);
+  push({Gesture::Kind::clearField, field});
+  push({Gesture::Kind::type, field, 0, text});
+  push({Gesture::Kind::pressEnter, field});
 }
 
 bool GestureQueue::makeNext() {

@@ -15,9 +15,13 @@
 namespace vostrel::test {
 
 struct Gesture {
-  enum class Kind { move, press, release, holdCtrl, letCtrlGo } kind;
+  // A right click opens a list field's menu; typing hands `text` to the
+  // field being edited; a cleared field has lost every character after the
+  // caret, which a field starts with at its beginning.
+  enum class Kind { move, press, release, rightClick, holdCtrl, letCtrlGo, type, clearField, pressEnter } kind;
   ScreenPoint at;
   uint32_t held = 0;  // the mouse buttons held during a move
+  std::string text;
 };
 
 class GestureQueue {
@@ -25,6 +29,8 @@ public:
   void push(Gesture gesture) { gestures_.push_back(gesture); }
   // Move there, press and release.
   void click(ScreenPoint at);
+  // Clicks the field, empties it, types the text and ends the entry with Enter.
+  void typeInto(ScreenPoint field, const std::string& text);
   // Makes the next gesture once the last is far enough behind (a second
   // pointer event within 100 ms of the one before counts as a bounce);
   // false when none is waiting.

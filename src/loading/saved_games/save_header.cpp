@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -13,15 +14,23 @@ namespace vostrel {
 
 namespace {
 
+// The program's form of a path: a folder chosen in the start menu comes in
+// the host's form, with slashes.
+std::string programFormOf(std::string_view path) {
+  std::string form(path);
+  std::replace(form.begin(), form.end(), '/', '\\');
+  return form;
+}
+
 // The seat playing here records where its scenario lies below the program's
 // scenario root and which side it left to move, so the other players can
 // find the scenario and see whose turn the file carries.
 void recordCurrentSeat(GameSettings& settings) {
   if (settings.currentSeat >= kSeatCount) return;
-  const std::string root = platform::joinProgramPath(folders().programFolder, "Scenarios") + "\\";
-  std::string_view folder = folders().scenarioFolder;
-  if (folder.starts_with(root)) folder.remove_prefix(root.size());
-  settings.seatScenarioFolder[settings.currentSeat] = std::string(folder);
+  const std::string root = programFormOf(platform::joinProgramPath(folders().programFolder, "Scenarios") + "\\");
+  std::string folder = programFormOf(folders().scenarioFolder);
+  if (folder.starts_with(root)) folder.erase(0, root.size());
+  settings.seatScenarioFolder[settings.currentSeat] = folder;
   settings.seats[settings.currentSeat].seatSide = static_cast<uint8_t>(gameState().sideToMove & 0xFF);
 }
 

@@ -1,6 +1,8 @@
 #include "screens/front_end/front_end_installer.h"
 
 #include "screens/front_end/screens_front_end.h"
+#include "screens/bid_answer/bid_answer_screen.h"
+#include "screens/bid_system/bid_system_screen.h"
 #include "screens/data_pages/data_pages_screen.h"
 #include "screens/data_pages/data_pages_state.h"
 #include "screens/email_games/email_session.h"
@@ -60,6 +62,8 @@ void installFrontEndScreenOpeners() {
   setScreenOpener(kEmailListScreen, openEmailGameListScreen);
   setScreenOpener(kPlayerDetailsScreen, openPlayerDetailsScreen);
   setScreenOpener(kProfileEditorScreen, openProfileEditor);
+  setScreenOpener(kBidSystemScreenId, openBidSystemScreen);
+  setScreenOpener(kBidAnswerScreenId, openBidAnswerScreen);
   setScreenOpener(kTournamentScreen, openTournamentScreen);
   for (const int16_t screen : kReinforcementScreens) setScreenOpener(screen, openReinforcementsScreenNumber);
   installFrontEnd(&frontEndServices);

@@ -53,6 +53,27 @@ TEST_F(SavedGameBodyTest, AnEmailBodyAddsTheSettingsAndALoneZeroForAMissingScrip
   EXPECT_EQ(emailState, expected);
 }
 
+TEST_F(SavedGameBodyTest, TheSeatRecordsItsScenarioBelowTheScenariosInEitherForm) {
+  const std::string program = folders().programFolder;
+  const struct {
+    std::string scenarioFolder;
+    std::string recorded;
+  } cases[] = {
+      {program + "\\Scenarios\\Brenndorf\\Bridgehead", "Brenndorf\\Bridgehead"},
+      // As the start menu takes it from the host.
+      {program + "/Scenarios/Brenndorf", "Brenndorf"},
+      {program + "/Scenarios/Brenndorf/Bridgehead", "Brenndorf\\Bridgehead"},
+      {"/elsewhere/Scenarios/Brenndorf", "\\elsewhere\\Scenarios\\Brenndorf"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.scenarioFolder);
+    folders().scenarioFolder = test.scenarioFolder;
+    gameSettings().currentSeat = 1;
+    writeHeader(kSaveKindEmail);
+    EXPECT_EQ(gameSettings().seatScenarioFolder[1], test.recorded);
+  }
+}
+
 TEST_F(SavedGameBodyTest, TheSettingsPartComesBackWhenRead) {
   GameSettings& settings = gameSettings();
   settings.seats[0].playerId[0] = 'P';
@@ -95,10 +116,9 @@ TEST(SavedCountryStateTest, TheCountryPartHasItsSaveLayout) {
   const struct {
     size_t offset;
     uint8_t value;
-  } expected[] = {{4, 0x11},   {5, 0},      {8, 0x03},    {9, 0x02},    {24, 0x05},   {25, 0x04},
-                  {86, 0x07},  {87, 0x06},  {88, 0x09},   {89, 0x08},   {215, 0x5A},  {219, 0x77},
-                  {1258, 0x78}, {1259, 0},  {1260, 0x0B}, {1261, 0x0A}, {1281, 0x33}, {1282, 0x44},
-                  {1283, 0x55}};
+  } expected[] = {{4, 0x11},    {5, 0},       {8, 0x03},    {9, 0x02},    {24, 0x05},  {25, 0x04},   {86, 0x07},
+                  {87, 0x06},   {88, 0x09},   {89, 0x08},   {215, 0x5A},  {219, 0x77}, {1258, 0x78}, {1259, 0},
+                  {1260, 0x0B}, {1261, 0x0A}, {1281, 0x33}, {1282, 0x44}, {1283, 0x55}};
   for (const auto& [offset, value] : expected) EXPECT_EQ(bytes[offset], value) << offset;
 
   // The spare bytes are passed over on reading.
@@ -329,9 +349,8 @@ TEST(LessonGameStateTest, TheOlderWordsMoveToTheirNewPlaces) {
   const struct {
     size_t word;
     int16_t expected;
-  } words[] = {{0, 0x1000},  {50, 0x1032},  {51, 0},       {266, 0},      {267, 0x104B}, {268, 0x104C},
-               {269, 0x7777}, {270, 0x104E}, {277, 0x1055}, {278, 0x7756}, {279, 0x7777}, {280, 0x1058},
-               {599, 0x1197}};
+  } words[] = {{0, 0x1000},   {50, 0x1032},  {51, 0},       {266, 0},      {267, 0x104B}, {268, 0x104C}, {269, 0x7777},
+               {270, 0x104E}, {277, 0x1055}, {278, 0x7756}, {279, 0x7777}, {280, 0x1058}, {599, 0x1197}};
   for (const auto& [word, expected] : words) EXPECT_EQ(stateWord(state, word), expected) << word;
 }
 
