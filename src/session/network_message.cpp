@@ -13,7 +13,8 @@ void putLittleEndian(T value, uint8_t* out) {
 template <typename T>
 T getLittleEndian(const uint8_t* in) {
   std::make_unsigned_t<T> bits = 0;
-  for (size_t i = 0; i < sizeof(T); ++i) bits = static_cast<decltype(bits)>(bits | (static_cast<decltype(bits)>(in[i]) << (8 * i)));
+  for (size_t i = 0; i < sizeof(T); ++i)
+    bits = static_cast<decltype(bits)>(bits | (static_cast<decltype(bits)>(in[i]) << (8 * i)));
   return static_cast<T>(bits);
 }
 

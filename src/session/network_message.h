@@ -11,8 +11,8 @@ namespace vostrel {
 // little-endian bytes: type, sender's player slot, sequence, destination.
 struct NetworkMessageHeader {
   int16_t type = 0;
-  int16_t senderSlot = -1;  // -1 while no session is open
-  int32_t sequence = -1;    // -1: not sequenced
+  int16_t senderSlot = -1;   // -1 while no session is open
+  int32_t sequence = -1;     // -1: not sequenced
   int32_t destination = -1;  // -1: every player
 
   friend bool operator==(const NetworkMessageHeader&, const NetworkMessageHeader&) = default;

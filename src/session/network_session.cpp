@@ -14,7 +14,14 @@ namespace {
 // sync and batch.
 bool isSessionMessageType(int16_t type) {
   switch (type) {
-    case 0: case 1: case 3: case 5: case 6: case 7: case 9: case 13: return true;
+    case 0:
+    case 1:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 9:
+    case 13: return true;
     default: return false;
   }
 }

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "session/network_message.h"
+#include "session/peer_transport.h"
 
 namespace vostrel {
 
@@ -14,14 +16,46 @@ using NetworkGuid = std::array<uint8_t, 16>;
 bool isSameGuid(const NetworkGuid& first, const NetworkGuid& second);
 bool isDifferentGuid(const NetworkGuid& first, const NetworkGuid& second);
 
-// The one object every order travels through. There is no network transport
-// on this system, so the session stays offline: an order is executed on this
-// machine, once, inside the sender's call, and nothing is sent or queued.
+inline constexpr int kNetworkPlayerSlots = 8;
+
+struct NetworkPlayerEntry {
+  PeerId playerId = 0;
+  std::array<char, kPeerNameBytes> name{};
+};
+
+// Small messages wait in a batch of this size, sent as one packet.
+inline constexpr size_t kNetworkBatchBytes = 512;
+
+// The one object every order travels through. Offline, as every game is
+// played, an order is executed on this machine, once, inside the sender's
+// call, and nothing is sent or queued. Online, messages go to the other
+// players through the installed transport and the reliable layer.
 struct NetworkSession {
   NetworkGuid applicationGuid{};
+  std::array<NetworkPlayerEntry, kNetworkPlayerSlots> players{};
+  PeerId localPlayerId = 0;
+  bool host = false;
+  int32_t playerCount = 0;
   int32_t localSlot = -1;  // -1 while no session is open
+  bool closedToNewPlayers = false;
+  std::array<char, kPeerNameBytes> localPlayerName{};  // at most 31 characters
   bool offline = true;
   int32_t lastError = -1;  // -1 none
+  bool connectionReady = false;
+  bool lobbied = false;
+  bool sessionOpen = false;
+  int32_t providerKind = -1;  // -1 none, 1 modem, 2 IPX, 3 TCP/IP
+  std::array<char, 40> localAddressText{};
+  std::array<uint8_t, kNetworkBatchBytes> hostBatch{};
+  std::array<uint8_t, kNetworkBatchBytes> broadcastBatch{};
+  bool batchPending = false;
+  int16_t hostBatchLength = 0;
+  int16_t broadcastBatchLength = 0;
+  int32_t sendInterval = 100;  // milliseconds
+  int32_t minimumInterval = 70;
+  int32_t maximumInterval = 120;
+  PeerId hostPlayerId = 0;
+  int32_t hostSlot = 0;
 };
 
 NetworkSession& networkSession();
@@ -54,5 +88,32 @@ bool dispatchNetworkMessage(std::span<const uint8_t> message, NetworkMessageHand
 
 int32_t getLocalPlayerSlot();
 int32_t getNetworkLastError();
+int32_t getNetworkPlayerCount();
+PeerId getLocalPlayerId();
+bool isSessionHost();
+bool isLobbied();
+bool isSessionOpen();
+bool isSessionClosedToNewPlayers();
+// -1 and last error 9 for a slot not below the player count.
+PeerId getPlayerIdAtSlot(int32_t slot);
+// -1 and last error 8 when no player has the id.
+int32_t findPlayerSlot(PeerId id);
+
+// Offline: -1. Else sends the batches that are due and delivers everything
+// received to the handler; 0.
+int32_t pollNetworkSession(NetworkMessageHandler handler);
+// Both batches empty, the send interval 100 ms between 70 and 120.
+void resetSendBatching();
+
+// What the transport tells of the players: a newcomer (the host answers
+// with the player table and the add-player message), a player gone, this
+// program made host.
+void handleDirectPlaySystemMessage(const PeerSystemMessage& message);
+// The player leaves the table; when it was the host, the player with the
+// smallest id (unsigned) hosts.
+void removeNetworkPlayer(PeerId id);
+void becomeSessionHost();
+// At most 31 characters are kept.
+void setLocalPlayerName(std::string_view name);
 
 }  // namespace vostrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "session/network_session.h"
+
+namespace vostrel {
+
+// Numbers the session's packets per sender, keeps each until every other
+// player has acknowledged it, resends what goes unacknowledged, holds what
+// arrives early and delivers to `dispatchNetworkMessage` in number order,
+// one sender at a time. One layer for the process, in fixed arrays. It keeps
+// state for the first six player slots.
+inline constexpr int kReliablePlayerSlots = 6;
+inline constexpr int kOutstandingPackets = 160;
+inline constexpr int kReorderSlotsPerPlayer = 256;
+inline constexpr uint32_t kReliableResendMilliseconds = 3000;
+// Its own header-only packets.
+inline constexpr int16_t kAcknowledgementType = -9;
+inline constexpr int16_t kResendRequestType = -10;
+
+void resetReliableLayer();
+// Numbers (unless unsequenced), keeps and sends the packet (at most 512
+// bytes) to every player; the destination (a player id, 0 for all) goes into
+// its header. The number given, -1 when unsequenced.
+int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, PeerId destination);
+// Takes every waiting packet, then sends again what waited too long.
+void pumpReliableLayer();
+// Pumps until the packet with that number is acknowledged by every player
+// or no longer kept.
+void waitForAcknowledgement(int32_t sequence);
+void syncPeerSequence(int32_t slot, int32_t sequence);
+void setReliableHandler(NetworkMessageHandler handler);
+NetworkMessageHandler getReliableHandler();
+int32_t getLastSentSequence();
+int32_t averageRoundTripTime(int32_t slot);
+int32_t getResendRequestCount(int32_t slot);
+int32_t getLastDeliveredSequence(int32_t slot);
+void cancelOutstandingPacket(int32_t sequence);
+
+}  // namespace vostrel
