@@ -73,4 +73,16 @@ int32_t getLocalPlayerSlot() { return networkSession().localSlot; }
 
 int32_t getNetworkLastError() { return networkSession().lastError; }
 
+int32_t getNetworkPlayerCount() { return networkSession().playerCount; }
+
+PeerId getLocalPlayerId() { return networkSession().localPlayerId; }
+
+bool isSessionHost() { return networkSession().host; }
+
+bool isLobbied() { return networkSession().lobbied; }
+
+bool isSessionOpen() { return networkSession().sessionOpen; }
+
+bool isSessionClosedToNewPlayers() { return networkSession().closedToNewPlayers; }
+
 }  // namespace vostrel
