@@ -65,6 +65,12 @@ bool acceptEmailGame() {
   writeLogonFile();
   if (!isAcceptableEmailFileName(settings.emailFileName)) return false;
   if (settings.playModeWords[kPlayModeBidding] == 0) restoreGameOptionBlockForEmailGame();
+  // Two people play an e-mail game, whichever side the scenario would give
+  // the computer: once the game is an e-mail game its players cannot be
+  // changed on the game-start screen.
+  for (const int side : {kSideAxis, kSideAllied}) {
+    gameDatabase().gameStrings.gameOptionDefaults[side][kOptionComputerLevel] = 0;
+  }
   takeEmailSetupIntoSeats();
   settings.playModeWords[kPlayModeEmailGame] = 1;
   return true;

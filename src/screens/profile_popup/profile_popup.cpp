@@ -4,10 +4,13 @@
 
 namespace vostrel {
 
+// The menu ends after the last profile, so that it offers no empty rows.
 void refillProfilePopup(ProfilePopup& popup) {
   fillProfilePopupItems(popup.texts, popup.offset);
+  const int shown = playerProfileCount() - popup.offset;
   for (size_t item = 0; item < kProfilePopupItemCount; ++item) {
-    popup.items[item] = {.type = kPopupText, .id = static_cast<int16_t>(item + 1), .text = popup.texts[item].c_str()};
+    const int16_t type = static_cast<int>(item) < shown ? kPopupText : kPopupListEnd;
+    popup.items[item] = {.type = type, .id = static_cast<int16_t>(item + 1), .text = popup.texts[item].c_str()};
   }
   popup.items[kProfilePopupItemCount] = PopupMenuItem{};
 }

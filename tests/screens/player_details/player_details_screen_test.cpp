@@ -359,11 +359,24 @@ TEST_F(PlayerDetailsAcceptTest, AcceptingMakesAnEmailGameOfTheSetUpWithANewIdent
   EXPECT_NE(settings.gameId, first) << "each accept makes a new game";
 }
 
+TEST_F(PlayerDetailsAcceptTest, AScenarioThatGivesASideToTheComputerIsPlayedByTwoPeople) {
+  GameStringTables& strings = gameDatabase().gameStrings;
+  strings.gameOptionDefaults = {};
+  strings.gameOptionDefaults[kSideAllied][kOptionComputerLevel] = 5;
+  saveGameOptionBlock();
+  openWith();
+  EXPECT_EQ(handlePlayerDetailsCommand(kDetailsAccept, 0), kAnswerScreenClosed);
+  EXPECT_EQ(strings.gameOptionDefaults[kSideAllied][kOptionComputerLevel], 0);
+  EXPECT_EQ(strings.gameOptionDefaults[kSideAxis][kOptionComputerLevel], 0);
+}
+
 TEST_F(PlayerDetailsAcceptTest, ABiddingGameKeepsTheOptionsOfTheBid) {
   chooseOptionsAfterSaving();
   gameSettings().playModeWords[kPlayModeBidding] = 1;
   openWith();
   EXPECT_EQ(handlePlayerDetailsCommand(kDetailsAccept, 0), kAnswerScreenClosed);
+  // Both sides are played by people.
+  for (const int side : {kSideAxis, kSideAllied}) chosen_[side][kOptionComputerLevel] = 0;
   EXPECT_EQ(gameDatabase().gameStrings.gameOptionDefaults, chosen_);
   EXPECT_EQ(gameSettings().playModeWords[kPlayModeEmailGame], 1);
   EXPECT_EQ(gameSettings().playModeWords[kPlayModeBidding], 1);

@@ -124,6 +124,8 @@ TEST_F(ProfileEditorScreenTest, ChoosingFromTheListEditsThatProfileAndTheArrowsS
   EXPECT_STREQ(state.popup.items[0].text, "Alpha");
   EXPECT_STREQ(state.popup.items[2].text, "gamma");
   EXPECT_STREQ(state.popup.items[3].text, "");
+  EXPECT_EQ(state.popup.items[2].type, kPopupText);
+  EXPECT_EQ(state.popup.items[3].type, kPopupListEnd) << "the menu ends after the last profile";
   EXPECT_EQ(stateOf(kProfileEditorNext), kControlStateDisabled) << "a new profile";
   EXPECT_EQ(stateOf(kProfileEditorPrevious), kControlStateDisabled);
 
