@@ -1,0 +1,562 @@
+#include "session/peer/peer_service.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "platform/process/random_guid.h"
+#include "session/peer/peer_wire.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr size_t kFoundSessionSlots = 16;
+constexpr size_t kInboxSlots = 128;
+// Enough for a tick's worth of traffic; a flood waits for the next pump.
+constexpr int kDatagramsPerPump = 256;
+// A waiting call gives the host this many passes of about 1 ms to answer
+// and asks again every kRequestResendPasses, as a request may be lost.
+constexpr int kWaitPasses = 3000;
+constexpr int kRequestResendPasses = 100;
+
+struct PeerMember {
+  PeerId id = 0;
+  PeerName name{};
+  platform::UdpAddress address{};
+  uint32_t lastHeard = 0;
+};
+
+struct FoundSession {
+  PeerSessionFound session;
+  NetworkGuid applicationGuid{};
+  bool closed = false;
+  uint32_t lastSeen = 0;
+};
+
+bool isBelowUnsigned(PeerId first, PeerId second) {
+  return static_cast<uint32_t>(first) < static_cast<uint32_t>(second);
+}
+
+}  // namespace
+
+struct PeerService::State {
+  PeerServiceSettings settings;
+  platform::UdpSocket socket;
+  std::function<void()> waitStep;
+
+  // The session hosted or joined.
+  bool open = false;
+  bool hosting = false;
+  NetworkGuid applicationGuid{};
+  NetworkGuid instanceGuid{};
+  PeerName sessionName{};
+  int maximumPlayers = 0;
+  bool closed = false;
+  platform::UdpAddress hostAddress{};
+  PeerId hostId = 0;
+  PeerId localId = 0;
+  PeerId highestId = 0;
+  std::array<PeerMember, kMaxPeerPlayers> members{};
+  int memberCount = 0;
+  uint32_t lastAliveSent = 0;
+
+  // The enumeration asked last and what it found.
+  platform::UdpAddress enumeratedAt{};
+  NetworkGuid enumeratedApplication{};
+  bool enumeratedByBroadcast = false;
+  std::array<FoundSession, kFoundSessionSlots> found{};
+  size_t foundCount = 0;
+
+  // The request a waiting call waits on.
+  uint32_t nonce = 0;
+  std::optional<PeerJoinAnswer> answer;
+
+  std::array<ReceivedPeerPacket, kInboxSlots> inbox{};
+  size_t inboxFirst = 0;
+  size_t inboxCount = 0;
+
+  PeerDatagram incoming{};
+  PeerDatagram outgoing{};
+};
+
+namespace {
+
+using State = PeerService::State;
+
+void pushReceived(State& state, const ReceivedPeerPacket& packet) {
+  // Full, the packet is lost as the network might have lost it.
+  if (state.inboxCount == kInboxSlots) return;
+  state.inbox[(state.inboxFirst + state.inboxCount) % kInboxSlots] = packet;
+  ++state.inboxCount;
+}
+
+void pushSystem(State& state, PeerSystemKind kind, PeerId player, const PeerName& name) {
+  ReceivedPeerPacket packet;
+  packet.from = kAllPeers;
+  packet.isSystem = true;
+  packet.system = PeerSystemMessage{kind, player, name, state.memberCount};
+  pushReceived(state, packet);
+}
+
+int memberIndex(const State& state, PeerId id) {
+  for (int i = 0; i < state.memberCount; ++i)
+    if (state.members[i].id == id) return i;
+  return -1;
+}
+
+// The member a datagram comes from: its id and its address must both match,
+// and it is never the local player.
+PeerMember* senderMember(State& state, PeerId sender, platform::UdpAddress from) {
+  const int index = memberIndex(state, sender);
+  if (index < 0 || sender == state.localId || state.members[index].address != from) return nullptr;
+  return &state.members[index];
+}
+
+uint32_t newNonce(State& state) {
+  const std::optional<platform::Guid> random = platform::newRandomGuid();
+  uint32_t value = 0;
+  if (random) {
+    for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>((*random)[i]) << (8 * i);
+  }
+  if (value == 0 || value == state.nonce) value = state.nonce + 1;
+  return value == 0 ? 1 : value;
+}
+
+PeerSendResult sendDatagram(State& state, platform::UdpAddress to, size_t length) {
+  switch (state.socket.send(to, std::span<const uint8_t>(state.outgoing).first(length))) {
+    case platform::UdpSendResult::sent: return PeerSendResult::sent;
+    case platform::UdpSendResult::busy: return PeerSendResult::busy;
+    case platform::UdpSendResult::failed: break;
+  }
+  return PeerSendResult::failed;
+}
+
+// Sends what `outgoing` holds to every other member; busy or failed when
+// any send was.
+PeerSendResult sendToOthers(State& state, size_t length) {
+  PeerSendResult result = PeerSendResult::sent;
+  for (int i = 0; i < state.memberCount; ++i) {
+    if (state.members[i].id == state.localId) continue;
+    const PeerSendResult one = sendDatagram(state, state.members[i].address, length);
+    if (one == PeerSendResult::failed || (one == PeerSendResult::busy && result == PeerSendResult::sent)) result = one;
+  }
+  return result;
+}
+
+void sendRoster(State& state) {
+  PeerRoster roster;
+  roster.sender = state.localId;
+  roster.instanceGuid = state.instanceGuid;
+  roster.maximumPlayers = static_cast<uint8_t>(state.maximumPlayers);
+  roster.closed = state.closed;
+  roster.sessionName = state.sessionName;
+  roster.count = static_cast<uint8_t>(state.memberCount);
+  for (int i = 0; i < state.memberCount; ++i)
+    roster.entries[i] = PeerRosterEntry{state.members[i].id, state.members[i].address, state.members[i].name};
+  sendToOthers(state, writePeerRoster(roster, state.outgoing));
+}
+
+void endSession(State& state) {
+  state.open = false;
+  state.hosting = false;
+  state.closed = false;
+  state.hostId = 0;
+  state.localId = 0;
+  state.memberCount = 0;
+  state.inboxCount = 0;
+  state.answer.reset();
+}
+
+void noteId(State& state, PeerId id) {
+  if (isBelowUnsigned(state.highestId, id)) state.highestId = id;
+}
+
+void becomeHost(State& state) {
+  state.hosting = true;
+  state.hostId = state.localId;
+  state.hostAddress = {};
+  pushSystem(state, PeerSystemKind::becameHost, state.localId, state.members[memberIndex(state, state.localId)].name);
+  sendRoster(state);
+}
+
+void removeMember(State& state, int index) {
+  const PeerMember gone = state.members[index];
+  std::copy(state.members.begin() + index + 1, state.members.begin() + state.memberCount,
+            state.members.begin() + index);
+  --state.memberCount;
+  pushSystem(state, PeerSystemKind::destroyPlayer, gone.id, gone.name);
+  if (gone.id == state.hostId) {
+    PeerId smallest = state.members[0].id;
+    for (int i = 1; i < state.memberCount; ++i)
+      if (isBelowUnsigned(state.members[i].id, smallest)) smallest = state.members[i].id;
+    state.hostId = smallest;
+    state.hostAddress = state.members[memberIndex(state, smallest)].address;
+    if (smallest == state.localId) becomeHost(state);
+  } else if (state.hosting) {
+    sendRoster(state);
+  }
+}
+
+void answerEnumeration(State& state, const PeerEnumerateRequest& request, platform::UdpAddress from) {
+  if (!state.hosting || state.localId == kAllPeers || isDifferentGuid(request.applicationGuid, state.applicationGuid))
+    return;
+  const PeerEnumerateAnswer answer{state.instanceGuid, static_cast<uint8_t>(state.memberCount),
+                                   static_cast<uint8_t>(state.maximumPlayers), state.closed, state.sessionName};
+  sendDatagram(state, from, writePeerEnumerateAnswer(answer, state.outgoing));
+}
+
+void noteFoundSession(State& state, const PeerEnumerateAnswer& answer, platform::UdpAddress from) {
+  if (!state.enumeratedByBroadcast && from != state.enumeratedAt) return;
+  const auto same = [&](const FoundSession& each) {
+    return isSameGuid(each.session.instanceGuid, answer.instanceGuid);
+  };
+  auto slot = std::find_if(state.found.begin(), state.found.begin() + state.foundCount, same);
+  if (slot == state.found.begin() + state.foundCount) {
+    if (state.foundCount < kFoundSessionSlots) {
+      ++state.foundCount;
+    } else {
+      slot = std::min_element(state.found.begin(), state.found.end(),
+                              [&](const auto& first, const auto& second) { return first.lastSeen < second.lastSeen; });
+    }
+  }
+  slot->session =
+      PeerSessionFound{answer.sessionName, answer.instanceGuid, answer.currentPlayers, answer.maximumPlayers, from};
+  slot->applicationGuid = state.enumeratedApplication;
+  slot->closed = answer.closed;
+  slot->lastSeen = networkMilliseconds();
+}
+
+void answerJoin(State& state, const PeerJoinRequest& request, platform::UdpAddress from) {
+  if (!state.hosting) return;
+  PeerJoinAnswer answer{request.nonce, PeerJoinAnswerKind::accepted, kAllPeers, state.localId};
+  const auto atAddress = [&](const PeerMember& each) { return each.address == from && each.id != state.localId; };
+  const auto known = std::find_if(state.members.begin(), state.members.begin() + state.memberCount, atAddress);
+  if (isDifferentGuid(request.instanceGuid, state.instanceGuid)) {
+    answer.kind = PeerJoinAnswerKind::noSuchSession;
+  } else if (request.createPlayer && known != state.members.begin() + state.memberCount) {
+    // The answer to an earlier request was lost: the same player again.
+    answer.playerId = known->id;
+  } else if (state.closed || state.memberCount >= state.maximumPlayers || state.localId == kAllPeers) {
+    answer.kind = PeerJoinAnswerKind::noNewPlayers;
+  } else if (request.createPlayer) {
+    PeerId id = state.highestId + 1;
+    if (id == kAllPeers) id = 1;
+    noteId(state, id);
+    state.members[state.memberCount++] = PeerMember{id, request.playerName, from, networkMilliseconds()};
+    answer.playerId = id;
+    sendDatagram(state, from, writePeerJoinAnswer(answer, state.outgoing));
+    pushSystem(state, PeerSystemKind::createPlayer, id, request.playerName);
+    sendRoster(state);
+    return;
+  }
+  sendDatagram(state, from, writePeerJoinAnswer(answer, state.outgoing));
+}
+
+void takeRoster(State& state, const PeerRoster& roster, platform::UdpAddress from) {
+  if (state.hosting || state.localId == kAllPeers || roster.sender != state.hostId || from != state.hostAddress ||
+      isDifferentGuid(roster.instanceGuid, state.instanceGuid))
+    return;
+  const auto inRoster = [&](PeerId id) {
+    return std::any_of(roster.entries.begin(), roster.entries.begin() + roster.count,
+                       [&](const PeerRosterEntry& entry) { return entry.id == id; });
+  };
+  if (!inRoster(state.localId)) {
+    // The host let this player go.
+    const PeerName name = state.members[memberIndex(state, state.localId)].name;
+    endSession(state);
+    pushSystem(state, PeerSystemKind::destroyPlayer, state.localId, name);
+    return;
+  }
+  if (!inRoster(roster.sender)) return;
+  state.maximumPlayers = roster.maximumPlayers;
+  state.closed = roster.closed;
+  state.sessionName = roster.sessionName;
+  for (int i = state.memberCount - 1; i >= 0; --i)
+    if (!inRoster(state.members[i].id)) removeMember(state, i);
+  const uint32_t now = networkMilliseconds();
+  for (size_t i = 0; i < roster.count; ++i) {
+    const PeerRosterEntry& entry = roster.entries[i];
+    noteId(state, entry.id);
+    if (memberIndex(state, entry.id) >= 0) continue;
+    const platform::UdpAddress address = entry.id == roster.sender ? from : entry.address;
+    state.members[state.memberCount++] = PeerMember{entry.id, entry.name, address, now};
+    // Ids only grow, so one below the local player's was there before it
+    // joined: the joiner learns of it quietly.
+    if (isBelowUnsigned(state.localId, entry.id)) pushSystem(state, PeerSystemKind::createPlayer, entry.id, entry.name);
+  }
+}
+
+void takeDatagram(State& state, std::span<const uint8_t> datagram, platform::UdpAddress from) {
+  const std::optional<PeerWireKind> kind = readPeerWireKind(datagram);
+  if (!kind) return;
+  switch (*kind) {
+    case PeerWireKind::enumerate:
+      if (const auto request = readPeerEnumerateRequest(datagram)) answerEnumeration(state, *request, from);
+      return;
+    case PeerWireKind::enumerateAnswer:
+      if (const auto answer = readPeerEnumerateAnswer(datagram)) noteFoundSession(state, *answer, from);
+      return;
+    case PeerWireKind::join:
+      if (const auto request = readPeerJoinRequest(datagram)) answerJoin(state, *request, from);
+      return;
+    case PeerWireKind::joinAnswer:
+      if (const auto answer = readPeerJoinAnswer(datagram);
+          answer && state.nonce != 0 && answer->nonce == state.nonce && from == state.hostAddress)
+        state.answer = answer;
+      return;
+    default: break;
+  }
+  // The rest comes only from members.
+  if (!state.open || state.localId == kAllPeers) return;
+  if (*kind == PeerWireKind::roster) {
+    const auto roster = readPeerRoster(datagram);
+    PeerMember* member = roster ? senderMember(state, roster->sender, from) : nullptr;
+    if (member == nullptr) return;
+    member->lastHeard = networkMilliseconds();
+    takeRoster(state, *roster, from);
+  } else if (*kind == PeerWireKind::data) {
+    const auto data = readPeerData(datagram);
+    PeerMember* member = data ? senderMember(state, data->sender, from) : nullptr;
+    if (member == nullptr) return;
+    member->lastHeard = networkMilliseconds();
+    ReceivedPeerPacket packet;
+    packet.from = data->sender;
+    packet.length = data->packet.size();
+    std::copy(data->packet.begin(), data->packet.end(), packet.bytes.begin());
+    pushReceived(state, packet);
+  } else {
+    const auto sender = readPeerSignal(*kind, datagram);
+    PeerMember* member = sender ? senderMember(state, *sender, from) : nullptr;
+    if (member == nullptr) return;
+    member->lastHeard = networkMilliseconds();
+    if (*kind == PeerWireKind::leaving) removeMember(state, static_cast<int>(member - state.members.data()));
+  }
+}
+
+void keepAlive(State& state) {
+  if (!state.open || state.localId == kAllPeers) return;
+  const uint32_t now = networkMilliseconds();
+  // The host watches every peer; the others watch the host, whose list
+  // tells them of the rest.
+  for (int i = state.memberCount - 1; i >= 0; --i) {
+    const PeerMember& member = state.members[i];
+    if (member.id == state.localId || (!state.hosting && member.id != state.hostId)) continue;
+    if (now - member.lastHeard >= kPeerSilenceLimitMs) removeMember(state, i);
+  }
+  if (now - state.lastAliveSent < kPeerAliveIntervalMs) return;
+  state.lastAliveSent = now;
+  if (state.hosting) {
+    sendRoster(state);
+  } else {
+    sendToOthers(state, writePeerSignal(PeerWireKind::alive, state.localId, state.outgoing));
+  }
+}
+
+bool ensureSocket(State& state) {
+  return state.socket.isOpen() || state.socket.open(platform::UdpAddress{state.settings.bindAddress.ipv4, 0});
+}
+
+// Sends the join request `outgoing` holds to the host until it answers or
+// the passes run out.
+std::optional<PeerJoinAnswer> awaitJoinAnswer(PeerService& service, State& state, size_t length) {
+  state.answer.reset();
+  for (int pass = 0; pass < kWaitPasses; ++pass) {
+    if (pass % kRequestResendPasses == 0) {
+      PeerDatagram request = state.outgoing;
+      state.socket.send(state.hostAddress, std::span<const uint8_t>(request).first(length));
+    }
+    service.pump();
+    if (state.answer) break;
+    state.waitStep();
+  }
+  state.nonce = 0;
+  return std::exchange(state.answer, std::nullopt);
+}
+
+}  // namespace
+
+PeerService::PeerService(PeerServiceSettings settings) : state_(std::make_unique<State>()) {
+  state_->settings = settings;
+  setWaitStep(nullptr);
+}
+
+PeerService::~PeerService() = default;
+
+bool PeerService::hostSession(std::string_view name, int maximumPlayers, const NetworkGuid& applicationGuid,
+                              uint16_t port) {
+  State& state = *state_;
+  if (state.open) leaveSession();
+  const std::optional<platform::Guid> instance = platform::newRandomGuid();
+  if (maximumPlayers < 1 || maximumPlayers > kMaxPeerPlayers || !instance ||
+      !state.socket.open(platform::UdpAddress{state.settings.bindAddress.ipv4, port}))
+    return false;
+  state.open = true;
+  state.hosting = true;
+  state.applicationGuid = applicationGuid;
+  state.instanceGuid = *instance;
+  state.sessionName = peerNameFrom(name);
+  state.maximumPlayers = maximumPlayers;
+  state.highestId = 0;
+  return true;
+}
+
+bool PeerService::enumerateSessions(std::string_view address, const NetworkGuid& applicationGuid,
+                                    const std::function<void(const PeerSessionFound&)>& found) {
+  State& state = *state_;
+  std::optional<platform::UdpAddress> target;
+  if (address.empty()) {
+    if (state.settings.lanBroadcast) target = platform::UdpAddress{platform::kBroadcastIpv4, kDefaultPeerPort};
+  } else {
+    target = platform::parseUdpAddress(address, kDefaultPeerPort);
+  }
+  if (!target || !ensureSocket(state)) return false;
+  state.enumeratedByBroadcast = target->ipv4 == platform::kBroadcastIpv4;
+  if (state.enumeratedByBroadcast && !state.socket.setBroadcast(true)) return false;
+  state.enumeratedApplication = applicationGuid;
+  state.enumeratedAt = *target;
+  const size_t length = writePeerEnumerateRequest(PeerEnumerateRequest{applicationGuid}, state.outgoing);
+  const bool sent = sendDatagram(state, *target, length) != PeerSendResult::failed;
+  pump();
+  const uint32_t now = networkMilliseconds();
+  for (size_t i = 0; i < state.foundCount; ++i) {
+    const FoundSession& each = state.found[i];
+    if (isSameGuid(each.applicationGuid, applicationGuid) && now - each.lastSeen < kPeerSilenceLimitMs &&
+        !each.closed && each.session.currentPlayers < each.session.maximumPlayers)
+      found(each.session);
+  }
+  return sent;
+}
+
+PeerJoinResult PeerService::joinSession(const NetworkGuid& instanceGuid) {
+  State& state = *state_;
+  const auto same = [&](const FoundSession& each) { return isSameGuid(each.session.instanceGuid, instanceGuid); };
+  const auto slot = std::find_if(state.found.begin(), state.found.begin() + state.foundCount, same);
+  if (slot == state.found.begin() + state.foundCount) return PeerJoinResult::noSuchSession;
+  const FoundSession session = *slot;
+  if (state.open) leaveSession();
+  if (!ensureSocket(state)) return PeerJoinResult::failed;
+  state.hostAddress = session.session.hostAddress;
+  state.nonce = newNonce(state);
+  const size_t length = writePeerJoinRequest(PeerJoinRequest{instanceGuid, state.nonce, false, {}}, state.outgoing);
+  const std::optional<PeerJoinAnswer> answer = awaitJoinAnswer(*this, state, length);
+  if (!answer) return PeerJoinResult::timedOut;
+  if (answer->kind == PeerJoinAnswerKind::noSuchSession) return PeerJoinResult::noSuchSession;
+  if (answer->kind == PeerJoinAnswerKind::noNewPlayers) return PeerJoinResult::noNewPlayers;
+  state.open = true;
+  state.hosting = false;
+  state.applicationGuid = session.applicationGuid;
+  state.instanceGuid = instanceGuid;
+  state.sessionName = session.session.name;
+  state.maximumPlayers = session.session.maximumPlayers;
+  return PeerJoinResult::joined;
+}
+
+std::optional<PeerId> PeerService::createPlayer(std::string_view name) {
+  State& state = *state_;
+  if (!state.open) return std::nullopt;
+  if (state.localId != kAllPeers) return state.localId;
+  const PeerName shortName = peerNameFrom(name);
+  const uint32_t now = networkMilliseconds();
+  if (state.hosting) {
+    const PeerId id = state.highestId + 1;
+    noteId(state, id);
+    state.members[0] = PeerMember{id, shortName, {}, now};
+    state.memberCount = 1;
+    state.localId = state.hostId = id;
+    state.lastAliveSent = now;
+    return id;
+  }
+  state.nonce = newNonce(state);
+  const size_t length =
+      writePeerJoinRequest(PeerJoinRequest{state.instanceGuid, state.nonce, true, shortName}, state.outgoing);
+  const std::optional<PeerJoinAnswer> answer = awaitJoinAnswer(*this, state, length);
+  if (!answer || answer->kind != PeerJoinAnswerKind::accepted || answer->playerId == kAllPeers ||
+      answer->hostId == kAllPeers || answer->playerId == answer->hostId)
+    return std::nullopt;
+  state.localId = answer->playerId;
+  state.hostId = answer->hostId;
+  state.members[0] = PeerMember{state.hostId, {}, state.hostAddress, now};
+  state.members[1] = PeerMember{state.localId, shortName, {}, now};
+  state.memberCount = 2;
+  state.lastAliveSent = now;
+  noteId(state, state.hostId);
+  noteId(state, state.localId);
+  return state.localId;
+}
+
+void PeerService::leaveSession() {
+  State& state = *state_;
+  if (state.open && state.localId != kAllPeers)
+    sendToOthers(state, writePeerSignal(PeerWireKind::leaving, state.localId, state.outgoing));
+  endSession(state);
+  state.socket.close();
+}
+
+void PeerService::closeToNewPlayers() {
+  State& state = *state_;
+  if (!state.hosting) return;
+  state.closed = true;
+  sendRoster(state);
+}
+
+void PeerService::pump() {
+  State& state = *state_;
+  for (int i = 0; i < kDatagramsPerPump; ++i) {
+    const std::optional<platform::UdpDatagram> datagram = state.socket.receive(state.incoming);
+    if (!datagram) break;
+    takeDatagram(state, std::span<const uint8_t>(state.incoming).first(datagram->length), datagram->from);
+    // What follows the awaited answer, such as the host's first player list,
+    // waits until the answer is taken in.
+    if (state.answer) return;
+  }
+  keepAlive(state);
+}
+
+void PeerService::setWaitStep(std::function<void()> step) {
+  state_->waitStep = step ? std::move(step) : [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+}
+
+bool PeerService::isHost() const { return state_->hosting; }
+bool PeerService::inSession() const { return state_->open; }
+PeerId PeerService::localPlayer() const { return state_->localId; }
+int PeerService::playerCount() const { return state_->memberCount; }
+
+std::optional<platform::UdpAddress> PeerService::localAddress() const {
+  if (!state_->socket.isOpen()) return std::nullopt;
+  return state_->socket.localAddress();
+}
+
+PeerSendResult PeerService::send(PeerId /*from*/, PeerId to, std::span<const uint8_t> packet) {
+  State& state = *state_;
+  if (!state.open || state.localId == kAllPeers || packet.empty() || packet.size() > kNetworkMessageBytes)
+    return PeerSendResult::failed;
+  if (to == state.localId) {
+    ReceivedPeerPacket own;
+    own.from = state.localId;
+    own.length = packet.size();
+    std::copy(packet.begin(), packet.end(), own.bytes.begin());
+    pushReceived(state, own);
+    return PeerSendResult::sent;
+  }
+  const size_t length = writePeerData(state.localId, packet, state.outgoing);
+  if (to == kAllPeers) return sendToOthers(state, length);
+  const int index = memberIndex(state, to);
+  if (index < 0) return PeerSendResult::failed;
+  return sendDatagram(state, state.members[index].address, length);
+}
+
+std::optional<ReceivedPeerPacket> PeerService::receive(PeerId /*local*/) {
+  pump();
+  State& state = *state_;
+  if (state.inboxCount == 0) return std::nullopt;
+  const ReceivedPeerPacket packet = state.inbox[state.inboxFirst];
+  state.inboxFirst = (state.inboxFirst + 1) % kInboxSlots;
+  --state.inboxCount;
+  return packet;
+}
+
+int32_t PeerService::sendQueueCount() const { return 0; }
+
+}  // namespace vostrel
