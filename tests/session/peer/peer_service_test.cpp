@@ -148,6 +148,8 @@ TEST_F(PeerServiceTest, PacketsTravelBothWays) {
       {guest.get(), host_.get(), false, &order},
       {host_.get(), guest.get(), true, &order},
       {guest.get(), host_.get(), true, &full},
+      // To itself, a packet never leaves the program.
+      {host_.get(), host_.get(), false, &order},
   };
   for (const Case& each : cases) {
     const PeerId to = each.toAll ? kAllPeers : each.to->localPlayer();
@@ -159,6 +161,25 @@ TEST_F(PeerServiceTest, PacketsTravelBothWays) {
     EXPECT_EQ(std::vector<uint8_t>(received[0].bytes.begin(), received[0].bytes.begin() + received[0].length),
               *each.packet);
   }
+}
+
+TEST_F(PeerServiceTest, APlayerLeavingIsDestroyedAtOnce) {
+  hostGame(2);
+  auto guest = joinGame("Boris");
+  peerSystemMessages(*host_);
+  const PeerId guestId = guest->localPlayer();
+  guest->leaveSession();
+  EXPECT_FALSE(guest->inSession());
+  EXPECT_EQ(guest->localPlayer(), kAllPeers);
+  const std::vector<ReceivedPeerPacket> messages = peerSystemMessages(*host_);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].system.kind, PeerSystemKind::destroyPlayer);
+  EXPECT_EQ(messages[0].system.player, guestId);
+  EXPECT_EQ(peerNameText(messages[0].system.name), "Boris");
+  EXPECT_EQ(host_->playerCount(), 1);
+  // The seat is free again.
+  auto next = joinGame("Cid");
+  EXPECT_EQ(host_->playerCount(), 2);
 }
 
 TEST_F(PeerServiceTest, SendingFailsToAnUnknownPlayerOrPastTheLimit) {
