@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "session/network_message.h"
+#include "session/network_session.h"
+#include "session/peer_transport.h"
+#include "session/reliable/reliable_layer.h"
+
+namespace vostrel {
+
+// A packet sent and kept until every other player has acknowledged it.
+struct OutstandingPacketSlot {
+  bool inUse = false;
+  std::array<bool, kReliablePlayerSlots> acknowledged{};
+  int16_t length = 0;
+  uint32_t sentAt = 0;  // milliseconds of the network clock at the last send
+  std::array<uint8_t, kNetworkMessageBytes> packet{};
+};
+
+// A packet of one player that arrived before its turn.
+struct ReorderSlot {
+  bool used = false;
+  int16_t length = 0;
+  std::array<uint8_t, kNetworkMessageBytes> packet{};
+};
+
+inline constexpr int kRoundTripSamples = 20;
+
+// The whole layer in fixed arrays: nothing is allocated while sending or
+// receiving.
+struct ReliableMessageLayer {
+  std::array<OutstandingPacketSlot, kOutstandingPackets> outstanding{};
+  std::array<std::array<ReorderSlot, kReorderSlotsPerPlayer>, kReliablePlayerSlots> reorder{};
+  std::array<int32_t, kReliablePlayerSlots> lastDelivered{-1, -1, -1, -1, -1, -1};
+  int32_t sequenceCounter = 0;
+  std::array<std::array<int32_t, kRoundTripSamples>, kReliablePlayerSlots> roundTripSamples{};
+  std::array<int16_t, kReliablePlayerSlots> ringPosition{};
+  std::array<int32_t, kReliablePlayerSlots> resendRequestsSent{};
+  NetworkMessageHandler handler = nullptr;
+  int32_t lastSentSequence = -1;
+};
+
+// The layer every operation works on: the process's own unless another was
+// selected (none selects the process's own again), so that one process can
+// play both ends of a link.
+ReliableMessageLayer& reliableLayer();
+void selectReliableLayer(ReliableMessageLayer* layer);
+
+// The player slots the layer keeps state for that the session uses now.
+int32_t reliablePlayersInUse();
+bool isReliablePlayerSlot(int32_t slot);
+bool isAcknowledgedByAll(const OutstandingPacketSlot& slot, int32_t players);
+
+int32_t readPacketSequence(std::span<const uint8_t> packet);
+void writePacketSequence(std::span<uint8_t> packet, int32_t sequence);
+void writePacketDestination(std::span<uint8_t> packet, int32_t destination);
+
+// Sends from the local player, trying again while the transport is busy, at
+// most `tries` times in all; without a transport nothing goes out.
+inline constexpr int kSendTries = 17;
+inline constexpr int kPersistentSendTries = 33;
+void sendPeerPacket(PeerId to, std::span<const uint8_t> packet, int tries);
+
+void sendAcknowledgement(int32_t sequence, int32_t slot);
+void requestResend(int32_t sequence, int32_t slot);
+void applyAcknowledgement(int32_t sequence, int32_t slot);
+void resendRequestedPacket(int32_t sequence, int32_t slot);
+void resendOverduePackets();
+void resendAllOutstanding();
+void removeReliablePeer(int32_t slot);
+void handleReceivedReliablePacket(PeerId from, std::span<const uint8_t> packet);
+void handleSystemPacket(const PeerSystemMessage& message);
+
+}  // namespace vostrel

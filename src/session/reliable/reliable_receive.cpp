@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "session/reliable/reliable_layer_state.h"
+
+namespace vostrel {
+
+namespace {
+
+// A hostile sender could name a number far ahead; no real gap is longer
+// than the packets a sender keeps, so no more numbers than a player's held
+// slots are asked for at once.
+constexpr int64_t kMostResendRequestsAtOnce = kReorderSlotsPerPlayer;
+
+int32_t heldSequence(const ReorderSlot& slot) {
+  return readPacketSequence(std::span<const uint8_t>(slot.packet.data(), static_cast<size_t>(slot.length)));
+}
+
+bool isHeld(int32_t slot, int32_t sequence) {
+  for (const ReorderSlot& held : reliableLayer().reorder[static_cast<size_t>(slot)])
+    if (held.used && heldSequence(held) == sequence) return true;
+  return false;
+}
+
+void storeOutOfOrderPacket(int32_t slot, std::span<const uint8_t> packet) {
+  if (isHeld(slot, readPacketSequence(packet))) return;
+  for (ReorderSlot& held : reliableLayer().reorder[static_cast<size_t>(slot)]) {
+    if (held.used) continue;
+    held.used = true;
+    held.length = static_cast<int16_t>(packet.size());
+    std::copy(packet.begin(), packet.end(), held.packet.begin());
+    return;
+  }
+}
+
+// A packet for another player still counts as delivered, but only its
+// addressee runs it.
+void deliverReliablePacket(std::span<const uint8_t> packet) {
+  const int32_t destination = readNetworkMessageHeader(packet)->destination;
+  if (destination != -1 && destination != networkSession().localPlayerId) return;
+  dispatchNetworkMessage(packet, reliableLayer().handler);
+}
+
+// Delivers the held packets that follow the last delivered one, in number
+// order. Each is copied out and its slot freed first: the handler may send,
+// and a send may pump the layer again.
+void deliverHeldSuccessors(int32_t slot) {
+  ReliableMessageLayer& layer = reliableLayer();
+  auto& lastDelivered = layer.lastDelivered[static_cast<size_t>(slot)];
+  bool delivered = true;
+  while (delivered) {
+    delivered = false;
+    for (ReorderSlot& held : layer.reorder[static_cast<size_t>(slot)]) {
+      if (!held.used || int64_t{heldSequence(held)} != int64_t{lastDelivered} + 1) continue;
+      std::array<uint8_t, kNetworkMessageBytes> packet = held.packet;
+      const auto length = static_cast<size_t>(held.length);
+      held.used = false;
+      lastDelivered = readPacketSequence(std::span<const uint8_t>(packet.data(), length));
+      deliverReliablePacket(std::span<const uint8_t>(packet.data(), length));
+      delivered = true;
+    }
+  }
+  for (ReorderSlot& held : layer.reorder[static_cast<size_t>(slot)])
+    if (held.used && heldSequence(held) <= lastDelivered) held.used = false;
+}
+
+void handleSequencedPacket(int32_t slot, std::span<const uint8_t> packet) {
+  ReliableMessageLayer& layer = reliableLayer();
+  const int64_t delivered = layer.lastDelivered[static_cast<size_t>(slot)];
+  const int32_t sequence = readPacketSequence(packet);
+  if (delivered >= sequence) {
+    sendAcknowledgement(static_cast<int32_t>(delivered), slot);
+    return;
+  }
+  if (delivered >= 0 && delivered + 1 < sequence) {
+    storeOutOfOrderPacket(slot, packet);
+    const int64_t lastMissing = std::min<int64_t>(sequence - 1, delivered + kMostResendRequestsAtOnce);
+    for (int64_t missing = delivered + 1; missing <= lastMissing; ++missing)
+      if (!isHeld(slot, static_cast<int32_t>(missing))) requestResend(static_cast<int32_t>(missing), slot);
+    return;
+  }
+  layer.lastDelivered[static_cast<size_t>(slot)] = sequence;
+  deliverReliablePacket(packet);
+  deliverHeldSuccessors(slot);
+  sendAcknowledgement(layer.lastDelivered[static_cast<size_t>(slot)], slot);
+}
+
+}  // namespace
+
+void handleReceivedReliablePacket(PeerId from, std::span<const uint8_t> packet) {
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(packet);
+  // Every packet is hostile: it must hold a header and fit the layer's
+  // buffers, and its sender slot must be the one of the player it came from.
+  if (!header || packet.size() > kNetworkMessageBytes) return;
+  if (!isReliablePlayerSlot(header->senderSlot) || findPlayerSlot(from) != header->senderSlot) return;
+  const int32_t slot = header->senderSlot;
+  if (header->type == kAcknowledgementType) {
+    applyAcknowledgement(header->sequence, slot);
+  } else if (header->type == kResendRequestType) {
+    resendRequestedPacket(header->sequence, slot);
+  } else if (header->sequence == -1) {
+    deliverReliablePacket(packet);
+  } else {
+    handleSequencedPacket(slot, packet);
+  }
+}
+
+void pumpReliableLayer() {
+  PeerTransport* transport = peerTransport();
+  if (transport == nullptr) return;
+  for (;;) {
+    const std::optional<ReceivedPeerPacket> received = transport->receive(networkSession().localPlayerId);
+    if (!received) break;
+    if (received->isSystem) {
+      handleSystemPacket(received->system);
+      continue;
+    }
+    if (received->length == 0) break;
+    if (received->length > received->bytes.size()) continue;
+    handleReceivedReliablePacket(received->from, std::span<const uint8_t>(received->bytes.data(), received->length));
+  }
+  resendOverduePackets();
+}
+
+void syncPeerSequence(int32_t slot, int32_t sequence) {
+  if (!isReliablePlayerSlot(slot)) return;
+  ReliableMessageLayer& layer = reliableLayer();
+  for (ReorderSlot& held : layer.reorder[static_cast<size_t>(slot)])
+    if (held.used && heldSequence(held) < sequence) held.used = false;
+  auto& lastDelivered = layer.lastDelivered[static_cast<size_t>(slot)];
+  if (lastDelivered <= sequence)
+    lastDelivered = static_cast<int32_t>(std::min<int64_t>(int64_t{sequence} + 1, INT32_MAX));
+}
+
+}  // namespace vostrel

@@ -1,0 +1,542 @@
+#include "session/reliable/reliable_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fake_peer_transport.h"
+#include "session/reliable/reliable_layer_state.h"
+
+namespace vostrel {
+namespace {
+
+std::vector<std::vector<uint8_t>> reliableDelivered;
+uint32_t reliableTestNow = 0;
+
+int16_t recordReliableDelivery(std::span<const uint8_t> message) {
+  reliableDelivered.emplace_back(message.begin(), message.end());
+  return 1;
+}
+
+uint32_t reliableTestClock() { return reliableTestNow; }
+
+constexpr PeerId kPlayerIds[] = {10, 20, 30};
+constexpr int16_t kOrder = 201;
+
+class ReliableLayerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    reliableDelivered.clear();
+    reliableTestNow = 1000;
+    setNetworkClock(reliableTestClock);
+    installPeerTransport(&transport);
+    constructNetworkSession({});
+    resetReliableLayer();
+    setReliableHandler(recordReliableDelivery);
+    joinAs(0, 3);
+  }
+
+  void TearDown() override {
+    installPeerTransport(nullptr);
+    setNetworkClock(nullptr);
+    resetReliableLayer();
+    constructNetworkSession({});
+  }
+
+  // The first `players` of the three ids in the table, this program at
+  // `localSlot`.
+  static void joinAs(int32_t localSlot, int32_t players) {
+    NetworkSession& session = networkSession();
+    session.offline = false;
+    session.playerCount = players;
+    for (int32_t slot = 0; slot < players; ++slot)
+      session.players[static_cast<size_t>(slot)].playerId = kPlayerIds[slot];
+    session.localSlot = localSlot;
+    session.localPlayerId = kPlayerIds[localSlot];
+  }
+
+  void receiveOrder(int16_t slot, int32_t sequence, int32_t destination = -1) {
+    transport.queuePacket(kPlayerIds[slot], reliableTestPacket(kOrder, slot, sequence, destination, {0xAB}));
+  }
+
+  void receiveAcknowledgement(int16_t slot, int32_t sequence) {
+    transport.queuePacket(kPlayerIds[slot], reliableTestPacket(-9, slot, sequence, -1));
+  }
+
+  int32_t sendOrder(PeerId destination = kAllPeers) {
+    return sendReliablePacket(reliableTestPacket(kOrder, 5, 77, 99, {1, 2, 3}), false, destination);
+  }
+
+  static std::vector<int32_t> deliveredSequences() {
+    std::vector<int32_t> sequences;
+    for (const auto& message : reliableDelivered) sequences.push_back(readNetworkMessageHeader(message)->sequence);
+    return sequences;
+  }
+
+  static std::vector<int32_t> heldSequences(int32_t slot) {
+    std::vector<int32_t> sequences;
+    for (const ReorderSlot& held : reliableLayer().reorder[static_cast<size_t>(slot)])
+      if (held.used) sequences.push_back(readNetworkMessageHeader(held.packet)->sequence);
+    return sequences;
+  }
+
+  // Type and number of each packet sent, with the id it went to.
+  struct Sent {
+    int16_t type;
+    int32_t sequence;
+    PeerId to;
+    friend bool operator==(const Sent&, const Sent&) = default;
+  };
+  std::vector<Sent> sentPackets() const {
+    std::vector<Sent> result;
+    for (const SentPeerPacket& packet : transport.sent) {
+      const NetworkMessageHeader header = *readNetworkMessageHeader(packet.bytes);
+      result.push_back({header.type, header.sequence, packet.to});
+    }
+    return result;
+  }
+
+  FakePeerTransport transport;
+};
+
+TEST_F(ReliableLayerTest, FirstPacketOfAPlayerIsDeliveredWhateverItsNumber) {
+  for (int32_t first : {1, 7, 100000}) {
+    SCOPED_TRACE(first);
+    resetReliableLayer();
+    setReliableHandler(recordReliableDelivery);
+    reliableDelivered.clear();
+    transport.sent.clear();
+    receiveOrder(1, first);
+    pumpReliableLayer();
+    EXPECT_EQ(deliveredSequences(), std::vector<int32_t>{first});
+    EXPECT_EQ(getLastDeliveredSequence(1), first);
+    EXPECT_EQ(sentPackets(), (std::vector<Sent>{{-9, first, 20}}));
+  }
+}
+
+TEST_F(ReliableLayerTest, PacketsArrivingOutOfOrderAreDeliveredInOrder) {
+  for (int32_t sequence : {1, 4, 2, 3}) receiveOrder(2, sequence);
+  pumpReliableLayer();
+
+  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{1, 2, 3, 4}));
+  const std::vector<Sent> expected = {{-9, 1, 30}, {-10, 2, 30}, {-10, 3, 30}, {-9, 2, 30}, {-9, 4, 30}};
+  EXPECT_EQ(sentPackets(), expected);
+  EXPECT_EQ(getResendRequestCount(2), 2);
+  EXPECT_EQ(getLastDeliveredSequence(2), 4);
+  // The held packets were freed: the same numbers again are old.
+  reliableDelivered.clear();
+  receiveOrder(2, 3);
+  pumpReliableLayer();
+  EXPECT_TRUE(reliableDelivered.empty());
+}
+
+TEST_F(ReliableLayerTest, HeldPacketsArrivedBackwardsAreAllDeliveredWithOneAcknowledgement) {
+  for (int32_t sequence : {1, 5, 4, 3}) receiveOrder(1, sequence);
+  pumpReliableLayer();
+  transport.sent.clear();
+  receiveOrder(1, 2);
+  pumpReliableLayer();
+
+  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{-9, 5, 20}}));
+  EXPECT_TRUE(heldSequences(1).empty());
+}
+
+TEST_F(ReliableLayerTest, MissingNumbersAlreadyHeldAreNotRequestedAgain) {
+  for (int32_t sequence : {1, 5, 3, 5}) receiveOrder(1, sequence);
+  pumpReliableLayer();
+
+  EXPECT_EQ(deliveredSequences(), std::vector<int32_t>{1});
+  const std::vector<Sent> expected = {{-9, 1, 20},  {-10, 2, 20}, {-10, 3, 20}, {-10, 4, 20},
+                                      {-10, 2, 20}, {-10, 2, 20}, {-10, 4, 20}};
+  EXPECT_EQ(sentPackets(), expected);
+
+  receiveOrder(1, 2);
+  receiveOrder(1, 4);
+  pumpReliableLayer();
+  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(ReliableLayerTest, PacketFarAheadAsksForAtMostAPlayersHeldSlotsOfNumbers) {
+  receiveOrder(1, 1);
+  receiveOrder(1, 2000000000);
+  pumpReliableLayer();
+  const std::vector<Sent> sent = sentPackets();
+  ASSERT_EQ(sent.size(), 257u);
+  EXPECT_EQ(sent[1], (Sent{-10, 2, 20}));
+  EXPECT_EQ(sent[256], (Sent{-10, 257, 20}));
+  EXPECT_EQ(heldSequences(1), std::vector<int32_t>{2000000000});
+}
+
+TEST_F(ReliableLayerTest, OldOrRepeatedPacketIsAcknowledgedNotDelivered) {
+  for (int32_t sequence : {1, 2, 2, 1}) receiveOrder(1, sequence);
+  pumpReliableLayer();
+
+  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{1, 2}));
+  const std::vector<Sent> expected = {{-9, 1, 20}, {-9, 2, 20}, {-9, 2, 20}, {-9, 2, 20}};
+  EXPECT_EQ(sentPackets(), expected);
+}
+
+TEST_F(ReliableLayerTest, OnlyTheAddresseeRunsAPacketButAllCountItDelivered) {
+  struct Case {
+    int32_t destination;
+    bool handled;
+  };
+  for (const Case& c : {Case{-1, true}, Case{10, true}, Case{30, false}, Case{12345, false}}) {
+    SCOPED_TRACE(c.destination);
+    resetReliableLayer();
+    setReliableHandler(recordReliableDelivery);
+    reliableDelivered.clear();
+    transport.sent.clear();
+    receiveOrder(1, 1, c.destination);
+    pumpReliableLayer();
+    EXPECT_EQ(reliableDelivered.size(), c.handled ? 1u : 0u);
+    EXPECT_EQ(getLastDeliveredSequence(1), 1);
+    EXPECT_EQ(sentPackets(), (std::vector<Sent>{{-9, 1, 20}}));
+  }
+}
+
+TEST_F(ReliableLayerTest, UnsequencedPacketIsDeliveredAtOnceUncounted) {
+  receiveOrder(1, 3);
+  receiveOrder(1, -1);
+  pumpReliableLayer();
+  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{3, -1}));
+  EXPECT_EQ(getLastDeliveredSequence(1), 3);
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{-9, 3, 20}}));
+}
+
+TEST_F(ReliableLayerTest, AcknowledgementFromLocalSlotTwoHasItsBytes) {
+  joinAs(2, 3);
+  receiveOrder(0, 3);
+  pumpReliableLayer();
+
+  ASSERT_EQ(transport.sent.size(), 1u);
+  EXPECT_EQ(transport.sent[0].from, 30);
+  EXPECT_EQ(transport.sent[0].to, 10);
+  const std::vector<uint8_t> expected = {0xF7, 0xFF, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+  EXPECT_EQ(transport.sent[0].bytes, expected);
+}
+
+TEST_F(ReliableLayerTest, HostilePacketsAreDropped) {
+  struct Case {
+    const char* what;
+    PeerId from;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<uint8_t> shortPacket = reliableTestPacket(kOrder, 1, 1, -1);
+  shortPacket.pop_back();
+  const std::vector<Case> cases = {
+      {"shorter than a header", 20, shortPacket},
+      {"sender slot past the layer's", 20, reliableTestPacket(kOrder, 6, 1, -1)},
+      {"negative sender slot", 20, reliableTestPacket(kOrder, -1, 1, -1)},
+      {"slot of another player", 20, reliableTestPacket(kOrder, 2, 1, -1)},
+      {"sender not in the table", 99, reliableTestPacket(kOrder, 1, 1, -1)},
+      {"acknowledgement for another player", 30, reliableTestPacket(-9, 1, 1, -1)},
+  };
+  sendOrder();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    transport.sent.clear();
+    transport.queuePacket(c.from, c.bytes);
+    pumpReliableLayer();
+    EXPECT_TRUE(reliableDelivered.empty());
+    EXPECT_TRUE(transport.sent.empty());
+    EXPECT_EQ(getLastDeliveredSequence(1), -1);
+  }
+  // A length the transport claims past its buffer.
+  ReceivedPeerPacket tooLong;
+  tooLong.from = 20;
+  tooLong.length = 513;
+  transport.incoming.push_back(tooLong);
+  pumpReliableLayer();
+  EXPECT_TRUE(reliableDelivered.empty());
+  // The packet kept for slot 1 is still waiting for its acknowledgement.
+  reliableTestNow += 3001;
+  pumpReliableLayer();
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 1, kAllPeers}}));
+}
+
+TEST_F(ReliableLayerTest, SendNumbersWritesTheHeaderAndSendsToAll) {
+  joinAs(1, 3);
+  EXPECT_EQ(sendOrder(), 1);
+  EXPECT_EQ(sendOrder(30), 2);
+  EXPECT_EQ(sendReliablePacket(reliableTestPacket(kOrder, 0, 0, 0), true, kAllPeers), -1);
+  EXPECT_EQ(sendOrder(), 3);
+  EXPECT_EQ(getLastSentSequence(), 3);
+
+  ASSERT_EQ(transport.sent.size(), 4u);
+  const std::vector<uint8_t> first = {0xC9, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3};
+  EXPECT_EQ(transport.sent[0].bytes, first);
+  EXPECT_EQ(readNetworkMessageHeader(transport.sent[1].bytes)->destination, 30);
+  EXPECT_EQ(readNetworkMessageHeader(transport.sent[2].bytes)->sequence, -1);
+  for (const SentPeerPacket& packet : transport.sent) {
+    EXPECT_EQ(packet.from, 20);
+    EXPECT_EQ(packet.to, kAllPeers);
+  }
+}
+
+TEST_F(ReliableLayerTest, AfterAResetTheFirstNumberIsOne) {
+  sendOrder();
+  sendOrder();
+  receiveOrder(1, 4);
+  pumpReliableLayer();
+  resetReliableLayer();
+
+  EXPECT_EQ(getLastSentSequence(), -1);
+  EXPECT_EQ(getReliableHandler(), nullptr);
+  EXPECT_EQ(getLastDeliveredSequence(1), -1);
+  EXPECT_EQ(sendOrder(), 1);
+  // Nothing of before the reset is kept.
+  transport.sent.clear();
+  reliableTestNow += 5000;
+  pumpReliableLayer();
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 1, kAllPeers}}));
+}
+
+TEST_F(ReliableLayerTest, UnderTwoPlayersNothingIsKeptAndAWaitReturnsAtOnce) {
+  joinAs(0, 1);
+  const int32_t sequence = sendOrder();
+  EXPECT_EQ(sequence, 1);
+  waitForAcknowledgement(sequence);
+  reliableTestNow += 10000;
+  pumpReliableLayer();
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 1, kAllPeers}}));
+}
+
+TEST_F(ReliableLayerTest, UnacknowledgedPacketGoesAgainEachTimeMoreThan3000MsPassed) {
+  sendOrder();
+  struct Step {
+    uint32_t now;
+    size_t sentSoFar;
+  };
+  for (const Step& step : {Step{4000, 1}, Step{4001, 2}, Step{7001, 2}, Step{7002, 3}, Step{10003, 4}}) {
+    SCOPED_TRACE(step.now);
+    reliableTestNow = step.now;
+    pumpReliableLayer();
+    EXPECT_EQ(transport.sent.size(), step.sentSoFar);
+  }
+  EXPECT_EQ(transport.sent.back().bytes, transport.sent.front().bytes);
+  EXPECT_EQ(transport.sent.back().to, kAllPeers);
+}
+
+TEST_F(ReliableLayerTest, ResendTimeHoldsAcrossTheClockWrapping) {
+  reliableTestNow = 0xFFFFFF00u;
+  sendOrder();
+  reliableTestNow = 3000 - 0x100;
+  pumpReliableLayer();
+  EXPECT_EQ(transport.sent.size(), 1u);
+  reliableTestNow = 3001 - 0x100;
+  pumpReliableLayer();
+  EXPECT_EQ(transport.sent.size(), 2u);
+}
+
+TEST_F(ReliableLayerTest, PacketIsFreedOnceEveryOtherPlayerAcknowledgedIt) {
+  for (int i = 0; i < 3; ++i) sendOrder();
+  reliableTestNow = 1250;
+  receiveAcknowledgement(1, 2);
+  pumpReliableLayer();
+  transport.sent.clear();
+  reliableTestNow = 1500;
+  receiveAcknowledgement(2, 1);
+  receiveAcknowledgement(2, 2);
+  pumpReliableLayer();
+  waitForAcknowledgement(1);
+  waitForAcknowledgement(2);
+
+  reliableTestNow = 5000;
+  pumpReliableLayer();
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 3, kAllPeers}}));
+  // Slot 1 has one sample of 250 ms, slot 2 two of 500 ms, in rings of
+  // twenty.
+  EXPECT_EQ(averageRoundTripTime(1), 12);
+  EXPECT_EQ(averageRoundTripTime(2), 50);
+}
+
+TEST_F(ReliableLayerTest, RoundTripSamplesFillARingOfTwenty) {
+  sendOrder();
+  reliableTestNow = 1100;
+  receiveAcknowledgement(1, 1);
+  pumpReliableLayer();
+  EXPECT_EQ(averageRoundTripTime(1), 5);
+  // Twenty more samples of 300 ms replace the first.
+  reliableTestNow = 1300;
+  for (int i = 0; i < 20; ++i) receiveAcknowledgement(1, 1);
+  pumpReliableLayer();
+  EXPECT_EQ(averageRoundTripTime(1), 300);
+  EXPECT_EQ(averageRoundTripTime(2), 0);
+}
+
+TEST_F(ReliableLayerTest, WaitPumpsUntilTheAcknowledgementArrives) {
+  const int32_t sequence = sendOrder();
+  receiveAcknowledgement(1, sequence);
+  receiveAcknowledgement(2, sequence);
+  waitForAcknowledgement(sequence);
+  EXPECT_TRUE(transport.incoming.empty());
+}
+
+TEST_F(ReliableLayerTest, ResendRequestIsAnsweredToTheRequesterAlone) {
+  for (int i = 0; i < 3; ++i) sendOrder();
+  transport.sent.clear();
+  transport.queuePacket(30, reliableTestPacket(-10, 2, 2, -1));
+  transport.queuePacket(30, reliableTestPacket(-10, 2, 9, -1));
+  pumpReliableLayer();
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 2, 30}}));
+}
+
+TEST_F(ReliableLayerTest, BusySendsAreTriedAgainUpToTheirLimit) {
+  struct Case {
+    const char* what;
+    bool acknowledgement;
+    int busyAnswers;
+    int calls;
+    bool sent;
+  };
+  for (const Case& c :
+       {Case{"packet goes on the last try", false, 16, 17, true}, Case{"packet given up", false, 17, 17, false},
+        Case{"acknowledgement goes on the last try", true, 32, 33, true},
+        Case{"acknowledgement given up", true, 40, 33, false}}) {
+    SCOPED_TRACE(c.what);
+    resetReliableLayer();
+    transport.sent.clear();
+    transport.sendCalls = 0;
+    transport.busyAnswers = c.busyAnswers;
+    if (c.acknowledgement) {
+      receiveOrder(1, 1);
+      pumpReliableLayer();
+    } else {
+      sendOrder();
+    }
+    EXPECT_EQ(transport.sendCalls, c.calls);
+    EXPECT_EQ(transport.sent.size(), c.sent ? 1u : 0u);
+    transport.busyAnswers = 0;
+  }
+}
+
+TEST_F(ReliableLayerTest, FullStorePumpsUntilAnAcknowledgementFreesASlot) {
+  joinAs(0, 2);
+  for (int i = 0; i < 160; ++i) sendOrder();
+  receiveAcknowledgement(1, 1);
+  EXPECT_EQ(sendOrder(), 161);
+  EXPECT_TRUE(transport.incoming.empty());
+  // Without a transport nothing could free a slot: the packet goes unkept.
+  installPeerTransport(nullptr);
+  EXPECT_EQ(sendOrder(), 162);
+}
+
+TEST_F(ReliableLayerTest, NumbersStayWithoutAGapWhenAHandlerSendsWhileTheStoreIsFull) {
+  joinAs(0, 2);
+  for (int i = 0; i < 160; ++i) sendOrder();
+  setReliableHandler([](std::span<const uint8_t>) -> int16_t {
+    sendReliablePacket(reliableTestPacket(202, 0, 0, 0), false, kAllPeers);
+    return 1;
+  });
+  receiveAcknowledgement(1, 2);
+  receiveOrder(1, 1);
+  transport.sent.clear();
+  sendOrder();
+
+  const std::vector<Sent> expected = {{202, 161, kAllPeers}, {-9, 1, 20}, {kOrder, 162, kAllPeers}};
+  EXPECT_EQ(sentPackets(), expected);
+  EXPECT_EQ(getLastSentSequence(), 162);
+}
+
+TEST_F(ReliableLayerTest, WhenAPlayerLeavesWhatTheRestAcknowledgedIsFreedAndTheRestResent) {
+  for (int i = 0; i < 3; ++i) sendOrder(30);
+  receiveAcknowledgement(1, 2);
+  receiveAcknowledgement(2, 1);
+  pumpReliableLayer();
+  transport.sent.clear();
+  reliableTestNow = 2000;
+  transport.queueSystem(PeerSystemKind::destroyPlayer, 30, 2);
+  pumpReliableLayer();
+
+  EXPECT_EQ(networkSession().playerCount, 2);
+  ASSERT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 3, kAllPeers}}));
+  EXPECT_EQ(readNetworkMessageHeader(transport.sent[0].bytes)->destination, -1);
+  // Re-sent now: the next resend is 3000 ms from now.
+  transport.sent.clear();
+  reliableTestNow = 5000;
+  pumpReliableLayer();
+  EXPECT_TRUE(transport.sent.empty());
+}
+
+TEST_F(ReliableLayerTest, LaterPlayersMoveDownOneSlotWhenAnEarlierOneLeaves) {
+  joinAs(2, 3);
+  sendOrder();
+  receiveOrder(0, 5);
+  receiveOrder(1, 8);
+  receiveOrder(1, 10);
+  transport.queuePacket(20, reliableTestPacket(-10, 1, 1, -1));
+  pumpReliableLayer();
+  EXPECT_EQ(getResendRequestCount(1), 1);
+  transport.sent.clear();
+  transport.queueSystem(PeerSystemKind::destroyPlayer, 10, 2);
+  pumpReliableLayer();
+
+  EXPECT_EQ(getLastDeliveredSequence(0), 8);
+  EXPECT_EQ(getLastDeliveredSequence(1), -1);
+  EXPECT_EQ(getResendRequestCount(0), 1);
+  EXPECT_EQ(getResendRequestCount(1), 0);
+  // The kept packet now names this program's new slot.
+  ASSERT_EQ(transport.sent.size(), 1u);
+  EXPECT_EQ(readNetworkMessageHeader(transport.sent[0].bytes)->senderSlot, 1);
+  // The held packet moved with its sender.
+  reliableDelivered.clear();
+  transport.queuePacket(20, reliableTestPacket(kOrder, 0, 9, -1));
+  pumpReliableLayer();
+  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{9, 10}));
+}
+
+TEST_F(ReliableLayerTest, BecomingHostSendsEverythingKeptAgainToAll) {
+  sendOrder(20);
+  sendOrder();
+  receiveAcknowledgement(1, 1);
+  receiveAcknowledgement(2, 1);
+  pumpReliableLayer();
+  transport.sent.clear();
+  transport.queueSystem(PeerSystemKind::becameHost, 10, 3);
+  pumpReliableLayer();
+  EXPECT_TRUE(networkSession().host);
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 2, kAllPeers}}));
+}
+
+TEST_F(ReliableLayerTest, SyncFreesEarlierHeldPacketsAndMovesTheLastDelivered) {
+  for (int32_t sequence : {1, 3, 6}) receiveOrder(1, sequence);
+  pumpReliableLayer();
+  EXPECT_EQ(heldSequences(1), (std::vector<int32_t>{3, 6}));
+  syncPeerSequence(1, 5);
+  EXPECT_EQ(getLastDeliveredSequence(1), 6);
+  EXPECT_EQ(heldSequences(1), std::vector<int32_t>{6});
+  syncPeerSequence(1, 2);
+  EXPECT_EQ(getLastDeliveredSequence(1), 6);
+
+  reliableDelivered.clear();
+  receiveOrder(1, 7);
+  pumpReliableLayer();
+  EXPECT_EQ(deliveredSequences(), std::vector<int32_t>{7});
+  EXPECT_TRUE(heldSequences(1).empty());
+}
+
+TEST_F(ReliableLayerTest, CancelledPacketIsNotSentAgain) {
+  sendOrder();
+  sendOrder();
+  cancelOutstandingPacket(1);
+  transport.sent.clear();
+  reliableTestNow = 9000;
+  pumpReliableLayer();
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 2, kAllPeers}}));
+}
+
+TEST_F(ReliableLayerTest, WithoutATransportNothingIsSentOrReceived) {
+  installPeerTransport(nullptr);
+  receiveOrder(1, 1);
+  EXPECT_EQ(sendOrder(), 1);
+  pumpReliableLayer();
+  waitForAcknowledgement(1);
+  EXPECT_TRUE(reliableDelivered.empty());
+  EXPECT_TRUE(transport.sent.empty());
+  EXPECT_EQ(transport.incoming.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vostrel
