@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "session/reliable/reliable_layer.h"
+#include "session/road/send_batches.h"
+
 namespace vostrel {
 
 bool isSameGuid(const NetworkGuid& first, const NetworkGuid& second) { return first == second; }
@@ -10,21 +13,16 @@ bool isDifferentGuid(const NetworkGuid& first, const NetworkGuid& second) { retu
 
 namespace {
 
-// Add and remove player, refused, player table, dismissed, leave, sequence
-// sync and batch.
-bool isSessionMessageType(int16_t type) {
-  switch (type) {
-    case 0:
-    case 1:
-    case 3:
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 13: return true;
-    default: return false;
-  }
-}
+// How deep sends run inside one another: a handler that an earlier send's
+// local delivery runs may send again, and such a send cannot wait for a batch.
+int16_t sendNestingDepth = 0;
+
+struct SendNesting {
+  SendNesting() { ++sendNestingDepth; }
+  ~SendNesting() { --sendNestingDepth; }
+  SendNesting(const SendNesting&) = delete;
+  SendNesting& operator=(const SendNesting&) = delete;
+};
 
 }  // namespace
 
@@ -37,36 +35,53 @@ void constructNetworkSession(const NetworkGuid& applicationGuid) {
   NetworkSession& session = networkSession();
   session = NetworkSession{};
   session.applicationGuid = applicationGuid;
-  // The program is never started by a lobby and has no transport to create.
-  session.lastError = 0;
+  // The program is never started by a lobby; the transport, when one is
+  // installed, is its network object.
+  session.lastError = peerTransport() != nullptr ? -1 : 0;
+  resetSendBatching();
+  resetReliableLayer();
 }
 
-void sendNetworkMessage(int32_t /*recipient*/, int16_t type, const void* body, int32_t length,
-                        NetworkMessageHandler handler, bool /*immediate*/, bool /*waitForAcknowledgement*/,
+void destroyNetworkSession() {
+  NetworkSession& session = networkSession();
+  // The transport sends what it was handed without a way to take it back,
+  // so there is no queue to empty before the connection ends.
+  if (peerTransport() != nullptr) session.connectionReady = false;
+  resetReliableLayer();
+}
+
+void sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32_t length,
+                        NetworkMessageHandler handler, bool immediate, bool waitForAcknowledgement,
                         bool deliverLocally) {
   if (length < 0 || length > kMaxNetworkBodyBytes || (body == nullptr && length > 0)) return;
+  const SendNesting nesting;
   NetworkSession& session = networkSession();
+  const PeerId destination = recipient == kSessionHost ? session.hostPlayerId : recipient;
+  const bool toItself = recipient == kSessionHost && session.host;
 
   std::array<uint8_t, kNetworkMessageBytes> message{};
   writeNetworkMessageHeader({.type = type, .senderSlot = static_cast<int16_t>(session.localSlot)},
                             std::span<uint8_t, kNetworkHeaderBytes>(message.data(), kNetworkHeaderBytes));
   if (length > 0) std::memcpy(message.data() + kNetworkHeaderBytes, body, static_cast<size_t>(length));
+  const std::span<const uint8_t> whole(message.data(), kNetworkHeaderBytes + static_cast<size_t>(length));
 
-  // Offline, nothing goes out: the recipient, urgency and acknowledgement
-  // matter only to peers.
+  // Offline, and without a transport to carry it, nothing goes out.
+  if (!session.offline && !toItself && peerTransport() != nullptr) {
+    if (length > kLongestBatchedBody || waitForAcknowledgement || sendNestingDepth > 1 || immediate) {
+      // What was batched before this message must arrive before it.
+      flushBroadcastBatch();
+      const int32_t sequence = sendReliablePacket(whole, false, destination);
+      if (waitForAcknowledgement) vostrel::waitForAcknowledgement(sequence);
+    } else {
+      // A batch goes to every player, whoever the message was for.
+      queueBatchedMessage(whole, false);
+    }
+  }
+
   if (deliverLocally) {
-    dispatchNetworkMessage(std::span<const uint8_t>(message.data(), kNetworkHeaderBytes + static_cast<size_t>(length)),
-                           handler);
+    dispatchNetworkMessage(whole, handler);
     session.lastError = -1;
   }
-}
-
-bool dispatchNetworkMessage(std::span<const uint8_t> message, NetworkMessageHandler handler) {
-  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
-  if (!header) return false;
-  const bool sessionOwn = isSessionMessageType(header->type);
-  if (!sessionOwn && handler != nullptr) handler(message);
-  return true;
 }
 
 int32_t getLocalPlayerSlot() { return networkSession().localSlot; }

@@ -60,9 +60,12 @@ struct NetworkSession {
 
 NetworkSession& networkSession();
 
-// Builds the session offline, as at start-up; with no transport to create,
-// the last error is 0.
+// Builds the session offline, as at start-up; the last error is -1 with an
+// installed transport, else 0.
 void constructNetworkSession(const NetworkGuid& applicationGuid);
+// At shutdown: the connection is no longer ready and the reliable layer
+// forgets every packet.
+void destroyNetworkSession();
 
 // Takes a whole message (header and body). The message lives only for the
 // call: a handler copies what it keeps. Its result is not used by the session.
@@ -80,10 +83,9 @@ void sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32
                         NetworkMessageHandler handler, bool immediate, bool waitForAcknowledgement,
                         bool deliverLocally);
 
-// Hands the message to the handler unless it is one of the session's own
-// types (0, 1, 3, 5, 6, 7, 9, 13). Those come only from peers, which this
-// system never has, so none of them reaches the handler. False for a message
-// too short to hold a header.
+// Reads the session's own types (0, 1, 3, 5, 6, 7, 9, 13) into the player
+// table, the reliable layer and the batches; every other type goes to the
+// handler. False for a message too short to hold a header.
 bool dispatchNetworkMessage(std::span<const uint8_t> message, NetworkMessageHandler handler);
 
 int32_t getLocalPlayerSlot();

@@ -1,33 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 
+#include "road_test_support.h"
 #include "session/network_session.h"
 
-namespace vostrel {
-namespace {
-
-// A joined table as every peer holds it; `local` picks whose copy it is.
-void seatPlayers(std::initializer_list<PeerId> ids, PeerId local, PeerId hostId) {
-  constructNetworkSession({});
-  NetworkSession& session = networkSession();
-  session.offline = false;
-  int32_t slot = 0;
-  for (const PeerId id : ids) {
-    session.players[static_cast<size_t>(slot)].playerId = id;
-    std::snprintf(session.players[static_cast<size_t>(slot)].name.data(), kPeerNameBytes, "p%d", id);
-    if (id == local) session.localSlot = slot;
-    if (id == hostId) session.hostSlot = slot;
-    ++slot;
-  }
-  session.playerCount = slot;
-  session.localPlayerId = local;
-  session.hostPlayerId = hostId;
-  session.host = local == hostId;
-}
+namespace vostrel::road_tests {
 
 TEST(PlayerTableTest, LooksPlayersUpBySlotAndById) {
   seatPlayers({7, 40, -3}, 40, 7);
@@ -128,5 +107,4 @@ TEST(PlayerTableTest, TheLocalNameKeepsAtMost31Characters) {
   }
 }
 
-}  // namespace
-}  // namespace vostrel
+}  // namespace vostrel::road_tests

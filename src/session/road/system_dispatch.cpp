@@ -1,0 +1,104 @@
+#include <optional>
+
+#include "session/network_session.h"
+#include "session/reliable/reliable_layer.h"
+#include "session/road/batch_dispatch.h"
+#include "session/road/player_table.h"
+#include "session/road/system_bodies.h"
+#include "session/road/wire_bytes.h"
+
+namespace vostrel {
+
+namespace {
+
+void runHandler(NetworkMessageHandler handler, std::span<const uint8_t> message) {
+  if (handler != nullptr) handler(message);
+}
+
+void receiveAddPlayer(std::span<const uint8_t> message, NetworkMessageHandler handler) {
+  const std::optional<AddPlayerBody> added = decodeAddPlayerBody(message.subspan(kNetworkHeaderBytes));
+  if (!added) return;
+  NetworkSession& session = networkSession();
+  if (added->slot != session.playerCount || added->newCount != session.playerCount + 1) {
+    session.lastError = 18;
+    return;
+  }
+  // A ninth player has no slot.
+  if (added->slot >= kNetworkPlayerSlots) return;
+  session.players[static_cast<size_t>(added->slot)] = {.playerId = added->playerId, .name = added->name};
+  session.playerCount = added->newCount;
+  if (added->playerId == session.localPlayerId) {
+    session.localSlot = added->slot;
+  } else if (!session.host) {
+    // The newcomer has never heard from this program: it learns where this
+    // program's numbers stand before the first packet reaches it.
+    sendSequenceSync(added->playerId, handler);
+  }
+  runHandler(handler, message);
+}
+
+void receiveRemovePlayer(std::span<const uint8_t> message, NetworkMessageHandler handler) {
+  NetworkSession& session = networkSession();
+  // The host keeps its table from what the transport tells it.
+  if (session.host) {
+    runHandler(handler, message);
+    return;
+  }
+  const std::optional<RemovePlayerBody> removed = decodeRemovePlayerBody(message.subspan(kNetworkHeaderBytes));
+  if (!removed) return;
+  if (removed->newCount != session.playerCount - 1) {
+    session.lastError = 15;
+    return;
+  }
+  if (removed->slot < 0 || removed->slot >= session.playerCount) return;
+  if (session.players[static_cast<size_t>(removed->slot)].playerId == removed->playerId) {
+    removePlayerTableEntry(session, removed->slot);
+    if (session.localSlot > removed->slot) --session.localSlot;
+  }
+  runHandler(handler, message);
+}
+
+void receivePlayerTable(std::span<const uint8_t> message, NetworkMessageHandler handler) {
+  NetworkSession& session = networkSession();
+  if (!session.host) {
+    const std::optional<PlayerTableBody> table = decodePlayerTableBody(message.subspan(kNetworkHeaderBytes));
+    if (!table) return;
+    session.players = {};
+    for (int32_t slot = 0; slot < table->count; ++slot)
+      session.players[static_cast<size_t>(slot)] = table->players[static_cast<size_t>(slot)];
+    session.playerCount = table->count;
+    // The table comes from the host, which sits in its first slot.
+    session.hostPlayerId = table->players[0].playerId;
+    session.hostSlot = 0;
+  }
+  runHandler(handler, message);
+}
+
+void receiveSequenceSync(const NetworkMessageHeader& header, std::span<const uint8_t> message) {
+  const std::span<const uint8_t> body = message.subspan(kNetworkHeaderBytes);
+  if (body.size() < kSequenceSyncBodyBytes) return;
+  syncPeerSequence(header.senderSlot, readWireInt32(body, 0));
+}
+
+}  // namespace
+
+bool dispatchNetworkMessage(std::span<const uint8_t> message, NetworkMessageHandler handler) {
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
+  if (!header) return false;
+  switch (header->type) {
+    case kAddPlayerType: receiveAddPlayer(message, handler); break;
+    case kRemovePlayerType: receiveRemovePlayer(message, handler); break;
+    case kPlayerTableType: receivePlayerTable(message, handler); break;
+    case kSequenceSyncType: receiveSequenceSync(*header, message); break;
+    case kBatchPacketType: dispatchBatchPacket(message, handler); break;
+    // Refused, dismissed and leave end this program's place in the session,
+    // which only the connection's leave can do; they reach no handler.
+    case kRefusedType:
+    case kDismissedType:
+    case kLeaveType: break;
+    default: runHandler(handler, message);
+  }
+  return true;
+}
+
+}  // namespace vostrel
