@@ -173,6 +173,15 @@ void noteId(State& state, PeerId id) {
   if (isBelowUnsigned(state.highestId, id)) state.highestId = id;
 }
 
+// A new id above every id seen, so that the newest player's is the largest;
+// past the last id it wraps, skipping kAllPeers and the ids in use.
+PeerId nextPlayerId(State& state) {
+  uint32_t id = static_cast<uint32_t>(state.highestId) + 1;
+  while (id == static_cast<uint32_t>(kAllPeers) || memberIndex(state, static_cast<PeerId>(id)) >= 0) ++id;
+  noteId(state, static_cast<PeerId>(id));
+  return static_cast<PeerId>(id);
+}
+
 void becomeHost(State& state) {
   state.hosting = true;
   state.hostId = state.localId;
@@ -241,9 +250,7 @@ void answerJoin(State& state, const PeerJoinRequest& request, platform::UdpAddre
   } else if (state.closed || state.memberCount >= state.maximumPlayers || state.localId == kAllPeers) {
     answer.kind = PeerJoinAnswerKind::noNewPlayers;
   } else if (request.createPlayer) {
-    PeerId id = state.highestId + 1;
-    if (id == kAllPeers) id = 1;
-    noteId(state, id);
+    const PeerId id = nextPlayerId(state);
     state.members[state.memberCount++] = PeerMember{id, request.playerName, from, networkMilliseconds()};
     answer.playerId = id;
     sendDatagram(state, from, writePeerJoinAnswer(answer, state.outgoing));
@@ -460,8 +467,7 @@ std::optional<PeerId> PeerService::createPlayer(std::string_view name) {
   const PeerName shortName = peerNameFrom(name);
   const uint32_t now = networkMilliseconds();
   if (state.hosting) {
-    const PeerId id = state.highestId + 1;
-    noteId(state, id);
+    const PeerId id = nextPlayerId(state);
     state.members[0] = PeerMember{id, shortName, {}, now};
     state.memberCount = 1;
     state.localId = state.hostId = id;
