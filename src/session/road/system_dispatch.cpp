@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "session/connection/network_connection.h"
 #include "session/network_session.h"
 #include "session/reliable/reliable_layer.h"
 #include "session/road/batch_dispatch.h"
@@ -80,6 +81,16 @@ void receiveSequenceSync(const NetworkMessageHeader& header, std::span<const uin
   syncPeerSequence(header.senderSlot, readWireInt32(body, 0));
 }
 
+// Refused, dismissed or told to leave: this program leaves the session.
+// Only a peer sends these, so without a transport there is nothing to leave.
+void receiveLeaving(int16_t type, std::span<const uint8_t> message, NetworkMessageHandler handler) {
+  if (peerTransport() == nullptr) return;
+  const bool host = networkSession().host;
+  // The host is never refused or dismissed; it only leaves.
+  if (host && type != kLeaveType) return;
+  if (leaveNetworkSession() == -1 && !host) runHandler(handler, message);
+}
+
 }  // namespace
 
 bool dispatchNetworkMessage(std::span<const uint8_t> message, NetworkMessageHandler handler) {
@@ -91,11 +102,9 @@ bool dispatchNetworkMessage(std::span<const uint8_t> message, NetworkMessageHand
     case kPlayerTableType: receivePlayerTable(message, handler); break;
     case kSequenceSyncType: receiveSequenceSync(*header, message); break;
     case kBatchPacketType: dispatchBatchPacket(message, handler); break;
-    // Refused, dismissed and leave end this program's place in the session,
-    // which only the connection's leave can do; they reach no handler.
     case kRefusedType:
     case kDismissedType:
-    case kLeaveType: break;
+    case kLeaveType: receiveLeaving(header->type, message, handler); break;
     default: runHandler(handler, message);
   }
   return true;

@@ -185,11 +185,10 @@ TEST_F(DispatchTest, OnlyTheSessionsOwnTypesStayFromTheHandler) {
     std::vector<uint8_t> body;
     bool reachesHandler;
   };
-  const Case cases[] = {{9, {5, 0, 0, 0}, false}, {13, {0, 0}, false}, {3, {}, false}, {6, {}, false},
-                        {7, {}, false},           {-1, {}, true},      {-9, {}, true}, {-10, {}, true},
-                        {-32768, {}, true},       {2, {}, true},       {4, {}, true},  {8, {}, true},
-                        {10, {}, true},           {11, {}, true},      {12, {}, true}, {14, {}, true},
-                        {204, {1, 2}, true}};
+  const Case cases[] = {
+      {9, {5, 0, 0, 0}, false}, {13, {0, 0}, false}, {-1, {}, true}, {-9, {}, true},     {-10, {}, true},
+      {-32768, {}, true},       {2, {}, true},       {4, {}, true},  {8, {}, true},      {10, {}, true},
+      {11, {}, true},           {12, {}, true},      {14, {}, true}, {204, {1, 2}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     seatPlayers({100, 200}, 200, 100);
@@ -204,6 +203,34 @@ TEST_F(DispatchTest, ASequenceSyncMovesTheSendersNextNumber) {
   EXPECT_EQ(getLastDeliveredSequence(0), 42);
   dispatchNetworkMessage(roadMessage(9, 0, -1, -1, {90, 0, 0}), recordMessage);  // short
   EXPECT_EQ(getLastDeliveredSequence(0), 42);
+}
+
+TEST_F(DispatchTest, RefusedDismissedOrToldToLeaveTheProgramLeaves) {
+  struct Case {
+    int16_t type;
+    bool host;
+    bool leaves;
+    bool handled;
+  };
+  const Case cases[] = {{3, false, true, true},  {3, true, false, false}, {6, false, true, true},
+                        {6, true, false, false}, {7, false, true, true},  {7, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << (c.host ? " on the host" : ""));
+    seatPlayers({100, 200}, c.host ? 100 : 200, 100);
+    networkSession().connectionReady = true;
+    dispatchNetworkMessage(roadMessage(c.type, 0), recordMessage);
+    EXPECT_EQ(handled.size(), c.handled ? 1u : 0u);
+    EXPECT_EQ(getNetworkPlayerCount(), c.leaves ? 0 : 2);
+    EXPECT_EQ(getLocalPlayerSlot(), c.leaves ? -1 : (c.host ? 0 : 1));
+    EXPECT_EQ(networkSession().connectionReady, !c.leaves);
+  }
+
+  // Without a transport there is no session to leave.
+  seatPlayers({100, 200}, 200, 100);
+  installPeerTransport(nullptr);
+  dispatchNetworkMessage(roadMessage(3, 0), recordMessage);
+  EXPECT_TRUE(handled.empty());
+  EXPECT_EQ(getNetworkPlayerCount(), 2);
 }
 
 // A batch from sender slot 1: the head, then each message with its length.

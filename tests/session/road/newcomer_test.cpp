@@ -93,6 +93,15 @@ TEST_F(NewcomerTest, AClosedSessionRefusesTheNewcomerAlone) {
   EXPECT_TRUE(handled.empty());
   EXPECT_EQ(sentHeaders(), (std::vector<NetworkMessageHeader>{{3, 0, 1, 300}}));
   EXPECT_EQ(networkSession().broadcastBatchLength, 0);
+
+  // The newcomer, which knows only the host, leaves on reading it.
+  const std::vector<uint8_t> refusal = transport.sent[0].bytes;
+  seat({100}, 300, 100);
+  networkSession().connectionReady = true;
+  dispatchNetworkMessage(refusal, recordMessage);
+  EXPECT_EQ(handled.size(), 1u);
+  EXPECT_FALSE(networkSession().connectionReady);
+  EXPECT_EQ(getNetworkPlayerCount(), 0);
 }
 
 TEST_F(NewcomerTest, OnlyTheHostAnswersANewcomer) {
