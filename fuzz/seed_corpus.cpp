@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -54,6 +55,7 @@
 #include "rules/orders/turn_script.h"
 #include "rules/records/order_body_codec.h"
 #include "platform/registry/registry.h"
+#include "session/network_message.h"
 #include "saved_game_input.h"
 #include "session/network_message.h"
 #include "shell/options/logon_file.h"
@@ -634,6 +636,52 @@ void addProfileSeeds(Corpus& corpus) {
   corpus.add("profile_file", "bo", out.written());
 }
 
+// A message of a network game: its header, then its body.
+Bytes networkMessage(int16_t type, int16_t senderSlot, int32_t sequence, const Bytes& body) {
+  Bytes message(kNetworkHeaderBytes);
+  writeNetworkMessageHeader({.type = type, .senderSlot = senderSlot, .sequence = sequence},
+                            std::span<uint8_t, kNetworkHeaderBytes>(message.data(), kNetworkHeaderBytes));
+  message.insert(message.end(), body.begin(), body.end());
+  return message;
+}
+
+// Datagrams of the second player: the first byte chooses whether the
+// program receiving them hosts. A batch of two placement orders, a newcomer
+// added and the host's player table.
+void addNetworkDatagramSeeds(Corpus& corpus) {
+  const Bytes order = networkMessage(204, 1, -1, Bytes(10, 3));
+  Bytes batch{0, 0};  // the count, then each message with its length
+  batch[0] = 2;
+  for (int copy = 0; copy < 2; ++copy) {
+    batch.push_back(static_cast<uint8_t>(order.size()));
+    batch.push_back(0);
+    batch.insert(batch.end(), order.begin(), order.end());
+  }
+  Bytes seed{1};
+  const Bytes batchPacket = networkMessage(13, 1, 1, batch);
+  seed.insert(seed.end(), batchPacket.begin(), batchPacket.end());
+  corpus.add("network_datagram", "batch", seed);
+
+  Bytes addPlayer(44, 0);
+  addPlayer[0] = 11;                    // the newcomer's id
+  std::memcpy(&addPlayer[4], "Cy", 2);  // its name
+  addPlayer[36] = 2;                    // its slot
+  addPlayer[40] = 3;                    // the players then
+  seed = {0};
+  const Bytes addPacket = networkMessage(0, 0, 1, addPlayer);
+  seed.insert(seed.end(), addPacket.begin(), addPacket.end());
+  corpus.add("network_datagram", "add-player", seed);
+
+  Bytes table(292, 0);
+  table[0] = 9;
+  table[36] = 7;
+  table[288] = 2;
+  seed = {0};
+  const Bytes tablePacket = networkMessage(5, 0, 1, table);
+  seed.insert(seed.end(), tablePacket.begin(), tablePacket.end());
+  corpus.add("network_datagram", "player-table", seed);
+}
+
 // One second of the kit's video, and one of its sound alone.
 void addVideoSeeds(Corpus& corpus) {
   corpus.add("video_file", "kit", kit::encodeProgramStream({.seconds = 1}));
@@ -658,6 +706,7 @@ int main(int argc, char** argv) {
   addSavedGameSeeds(corpus);
   addReplayScriptSeeds(corpus);
   addDemoReplaySeeds(corpus);
+  addNetworkDatagramSeeds(corpus);
   addHostileLoadSeeds(corpus);
   addInterfaceSeeds(corpus);
   addLogonSeeds(corpus);

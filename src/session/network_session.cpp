@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "session/connection/network_connection.h"
 #include "session/reliable/reliable_layer.h"
 #include "session/road/send_batches.h"
 
@@ -47,6 +48,8 @@ void destroyNetworkSession() {
   // The transport sends what it was handed without a way to take it back,
   // so there is no queue to empty before the connection ends.
   if (peerTransport() != nullptr) session.connectionReady = false;
+  // The peer service a connection made is the session's to release.
+  releaseNetworkConnection();
   resetReliableLayer();
 }
 

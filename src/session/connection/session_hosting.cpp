@@ -105,6 +105,11 @@ int32_t joinNetworkSession(const NetworkGuid& instanceGuid) {
   session.localPlayerId = *id;
   session.host = false;
   session.hostSlot = 0;
+  // The host's messages seat this player; until its table arrives, the host
+  // is the one player known, so that what it sends is taken as its own.
+  session.hostPlayerId = service->hostPlayer();
+  session.players[0] = NetworkPlayerEntry{.playerId = session.hostPlayerId};
+  session.playerCount = 1;
   return -1;
 }
 

@@ -527,6 +527,7 @@ void PeerService::setWaitStep(std::function<void()> step) {
 bool PeerService::isHost() const { return state_->hosting; }
 bool PeerService::inSession() const { return state_->open; }
 PeerId PeerService::localPlayer() const { return state_->localId; }
+PeerId PeerService::hostPlayer() const { return state_->hostId; }
 int PeerService::playerCount() const { return state_->memberCount; }
 
 std::optional<platform::UdpAddress> PeerService::localAddress() const {

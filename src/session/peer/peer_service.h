@@ -107,6 +107,8 @@ public:
   bool isHost() const;
   bool inSession() const;
   PeerId localPlayer() const;
+  // The player hosting the session joined or hosted; kAllPeers outside one.
+  PeerId hostPlayer() const;
   int playerCount() const;
   std::optional<platform::UdpAddress> localAddress() const;
 

@@ -245,8 +245,11 @@ TEST_F(NetworkConnectionTest, JoiningFindsAndEntersAnotherProgramsGame) {
   EXPECT_EQ(session.hostSlot, 0);
   EXPECT_NE(session.localPlayerId, 0);
   EXPECT_NE(session.localPlayerId, host->localPlayer());
-  // The table comes from the host's messages, not from joining.
-  EXPECT_EQ(session.playerCount, 0);
+  // The rest of the table comes from the host's messages; joining knows only
+  // the host, so that what it sends is taken as its own.
+  EXPECT_EQ(session.playerCount, 1);
+  EXPECT_EQ(session.players[0].playerId, host->localPlayer());
+  EXPECT_EQ(session.hostPlayerId, host->localPlayer());
 
   const std::vector<PeerSystemMessage> told = systemMessagesOf(*host);
   ASSERT_EQ(told.size(), 1u);
@@ -334,6 +337,14 @@ TEST_F(NetworkConnectionTest, ClosingEndsTheHostedSession) {
   EXPECT_FALSE(session.sessionOpen);
   EXPECT_FALSE(session.closedToNewPlayers);
   EXPECT_FALSE(connectionPeerService()->inSession());
+}
+
+TEST_F(NetworkConnectionTest, DestroyingTheSessionReleasesThePeerServiceItMade) {
+  initNetworkConnection(connectionTo(3, loopbackAddress(freeLoopbackPort())), false);
+  ASSERT_NE(peerTransport(), nullptr);
+  destroyNetworkSession();
+  EXPECT_EQ(peerTransport(), nullptr);
+  EXPECT_EQ(connectionPeerService(), nullptr);
 }
 
 }  // namespace

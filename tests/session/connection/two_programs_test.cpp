@@ -93,6 +93,14 @@ TEST_F(TwoProgramsTest, TheHostSeatsAJoinerFromAnotherProgramAndSeesItLeave) {
   EXPECT_EQ(joinNetworkSession(found[0].instanceGuid), -1);
   EXPECT_NE(getLocalPlayerId(), 0);
   EXPECT_FALSE(isSessionHost());
+  // The host's table and add-player seat this program in slot 1 of 2.
+  const auto seatedBy = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (getLocalPlayerSlot() != 1 && !isPastTrialDeadline(seatedBy))
+    pollFor(std::chrono::milliseconds(5), ignoreTrialMessage);
+  EXPECT_EQ(getLocalPlayerSlot(), 1);
+  EXPECT_EQ(getNetworkPlayerCount(), 2);
+  EXPECT_STREQ(networkSession().players[0].name.data(), "Host");
+  EXPECT_STREQ(networkSession().players[1].name.data(), "Anna");
   pollFor(std::chrono::milliseconds(100), ignoreTrialMessage);
   EXPECT_EQ(leaveNetworkSession(), -1);
 
