@@ -1,0 +1,39 @@
+// vostrel-net-trial: two programs host and join a network game and exchange
+// scripted orders, so that the network road can be tried between machines.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net_trial/trial_command_line.h"
+#include "net_trial/trial_run.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+constexpr const char* kUsage =
+    "usage: vostrel-net-trial host|join ADDRESS [--orders N] [--name NAME] [--stay]\n"
+    "  host   hosts a two-player game listening at ADDRESS (\"host[:port]\").\n"
+    "  join   finds the game hosted at ADDRESS and joins it.\n"
+    "  Each program then sends N scripted orders (100 unless given; give both the\n"
+    "  same N) to the other and prints one line per order sent and received, and\n"
+    "  \"player left NAME\" when the other player leaves. It ends when both sides'\n"
+    "  orders are done, leaving the game.\n"
+    "  --name NAME  the player's name, at most 31 characters.\n"
+    "  --stay       once the orders are done, stay until the other player leaves.\n"
+    "Status 1 when the game cannot be hosted or joined, an order of the other\n"
+    "player does not arrive, or time runs out.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<vostrel::net_trial::TrialCommandLine> line =
+      vostrel::net_trial::parseTrialCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line) {
+    std::fputs(kUsage, stderr);
+    return kUsageError;
+  }
+  return vostrel::net_trial::runTrial(*line);
+}
