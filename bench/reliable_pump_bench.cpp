@@ -1,0 +1,108 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "session/network_message.h"
+#include "session/network_session.h"
+#include "session/peer_transport.h"
+#include "session/reliable/reliable_layer.h"
+
+using namespace vostrel;
+
+namespace {
+
+constexpr double kTickSeconds = 0.025;
+constexpr PeerId kLocalId = 10;
+constexpr PeerId kSenderId = 20;
+constexpr int16_t kSenderSlot = 1;
+constexpr int32_t kHeldPackets = 256;
+
+// Hands the layer the packets queued in memory and drops what it sends, so
+// that only the layer's own work is timed.
+class QueuedPeerTransport final : public PeerTransport {
+public:
+  PeerSendResult send(PeerId, PeerId, std::span<const uint8_t>) override { return PeerSendResult::sent; }
+  std::optional<ReceivedPeerPacket> receive(PeerId) override {
+    if (next_ == queued_.size()) return std::nullopt;
+    return queued_[next_++];
+  }
+  int32_t sendQueueCount() const override { return 0; }
+
+  void queueOrder(int32_t sequence) {
+    ReceivedPeerPacket& packet = queued_.emplace_back();
+    packet.from = kSenderId;
+    writeNetworkMessageHeader({.type = 201, .senderSlot = kSenderSlot, .sequence = sequence, .destination = -1},
+                              std::span(packet.bytes).first<kNetworkHeaderBytes>());
+    packet.length = kNetworkHeaderBytes + 14;
+  }
+  void clear() {
+    queued_.clear();
+    next_ = 0;
+  }
+
+private:
+  std::vector<ReceivedPeerPacket> queued_;
+  size_t next_ = 0;
+};
+
+int32_t delivered = 0;
+int16_t countDelivery(std::span<const uint8_t>) {
+  ++delivered;
+  return 0;
+}
+
+void joinTwoPlayerSession() {
+  constructNetworkSession({});
+  NetworkSession& session = networkSession();
+  session.offline = false;
+  session.playerCount = 2;
+  session.players[0].playerId = kLocalId;
+  session.players[1].playerId = kSenderId;
+  session.localSlot = 0;
+  session.localPlayerId = kLocalId;
+}
+
+// One sender's packets 2 to 257 wait in the reorder slots, all of them, for
+// the missing 1; its arrival delivers them in one pump. tick_share is that
+// pump's time over the 25 ms tick (goal: 0.01 or less). Filling the slots
+// takes far longer than the pump timed, so the iterations are counted out
+// rather than left to run until the timed pumps add up.
+void BM_ReliablePumpDeliversHeldPackets(benchmark::State& state) {
+  QueuedPeerTransport transport;
+  installPeerTransport(&transport);
+  joinTwoPlayerSession();
+  double seconds = 0;
+  for (auto _ : state) {
+    resetReliableLayer();
+    setReliableHandler(countDelivery);
+    transport.clear();
+    // The sender's first packet is taken whatever its number: 0 starts the count.
+    transport.queueOrder(0);
+    for (int32_t sequence = 2; sequence < 2 + kHeldPackets; ++sequence) transport.queueOrder(sequence);
+    pumpReliableLayer();
+    delivered = 0;
+    transport.queueOrder(1);
+
+    const auto start = std::chrono::steady_clock::now();
+    pumpReliableLayer();
+    const double pump = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(pump);
+    seconds += pump;
+    if (delivered != kHeldPackets + 1) {
+      state.SkipWithError("the held packets were not all delivered");
+      break;
+    }
+  }
+  installPeerTransport(nullptr);
+  resetReliableLayer();
+  constructNetworkSession({});
+  if (state.iterations() > 0)
+    state.counters["tick_share"] = seconds / static_cast<double>(state.iterations()) / kTickSeconds;
+}
+BENCHMARK(BM_ReliablePumpDeliversHeldPackets)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
