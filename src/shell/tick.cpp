@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "data/game_database.h"
 #include "gfx/system/graphics_system.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/map/display_switches.h"
@@ -15,7 +16,9 @@
 #include "shell/shell_state.h"
 #include "shell/stopwatch.h"
 #include "shell/prompts/prompt.h"
+#include "ui/file_list/net_game_list.h"
 #include "ui/services/map_screen_services.h"
+#include "ui/services/network_lobby_services.h"
 #include "ui/screen/text_entry.h"
 
 namespace vostrel {
@@ -105,6 +108,14 @@ void stepMoveAnimationForTick() {
   }
 }
 
+// Only an open lobby sets its word; its games found are asked for again
+// every tick while Get Games is on.
+void pollLobbyUnlessPrompted() {
+  if (gameSettings().lobbyActive == 0 || isPromptOpen()) return;
+  networkLobby().pollNetworkLobby();
+  if (networkLobby().isGettingGames()) pollNetGameList();
+}
+
 }  // namespace
 
 int runTick(uint32_t) {
@@ -114,6 +125,7 @@ int runTick(uint32_t) {
     return 0;
   }
   updateFrameRate();
+  pollLobbyUnlessPrompted();
   if (shellSound().isSoundOn()) shellSound().serviceSoundEffects();
   if (frontEndScreens().isCreditsRolling() && !isPromptOpen()) frontEndScreens().stepCreditsRoll();
   countDownRedraw();

@@ -85,6 +85,10 @@ struct GameSettings {
   uint8_t tournamentNumber = 0;
   int16_t tournamentSeed = 0;
   uint8_t tournamentRound = 0;
+  // The network lobby: set while it is open, and the row of its list of
+  // games found that Join Game takes.
+  int16_t lobbyActive = 0;
+  int16_t netGameSelectedRow = 0;
 
   bool operator==(const GameSettings&) const = default;
 };

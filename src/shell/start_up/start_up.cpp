@@ -26,6 +26,7 @@
 #include "platform/system_error.h"
 #include "platform/clock/tick_timer.h"
 #include "rules/map/selection/selected_stack.h"
+#include "session/connection/network_connection.h"
 #include "session/network_session.h"
 #include "shell/start_up/command_line.h"
 #include "shell/options/logon_file.h"
@@ -231,12 +232,16 @@ int shutDown() {
   // closes them and frees its tables before the graphics system goes.
   setInterfaceManager(nullptr);
   appState().interfaceManager.reset();
-  // The offline session has no queue to drain and no connection to close.
+  leaveNetworkSession();
+  closeNetworkSession();
   mainObjects().musicPlayer.reset();
   // The effects leave the sound output, which closes after the program.
   getSoundManager().shutdownSoundManager();
   mainObjects().graphics.reset();
   mainObjects().archiveSet.reset();
+  destroyNetworkSession();
+  // Freed: what stays is the offline session of a program not yet started.
+  networkSession() = NetworkSession{};
   return 0;
 }
 

@@ -11,8 +11,10 @@ namespace vostrel {
 // The file-list panel: 486 x 367 pixels with a title and up to 11 rows,
 // listing the folders and the scenario of the working folder (kind 1, the
 // editor's battle-folder chooser) or the saved games of the play mode
-// (kind 3, the load and save dialog).
+// (kind 3, the load and save dialog), or the network lobby's games found
+// under its message line (kind 2).
 inline constexpr int16_t kFileListFolders = 1;
+inline constexpr int16_t kFileListNetwork = 2;
 inline constexpr int16_t kFileListGames = 3;
 inline constexpr int16_t kFileListRows = 11;
 

@@ -52,7 +52,7 @@ std::vector<size_t> newestFirstOrder(std::vector<FileListEntry>& entries) {
 std::vector<size_t> fileListDisplayOrder(std::vector<FileListEntry>& entries, int16_t kind, bool arrayOrder) {
   for (FileListEntry& entry : entries) entry.placed = 0;
   if (kind == kFileListFolders) return folderPlacementOrder(entries);
-  if (arrayOrder) {
+  if (arrayOrder || kind == kFileListNetwork) {
     std::vector<size_t> order(entries.size());
     std::iota(order.begin(), order.end(), size_t{0});
     for (FileListEntry& entry : entries) entry.placed = 1;

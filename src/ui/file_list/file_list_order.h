@@ -17,6 +17,7 @@ namespace vostrel {
 // before it; fewer than two entries show nothing, and "." is placed but never
 // shown. Game lists (kind 3) show the newest first and leave out files of time
 // 0 or less, unless `arrayOrder` (a tutorial's lessons) keeps the array's order.
+// The network list (kind 2) keeps the array's order.
 std::vector<size_t> fileListDisplayOrder(std::vector<FileListEntry>& entries, int16_t kind, bool arrayOrder);
 
 }  // namespace vostrel

@@ -8,6 +8,7 @@
 #include "ui/services/editor_screen_services.h"
 #include "ui/file_list/file_list_order.h"
 #include "ui/file_list/file_list_scan.h"
+#include "ui/file_list/net_game_list.h"
 
 namespace vostrel {
 
@@ -81,6 +82,8 @@ void loadFileListEntries(FileListState& state) {
     loadBattleFolders(state);
   } else if (state.kind == kFileListGames) {
     loadGames(state);
+  } else if (state.kind == kFileListNetwork) {
+    loadNetGameRows(state);
   }
 }
 

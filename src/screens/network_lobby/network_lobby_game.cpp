@@ -1,0 +1,96 @@
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "data/game_database.h"
+#include "rules/screen_services.h"
+#include "screens/network_lobby/network_lobby_screen.h"
+#include "session/network_message.h"
+#include "session/network_session.h"
+#include "shell/options/options_file.h"
+#include "ui/file_list/net_game_list.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int32_t kLobbyGamePlayers = 2;
+constexpr int32_t kLobbyMessageBodyBytes = 2;
+// The game's own screen, which opens nothing yet.
+constexpr int16_t kNetworkGameScreen = 100;
+
+void sendLobbyMessage(int16_t type) {
+  const std::array<uint8_t, kLobbyMessageBodyBytes> body{};
+  sendNetworkMessage(kAllPlayers, type, body.data(), kLobbyMessageBodyBytes, handleLobbyMessage, false, false, true);
+}
+
+std::string playerNameInSlot(int32_t slot) {
+  if (slot < 0 || slot >= kNetworkPlayerSlots) return {};
+  const auto& name = networkSession().players[static_cast<size_t>(slot)].name;
+  return {name.data(), strnlen(name.data(), name.size())};
+}
+
+void showPlayerJoined(const NetworkMessageHeader& header) {
+  NetworkLobbyState& state = networkLobbyState();
+  state.joined = 1;
+  refreshNetworkGameButtons();
+  const bool hosting = state.info.host != 0;
+  const std::string name = playerNameInSlot(hosting ? header.senderSlot : networkSession().hostSlot);
+  char text[96];
+  std::snprintf(text, sizeof text, hosting ? "%s has joined the game" : "Joined %s", name.c_str());
+  addNetMessageLine(text, kNetMessageTitle);
+}
+
+// No newcomer may join a game in play.
+void beginNetworkGame() {
+  closeSessionToNewPlayers();
+  screenServices().requestScreen(kNetworkGameScreen);
+  writeOptions();
+}
+
+}  // namespace
+
+void createNetworkGame() {
+  pollNetworkSession(handleLobbyMessage);
+  initNetworkConnection(optionsNetworkConnection(), false);
+  NetworkLobbyState& state = networkLobbyState();
+  state.info.host = 1;
+  if (!networkSession().connectionReady) return;
+  const GameSettings& settings = gameSettings();
+  setLocalPlayerName(settings.networkPlayerName);
+  hostNetworkSession(settings.networkGameName, kLobbyGamePlayers, handleLobbyMessage);
+  state.hosting = 1;
+  refreshNetworkGameButtons();
+}
+
+void joinNetworkGame() {
+  NetworkLobbyState& state = networkLobbyState();
+  const GameSettings& settings = gameSettings();
+  const std::vector<SessionListEntry>& found = netGameList().sessions;
+  const int16_t row = settings.netGameSelectedRow;
+  // A row past the games found names no game, and the join finds none.
+  state.info.instanceGuid = row >= 0 && static_cast<size_t>(row) < found.size()
+                                ? found[static_cast<size_t>(row)].instanceGuid
+                                : NetworkGuid{};
+  state.info.host = 0;
+  setLocalPlayerName(settings.networkPlayerName);
+  if (joinNetworkSession(state.info.instanceGuid) != -1) return;
+  pollNetworkSession(handleLobbyMessage);
+  sendLobbyMessage(kLobbyJoinedMessage);
+}
+
+void startNetworkGame() {
+  pollNetworkSession(handleLobbyMessage);
+  sendLobbyMessage(kLobbyStartMessage);
+}
+
+int16_t handleLobbyMessage(std::span<const uint8_t> message) {
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
+  if (!header) return 0;
+  if (header->type == kLobbyJoinedMessage) showPlayerJoined(*header);
+  if (header->type == kLobbyStartMessage) beginNetworkGame();
+  return 0;
+}
+
+}  // namespace vostrel
