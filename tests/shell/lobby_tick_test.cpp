@@ -1,6 +1,6 @@
 // The tick serves an open network lobby: its session is polled and, while
 // Get Games is on, the games at the options' address are asked for; an open
-// prompt holds both.
+// prompt holds both. Shutdown takes a hosted game down.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "shell/main_loop.h"
 #include "shell/prompts/prompt.h"
 #include "shell/shell_state.h"
+#include "shell/start_up/start_up.h"
 #include "ui/services/network_lobby_services.h"
 
 namespace vostrel {
@@ -66,6 +67,30 @@ TEST(LobbyTickTest, PollsOnlyAnOpenLobbyAndAsksForGamesOnlyWithGetGames) {
     destroyNetworkSession();
   }
   gameSettings() = kept;
+  constructNetworkSession(kTickTestProgram);
+}
+
+TEST(LobbyTickTest, ShutdownEndsAHostedGameAndLeavesTheSessionOffline) {
+  platform::UdpSocket probe;
+  ASSERT_TRUE(probe.open(platform::UdpAddress{platform::kLoopbackIpv4, 0}));
+  const std::string address = "127.0.0.1:" + std::to_string(probe.localAddress().value_or(platform::UdpAddress{}).port);
+  probe.close();
+  constructNetworkSession(kTickTestProgram);
+  NetworkConnection connection;
+  std::copy(address.begin(), address.end(), connection.address.begin());
+  connection.addressLength = static_cast<int32_t>(address.size());
+  initNetworkConnection(connection, false);
+  ASSERT_EQ(hostNetworkSession("Ridge", 2, [](std::span<const uint8_t>) -> int16_t { return 0; }), 0);
+  ASSERT_TRUE(isSessionOpen());
+
+  EXPECT_EQ(shutDown(), 0);
+  EXPECT_EQ(connectionPeerService(), nullptr);
+  EXPECT_EQ(peerTransport(), nullptr);
+  EXPECT_FALSE(isSessionOpen());
+  EXPECT_EQ(getNetworkPlayerCount(), 0);
+  EXPECT_TRUE(networkSession().offline) << "what runs after it takes the offline road";
+  // The port is free again.
+  EXPECT_TRUE(probe.open(*platform::parseUdpAddress(address, 0)));
   constructNetworkSession(kTickTestProgram);
 }
 
