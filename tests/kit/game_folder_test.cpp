@@ -370,7 +370,7 @@ TEST_F(GameFolderTest, OptionsFileHoldsTheDefaultsInTheProgramsOwnLayout) {
   ASSERT_GE(options.size(), end.size());
   EXPECT_EQ(options.substr(options.size() - end.size()), end);
   for (const char* line : {"\r\nNetwork Game = Game Name\r\n", "\r\nVideoResolution = 1024x768\r\n",
-                           "\r\nAO Darkness = 13\r\n"}) {
+                           "\r\nAO Darkness = 13\r\n", "\r\nNetwork IP Address = 127.0.0.1\r\n"}) {
     EXPECT_NE(options.find(line), std::string::npos) << line;
   }
   for (size_t at = options.find('\n'); at != std::string::npos; at = options.find('\n', at + 1)) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "data/game_database.h"
 #include "platform/system_error.h"
 #include "platform/files/whole_file.h"
 #include "shell/options/options_file.h"
@@ -15,6 +16,9 @@ std::string seedOptionsFile(const std::filesystem::path& folder) {
   // the defaults are set anew rather than only on the first call.
   allowDefaultOptionsAgain();
   setDefaultOptions();
+  // A network trial on a fresh installation stays on this machine until
+  // the player names another.
+  gameSettings().networkAddress = "127.0.0.1";
   const std::string text = encodeOptionsFile();
   const std::filesystem::path file = folder / kOptionsFileName;
   // Created only under a name no one holds: an existing file is never touched,
