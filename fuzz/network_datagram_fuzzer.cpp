@@ -19,7 +19,6 @@ using namespace vostrel;
 
 constexpr PeerId kLocalId = 7;
 constexpr PeerId kOtherId = 9;
-constexpr int16_t kOtherSlot = 1;
 constexpr size_t kWaitingLimit = 64;
 
 ReceivedPeerPacket packetFrom(PeerId from, std::span<const uint8_t> bytes) {
@@ -38,10 +37,17 @@ public:
         waiting.size() >= kWaitingLimit) {
       return PeerSendResult::sent;
     }
-    std::array<uint8_t, kNetworkHeaderBytes> acknowledgement{};
-    writeNetworkMessageHeader({.type = kAcknowledgementType, .senderSlot = kOtherSlot, .sequence = header->sequence},
-                              acknowledgement);
-    waiting.push_back(packetFrom(kOtherId, acknowledgement));
+    // Every other player the table holds now answers, newcomers included.
+    const NetworkSession& session = networkSession();
+    for (int32_t slot = 0; slot < session.playerCount && slot < kNetworkPlayerSlots; ++slot) {
+      const PeerId id = session.players[static_cast<size_t>(slot)].playerId;
+      if (id == session.localPlayerId) continue;
+      std::array<uint8_t, kNetworkHeaderBytes> acknowledgement{};
+      writeNetworkMessageHeader(
+          {.type = kAcknowledgementType, .senderSlot = static_cast<int16_t>(slot), .sequence = header->sequence},
+          acknowledgement);
+      waiting.push_back(packetFrom(id, acknowledgement));
+    }
     return PeerSendResult::sent;
   }
   std::optional<ReceivedPeerPacket> receive(PeerId /*local*/) override {

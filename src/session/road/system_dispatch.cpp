@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "session/connection/network_connection.h"
@@ -20,7 +21,13 @@ void receiveAddPlayer(std::span<const uint8_t> message, NetworkMessageHandler ha
   const std::optional<AddPlayerBody> added = decodeAddPlayerBody(message.subspan(kNetworkHeaderBytes));
   if (!added) return;
   NetworkSession& session = networkSession();
-  if (added->slot != session.playerCount || added->newCount != session.playerCount + 1) {
+  // A player already seated cannot sit twice: numbered packets would wait
+  // for acknowledgements from the second seat, which no one sends.
+  const auto seated = session.players.begin() + std::clamp(session.playerCount, 0, kNetworkPlayerSlots);
+  const bool alreadySeated = std::any_of(session.players.begin(), seated, [&](const NetworkPlayerEntry& entry) {
+    return entry.playerId == added->playerId;
+  });
+  if (added->slot != session.playerCount || added->newCount != session.playerCount + 1 || alreadySeated) {
     session.lastError = 18;
     return;
   }

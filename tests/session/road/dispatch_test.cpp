@@ -66,6 +66,9 @@ TEST_F(DispatchTest, AnAddPlayerOutOfStepWithTheTableIsRefused) {
   const Case cases[] = {{"slot not the count", addPlayer(300, "x", 1, 3), 18},
                         {"count not one more", addPlayer(300, "x", 2, 4), 18},
                         {"count unchanged", addPlayer(300, "x", 3, 3), 18},
+                        // No one sits twice: the program would wait for
+                        // answers from a second seat that never come.
+                        {"a seated player again", addPlayer(100, "x", 2, 3), 18},
                         {"body too short", shortBody, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
