@@ -98,11 +98,26 @@ void receiveLeaving(int16_t type, std::span<const uint8_t> message, NetworkMessa
   if (leaveNetworkSession() == -1 && !host) runHandler(handler, message);
 }
 
+// Who sits where and who must go is the host's to say: taken from any other
+// player, such a message could seat players no one answers for, whom
+// numbered packets would wait on forever, or send this program away.
+bool isFromTheHostAlone(const NetworkMessageHeader& header) {
+  switch (header.type) {
+    case kAddPlayerType:
+    case kRemovePlayerType:
+    case kPlayerTableType:
+    case kRefusedType:
+    case kDismissedType: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 bool dispatchNetworkMessage(std::span<const uint8_t> message, NetworkMessageHandler handler) {
   const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
   if (!header) return false;
+  if (isFromTheHostAlone(*header) && header->senderSlot != networkSession().hostSlot) return true;
   switch (header->type) {
     case kAddPlayerType: receiveAddPlayer(message, handler); break;
     case kRemovePlayerType: receiveRemovePlayer(message, handler); break;

@@ -37,14 +37,15 @@ std::vector<uint8_t> removePlayer(int32_t slot, PeerId id, int32_t count) {
 }
 
 // Player table: 8 entries of id and name[32], then the count (292 bytes).
-std::vector<uint8_t> playerTable(const std::vector<std::pair<PeerId, std::string>>& entries, int32_t count) {
+std::vector<uint8_t> playerTable(const std::vector<std::pair<PeerId, std::string>>& entries, int32_t count,
+                                 int16_t sender = 0) {
   std::vector<uint8_t> body;
   for (size_t slot = 0; slot < 8; ++slot) {
     appendInt32(body, slot < entries.size() ? entries[slot].first : 0);
     appendName(body, slot < entries.size() ? entries[slot].second : "");
   }
   appendInt32(body, count);
-  return roadMessage(5, 0, -1, -1, body);
+  return roadMessage(5, sender, -1, -1, body);
 }
 
 std::vector<int16_t> handledTypes() {
@@ -69,6 +70,8 @@ TEST_F(DispatchTest, AnAddPlayerOutOfStepWithTheTableIsRefused) {
                         // No one sits twice: the program would wait for
                         // answers from a second seat that never come.
                         {"a seated player again", addPlayer(100, "x", 2, 3), 18},
+                        // Only the host seats players.
+                        {"from a player who does not host", addPlayer(300, "x", 2, 3, 1), -1},
                         {"body too short", shortBody, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,7 +158,7 @@ TEST_F(DispatchTest, ARemovePlayerOutOfStepSetsError15) {
 TEST_F(DispatchTest, APlayerTableMakesItsFirstEntryTheHost) {
   seatPlayers({}, 200, 0);
   networkSession().hostSlot = 3;
-  dispatchNetworkMessage(playerTable({{555, "Host"}, {200, "Me"}}, 2), recordMessage);
+  dispatchNetworkMessage(playerTable({{555, "Host"}, {200, "Me"}}, 2, 3), recordMessage);
   EXPECT_EQ(getNetworkPlayerCount(), 2);
   EXPECT_EQ(networkSession().hostPlayerId, 555);
   EXPECT_EQ(networkSession().hostSlot, 0);
