@@ -44,6 +44,13 @@ std::string getEmailFileErrorText(int16_t which);
 struct TournamentBlockBytes {
   std::array<uint8_t, kTournamentBlockBytes> bytes{};
 };
+// Where the block's fields stand: six texts of 256 bytes, then the file
+// number, the seed, the round and the game's identifier.
+inline constexpr size_t kTournamentTextField = 256;
+inline constexpr size_t kTournamentNumberOffset = 1536;
+inline constexpr size_t kTournamentSeedOffset = 1538;
+inline constexpr size_t kTournamentRoundOffset = 1540;
+inline constexpr size_t kTournamentGameIdOffset = 1544;
 // The block cut off the last received tournament file, held until the next
 // trailer is appended; empty when none is held.
 struct HeldTournamentBlock {

@@ -7,15 +7,6 @@
 
 namespace vostrel {
 
-namespace {
-
-constexpr size_t kTournamentTextField = 256;
-constexpr size_t kTournamentSeedOffset = 1538;
-constexpr size_t kTournamentRoundOffset = 1540;
-constexpr size_t kTournamentGameIdOffset = 1544;
-
-}  // namespace
-
 TournamentBlock decodeTournamentBlock(const TournamentBlockBytes& stored) {
   const std::span<const uint8_t> bytes(stored.bytes);
   TournamentBlock block;

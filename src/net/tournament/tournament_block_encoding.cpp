@@ -9,26 +9,16 @@
 
 namespace vostrel {
 
-namespace {
-
-constexpr size_t kTournamentEncodedTextField = 256;
-constexpr size_t kTournamentEncodedNumberOffset = 1536;
-constexpr size_t kTournamentEncodedSeedOffset = 1538;
-constexpr size_t kTournamentEncodedRoundOffset = 1540;
-constexpr size_t kTournamentEncodedGameIdOffset = 1544;
-
-}  // namespace
-
 void appendTournamentBlock(std::vector<uint8_t>& file, const TournamentBlock& block, uint8_t fileNumber) {
   TournamentBlockBytes stored;
   const std::span<uint8_t> bytes(stored.bytes);
   for (size_t text = 0; text < block.texts.size(); ++text) {
-    storeText(bytes, kTournamentEncodedTextField * text, kTournamentEncodedTextField, block.texts[text]);
+    storeText(bytes, kTournamentTextField * text, kTournamentTextField, block.texts[text]);
   }
-  bytes[kTournamentEncodedNumberOffset] = fileNumber;
-  storeU16(bytes, kTournamentEncodedSeedOffset, static_cast<uint16_t>(block.diceSeed));
-  bytes[kTournamentEncodedRoundOffset] = block.round;
-  std::copy(block.gameId.begin(), block.gameId.end(), bytes.begin() + kTournamentEncodedGameIdOffset);
+  bytes[kTournamentNumberOffset] = fileNumber;
+  storeU16(bytes, kTournamentSeedOffset, static_cast<uint16_t>(block.diceSeed));
+  bytes[kTournamentRoundOffset] = block.round;
+  std::copy(block.gameId.begin(), block.gameId.end(), bytes.begin() + kTournamentGameIdOffset);
   file.insert(file.end(), stored.bytes.begin(), stored.bytes.end());
 }
 
