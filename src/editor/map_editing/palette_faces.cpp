@@ -8,6 +8,7 @@
 #include "editor/map_editing/palette_captions.h"
 #include "editor/map_editing/tool_sheet_cells.h"
 #include "editor/map_tools/map_painting_tools.h"
+#include "editor/page_grid/record_list_column.h"
 #include "game/hexes/ground/terrain_samples.h"
 #include "game/markers/side_markers.h"
 #include "game/view/map_view_state.h"
@@ -32,11 +33,6 @@ constexpr int32_t kNorthSouthPatternY = 36;
 // The road patterns of the tool sheet, by roads palette entry pair: major, minor, lesser roads, railways.
 constexpr std::array<int32_t, 4> kRoadPatternsX = {321, 1, 961, 641};
 
-// The looks below the face: hover, pressed, disabled, tinted at level 4.
-constexpr int32_t kFaceLookPitch = 35;
-constexpr int32_t kFaceTintLevel = 4;
-constexpr std::array<uint32_t, 3> kFaceLookTints = {0x00C000, 0x00FF00, 0x808080};  // 0xBBGGRR
-
 constexpr int32_t kStackedFaceFlags = 3;
 constexpr int32_t kStackedFlagStepX = 4;
 constexpr int32_t kStackedFlagStepY = 6;
@@ -60,7 +56,7 @@ void copyToolSheetFace(GraphicsSystem& graphics, int32_t x, int32_t y, const Pal
 }
 
 void drawTerrainEntryFace(GraphicsSystem& graphics, const TerrainSampleHexes& samples, int16_t entry,
-                     const PaletteFacePlace& face) {
+                          const PaletteFacePlace& face) {
   const TerrainSampleHex& sample = samples.at(static_cast<size_t>(entry));
   if (!sample.found) return;
   const int32_t x = sample.column * kHexColumnPitch;
@@ -132,7 +128,8 @@ void buildPaletteEntryFace(GraphicsSystem& graphics, int16_t mode, int16_t entry
   const ControlRecord* button = findScreenControl(static_cast<int16_t>(kFirstPaletteEntryId + entry));
   if (button == nullptr) return;
   const PaletteFacePlace face{button->cellX + 1, button->cellY + 1};
-  graphics.qvgsCopyHex(kToolSheetPicture, kToolSheetBlankHexX, kToolSheetBlankHexY, kPaletteFacesPicture, face.x, face.y);
+  graphics.qvgsCopyHex(kToolSheetPicture, kToolSheetBlankHexX, kToolSheetBlankHexY, kPaletteFacesPicture, face.x,
+                       face.y);
   switch (mode) {
     case kTerrainPalette: drawTerrainEntryFace(graphics, samples, entry, face); break;
     case kFeaturesPalette: drawFeatureEntryFace(graphics, entry, face); break;
@@ -140,11 +137,7 @@ void buildPaletteEntryFace(GraphicsSystem& graphics, int16_t mode, int16_t entry
     case kRoadsPalette: drawRoadEntryFace(graphics, entry, face); break;
     default: break;
   }
-  for (size_t look = 0; look < kFaceLookTints.size(); ++look) {
-    const auto y = static_cast<int32_t>(face.y + kFaceLookPitch * static_cast<int32_t>(look + 1));
-    graphics.qvgsTintHex(kPaletteFacesPicture, face.x, face.y, kPaletteFacesPicture, face.x, y, kFaceTintLevel,
-                         kFaceLookTints.at(look));
-  }
+  tintFaceLooks(graphics, kPaletteFacesPicture, face.x, face.y, false);
 }
 
 }  // namespace
@@ -153,7 +146,8 @@ void buildPaletteFaces(int16_t mode) {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
   const TerrainSampleHexes samples = mode == kTerrainPalette ? findTerrainSampleHexes() : TerrainSampleHexes{};
-  for (int16_t entry = 0; entry < paletteEntryCount(mode); ++entry) buildPaletteEntryFace(*graphics, mode, entry, samples);
+  for (int16_t entry = 0; entry < paletteEntryCount(mode); ++entry)
+    buildPaletteEntryFace(*graphics, mode, entry, samples);
 }
 
 void rebuildHeightFace() {

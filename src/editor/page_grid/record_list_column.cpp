@@ -1,0 +1,94 @@
+#include "editor/page_grid/record_list_column.h"
+
+#include <array>
+#include <cstdio>
+
+#include "editor/map_editing/tool_sheet_cells.h"
+#include "game/view/map_view_state.h"
+#include "gfx/colour_packing.h"
+#include "gfx/text/bitmap_font_layout.h"
+#include "gfx/text/bitmap_font_state.h"
+#include "gfx/text/text_alignment.h"
+#include "rules/map/pictures/map_picture_slots.h"
+#include "ui/controls/text_truncation.h"
+#include "ui/interface/ui_colours.h"
+#include "ui/screen/editor_pictures.h"
+#include "ui/screen/screen_pictures.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int32_t kListFacesPicture = kEditorButtonsPicture;
+constexpr int32_t kListRowFont = 1;
+constexpr int32_t kListNumberX = 830;
+constexpr int32_t kListTextRightX = 979;
+constexpr int32_t kListRowTextY = 220;
+constexpr int16_t kListTextWidth = 193;
+
+}  // namespace
+
+uint16_t listRowColour(GraphicsSystem& graphics, bool placed, int side, bool current) {
+  const bool rgb555 = graphics.qvgsIsRgb555();
+  if (!placed) return current ? packColour(rgb555, 128, 128, 128) : packColour(rgb555, 255, 255, 255);
+  if (side == 2) return current ? packColour(rgb555, 255, 255, 0) : packColour(rgb555, 204, 188, 100);
+  return current ? packColour(rgb555, 0, 255, 255) : packColour(rgb555, 76, 176, 184);
+}
+
+uint16_t offMapRowColour(GraphicsSystem& graphics) { return packColour(graphics.qvgsIsRgb555(), 255, 0, 255); }
+
+void tintFaceLooks(GraphicsSystem& graphics, int32_t picture, int32_t x, int32_t y, bool plainLastLook) {
+  constexpr int32_t kLookPitch = 35;
+  constexpr int32_t kTintLevel = 4;
+  constexpr std::array<uint32_t, 3> kLookTints = {0x00C000, 0x00FF00, 0x808080};  // 0xBBGGRR
+  for (size_t look = 0; look < kLookTints.size(); ++look) {
+    const int32_t lookY = y + kLookPitch * static_cast<int32_t>(look + 1);
+    if (look + 1 == kLookTints.size() && plainLastLook) {
+      graphics.qvgsCopyHex(picture, x, y, picture, x, lookY);
+    } else {
+      graphics.qvgsTintHex(picture, x, y, picture, x, lookY, kTintLevel, kLookTints.at(look));
+    }
+  }
+}
+
+void tintListSlotLooks(GraphicsSystem& graphics, int16_t slot, bool current) {
+  const ListSlotCell cell = listSlotCell(slot);
+  tintFaceLooks(graphics, kListFacesPicture, cell.x + 1, cell.y + 1, current);
+}
+
+void paintListSlotFromMapHex(GraphicsSystem& graphics, int16_t slot, int column, int row, bool current) {
+  const ListSlotCell cell = listSlotCell(slot);
+  const int32_t sourceX = column * kHexColumnPitch;
+  const int32_t sourceY = row * kHexRowPitch + (column % 2 == 0 ? kEvenColumnDrop : 0);
+  graphics.qvgsCopyHex(kMapWorkPicture, sourceX, sourceY, kListFacesPicture, cell.x + 1, cell.y + 1);
+  tintListSlotLooks(graphics, slot, current);
+}
+
+void paintEmptyListSlot(GraphicsSystem& graphics, int16_t slot) {
+  const ListSlotCell cell = listSlotCell(slot);
+  graphics.qvgsCopyHex(kToolSheetPicture, kToolSheetBlankHexX, kToolSheetBlankHexY, kListFacesPicture, cell.x + 1,
+                       cell.y + 1);
+  tintListSlotLooks(graphics, slot, false);
+}
+
+void drawListRowTexts(GraphicsSystem& graphics, int16_t slot, int number, std::string text, uint16_t colour) {
+  const int32_t y = kListRowTextY + kListSlotPitch * slot;
+  const uint16_t black = uiColours().colourBlack.packed;
+  std::array<char, 16> numberText{};
+  std::snprintf(numberText.data(), numberText.size(), "%02d", number);
+  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, numberText.data(), kListNumberX, y, colour, black,
+                              kListRowFont, true, kBitmapAlignLeft, kNoBackground);
+  truncateTextToWidth(text, 0, kListTextWidth);
+  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kListTextRightX, y, colour, black,
+                              kListRowFont, true, kBitmapAlignRightEdge, kNoBackground);
+}
+
+void clearListArea(bool lockHeld) {
+  clearScreenRect(kListAreaX, kListAreaY, kListAreaWidth, kListAreaHeight, lockHeld);
+}
+
+void invalidateListArea(GraphicsSystem& graphics) {
+  graphics.qvgsInvalidateRect(kListAreaX, kListAreaY, kListAreaWidth, kListAreaHeight);
+}
+
+}  // namespace vostrel
