@@ -49,8 +49,14 @@ public:
 
 void drawNothing() {}
 
-// The states the lobby sets hold: it has no opinion of its own.
-int16_t keepLobbyControlStates(int16_t) { return kNoStateWish; }
+// The lobby sets its buttons' states as its games come and go; answering
+// them here is what has a changed button drawn, and only a button drawn
+// enabled can be pressed.
+int16_t keepLobbyControlStates(int16_t id) {
+  if (id < kLobbyCreateGame || id > kLobbyLoadSavedGame) return kNoStateWish;
+  const ControlRecord* control = findScreenControl(id);
+  return control != nullptr ? control->requestedState : kNoStateWish;
+}
 
 int16_t disabledWhen(bool disabled) { return disabled ? kControlStateDisabled : kControlStateNormal; }
 

@@ -108,7 +108,7 @@ TEST_F(NetworkLobbyTest, OpensWithOnlyCreateGetGamesAndReturnEnabled) {
   } expected[] = {{191, 0}, {192, 1}, {193, 0}, {194, 0}, {195, 1}, {197, 1}};
   for (const auto& control : expected) {
     EXPECT_EQ(requestedState(control.id), control.state) << "control " << control.id;
-    EXPECT_EQ(screenState().state(control.id), kNoStateWish) << "control " << control.id;
+    EXPECT_EQ(screenState().state(control.id), control.state) << "control " << control.id;
   }
   EXPECT_EQ(netGameList().mode, 0);
 
