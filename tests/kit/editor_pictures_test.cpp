@@ -10,6 +10,7 @@
 #include "gfx/archives/archive_image.h"
 #include "gfx/pictures/bmp_picture.h"
 #include "kit/art/editor/border_pieces_art.h"
+#include "kit/art/editor/data_page_buttons_art.h"
 #include "kit/art/editor/editor_page_buttons_art.h"
 #include "kit/art/editor/start_buttons_art.h"
 #include "kit/art/feature_sheet_art.h"
@@ -96,7 +97,7 @@ TEST(EditorPictures, TheGameFolderHoldsEachPictureWithRoomForItsCells) {
   const Expected pictures[] = {
       {"EditorPicts.qvr", "ButtonsStart.bmp", 69, 383},         // scroll up (45, 1) 24 wide; at sign (1, 179) 4 x 51
       {"EditorPicts.qvr", "ButtonsEdMain.bmp", 979, 184},       // 296 at (932, 1), looks 46 apart
-      {"EditorPicts.qvr", "ButtonsEdObjective.bmp", 979, 441},  // record buttons at y 326, looks 29 apart
+      {"EditorPicts.qvr", "ButtonsEdObjective.bmp", 979, 717},  // record buttons at y 601, looks 29 apart
       {"EditorPicts.qvr", "ButtonsEdMap.bmp", 979, 325},        // palette entry looks (20 + 41 k, 186 + 35 l)
       {"GamePicts.qvr", "TerrainFeatures.bmp", 881, 421},       // lane 6 at (841, 386), 40 x 35
       {"GamePicts.qvr", "ScenarioBorders.bmp", 228, 96},        // 18 pieces of 38 x 32, six a row
@@ -144,7 +145,7 @@ TEST(EditorPictures, EveryFaceHasFourDrawnLooksWithDisabledApart) {
       {&hub, {"hub abandon", {788, 1, 47, 45}}},         {&hub, {"hub 288", {836, 1, 47, 45}}},
       {&hub, {"hub 287", {884, 1, 47, 45}}},             {&hub, {"hub 296", {932, 1, 47, 45}}},
       {&picker, {"picker minimise", {1, 61, 16, 14}}},   {&picker, {"picker 78", {692, 1, 47, 45}}},
-      {&picker, {"picker delete", {260, 326, 47, 28}}},  {&picker, {"picker list 15", {635, 186, 40, 34}}},
+      {&picker, {"picker delete", {260, 601, 47, 28}}},  {&picker, {"picker list 15", {534, 274, 40, 34}}},
       {&map, {"map 64", {20, 1, 47, 45}}},               {&map, {"map 96", {740, 1, 47, 45}}},
       {&map, {"map palette 0", {20, 186, 40, 34}}},      {&map, {"map palette 15", {635, 186, 40, 34}}},
   };

@@ -21,6 +21,7 @@
 #include "kit/art/cursor_art.h"
 #include "kit/art/editor/border_pieces_art.h"
 #include "kit/art/editor/clear_map_sample_art.h"
+#include "kit/art/editor/data_page_buttons_art.h"
 #include "kit/art/editor/editor_page_buttons_art.h"
 #include "kit/art/editor/start_buttons_art.h"
 #include "kit/art/feature_sheet_art.h"
@@ -198,6 +199,15 @@ void addEditorPictures(PictureSet& set) {
   set.addEntry(kEditorPicts, "ButtonsEdMain.bmp", art::drawButtonsEdMainPicture());
   set.addEntry(kEditorPicts, "ButtonsEdObjective.bmp", art::drawButtonsEdObjectivePicture());
   set.addEntry(kEditorPicts, "ButtonsEdMap.bmp", art::drawButtonsEdMapPicture());
+  set.addEntry(kEditorPicts, "ButtonsEdReinforce.bmp", art::drawButtonsEdReinforcePicture());
+  set.addEntry(kEditorPicts, "ButtonsEdCountry.bmp", art::drawButtonsEdCountryPicture());
+  set.addEntry(kEditorPicts, "ButtonsEdSupply.bmp", art::drawButtonsEdSupplyPicture());
+  set.addEntry(kEditorPicts, "ButtonsEdStrong.bmp", art::drawButtonsEdStrongPicture());
+  set.addEntry(kEditorPicts, "ButtonsEdOMAs.bmp", art::drawButtonsEdOmasPicture());
+  set.addEntry(kEditorPicts, "ButtonsEdTerrain.bmp", art::drawButtonsEdTerrainPicture());
+  set.addEntry(kEditorPicts, "ButtonsEdUnits.bmp", art::drawButtonsEdUnitsPicture());
+  set.addEntry(kEditorPicts, "ButtonsEdCRT.bmp", art::drawButtonsEdCrtPicture());
+  set.addEntry(kEditorPicts, "ButtonsEdRegions.bmp", art::drawButtonsEdRegionsPicture());
   set.addSlotEntry(kScenarioBorderPicture, kGamePicts, "ScenarioBorders.bmp", art::drawBorderPieces(), true);
 }
 
