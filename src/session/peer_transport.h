@@ -53,6 +53,10 @@ public:
   virtual std::optional<ReceivedPeerPacket> receive(PeerId local) = 0;
   // Packets handed to `send` that have not gone out yet.
   virtual int32_t sendQueueCount() const = 0;
+  // A caller that waits for the other players gives way here between its
+  // looks, so that waiting does not keep a processor busy. A transport that
+  // delivers as it sends has nothing to wait for.
+  virtual void giveWayWhileWaiting() {}
 };
 
 // The transport the session sends through; none while the program has no

@@ -566,4 +566,6 @@ std::optional<ReceivedPeerPacket> PeerService::receive(PeerId /*local*/) {
 
 int32_t PeerService::sendQueueCount() const { return 0; }
 
+void PeerService::giveWayWhileWaiting() { state_->waitStep(); }
+
 }  // namespace vostrel

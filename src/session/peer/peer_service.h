@@ -116,6 +116,8 @@ public:
   std::optional<ReceivedPeerPacket> receive(PeerId local) override;
   // Datagrams go to the system as they are sent: nothing waits here.
   int32_t sendQueueCount() const override;
+  // One pass of a waiting call.
+  void giveWayWhileWaiting() override;
 
   struct State;
 

@@ -54,6 +54,10 @@ void waitForAcknowledgement(int32_t sequence) {
     }
     if (!waiting) return;
     pumpReliableLayer();
+    // What the pump received may have ended the connection.
+    PeerTransport* transport = peerTransport();
+    if (transport == nullptr) return;
+    transport->giveWayWhileWaiting();
   }
 }
 

@@ -36,13 +36,16 @@ void pollFor(std::chrono::milliseconds span) {
 // program waits.
 uint32_t killedAt = 0;
 uint32_t readings = 0;
+// Each reading of the clock is 10 ms later, so that a wait which gives way
+// for a real millisecond a pass still sees the silence limit pass quickly.
+constexpr uint32_t kHurriedStepMs = 10;
 constexpr uint32_t kGivenUpAfterMs = 60'000;
 uint32_t hurriedClock() {
-  if (++readings > kGivenUpAfterMs) {
+  if (++readings * kHurriedStepMs > kGivenUpAfterMs) {
     std::fputs("the waiting send never returned\n", stderr);
     std::abort();
   }
-  return killedAt + readings;
+  return killedAt + readings * kHurriedStepMs;
 }
 
 // The other program: hosts a two-player game and keeps it going until it is
@@ -108,7 +111,7 @@ TEST_F(KilledPeerTest, AKilledHostIsGivenUpAfterTheKeepAliveLimitAndAWaitingSend
   const std::vector<uint8_t> move(302, 0x5A);
   const Clock::time_point sentAt = Clock::now();
   sendNetworkMessage(kAllPlayers, 201, move.data(), 302, ignoreMessage, false, true, false);
-  const uint32_t waitedMs = readings;
+  const uint32_t waitedMs = readings * kHurriedStepMs;
 
   // The host was last heard from at most a second before it was killed; the
   // silence limit of 10 s counts from then.

@@ -31,6 +31,13 @@ void FakePeerTransport::queuePacket(PeerId from, const std::vector<uint8_t>& byt
   incoming.push_back(packet);
 }
 
+void FakePeerTransport::giveWayWhileWaiting() {
+  ++givenWay;
+  if (arrivingWhileWaiting.empty()) return;
+  incoming.push_back(arrivingWhileWaiting.front());
+  arrivingWhileWaiting.pop_front();
+}
+
 void FakePeerTransport::queueSystem(PeerSystemKind kind, PeerId player, int32_t playerCount) {
   ReceivedPeerPacket packet;
   packet.isSystem = true;

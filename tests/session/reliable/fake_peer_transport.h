@@ -20,6 +20,9 @@ public:
   PeerSendResult send(PeerId from, PeerId to, std::span<const uint8_t> packet) override;
   std::optional<ReceivedPeerPacket> receive(PeerId local) override;
   int32_t sendQueueCount() const override { return 0; }
+  // Each time a waiting caller gives way, the next packet of
+  // `arrivingWhileWaiting` arrives.
+  void giveWayWhileWaiting() override;
 
   void queuePacket(PeerId from, const std::vector<uint8_t>& bytes);
   void queueSystem(PeerSystemKind kind, PeerId player, int32_t playerCount);
@@ -28,6 +31,8 @@ public:
   std::vector<SentPeerPacket> sent;
   int busyAnswers = 0;  // sends answered busy before the next one goes out
   int sendCalls = 0;
+  std::deque<ReceivedPeerPacket> arrivingWhileWaiting;
+  int givenWay = 0;
 };
 
 // A message: the 12-byte header, then the body.

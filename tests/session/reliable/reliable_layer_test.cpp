@@ -374,6 +374,17 @@ TEST_F(ReliableLayerTest, WaitPumpsUntilTheAcknowledgementArrives) {
   EXPECT_TRUE(transport.incoming.empty());
 }
 
+TEST_F(ReliableLayerTest, AWaitGivesWayBetweenLooksUntilEveryAcknowledgementArrived) {
+  const int32_t sequence = sendOrder();
+  receiveAcknowledgement(1, sequence);
+  receiveAcknowledgement(2, sequence);
+  transport.arrivingWhileWaiting = std::move(transport.incoming);
+  transport.incoming.clear();
+  waitForAcknowledgement(sequence);
+  EXPECT_TRUE(transport.arrivingWhileWaiting.empty());
+  EXPECT_GE(transport.givenWay, 2);
+}
+
 TEST_F(ReliableLayerTest, ResendRequestIsAnsweredToTheRequesterAlone) {
   for (int i = 0; i < 3; ++i) sendOrder();
   transport.sent.clear();
