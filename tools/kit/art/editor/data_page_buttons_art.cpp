@@ -5,6 +5,7 @@
 
 #include "kit/art/button_face_art.h"
 #include "kit/art/editor/editor_page_layout_art.h"
+#include "kit/art/editor/editor_title_bar_faces.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
@@ -134,24 +135,30 @@ BmpImage drawButtonsEdRegionsPicture() {
   return picture;
 }
 
-// The country page's own cells stand beside the command grid the other
-// pages of this picture use.
+// The battle and country pages lay their picture out in their own way: the
+// record buttons along the top, their command faces in two rows right of
+// them and one more with save and abandon below the record list.
 BmpImage drawButtonsEdCountryPicture() {
-  static constexpr int kCreateY = 732;
-  static constexpr std::array<ButtonFace, 4> kOwnButtons = {{
-      {452, kDataPageBand, 47, 28, "LOCK"},
-      {87, kCreateY, 47, 28, "MAKE"},
-      {1, 416, 47, 45, "SAVE"},
-      {145, 416, 47, 45, "QUIT"},
+  static constexpr int kLowerRowY = 416;
+  static constexpr std::array<ButtonFace, 8> kOwnButtons = {{
+      {20, 1, 47, 28, ">"},
+      {68, 1, 47, 28, "<"},
+      {164, 1, 47, 28, "COPY"},
+      {212, 1, 47, 28, "PASTE"},
+      {452, 1, 47, 28, "LOCK"},
+      {87, 132, 47, 28, "MAKE"},
+      {1, kLowerRowY, 47, 45, "SAVE"},
+      {145, kLowerRowY, 47, 45, "QUIT"},
   }};
-  BmpImage picture = dataPagePicture(kEditorPageWidth, kCreateY + kButtonLooks * 29, kListEntries);
-  drawFaces(picture, std::array<ButtonFace, 4>{kRecordNext, kRecordPrevious, kRecordCopy, kRecordPaste});
+  BmpImage picture = demo::blankPicture(kEditorPageWidth, kLowerRowY + kButtonLooks * 46, demo::kColourKey);
+  drawFaces(picture, kEditorTitleBarFaces);
   drawFaces(picture, kOwnButtons);
+  drawRecordListWells(picture, kListEntries);
   for (int column = 0; column < 7; ++column) {
-    drawButtonFace(picture, {620 + 48 * column, kDataPageBand, 47, 45, ""});
+    drawButtonFace(picture, {620 + 48 * column, 1, 47, 45, ""});
     drawButtonFace(picture, {620 + 48 * column, 185, 47, 45, ""});
   }
-  drawButtonFace(picture, {529, 416, 47, 45, ""});
+  drawButtonFace(picture, {529, kLowerRowY, 47, 45, ""});
   return picture;
 }
 

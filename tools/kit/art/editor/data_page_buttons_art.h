@@ -4,8 +4,8 @@
 
 namespace vostrel::kit::art {
 
-// The buttons pictures of the editor's data pages. Each holds the faces of
-// every editor page picture and the wells of the record list
+// The buttons pictures of the editor's data pages. All but the last below
+// hold the faces of every editor page picture and the wells of the record list
 // (editor_page_layout_art.h). The command grid fills the top rows, so the
 // faces the pages place at (x, y) of the first 184 rows lie 600 rows lower,
 // in the band from row 601: the pages' picture cells and the places they
@@ -38,11 +38,13 @@ namespace vostrel::kit::art {
 //   (20 + 61 c, 720).
 // - "ButtonsEdRegions.bmp": the record buttons and the side flag face at
 //   (404, 601) with its flag places (415, 606 + 29 n).
-// - "ButtonsEdCountry.bmp" holds the country page's own layout beside the
-//   grid: next, previous, copy and paste; the option lock (47 x 28) at
-//   (452, 601) and "Create" at (87, 732); its command faces 64 to 70 at
-//   (620 + 48 c, 601), 71 to 77 at (620 + 48 c, 185) and 78 at (529, 416),
-//   save at (1, 416) and abandon at (145, 416).
+// "ButtonsEdCountry.bmp" (the battle and scenario data page, the country and
+// side data page) has a layout of its own, without the shared grid: exit and
+// minimise; next (36) at (20, 1), previous (37) at (68, 1), copy (39) at
+// (164, 1), paste (40) at (212, 1), the option lock at (452, 1) and "Create"
+// at (87, 132), all 47 x 28; the record list's wells; the command faces,
+// 47 x 45, 64 to 70 at (620 + 48 c, 1), 71 to 77 at (620 + 48 c, 185) and
+// 78 at (529, 416); save at (1, 416) and abandon at (145, 416).
 BmpImage drawButtonsEdObjectivePicture();
 BmpImage drawButtonsEdSupplyPicture();
 BmpImage drawButtonsEdStrongPicture();
