@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "fake_peer_transport.h"
+#include "session/support/fake_peer_transport.h"
 #include "session/reliable/reliable_layer_state.h"
 
 namespace vostrel {
@@ -56,15 +56,15 @@ protected:
   }
 
   void receiveOrder(int16_t slot, int32_t sequence, int32_t destination = -1) {
-    transport.queuePacket(kPlayerIds[slot], reliableTestPacket(kOrder, slot, sequence, destination, {0xAB}));
+    transport.queuePacket(kPlayerIds[slot], sessionTestMessage(kOrder, slot, sequence, destination, {0xAB}));
   }
 
   void receiveAcknowledgement(int16_t slot, int32_t sequence) {
-    transport.queuePacket(kPlayerIds[slot], reliableTestPacket(-9, slot, sequence, -1));
+    transport.queuePacket(kPlayerIds[slot], sessionTestMessage(-9, slot, sequence, -1));
   }
 
   int32_t sendOrder(PeerId destination = kAllPeers) {
-    return sendReliablePacket(reliableTestPacket(kOrder, 5, 77, 99, {1, 2, 3}), false, destination);
+    return sendReliablePacket(sessionTestMessage(kOrder, 5, 77, 99, {1, 2, 3}), false, destination);
   }
 
   static std::vector<int32_t> deliveredSequences() {
@@ -223,15 +223,15 @@ TEST_F(ReliableLayerTest, HostilePacketsAreDropped) {
     PeerId from;
     std::vector<uint8_t> bytes;
   };
-  std::vector<uint8_t> shortPacket = reliableTestPacket(kOrder, 1, 1, -1);
+  std::vector<uint8_t> shortPacket = sessionTestMessage(kOrder, 1, 1, -1);
   shortPacket.pop_back();
   const std::vector<Case> cases = {
       {"shorter than a header", 20, shortPacket},
-      {"sender slot past the layer's", 20, reliableTestPacket(kOrder, 6, 1, -1)},
-      {"negative sender slot", 20, reliableTestPacket(kOrder, -1, 1, -1)},
-      {"slot of another player", 20, reliableTestPacket(kOrder, 2, 1, -1)},
-      {"sender not in the table", 99, reliableTestPacket(kOrder, 1, 1, -1)},
-      {"acknowledgement for another player", 30, reliableTestPacket(-9, 1, 1, -1)},
+      {"sender slot past the layer's", 20, sessionTestMessage(kOrder, 6, 1, -1)},
+      {"negative sender slot", 20, sessionTestMessage(kOrder, -1, 1, -1)},
+      {"slot of another player", 20, sessionTestMessage(kOrder, 2, 1, -1)},
+      {"sender not in the table", 99, sessionTestMessage(kOrder, 1, 1, -1)},
+      {"acknowledgement for another player", 30, sessionTestMessage(-9, 1, 1, -1)},
   };
   sendOrder();
   for (const Case& c : cases) {
@@ -260,7 +260,7 @@ TEST_F(ReliableLayerTest, SendNumbersWritesTheHeaderAndSendsToAll) {
   joinAs(1, 3);
   EXPECT_EQ(sendOrder(), 1);
   EXPECT_EQ(sendOrder(30), 2);
-  EXPECT_EQ(sendReliablePacket(reliableTestPacket(kOrder, 0, 0, 0), true, kAllPeers), -1);
+  EXPECT_EQ(sendReliablePacket(sessionTestMessage(kOrder, 0, 0, 0), true, kAllPeers), -1);
   EXPECT_EQ(sendOrder(), 3);
   EXPECT_EQ(getLastSentSequence(), 3);
 
@@ -388,8 +388,8 @@ TEST_F(ReliableLayerTest, AWaitGivesWayBetweenLooksUntilEveryAcknowledgementArri
 TEST_F(ReliableLayerTest, ResendRequestIsAnsweredToTheRequesterAlone) {
   for (int i = 0; i < 3; ++i) sendOrder();
   transport.sent.clear();
-  transport.queuePacket(30, reliableTestPacket(-10, 2, 2, -1));
-  transport.queuePacket(30, reliableTestPacket(-10, 2, 9, -1));
+  transport.queuePacket(30, sessionTestMessage(-10, 2, 2, -1));
+  transport.queuePacket(30, sessionTestMessage(-10, 2, 9, -1));
   pumpReliableLayer();
   EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 2, 30}}));
 }
@@ -438,7 +438,7 @@ TEST_F(ReliableLayerTest, NumbersStayWithoutAGapWhenAHandlerSendsWhileTheStoreIs
   joinAs(0, 2);
   for (int i = 0; i < 160; ++i) sendOrder();
   setReliableHandler([](std::span<const uint8_t>) -> int16_t {
-    sendReliablePacket(reliableTestPacket(202, 0, 0, 0), false, kAllPeers);
+    sendReliablePacket(sessionTestMessage(202, 0, 0, 0), false, kAllPeers);
     return 1;
   });
   receiveAcknowledgement(1, 2);
@@ -477,7 +477,7 @@ TEST_F(ReliableLayerTest, LaterPlayersMoveDownOneSlotWhenAnEarlierOneLeaves) {
   receiveOrder(0, 5);
   receiveOrder(1, 8);
   receiveOrder(1, 10);
-  transport.queuePacket(20, reliableTestPacket(-10, 1, 1, -1));
+  transport.queuePacket(20, sessionTestMessage(-10, 1, 1, -1));
   pumpReliableLayer();
   EXPECT_EQ(getResendRequestCount(1), 1);
   transport.sent.clear();
@@ -493,7 +493,7 @@ TEST_F(ReliableLayerTest, LaterPlayersMoveDownOneSlotWhenAnEarlierOneLeaves) {
   EXPECT_EQ(readNetworkMessageHeader(transport.sent[0].bytes)->senderSlot, 1);
   // The held packet moved with its sender.
   reliableDelivered.clear();
-  transport.queuePacket(20, reliableTestPacket(kOrder, 0, 9, -1));
+  transport.queuePacket(20, sessionTestMessage(kOrder, 0, 9, -1));
   pumpReliableLayer();
   EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{9, 10}));
 }

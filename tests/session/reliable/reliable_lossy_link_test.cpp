@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "fake_peer_transport.h"
+#include "session/support/fake_peer_transport.h"
 #include "session/reliable/reliable_layer.h"
 #include "session/reliable/reliable_layer_state.h"
 
@@ -156,7 +156,7 @@ protected:
     for (int order = 0; order < 6 && self.sent < kOrdersEachWay && keptPackets() < kOutstandingPackets - 1; ++order) {
       std::vector<uint8_t> body(4);
       std::memcpy(body.data(), &self.sent, sizeof self.sent);
-      sendReliablePacket(reliableTestPacket(201, 0, 0, 0, body), false, kAllPeers);
+      sendReliablePacket(sessionTestMessage(201, 0, 0, 0, body), false, kAllPeers);
       ++self.sent;
     }
     pumpReliableLayer();

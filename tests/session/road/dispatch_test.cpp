@@ -24,7 +24,7 @@ std::vector<uint8_t> addPlayer(PeerId id, const std::string& name, int32_t slot,
   appendName(body, name);
   appendInt32(body, slot);
   appendInt32(body, count);
-  return roadMessage(0, sender, -1, -1, body);
+  return sessionTestMessage(0, sender, -1, -1, body);
 }
 
 // Remove player: slot, id, new count (12 bytes).
@@ -33,7 +33,7 @@ std::vector<uint8_t> removePlayer(int32_t slot, PeerId id, int32_t count) {
   appendInt32(body, slot);
   appendInt32(body, id);
   appendInt32(body, count);
-  return roadMessage(1, 0, -1, -1, body);
+  return sessionTestMessage(1, 0, -1, -1, body);
 }
 
 // Player table: 8 entries of id and name[32], then the count (292 bytes).
@@ -45,7 +45,7 @@ std::vector<uint8_t> playerTable(const std::vector<std::pair<PeerId, std::string
     appendName(body, slot < entries.size() ? entries[slot].second : "");
   }
   appendInt32(body, count);
-  return roadMessage(5, sender, -1, -1, body);
+  return sessionTestMessage(5, sender, -1, -1, body);
 }
 
 std::vector<int16_t> handledTypes() {
@@ -198,16 +198,16 @@ TEST_F(DispatchTest, OnlyTheSessionsOwnTypesStayFromTheHandler) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     seatPlayers({100, 200}, 200, 100);
-    dispatchNetworkMessage(roadMessage(c.type, 0, -1, -1, c.body), recordMessage);
+    dispatchNetworkMessage(sessionTestMessage(c.type, 0, -1, -1, c.body), recordMessage);
     EXPECT_EQ(handled.size(), c.reachesHandler ? 1u : 0u);
   }
 }
 
 TEST_F(DispatchTest, ASequenceSyncMovesTheSendersNextNumber) {
   seatPlayers({100, 200}, 200, 100);
-  dispatchNetworkMessage(roadMessage(9, 0, -1, -1, {41, 0, 0, 0}), recordMessage);
+  dispatchNetworkMessage(sessionTestMessage(9, 0, -1, -1, {41, 0, 0, 0}), recordMessage);
   EXPECT_EQ(getLastDeliveredSequence(0), 42);
-  dispatchNetworkMessage(roadMessage(9, 0, -1, -1, {90, 0, 0}), recordMessage);  // short
+  dispatchNetworkMessage(sessionTestMessage(9, 0, -1, -1, {90, 0, 0}), recordMessage);  // short
   EXPECT_EQ(getLastDeliveredSequence(0), 42);
 }
 
@@ -224,7 +224,7 @@ TEST_F(DispatchTest, RefusedDismissedOrToldToLeaveTheProgramLeaves) {
     SCOPED_TRACE(testing::Message() << c.type << (c.host ? " on the host" : ""));
     seatPlayers({100, 200}, c.host ? 100 : 200, 100);
     networkSession().connectionReady = true;
-    dispatchNetworkMessage(roadMessage(c.type, 0), recordMessage);
+    dispatchNetworkMessage(sessionTestMessage(c.type, 0), recordMessage);
     EXPECT_EQ(handled.size(), c.handled ? 1u : 0u);
     EXPECT_EQ(getNetworkPlayerCount(), c.leaves ? 0 : 2);
     EXPECT_EQ(getLocalPlayerSlot(), c.leaves ? -1 : (c.host ? 0 : 1));
@@ -234,14 +234,14 @@ TEST_F(DispatchTest, RefusedDismissedOrToldToLeaveTheProgramLeaves) {
   // Without a transport there is no session to leave.
   seatPlayers({100, 200}, 200, 100);
   installPeerTransport(nullptr);
-  dispatchNetworkMessage(roadMessage(3, 0), recordMessage);
+  dispatchNetworkMessage(sessionTestMessage(3, 0), recordMessage);
   EXPECT_TRUE(handled.empty());
   EXPECT_EQ(getNetworkPlayerCount(), 2);
 }
 
 // A batch from sender slot 1: the head, then each message with its length.
 std::vector<uint8_t> batchOf(const std::vector<std::vector<uint8_t>>& messages, int16_t count) {
-  std::vector<uint8_t> batch = roadMessage(13, 1);
+  std::vector<uint8_t> batch = sessionTestMessage(13, 1);
   batch.push_back(static_cast<uint8_t>(count));
   batch.push_back(static_cast<uint8_t>(static_cast<uint16_t>(count) >> 8));
   for (const std::vector<uint8_t>& message : messages) {
@@ -253,8 +253,8 @@ std::vector<uint8_t> batchOf(const std::vector<std::vector<uint8_t>>& messages, 
 }
 
 TEST_F(DispatchTest, ABatchRunsWholeInOrderOrNotAtAll) {
-  const std::vector<uint8_t> first = roadMessage(204, 1, -1, -1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-  const std::vector<uint8_t> second = roadMessage(206, 1, -1, -1, {5, 0, 7, 0});
+  const std::vector<uint8_t> first = sessionTestMessage(204, 1, -1, -1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  const std::vector<uint8_t> second = sessionTestMessage(206, 1, -1, -1, {5, 0, 7, 0});
   seatPlayers({100, 200}, 100, 100);
   dispatchNetworkMessage(batchOf({first, second}, 2), recordMessage);
   EXPECT_EQ(handled, (std::vector<std::vector<uint8_t>>{first, second}));
@@ -278,7 +278,7 @@ TEST_F(DispatchTest, ABatchRunsWholeInOrderOrNotAtAll) {
                         {"negative count", batchOf({first}, -1)},
                         {"message shorter than a header", headerless},
                         {"batch in a batch", batchOf({first, batchOf({second}, 1)}, 2)},
-                        {"message of another sender", batchOf({first, roadMessage(206, 0, -1, -1, {})}, 2)},
+                        {"message of another sender", batchOf({first, sessionTestMessage(206, 0, -1, -1, {})}, 2)},
                         {"head cut", truncatedHead}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -30,7 +30,7 @@ protected:
 
   std::vector<NetworkMessageHeader> sentHeaders() const {
     std::vector<NetworkMessageHeader> headers;
-    for (const SentPacket& packet : transport.sent) headers.push_back(*readNetworkMessageHeader(packet.bytes));
+    for (const SentPeerPacket& packet : transport.sent) headers.push_back(*readNetworkMessageHeader(packet.bytes));
     return headers;
   }
 };

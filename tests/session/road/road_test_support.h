@@ -9,32 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "session/network_session.h"
+#include "session/support/fake_peer_transport.h"
 
 namespace vostrel::road_tests {
-
-struct SentPacket {
-  PeerId to = 0;
-  std::vector<uint8_t> bytes;
-};
-
-// Keeps what the session sends and hands it what the test queued. The
-// players in `acknowledgers` (id and slot) acknowledge every numbered packet
-// as soon as it is sent, so waits end.
-class RoadTransport : public PeerTransport {
-public:
-  PeerSendResult send(PeerId from, PeerId to, std::span<const uint8_t> packet) override;
-  std::optional<ReceivedPeerPacket> receive(PeerId local) override;
-  int32_t sendQueueCount() const override { return queued; }
-
-  std::deque<ReceivedPeerPacket> incoming;
-  std::vector<SentPacket> sent;
-  std::vector<std::pair<PeerId, int16_t>> acknowledgers;
-  int32_t queued = 0;
-};
-
-// A message: the 12-byte header, then the body.
-std::vector<uint8_t> roadMessage(int16_t type, int16_t senderSlot, int32_t sequence = -1, int32_t destination = -1,
-                                 std::vector<uint8_t> body = {});
 
 // A freshly built session whose table holds these players in this order;
 // `local` and `hostId` pick whose copy it is and who hosts. Online unless
@@ -56,7 +33,7 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  RoadTransport transport;
+  FakePeerTransport transport;
 };
 
 }  // namespace vostrel::road_tests

@@ -24,7 +24,7 @@ protected:
     pollNetworkSession(recordMessage);
   }
 
-  static NetworkMessageHeader headerOf(const SentPacket& packet) { return *readNetworkMessageHeader(packet.bytes); }
+  static NetworkMessageHeader headerOf(const SentPeerPacket& packet) { return *readNetworkMessageHeader(packet.bytes); }
 };
 
 TEST_F(SendingOnlineTest, LongUrgentWaitedForMessagesGoAloneTheRestWaitInTheBatch) {
@@ -175,12 +175,12 @@ TEST_F(SendingOnlineTest, NothingHappensBeforeTheIntervalHasPassed) {
 TEST_F(SendingOnlineTest, TwoPendingBatchesGoOnSuccessiveDuePollsTakingTurnsToLead) {
   seatPlayers({100, 200}, 200, 100);
   transport.acknowledgers = {{100, 0}};
-  const std::vector<uint8_t> toHost = roadMessage(212, 1, -1, -1, {1, 2});
+  const std::vector<uint8_t> toHost = sessionTestMessage(212, 1, -1, -1, {1, 2});
   const auto destinationsAfterPoll = [&] {
     transport.sent.clear();
     pollWhenDue();
     std::vector<int32_t> destinations;
-    for (const SentPacket& packet : transport.sent) destinations.push_back(headerOf(packet).destination);
+    for (const SentPeerPacket& packet : transport.sent) destinations.push_back(headerOf(packet).destination);
     return destinations;
   };
 
@@ -209,7 +209,7 @@ TEST_F(SendingOnlineTest, TwoPendingBatchesGoOnSuccessiveDuePollsTakingTurnsToLe
 }
 
 TEST_F(SendingOnlineTest, APollHandsWhatArrivesToItsHandler) {
-  const std::vector<uint8_t> order = roadMessage(204, 1, 7, -1, {9, 9, 9, 9});
+  const std::vector<uint8_t> order = sessionTestMessage(204, 1, 7, -1, {9, 9, 9, 9});
   ReceivedPeerPacket received{.from = 200};
   std::copy(order.begin(), order.end(), received.bytes.begin());
   received.length = order.size();

@@ -1,4 +1,4 @@
-#include "fake_peer_transport.h"
+#include "session/support/fake_peer_transport.h"
 
 #include <algorithm>
 
@@ -13,6 +13,10 @@ PeerSendResult FakePeerTransport::send(PeerId from, PeerId to, std::span<const u
     return PeerSendResult::busy;
   }
   sent.push_back({from, to, std::vector<uint8_t>(packet.begin(), packet.end())});
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(packet);
+  if (header && header->sequence >= 0 && header->type != -9 && header->type != -10) {
+    for (const auto& [id, slot] : acknowledgers) queuePacket(id, sessionTestMessage(-9, slot, header->sequence));
+  }
   return PeerSendResult::sent;
 }
 
@@ -47,7 +51,7 @@ void FakePeerTransport::queueSystem(PeerSystemKind kind, PeerId player, int32_t 
   incoming.push_back(packet);
 }
 
-std::vector<uint8_t> reliableTestPacket(int16_t type, int16_t senderSlot, int32_t sequence, int32_t destination,
+std::vector<uint8_t> sessionTestMessage(int16_t type, int16_t senderSlot, int32_t sequence, int32_t destination,
                                         std::vector<uint8_t> body) {
   std::vector<uint8_t> packet(kNetworkHeaderBytes);
   writeNetworkMessageHeader({type, senderSlot, sequence, destination},
