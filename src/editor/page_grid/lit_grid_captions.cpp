@@ -1,0 +1,41 @@
+#include "editor/page_grid/lit_grid_captions.h"
+
+#include <algorithm>
+
+#include "gfx/system/ready_graphics.h"
+#include "gfx/text/bitmap_font_layout.h"
+#include "gfx/text/bitmap_font_state.h"
+#include "gfx/text/text_alignment.h"
+#include "ui/interface/ui_colours.h"
+#include "ui/screen/screen_state.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int32_t kLitCaptionFont = 1;
+constexpr int32_t kLitCaptionGap = 4;
+constexpr int32_t kLitCaptionDrop = 18;
+
+}  // namespace
+
+void drawLitCommandGridCaptions(int16_t firstId, std::span<const char* const> captions,
+                                std::span<const int16_t> litIds) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const DisplayLock lock(graphics);
+  const UiColourTable& colours = uiColours();
+  for (size_t index = 0; index < captions.size(); ++index) {
+    const auto id = static_cast<int16_t>(firstId + index);
+    const ControlRecord* button = findScreenControl(id);
+    if (button == nullptr || captions[index] == nullptr || captions[index][0] == '\0') continue;
+    const bool lit = std::find(litIds.begin(), litIds.end(), id) != litIds.end();
+    const uint16_t colour = lit ? colours.colourMidGreen.packed : colours.colourWhite.packed;
+    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index],
+                                     button->x - kLitCaptionGap, button->y + kLitCaptionDrop, colour,
+                                     colours.colourBlack.packed, kLitCaptionFont, false, kBitmapAlignRightEdge,
+                                     kNoBackground);
+  }
+}
+
+}  // namespace vostrel
