@@ -1,0 +1,385 @@
+#include "editor/scenario_data/battle_scenario_page.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "data/files/scenario_data_file.h"
+#include "data/game_database.h"
+#include "data/working_folder.h"
+#include "editor/hub/editor_hub.h"
+#include "editor/new_scenario/new_scenario_creation.h"
+#include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/map_page_layout.h"
+#include "editor/page_grid/record_list_column.h"
+#include "editor/scenario_data/battle_scenario_controls.h"
+#include "editor/scenario_data/battle_scenario_state.h"
+#include "editor/scenario_data/game_option_locks.h"
+#include "editor/scenario_data/scenario_picture_lists.h"
+#include "editor/scenario_data/sub_page_list.h"
+#include "editor/text_scrambler/text_scrambler.h"
+#include "game/panels/redraw_requests.h"
+#include "game/panels/top_bar/top_bar_text.h"
+#include "gfx/system/ready_graphics.h"
+#include "loading/big_map.h"
+#include "rules/map/pictures/map_picture_size.h"
+#include "rules/screen_services.h"
+#include "ui/controls/option_buttons.h"
+#include "ui/screen/control_drawing.h"
+#include "ui/screen/editor_pictures.h"
+#include "ui/screen/screen_dispatch.h"
+#include "ui/screen/screen_pages.h"
+#include "ui/screen/screen_pictures.h"
+#include "ui/screen/screen_state.h"
+#include "ui/screen/text_entry.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr const char* kScenarioPageButtonsEntry = "ButtonsEdCountry.bmp";
+constexpr const char* kScenarioPageNewName = "New Name";
+constexpr const char* kScenarioPageNewFolder = "New Folder";
+constexpr int32_t kScenarioPageTopBarRedraw = 6;
+constexpr int16_t kScenarioPageFirstGridButton = 64;
+constexpr int16_t kScenarioPageLastGridButton = 78;
+// The page's fields take the area of the map window, as large as the layout's.
+constexpr int32_t kScenarioPageAreaWidth = 817;
+constexpr int32_t kScenarioPageAreaHeight = 623;
+constexpr int32_t kLargeScenarioPageAreaWidth = 1059;
+constexpr int32_t kLargeScenarioPageAreaHeight = 880;
+constexpr int32_t kLargeLayoutWidth = 1280;
+
+constexpr std::array<const char*, kCommandGridButtons> kScenarioPageCaptions = {
+    nullptr, nullptr, nullptr, nullptr,   nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, "Go Back", nullptr, nullptr, nullptr};
+
+ControlRecord* scenarioPageTable = nullptr;
+
+void setScenarioPageText(std::array<char, kScenarioPageTextLength + 1>& field, const char* text) {
+  setScenarioPageLine(field, text);
+}
+
+bool isScenarioPageText(const std::array<char, kScenarioPageTextLength + 1>& field, const char* text) {
+  return std::string(field.data()) == text;
+}
+
+template <typename Visit>
+void forEachBoundText(BattleScenarioTexts& texts, Visit visit) {
+  visit(texts.gameName);
+  visit(texts.axisGameName);
+  visit(texts.alliedGameName);
+  for (BoundTextField& field : texts.countryGameNames) visit(field);
+  visit(texts.resourceFolder);
+  visit(texts.mapFolder);
+  visit(texts.scenarioName);
+  visit(texts.goodWeatherName);
+  visit(texts.badWeatherName);
+  visit(texts.axisTurnName);
+  visit(texts.alliedTurnName);
+  visit(texts.stratMapName);
+}
+
+void bindScenarioPageTexts(BattleScenarioTexts& texts) {
+  BattleInfo& battle = battleInfo();
+  ScenarioInfo& scenario = activeScenario();
+  bindTextField(texts.gameName, battle.gameName);
+  bindTextField(texts.axisGameName, battle.axisSideName);
+  bindTextField(texts.alliedGameName, battle.alliedSideName);
+  for (size_t country = 0; country < texts.countryGameNames.size(); ++country) {
+    bindTextField(texts.countryGameNames[country], battle.countryNames[country]);
+  }
+  bindTextField(texts.resourceFolder, battle.resourceFolder);
+  bindTextField(texts.mapFolder, battle.mapFolder);
+  bindTextField(texts.scenarioName, scenario.scenarioName);
+  bindTextField(texts.goodWeatherName, scenario.goodWeatherName);
+  bindTextField(texts.badWeatherName, scenario.badWeatherName);
+  bindTextField(texts.axisTurnName, scenario.axisTurnName);
+  bindTextField(texts.alliedTurnName, scenario.alliedTurnName);
+  bindTextField(texts.stratMapName, scenario.stratMapName);
+}
+
+void loadTypeCopies(BattleScenarioState& state) {
+  const ScenarioInfo& scenario = activeScenario();
+  state.mapTypeCopy = static_cast<uint8_t>(scenario.scenarioWords[0] & 0xFF);
+  state.playTypeCopy = static_cast<uint8_t>(scenario.scenarioWords[1] & 0xFF);
+}
+
+// A stored type outside the list keeps its word until the designer picks another.
+void storeTypeCopy(uint8_t copy, int16_t& stored) {
+  if (copy != static_cast<uint8_t>(stored & 0xFF)) stored = copy;
+}
+
+void buildScenarioPageLines(BattleScenarioState& state, const std::string& sourceLabel) {
+  const BattleInfo& battle = battleInfo();
+  const ScenarioInfo& scenario = activeScenario();
+  BattleScenarioLines& lines = state.lines;
+  setScenarioPageLine(lines.dataFrom, "Data From    : [ " + sourceLabel + " ]");
+  setScenarioPageLine(lines.battleFolder, "Battle Folder: [ " + battle.battleFolderName + " ]");
+  setScenarioPageLine(lines.battleName, "Battle Name  : [ " + battle.gameName + " ]");
+  setScenarioPageLine(lines.currentFolder, "Current Dir  : [ " + folders().scenarioFolder + " ]");
+  const PictureSize picture = mapPictureSize(battle.mapColumns, battle.mapRows);
+  setScenarioPageLine(lines.mapSize, "Game Map Size is " + std::to_string(battle.mapColumns) + " by " +
+                                         std::to_string(battle.mapRows) + " [ bitmap must be " +
+                                         std::to_string(picture.width) + " wide by " + std::to_string(picture.height) +
+                                         " high ]");
+  setScenarioPageLine(lines.folderName, "Folder Name is '" + battle.battleFolderName + "'");
+  setScenarioPageLine(lines.scenarioMapSize, "Scenario Map Size is (" + std::to_string(scenario.areaLeft) + ", " +
+                                                 std::to_string(scenario.areaTop) + ") to (" +
+                                                 std::to_string(scenario.areaRight) + ", " +
+                                                 std::to_string(scenario.areaBottom) + ")");
+  setScenarioPageLine(lines.scenarioFolderName, "Scenario Folder Name is '" + scenario.scenarioSubfolder + "'");
+}
+
+// The side and country captions take the names the sides and countries are given.
+void buildScenarioPageCaptions(BattleScenarioLines& lines) {
+  const SideRulesBlock& rules = gameDatabase().sideRules;
+  setScenarioPageLine(lines.axis, rules.axisName.empty() ? "Axis" : "AXIS: " + rules.axisName);
+  setScenarioPageLine(lines.allied, rules.alliedName.empty() ? "Allied" : "ALLIED: " + rules.alliedName);
+  for (size_t country = 0; country < lines.countries.size(); ++country) {
+    const std::string& name = rules.countryNames[country];
+    setScenarioPageLine(lines.countries[country], name.empty() ? "Country " + std::to_string(country + 1) : name);
+  }
+}
+
+void forceMainBattleLocation() {
+  ScenarioInfo& scenario = activeScenario();
+  if (scenario.ownPictures == 0) return;
+  scenario.areaLeft = 0;
+  scenario.areaTop = 0;
+  scenario.areaRight = battleInfo().mapColumns;
+  scenario.areaBottom = battleInfo().mapRows;
+}
+
+void setScenarioPageLocationMaxima() {
+  const HexMap& map = gameDatabase().hexMap;
+  const size_t rows = map.empty() ? 0 : map.front().size();
+  setLocationFieldMaxima(scenarioPageTable, static_cast<int16_t>(map.size()), static_cast<int16_t>(rows));
+}
+
+// What showing a sub-page sets before anything is drawn.
+void enterScenarioSubPage(BattleScenarioState& state, int16_t index) {
+  state.plainScenarioText4 = activeScenario().scenarioText4;
+  unscrambleText(state.plainScenarioText4);
+  state.subPageIndex = index;
+  findNeighbourSubPages(state.nextSubPage, state.previousSubPage, index);
+}
+
+// Every control hidden, without erasing what hidden buttons leave behind;
+// the state query then shows what the sub-page wants.
+void hideAllBattleScenarioControls() {
+  forEachControl(scenarioPageTable, [](ControlRecord& control) {
+    control.requestedState = kControlStateHidden;
+    control.drawnState = kControlStateHidden;
+    control.flags = static_cast<uint16_t>((control.flags | kControlKeepArea) & ~(kControlHover | kControlArmed));
+  });
+}
+
+void drawBattleScenarioButtonLabels() { drawCommandGridCaptions(kScenarioPageFirstGridButton, kScenarioPageCaptions); }
+
+void clearScenarioPageArea() {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const bool large = graphics->qvgsGetScreenWidth() >= kLargeLayoutWidth;
+  clearScreenRect(1, 1, large ? kLargeScenarioPageAreaWidth : kScenarioPageAreaWidth,
+                  large ? kLargeScenarioPageAreaHeight : kScenarioPageAreaHeight, true);
+}
+
+void stepSubPage(bool previous) {
+  const BattleScenarioState& state = battleScenarioState();
+  if (state.subPageIndex == -1) return;
+  const int16_t wanted = previous ? state.previousSubPage : state.nextSubPage;
+  if (wanted == -1) return;
+  showBattleScenarioSubPage(wanted);
+  drawSubPageList(-1);
+}
+
+void restoreScenarioSnapshot() {
+  BattleScenarioState& state = battleScenarioState();
+  ControlRecord* entry = getTextEntryControl();
+  const bool editing = isTextEntryActive();
+  endTextEntry();
+  activeScenario() = state.scenarioSnapshot;
+  loadTypeCopies(state);
+  bindScenarioPageTexts(state.texts);
+  drawSubPageList(-1);
+  showBattleScenarioSubPage(state.subPageIndex);
+  if (editing && entry != nullptr) beginTextEntry(*entry);
+}
+
+void createScenarioFromPage() {
+  const BattleScenarioState& state = battleScenarioState();
+  createNewScenario(state.newScenarioName.data(), state.newScenarioFolder.data());
+}
+
+int16_t scrollSubPageList(int16_t step) {
+  const BattleScenarioState& state = battleScenarioState();
+  if (step < 0) {
+    if (state.listOffset == 0) return kAnswerFrameworkAction;
+    drawSubPageList(static_cast<int16_t>(std::max(0, state.listOffset - kListColumnSlots)));
+    return kAnswerHandled;
+  }
+  if (state.listOffset + kListColumnSlots >= state.listCount) return kAnswerFrameworkAction;
+  drawSubPageList(static_cast<int16_t>(state.listOffset + kListColumnSlots));
+  return kAnswerHandled;
+}
+
+int16_t createButtonState(const BattleScenarioState& state) {
+  if (state.subPageNumber != kCreateScenarioSubPage + 1) return kControlStateHidden;
+  const bool renamed = !isScenarioPageText(state.newScenarioName, kScenarioPageNewName) &&
+                       !isScenarioPageText(state.newScenarioFolder, kScenarioPageNewFolder);
+  return renamed ? kControlStateNormal : kControlStateDisabled;
+}
+
+int16_t listRowState(const BattleScenarioState& state, int16_t slot) {
+  const int16_t subPage = subPageOfListRow(slot);
+  return subPage == -1 || subPage == state.subPageIndex ? kControlStateDisabled : kControlStateNormal;
+}
+
+constexpr int16_t kOptionsSubPageNumber = 2;
+
+}  // namespace
+
+void openBattleScenarioPage(int16_t /*screen*/) {
+  BattleScenarioState& state = battleScenarioState();
+  const std::string sourceLabel = activeScenario().ownPictures != 0 ? "Main Battle" : "Scenario";
+  loadTypeCopies(state);
+  state.scenarioMapsPresent = checkFileExists(kScenarioMapArchive, folders().battleFolder + "\\");
+  forceMainBattleLocation();
+  scenarioPageTable = buildBattleScenarioControls();
+  setScenarioPageLocationMaxima();
+  buildScenarioPageLines(state, sourceLabel);
+  setScenarioPageText(state.newScenarioName, kScenarioPageNewName);
+  setScenarioPageText(state.newScenarioFolder, kScenarioPageNewFolder);
+  bindScenarioPageTexts(state.texts);
+  buildScenarioPageCaptions(state.lines);
+  for (size_t country = 0; country < kCountryCount; ++country) battleInfo().flagPictures[2 + country] = 0;
+  collectScenarioPictures(state.scenarioMapsPresent);
+  if (state.subPageIndex == -1) state.subPageIndex = 0;
+  enterScenarioSubPage(state, state.subPageIndex);
+  state.subPageNumber = static_cast<int16_t>(state.subPageIndex + 1);
+  if (!loadEditorPicture(kEditorButtonsPicture, kScenarioPageButtonsEntry)) return;
+  hideAllBattleScenarioControls();
+  setTopBarText("Battle and Scenario Data");
+  requestPanelRedraw(kScenarioPageTopBarRedraw, 1);
+  resetPageControls(scenarioPageTable);
+  state.drawnOnce = 0;
+  layoutEditorMapPage(scenarioPageTable);
+  openScreen(scenarioPageTable, kEditorButtonsPicture, drawBattleScenarioPage, handleBattleScenarioCommand,
+             queryBattleScenarioControlState, 1);
+  setModalMode(1);
+}
+
+void drawBattleScenarioPage() {
+  BattleScenarioState& state = battleScenarioState();
+  if (state.drawnOnce != 0) return;
+  drawBattleScenarioButtonLabels();
+  drawSubPageList(-1);
+  state.drawnOnce = 1;
+}
+
+void showBattleScenarioSubPage(int16_t index) {
+  BattleScenarioState& state = battleScenarioState();
+  ControlRecord* entry = getTextEntryControl();
+  const bool editing = isTextEntryActive();
+  endTextEntry();
+  enterScenarioSubPage(state, index);
+  hideAllBattleScenarioControls();
+  const int16_t page = static_cast<int16_t>(index + 1);
+  if (page != state.subPageNumber) {
+    state.subPageNumber = page;
+    showControlPage(page);
+    GraphicsSystem* graphics = readyGraphicsSystem();
+    const DisplayLock lock(graphics);
+    clearScenarioPageArea();
+    redrawScreenControls(false);
+  } else if (editing && entry != nullptr) {
+    beginTextEntry(*entry);
+  }
+  drawBattleScenarioButtonLabels();
+}
+
+int16_t commitBattleScenarioPage() {
+  BattleScenarioState& state = battleScenarioState();
+  if (state.subPageIndex == -1) return 0;
+  commitTextEntry();
+  forEachBoundText(state.texts, [](BoundTextField& field) { storeTextField(field); });
+  storeChosenPictureNames();
+  ScenarioInfo& scenario = activeScenario();
+  scenario.turnCount = std::min(scenario.turnCount, kLargestScenarioTurnCount);
+  storeTypeCopy(state.mapTypeCopy, scenario.scenarioWords[0]);
+  storeTypeCopy(state.playTypeCopy, scenario.scenarioWords[1]);
+  std::string scrambled = state.plainScenarioText4;
+  scrambleText(scrambled);
+  scenario.scenarioText4 = scrambled;
+  return 1;
+}
+
+int16_t handleBattleScenarioCommand(int16_t id, int16_t /*modifier*/) {
+  commitBattleScenarioPage();
+  BattleScenarioState& state = battleScenarioState();
+  if (const int16_t slot = listSlotOfControl(id); slot != -1) {
+    const int16_t subPage = subPageOfListRow(slot);
+    if (subPage != -1) showBattleScenarioSubPage(subPage);
+    drawSubPageList(-1);
+    return kAnswerHandled;
+  }
+  if (isGameOptionButton(id)) {
+    cycleOptionButton(id);
+    return kAnswerRedrawAll;
+  }
+  if (isGameOptionLockButton(id)) {
+    const GameOptionButton* button = findGameOptionButton(id);
+    toggleOptionLock(button->slot, button->word);
+    return kAnswerRedrawAll;
+  }
+  switch (id) {
+    case kNextSubPageButton: stepSubPage(false); return kAnswerHandled;
+    case kPreviousSubPageButton: stepSubPage(true); return kAnswerHandled;
+    case kTakeSnapshotButton:
+      state.scenarioSnapshot = activeScenario();
+      state.snapshotTaken = 1;
+      return kAnswerHandled;
+    case kRestoreSnapshotButton:
+      if (state.snapshotTaken != 0) restoreScenarioSnapshot();
+      return kAnswerHandled;
+    case kBattleScenarioGoBack:
+      markSelectedHex(-1, -1);
+      setModalMode(0);
+      screenServices().requestScreen(kEditorHubScreen);
+      return kAnswerScreenClosed;
+    case kSubPageListUpButton: return scrollSubPageList(-1);
+    case kSubPageListDownButton: return scrollSubPageList(1);
+    case kCreateScenarioButton: createScenarioFromPage(); return kAnswerHandled;
+    default: break;
+  }
+  const bool gridButton = id >= kScenarioPageFirstGridButton && id <= kScenarioPageLastGridButton && id != 74;
+  return gridButton ? kAnswerHandled : kAnswerFrameworkAction;
+}
+
+int16_t queryBattleScenarioControlState(int16_t id) {
+  const BattleScenarioState& state = battleScenarioState();
+  if (id >= kFirstPageId && id < kFirstPageId + kBattleScenarioSubPages) {
+    return state.subPageNumber == id + 100 ? kControlStateNormal : kControlStateHidden;
+  }
+  if (const int16_t slot = listSlotOfControl(id); slot != -1) return listRowState(state, slot);
+  const bool optionsShown = state.subPageNumber == kOptionsSubPageNumber;
+  if (isGameOptionButton(id)) return optionsShown ? queryOptionLockState(id) : kControlStateHidden;
+  if (isGameOptionLockButton(id)) return optionsShown ? kControlStateNormal : kControlStateHidden;
+  switch (id) {
+    case kNextSubPageButton: return state.nextSubPage == -1 ? kControlStateDisabled : kControlStateNormal;
+    case kPreviousSubPageButton: return state.previousSubPage == -1 ? kControlStateDisabled : kControlStateNormal;
+    case kTakeSnapshotButton: return kControlStateNormal;
+    case kRestoreSnapshotButton: return state.snapshotTaken == 0 ? kControlStateDisabled : kControlStateNormal;
+    case kBattleScenarioGoBack: return kControlStateNormal;
+    case kSubPageListUpButton: return state.listOffset == 0 ? kControlStateDisabled : kControlStateNormal;
+    case kSubPageListDownButton:
+      return state.listOffset + kListColumnSlots >= state.listCount ? kControlStateDisabled : kControlStateNormal;
+    case kCreateScenarioButton: return createButtonState(state);
+    default: break;
+  }
+  if (id >= kScenarioPageFirstGridButton && id <= kScenarioPageLastGridButton) return kControlStateDisabled;
+  return kNoStateWish;
+}
+
+}  // namespace vostrel
