@@ -48,7 +48,7 @@ constexpr int32_t kScenarioPageAreaWidth = 817;
 constexpr int32_t kScenarioPageAreaHeight = 623;
 constexpr int32_t kLargeScenarioPageAreaWidth = 1059;
 constexpr int32_t kLargeScenarioPageAreaHeight = 880;
-constexpr int32_t kLargeLayoutWidth = 1280;
+constexpr int32_t kScenarioPageLargeLayoutWidth = 1280;
 
 constexpr std::array<const char*, kCommandGridButtons> kScenarioPageCaptions = {
     nullptr, nullptr, nullptr, nullptr,   nullptr, nullptr, nullptr, nullptr,
@@ -83,30 +83,30 @@ void forEachBoundText(BattleScenarioTexts& texts, Visit visit) {
 void bindScenarioPageTexts(BattleScenarioTexts& texts) {
   BattleInfo& battle = battleInfo();
   ScenarioInfo& scenario = activeScenario();
-  bindTextField(texts.gameName, battle.gameName);
-  bindTextField(texts.axisGameName, battle.axisSideName);
-  bindTextField(texts.alliedGameName, battle.alliedSideName);
+  bindBoundTextField(texts.gameName, battle.gameName);
+  bindBoundTextField(texts.axisGameName, battle.axisSideName);
+  bindBoundTextField(texts.alliedGameName, battle.alliedSideName);
   for (size_t country = 0; country < texts.countryGameNames.size(); ++country) {
-    bindTextField(texts.countryGameNames[country], battle.countryNames[country]);
+    bindBoundTextField(texts.countryGameNames[country], battle.countryNames[country]);
   }
-  bindTextField(texts.resourceFolder, battle.resourceFolder);
-  bindTextField(texts.mapFolder, battle.mapFolder);
-  bindTextField(texts.scenarioName, scenario.scenarioName);
-  bindTextField(texts.goodWeatherName, scenario.goodWeatherName);
-  bindTextField(texts.badWeatherName, scenario.badWeatherName);
-  bindTextField(texts.axisTurnName, scenario.axisTurnName);
-  bindTextField(texts.alliedTurnName, scenario.alliedTurnName);
-  bindTextField(texts.stratMapName, scenario.stratMapName);
+  bindBoundTextField(texts.resourceFolder, battle.resourceFolder);
+  bindBoundTextField(texts.mapFolder, battle.mapFolder);
+  bindBoundTextField(texts.scenarioName, scenario.scenarioName);
+  bindBoundTextField(texts.goodWeatherName, scenario.goodWeatherName);
+  bindBoundTextField(texts.badWeatherName, scenario.badWeatherName);
+  bindBoundTextField(texts.axisTurnName, scenario.axisTurnName);
+  bindBoundTextField(texts.alliedTurnName, scenario.alliedTurnName);
+  bindBoundTextField(texts.stratMapName, scenario.stratMapName);
 }
 
-void loadTypeCopies(BattleScenarioState& state) {
+void loadScenarioTypeCopies(BattleScenarioState& state) {
   const ScenarioInfo& scenario = activeScenario();
   state.mapTypeCopy = static_cast<uint8_t>(scenario.scenarioWords[0] & 0xFF);
   state.playTypeCopy = static_cast<uint8_t>(scenario.scenarioWords[1] & 0xFF);
 }
 
 // A stored type outside the list keeps its word until the designer picks another.
-void storeTypeCopy(uint8_t copy, int16_t& stored) {
+void storeScenarioTypeCopy(uint8_t copy, int16_t& stored) {
   if (copy != static_cast<uint8_t>(stored & 0xFF)) stored = copy;
 }
 
@@ -142,7 +142,7 @@ void buildScenarioPageCaptions(BattleScenarioLines& lines) {
   }
 }
 
-void forceMainBattleLocation() {
+void forceMainBattleScenarioLocation() {
   ScenarioInfo& scenario = activeScenario();
   if (scenario.ownPictures == 0) return;
   scenario.areaLeft = 0;
@@ -180,12 +180,12 @@ void drawBattleScenarioButtonLabels() { drawCommandGridCaptions(kScenarioPageFir
 void clearScenarioPageArea() {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
-  const bool large = graphics->qvgsGetScreenWidth() >= kLargeLayoutWidth;
+  const bool large = graphics->qvgsGetScreenWidth() >= kScenarioPageLargeLayoutWidth;
   clearScreenRect(1, 1, large ? kLargeScenarioPageAreaWidth : kScenarioPageAreaWidth,
                   large ? kLargeScenarioPageAreaHeight : kScenarioPageAreaHeight, true);
 }
 
-void stepSubPage(bool previous) {
+void stepScenarioSubPage(bool previous) {
   const BattleScenarioState& state = battleScenarioState();
   if (state.subPageIndex == -1) return;
   const int16_t wanted = previous ? state.previousSubPage : state.nextSubPage;
@@ -200,7 +200,7 @@ void restoreScenarioSnapshot() {
   const bool editing = isTextEntryActive();
   endTextEntry();
   activeScenario() = state.scenarioSnapshot;
-  loadTypeCopies(state);
+  loadScenarioTypeCopies(state);
   bindScenarioPageTexts(state.texts);
   drawSubPageList(-1);
   showBattleScenarioSubPage(state.subPageIndex);
@@ -212,7 +212,7 @@ void createScenarioFromPage() {
   createNewScenario(state.newScenarioName.data(), state.newScenarioFolder.data());
 }
 
-int16_t scrollSubPageList(int16_t step) {
+int16_t scrollScenarioSubPageList(int16_t step) {
   const BattleScenarioState& state = battleScenarioState();
   if (step < 0) {
     if (state.listOffset == 0) return kAnswerFrameworkAction;
@@ -224,28 +224,28 @@ int16_t scrollSubPageList(int16_t step) {
   return kAnswerHandled;
 }
 
-int16_t createButtonState(const BattleScenarioState& state) {
+int16_t scenarioCreateButtonState(const BattleScenarioState& state) {
   if (state.subPageNumber != kCreateScenarioSubPage + 1) return kControlStateHidden;
   const bool renamed = !isScenarioPageText(state.newScenarioName, kScenarioPageNewName) &&
                        !isScenarioPageText(state.newScenarioFolder, kScenarioPageNewFolder);
   return renamed ? kControlStateNormal : kControlStateDisabled;
 }
 
-int16_t listRowState(const BattleScenarioState& state, int16_t slot) {
+int16_t scenarioListRowState(const BattleScenarioState& state, int16_t slot) {
   const int16_t subPage = subPageOfListRow(slot);
   return subPage == -1 || subPage == state.subPageIndex ? kControlStateDisabled : kControlStateNormal;
 }
 
-constexpr int16_t kOptionsSubPageNumber = 2;
+constexpr int16_t kScenarioOptionsSubPageNumber = 2;
 
 }  // namespace
 
 void openBattleScenarioPage(int16_t /*screen*/) {
   BattleScenarioState& state = battleScenarioState();
   const std::string sourceLabel = activeScenario().ownPictures != 0 ? "Main Battle" : "Scenario";
-  loadTypeCopies(state);
+  loadScenarioTypeCopies(state);
   state.scenarioMapsPresent = checkFileExists(kScenarioMapArchive, folders().battleFolder + "\\");
-  forceMainBattleLocation();
+  forceMainBattleScenarioLocation();
   scenarioPageTable = buildBattleScenarioControls();
   setScenarioPageLocationMaxima();
   buildScenarioPageLines(state, sourceLabel);
@@ -303,12 +303,12 @@ int16_t commitBattleScenarioPage() {
   BattleScenarioState& state = battleScenarioState();
   if (state.subPageIndex == -1) return 0;
   commitTextEntry();
-  forEachBoundText(state.texts, [](BoundTextField& field) { storeTextField(field); });
+  forEachBoundText(state.texts, [](BoundTextField& field) { storeBoundTextField(field); });
   storeChosenPictureNames();
   ScenarioInfo& scenario = activeScenario();
   scenario.turnCount = std::min(scenario.turnCount, kLargestScenarioTurnCount);
-  storeTypeCopy(state.mapTypeCopy, scenario.scenarioWords[0]);
-  storeTypeCopy(state.playTypeCopy, scenario.scenarioWords[1]);
+  storeScenarioTypeCopy(state.mapTypeCopy, scenario.scenarioWords[0]);
+  storeScenarioTypeCopy(state.playTypeCopy, scenario.scenarioWords[1]);
   std::string scrambled = state.plainScenarioText4;
   scrambleText(scrambled);
   scenario.scenarioText4 = scrambled;
@@ -334,8 +334,8 @@ int16_t handleBattleScenarioCommand(int16_t id, int16_t /*modifier*/) {
     return kAnswerRedrawAll;
   }
   switch (id) {
-    case kNextSubPageButton: stepSubPage(false); return kAnswerHandled;
-    case kPreviousSubPageButton: stepSubPage(true); return kAnswerHandled;
+    case kNextSubPageButton: stepScenarioSubPage(false); return kAnswerHandled;
+    case kPreviousSubPageButton: stepScenarioSubPage(true); return kAnswerHandled;
     case kTakeSnapshotButton:
       state.scenarioSnapshot = activeScenario();
       state.snapshotTaken = 1;
@@ -348,8 +348,8 @@ int16_t handleBattleScenarioCommand(int16_t id, int16_t /*modifier*/) {
       setModalMode(0);
       screenServices().requestScreen(kEditorHubScreen);
       return kAnswerScreenClosed;
-    case kSubPageListUpButton: return scrollSubPageList(-1);
-    case kSubPageListDownButton: return scrollSubPageList(1);
+    case kSubPageListUpButton: return scrollScenarioSubPageList(-1);
+    case kSubPageListDownButton: return scrollScenarioSubPageList(1);
     case kCreateScenarioButton: createScenarioFromPage(); return kAnswerHandled;
     default: break;
   }
@@ -362,8 +362,8 @@ int16_t queryBattleScenarioControlState(int16_t id) {
   if (id >= kFirstPageId && id < kFirstPageId + kBattleScenarioSubPages) {
     return state.subPageNumber == id + 100 ? kControlStateNormal : kControlStateHidden;
   }
-  if (const int16_t slot = listSlotOfControl(id); slot != -1) return listRowState(state, slot);
-  const bool optionsShown = state.subPageNumber == kOptionsSubPageNumber;
+  if (const int16_t slot = listSlotOfControl(id); slot != -1) return scenarioListRowState(state, slot);
+  const bool optionsShown = state.subPageNumber == kScenarioOptionsSubPageNumber;
   if (isGameOptionButton(id)) return optionsShown ? queryOptionLockState(id) : kControlStateHidden;
   if (isGameOptionLockButton(id)) return optionsShown ? kControlStateNormal : kControlStateHidden;
   switch (id) {
@@ -375,7 +375,7 @@ int16_t queryBattleScenarioControlState(int16_t id) {
     case kSubPageListUpButton: return state.listOffset == 0 ? kControlStateDisabled : kControlStateNormal;
     case kSubPageListDownButton:
       return state.listOffset + kListColumnSlots >= state.listCount ? kControlStateDisabled : kControlStateNormal;
-    case kCreateScenarioButton: return createButtonState(state);
+    case kCreateScenarioButton: return scenarioCreateButtonState(state);
     default: break;
   }
   if (id >= kScenarioPageFirstGridButton && id <= kScenarioPageLastGridButton) return kControlStateDisabled;

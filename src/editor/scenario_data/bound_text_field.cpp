@@ -4,12 +4,12 @@
 
 namespace vostrel {
 
-void bindTextField(BoundTextField& field, std::string& target) {
+void bindBoundTextField(BoundTextField& field, std::string& target) {
   field.target = &target;
-  reloadTextField(field);
+  reloadBoundTextField(field);
 }
 
-void reloadTextField(BoundTextField& field) {
+void reloadBoundTextField(BoundTextField& field) {
   field.buffer.fill('\0');
   if (field.target == nullptr) return;
   const size_t length = std::min<size_t>(field.target->size(), kScenarioPageTextLength);
@@ -17,7 +17,7 @@ void reloadTextField(BoundTextField& field) {
   field.shown = std::string(field.buffer.data());
 }
 
-void storeTextField(BoundTextField& field) {
+void storeBoundTextField(BoundTextField& field) {
   if (field.target == nullptr) return;
   const std::string typed(field.buffer.data());
   if (typed == field.shown) return;

@@ -19,10 +19,10 @@ struct BoundTextField {
 };
 
 // Points the field at the text and fills the buffer from it.
-void bindTextField(BoundTextField& field, std::string& target);
+void bindBoundTextField(BoundTextField& field, std::string& target);
 // The buffer filled again from the stored text.
-void reloadTextField(BoundTextField& field);
+void reloadBoundTextField(BoundTextField& field);
 // The buffer's words into the stored text when they changed.
-void storeTextField(BoundTextField& field);
+void storeBoundTextField(BoundTextField& field);
 
 }  // namespace vostrel

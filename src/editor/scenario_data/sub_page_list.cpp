@@ -12,26 +12,26 @@ namespace vostrel {
 namespace {
 
 // Sub-page indices examined when stepping.
-constexpr int16_t kSubPageIndexLimit = 10;
+constexpr int16_t kScenarioSubPageIndexLimit = 10;
 
-constexpr std::array<const char*, kBattleScenarioSubPages> kSubPageNames = {
+constexpr std::array<const char*, kBattleScenarioSubPages> kScenarioSubPageNames = {
     "Game Information", "Scenario Information", "Scenario Data", "Create New Scenario", "Additional Data"};
 
 // Which sub-page each row shows, from the list's offset on.
-void assignSubPageRows(BattleScenarioState& state) {
+void assignScenarioSubPageRows(BattleScenarioState& state) {
   int16_t count = 0;
-  for (int16_t index = 0; index < kSubPageIndexLimit; ++index) count = isSubPageUsed(index) ? count + 1 : count;
+  for (int16_t index = 0; index < kScenarioSubPageIndexLimit; ++index) count = isSubPageUsed(index) ? count + 1 : count;
   state.listCount = count;
   state.rowSubPages.fill(-1);
   int16_t index = state.listOffset;
   for (int16_t slot = 0; slot < kListColumnSlots; ++slot) {
-    while (index < kSubPageIndexLimit && !isSubPageUsed(index)) ++index;
-    if (index >= kSubPageIndexLimit) return;
+    while (index < kScenarioSubPageIndexLimit && !isSubPageUsed(index)) ++index;
+    if (index >= kScenarioSubPageIndexLimit) return;
     state.rowSubPages[static_cast<size_t>(slot)] = index++;
   }
 }
 
-void drawSubPageRows(GraphicsSystem& graphics, const BattleScenarioState& state) {
+void drawScenarioSubPageRows(GraphicsSystem& graphics, const BattleScenarioState& state) {
   for (int16_t slot = 0; slot < kListColumnSlots; ++slot) {
     const int16_t index = state.rowSubPages[static_cast<size_t>(slot)];
     if (index == -1) {
@@ -40,7 +40,7 @@ void drawSubPageRows(GraphicsSystem& graphics, const BattleScenarioState& state)
     }
     const bool current = index == state.subPageIndex;
     const uint16_t colour = current ? uiColours().colourMidGreen.packed : uiColours().colourWhite.packed;
-    drawListRowTexts(graphics, slot, index, kSubPageNames[static_cast<size_t>(index)], colour);
+    drawListRowTexts(graphics, slot, index, kScenarioSubPageNames[static_cast<size_t>(index)], colour);
   }
 }
 
@@ -51,7 +51,7 @@ bool isSubPageUsed(int16_t index) { return index >= 0 && index < kBattleScenario
 void findNeighbourSubPages(int16_t& next, int16_t& previous, int16_t current) {
   next = -1;
   previous = -1;
-  for (int16_t index = 0; index < kSubPageIndexLimit; ++index) {
+  for (int16_t index = 0; index < kScenarioSubPageIndexLimit; ++index) {
     if (!isSubPageUsed(index)) continue;
     if (index < current) previous = index;
     if (index > current && next == -1) next = index;
@@ -64,10 +64,10 @@ void drawSubPageList(int16_t offset) {
   const DisplayLock lock(graphics);
   if (state.subPageIndex != -1) state.listOffset = 0;
   if (offset != -1) state.listOffset = offset;
-  assignSubPageRows(state);
+  assignScenarioSubPageRows(state);
   if (graphics == nullptr) return;
   clearListArea(true);
-  drawSubPageRows(*graphics, state);
+  drawScenarioSubPageRows(*graphics, state);
   invalidateListArea(*graphics);
 }
 
