@@ -36,7 +36,6 @@ constexpr std::array<const char*, kCommandGridButtons> kBridgeCaptions = {"Gener
                                                                           "Previous Page",
                                                                           "Editor",
                                                                           "Next Page"};
-constexpr size_t kBlownBridgesCaption = kBlownBridgesButton - kGenerateBridgesButton;
 
 // The second end of the current bridge is marked on the map beside the first.
 void markBridgeSecondEnd(const BridgeRecord& bridge) {
@@ -177,7 +176,7 @@ void pickBridgeOnMap(int16_t column, int16_t row) {
 
 void drawBridgeCaptions(bool repaint) {
   std::array<bool, kCommandGridButtons> highlighted{};
-  highlighted[kBlownBridgesCaption] = bridgePageState().blownOnly;
+  highlighted[kBlownBridgesButton - kGenerateBridgesButton] = bridgePageState().blownOnly;
   drawHighlightedCommandCaptions(kGenerateBridgesButton, kBridgeCaptions, highlighted, repaint);
 }
 

@@ -7,6 +7,7 @@
 #include "editor/bridges/bridge_crossings.h"
 #include "editor/bridges/bridge_page_state.h"
 #include "editor/page_grid/command_grid.h"
+#include "editor/objectives/objectives_report.h"
 #include "editor/page_grid/map_page_layout.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
@@ -27,6 +28,8 @@ constexpr int16_t kBridgeCaptionX = 10;
 constexpr int16_t kBridgeListFieldX = 200;
 constexpr int16_t kBridgeListFieldWidth = 240;
 constexpr int16_t kBridgeFieldHeight = 20;
+// The reports know no bridge report: "Make Text File" stays disabled here.
+constexpr int16_t kBridgeReportKind = 3;
 
 char bridgeLockLabel[] = "Lock Status";
 char bridgeStartLabel[] = "Bridge Start";
@@ -84,10 +87,10 @@ constexpr ControlRecord bridgeArea(ControlKind kind, int16_t id, int16_t x, int1
   return {.kind = kind, .id = id, .x = x, .y = y, .w = w, .h = h};
 }
 
-// The record buttons' faces stand in one row of the buttons picture, in the
-// order previous, next, new, copy, paste, delete.
-constexpr ControlRecord bridgeRecordButton(int16_t id, int16_t x, int16_t cell) {
-  return recordButton(id, x, static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell), 326);
+// The record buttons' faces stand in one row of the buttons picture below the
+// command grid's, in id order from next (36).
+constexpr ControlRecord bridgeRecordButton(int16_t id, int16_t x) {
+  return recordButton(id, x, static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * (id - 36)), 601);
 }
 
 constexpr ControlRecord bridgeEdgeButton(int16_t id, int16_t y, int16_t cell) {
@@ -122,12 +125,12 @@ ControlRecord bridgeControls[] = {
     bridgeListField(280, &bridgeEdit().suppressGraphic, bridgeGraphicItems.data()),
     bridgeLabel(340, bridgeCombatLabel),
     bridgeListField(340, &bridgeEdit().bridgeCombat, bridgeCombatItems.data()),
-    bridgeRecordButton(kBridgePreviousButton, 248, 0),
-    bridgeRecordButton(kBridgeNextButton, 378, 1),
-    bridgeRecordButton(kBridgeCopyButton, 508, 3),
-    bridgeRecordButton(kBridgeInsertButton, 573, 2),
-    bridgeRecordButton(kBridgePasteButton, 638, 4),
-    bridgeRecordButton(kBridgeDeleteButton, 768, 5),
+    bridgeRecordButton(kBridgePreviousButton, 248),
+    bridgeRecordButton(kBridgeNextButton, 378),
+    bridgeRecordButton(kBridgeCopyButton, 508),
+    bridgeRecordButton(kBridgeInsertButton, 573),
+    bridgeRecordButton(kBridgePasteButton, 638),
+    bridgeRecordButton(kBridgeDeleteButton, 768),
     commandGridButton(kGenerateBridgesButton, 0),
     commandGridButton(kGenerateBridgesButton, 1),
     commandGridButton(kGenerateBridgesButton, 2),
@@ -222,6 +225,7 @@ int16_t handleBridgeDataCommand(int16_t id, int16_t /*modifier*/) {
     case kBridgeDeleteButton: deleteBridge(); break;
     case kGenerateBridgesButton: generateBridgesOnPage(); break;
     case kBlownBridgesButton: toggleBlownBridgesFilter(); break;
+    case kBridgeTextFileButton: writeObjectivesReport(kBridgeReportKind); break;
     case kBridgeGoBackButton: leaveBridgeDataPage(); return kAnswerScreenClosed;
     case kBridgePreviousPageButton: pageBridgeList(false); break;
     case kBridgeEditorButton: toggleBridgeDialog(); break;

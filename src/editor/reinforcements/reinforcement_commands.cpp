@@ -22,8 +22,6 @@ namespace {
 constexpr std::array<const char*, kCommandGridButtons> kCardCaptions = {
     "Map Location", "Town Location",  "Generate Cards", "Axis Only",     "Allied Only", "6",        "7", "8", "9",
     "10",           "Make Text File", "Go Back",        "Previous Page", "Editor",      "Next Page"};
-constexpr size_t kCardAxisOnlyCaption = kAxisOnlyButton - kCardMapLocationButton;
-constexpr size_t kCardAlliedOnlyCaption = kAlliedOnlyButton - kCardMapLocationButton;
 // The picker's cursor for a hex.
 constexpr int16_t kCardPickPointer = 2;
 
@@ -191,8 +189,8 @@ void pickCardOnMap(ReinforcementPage& page, int16_t column, int16_t row) {
 
 void drawReinforcementCaptions(const ReinforcementPage& page, bool repaint) {
   std::array<bool, kCommandGridButtons> highlighted{};
-  highlighted[kCardAxisOnlyCaption] = page.state.filter == CardFilter::kAxisOnly;
-  highlighted[kCardAlliedOnlyCaption] = page.state.filter == CardFilter::kAlliedOnly;
+  highlighted[kAxisOnlyButton - kCardMapLocationButton] = page.state.filter == CardFilter::kAxisOnly;
+  highlighted[kAlliedOnlyButton - kCardMapLocationButton] = page.state.filter == CardFilter::kAlliedOnly;
   drawHighlightedCommandCaptions(kCardMapLocationButton, kCardCaptions, highlighted, repaint);
 }
 

@@ -21,7 +21,7 @@ constexpr int16_t kCardColumnX = 160;
 constexpr int16_t kCardRowX = 240;
 constexpr int16_t kCardNumberWidth = 50;
 constexpr int16_t kCardStatusWidth = 480;
-constexpr int16_t kCardRecordCellY = 326;
+constexpr int16_t kCardRecordCellY = 601;
 
 char cardLocationLabel[] = "Location";
 char cardLockLabel[] = "Lock Status";
@@ -90,10 +90,11 @@ ControlRecord cardStatusLine(int16_t y, CardStatusLine& line) {
           .caption = line.data()};
 }
 
-// The record buttons' faces stand in one row of the buttons picture, in the
-// order previous, next, new, copy, paste, delete.
-ControlRecord cardRecordButton(int16_t id, int16_t x, int16_t cell) {
-  return recordButton(id, x, static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell), kCardRecordCellY);
+// The record buttons' faces stand in one row of the buttons picture below the
+// command grid's, in id order from next (36).
+ControlRecord cardRecordButton(int16_t id, int16_t x) {
+  return recordButton(id, x, static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * (id - kCardNextButton)),
+                      kCardRecordCellY);
 }
 
 ControlRecord cardEdgeButton(int16_t id, int16_t y, int16_t cell) {
@@ -142,12 +143,12 @@ void buildReinforcementControls(ReinforcementPage& page) {
   add(cardListField(460, &card.jumpDelay, cardJumpItems.data()));
   add(cardLabel(490, cardPictureLabel));
   add(cardListField(490, &card.pictureMode, cardPictureItems.data()));
-  add(cardRecordButton(kCardPreviousButton, 248, 0));
-  add(cardRecordButton(kCardNextButton, 378, 1));
-  add(cardRecordButton(kCardCopyButton, 508, 3));
-  add(cardRecordButton(kCardInsertButton, 573, 2));
-  add(cardRecordButton(kCardPasteButton, 638, 4));
-  add(cardRecordButton(kCardDeleteButton, 768, 5));
+  add(cardRecordButton(kCardPreviousButton, 248));
+  add(cardRecordButton(kCardNextButton, 378));
+  add(cardRecordButton(kCardCopyButton, 508));
+  add(cardRecordButton(kCardInsertButton, 573));
+  add(cardRecordButton(kCardPasteButton, 638));
+  add(cardRecordButton(kCardDeleteButton, 768));
   for (int16_t index = 0; index < kCommandGridButtons; ++index) add(commandGridButton(kCardMapLocationButton, index));
   for (int16_t slot = 0; slot < kListColumnSlots; ++slot) add(listSlotButton(slot));
   add(cardEdgeButton(96, 627, 15));

@@ -1,6 +1,7 @@
 #include "editor/reinforcements/reinforcement_points_page.h"
 
 #include "data/game_database.h"
+#include "editor/objectives/objectives_report.h"
 #include "editor/page_grid/map_page_layout.h"
 #include "editor/reinforcements/reinforcement_commands.h"
 #include "editor/reinforcements/reinforcement_controls.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr const char* kCardButtonsEntry = "ButtonsEdReinforce.bmp";
 constexpr int16_t kCardPageFieldId = kEveryPageId;
+// The reports know no card report: "Make Text File" stays disabled here.
+constexpr int16_t kCardReportKind = 4;
 
 void limitCardCoordinates(ReinforcementPage& page) {
   const HexMap& map = gameDatabase().hexMap;
@@ -89,6 +92,7 @@ int16_t handleCardCommand(ReinforcementPage& page, int16_t id) {
     case kGenerateCardsButton: generateReinforcementCards(page); break;
     case kAxisOnlyButton: toggleCardFilter(page, CardFilter::kAxisOnly); break;
     case kAlliedOnlyButton: toggleCardFilter(page, CardFilter::kAlliedOnly); break;
+    case kCardTextFileButton: writeObjectivesReport(kCardReportKind); break;
     case kCardGoBackButton: leaveReinforcementPage(); return kAnswerScreenClosed;
     case kCardPreviousPageButton: pageReinforcementList(page, false); break;
     case kCardEditorButton: toggleReinforcementDialog(page); break;

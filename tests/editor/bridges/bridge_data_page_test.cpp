@@ -7,6 +7,7 @@
 #include "data/game_database.h"
 #include "editor/bridges/bridge_page_state.h"
 #include "editor/editor_page_fixture.h"
+#include "ui/screen/screen_dispatch.h"
 
 namespace vostrel::test {
 namespace {
@@ -153,6 +154,23 @@ TEST_F(BridgeDataPageTest, OnlyGenerateTheFilterAndThePagingButtonsAreOffered) {
   EXPECT_EQ(handleBridgeDataCommand(96, 0), 0);
   EXPECT_EQ(handleBridgeDataCommand(kGoBack, 0), 9);
   EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{6});
+}
+
+TEST_F(BridgeDataPageTest, TheOpenDialogKeepsAValueOutsideItsListUntilChanged) {
+  makeBridges(3);
+  gameDatabase().bridges[1].onCapture = 9;
+  bridgePageState().current = 1;
+  openBridgeDataPage(kBridgeDataScreen);
+  ASSERT_NE(screenState().table, nullptr);
+  EXPECT_EQ(drawnState(kInsert), kControlStateHidden);
+  EXPECT_EQ(handleBridgeDataCommand(77, 0), 2);
+  pollControlStates();
+  EXPECT_EQ(drawnState(kInsert), kControlStateNormal);
+  EXPECT_EQ(drawnState(-100), kControlStateNormal);
+  EXPECT_EQ(drawnState(80), kControlStateDisabled) << "the current bridge's slot";
+  handleBridgeDataCommand(kNext, 0);
+  EXPECT_EQ(gameDatabase().bridges[1].onCapture, 9);
+  EXPECT_EQ(bridgePageState().current, 2);
 }
 
 }  // namespace

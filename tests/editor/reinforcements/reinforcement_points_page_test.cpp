@@ -7,6 +7,7 @@
 
 #include "data/game_database.h"
 #include "editor/editor_page_fixture.h"
+#include "ui/screen/screen_dispatch.h"
 #include "editor/reinforcements/card_chain.h"
 #include "editor/reinforcements/reinforcement_page_state.h"
 
@@ -135,6 +136,26 @@ TEST_F(ReinforcementPointsPageTest, TypedCoordinatesStopAtTheMapsLastColumnAndRo
     EXPECT_EQ(control.maximum, static_cast<int16_t>((column ? columns : rows) - 1));
   }
   EXPECT_EQ(numberFields, 6);
+}
+
+TEST_F(ReinforcementPointsPageTest, TheOpenDialogShowsTheCardAndKeepsAnUnknownCountry) {
+  ReinforcementRecord odd = cardAt(5, 5, 42);
+  ReinforcementRecord fallback = cardAt(6, 6, 0);
+  fallback.alternateColumn = 5;
+  fallback.alternateRow = 5;
+  gameDatabase().reinforcements = {odd, fallback};
+  gameDatabase().units.at(0).column = 5;
+  gameDatabase().units.at(0).row = 5;
+  gameDatabase().units.at(0).arrivalTurn = 2;
+  openReinforcementPointsPage(kReinforcementPointsScreen);
+  ASSERT_NE(screenState().table, nullptr);
+  EXPECT_EQ(handleReinforcementPointsCommand(77, 0), 2);
+  pollControlStates();
+  EXPECT_EQ(drawnState(38), kControlStateNormal);
+  EXPECT_EQ(hubPage().chainColumn, 5);
+  handleReinforcementPointsCommand(kNext, 0);
+  EXPECT_EQ(gameDatabase().reinforcements[0].country, 42);
+  EXPECT_EQ(hubPage().current, 1);
 }
 
 }  // namespace
