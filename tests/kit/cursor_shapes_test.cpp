@@ -127,6 +127,31 @@ TEST_F(CursorShapes, EditorShapesHaveRoomForAPreviewAndABlankCopy) {
   }
 }
 
+// While the designer places an objective's name, shape 16 shows the label
+// the page draws into its 136 x 14 frame at (172, 226), with its top-left at
+// the pointer; nothing else of the picture lies there.
+TEST_F(CursorShapes, TheNameLabelShapeFramesTheFreeLabelArea) {
+  const CursorDefinition& cursor = shape(16);
+  ASSERT_EQ(cursor.frameCount, 1);
+  EXPECT_EQ(cursor.picture, kCursorSlot);
+  EXPECT_EQ(cursor.frameWidth, 136);
+  EXPECT_EQ(cursor.frameHeight, 14);
+  EXPECT_EQ(cursor.frames[0].x, 172);
+  EXPECT_EQ(cursor.frames[0].y, 226);
+  EXPECT_EQ(cursor.hotSpotX, 0);
+  EXPECT_EQ(cursor.hotSpotY, 0);
+  EXPECT_EQ(area(cursors, 172, 226, 136, 14), std::vector<uint32_t>(136 * 14, kKey));
+  for (const CursorDefinition& other : definitions) {
+    if (&other == &cursor || other.picture != kCursorSlot) continue;
+    for (int32_t frame = 0; frame < other.frameCount; ++frame) {
+      const PictureFrame& place = other.frames[static_cast<size_t>(frame)];
+      const bool apart = place.x + other.frameWidth <= 172 || place.x >= 172 + 136 ||
+                         place.y + other.frameHeight <= 226 || place.y >= 226 + 14;
+      EXPECT_TRUE(apart) << other.name << " frame " << frame;
+    }
+  }
+}
+
 // The map pointer restores the artillery sights from their blank copies: the
 // 397 x 34 strip at (0, 154) for the twelve frames at (0, 548), and for the
 // four shared frames at (132, 585) the 133 x 34 strips at (0, 656) and

@@ -9,6 +9,8 @@
 
 #include "gfx/archives/archive_image.h"
 #include "gfx/pictures/bmp_picture.h"
+#include "kit/art/battle_parts_art.h"
+#include "kit/art/data_pages_art.h"
 #include "kit/art/editor/border_pieces_art.h"
 #include "kit/art/editor/data_page_buttons_art.h"
 #include "kit/art/editor/editor_page_buttons_art.h"
@@ -187,6 +189,38 @@ TEST(EditorPictures, SeaLaneOverlaysAreHexesOfTheirOwnBesideTheBlankHex) {
   }
   EXPECT_NE(at(sheet, 921 + 19, 351 + 16), kKey);
   EXPECT_EQ(at(sheet, 921, 351), kKey);
+}
+
+// The terrain page's picker reads its hexes from the sheet: the plain hex,
+// the cliff and the two rivers in the row at y 316, the lanes 80 apart at
+// y 351, each unlike the others; it builds the roads' faces in the cell at
+// (641, 316), which stays free.
+TEST(EditorPictures, TheTerrainPickerHexesStandWhereThePageReadsThem) {
+  const BmpImage sheet = art::drawFeatureSheet();
+  const Cell hexes[] = {{40, 316, 38, 32},  {161, 316, 38, 32}, {241, 316, 38, 32}, {281, 316, 38, 32},
+                        {1, 351, 38, 32},   {81, 351, 38, 32},  {161, 351, 38, 32}, {241, 351, 38, 32},
+                        {321, 351, 38, 32}, {401, 351, 38, 32}};
+  std::vector<std::vector<uint32_t>> seen;
+  for (const Cell& hex : hexes) {
+    SCOPED_TRACE(std::to_string(hex.x) + ", " + std::to_string(hex.y));
+    EXPECT_NE(at(sheet, hex.x + 19, hex.y + 16), kKey);
+    EXPECT_EQ(at(sheet, hex.x, hex.y), kKey);
+    for (const std::vector<uint32_t>& other : seen) EXPECT_NE(pixelsOf(sheet, hex), other);
+    seen.push_back(pixelsOf(sheet, hex));
+  }
+  EXPECT_EQ(drawnPixels(sheet, {641, 316, 40, 35}), 0);
+}
+
+// The unknown unit types page copies the 16 x 26 step marker from (114, 139)
+// of the battle parts with its colour key: it is drawn, and nothing of the
+// picture's other cells touches it.
+TEST(EditorPictures, TheStepMarkerStandsAloneInTheBattleParts) {
+  const BmpImage parts = art::withDataPagesBattleParts(art::drawBattlePartsPicture());
+  EXPECT_GT(drawnPixels(parts, {114, 139, 16, 26}), 16 * 26 / 2);
+  EXPECT_EQ(drawnPixels(parts, {113, 138, 18, 1}), 0);
+  EXPECT_EQ(drawnPixels(parts, {113, 165, 18, 1}), 0);
+  EXPECT_EQ(drawnPixels(parts, {113, 138, 1, 28}), 0);
+  EXPECT_EQ(drawnPixels(parts, {130, 138, 1, 28}), 0);
 }
 
 // Piece k lies at ((k mod 6) x 38, (k div 6) x 32) and lines the hexsides

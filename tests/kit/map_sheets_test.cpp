@@ -10,6 +10,7 @@
 #include "kit/art/map_marker_art.h"
 #include "kit/art/route_piece_art.h"
 #include "kit/demo_battle/demo_pictures.h"
+#include "rules/map/pictures/side_symbols.h"
 
 using namespace vostrel;
 using namespace vostrel::kit;
@@ -47,6 +48,32 @@ TEST(MapSheets, TheSideBannersCarryNoHexSymbol) {
       for (int x = 2; x < 77; ++x) inside.insert(at(sheet, x, y));
     }
     EXPECT_EQ(inside.size(), 1u) << top;
+  }
+}
+
+// Town markers 2 to 7 (side 2) and 8 to 13 (side 1) are the side sheet's
+// cells 504 to 509: six icons a side, each drawn, no two alike, in the
+// side's colour.
+TEST(MapSheets, EachSideHasSixTownIconsOfItsColour) {
+  for (const uint32_t colour : {0x3050A0u, 0xA03030u}) {
+    const BmpImage sheet = demo::drawSideSheet(colour);
+    std::set<std::vector<uint32_t>> icons;
+    for (int cell = 504; cell <= 509; ++cell) {
+      SCOPED_TRACE(cell);
+      const SymbolCellCorner corner = symbolCellCorner(cell);
+      std::vector<uint32_t> pixels;
+      bool sideColour = false;
+      for (int y = corner.y; y < corner.y + 32; ++y) {
+        for (int x = corner.x; x < corner.x + 38; ++x) {
+          pixels.push_back(at(sheet, x, y));
+          sideColour = sideColour || at(sheet, x, y) == colour;
+        }
+      }
+      EXPECT_TRUE(sideColour);
+      EXPECT_NE(at(sheet, corner.x + 19, corner.y + 16), kKey);
+      icons.insert(pixels);
+    }
+    EXPECT_EQ(icons.size(), 6u);
   }
 }
 

@@ -86,6 +86,12 @@ void drawBattleMarks(BmpImage& picture) {
   // Defensive fire: a pale target when it missed, a red burst when it hit.
   drawTextCell(picture, {330, 39, 16, 26}, {0xE8E0C0, 0x404040, 0x404040}, "o");
   drawTextCell(picture, {347, 39, 16, 26}, {0xD03020, 0x401010, 0xF8E020}, "*");
+  // A step of a unit's strength, which the unknown unit types page stands in
+  // a row per step: a green block with a light top, its corners keyed.
+  demo::fillRect(picture, 115, 139, 14, 26, 0x2A6A2A);
+  demo::fillRect(picture, 114, 140, 16, 24, 0x2A6A2A);
+  demo::fillRect(picture, 116, 141, 12, 3, 0x7AC07A);
+  demo::frameRect(picture, 115, 140, 14, 24, 1, 0x0E2A0E);
   // A country's special attack: a yellow lightning bolt on dark red.
   constexpr Point kSpecialAttack{47, 275};
   demo::fillRect(picture, kSpecialAttack.x, kSpecialAttack.y, 27, 27, 0x8A1A10);

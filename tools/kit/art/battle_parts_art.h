@@ -20,7 +20,8 @@ namespace vostrel::kit::art {
 //   surrender (621, 553), and their dimmed looks 36 rows lower;
 // - the 19 x 19 strong point (268, 166) and special defender (47, 255)
 //   marks, the 27 x 27 special attack icon (47, 275), and the 16 x 26
-//   defensive-fire tiles, missed (330, 39) and hit (347, 39);
+//   defensive-fire tiles, missed (330, 39) and hit (347, 39), and the 16 x 26
+//   step marker at (114, 139);
 // - the dice and digits (battle_dice_art.h), the close-up's cells
 //   (close_up_parts_art.h) and the rules tables' cells (rules_table_art.h).
 BmpImage drawBattlePartsPicture();

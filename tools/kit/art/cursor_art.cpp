@@ -86,6 +86,14 @@ constexpr int kPlacementShapesFirstFrame = 8;
 constexpr std::array<NamedShape, 3> kPlacementPanelShapes = {
     {{"DropAsset", 38}, {"LookAtAsset", 39}, {"TakeBack", 40}}};
 
+// The objectives page draws the name label it places into this frame before
+// it arms the pointer with shape 16, which shows the label with its top-left
+// at the pointer.
+constexpr int32_t kLabelShape = 16;
+constexpr PictureFrame kLabelFrame{172, 226, 0};
+constexpr int32_t kLabelFrameWidth = 136;
+constexpr int32_t kLabelFrameHeight = 14;
+
 constexpr int32_t kMagnifierShape = 25;
 constexpr int32_t kHighestShape = 40;
 
@@ -238,6 +246,8 @@ std::vector<CursorDefinition> cursorDefinitions(int32_t picture, int32_t magnifi
   defineEditorShapes(cursors, picture);
   defineShapeRow(cursors, picture, kPlacementShapesFirstFrame, kPlacementShapesRowY, kPlacementPanelShapes);
   definePlacementCursor(cursors, picture);
+  addFrame(defineShape(cursors, {"PlaceLabel", kLabelShape, 0, 0}, picture, kLabelFrameWidth, kLabelFrameHeight),
+           kLabelFrame);
   defineReinforcementPointer(cursors, picture);
   defineArtilleryShape(cursors, "Bombard", 27, picture, kTargetSightFrames, kTargetFrameMs);
   defineArtilleryShape(cursors, "TooClose", 30, picture, kTooCloseFrames, kDistanceFrameMs);

@@ -20,7 +20,8 @@ namespace vostrel::kit::art {
 // frames and their blank copies lie where the map pointer redraws them
 // (cursor_artillery_art.h). The band from y = 43 to 153 left of x = 374 holds
 // the placement cursor (13), which the game builds there
-// (cursor_placement_art.h).
+// (cursor_placement_art.h). The 136 x 14 frame of shape 16 at (172, 226)
+// is left free for the name label the objectives page draws into it.
 BmpImage drawCursorPicture();
 
 // The cursor records of the definition file, numbered from 1 up to the

@@ -78,6 +78,7 @@ BmpImage drawFeatureSheet() {
   drawCloseUpCliffStrips(sheet);
   drawSeaLaneOverlays(sheet);
   drawBlankListHex(sheet);
+  drawTerrainPickerHexes(sheet);
   return sheet;
 }
 

@@ -60,13 +60,19 @@ void drawMarker(BmpImage& sheet, int marker, uint32_t sideColour) {
   }
 }
 
-// Hex markers 504..509 (minefields and detachments, by level) carry 1..6 dots.
-void drawHexMarker(BmpImage& sheet, int cell) {
-  const Point origin = cellOrigin(cell);
+// The town markers 504..509 (icons #1 to #6 of the side): a shield of the
+// side's colour with a house on it and the icon's number in pips below.
+void drawTownIcon(BmpImage& sheet, int cell, uint32_t sideColour) {
   const Point centre = cellCentre(cell);
-  outlineHex(sheet, origin.x, origin.y, kRed);
-  const int dots = cell - 503;
-  for (int dot = 0; dot < dots; ++dot) fillDisc(sheet, {centre.x - 10 + 4 * dot, centre.y}, 1, kBlack);
+  fillRect(sheet, centre.x - 9, centre.y - 11, 19, 17, kBlack);
+  fillRect(sheet, centre.x - 8, centre.y - 10, 17, 15, sideColour);
+  fillRect(sheet, centre.x - 4, centre.y - 3, 9, 6, kMarkerGround);
+  for (int step = 0; step < 5; ++step) fillRect(sheet, centre.x - step, centre.y - 8 + step, 1 + 2 * step, 1, kRed);
+  const int pips = cell - 503;
+  for (int pip = 0; pip < pips; ++pip) {
+    fillRect(sheet, centre.x - 11 + 4 * pip, centre.y + 8, 3, 3, kBlack);
+    fillRect(sheet, centre.x - 10 + 4 * pip, centre.y + 9, 1, 1, kYellow);
+  }
 }
 
 // Arrival markers 510..513: arriving in 1..4 turns, an arrow over as many bars.
@@ -97,7 +103,7 @@ void drawHexCells(BmpImage& sheet, uint32_t sideColour) {
   fillDisc(sheet, cellCentre(105), 9, kColourKey);
   for (int marker = 1; marker <= 24; ++marker) drawMarker(sheet, marker, sideColour);
   for (int cell = 401; cell <= 403; ++cell) drawMinefield(sheet, cell);
-  for (int cell = 504; cell <= 509; ++cell) drawHexMarker(sheet, cell);
+  for (int cell = 504; cell <= 509; ++cell) drawTownIcon(sheet, cell, sideColour);
   for (int cell = 510; cell <= 513; ++cell) drawArrivalMarker(sheet, cell, sideColour);
   for (int cell = 604; cell <= 610; ++cell) {
     outlineHex(sheet, cellOrigin(cell).x, cellOrigin(cell).y, sideColour);

@@ -146,7 +146,7 @@ BmpImage drawButtonsEdCountryPicture() {
       {164, 1, 47, 28, "COPY"},
       {212, 1, 47, 28, "PASTE"},
       {452, 1, 47, 28, "LOCK"},
-      {87, 132, 47, 28, "MAKE"},
+      {87, 132, 47, 28, "CREATE"},
       {1, kLowerRowY, 47, 45, "SAVE"},
       {145, kLowerRowY, 47, 45, "QUIT"},
   }};

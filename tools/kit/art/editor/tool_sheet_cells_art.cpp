@@ -16,6 +16,10 @@ constexpr int kLaneCellsTop = 386;
 constexpr std::array<uint32_t, 6> kLaneWater = {0x1E5AD2, 0x1E9AD2, 0x1EB48C, 0x5A3CD2, 0x9A3CB4, 0x1E3C8C};
 constexpr int kBlankHexX = 921;
 constexpr int kBlankHexY = 351;
+constexpr int kPickerHexRowY = 316;
+constexpr int kPickerLaneRowY = 351;
+constexpr int kPickerLanePitch = 80;
+constexpr uint32_t kPickerGround = 0x7C9448;
 
 // Lighter ripples every few rows across the water.
 void drawRipples(BmpImage& sheet, int x, int y, uint32_t water) {
@@ -29,17 +33,36 @@ void drawRipples(BmpImage& sheet, int x, int y, uint32_t water) {
   }
 }
 
+// Water of the lane's own hue with its number.
+void drawSeaLaneHex(BmpImage& sheet, int x, int y, int lane) {
+  const GlyphStyle style{.ink = demo::kWhite, .edgeColour = 0x0A1430};
+  const uint32_t water = kLaneWater[static_cast<size_t>(lane - 1)];
+  demo::fillHex(sheet, x, y, water);
+  drawRipples(sheet, x, y, water);
+  stampCentredText(sheet, x + demo::kHexCentre.x, y + demo::kHexCentre.y - 4, std::to_string(lane), style, 0);
+}
+
+// Ground with the edge of the feature along its lower sides.
+void drawPickerEdgeHex(BmpImage& sheet, int x, int width, uint32_t colour) {
+  demo::fillHex(sheet, x, kPickerHexRowY, kPickerGround);
+  for (const int direction : {2, 3}) demo::drawHexEdge(sheet, x, kPickerHexRowY, direction, width, colour);
+}
+
 }  // namespace
 
 void drawSeaLaneOverlays(BmpImage& sheet) {
-  const GlyphStyle style{.ink = demo::kWhite, .edgeColour = 0x0A1430};
   for (int lane = 1; lane <= static_cast<int>(kLaneWater.size()); ++lane) {
-    const int x = kLaneCellsLeft + kLaneCellPitch * lane;
-    const uint32_t water = kLaneWater[static_cast<size_t>(lane - 1)];
-    demo::fillHex(sheet, x, kLaneCellsTop, water);
-    drawRipples(sheet, x, kLaneCellsTop, water);
-    stampCentredText(sheet, x + demo::kHexCentre.x, kLaneCellsTop + demo::kHexCentre.y - 4, std::to_string(lane),
-                     style, 0);
+    drawSeaLaneHex(sheet, kLaneCellsLeft + kLaneCellPitch * lane, kLaneCellsTop, lane);
+  }
+}
+
+void drawTerrainPickerHexes(BmpImage& sheet) {
+  demo::fillHex(sheet, 40, kPickerHexRowY, kPickerGround);
+  drawPickerEdgeHex(sheet, 241, 2, 0x60A0E0);
+  drawPickerEdgeHex(sheet, 281, 4, 0x2050B0);
+  drawPickerEdgeHex(sheet, 161, 3, 0x4A3A2A);
+  for (int lane = 1; lane <= static_cast<int>(kLaneWater.size()); ++lane) {
+    drawSeaLaneHex(sheet, kPickerLanePitch * (lane - 1) + 1, kPickerLaneRowY, lane);
   }
 }
 
