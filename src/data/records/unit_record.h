@@ -88,7 +88,9 @@ struct UnitRecord {
   uint8_t alwaysGeneric = 0;  // always shown as the generic counter
   std::array<uint8_t, 2> reserved7{};
   uint8_t reserved8 = 0;
-  uint8_t reserved9 = 1;
+  // Set on a unit the editor has just made, so that it finds it again after
+  // moving it into place.
+  uint8_t newUnitMark = 1;
   uint8_t aiAttackMark = 0;
   std::array<uint8_t, 2> reserved10{};
   uint8_t combatCapable = 0;
@@ -224,7 +226,7 @@ struct UnitRecord {
   uint8_t dfDefense = 0;
   // Handed out by nextFreeUnitId; unique across units and variant units.
   uint16_t uniqueId = 0;
-  int16_t unknownTypeId = 0;
+  uint16_t unknownTypeId = 0;
   std::array<uint8_t, 2> reserved28{};
 
   bool operator==(const UnitRecord&) const = default;

@@ -18,7 +18,7 @@ using UnknownTypeRowBytes = std::array<uint8_t, kUnknownTypeRows>;
 // steps of 5 %: 0..20 = 0..100 %.
 struct UnknownTypeRecord {
   uint32_t typeId = 0;
-  uint8_t reserved1 = 0;
+  uint8_t typeCountry = 0;  // the country whose units may turn out to be of this type
   UnknownTypeStrengths attackStrengths{};  // [step][row]
   UnknownTypeRowBytes rowChance{};
   UnknownTypeStrengths defenceStrengths{};

@@ -83,7 +83,7 @@ void serializeTerrainTypeRecord(TerrainTypeRecord& terrain, DataStream& stream) 
 
 void serializeUnknownType(UnknownTypeRecord& type, DataStream& stream) {
   stream.value(type.typeId);
-  stream.value(type.reserved1);
+  stream.value(type.typeCountry);
   // The attack and the defence runs side by side, each from its last byte.
   for (size_t i = kChanceRunBytes; i-- > 0;) {
     stream.value(chanceRunByte(type.attackStrengths, type.rowChance, i));

@@ -56,7 +56,7 @@ void serializeUnitStatic(UnitRecord& unit, DataStream& stream) {
   stream.value(unit.alwaysGeneric);
   stream.values(unit.reserved7);
   stream.value(unit.reserved8);
-  stream.value(unit.reserved9);
+  stream.value(unit.newUnitMark);
   stream.value(unit.aiAttackMark);
   stream.values(unit.reserved10);
   stream.value(unit.combatCapable);

@@ -134,7 +134,8 @@ void computeUnitHqSupport() {
     int16_t hq = -1;
     if (unit.unitType == kUnitTypeHeadquarters || formationHqOfUnit(static_cast<int>(index), hq) == 0) continue;
     const int percent = units[static_cast<size_t>(hq)].opsResupplyPercent * kResupplyPercentStep;
-    unit.hqExtraOps = static_cast<uint8_t>(unit.unitOps * percent / 100);
+    // A large resupply share can give more points than the byte holds.
+    unit.hqExtraOps = static_cast<uint8_t>(std::min(unit.unitOps * percent / 100, 255));
   }
 }
 

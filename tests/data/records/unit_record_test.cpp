@@ -67,7 +67,7 @@ TEST(UnitRecordTest, NewUnitTakesTheDefaultOfEveryField) {
       {RECORD_FIELD(alwaysGeneric), 0},
       {RECORD_FIELD(reserved7), 0},
       {RECORD_FIELD(reserved8), 0},
-      {RECORD_FIELD(reserved9), 1},  // just before aiAttackMark
+      {RECORD_FIELD(newUnitMark), 1},
       {RECORD_FIELD(aiAttackMark), 0},
       {RECORD_FIELD(reserved10), 0},
       {RECORD_FIELD(combatCapable), 0},
@@ -288,7 +288,7 @@ TEST(UnitRecordTest, CopyKeepsNothingOfTheTarget) {
   source.formationKey = 3;
   source.reserved3 = {7, 8, 9};
   source.burstOps = 12;
-  source.reserved9 = 0;
+  source.newUnitMark = 0;
   source.dfBonus = 2;
   source.name = "1st Btn";
   source.column = 14;

@@ -83,7 +83,7 @@ void setUnitStatic(UnitRecord& u) {
   u.dropZoneNumber = 0x24;
   u.blowBonus = 0x25;
   u.variantStatus = 0x26;
-  u.reserved9 = 0x27;
+  u.newUnitMark = 0x27;
   u.aiAttackMark = 0x28;
   u.combatCapable = 0x29;
   u.kiaStatus = 0x2A;
@@ -617,7 +617,7 @@ void setTerrain(TerrainTypeRecord& t) {
 
 void setUnknownType(UnknownTypeRecord& u) {
   u.typeId = 0x01020304;
-  u.reserved1 = 0x11;
+  u.typeCountry = 0x11;
   u.rowChance[9] = 0x12;
   u.defenceRowChance[9] = 0x13;
   u.rowChance[0] = 0x14;

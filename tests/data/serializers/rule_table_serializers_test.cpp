@@ -104,7 +104,7 @@ TEST(RuleTableSerializers, UnknownTypeChancesAreInterleavedLastFirst) {
       serializeUnknownType,
       {
           {"typeId", [](R& r) { r.typeId = 0x11223344; }, 0, {0x44, 0x33, 0x22, 0x11}},
-          {"reserved1", [](R& r) { r.reserved1 = 0x99; }, 4, {0x99}},
+          {"typeCountry", [](R& r) { r.typeCountry = 0x99; }, 4, {0x99}},
           {"rowChance[9] (A[49])", [](R& r) { r.rowChance[9] = 1; }, 5, {1}},
           {"defenceRowChance[9] (D[49])", [](R& r) { r.defenceRowChance[9] = 2; }, 6, {2}},
           {"attackStrengths[3][9] (A[39])", [](R& r) { r.attackStrengths[3][9] = 3; }, 5 + 2 * 10, {3}},

@@ -95,7 +95,7 @@ TEST(UnitSerializersTest, StateFieldsLandAtTheirOffsets) {
                             {"reserved27", [](UnitRecord& u) { u.reserved27 = 0xA1; }, 90, {0xA1}},
                             {"dfAttack", [](UnitRecord& u) { u.dfAttack = 0xA1; }, 91, {0xA1}},
                             {"uniqueId", [](UnitRecord& u) { u.uniqueId = 0x1234; }, 93, {0x34, 0x12}},
-                            {"unknownTypeId", [](UnitRecord& u) { u.unknownTypeId = -2; }, 95, {0xFE, 0xFF}},
+                            {"unknownTypeId", [](UnitRecord& u) { u.unknownTypeId = 0xFFFE; }, 95, {0xFE, 0xFF}},
                             {"reserved28[1]", [](UnitRecord& u) { u.reserved28[1] = 0xA1; }, 98, {0xA1}},
                         });
 }
@@ -118,7 +118,7 @@ TEST(UnitSerializersTest, Version21StateStopsBeforeTheLateFields) {
   unit.dfAttack = 7;
   unit.dfDefense = 8;
   unit.uniqueId = 4321;
-  unit.unknownTypeId = -5;
+  unit.unknownTypeId = 0xFFFB;
   unit.reserved28 = {1, 2};
   const UnitRecord before = unit;
   const std::vector<uint8_t> bytes = patternBytes(kUnitStateBytes);

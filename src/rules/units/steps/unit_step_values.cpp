@@ -14,9 +14,7 @@ namespace {
 constexpr uint8_t kStartsEntrenched = 2;  // entrenchRule
 constexpr uint8_t kStartsAsHedgehog = 3;
 
-void rebuildUnitSteps(int unitIndex, UnitRecord& unit, int losses) {
-  makeAllStepsPresent({unit.stepStates, &unit.stepHitMarks, unit.stepDefence, unit.topStepIndex});
-  if (losses > 0) applyUnitStepLosses(unitIndex, std::min(losses, static_cast<int>(unit.topStepIndex)), false, false);
+void setStartEntrenchment(UnitRecord& unit) {
   if (unit.entrenchRule == kStartsEntrenched) {
     unit.entrenchClass = kEntrenchDugIn;
   } else if (unit.entrenchRule == kStartsAsHedgehog) {
@@ -26,17 +24,43 @@ void rebuildUnitSteps(int unitIndex, UnitRecord& unit, int losses) {
   }
 }
 
+StepSlots unitStepSlots(UnitRecord& unit) {
+  return {unit.stepStates, &unit.stepHitMarks, unit.stepDefence, unit.topStepIndex};
+}
+
+StepValues highestPresentStep(const UnitRecord& unit) {
+  for (int slot = kUnitStepCount - 1; slot >= 0; --slot) {
+    if (unit.stepStates[slot] != kStepPresent) continue;
+    return {.present = true, .attack = unit.stepAttack[slot], .defence = unit.atSea != 0 ? 1 : unit.stepDefence[slot]};
+  }
+  return {};
+}
+
 }  // namespace
 
 StepValues unitStepValues(int unitIndex, bool recompute, int losses) {
   UnitRecord* unit = recordAt(gameDatabase().units, unitIndex);
   if (unit == nullptr) return {};
-  if (recompute) rebuildUnitSteps(unitIndex, *unit, losses);
-  for (int slot = kUnitStepCount - 1; slot >= 0; --slot) {
-    if (unit->stepStates[slot] != kStepPresent) continue;
-    return {.present = true, .attack = unit->stepAttack[slot], .defence = unit->atSea != 0 ? 1 : unit->stepDefence[slot]};
+  if (recompute) {
+    makeAllStepsPresent(unitStepSlots(*unit));
+    if (losses > 0)
+      applyUnitStepLosses(unitIndex, std::min(losses, static_cast<int>(unit->topStepIndex)), false, false);
+    setStartEntrenchment(*unit);
   }
-  return {};
+  return highestPresentStep(*unit);
+}
+
+StepValues unitStepValues(UnitRecord& unit, bool recompute, int losses) {
+  if (recompute) {
+    makeAllStepsPresent(unitStepSlots(unit));
+    if (losses > 0 && isStepSlot(unit.topStepIndex)) {
+      uint8_t recoverableLosses = unit.autoPool;
+      removeSteps(unitStepSlots(unit), std::min(losses, static_cast<int>(unit.topStepIndex)), unit.autoRepair,
+                  recoverableLosses);
+    }
+    setStartEntrenchment(unit);
+  }
+  return highestPresentStep(unit);
 }
 
 }  // namespace vostrel

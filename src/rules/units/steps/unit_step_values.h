@@ -2,6 +2,8 @@
 
 namespace vostrel {
 
+struct UnitRecord;
+
 // A unit's current attack and defence: those of its highest present step.
 struct StepValues {
   bool present = false;  // false: no step is present and both values are 0
@@ -15,5 +17,8 @@ struct StepValues {
 // with a defence present), takes `losses` steps off but never the last one,
 // and sets the entrenchment the unit starts with.
 StepValues unitStepValues(int unit, bool recompute = false, int losses = 0);
+// The same for a record outside the unit list, such as the editor's copy of
+// a unit: its losses only take steps off, as every loss does in the editor.
+StepValues unitStepValues(UnitRecord& unit, bool recompute = false, int losses = 0);
 
 }  // namespace vostrel

@@ -1,0 +1,59 @@
+#include "editor/units/units_detail_panel.h"
+
+#include <string>
+
+#include "data/game_database.h"
+#include "editor/units/grid/units_grid.h"
+#include "editor/units/units_page_state.h"
+#include "game/panels/unit_info/unit_info_panel.h"
+#include "gfx/colour_packing.h"
+#include "gfx/system/ready_graphics.h"
+#include "gfx/text/bitmap_font_layout.h"
+#include "gfx/text/text_alignment.h"
+#include "rules/battles/combat_table_texts.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr uint8_t kUnitsMoveClassCount = 10;
+
+std::string unitsClassLine(const UnitRecord& unit) {
+  std::string line;
+  switch (unit.unitType) {
+    case kUnitTypeSupport: line = "Support - "; break;
+    case kUnitTypeArtillery: line = "Artillery - "; break;
+    case kUnitTypeHeadquarters: line = "Headquarters - "; break;
+    case kUnitTypeCombat: line = "Combat - "; break;
+    default: line = "Unknown - "; break;
+  }
+  return line + (unit.moveClass >= kUnitsMoveClassCount ? std::string("Illegal") : movementClassName(unit.moveClass));
+}
+
+}  // namespace
+
+void drawUnitsDetailPanel() {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const UnitsPageState& state = unitsPageState();
+  {
+    const DisplayLock lock(graphics);
+    const bool rgb555 = graphics->qvgsIsRgb555();
+    if (state.currentUnit != -1) drawUnitInfoPanel(state.currentUnit, kScreenWorkPicture, 820, 620, true, false, false);
+    graphics->qvgsFillRectRgb(kScreenWorkPicture, 820, 730, 203, 38, 255, 0, 255);
+    const uint16_t black = packColour(rgb555, 0, 0, 0);
+    const uint16_t purple = packColour(rgb555, 128, 0, 128);
+    const UnitRecord& unit = state.editCopy;
+    if (const FormationRecord* formation = recordAt(gameDatabase().formations, unit.formationIndex)) {
+      graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, formation->name.c_str(), 922, 735, black,
+                                       purple, 1, true, kBitmapAlignCentre, kNoBackground);
+    }
+    const std::string classLine = unitsClassLine(unit);
+    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, classLine.c_str(), 922, 755, black, purple,
+                                     1, true, kBitmapAlignCentre, kNoBackground);
+    graphics->qvgsAddDirtyRect(822, 620, 200, 148);
+  }
+  drawUnitsGrid(true);
+}
+
+}  // namespace vostrel
