@@ -1,0 +1,18 @@
+#include "editor/page_grid/paused_text_entry.h"
+
+#include "ui/screen/text_entry.h"
+
+namespace vostrel {
+
+ControlRecord* pauseTextEntry() {
+  if (!isTextEntryActive()) return nullptr;
+  ControlRecord* field = getTextEntryControl();
+  endTextEntry();
+  return field;
+}
+
+void resumeTextEntry(ControlRecord* field) {
+  if (field != nullptr) beginTextEntry(*field);
+}
+
+}  // namespace vostrel
