@@ -69,9 +69,10 @@ void drawTownIcon(BmpImage& sheet, int cell, uint32_t sideColour) {
   fillRect(sheet, centre.x - 4, centre.y - 3, 9, 6, kMarkerGround);
   for (int step = 0; step < 5; ++step) fillRect(sheet, centre.x - step, centre.y - 8 + step, 1 + 2 * step, 1, kRed);
   const int pips = cell - 503;
+  const int left = centre.x - (4 * pips - 1) / 2;
   for (int pip = 0; pip < pips; ++pip) {
-    fillRect(sheet, centre.x - 11 + 4 * pip, centre.y + 8, 3, 3, kBlack);
-    fillRect(sheet, centre.x - 10 + 4 * pip, centre.y + 9, 1, 1, kYellow);
+    fillRect(sheet, left + 4 * pip, centre.y + 8, 3, 3, kBlack);
+    fillRect(sheet, left + 4 * pip + 1, centre.y + 9, 1, 1, kYellow);
   }
 }
 
