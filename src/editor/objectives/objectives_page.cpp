@@ -12,6 +12,7 @@
 #include "editor/objectives/objectives_records.h"
 #include "editor/objectives/objectives_report.h"
 #include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/highlighted_captions.h"
 #include "editor/page_grid/map_page_layout.h"
 #include "editor/page_grid/record_list_column.h"
 #include "game/panels/redraw_request_ids.h"
@@ -120,11 +121,21 @@ void pickObjectivePlace(int16_t request) {
   screenServices().requestScreen(kMapLocationPickerScreen);
 }
 
+// The filter switched on shows in its caption.
+void drawObjectivesCaptions(bool repaint) {
+  const ObjectivesPageState& state = objectivesPageState();
+  std::array<bool, kCommandGridButtons> highlighted{};
+  highlighted[kObjectivesAxisOnly - kObjectivesSetName] = state.axisOnly != 0;
+  highlighted[kObjectivesAlliedOnly - kObjectivesSetName] = state.alliedOnly != 0;
+  drawHighlightedCommandCaptions(kObjectivesSetName, kObjectivesCaptions, highlighted, repaint);
+}
+
 void flipObjectivesFilter(int16_t& flipped, int16_t& cleared) {
   flipped = flipped != 0 ? 0 : 1;
   cleared = 0;
   reselectAfterFilterChange();
   layOutObjectiveList(-1);
+  drawObjectivesCaptions(true);
 }
 
 void switchObjectivesView() {
@@ -203,11 +214,11 @@ int16_t objectivesGridButtonState(int16_t id) {
     case kObjectivesSetName: return objectivesEnabledWhen(details && objectiveLabelMoved(state.working) != 0);
     case kObjectivesMapLocation:
     case kObjectivesPlaceName: return objectivesEnabledWhen(details);
-    case kObjectivesAxisOnly: return state.axisOnly != 0 ? kControlStateSelected : kControlStateNormal;
-    case kObjectivesAlliedOnly: return state.alliedOnly != 0 ? kControlStateSelected : kControlStateNormal;
     case kObjectivesMakeTextFile: return objectivesEnabledWhen(!objectivesOfPage().empty());
     case kObjectivesPreviousPage: return objectivesEnabledWhen(hasPreviousListPage(state.list));
     case kObjectivesNextPage: return objectivesEnabledWhen(hasNextListPage(state.list));
+    case kObjectivesAxisOnly:
+    case kObjectivesAlliedOnly:
     case kObjectivesGoBack:
     case kObjectivesEditor: return kControlStateNormal;
     default: return kControlStateDisabled;
@@ -266,7 +277,7 @@ void openObjectivesPage(int16_t /*screen*/) {
 void drawObjectivesPage() {
   ObjectivesPageState& state = objectivesPageState();
   if (state.firstDrawn != 0) return;
-  drawCommandGridCaptions(kObjectivesSetName, kObjectivesCaptions);
+  drawObjectivesCaptions(false);
   layOutObjectiveList(-1);
   state.firstDrawn = 1;
 }

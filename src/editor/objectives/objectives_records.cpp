@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "editor/objectives/objectives_form.h"
 #include "editor/objectives/objectives_page_state.h"
 #include "editor/page_grid/name_field.h"
 #include "editor/page_grid/paused_text_entry.h"
@@ -11,6 +12,7 @@
 #include "rules/map/marks/place_marks.h"
 #include "rules/map/queries/map_queries.h"
 #include "ui/screen/screen_pages.h"
+#include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry.h"
 
 namespace vostrel {
@@ -61,7 +63,9 @@ void storeObjectiveEdit() {
 
 void loadObjective(int16_t index) {
   ObjectivesPageState& state = objectivesPageState();
-  ControlRecord* typing = pauseTextEntry();
+  // Before the page opens another screen's fields are current.
+  const bool pageOpen = isCurrentScreen(objectivesControlTable());
+  ControlRecord* typing = pageOpen ? pauseTextEntry() : nullptr;
   if (const ObjectiveRecord* record = recordAt(objectivesRecordList(), index)) {
     state.selected = index;
     state.working = *record;
@@ -70,10 +74,8 @@ void loadObjective(int16_t index) {
     state.working = ObjectiveRecord{};
   }
   loadNameField(state.nameField, state.working.name);
-  if (state.detailsView != 0) {
-    setObjectivesStatusText(state);
-    setPageFieldsErase(1, 0);
-  }
+  setObjectivesStatusText(state);
+  if (pageOpen && state.detailsView != 0) setPageFieldsErase(1, 0);
   resumeTextEntry(typing);
   findObjectivesNeighbours(state);
   if (isPlaced(state.working)) mapView().drawOverviewViewBox(state.working.column, state.working.row);

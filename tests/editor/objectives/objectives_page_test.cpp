@@ -100,8 +100,6 @@ TEST_F(ObjectivesPageTest, TheSideFiltersListOnlyPlacedObjectivesOfTheirSideAndE
   EXPECT_EQ(page().axisOnly, 1);
   EXPECT_EQ(listed(), std::vector<int16_t>{1});
   EXPECT_EQ(page().selected, 1);
-  EXPECT_EQ(stateOf(kObjectivesAxisOnlyButton), kControlStateSelected);
-  EXPECT_EQ(stateOf(kObjectivesAlliedOnlyButton), kControlStateNormal);
 
   press(kObjectivesAxisOnlyButton);
   EXPECT_EQ(listed(), (std::vector<int16_t>{0, 1, 2, 3}));
