@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/game_database.h"
+#include "editor/page_grid/paused_text_entry.h"
 #include "editor/bridges/bridge_crossings.h"
 #include "editor/bridges/bridge_page_state.h"
 #include "editor/hub/editor_hub.h"
@@ -15,7 +16,6 @@
 #include "rules/map/map_view_services.h"
 #include "rules/screen_services.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
 
 namespace vostrel {
 
@@ -70,8 +70,7 @@ void copyBridge() {
 void pasteBridge() {
   BridgePageState& state = bridgePageState();
   if (!state.clipboardFilled) return;
-  ControlRecord* typing = getTextEntryControl();
-  if (typing != nullptr) endTextEntry();
+  ControlRecord* typing = pauseTextEntry();
   // A pasted bridge keeps its place: only its rules are taken.
   BridgeRecord pasted = state.clipboard;
   pasted.endColumn = state.edit.endColumn;
@@ -81,7 +80,7 @@ void pasteBridge() {
   state.edit = pasted;
   commitBridgeEdit();
   selectBridgeOrNone(state.current);
-  if (typing != nullptr) beginTextEntry(*typing);
+  resumeTextEntry(typing);
 }
 
 void insertBridge() {
@@ -93,13 +92,12 @@ void deleteBridge() {
   BridgePageState& state = bridgePageState();
   std::vector<BridgeRecord>& bridges = gameDatabase().bridges;
   if (recordAt(bridges, state.current) == nullptr) return;
-  ControlRecord* typing = getTextEntryControl();
-  if (typing != nullptr) endTextEntry();
+  ControlRecord* typing = pauseTextEntry();
   bridges.erase(bridges.begin() + state.current);
   // The deleted bridge's marks go with it.
   recomputeBridgeHexsides(false);
   selectBridgeOrNone(recordToSelectAfterDelete(bridges.size(), state.current, isBridgeListed));
-  if (typing != nullptr && state.current != -1) beginTextEntry(*typing);
+  if (state.current != -1) resumeTextEntry(typing);
 }
 
 void generateBridgesOnPage() {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/game_database.h"
+#include "editor/page_grid/paused_text_entry.h"
+#include "editor/page_grid/record_placement.h"
 #include "editor/bridges/bridge_crossings.h"
 #include "editor/page_grid/record_list_drawing.h"
 #include "rules/map/bridges/bridge_hexsides.h"
@@ -39,7 +41,7 @@ RecordListRow bridgeListRow(GraphicsSystem& graphics, int16_t index) {
   const bool current = index == bridgePageState().current;
   const bool placed = bridgeHasMapPlace(bridge);
   RecordListRow row{.hasHex = placed, .column = bridge.endColumn, .row = bridge.endRow};
-  if (placed && liesOutsideScenarioWindow(bridge.endColumn, bridge.endRow)) {
+  if (placed && isOutsideScenarioWindow(bridge.endColumn, bridge.endRow)) {
     row.text = "Off Map";
     row.colour = offMapRowColour(graphics);
     return row;
@@ -64,20 +66,19 @@ bool isBridgeListed(size_t index) {
   return !bridgePageState().blownOnly || bridges[index].startsBlown == kBridgeStartsBlown;
 }
 
-bool bridgeHasMapPlace(const BridgeRecord& bridge) { return bridge.endColumn != 0 && bridge.endRow != 0; }
+bool bridgeHasMapPlace(const BridgeRecord& bridge) { return isRecordPlaced(bridge.endColumn, bridge.endRow); }
 
 void selectBridge(int16_t index) {
   BridgePageState& state = bridgePageState();
   // A field being typed in is closed first, and opened again on the new values.
-  ControlRecord* typing = getTextEntryControl();
-  if (typing != nullptr) endTextEntry();
+  ControlRecord* typing = pauseTextEntry();
   const BridgeRecord* bridge = recordAt(gameDatabase().bridges, index);
   state.current = bridge != nullptr ? index : -1;
   state.edit = bridge != nullptr ? *bridge : BridgeRecord{};
   if (state.dialogShown != 0) setPageFieldsErase(1, 0);
   state.neighbours = findListedNeighbours(gameDatabase().bridges.size(), state.current, isBridgeListed);
   if (bridgeHasMapPlace(state.edit)) mapView().drawOverviewViewBox(state.edit.endColumn, state.edit.endRow);
-  if (typing != nullptr) beginTextEntry(*typing);
+  resumeTextEntry(typing);
 }
 
 void commitBridgeEdit() {

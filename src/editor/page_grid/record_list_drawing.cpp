@@ -1,20 +1,10 @@
 #include "editor/page_grid/record_list_drawing.h"
 
-#include "data/game_database.h"
+#include "editor/page_grid/record_placement.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/screen/control_state_ops.h"
 
 namespace vostrel {
-
-namespace {
-
-bool recordListHexOnMapPicture(int column, int row) {
-  const HexMap& map = gameDatabase().hexMap;
-  return column >= 0 && row >= 0 && static_cast<size_t>(column) < map.size() &&
-         static_cast<size_t>(row) < map[static_cast<size_t>(column)].size();
-}
-
-}  // namespace
 
 void drawRecordListColumn(const RecordListPage& page, int16_t current, const RecordListRowOf& rowOf) {
   GraphicsSystem* graphics = readyGraphicsSystem();
@@ -29,7 +19,7 @@ void drawRecordListColumn(const RecordListPage& page, int16_t current, const Rec
     }
     const RecordListRow row = rowOf(*graphics, record);
     drawListRowTexts(*graphics, slot, record, row.text, row.colour);
-    if (row.hasHex && recordListHexOnMapPicture(row.column, row.row)) {
+    if (row.hasHex && isOnLoadedMap(row.column, row.row)) {
       paintListSlotFromMapHex(*graphics, slot, row.column, row.row, record == current);
     } else {
       paintEmptyListSlot(*graphics, slot);
@@ -38,13 +28,6 @@ void drawRecordListColumn(const RecordListPage& page, int16_t current, const Rec
   invalidateListArea(*graphics);
   // The buttons show their new faces at the next state poll.
   for (int16_t id = kFirstListSlotId; id <= kLastListSlotId; ++id) markControlDirty(id);
-}
-
-bool liesOutsideScenarioWindow(int column, int row) {
-  const ScenarioInfo& scenario = activeScenario();
-  if (scenario.ownPictures != 0) return false;
-  return column < scenario.areaLeft || column > scenario.areaRight || row < scenario.areaTop ||
-         row > scenario.areaBottom;
 }
 
 }  // namespace vostrel

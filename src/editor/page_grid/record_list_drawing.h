@@ -27,9 +27,4 @@ using RecordListRowOf = std::function<RecordListRow(GraphicsSystem& graphics, in
 // Takes the display lock; nothing without a graphics system.
 void drawRecordListColumn(const RecordListPage& page, int16_t current, const RecordListRowOf& rowOf);
 
-// Whether a hex lies outside the scenario's window of the big map, inclusive
-// of its first and last column and row; never for a scenario that covers the
-// whole map, whose window a list marks "Off Map" nowhere.
-bool liesOutsideScenarioWindow(int column, int row);
-
 }  // namespace vostrel

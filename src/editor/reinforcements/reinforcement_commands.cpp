@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/game_database.h"
+#include "editor/page_grid/paused_text_entry.h"
 #include "editor/hub/editor_hub.h"
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/page_grid/command_grid.h"
@@ -13,7 +14,6 @@
 #include "rules/map/marks/arrival_marks.h"
 #include "rules/screen_services.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
 
 namespace vostrel {
 
@@ -68,12 +68,11 @@ void copyReinforcementCard(ReinforcementPage& page) {
 void pasteReinforcementCard(ReinforcementPage& page) {
   ReinforcementPageState& state = page.state;
   if (!state.clipboardFilled) return;
-  ControlRecord* typing = getTextEntryControl();
-  if (typing != nullptr) endTextEntry();
+  ControlRecord* typing = pauseTextEntry();
   state.edit = state.clipboard;
   commitReinforcementEdit(page);
   selectCardAndList(page, state.current);
-  if (typing != nullptr) beginTextEntry(*typing);
+  resumeTextEntry(typing);
 }
 
 void insertReinforcementCard(ReinforcementPage& page) {
@@ -86,13 +85,12 @@ void deleteReinforcementCard(ReinforcementPage& page) {
   ReinforcementPageState& state = page.state;
   std::vector<ReinforcementRecord>& cards = gameDatabase().reinforcements;
   if (recordAt(cards, state.current) == nullptr) return;
-  ControlRecord* typing = getTextEntryControl();
-  if (typing != nullptr) endTextEntry();
+  ControlRecord* typing = pauseTextEntry();
   cards.erase(cards.begin() + state.current);
   // The deleted card's arrival mark goes with it.
   markArrivalHexes(false);
   selectCardAndList(page, recordToSelectAfterDelete(cards.size(), state.current, cardListedOn(page)));
-  if (typing != nullptr && state.current != -1) beginTextEntry(*typing);
+  if (state.current != -1) resumeTextEntry(typing);
 }
 
 void pickCardHexOnMap(ReinforcementPage& page, bool objectiveHex) {

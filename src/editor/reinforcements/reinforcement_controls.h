@@ -25,8 +25,8 @@ enum ReinforcementPageButton : int16_t {
   kCardNextPageButton = 78,
 };
 
-// Fills the page's control table once, its fields bound to that page's edit
-// copy and status lines.
+// Builds the page's control table once, its fields bound to that page's edit
+// copy and status lines for the whole run.
 void buildReinforcementControls(ReinforcementPage& page);
 
 }  // namespace vostrel

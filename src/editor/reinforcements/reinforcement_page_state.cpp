@@ -5,6 +5,8 @@
 #include <string>
 
 #include "data/game_database.h"
+#include "editor/page_grid/paused_text_entry.h"
+#include "editor/page_grid/record_placement.h"
 #include "editor/page_grid/record_list_drawing.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/map_view_services.h"
@@ -81,7 +83,7 @@ RecordListRow cardListRow(GraphicsSystem& graphics, const ReinforcementPageState
   const ReinforcementRecord& card = gameDatabase().reinforcements.at(static_cast<size_t>(index));
   const bool placed = cardHasMapPlace(card);
   RecordListRow row{.hasHex = placed, .column = card.column, .row = card.row};
-  if (placed && liesOutsideScenarioWindow(card.column, card.row)) {
+  if (placed && isOutsideScenarioWindow(card.column, card.row)) {
     row.text = "Off Map";
     row.colour = offMapRowColour(graphics);
     return row;
@@ -128,7 +130,7 @@ void copyCardCountryNames() {
 
 PopupMenuItem* cardCountryItems() { return cardCountryItemList.data(); }
 
-bool cardHasMapPlace(const ReinforcementRecord& card) { return card.column != 0 && card.row != 0; }
+bool cardHasMapPlace(const ReinforcementRecord& card) { return isRecordPlaced(card.column, card.row); }
 
 uint8_t cardSide(const ReinforcementRecord& card) { return countrySide(card.country); }
 
@@ -147,8 +149,7 @@ bool isCardListed(const ReinforcementPageState& state, size_t index) {
 void selectReinforcementCard(ReinforcementPage& page, int16_t index) {
   ReinforcementPageState& state = page.state;
   // A field being typed in is closed first, and opened again on the new values.
-  ControlRecord* typing = getTextEntryControl();
-  if (typing != nullptr) endTextEntry();
+  ControlRecord* typing = pauseTextEntry();
   const ReinforcementRecord* card = recordAt(gameDatabase().reinforcements, index);
   state.current = card != nullptr ? index : -1;
   state.edit = card != nullptr ? *card : ReinforcementRecord{};
@@ -159,7 +160,7 @@ void selectReinforcementCard(ReinforcementPage& page, int16_t index) {
   state.neighbours = findListedNeighbours(gameDatabase().reinforcements.size(), state.current,
                                           [&state](size_t at) { return isCardListed(state, at); });
   if (cardHasMapPlace(state.edit)) mapView().drawOverviewViewBox(state.edit.column, state.edit.row);
-  if (typing != nullptr) beginTextEntry(*typing);
+  resumeTextEntry(typing);
 }
 
 void commitReinforcementEdit(ReinforcementPage& page) {

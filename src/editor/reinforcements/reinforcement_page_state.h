@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "data/records/reinforcement_record.h"
 #include "editor/page_grid/record_list_paging.h"
@@ -43,15 +44,13 @@ struct ReinforcementPageState {
   CardStatusLine alternateLine{};
 };
 
-inline constexpr size_t kReinforcementControlCount = 70;
-
 // One of the two pages: its screen, its title, its state and the control
 // table bound to that state's edit copy and status lines.
 struct ReinforcementPage {
   int16_t screen = kReinforcementPointsScreen;
   const char* title = "";
   ReinforcementPageState state;
-  std::array<ControlRecord, kReinforcementControlCount> controls{};
+  std::vector<ControlRecord> controls;
 };
 
 ReinforcementPage& reinforcementPointsPage();
