@@ -94,7 +94,7 @@ void showTerrainSubPage(int16_t subPage) {
   {
     const DisplayLock lock(graphics);
     endTextEntry();
-    if (subPage != state.subPage) clearListArea(true);
+    if (subPage != state.subPage) clearTerrainPickerArea();
     if (subPage != kTerrainDataSubPage) clearTerrainSwatch(true);
     state.subPage = subPage;
     state.controlPage = static_cast<int16_t>(subPage + 1);
@@ -108,7 +108,7 @@ void showTerrainSubPage(int16_t subPage) {
     drawTerrainPickerLabels(false);
     drawTerrainButtonLabels(true);
   }
-  if (graphics != nullptr) invalidateListArea(*graphics);
+  if (graphics != nullptr) invalidateTerrainPickerArea(*graphics);
 }
 
 void openTerrainPage(int16_t /*screen*/) {

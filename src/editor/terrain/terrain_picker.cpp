@@ -1,6 +1,7 @@
 #include "editor/terrain/terrain_picker.h"
 
 #include <array>
+#include <optional>
 
 #include "data/game_database.h"
 #include "editor/map_editing/tool_sheet_cells.h"
@@ -13,6 +14,7 @@
 #include "ui/screen/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_pictures.h"
+#include "ui/screen/screen_state.h"
 
 namespace vostrel {
 
@@ -32,12 +34,17 @@ constexpr std::array<int32_t, 4> kTerrainRoadRunX = {1001 + 1, 41 + 1, 361 + 1, 
 constexpr int32_t kTerrainLaneHexY = 351;
 constexpr int32_t kTerrainLaneHexPitch = 80;
 
-constexpr int32_t kTerrainLabelRightX = 979;
-constexpr int32_t kTerrainLabelClearX = 822;
-constexpr int32_t kTerrainLabelTop = 220;
+// A label ends 4 pixels left of its button, 12 below the button's top, and
+// its row is cleared from 161 pixels left of the button; the picker area
+// reaches 163 pixels left of the buttons. Measured from the buttons, they
+// follow them in either layout.
+constexpr int32_t kTerrainLabelGap = 4;
+constexpr int32_t kTerrainLabelDrop = 12;
 constexpr int32_t kTerrainLabelClearWidth = 161;
 constexpr int32_t kTerrainLabelClearHeight = 12;
 constexpr int32_t kTerrainLabelFont = 1;
+constexpr int32_t kTerrainPickerAreaLeft = 163;
+constexpr int32_t kTerrainPickerAreaHeight = 557;
 
 const std::string& terrainTypeName(int16_t type) {
   return gameDatabase().terrainTypes.at(static_cast<size_t>(type)).name;
@@ -94,6 +101,14 @@ uint16_t terrainLabelColour(TerrainLabelTint tint) {
   }
 }
 
+// The labels and faces left of the picker buttons, where the buttons stand
+// now; none while the page is not open.
+std::optional<ScreenRect> terrainPickerArea() {
+  const ControlRecord* first = findScreenControl(kFirstListSlotId);
+  if (first == nullptr) return std::nullopt;
+  return ScreenRect{first->x - kTerrainPickerAreaLeft, first->y, kTerrainPickerAreaLeft, kTerrainPickerAreaHeight};
+}
+
 }  // namespace
 
 void fillTerrainPickerSlots(TerrainPageState& state, int16_t subPage) {
@@ -131,14 +146,27 @@ void drawTerrainPickerLabels(bool invalidate) {
   const DisplayLock lock(graphics);
   const TerrainPageState& state = terrainPageState();
   for (int16_t slot = 0; slot < kTerrainPickerSlots; ++slot) {
-    const int32_t y = kTerrainLabelTop + kListSlotPitch * slot;
-    clearScreenRect(kTerrainLabelClearX, y, kTerrainLabelClearWidth, kTerrainLabelClearHeight, true);
+    const ControlRecord* button = findScreenControl(static_cast<int16_t>(kFirstListSlotId + slot));
+    if (button == nullptr) continue;
+    const int32_t y = button->y + kTerrainLabelDrop;
+    clearScreenRect(button->x - kTerrainLabelClearWidth, y, kTerrainLabelClearWidth, kTerrainLabelClearHeight, true);
     const TerrainPickerLabel label = terrainPickerLabel(state, slot);
-    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, label.text.c_str(), kTerrainLabelRightX, y,
-                                     terrainLabelColour(label.tint), uiColours().colourBlack.packed, kTerrainLabelFont,
-                                     false, kBitmapAlignRightEdge, kNoBackground);
+    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, label.text.c_str(),
+                                     button->x - kTerrainLabelGap, y, terrainLabelColour(label.tint),
+                                     uiColours().colourBlack.packed, kTerrainLabelFont, false, kBitmapAlignRightEdge,
+                                     kNoBackground);
   }
-  if (invalidate) invalidateListArea(*graphics);
+  if (invalidate) invalidateTerrainPickerArea(*graphics);
+}
+
+void clearTerrainPickerArea() {
+  if (const std::optional<ScreenRect> area = terrainPickerArea())
+    clearScreenRect(area->x, area->y, area->w, area->h, true);
+}
+
+void invalidateTerrainPickerArea(GraphicsSystem& graphics) {
+  if (const std::optional<ScreenRect> area = terrainPickerArea())
+    graphics.qvgsInvalidateRect(area->x, area->y, area->w, area->h);
 }
 
 }  // namespace vostrel

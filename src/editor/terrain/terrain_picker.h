@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/terrain/terrain_page_state.h"
+#include "gfx/system/graphics_system.h"
 
 namespace vostrel {
 
@@ -30,9 +31,14 @@ struct TerrainPickerLabel {
 // for an empty slot or an unnamed hex terrain, "Lane %d" for an unnamed lane.
 TerrainPickerLabel terrainPickerLabel(const TerrainPageState& state, int16_t slot);
 
-// Writes the sixteen labels right-aligned at x 979 beside their buttons:
-// white, grey for an empty slot or unnamed hex terrain, green for the
-// current type; with `invalidate` the picker area is repainted.
+// Writes the sixteen labels right-aligned beside their buttons (x 979 in the
+// smaller layout): white, grey for an empty slot or unnamed hex terrain,
+// green for the current type; with `invalidate` the picker area is
+// repainted.
 void drawTerrainPickerLabels(bool invalidate);
+// The picker area left of the buttons (820, 208, 163 x 557 in the smaller
+// layout) cleared, the caller holding the display lock, or repainted.
+void clearTerrainPickerArea();
+void invalidateTerrainPickerArea(GraphicsSystem& graphics);
 
 }  // namespace vostrel
