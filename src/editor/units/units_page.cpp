@@ -100,9 +100,12 @@ void repaintUnitsCountryFlags() {
   const UnitsPageState& state = unitsPageState();
   if (graphics == nullptr || state.country < 0) return;
   const DisplayLock lock(graphics);
-  graphics->qvgsBlitFast(kEditorButtonsPicture, 956, 1, 45, 182, kEditorButtonsPicture, 620, 1);
-  for (const int32_t y : {15, 61, 107, 153}) {
-    drawNationFlag(state.country, kEditorButtonsPicture, 628, y, false, 5);
+  constexpr int32_t kLookPitch = 46;
+  graphics->qvgsBlitFast(kEditorButtonsPicture, 956, 1, 45, 182, kEditorButtonsPicture, kUnitsCountryFaceX,
+                         kUnitsCountryFaceY);
+  for (int32_t look = 0; look < 4; ++look) {
+    drawNationFlag(state.country, kEditorButtonsPicture, kUnitsCountryFaceX + 8,
+                   kUnitsCountryFaceY + 14 + kLookPitch * look, false, 5);
   }
   if (ControlRecord* button = findScreenControl(kUnitsNextCountryButton)) button->flags |= kControlRedraw;
 }

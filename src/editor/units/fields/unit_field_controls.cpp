@@ -84,8 +84,12 @@ struct UnitsTableBuilder {
   }
 };
 
-ControlRecord unitsRecordButton(int16_t id, int16_t x, int16_t cell) {
-  return recordButton(id, x, static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell), 326);
+// The data pages' faces lie in the band below the command grid's looks.
+constexpr int16_t kUnitsFaceBand = 601;
+
+// Record button faces stand 48 pixels apart from (20, 601).
+ControlRecord unitsRecordButton(int16_t id, int16_t x, int16_t face) {
+  return recordButton(id, x, static_cast<int16_t>(20 + 48 * face), kUnitsFaceBand);
 }
 
 void addUnitsFurniture(UnitsTableBuilder& table) {
@@ -97,11 +101,13 @@ void addUnitsFurniture(UnitsTableBuilder& table) {
   for (int16_t index = 0; index < kCommandGridButtons; ++index) {
     table.add(commandGridButton(kUnitsFirstGridButton, index));
   }
-  // The country's flag is drawn into the looks of its own face.
-  table.controls[table.controls.size() - kCommandGridButtons].cellX = 620;
+  // The country's flag is drawn into the looks of a face of its own.
+  ControlRecord& nextCountry = table.controls[table.controls.size() - kCommandGridButtons];
+  nextCountry.cellX = kUnitsCountryFaceX;
+  nextCountry.cellY = kUnitsCountryFaceY;
   table.add(unitsRecordButton(kUnitsPasteTemplateButton, 103, 6));
-  table.add(unitsRecordButton(kUnitsPreviousUnitButton, 248, 0));
-  table.add(unitsRecordButton(kUnitsNextUnitButton, 378, 1));
+  table.add(unitsRecordButton(kUnitsPreviousUnitButton, 248, 1));
+  table.add(unitsRecordButton(kUnitsNextUnitButton, 378, 0));
   table.add(unitsRecordButton(kUnitsStoreTemplateButton, 508, 3));
   table.add(unitsRecordButton(kUnitsNewButton, 573, 2));
   table.add(unitsRecordButton(kUnitsPasteFieldsButton, 638, 4));

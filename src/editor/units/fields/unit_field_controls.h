@@ -30,6 +30,10 @@ inline constexpr int16_t kUnitsPreviousPageButton = 76;
 inline constexpr int16_t kUnitsEditorButton = 77;
 inline constexpr int16_t kUnitsNextPageButton = 78;
 inline constexpr int16_t kUnitsGridArea = 7;
+// "Next Country"'s face in the buttons picture, where the country's flag is
+// painted into its four looks over a clean copy kept at (956, 1).
+inline constexpr int16_t kUnitsCountryFaceX = 620;
+inline constexpr int16_t kUnitsCountryFaceY = 601;
 
 // The page's table: its buttons, the grid's mouse area, the map, and the
 // captions, fields and status lines of its field pages, every field bound to

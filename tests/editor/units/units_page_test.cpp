@@ -1,0 +1,59 @@
+#include "editor/units/units_page.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/location_picker/map_location_picker.h"
+#include "editor/units/units_page_fixture.h"
+#include "game/panels/top_bar/top_bar_text.h"
+#include "ui/screen/screen_pages.h"
+
+namespace vostrel::test {
+namespace {
+
+using UnitsPageOpeningTest = UnitsPageTest;
+
+TEST_F(UnitsPageOpeningTest, AFreshOpeningShowsTheFirstCountryInUseOnTheMap) {
+  openUnitsPage(kUnitsScreen);
+  ASSERT_EQ(screenState().table, unitsPageControls());
+  const int16_t country = countryInUse();
+  EXPECT_EQ(state().country, country);
+  EXPECT_EQ(topBarTitle(), "Edit " + battleInfo().countryNames[static_cast<size_t>(country)]);
+  ASSERT_GE(state().currentUnit, 0);
+  EXPECT_EQ(units()[static_cast<size_t>(state().currentUnit)].country, country);
+  EXPECT_EQ(queryUnitsControlState(kEveryPageId), kControlStateHidden);
+  EXPECT_EQ(queryUnitsControlState(kUnitsNewButton), kControlStateHidden);
+
+  EXPECT_EQ(handleUnitsCommand(kUnitsEditorButton, 0), 2);
+  EXPECT_EQ(queryUnitsControlState(kEveryPageId), kControlStateNormal);
+  EXPECT_EQ(queryUnitsControlState(-94), kControlStateNormal);
+  EXPECT_EQ(queryUnitsControlState(-99), kControlStateHidden);
+  EXPECT_EQ(queryUnitsControlState(kUnitsEditAllButton), kControlStateDisabled);
+  EXPECT_EQ(handleUnitsCommand(kUnitsEditCombatButton, 0), 2);
+  EXPECT_EQ(queryUnitsControlState(-99), kControlStateNormal);
+  EXPECT_EQ(queryUnitsControlState(-94), kControlStateHidden);
+}
+
+TEST_F(UnitsPageOpeningTest, ThePickersLeaveWhatTheyPickedInTheUnit) {
+  openUnitsPage(kUnitsScreen);
+  const int16_t unit = state().currentUnit;
+  ASSERT_GE(unit, 0);
+
+  EXPECT_EQ(handleUnitsCommand(kUnitsCountersButton, 0), 9);
+  units()[static_cast<size_t>(unit)].counterSymbol = 23;  // what the symbol picker stores
+  openUnitsPage(kUnitsScreen);
+  EXPECT_EQ(units()[static_cast<size_t>(unit)].counterSymbol, 23);
+  EXPECT_EQ(state().editCopy.counterSymbol, 23);
+
+  EXPECT_EQ(handleUnitsCommand(kUnitsMapLocationButton, 0), 9);
+  ASSERT_EQ(mapLocationRequest().xByte, &state().editCopy.column);
+  EXPECT_EQ(mapLocationRequest().returnScreen, kUnitsScreen);
+  *mapLocationRequest().xByte = 3;
+  *mapLocationRequest().yByte = 4;
+  openUnitsPage(kUnitsScreen);
+  EXPECT_EQ(units()[static_cast<size_t>(unit)].column, 3);
+  EXPECT_EQ(units()[static_cast<size_t>(unit)].row, 4);
+  EXPECT_EQ(screen_.requestedScreens, (std::vector<int32_t>{34, kMapLocationPickerScreen}));
+}
+
+}  // namespace
+}  // namespace vostrel::test
