@@ -97,19 +97,19 @@ void addOmaFieldDialog(std::vector<ControlRecord>& table) {
   OmaRecord& copy = state.editCopy;
   const OmaFieldLists& lists = omaFieldLists();
   addOmaField(table, "OMA Name", 10, 10, 110, textField(kEveryPageId, 0, 0, state.name.data(), kOmaNameLength));
-  addOmaField(table, "OMA Status", 400, 10, 500, omaList(copy.active, lists.omaStatus));
+  addOmaField(table, "OMA Status", 400, 10, 530, omaList(copy.active, lists.omaStatus));
   for (size_t position = 0; position < kOmaPositions; ++position) {
     const int16_t y = kOmaLocationRowY[position];
     addOmaField(table, "Location", 10, y, 160, omaNumber(copy.positionColumn[position], kOmaByteMaximum));
     table.push_back(numberField(kEveryPageId, 240, y, &copy.positionRow[position], kOmaByteMaximum));
     table.push_back(listField(kEveryPageId, 340, y, &copy.positionArrival[position], lists.route));
   }
-  addOmaField(table, "OMA Type", 10, 140, 160, omaList(copy.omaType, lists.omaType));
-  addOmaField(table, "Pict Active", 10, 170, 160, omaList(copy.pictureActive, lists.picture));
-  addOmaField(table, "Pict Not Working", 10, 200, 160, omaList(copy.pictureNotWorking, lists.picture));
-  addOmaField(table, "Terminate", 10, 230, 160, omaList(copy.terminateRange, lists.termination));
-  addOmaField(table, "HQ Kia Delay", 10, 260, 160, omaList(copy.hqKiaDelay, lists.lossDelay));
-  addOmaField(table, "Unit Kia Delay", 10, 290, 160, omaList(copy.unitKiaDelay, lists.lossDelay));
+  addOmaField(table, "OMA Type", 10, 140, 180, omaList(copy.omaType, lists.omaType));
+  addOmaField(table, "Pict Active", 10, 170, 180, omaList(copy.pictureActive, lists.picture));
+  addOmaField(table, "Pict Not Working", 10, 200, 180, omaList(copy.pictureNotWorking, lists.picture));
+  addOmaField(table, "Terminate", 10, 230, 180, omaList(copy.terminateRange, lists.termination));
+  addOmaField(table, "HQ Kia Delay", 10, 260, 180, omaList(copy.hqKiaDelay, lists.lossDelay));
+  addOmaField(table, "Unit Kia Delay", 10, 290, 180, omaList(copy.unitKiaDelay, lists.lossDelay));
   table.push_back(fieldCaption(kEveryPageId, 10, 330, "Exiting Unit Data"));
   table.push_back(fieldCaption(kEveryPageId, 10, 355, "    Start       Stop       Points"));
   for (size_t row = 0; row < kOmaScheduleRows; ++row) {
@@ -117,14 +117,14 @@ void addOmaFieldDialog(std::vector<ControlRecord>& table) {
     table.push_back(numberField(kEveryPageId, 120, kOmaExitRowY[row], &copy.scheduleStop[row], kOmaPointsMaximum));
     table.push_back(numberField(kEveryPageId, 200, kOmaExitRowY[row], &copy.schedulePoints[row], kOmaPointsMaximum));
   }
-  addOmaField(table, "Points per Unit reinforcement", 10, 480, 260, omaNumber(copy.pointsPerUnit, kOmaPointsMaximum));
-  addOmaField(table, "Points for All Units to enter", 10, 510, 260,
+  addOmaField(table, "Points per Unit reinforcement", 10, 480, 300, omaNumber(copy.pointsPerUnit, kOmaPointsMaximum));
+  addOmaField(table, "Points for All Units to enter", 10, 510, 300,
               omaNumber(copy.pointsForAllUnits, kOmaPointsMaximum));
-  addOmaField(table, "Max Exit Steps", 400, 270, 560, omaNumber(copy.maxExitSteps, kOmaByteMaximum));
-  addOmaField(table, "Exit Formation", 400, 300, 560, omaList(copy.exitFormation, lists.exitFormation));
-  addOmaField(table, "Start at turn", 400, 330, 560, omaNumber(copy.startTurn, kOmaByteMaximum));
-  addOmaField(table, "Stop after turn", 400, 360, 560, omaNumber(copy.stopTurn, kOmaByteMaximum));
-  addOmaField(table, "Move units to", 400, 390, 560, omaList(copy.moveUnitsTo, lists.moveUnitsTo));
+  addOmaField(table, "Max Exit Steps", 460, 270, 620, omaNumber(copy.maxExitSteps, kOmaByteMaximum));
+  addOmaField(table, "Exit Formation", 460, 300, 620, omaList(copy.exitFormation, lists.exitFormation));
+  addOmaField(table, "Start at turn", 460, 330, 620, omaNumber(copy.startTurn, kOmaByteMaximum));
+  addOmaField(table, "Stop after turn", 460, 360, 620, omaNumber(copy.stopTurn, kOmaByteMaximum));
+  addOmaField(table, "Move units to", 460, 390, 620, omaList(copy.moveUnitsTo, lists.moveUnitsTo));
 }
 
 constexpr ControlRecord omaFileButton(int16_t id, int16_t y, int16_t cell) {
