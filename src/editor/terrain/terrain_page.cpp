@@ -21,7 +21,6 @@
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/screen_pictures.h"
 #include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry.h"
 

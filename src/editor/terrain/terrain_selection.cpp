@@ -1,7 +1,6 @@
 #include "editor/terrain/terrain_selection.h"
 
 #include <cstdio>
-#include <string>
 
 #include "data/game_database.h"
 #include "editor/page_grid/name_field.h"
