@@ -7,6 +7,8 @@
 
 #include "data/game_database.h"
 #include "editor/editor_page_fixture.h"
+#include "editor/page_grid/record_list_column.h"
+#include "gfx/system/ready_graphics.h"
 #include "ui/screen/screen_dispatch.h"
 #include "editor/reinforcements/card_chain.h"
 #include "editor/reinforcements/reinforcement_page_state.h"
@@ -60,6 +62,9 @@ TEST_F(ReinforcementPointsPageTest, ACardWithoutCountryIsListedUnderNeitherSideA
   gameDatabase().reinforcements = {alternate, axis};
   ReinforcementPageState& state = hubPage();
   EXPECT_EQ(cardSide(alternate), 0);
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  ASSERT_NE(graphics, nullptr);
+  EXPECT_EQ(listRowColour(*graphics, true, cardSide(alternate), false), listRowColour(*graphics, true, 1, false));
   EXPECT_TRUE(isCardListed(state, 0));
   handleReinforcementPointsCommand(kAxisOnly, 0);
   EXPECT_FALSE(isCardListed(state, 0));
@@ -156,6 +161,28 @@ TEST_F(ReinforcementPointsPageTest, TheOpenDialogShowsTheCardAndKeepsAnUnknownCo
   handleReinforcementPointsCommand(kNext, 0);
   EXPECT_EQ(gameDatabase().reinforcements[0].country, 42);
   EXPECT_EQ(hubPage().current, 1);
+}
+
+TEST_F(ReinforcementPointsPageTest, GeneratingKeepsTheCardOnTheCurrentHexCurrent) {
+  for (UnitRecord& unit : gameDatabase().units) {
+    unit.arrivalTurn = 0;
+    unit.alertStatus = 0;
+  }
+  const uint8_t country = countryOfSide(1);
+  UnitRecord& arriving = gameDatabase().units.at(0);
+  arriving.country = country;
+  arriving.column = 4;
+  arriving.row = 4;
+  arriving.arrivalTurn = 2;
+  ReinforcementRecord locked = cardAt(9, 9, country);
+  locked.locked = 1;
+  gameDatabase().reinforcements = {cardAt(4, 4, country), locked};
+  selectReinforcementCard(reinforcementPointsPage(), 0);
+  handleReinforcementPointsCommand(66, 0);
+  ASSERT_EQ(gameDatabase().reinforcements.size(), 2u);
+  EXPECT_EQ(gameDatabase().reinforcements[0], locked);
+  EXPECT_EQ(hubPage().current, 1);
+  EXPECT_EQ(hubPage().edit.column, 4);
 }
 
 }  // namespace
