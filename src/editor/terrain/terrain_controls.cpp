@@ -136,7 +136,7 @@ void addTerrainDataFields(std::vector<ControlRecord>& table, TerrainTypeRecord& 
   add.number(560, 550, type.blue, kTerrainColourMaximum);
 }
 
-void addHexsideFields(std::vector<ControlRecord>& table, TerrainTypeRecord& type) {
+void addTerrainHexsideFields(std::vector<ControlRecord>& table, TerrainTypeRecord& type) {
   const TerrainValueLists& lists = terrainValueLists();
   TerrainFieldAdder add(table, terrainPageId(kRiversAndCliffsSubPage));
   add.caption(10, 40, "**** Edit Hex Sides ****");
@@ -162,7 +162,7 @@ void addHexsideFields(std::vector<ControlRecord>& table, TerrainTypeRecord& type
   add.list(160, 490, type.noZocBad, lists.zoc);
 }
 
-void addRoadFields(std::vector<ControlRecord>& table, TerrainTypeRecord& type) {
+void addTerrainRoadFields(std::vector<ControlRecord>& table, TerrainTypeRecord& type) {
   TerrainFieldAdder add(table, terrainPageId(kRoadsAndRailsSubPage));
   add.caption(10, 40, "**** Edit Roads and Rails ****");
   add.name(100);
@@ -174,7 +174,7 @@ void addRoadFields(std::vector<ControlRecord>& table, TerrainTypeRecord& type) {
   add.classNumbers(370, type.moveCostBad);
 }
 
-void addLaneFields(std::vector<ControlRecord>& table, TerrainTypeRecord& type) {
+void addTerrainLaneFields(std::vector<ControlRecord>& table, TerrainTypeRecord& type) {
   const TerrainValueLists& lists = terrainValueLists();
   TerrainFieldAdder add(table, terrainPageId(kLanesSubPage));
   add.name(40);
@@ -224,9 +224,9 @@ std::vector<ControlRecord> buildTerrainControls() {
   for (int16_t slot = 0; slot < kListColumnSlots; ++slot) table.push_back(listSlotButton(slot));
   TerrainTypeRecord& type = terrainPageState().editCopy;
   addTerrainDataFields(table, type);
-  addHexsideFields(table, type);
-  addRoadFields(table, type);
-  addLaneFields(table, type);
+  addTerrainHexsideFields(table, type);
+  addTerrainRoadFields(table, type);
+  addTerrainLaneFields(table, type);
   table.push_back(ControlRecord{});
   return table;
 }

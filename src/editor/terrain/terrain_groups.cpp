@@ -32,7 +32,7 @@ bool isTerrainListed(const std::array<int16_t, N>& types, int16_t type) {
   return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-bool hasHexsideBit(const HexCell& cell, uint16_t bit) {
+bool terrainHexHasSideBit(const HexCell& cell, uint16_t bit) {
   for (int direction = 0; direction < kHexsideCount; ++direction) {
     if ((hexsideBits(cell, direction) & bit) != 0) return true;
   }
@@ -96,9 +96,9 @@ HexsideFeatureCounts countRiverAndCliffHexes() {
   HexsideFeatureCounts counts;
   forEachPlayAreaHex([&](int, int, const HexCell& cell) {
     if (hexField(cell, kControl) == kControlNone) return;
-    if (hasHexsideBit(cell, kMinorRiver)) ++counts.minorRivers;
-    if (hasHexsideBit(cell, kMajorRiver)) ++counts.majorRivers;
-    if (hasHexsideBit(cell, kCliff)) ++counts.cliffs;
+    if (terrainHexHasSideBit(cell, kMinorRiver)) ++counts.minorRivers;
+    if (terrainHexHasSideBit(cell, kMajorRiver)) ++counts.majorRivers;
+    if (terrainHexHasSideBit(cell, kCliff)) ++counts.cliffs;
   });
   return counts;
 }

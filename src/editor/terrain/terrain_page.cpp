@@ -83,7 +83,7 @@ int16_t terrainSlotState(int16_t slot) {
   return type < 0 || type == state.currentType ? kControlStateDisabled : kControlStateNormal;
 }
 
-int16_t enabledUnless(bool disabled) { return disabled ? kControlStateDisabled : kControlStateNormal; }
+int16_t terrainEnabledUnless(bool disabled) { return disabled ? kControlStateDisabled : kControlStateNormal; }
 
 }  // namespace
 
@@ -176,10 +176,10 @@ int16_t queryTerrainControlState(int16_t id) {
     return id - kEveryPageId == state.controlPage ? kControlStateNormal : kControlStateHidden;
   }
   switch (id) {
-    case kTerrainNextButton: return enabledUnless(state.neighbours.next == -1);
-    case kTerrainPreviousButton: return enabledUnless(state.neighbours.previous == -1);
+    case kTerrainNextButton: return terrainEnabledUnless(state.neighbours.next == -1);
+    case kTerrainPreviousButton: return terrainEnabledUnless(state.neighbours.previous == -1);
     case kTerrainCopyButton: return kControlStateNormal;
-    case kTerrainPasteButton: return enabledUnless(!state.clipboardFilled);
+    case kTerrainPasteButton: return terrainEnabledUnless(!state.clipboardFilled);
     case kTerrainFirstGridButton:
     case kTerrainFirstGridButton + 1:
     case kTerrainFirstGridButton + 2: return kControlStateNormal;

@@ -30,7 +30,7 @@ void showTerrainSwatch(int16_t type) {
   drawTerrainSwatch(type, kScreenWorkPicture, kTerrainSwatchX, kTerrainSwatchY, true, false);
 }
 
-void setHexsideCountText(TerrainPageState& state, int16_t type) {
+void setTerrainHexsideCountText(TerrainPageState& state, int16_t type) {
   const HexsideFeatureCounts& counts = state.hexsideCounts;
   const char* feature = nullptr;
   int count = 0;
@@ -68,7 +68,7 @@ void selectTerrainType(int16_t type, bool keepFields) {
     showTerrainSwatch(type);
     state.rememberedColour = editedTerrainColour(state.editCopy);
   } else if (state.subPage == kRiversAndCliffsSubPage) {
-    setHexsideCountText(state, type);
+    setTerrainHexsideCountText(state, type);
   }
   state.neighbours = findNeighbourTerrainTypes(state.subPage, type);
 }

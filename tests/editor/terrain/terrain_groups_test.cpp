@@ -130,13 +130,13 @@ TEST_F(TerrainHexsideCountTest, HexesOutsideThePlayAreaAreNotCounted) {
 
 // The value lists.
 
-int16_t listLength(const PopupMenuItem* items) {
+int16_t terrainListLength(const PopupMenuItem* items) {
   int16_t length = 0;
   while (items[length].type != kPopupListEnd) ++length;
   return length;
 }
 
-CrtRecord sideTable(uint8_t side, const std::string& name) {
+CrtRecord terrainSideTable(uint8_t side, const std::string& name) {
   CrtRecord table;
   table.reserved1 = side;
   table.name = name;
@@ -144,13 +144,13 @@ CrtRecord sideTable(uint8_t side, const std::string& name) {
 }
 
 TEST_F(TerrainGroupsTest, EachSidesTableListTakesTheTablesItMayUseNumberedByTheirPlace) {
-  gameDatabase().crts = {sideTable(2, "Allied Only"), sideTable(1, "Axis Only"),
-                         sideTable(0, "Both Sides Table Name Long"), sideTable(3, "Nobody")};
+  gameDatabase().crts = {terrainSideTable(2, "Allied Only"), terrainSideTable(1, "Axis Only"),
+                         terrainSideTable(0, "Both Sides Table Name Long"), terrainSideTable(3, "Nobody")};
   fillTerrainTableLists();
   const PopupMenuItem* axis = terrainValueLists().axisTables;
   const PopupMenuItem* allied = terrainValueLists().alliedTables;
-  ASSERT_EQ(listLength(axis), 27);
-  ASSERT_EQ(listLength(allied), 27);
+  ASSERT_EQ(terrainListLength(axis), 27);
+  ASSERT_EQ(terrainListLength(allied), 27);
   EXPECT_STREQ(axis[0].text, "No CRT defined  ");
   EXPECT_EQ(axis[0].id, 0);
   EXPECT_STREQ(axis[1].text, "Axis Only");
@@ -168,10 +168,11 @@ TEST_F(TerrainGroupsTest, EachSidesTableListTakesTheTablesItMayUseNumberedByThei
 
 TEST_F(TerrainGroupsTest, ASideWithMoreThanTwentySixTablesListsTheFirstTwentySix) {
   gameDatabase().crts.clear();
-  for (int table = 0; table < 30; ++table) gameDatabase().crts.push_back(sideTable(1, "T" + std::to_string(table)));
+  for (int table = 0; table < 30; ++table)
+    gameDatabase().crts.push_back(terrainSideTable(1, "T" + std::to_string(table)));
   fillTerrainTableLists();
   const PopupMenuItem* axis = terrainValueLists().axisTables;
-  ASSERT_EQ(listLength(axis), 27);
+  ASSERT_EQ(terrainListLength(axis), 27);
   EXPECT_STREQ(axis[26].text, "T25");
   EXPECT_EQ(axis[26].id, 26);
   EXPECT_STREQ(terrainValueLists().alliedTables[1].text, "");
@@ -185,7 +186,7 @@ TEST_F(TerrainGroupsTest, LaneOwnersAreTheSidesThenTheCountriesCutToEighteenChar
     rules.countryNames[country] = "C" + std::to_string(country);
   fillLaneOwnerList();
   const PopupMenuItem* owners = terrainValueLists().laneOwner;
-  ASSERT_EQ(listLength(owners), 10);
+  ASSERT_EQ(terrainListLength(owners), 10);
   EXPECT_STREQ(owners[0].text, "-");
   EXPECT_STREQ(owners[1].text, "Achsenmaechte");
   EXPECT_STREQ(owners[2].text, "United Nations Com");

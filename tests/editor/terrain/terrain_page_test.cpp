@@ -19,8 +19,8 @@ namespace vostrel::test {
 namespace {
 
 constexpr int16_t kTerrainDataFields = -99;
-constexpr int16_t kHexsideFields = -98;
-constexpr int16_t kLaneFields = -96;
+constexpr int16_t kTerrainHexsideFields = -98;
+constexpr int16_t kTerrainLaneFields = -96;
 
 class TerrainPageTest : public EditorPageTest {
 protected:
@@ -75,7 +75,7 @@ TEST_F(TerrainPageTest, TheFirstVisitShowsTypeOneAndIllegalTerrainIsReachedFromI
   EXPECT_EQ(page().currentType, 1);
   EXPECT_EQ(page().subPage, 0);
   EXPECT_EQ(queryTerrainControlState(kTerrainDataFields), kControlStateNormal);
-  EXPECT_EQ(queryTerrainControlState(kHexsideFields), kControlStateHidden);
+  EXPECT_EQ(queryTerrainControlState(kTerrainHexsideFields), kControlStateHidden);
   EXPECT_EQ(terrainPickerLabel(page(), 0).text, "Illegal Terrain");
   EXPECT_EQ(queryTerrainControlState(37), kControlStateDisabled);
 
@@ -193,8 +193,8 @@ TEST_F(TerrainPageTest, TheAxisGoodGroundTableAtListIndexThreeStoresFourInByteTw
 TEST_F(TerrainPageTest, NavalMovementStoresSixAndALanesMovementIsByteZero) {
   openPage();
   command(67);
-  choose(field(kLaneFields, 160, 430), 0);
-  typeInto(field(kLaneFields, 240, 160), "45");
+  choose(field(kTerrainLaneFields, 160, 430), 0);
+  typeInto(field(kTerrainLaneFields, 240, 160), "45");
   command(70);
   EXPECT_EQ(ruleByte(21, 73), 6);
   EXPECT_EQ(ruleByte(21, 0), 45);
