@@ -72,7 +72,6 @@ void keepStrongPointInCountry() {
 
 // The picker writes the hex it is given into the edit copy and opens this page again.
 int16_t pickStrongPointHex(uint8_t& column, uint8_t& row) {
-  markSelectedHex(-1, -1);
   setModalMode(0);
   requestMapLocation(column, row, kStrongPointsScreen, kStrongPickerMode);
   strongPointsState().returning = 1;
@@ -178,7 +177,9 @@ int16_t handleStrongPointsCommand(int16_t id, int16_t /*modifier*/) {
     case kStrongPaste: pasteStrongPoint(); break;
     case kStrongDelete: deleteStrongPoint(); break;
     case kStrongNextCountry: selectNextStrongPointCountry(false); break;
-    case kStrongOnMapLocation: return pickStrongPointHex(state.editCopy.column, state.editCopy.row);
+    case kStrongOnMapLocation:
+      markSelectedHex(-1, -1);
+      return pickStrongPointHex(state.editCopy.column, state.editCopy.row);
     case kStrongUnitLocator:
       markSelectedHex(-1, -1);
       markHeldCombatUnits();

@@ -10,8 +10,10 @@
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/strong_points/strong_points_drawing.h"
 #include "editor/strong_points/strong_points_state.h"
+#include "editor/page_grid/record_list_column.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "rules/map/geometry/object_indexes.h"
+#include "support/picture_pixels.h"
 #include "ui/popup_menu/popup_menu.h"
 
 namespace vostrel::test {
@@ -240,6 +242,52 @@ TEST_F(StrongPointsPageTest, ThePickersReturnTheHexIntoTheEditedStrongPoint) {
   EXPECT_EQ(strongPoints()[0].releaseRow, 11);
   EXPECT_EQ(strongPoints()[0].garrisonUnit, -1);
   EXPECT_EQ(state().fieldMode, 1);
+}
+
+TEST_F(StrongPointsPageTest, TheReleaseUnitIsTheUnitHeldOnTheReleaseHex) {
+  std::vector<UnitRecord>& units = gameDatabase().units;
+  ASSERT_GE(units.size(), 2U);
+  units[1].column = 9;
+  units[1].row = 11;
+  units[1].arrivalStatus = 1;
+  units[1].unitType = kUnitTypeCombat;
+  units[1].name = "Pionier Btl";
+  strongPoints() = {strongPoint(0, 5, 5)};
+  openPage();
+  handleStrongPointsCommand(77, 0);
+  handleStrongPointsCommand(66, 0);
+  EXPECT_EQ(hexField(gameDatabase().hexMap[9][11], kSelectedHighlight), 1);
+  *mapLocationRequest().xByte = 9;
+  *mapLocationRequest().yByte = 11;
+  closeScreen();
+  openPage();
+  EXPECT_STREQ(state().releaseUnitText.data(), "Pionier Btl");
+  EXPECT_EQ(state().editCopy.garrisonUnit, 1);
+  handleStrongPointsCommand(39, 0);
+  EXPECT_EQ(strongPoints()[0].garrisonUnit, 1);
+}
+
+TEST_F(StrongPointsPageTest, StrongPointsOffTheMapOrItsWindowListWithTheBlankLook) {
+  ScenarioInfo& scenario = activeScenario();
+  scenario.ownPictures = 0;
+  scenario.areaLeft = 2;
+  scenario.areaTop = 2;
+  scenario.areaRight = 20;
+  scenario.areaBottom = 20;
+  strongPoints() = {strongPoint(0, 200, 200), strongPoint(0, 30, 8), strongPoint(0, 0, 0)};
+  openPage();
+  GraphicsSystem& graphics = view_.graphics();
+  const ListSlotCell blank = listSlotCell(2);
+  for (int16_t slot = 0; slot < 2; ++slot) {
+    const ListSlotCell cell = listSlotCell(slot);
+    for (int32_t y = 0; y < 32; ++y) {
+      for (int32_t x = 0; x < 38; ++x) {
+        ASSERT_EQ(surfacePixel(graphics, 13, cell.x + 1 + x, cell.y + 1 + y),
+                  surfacePixel(graphics, 13, blank.x + 1 + x, blank.y + 1 + y))
+            << slot;
+      }
+    }
+  }
 }
 
 TEST_F(StrongPointsPageTest, StoredValuesBeyondTheirFieldsAreKeptUntilEdited) {
