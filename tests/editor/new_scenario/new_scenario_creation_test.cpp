@@ -18,7 +18,7 @@
 namespace vostrel::test {
 namespace {
 
-using FolderBytes = std::map<std::string, std::string>;
+using NewScenarioFolderBytes = std::map<std::string, std::string>;
 
 // The small scenario saved as a battle into a folder of its own, which the
 // editor edits.
@@ -38,8 +38,8 @@ protected:
     EditorScenarioTest::TearDown();
   }
 
-  static FolderBytes filesOf(const std::filesystem::path& folder) {
-    FolderBytes files;
+  static NewScenarioFolderBytes filesOf(const std::filesystem::path& folder) {
+    NewScenarioFolderBytes files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       if (entry.is_regular_file()) files[entry.path().filename().string()] = readWholeFile(entry.path());
     }
@@ -55,7 +55,7 @@ protected:
   }
 
   TempFolder battle;
-  FolderBytes battleBytes;
+  NewScenarioFolderBytes battleBytes;
 };
 
 TEST_F(NewScenarioCreationTest, MakesTheFolderAndSavesTheCutScenarioIntoIt) {

@@ -9,7 +9,7 @@
 namespace vostrel::test {
 namespace {
 
-ScenarioInfo scenarioAt(uint8_t minColumn, uint8_t minRow, uint8_t maxColumn, uint8_t maxRow) {
+ScenarioInfo scenarioCutLocationInfo(uint8_t minColumn, uint8_t minRow, uint8_t maxColumn, uint8_t maxRow) {
   ScenarioInfo scenario;
   scenario.areaLeft = minColumn;
   scenario.areaTop = minRow;
@@ -25,10 +25,10 @@ TEST(ScenarioWindowTest, TheViewLimitsAndPlayRectangleFollowTheLocationOnA40By30
     std::array<uint8_t, 4> rect;  // bytes 18..21
   };
   const std::vector<Case> cases{
-      {scenarioAt(4, 3, 20, 15), {23, 17, 2, 2}, {21, 16, 4, 3}},
-      {scenarioAt(0, 0, 39, 29), {40, 30, 0, 0}, {40, 30, 1, 1}},
+      {scenarioCutLocationInfo(4, 3, 20, 15), {23, 17, 2, 2}, {21, 16, 4, 3}},
+      {scenarioCutLocationInfo(0, 0, 39, 29), {40, 30, 0, 0}, {40, 30, 1, 1}},
       // Min above max: an empty location still makes its rectangle from the corners.
-      {scenarioAt(30, 20, 10, 5), {13, 7, 28, 19}, {11, 6, 30, 20}},
+      {scenarioCutLocationInfo(30, 20, 10, 5), {13, 7, 28, 19}, {11, 6, 30, 20}},
   };
   for (Case test : cases) {
     setScenarioWindow(test.scenario, 40, 30);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "editor/scenario_data/scenario_picture_lists.h"
 #include "editor/text_scrambler/text_scrambler.h"
 #include "rules/front_end_services.h"
+#include "shell/prompts/prompt.h"
+#include "support/temp_folder.h"
 #include "ui/screen/text_entry.h"
 
 namespace vostrel::test {
@@ -33,12 +36,14 @@ protected:
     savedScenario_ = activeScenario();
     savedBattle_ = battleInfo();
     savedStrings_ = gameDatabase().gameStrings;
+    savedFolders_ = folders();
   }
   void TearDown() override {
     resetBattleScenarioState();
     activeScenario() = savedScenario_;
     battleInfo() = savedBattle_;
     gameDatabase().gameStrings = savedStrings_;
+    folders() = savedFolders_;
     EditorPageTest::TearDown();
   }
 
@@ -66,6 +71,7 @@ protected:
   ScenarioInfo savedScenario_;
   BattleInfo savedBattle_;
   GameStringTables savedStrings_;
+  FolderTexts savedFolders_;
 };
 
 TEST_F(BattleScenarioPageTest, TheMainBattleSpansTheWholeMapAndTheLinesTellItsSize) {
@@ -161,6 +167,31 @@ TEST_F(BattleScenarioPageTest, TheCreateButtonWaitsForANewNameAndANewFolder) {
   EXPECT_EQ(queryBattleScenarioControlState(99), 0);
   setScenarioPageLine(state.newScenarioName, "New Name");
   EXPECT_EQ(queryBattleScenarioControlState(99), 1);
+}
+
+TEST_F(BattleScenarioPageTest, TheCreateButtonMakesTheTypedScenarioInTheTypedFolder) {
+  const TempFolder battle;
+  openPage();
+  folders().battleFolder = battle.path().string();
+  showSubPage(3);
+  ControlRecord* minColumn = fieldOf(&activeScenario().areaLeft);
+  ControlRecord* maxColumn = fieldOf(&activeScenario().areaRight);
+  ASSERT_NE(minColumn, nullptr);
+  ASSERT_NE(maxColumn, nullptr);
+  type(*minColumn, "9");
+  type(*maxColumn, "28");
+  BattleScenarioState& state = battleScenarioState();
+  setScenarioPageLine(state.newScenarioName, "Ridge");
+  setScenarioPageLine(state.newScenarioFolder, "Ridge");
+
+  EXPECT_EQ(handleBattleScenarioCommand(99, 0), 2);
+
+  EXPECT_EQ(promptState().open, 0) << promptState().message;
+  EXPECT_EQ(folders().scenarioFolder, (battle.path() / "Ridge").string());
+  EXPECT_EQ(activeScenario().scenarioName, "Ridge");
+  EXPECT_EQ(activeScenario().playFirstColumn, 9);
+  EXPECT_EQ(activeScenario().playEndColumn, 29);
+  EXPECT_TRUE(std::filesystem::exists(battle.path() / "Ridge" / "ScenarioData.tev"));
 }
 
 TEST_F(BattleScenarioPageTest, TypedTurnsStopAtTheLastTurnOfTheTables) {
