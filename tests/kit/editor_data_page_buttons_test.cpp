@@ -55,9 +55,10 @@ void expectFourLooks(const BmpImage& picture, const Face& face) {
 // What every data page reads: the grid's first and last button, save and
 // abandon, and the record list's wells, whose looks lie 35 apart.
 const std::vector<Face> kEveryDataPage = {
-    {"grid 64", 20, 1, 47, 45}, {"grid 78", 692, 1, 47, 45},   {"save", 740, 1, 47, 45},   {"abandon", 788, 1, 47, 45},
-    {"exit", 1, 1, 16, 14},     {"minimise", 1, 61, 16, 14},   {"list 0", 1, 132, 40, 34}, {"list 1", 42, 132, 40, 34},
-    {"list 2", 1, 274, 40, 34}, {"list 11", 370, 274, 40, 34},
+    {"grid 64", 20, 1, 47, 45},    {"grid 78", 692, 1, 47, 45},  {"save", 740, 1, 47, 45},
+    {"abandon", 788, 1, 47, 45},   {"exit", 1, 1, 16, 14},       {"minimise", 1, 61, 16, 14},
+    {"list 0", 830, 601, 40, 34},  {"list 1", 871, 601, 40, 34}, {"list 2", 1, 274, 40, 34},
+    {"list 11", 370, 274, 40, 34},
 };
 const std::vector<Face> kSixteenthListEntry = {{"list 15", 534, 274, 40, 34}};
 const std::vector<Face> kRecordButtons = {
@@ -122,8 +123,8 @@ TEST(EditorDataPageButtons, EachPictureHoldsTheCellsItsPagesRead) {
        art::drawButtonsEdCountryPicture,
        {{{"exit", 1, 1, 16, 14},
          {"minimise", 1, 61, 16, 14},
-         {"list 0", 1, 132, 40, 34},
-         {"list 1", 42, 132, 40, 34},
+         {"list 0", 830, 601, 40, 34},
+         {"list 1", 871, 601, 40, 34},
          {"list 2", 1, 274, 40, 34},
          {"list 15", 534, 274, 40, 34},
          {"next", 20, 1, 47, 28},

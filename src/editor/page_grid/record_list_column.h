@@ -11,9 +11,10 @@ namespace vostrel {
 // The data pages' record list: a column of 16 picture buttons 79..94
 // (40 x 34) at x 983, y 208 + 35k, beside the list area where each row shows
 // its record's number and name. The buttons' faces are built at run time in
-// the page's buttons picture: slot 0 at (1, 132), slot 1 at (42, 132), slot k
-// from 2 on at (1 + 41 (k - 2), 274), each with its normal, hover, selected
-// and disabled looks 35 pixels apart.
+// the page's buttons picture: slot k from 2 on at (1 + 41 (k - 2), 274),
+// slots 0 and 1 at (830, 601) and (871, 601), clear of the command grid's
+// faces; each with its normal, hover, selected and disabled looks 35 pixels
+// apart.
 
 inline constexpr int16_t kListColumnSlots = 16;
 inline constexpr int16_t kFirstListSlotId = 79;
@@ -38,7 +39,7 @@ struct ListSlotCell {
 };
 
 constexpr ListSlotCell listSlotCell(int16_t slot) {
-  if (slot < 2) return {static_cast<int16_t>(1 + 41 * slot), 132};
+  if (slot < 2) return {static_cast<int16_t>(830 + 41 * slot), 601};
   return {static_cast<int16_t>(1 + 41 * (slot - 2)), 274};
 }
 

@@ -17,7 +17,7 @@ constexpr uint32_t kBlue = 0x0000FF;
 class RecordListColumnTest : public test::GraphicsTest {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(start(test::blankPictures(48, {{13, 1024, 500}, {16, 320, 340}, {31, 1000, 400}})));
+    ASSERT_TRUE(start(test::blankPictures(48, {{13, 1024, 760}, {16, 320, 340}, {31, 1000, 400}})));
     for (const int32_t picture : {13, 16, 31}) ASSERT_TRUE(graphics_.qvgsEnsurePicture(picture));
     paintWhole(16, 0x008000);
     paint(16, 60, 112, 38, 32, kRed);  // column 2 (even: half a hex lower), row 3
@@ -37,7 +37,7 @@ TEST_F(RecordListColumnTest, SlotsStandInTheColumnWithTheirFacesWhereThePictures
     int16_t y;
     int16_t cellX;
     int16_t cellY;
-  } cases[] = {{0, 208, 1, 132}, {1, 243, 42, 132}, {2, 278, 1, 274}, {15, 733, 534, 274}};
+  } cases[] = {{0, 208, 830, 601}, {1, 243, 871, 601}, {2, 278, 1, 274}, {15, 733, 534, 274}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slot);
     const ControlRecord button = listSlotButton(c.slot);
@@ -57,17 +57,17 @@ TEST_F(RecordListColumnTest, SlotsStandInTheColumnWithTheirFacesWhereThePictures
 TEST_F(RecordListColumnTest, APlacedRecordsSlotShowsItsMapHexInEveryLookAndOnlyTheCurrentOneUntintedWhenDisabled) {
   for (const bool current : {false, true}) {
     SCOPED_TRACE(current ? "current" : "not current");
-    paintListSlotFromMapHex(graphics_, 3, 2, 3, current);
-    EXPECT_EQ(lookMiddle(3, 0), pixel(kRed));
-    EXPECT_NE(lookMiddle(3, 1), pixel(kRed)) << "hover is tinted";
-    EXPECT_NE(lookMiddle(3, 2), pixel(kRed)) << "selected is tinted";
+    paintListSlotFromMapHex(graphics_, 0, 2, 3, current);
+    EXPECT_EQ(lookMiddle(0, 0), pixel(kRed));
+    EXPECT_NE(lookMiddle(0, 1), pixel(kRed)) << "hover is tinted";
+    EXPECT_NE(lookMiddle(0, 2), pixel(kRed)) << "selected is tinted";
     if (current) {
-      EXPECT_EQ(lookMiddle(3, 3), pixel(kRed));
+      EXPECT_EQ(lookMiddle(0, 3), pixel(kRed));
     } else {
-      EXPECT_NE(lookMiddle(3, 3), pixel(kRed));
+      EXPECT_NE(lookMiddle(0, 3), pixel(kRed));
     }
   }
-  EXPECT_EQ(lookMiddle(2, 0), pixel(0x000000)) << "the slot beside is untouched";
+  EXPECT_EQ(lookMiddle(1, 0), pixel(0x000000)) << "the slot beside is untouched";
 }
 
 TEST_F(RecordListColumnTest, AnEmptySlotShowsTheEmptyHexTinted) {

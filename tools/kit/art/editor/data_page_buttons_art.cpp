@@ -1,5 +1,6 @@
 #include "kit/art/editor/data_page_buttons_art.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -50,7 +51,7 @@ void drawNextCountry(BmpImage& picture) {
 }
 
 BmpImage dataPagePicture(int width, int bottom, int listEntries) {
-  BmpImage picture = editorPagePicture(width, bottom);
+  BmpImage picture = editorPagePicture(width, std::max(bottom, recordListWellsBottom()));
   drawRecordListWells(picture, listEntries);
   return picture;
 }
@@ -150,7 +151,8 @@ BmpImage drawButtonsEdCountryPicture() {
       {1, kLowerRowY, 47, 45, "SAVE"},
       {145, kLowerRowY, 47, 45, "QUIT"},
   }};
-  BmpImage picture = demo::blankPicture(kEditorPageWidth, kLowerRowY + kButtonLooks * 46, demo::kColourKey);
+  BmpImage picture = demo::blankPicture(
+      kEditorPageWidth, std::max(kLowerRowY + kButtonLooks * 46, recordListWellsBottom()), demo::kColourKey);
   drawFaces(picture, kEditorTitleBarFaces);
   drawFaces(picture, kOwnButtons);
   drawRecordListWells(picture, kListEntries);

@@ -1,5 +1,6 @@
 #include "kit/art/editor/editor_page_layout_art.h"
 
+#include <algorithm>
 #include <array>
 
 #include "editor/page_grid/command_grid.h"
@@ -45,6 +46,14 @@ void drawWellPlate(BmpImage& picture, int x, int y) {
     drawButtonFaceLook(picture, x, lookY, kListSlotWidth, kListSlotHeight, bevel, "");
     demo::fillHex(picture, x + 1, lookY + 1, demo::mixColours(bevel.face, bevel.shade, 50));
   }
+}
+
+int recordListWellsBottom() {
+  int bottom = 0;
+  for (int16_t slot = 0; slot < kListColumnSlots; ++slot) {
+    bottom = std::max(bottom, listSlotCell(slot).y + kButtonLooks * (kListSlotHeight + 1));
+  }
+  return bottom;
 }
 
 void drawRecordListWells(BmpImage& picture, int count) {

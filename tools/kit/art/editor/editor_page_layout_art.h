@@ -28,9 +28,9 @@ void drawFaces(BmpImage& picture, std::span<const ButtonFace> faces);
 void drawWellPlate(BmpImage& picture, int x, int y);
 
 // The data pages' record list: the wells of list entries 0..count-1 at the
-// cells the pages paint them in, (1, 132), (42, 132), then (1 + 41 (k - 2),
-// 274); the lowest look of the last ends at row 413.
+// cells the pages paint them in (listSlotCell).
 void drawRecordListWells(BmpImage& picture, int count);
-inline constexpr int kRecordListBottom = 274 + kButtonLooks * 35 - 1;
+// The first row below every well, which a picture holding them reaches.
+int recordListWellsBottom();
 
 }  // namespace vostrel::kit::art
