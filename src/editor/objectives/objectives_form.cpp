@@ -126,7 +126,8 @@ void addObjectivesLeftColumn(std::vector<ControlRecord>& table, ObjectivesPageSt
   table.push_back(objectivesList(kObjectivesLeftFieldX, 110, &working.townMarker, objectivesTownMarkerItems));
   addObjectivesScheduleRows(table, 150, "Axis Data", working.axisSchedule);
   addObjectivesScheduleRows(table, 260, "Allied Data", working.alliedSchedule);
-  table.push_back(objectivesCaption(kObjectivesCaptureX, 260, "Capture"));
+  // Above its column, as the Allied heading takes the row beside it.
+  table.push_back(objectivesCaption(kObjectivesCaptureX, 236, "Capture"));
   for (size_t row = 0; row < kObjectiveRows; ++row) {
     table.push_back(objectivesNumber(kObjectivesCaptureX, objectivesRowY(285, row), &working.capturePoints[row]));
   }

@@ -265,20 +265,48 @@ TEST_F(ObjectivesPageTest, StoredValuesTheFormCannotShowAreKeptUntilEdited) {
   EXPECT_EQ(record.name, "Renamed");
 }
 
+TEST_F(ObjectivesPageTest, ATwentyFirstTypedCharacterOfTheNameIsRefused) {
+  makeObjectives(1);
+  open();
+  press(kObjectivesEditorButton);
+  ControlRecord* name = nullptr;
+  forEachControl(screenState().table, [&](ControlRecord& control) {
+    if (control.kind == kControlTextEntry) name = &control;
+  });
+  ASSERT_NE(name, nullptr);
+  beginTextEntry(*name);
+  for (int typed = 0; typed < 21; ++typed) handleTextEntryKey('a' + typed % 26);
+  endTextEntry();
+  press(kObjectivesEditorButton);
+  EXPECT_EQ(objectives()[0].name, "abcdefghijklmnopqrst");
+}
+
+TEST_F(ObjectivesPageTest, SetNameMovesALabelAtTheMapsRightEdgeInsideTheMap) {
+  makeObjectives(1);
+  ObjectiveRecord& record = objectives()[0];
+  record.column = static_cast<uint8_t>(gameDatabase().hexMap.size() - 1);
+  record.row = 3;
+  record.name = "A Rather Long Town Name";
+  open();
+  press(kObjectivesEditorButton);
+  ASSERT_EQ(stateOf(kObjectivesSetNameButton), kControlStateNormal);
+  press(kObjectivesSetNameButton);
+  EXPECT_LT(record.pixelX, record.column * 30 + 38);
+  EXPECT_GE(record.pixelX, 0);
+  EXPECT_EQ(stateOf(kObjectivesSetNameButton), kControlStateDisabled);
+}
+
 TEST_F(ObjectivesPageTest, TheFieldsStopAtTheirMaxima) {
   makeObjectives(1);
   open();
   const HexMap& map = gameDatabase().hexMap;
-  int16_t nameLength = 0;
   std::vector<int16_t> locationMaxima;
   forEachControl(screenState().table, [&](ControlRecord& control) {
-    if (control.kind == kControlTextEntry) nameLength = control.maxLength;
     if (control.value == &page().working.column || control.value == &page().working.row) {
       locationMaxima.push_back(control.maximum);
     }
     if (control.value == &page().working.reserveBurst) EXPECT_EQ(control.maximum, 200);
   });
-  EXPECT_EQ(nameLength, 20);
   EXPECT_EQ(locationMaxima,
             (std::vector<int16_t>{static_cast<int16_t>(map.size() - 1), static_cast<int16_t>(map.front().size() - 1)}));
 }
