@@ -329,5 +329,23 @@ TEST_F(SupplyPointsPageTest, GoBackReturnsToTheHubAndTheEditorSwitchesTheFields)
   EXPECT_EQ(state().fieldMode, 1);
 }
 
+TEST_F(SupplyPointsPageTest, DropZoneDataSwitchesTheDropZonesFieldPage) {
+  supplies() = {supplyRecord(2, "Zone", 4, 4)};
+  openPage();
+  handleSupplyPointsCommand(77, 0);
+  handleSupplyPointsCommand(72, 0);
+  ASSERT_EQ(state().current, 0);
+  struct Case {
+    int16_t id;
+    int16_t before;
+    int16_t after;
+  };
+  // 0 normal, 1 disabled, 2 hidden.
+  const std::vector<Case> cases{{-99, 2, 2}, {-98, 2, 2}, {-97, 0, 2}, {-96, 2, 0}, {69, 0, 0}, {65, 1, 1}, {72, 1, 1}};
+  for (const Case& test : cases) EXPECT_EQ(querySupplyPointsControlState(test.id), test.before) << test.id;
+  EXPECT_EQ(handleSupplyPointsCommand(69, 0), 2);
+  for (const Case& test : cases) EXPECT_EQ(querySupplyPointsControlState(test.id), test.after) << test.id;
+}
+
 }  // namespace
 }  // namespace vostrel::test
