@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "data/files/scenario_data_file.h"
 #include "data/game_database.h"
 #include "data/working_folder.h"
 #include "editor/hub/editor_hub.h"
@@ -13,6 +12,7 @@
 #include "editor/page_grid/map_page_layout.h"
 #include "editor/page_grid/record_list_column.h"
 #include "editor/scenario_data/battle_scenario_controls.h"
+#include "editor/scenario_data/battle_scenario_fields.h"
 #include "editor/scenario_data/battle_scenario_state.h"
 #include "editor/scenario_data/game_option_locks.h"
 #include "editor/scenario_data/scenario_picture_lists.h"
@@ -22,7 +22,6 @@
 #include "game/panels/top_bar/top_bar_text.h"
 #include "gfx/system/ready_graphics.h"
 #include "loading/big_map.h"
-#include "rules/map/pictures/map_picture_size.h"
 #include "rules/screen_services.h"
 #include "ui/controls/option_buttons.h"
 #include "ui/screen/control_drawing.h"
@@ -56,90 +55,8 @@ constexpr std::array<const char*, kCommandGridButtons> kScenarioPageCaptions = {
 
 ControlRecord* scenarioPageTable = nullptr;
 
-void setScenarioPageText(std::array<char, kScenarioPageTextLength + 1>& field, const char* text) {
-  setScenarioPageLine(field, text);
-}
-
 bool isScenarioPageText(const std::array<char, kScenarioPageTextLength + 1>& field, const char* text) {
   return std::string(field.data()) == text;
-}
-
-template <typename Visit>
-void forEachBoundText(BattleScenarioTexts& texts, Visit visit) {
-  visit(texts.gameName);
-  visit(texts.axisGameName);
-  visit(texts.alliedGameName);
-  for (BoundTextField& field : texts.countryGameNames) visit(field);
-  visit(texts.resourceFolder);
-  visit(texts.mapFolder);
-  visit(texts.scenarioName);
-  visit(texts.goodWeatherName);
-  visit(texts.badWeatherName);
-  visit(texts.axisTurnName);
-  visit(texts.alliedTurnName);
-  visit(texts.stratMapName);
-}
-
-void bindScenarioPageTexts(BattleScenarioTexts& texts) {
-  BattleInfo& battle = battleInfo();
-  ScenarioInfo& scenario = activeScenario();
-  bindBoundTextField(texts.gameName, battle.gameName);
-  bindBoundTextField(texts.axisGameName, battle.axisSideName);
-  bindBoundTextField(texts.alliedGameName, battle.alliedSideName);
-  for (size_t country = 0; country < texts.countryGameNames.size(); ++country) {
-    bindBoundTextField(texts.countryGameNames[country], battle.countryNames[country]);
-  }
-  bindBoundTextField(texts.resourceFolder, battle.resourceFolder);
-  bindBoundTextField(texts.mapFolder, battle.mapFolder);
-  bindBoundTextField(texts.scenarioName, scenario.scenarioName);
-  bindBoundTextField(texts.goodWeatherName, scenario.goodWeatherName);
-  bindBoundTextField(texts.badWeatherName, scenario.badWeatherName);
-  bindBoundTextField(texts.axisTurnName, scenario.axisTurnName);
-  bindBoundTextField(texts.alliedTurnName, scenario.alliedTurnName);
-  bindBoundTextField(texts.stratMapName, scenario.stratMapName);
-}
-
-void loadScenarioTypeCopies(BattleScenarioState& state) {
-  const ScenarioInfo& scenario = activeScenario();
-  state.mapTypeCopy = static_cast<uint8_t>(scenario.scenarioWords[0] & 0xFF);
-  state.playTypeCopy = static_cast<uint8_t>(scenario.scenarioWords[1] & 0xFF);
-}
-
-// A stored type outside the list keeps its word until the designer picks another.
-void storeScenarioTypeCopy(uint8_t copy, int16_t& stored) {
-  if (copy != static_cast<uint8_t>(stored & 0xFF)) stored = copy;
-}
-
-void buildScenarioPageLines(BattleScenarioState& state, const std::string& sourceLabel) {
-  const BattleInfo& battle = battleInfo();
-  const ScenarioInfo& scenario = activeScenario();
-  BattleScenarioLines& lines = state.lines;
-  setScenarioPageLine(lines.dataFrom, "Data From    : [ " + sourceLabel + " ]");
-  setScenarioPageLine(lines.battleFolder, "Battle Folder: [ " + battle.battleFolderName + " ]");
-  setScenarioPageLine(lines.battleName, "Battle Name  : [ " + battle.gameName + " ]");
-  setScenarioPageLine(lines.currentFolder, "Current Dir  : [ " + folders().scenarioFolder + " ]");
-  const PictureSize picture = mapPictureSize(battle.mapColumns, battle.mapRows);
-  setScenarioPageLine(lines.mapSize, "Game Map Size is " + std::to_string(battle.mapColumns) + " by " +
-                                         std::to_string(battle.mapRows) + " [ bitmap must be " +
-                                         std::to_string(picture.width) + " wide by " + std::to_string(picture.height) +
-                                         " high ]");
-  setScenarioPageLine(lines.folderName, "Folder Name is '" + battle.battleFolderName + "'");
-  setScenarioPageLine(lines.scenarioMapSize, "Scenario Map Size is (" + std::to_string(scenario.areaLeft) + ", " +
-                                                 std::to_string(scenario.areaTop) + ") to (" +
-                                                 std::to_string(scenario.areaRight) + ", " +
-                                                 std::to_string(scenario.areaBottom) + ")");
-  setScenarioPageLine(lines.scenarioFolderName, "Scenario Folder Name is '" + scenario.scenarioSubfolder + "'");
-}
-
-// The side and country captions take the names the sides and countries are given.
-void buildScenarioPageCaptions(BattleScenarioLines& lines) {
-  const SideRulesBlock& rules = gameDatabase().sideRules;
-  setScenarioPageLine(lines.axis, rules.axisName.empty() ? "Axis" : "AXIS: " + rules.axisName);
-  setScenarioPageLine(lines.allied, rules.alliedName.empty() ? "Allied" : "ALLIED: " + rules.alliedName);
-  for (size_t country = 0; country < lines.countries.size(); ++country) {
-    const std::string& name = rules.countryNames[country];
-    setScenarioPageLine(lines.countries[country], name.empty() ? "Country " + std::to_string(country + 1) : name);
-  }
 }
 
 void forceMainBattleScenarioLocation() {
@@ -201,7 +118,7 @@ void restoreScenarioSnapshot() {
   endTextEntry();
   activeScenario() = state.scenarioSnapshot;
   loadScenarioTypeCopies(state);
-  bindScenarioPageTexts(state.texts);
+  bindBattleScenarioTexts(state.texts);
   drawSubPageList(-1);
   showBattleScenarioSubPage(state.subPageIndex);
   if (editing && entry != nullptr) beginTextEntry(*entry);
@@ -248,11 +165,11 @@ void openBattleScenarioPage(int16_t /*screen*/) {
   forceMainBattleScenarioLocation();
   scenarioPageTable = buildBattleScenarioControls();
   setScenarioPageLocationMaxima();
-  buildScenarioPageLines(state, sourceLabel);
-  setScenarioPageText(state.newScenarioName, kScenarioPageNewName);
-  setScenarioPageText(state.newScenarioFolder, kScenarioPageNewFolder);
-  bindScenarioPageTexts(state.texts);
-  buildScenarioPageCaptions(state.lines);
+  buildBattleScenarioLines(state, sourceLabel);
+  setScenarioPageLine(state.newScenarioName, kScenarioPageNewName);
+  setScenarioPageLine(state.newScenarioFolder, kScenarioPageNewFolder);
+  bindBattleScenarioTexts(state.texts);
+  buildBattleScenarioCaptions(state.lines);
   for (size_t country = 0; country < kCountryCount; ++country) battleInfo().flagPictures[2 + country] = 0;
   collectScenarioPictures(state.scenarioMapsPresent);
   if (state.subPageIndex == -1) state.subPageIndex = 0;
@@ -303,12 +220,11 @@ int16_t commitBattleScenarioPage() {
   BattleScenarioState& state = battleScenarioState();
   if (state.subPageIndex == -1) return 0;
   commitTextEntry();
-  forEachBoundText(state.texts, [](BoundTextField& field) { storeBoundTextField(field); });
+  storeBattleScenarioTexts(state.texts);
   storeChosenPictureNames();
   ScenarioInfo& scenario = activeScenario();
   scenario.turnCount = std::min(scenario.turnCount, kLargestScenarioTurnCount);
-  storeScenarioTypeCopy(state.mapTypeCopy, scenario.scenarioWords[0]);
-  storeScenarioTypeCopy(state.playTypeCopy, scenario.scenarioWords[1]);
+  storeScenarioTypeCopies(state);
   std::string scrambled = state.plainScenarioText4;
   scrambleText(scrambled);
   scenario.scenarioText4 = scrambled;
