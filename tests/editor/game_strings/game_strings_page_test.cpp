@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "data/files/string_data_file.h"
 #include "data/game_database.h"
 #include "editor/game_strings/game_string_items.h"
 #include "editor/game_strings/game_strings_state.h"
 #include "editor/editor_page_fixture.h"
+#include "support/archive_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_state.h"
@@ -161,6 +164,23 @@ TEST_F(GameStringsPageTest, ATypedDescriptionLineIsStoredAtTheNextPoll) {
   pollControlStates();
   // The start menu's description panel shows these lines.
   EXPECT_EQ(strings().scenarioDescription[0], "Winter 1944: the last bridge over the Var");
+}
+
+TEST_F(GameStringsPageTest, ATypedDescriptionLineShowsOnTheStartMenu) {
+  // A copy of the battle, so that the kit's own stays as it is.
+  const TempFolder copy;
+  std::filesystem::copy(battleFolder(), copy.path(), std::filesystem::copy_options::recursive);
+  openPage();
+  chooseMode(kScenarioInfoMode);
+  typeLine(2, "Hold Brenndorf until the fourth turn");
+  pollControlStates();
+  folders().scenarioFolder = copy.path().string();
+  ASSERT_TRUE(writeStringDataFile());
+  closeScreen();
+  const CurrentFolderSwitch inCopy(copy.path());
+  openStartMenu(1);
+  queryEditButtonState();
+  EXPECT_EQ(strings().scenarioDescription[2], "Hold Brenndorf until the fourth turn");
 }
 
 TEST_F(GameStringsPageTest, ATurnLabelIsStoredWithTheNextCommand) {
