@@ -6,7 +6,6 @@
 #include "editor/page_grid/paused_text_entry.h"
 #include "editor/bridges/bridge_crossings.h"
 #include "editor/bridges/bridge_page_state.h"
-#include "editor/hub/editor_hub.h"
 #include "editor/page_grid/command_grid.h"
 #include "editor/page_grid/highlighted_captions.h"
 #include "game/panels/redraw_request_ids.h"
@@ -14,7 +13,6 @@
 #include "game/view/map_viewport.h"
 #include "rules/map/bridges/bridge_hexsides.h"
 #include "rules/map/map_view_services.h"
-#include "rules/screen_services.h"
 #include "ui/screen/screen_pages.h"
 
 namespace vostrel {
@@ -127,18 +125,9 @@ void toggleBridgeDialog() {
   state.dialogShown = isModalMode();
 }
 
-void leaveBridgeDataPage() {
-  markSelectedHex(-1, -1);
-  setModalMode(0);
-  screenServices().requestScreen(kEditorHubScreen);
-}
-
 void pageBridgeList(bool forward) {
-  const RecordListPage& list = bridgePageState().list;
-  if (forward && hasNextListPage(list)) drawBridgeList(static_cast<int16_t>(list.offset + kListColumnSlots));
-  if (!forward && hasPreviousListPage(list)) {
-    drawBridgeList(static_cast<int16_t>(list.offset > kListColumnSlots ? list.offset - kListColumnSlots : 0));
-  }
+  const int16_t offset = turnedListPageOffset(bridgePageState().list, forward);
+  if (offset != -1) drawBridgeList(offset);
 }
 
 void pressBridgeListSlot(int16_t slot) {

@@ -31,7 +31,6 @@ void deleteBridge();
 void generateBridgesOnPage();
 void toggleBlownBridgesFilter();
 void toggleBridgeDialog();
-void leaveBridgeDataPage();
 void pageBridgeList(bool forward);
 void pressBridgeListSlot(int16_t slot);
 // A press on the map at the hex: the first bridge with an end there becomes current.

@@ -11,6 +11,7 @@
 #include "editor/page_grid/field_controls.h"
 #include "editor/objectives/objectives_report.h"
 #include "editor/page_grid/map_page_layout.h"
+#include "editor/page_grid/record_page_buttons.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
@@ -87,20 +88,6 @@ ControlRecord* bridgeControls() {
   return table.data();
 }
 
-int16_t bridgeDialogControlState() {
-  return bridgePageState().dialogShown != 0 ? kControlStateNormal : kControlStateHidden;
-}
-
-int16_t bridgeRecordStepState(int16_t neighbour) {
-  if (bridgePageState().dialogShown == 0) return kControlStateHidden;
-  return neighbour != -1 ? kControlStateNormal : kControlStateDisabled;
-}
-
-int16_t bridgeListSlotState(int16_t slot) {
-  const int16_t index = recordInListSlot(bridgePageState().list, slot);
-  return index == -1 || index == bridgePageState().current ? kControlStateDisabled : kControlStateNormal;
-}
-
 }  // namespace
 
 void openBridgeDataPage(int16_t /*screen*/) {
@@ -146,7 +133,7 @@ int16_t handleBridgeDataCommand(int16_t id, int16_t /*modifier*/) {
     case kGenerateBridgesButton: generateBridgesOnPage(); break;
     case kBlownBridgesButton: toggleBlownBridgesFilter(); break;
     case kBridgeTextFileButton: writeObjectivesReport(kBridgeReportKind); break;
-    case kBridgeGoBackButton: leaveBridgeDataPage(); return kAnswerScreenClosed;
+    case kBridgeGoBackButton: leaveDataPageForHub(); return kAnswerScreenClosed;
     case kBridgePreviousPageButton: pageBridgeList(false); break;
     case kBridgeEditorButton: toggleBridgeDialog(); break;
     case kBridgeNextPageButton: pageBridgeList(true); break;
@@ -171,23 +158,20 @@ int16_t queryBridgeDataControlState(int16_t id) {
     case kBridgeFieldId:
     case kBridgeInsertButton:
     case kBridgeCopyButton:
-    case kBridgeDeleteButton: return bridgeDialogControlState();
-    case kBridgeNextButton: return bridgeRecordStepState(state.neighbours.next);
-    case kBridgePreviousButton: return bridgeRecordStepState(state.neighbours.previous);
-    case kBridgePasteButton:
-      if (state.dialogShown == 0) return kControlStateHidden;
-      return state.clipboardFilled ? kControlStateNormal : kControlStateDisabled;
+    case kBridgeDeleteButton: return recordDialogControlState(state.dialogShown);
+    case kBridgeNextButton: return recordStepButtonState(state.dialogShown, state.neighbours.next);
+    case kBridgePreviousButton: return recordStepButtonState(state.dialogShown, state.neighbours.previous);
+    case kBridgePasteButton: return recordPasteButtonState(state.dialogShown, state.clipboardFilled);
     case kGenerateBridgesButton:
     case kBridgeEditorButton: return kControlStateNormal;
     case kBlownBridgesButton:
     case kBridgeGoBackButton: return kNoStateWish;
-    case kBridgePreviousPageButton:
-      return hasPreviousListPage(state.list) ? kControlStateNormal : kControlStateDisabled;
-    case kBridgeNextPageButton: return hasNextListPage(state.list) ? kControlStateNormal : kControlStateDisabled;
+    case kBridgePreviousPageButton: return listPageButtonState(state.list, false);
+    case kBridgeNextPageButton: return listPageButtonState(state.list, true);
     default: break;
   }
   if (id > kGenerateBridgesButton && id < kBridgeGoBackButton) return kControlStateDisabled;
-  if (listSlotOfControl(id) != -1) return bridgeListSlotState(listSlotOfControl(id));
+  if (listSlotOfControl(id) != -1) return listSlotButtonState(state.list, listSlotOfControl(id), state.current);
   return kNoStateWish;
 }
 

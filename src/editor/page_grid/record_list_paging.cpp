@@ -44,6 +44,12 @@ bool hasPreviousListPage(const RecordListPage& page) { return page.offset != 0; 
 
 bool hasNextListPage(const RecordListPage& page) { return page.offset + kListColumnSlots < page.listedCount; }
 
+int16_t turnedListPageOffset(const RecordListPage& page, bool forward) {
+  if (forward) return hasNextListPage(page) ? static_cast<int16_t>(page.offset + kListColumnSlots) : -1;
+  if (!hasPreviousListPage(page)) return -1;
+  return page.offset > kListColumnSlots ? static_cast<int16_t>(page.offset - kListColumnSlots) : 0;
+}
+
 ListedNeighbours findListedNeighbours(size_t recordCount, int16_t current, const ListedRecordTest& listed) {
   ListedNeighbours neighbours;
   for (size_t index = 0; index < recordCount; ++index) {

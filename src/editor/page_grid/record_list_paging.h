@@ -40,6 +40,9 @@ int16_t recordInListSlot(const RecordListPage& page, int16_t slot);
 // Whether "Previous Page" and "Next Page" can move.
 bool hasPreviousListPage(const RecordListPage& page);
 bool hasNextListPage(const RecordListPage& page);
+// The offset "Previous Page" (or with `forward` "Next Page") turns to; -1
+// when the list cannot turn that way.
+int16_t turnedListPageOffset(const RecordListPage& page, bool forward);
 
 struct ListedNeighbours {
   int16_t previous = -1;  // the last listed record before the current one

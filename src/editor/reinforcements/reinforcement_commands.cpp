@@ -4,7 +4,6 @@
 
 #include "data/game_database.h"
 #include "editor/page_grid/paused_text_entry.h"
-#include "editor/hub/editor_hub.h"
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/page_grid/command_grid.h"
 #include "editor/page_grid/highlighted_captions.h"
@@ -149,21 +148,9 @@ void toggleReinforcementDialog(ReinforcementPage& page) {
   }
 }
 
-void leaveReinforcementPage() {
-  markSelectedHex(-1, -1);
-  setModalMode(0);
-  screenServices().requestScreen(kEditorHubScreen);
-}
-
 void pageReinforcementList(ReinforcementPage& page, bool forward) {
-  const RecordListPage& list = page.state.list;
-  if (forward && hasNextListPage(list)) {
-    drawReinforcementCardList(page, static_cast<int16_t>(list.offset + kListColumnSlots));
-  }
-  if (!forward && hasPreviousListPage(list)) {
-    drawReinforcementCardList(
-        page, static_cast<int16_t>(list.offset > kListColumnSlots ? list.offset - kListColumnSlots : 0));
-  }
+  const int16_t offset = turnedListPageOffset(page.state.list, forward);
+  if (offset != -1) drawReinforcementCardList(page, offset);
 }
 
 void pressCardListSlot(ReinforcementPage& page, int16_t slot) {

@@ -20,7 +20,6 @@ void pickCardHexOnMap(ReinforcementPage& page, bool objectiveHex);
 void generateReinforcementCards(ReinforcementPage& page);
 void toggleCardFilter(ReinforcementPage& page, CardFilter filter);
 void toggleReinforcementDialog(ReinforcementPage& page);
-void leaveReinforcementPage();
 void pageReinforcementList(ReinforcementPage& page, bool forward);
 void pressCardListSlot(ReinforcementPage& page, int16_t slot);
 // A press on the map at the hex: the first card standing there becomes current.

@@ -3,6 +3,7 @@
 #include "data/game_database.h"
 #include "editor/objectives/objectives_report.h"
 #include "editor/page_grid/map_page_layout.h"
+#include "editor/page_grid/record_page_buttons.h"
 #include "editor/reinforcements/reinforcement_commands.h"
 #include "editor/reinforcements/reinforcement_controls.h"
 #include "editor/reinforcements/reinforcement_panels.h"
@@ -93,7 +94,7 @@ int16_t handleCardCommand(ReinforcementPage& page, int16_t id) {
     case kAxisOnlyButton: toggleCardFilter(page, CardFilter::kAxisOnly); break;
     case kAlliedOnlyButton: toggleCardFilter(page, CardFilter::kAlliedOnly); break;
     case kCardTextFileButton: writeObjectivesReport(kCardReportKind); break;
-    case kCardGoBackButton: leaveReinforcementPage(); return kAnswerScreenClosed;
+    case kCardGoBackButton: leaveDataPageForHub(); return kAnswerScreenClosed;
     case kCardPreviousPageButton: pageReinforcementList(page, false); break;
     case kCardEditorButton: toggleReinforcementDialog(page); break;
     case kCardNextPageButton: pageReinforcementList(page, true); break;
@@ -118,11 +119,6 @@ void refreshCardPanels(ReinforcementPageState& state) {
   }
 }
 
-int16_t cardStepState(const ReinforcementPageState& state, int16_t neighbour) {
-  if (state.dialogShown == 0) return kControlStateHidden;
-  return neighbour != -1 ? kControlStateNormal : kControlStateDisabled;
-}
-
 int16_t queryCardControlState(ReinforcementPage& page, int16_t id) {
   ReinforcementPageState& state = page.state;
   refreshCardPanels(state);
@@ -137,12 +133,10 @@ int16_t queryCardControlState(ReinforcementPage& page, int16_t id) {
     case kCardPageFieldId:
     case kCardInsertButton:
     case kCardCopyButton:
-    case kCardDeleteButton: return state.dialogShown != 0 ? kControlStateNormal : kControlStateHidden;
-    case kCardNextButton: return cardStepState(state, state.neighbours.next);
-    case kCardPreviousButton: return cardStepState(state, state.neighbours.previous);
-    case kCardPasteButton:
-      if (state.dialogShown == 0) return kControlStateHidden;
-      return state.clipboardFilled ? kControlStateNormal : kControlStateDisabled;
+    case kCardDeleteButton: return recordDialogControlState(state.dialogShown);
+    case kCardNextButton: return recordStepButtonState(state.dialogShown, state.neighbours.next);
+    case kCardPreviousButton: return recordStepButtonState(state.dialogShown, state.neighbours.previous);
+    case kCardPasteButton: return recordPasteButtonState(state.dialogShown, state.clipboardFilled);
     case kCardMapLocationButton:
     case kCardTownLocationButton:
     case kGenerateCardsButton:
@@ -156,9 +150,7 @@ int16_t queryCardControlState(ReinforcementPage& page, int16_t id) {
   }
   if (id > kAlliedOnlyButton && id < kCardGoBackButton) return kControlStateDisabled;
   const int16_t slot = listSlotOfControl(id);
-  if (slot == -1) return kNoStateWish;
-  const int16_t index = recordInListSlot(state.list, slot);
-  return index == -1 || index == state.current ? kControlStateDisabled : kControlStateNormal;
+  return slot != -1 ? listSlotButtonState(state.list, slot, state.current) : kNoStateWish;
 }
 
 }  // namespace

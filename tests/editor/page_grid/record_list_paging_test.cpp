@@ -16,12 +16,16 @@ TEST(RecordListPagingTest, SeventeenListedRecordsLeaveOneOnTheSecondPage) {
   EXPECT_EQ(page.listedCount, 17);
   EXPECT_FALSE(hasPreviousListPage(page));
   EXPECT_TRUE(hasNextListPage(page));
+  EXPECT_EQ(turnedListPageOffset(page, false), -1);
+  EXPECT_EQ(turnedListPageOffset(page, true), 16);
 
   fillRecordListPage(page, 17, 0, 16, everyRecord);
   EXPECT_EQ(recordInListSlot(page, 0), 16);
   EXPECT_EQ(recordInListSlot(page, 1), -1);
   EXPECT_TRUE(hasPreviousListPage(page));
   EXPECT_FALSE(hasNextListPage(page));
+  EXPECT_EQ(turnedListPageOffset(page, false), 0);
+  EXPECT_EQ(turnedListPageOffset(page, true), -1);
 }
 
 TEST(RecordListPagingTest, TheCurrentRecordChoosesItsPageAmongTheListedOnes) {
