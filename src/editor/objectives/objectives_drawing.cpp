@@ -34,12 +34,12 @@ constexpr int16_t kHiddenTownMarker = 52;
 constexpr int16_t kNoObjectiveMarker = -1;
 
 // Where the pointer picture shows the name while it is placed.
-constexpr int32_t kLabelPreviewPicture = 1;
-constexpr int32_t kLabelPreviewX = 172;
-constexpr int32_t kLabelPreviewY = 226;
-constexpr int32_t kLabelPreviewWidth = 136;
-constexpr int32_t kLabelPreviewHeight = 14;
-constexpr uint8_t kFirstMissingNameFont = 6;
+constexpr int32_t kObjectiveLabelPreviewPicture = 1;
+constexpr int32_t kObjectiveLabelPreviewX = 172;
+constexpr int32_t kObjectiveLabelPreviewY = 226;
+constexpr int32_t kObjectiveLabelPreviewWidth = 136;
+constexpr int32_t kObjectiveLabelPreviewHeight = 14;
+constexpr uint8_t kObjectiveMissingFont = 6;
 
 bool isObjectiveOffMap(const ObjectiveRecord& objective) {
   return isRecordPlaced(objective.column, objective.row) && isOutsideScenarioWindow(objective.column, objective.row);
@@ -92,7 +92,7 @@ int16_t wantedObjectivesSideMarker() {
 }
 
 std::string objectivesLabelPreviewText(const ObjectiveRecord& objective) {
-  if (objective.nameFont >= kFirstMissingNameFont) return "No Font";
+  if (objective.nameFont >= kObjectiveMissingFont) return "No Font";
   return objective.name.empty() ? "No Name" : objective.name;
 }
 
@@ -130,15 +130,15 @@ void drawObjectiveLabelPreview() {
   if (graphics == nullptr) return;
   const DisplayLock lock(graphics);
   const ObjectiveRecord& objective = objectivesPageState().working;
-  const int32_t font = objective.nameFont < kFirstMissingNameFont ? objective.nameFont : 0;
+  const int32_t font = objective.nameFont < kObjectiveMissingFont ? objective.nameFont : 0;
   std::string text = objectivesLabelPreviewText(objective);
-  truncateTextToWidth(text, static_cast<int16_t>(font), kLabelPreviewWidth - 1);
+  truncateTextToWidth(text, static_cast<int16_t>(font), kObjectiveLabelPreviewWidth - 1);
   const UiColourTable& colours = uiColours();
-  graphics->qvgsFillRect(kLabelPreviewPicture, colours.colourKey.packed, kLabelPreviewX, kLabelPreviewY,
-                         kLabelPreviewWidth, kLabelPreviewHeight, 0);
-  graphics->qvgsDrawBitmapText(kBitmapFontPicture, kLabelPreviewPicture, text.c_str(), kLabelPreviewX, kLabelPreviewY,
-                               colours.colourWhite.packed, colours.colourBlack.packed, font, true, kBitmapAlignLeft,
-                               kNoBackground);
+  graphics->qvgsFillRect(kObjectiveLabelPreviewPicture, colours.colourKey.packed, kObjectiveLabelPreviewX,
+                         kObjectiveLabelPreviewY, kObjectiveLabelPreviewWidth, kObjectiveLabelPreviewHeight, 0);
+  graphics->qvgsDrawBitmapText(kBitmapFontPicture, kObjectiveLabelPreviewPicture, text.c_str(), kObjectiveLabelPreviewX,
+                               kObjectiveLabelPreviewY, colours.colourWhite.packed, colours.colourBlack.packed, font,
+                               true, kBitmapAlignLeft, kNoBackground);
 }
 
 }  // namespace vostrel

@@ -24,6 +24,7 @@ constexpr int16_t kObjectivesPasteButton = 40;
 constexpr int16_t kObjectivesDeleteButton = 41;
 constexpr int16_t kObjectivesSetNameButton = 64;
 constexpr int16_t kObjectivesMapLocationButton = 65;
+constexpr int16_t kObjectivesPlaceNameButton = 66;
 constexpr int16_t kObjectivesAxisOnlyButton = 67;
 constexpr int16_t kObjectivesAlliedOnlyButton = 68;
 constexpr int16_t kObjectivesEditorButton = 77;
@@ -229,6 +230,22 @@ TEST_F(ObjectivesPageTest, APickedHexIsStoredWhenThePickerReturns) {
   EXPECT_EQ(objectives()[1].row, 8);
   EXPECT_EQ(page().selected, 1);
   EXPECT_EQ(isModalMode(), 1);
+}
+
+TEST_F(ObjectivesPageTest, APickedNamePlaceIsStoredAsTheLabelsMapPixel) {
+  makeObjectives(2);
+  open();
+  press(kObjectivesEditorButton);
+  press(kObjectivesPlaceNameButton);
+  EXPECT_EQ(screen_.requestedScreens.back(), kMapLocationPickerScreen);
+  EXPECT_EQ(mapLocationRequest().pointerMode, kPickMapPixel);
+  EXPECT_EQ(mapLocationRequest().shortMode, 1);
+  deliverMapLocation(700, 321);
+  open();
+  EXPECT_EQ(objectives()[0].pixelX, 700);
+  EXPECT_EQ(objectives()[0].pixelY, 321);
+  EXPECT_EQ(objectives()[0].column, 1);
+  EXPECT_EQ(page().locationRequest, kNoObjectiveLocationRequest);
 }
 
 TEST_F(ObjectivesPageTest, APressOnTheMapSelectsTheObjectiveOnThatHexOnlyInTheMapView) {
