@@ -1,5 +1,6 @@
 #include "editor/game_strings/game_strings_page.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -8,13 +9,13 @@
 #include "editor/game_strings/game_string_editing.h"
 #include "editor/game_strings/game_strings_state.h"
 #include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/data_page_frame.h"
 #include "editor/page_grid/field_controls.h"
 #include "editor/page_grid/map_page_layout.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "rules/screen_services.h"
-#include "ui/control_table/screen_buttons.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"
@@ -46,37 +47,22 @@ enum GameStringsControlId : int16_t {
 
 // The field page of each mode that edits ten lines.
 constexpr std::array<int16_t, 4> kGameStringsTenLinePages = {-99, -98, -96, -95};
+// The record buttons of the data pages' frame that this page has no use for.
+constexpr std::array<int16_t, 4> kGameStringsUnusedRecordButtons = {36, 37, 38, 41};
 constexpr int16_t kGameStringsTurnPage = -97;
 constexpr int16_t kGameStringsBriefingPage = -95;
 constexpr int16_t kGameStringsLineX = 46;
 constexpr int16_t kGameStringsFirstLineY = 100;
 constexpr int16_t kGameStringsLinePitch = 30;
-// The copy and paste faces lie in the data pages' band below the grid's faces.
-constexpr int16_t kGameStringsLinesCellY = 601;
 
 std::array<PopupMenuItem, 4> gameStringsSideItems = {
     {textItem(0, "No Side Defined"), textItem(1, "Axis"), textItem(2, "Allied"), {}}};
 
-// A command area's ids are not among them: the page has none.
-constexpr ControlRecord gameStringsFileButton(int16_t id, int16_t y, int16_t cell) {
-  return {.kind = kControlPictureButton,
-          .id = id,
-          .x = 2,
-          .y = y,
-          .w = kCommandButtonWidth,
-          .h = kCommandButtonHeight,
-          .cellX = static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell),
-          .cellY = 1};
-}
-
 std::vector<ControlRecord> buildGameStringsControls() {
   GameStringsPageState& state = gameStringsPageState();
-  std::vector<ControlRecord> table = {
-      titleBarButton(kMinimiseControlId, 981, 61),
-      titleBarButton(kExitControlId, 1001, 1),
-      {.kind = kControlOverviewMap, .id = 210, .x = 860, .y = 66, .w = 159, .h = 106},
-      {.kind = kControlMapView, .id = 212},
-  };
+  // The frame brings the copy and paste buttons; the other record buttons stay hidden.
+  std::vector<ControlRecord> table;
+  addDataPageFrame(table);
   for (const int16_t page : kGameStringsTenLinePages) {
     for (int16_t line = 0; line < kGameStringLines; ++line) {
       table.push_back(textField(page, kGameStringsLineX,
@@ -94,14 +80,6 @@ std::vector<ControlRecord> buildGameStringsControls() {
   table.push_back(side);
   table.push_back(fieldCaption(kGameStringsBriefingPage, 450, 40, "on Turn"));
   table.push_back(numberField(kGameStringsBriefingPage, 550, 40, &state.briefingTurn, kGameStringsMaxBriefingTurn));
-  table.push_back(recordButton(kGameStringsCopyButton, 508, 164, kGameStringsLinesCellY));
-  table.push_back(recordButton(kGameStringsPasteButton, 638, 212, kGameStringsLinesCellY));
-  for (int16_t slot = 0; slot < kListColumnSlots; ++slot) table.push_back(listSlotButton(slot));
-  for (int16_t index = 0; index < kCommandGridButtons; ++index) {
-    table.push_back(commandGridButton(kGameStringsAlliedButton, index));
-  }
-  table.push_back(gameStringsFileButton(96, 627, kCommandGridButtons));
-  table.push_back(gameStringsFileButton(97, 719, kCommandGridButtons + 1));
   table.push_back(ControlRecord{});
   return table;
 }
@@ -212,6 +190,10 @@ int16_t queryGameStringsControlState(int16_t id) {
     return id - kFirstPageId == state.mode ? kControlStateNormal : kControlStateHidden;
   }
   if (const int16_t slot = listSlotOfControl(id); slot >= 0) return gameStringsRowState(slot);
+  if (std::find(kGameStringsUnusedRecordButtons.begin(), kGameStringsUnusedRecordButtons.end(), id) !=
+      kGameStringsUnusedRecordButtons.end()) {
+    return kControlStateHidden;
+  }
   switch (id) {
     case kGameStringsCopyButton: return gameStringsDisabledUnless(isVariantGameStringMode(state.mode));
     case kGameStringsPasteButton:

@@ -230,6 +230,8 @@ TEST_F(GameStringsPageTest, GoBackLeavesTheDialogForTheHub) {
   EXPECT_EQ(isModalMode(), 0);
   EXPECT_EQ(queryGameStringsControlState(77), kControlStateDisabled);
   EXPECT_EQ(queryGameStringsControlState(74), kControlStateDisabled);
+  // Of the record buttons only copy and paste belong to the page.
+  for (const int16_t id : {36, 37, 38, 41}) EXPECT_EQ(queryGameStringsControlState(id), kControlStateHidden) << id;
   EXPECT_EQ(handleGameStringsCommand(96, 0), kAnswerFrameworkAction);
 }
 
