@@ -1,5 +1,6 @@
 #include "editor/bridges/bridge_crossings.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "data/game_database.h"
@@ -38,6 +39,9 @@ bool bridgeCrossingHeld(int column, int row, int direction) {
 uint8_t bridgeSideBit(uint16_t word, uint16_t bit) { return (word & bit) != 0 ? 1 : 0; }
 
 void addBridgeCrossingsOfHex(int column, int row, BridgeCrossingPass pass, BridgeRecord& bridge) {
+  // A bridge records its ends in bytes; a map read wider than that has no
+  // crossing a bridge could name.
+  if (column > UINT8_MAX || row > UINT8_MAX) return;
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
   if (cell == nullptr || hexField(*cell, kTerrain) == 0 || !bridgeHexCarriesPass(*cell, pass)) return;
   for (int direction = 0; direction < kHexsideCount; ++direction) {
