@@ -126,8 +126,9 @@ void drawUnitSymbolGrid(bool framesOnly) {
       const int32_t y = place.y + kSymbolPickerCellPitch * cell;
       const int16_t code = symbolCode(block, cell);
       const bool chosen = unit->counterSymbol == code;
-      graphics->qvgsFrameRectColor(kScreenWorkPicture, place.x, y, kSymbolPickerCellWidth, kSymbolPickerCellHeight,
-                                   chosen ? packColour(rgb555, 0, 255, 0) : packColour(rgb555, 128, 128, 128));
+      const uint8_t grey = chosen ? 0 : 128;
+      graphics->qvgsFrameRectRgb(kScreenWorkPicture, place.x, y, kSymbolPickerCellWidth, kSymbolPickerCellHeight, grey,
+                                 chosen ? 255 : 128, grey);
       if (!framesOnly) {
         drawCounterPictureEntry(unit->country, code, kScreenWorkPicture, place.x + 1, y + 2, true, true, true);
       }

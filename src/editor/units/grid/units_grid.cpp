@@ -51,11 +51,12 @@ void drawUnitsGridCounter(GraphicsSystem& graphics, int16_t cell, int32_t x, int
   const UnitRecord* unit = cell != kUnitsGridOtherClass ? recordAt(gameDatabase().units, cell) : nullptr;
   if (cell != kUnitsGridOtherClass && unit == nullptr) return;  // a deleted unit until the grid is refilled
   const bool current = cell == state.currentUnit;
-  graphics.qvgsFrameRectColor(kScreenWorkPicture, x, y, kUnitsGridCellSize, kUnitsGridCellSize,
-                              current ? packColour(rgb555, 0, 255, 0) : packColour(rgb555, 128, 128, 128));
+  const uint8_t grey = current ? 0 : 128;
+  graphics.qvgsFrameRectRgb(kScreenWorkPicture, x, y, kUnitsGridCellSize, kUnitsGridCellSize, grey, current ? 255 : 128,
+                            grey);
   if (!withCounter) return;
   if (unit == nullptr || unit->counterSymbol == 0) {
-    drawNationBlankCounter(state.country, kScreenWorkPicture, x + 2, y + 2, -1);
+    drawNationBlankCounter(state.country, kScreenWorkPicture, x + 2, y + 2, 0);
     return;
   }
   if (isUnitOffScenario(*unit)) {
@@ -117,7 +118,6 @@ void drawUnitsGrid(bool changedOnly) {
   if (graphics == nullptr || state.country < 0) return;
   const DisplayLock lock(graphics);
   setCounterNumberStyle(-1, -1);
-  const bool rgb555 = graphics->qvgsIsRgb555();
   for (int column = 0; column < kUnitsGridColumns; ++column) {
     for (int row = 0; row < kUnitsGridRows; ++row) {
       const int16_t cell = state.grid[static_cast<size_t>(column)][static_cast<size_t>(row)];
@@ -125,8 +125,7 @@ void drawUnitsGrid(bool changedOnly) {
       const int32_t y = kUnitsGridTop + kUnitsGridPitch * row;
       if (cell == -1) {
         if (changedOnly) continue;
-        graphics->qvgsFrameRectColor(kScreenWorkPicture, x, y, kUnitsGridCellSize, kUnitsGridCellSize,
-                                     packColour(rgb555, 128, 0, 128));
+        graphics->qvgsFrameRectRgb(kScreenWorkPicture, x, y, kUnitsGridCellSize, kUnitsGridCellSize, 128, 0, 128);
         graphics->qvgsFillRectRgb(kScreenWorkPicture, x + 2, y + 2, kUnitsCounterSize, kUnitsCounterSize, 255, 0, 255);
         continue;
       }
