@@ -3,7 +3,6 @@
 #include <array>
 
 #include "data/game_database.h"
-#include "editor/hub/editor_hub.h"
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/map_ground_mode.h"
 #include "editor/objectives/objectives_drawing.h"
@@ -15,6 +14,7 @@
 #include "editor/page_grid/highlighted_captions.h"
 #include "editor/page_grid/map_page_layout.h"
 #include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_page_buttons.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
@@ -68,12 +68,6 @@ constexpr std::array<const char*, kCommandGridButtons> kObjectivesCaptions = {
 std::vector<ObjectiveRecord>& objectivesOfPage() { return gameDatabase().objectives; }
 
 int16_t objectivesEnabledWhen(bool enabled) { return enabled ? kControlStateNormal : kControlStateDisabled; }
-
-// The record buttons show only with the form.
-int16_t objectivesRecordButtonLook(bool details, bool enabled) {
-  if (!details) return kControlStateHidden;
-  return objectivesEnabledWhen(enabled);
-}
 
 void setObjectivesNumberFieldMaxima(ControlRecord* table) {
   const HexMap& map = gameDatabase().hexMap;
@@ -145,13 +139,9 @@ void switchObjectivesView() {
   loadObjective(state.selected);
 }
 
-void turnObjectivesListPage(int16_t step) {
-  const RecordListPage& list = objectivesPageState().list;
-  if (step < 0 && hasPreviousListPage(list)) {
-    layOutObjectiveList(static_cast<int16_t>(list.offset < kListColumnSlots ? 0 : list.offset - kListColumnSlots));
-  } else if (step > 0 && hasNextListPage(list)) {
-    layOutObjectiveList(static_cast<int16_t>(list.offset + kListColumnSlots));
-  }
+void turnObjectivesListPage(bool forward) {
+  const int16_t offset = turnedListPageOffset(objectivesPageState().list, forward);
+  if (offset != -1) layOutObjectiveList(offset);
 }
 
 void loadObjectiveAndList(int16_t index) {
@@ -215,8 +205,8 @@ int16_t objectivesGridButtonState(int16_t id) {
     case kObjectivesMapLocation:
     case kObjectivesPlaceName: return objectivesEnabledWhen(details);
     case kObjectivesMakeTextFile: return objectivesEnabledWhen(!objectivesOfPage().empty());
-    case kObjectivesPreviousPage: return objectivesEnabledWhen(hasPreviousListPage(state.list));
-    case kObjectivesNextPage: return objectivesEnabledWhen(hasNextListPage(state.list));
+    case kObjectivesPreviousPage: return listPageButtonState(state.list, false);
+    case kObjectivesNextPage: return listPageButtonState(state.list, true);
     case kObjectivesAxisOnly:
     case kObjectivesAlliedOnly:
     case kObjectivesGoBack:
@@ -227,22 +217,18 @@ int16_t objectivesGridButtonState(int16_t id) {
 
 int16_t objectivesRecordButtonState(int16_t id) {
   const ObjectivesPageState& state = objectivesPageState();
-  const bool details = isModalMode() != 0;
+  const int16_t details = isModalMode();
   switch (id) {
-    case kObjectivesNext: return objectivesRecordButtonLook(details, state.next != -1);
-    case kObjectivesPrevious: return objectivesRecordButtonLook(details, state.previous != -1);
+    case kObjectivesNext: return recordStepButtonState(details, state.next);
+    case kObjectivesPrevious: return recordStepButtonState(details, state.previous);
     case kObjectivesCopy:
-    case kObjectivesNew: return objectivesRecordButtonLook(details, true);
-    case kObjectivesPaste: return objectivesRecordButtonLook(details, state.clipboardFilled != 0);
-    case kObjectivesDelete: return objectivesRecordButtonLook(details, objectivesOfPage().size() >= 2);
+    case kObjectivesNew: return recordDialogControlState(details);
+    case kObjectivesPaste: return recordPasteButtonState(details, state.clipboardFilled != 0);
+    case kObjectivesDelete:
+      if (details == 0) return kControlStateHidden;
+      return objectivesEnabledWhen(objectivesOfPage().size() >= 2);
     default: return kNoStateWish;
   }
-}
-
-int16_t objectivesListEntryState(int16_t slot) {
-  const ObjectivesPageState& state = objectivesPageState();
-  const int16_t index = recordInListSlot(state.list, slot);
-  return objectivesEnabledWhen(index != -1 && index != state.selected);
 }
 
 }  // namespace
@@ -297,14 +283,10 @@ int16_t handleObjectivesCommand(int16_t id, int16_t /*modifier*/) {
     case kObjectivesAxisOnly: flipObjectivesFilter(state.axisOnly, state.alliedOnly); break;
     case kObjectivesAlliedOnly: flipObjectivesFilter(state.alliedOnly, state.axisOnly); break;
     case kObjectivesMakeTextFile: writeObjectivesReport(kObjectivesTextFileKind); break;
-    case kObjectivesGoBack:
-      markSelectedHex(-1, -1);
-      setModalMode(0);
-      screenServices().requestScreen(kEditorHubScreen);
-      return kAnswerScreenClosed;
-    case kObjectivesPreviousPage: turnObjectivesListPage(-1); break;
+    case kObjectivesGoBack: leaveDataPageForHub(); return kAnswerScreenClosed;
+    case kObjectivesPreviousPage: turnObjectivesListPage(false); break;
     case kObjectivesEditor: switchObjectivesView(); break;
-    case kObjectivesNextPage: turnObjectivesListPage(1); break;
+    case kObjectivesNextPage: turnObjectivesListPage(true); break;
     default: return handleObjectivesRecordButton(id);
   }
   return kAnswerHandled;
@@ -316,8 +298,10 @@ int16_t queryObjectivesControlState(int16_t id) {
     pressObjectivesMapHex();
     return kNoStateWish;
   }
-  if (id == kEveryPageId) return isModalMode() != 0 ? kControlStateNormal : kControlStateHidden;
-  if (const int16_t slot = listSlotOfControl(id); slot != -1) return objectivesListEntryState(slot);
+  const ObjectivesPageState& state = objectivesPageState();
+  if (id == kEveryPageId) return recordDialogControlState(isModalMode());
+  if (const int16_t slot = listSlotOfControl(id); slot != -1)
+    return listSlotButtonState(state.list, slot, state.selected);
   if (id >= kObjectivesSetName && id <= kObjectivesNextPage) return objectivesGridButtonState(id);
   return objectivesRecordButtonState(id);
 }
