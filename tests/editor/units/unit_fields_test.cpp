@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "data/files/unit_files.h"
+#include "editor/scenario_save.h"
 #include "editor/units/units_page.h"
 #include "editor/units/units_page_fixture.h"
 #include "editor/units/units_selection.h"
 #include "rules/formations/formation_rebuild.h"
+#include "support/temp_folder.h"
 
 namespace vostrel::test {
 namespace {
@@ -169,12 +172,20 @@ TEST_F(UnitFieldsTest, AnAirDropReadsItsDropZoneOrIllegal) {
   EXPECT_EQ(unitsDropZoneText(unit), "");
 }
 
-TEST_F(UnitFieldsTest, ALongNameSurvivesAVisitUntilItsFieldIsEdited) {
+TEST_F(UnitFieldsTest, ALongNameSurvivesAVisitAndASaveUntilItsFieldIsEdited) {
   const std::string longName(40, 'N');
   units()[0].name = longName;
   selectUnitsPageUnit(0, false);
   EXPECT_EQ(std::string(state().nameField.data()), std::string(20, 'N'));
   commitUnitEdit();
+  EXPECT_EQ(units()[0].name, longName);
+  TempFolder saved;
+  folders().scenarioFolder = saved.path().string();
+  folders().battleFolder = saved.path().string();
+  ASSERT_EQ(saveScenarioData(), 1);
+  units().clear();
+  ASSERT_TRUE(readUnitFiles());
+  ASSERT_FALSE(units().empty());
   EXPECT_EQ(units()[0].name, longName);
 
   ControlRecord* field = nullptr;
