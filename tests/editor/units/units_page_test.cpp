@@ -4,6 +4,7 @@
 
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/units/units_page_fixture.h"
+#include "editor/units/units_selection.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "ui/screen/screen_pages.h"
 
@@ -53,6 +54,30 @@ TEST_F(UnitsPageOpeningTest, ThePickersLeaveWhatTheyPickedInTheUnit) {
   EXPECT_EQ(units()[static_cast<size_t>(unit)].column, 3);
   EXPECT_EQ(units()[static_cast<size_t>(unit)].row, 4);
   EXPECT_EQ(screen_.requestedScreens, (std::vector<int32_t>{34, kMapLocationPickerScreen}));
+}
+
+// Opens the page, shows every unit of every view in turn and leaves.
+void visitEveryUnit() {
+  openUnitsPage(kUnitsScreen);
+  handleUnitsCommand(kUnitsEditorButton, 0);
+  for (const int16_t button : {68, 69, 71, 72, 67}) {
+    handleUnitsCommand(button, 0);
+    for (size_t index = 0; index < gameDatabase().units.size(); ++index) {
+      selectUnitsPageUnit(static_cast<int16_t>(index), false);
+      queryUnitsControlState(kUnitsNewButton);
+      handleUnitsCommand(96, 0);
+    }
+  }
+  handleUnitsCommand(kUnitsGoBackButton, 0);
+}
+
+TEST_F(UnitsPageOpeningTest, ASecondVisitWithoutEditsChangesNoUnit) {
+  visitEveryUnit();
+  const std::vector<UnitRecord> first = units();
+  const std::vector<FormationRecord> formations = gameDatabase().formations;
+  visitEveryUnit();
+  EXPECT_EQ(units(), first);
+  EXPECT_EQ(gameDatabase().formations, formations);
 }
 
 }  // namespace
