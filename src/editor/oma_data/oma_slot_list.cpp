@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "editor/oma_data/oma_data_state.h"
+#include "editor/page_grid/map_page_layout.h"
 #include "editor/page_grid/record_list_column.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"
@@ -41,13 +42,14 @@ void drawOmaSlotList() {
   const OmaDataPageState& state = omaDataPageState();
   const UiColourTable& colours = uiColours();
   const auto& omas = gameDatabase().omas[static_cast<size_t>(state.side)];
+  const int32_t shift = editorMapPageRightShift();
   for (int16_t slot = kOmasPerSide - 1; slot >= 0; --slot) {
     const int32_t y = kOmaRowTextY + kListSlotPitch * slot;
-    clearScreenRect(kOmaRowClearX, y, kOmaRowClearWidth, kOmaRowClearHeight, true);
+    clearScreenRect(kOmaRowClearX + shift, y, kOmaRowClearWidth, kOmaRowClearHeight, true);
     const std::string name = omaSlotListName(omas[static_cast<size_t>(slot)], slot);
     const uint16_t colour = slot == state.slot ? colours.colourMidGreen.packed : colours.colourWhite.packed;
-    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, name.c_str(), kOmaRowTextRightX, y, colour,
-                                     colours.colourBlack.packed, kOmaListFont, false, kBitmapAlignRightEdge,
+    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, name.c_str(), kOmaRowTextRightX + shift, y,
+                                     colour, colours.colourBlack.packed, kOmaListFont, false, kBitmapAlignRightEdge,
                                      kNoBackground);
   }
   invalidateListArea(*graphics);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "game/overview/overview_map.h"
+#include "gfx/system/display_layout.h"
 #include "ui/control_table/control_layout.h"
 
 namespace vostrel {
@@ -64,5 +65,7 @@ void layoutEditorMapPage(ControlRecord* table) {
     control.y = static_cast<int16_t>(y);
   });
 }
+
+int32_t editorMapPageRightShift() { return displayLayout == kDisplayLayout1280x1024 ? kMapPageRightShift : 0; }
 
 }  // namespace vostrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/control_table/control_record.h"
 
 namespace vostrel {
@@ -15,5 +17,9 @@ namespace vostrel {
 // before is passed over. The current layout's rectangles are then put in
 // force.
 void layoutEditorMapPage(ControlRecord* table);
+
+// How far right the column beside the map stands in the current layout, for
+// what a page draws there itself beside its controls.
+int32_t editorMapPageRightShift();
 
 }  // namespace vostrel

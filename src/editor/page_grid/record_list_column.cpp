@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/map_editing/tool_sheet_cells.h"
+#include "editor/page_grid/map_page_layout.h"
 #include "game/view/map_view_state.h"
 #include "gfx/colour_packing.h"
 #include "gfx/text/bitmap_font_layout.h"
@@ -73,22 +74,23 @@ void paintEmptyListSlot(GraphicsSystem& graphics, int16_t slot) {
 
 void drawListRowTexts(GraphicsSystem& graphics, int16_t slot, int number, std::string text, uint16_t colour) {
   const int32_t y = kListRowTextY + kListSlotPitch * slot;
+  const int32_t shift = editorMapPageRightShift();
   const uint16_t black = uiColours().colourBlack.packed;
   std::array<char, 16> numberText{};
   std::snprintf(numberText.data(), numberText.size(), "%02d", number);
-  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, numberText.data(), kListNumberX, y, colour, black,
-                              kListRowFont, true, kBitmapAlignLeft, kNoBackground);
+  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, numberText.data(), kListNumberX + shift, y,
+                              colour, black, kListRowFont, true, kBitmapAlignLeft, kNoBackground);
   truncateTextToWidth(text, 0, kListTextWidth);
-  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kListTextRightX, y, colour, black,
-                              kListRowFont, true, kBitmapAlignRightEdge, kNoBackground);
+  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kListTextRightX + shift, y, colour,
+                              black, kListRowFont, true, kBitmapAlignRightEdge, kNoBackground);
 }
 
 void clearListArea(bool lockHeld) {
-  clearScreenRect(kListAreaX, kListAreaY, kListAreaWidth, kListAreaHeight, lockHeld);
+  clearScreenRect(kListAreaX + editorMapPageRightShift(), kListAreaY, kListAreaWidth, kListAreaHeight, lockHeld);
 }
 
 void invalidateListArea(GraphicsSystem& graphics) {
-  graphics.qvgsInvalidateRect(kListAreaX, kListAreaY, kListAreaWidth, kListAreaHeight);
+  graphics.qvgsInvalidateRect(kListAreaX + editorMapPageRightShift(), kListAreaY, kListAreaWidth, kListAreaHeight);
 }
 
 }  // namespace vostrel

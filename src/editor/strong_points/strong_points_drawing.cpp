@@ -7,6 +7,7 @@
 #include "data/game_database.h"
 #include "editor/page_grid/command_grid.h"
 #include "editor/page_grid/lit_grid_captions.h"
+#include "editor/page_grid/map_page_layout.h"
 #include "editor/page_grid/record_list_column.h"
 #include "editor/page_grid/record_list_drawing.h"
 #include "editor/page_grid/record_placement.h"
@@ -117,9 +118,9 @@ void finishStrongPointSlot(GraphicsSystem& graphics, int16_t slot, int16_t index
   if (mark[0] == '\0') return;
   std::array<char, 16> number{};
   std::snprintf(number.data(), number.size(), "%02d%s", index, mark);
-  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, number.data(), kListNumberX,
-                              kListRowTextY + kListSlotPitch * slot, row.colour, uiColours().colourBlack.packed, 1,
-                              true, kBitmapAlignLeft, kNoBackground);
+  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, number.data(),
+                              kListNumberX + editorMapPageRightShift(), kListRowTextY + kListSlotPitch * slot,
+                              row.colour, uiColours().colourBlack.packed, 1, true, kBitmapAlignLeft, kNoBackground);
 }
 
 void drawStrongPointBarOfCurrent() {
