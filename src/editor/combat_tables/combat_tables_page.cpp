@@ -73,6 +73,16 @@ void switchCrtDialog() {
   }
 }
 
+// From the map "Show Full CRTs" brings the dialog back with the whole table.
+void pressShowFullCrts() {
+  if (isModalMode() == 0) {
+    setModalMode(1);
+    setCrtViewMode(false);
+  } else {
+    setCrtViewMode(combatTablesState().editMode == 0);
+  }
+}
+
 int16_t turnCrtListPage(bool forward) {
   const int16_t offset = turnedListPageOffset(combatTablesState().listPage, forward);
   if (offset == -1) return kAnswerFrameworkAction;
@@ -95,7 +105,6 @@ int16_t crtColumnOfButton(int16_t id) {
 int16_t crtDisabledUnless(bool enabled) { return enabled ? kControlStateNormal : kControlStateDisabled; }
 
 int16_t actOnCrtCommand(int16_t id) {
-  CombatTablesState& state = combatTablesState();
   if (const int16_t slot = listSlotOfControl(id); slot >= 0) {
     pressCrtListSlot(slot);
     return kAnswerHandled;
@@ -113,7 +122,7 @@ int16_t actOnCrtCommand(int16_t id) {
     case kCrtCopy: copyCrt(); break;
     case kCrtPaste: pasteCrtRecord(); break;
     case kCrtDelete: deleteCrt(); break;
-    case kCrtShowFull: setCrtViewMode(state.editMode == 0); break;
+    case kCrtShowFull: pressShowFullCrts(); break;
     case kCrtButtonTwo: return kAnswerScreenClosed;
     case kCrtButtonThree:
     case kCrtButtonSix:
@@ -182,7 +191,8 @@ int16_t queryCombatTablesControlState(int16_t id) {
     return column == state.column ? kControlStateSelected : kControlStateNormal;
   }
   switch (id) {
-    case kCrtSideButton: return kControlStateNormal;
+    // Its place is the map's while the map is shown.
+    case kCrtSideButton: return isModalMode() != 0 ? kControlStateNormal : kControlStateHidden;
     case kCrtNext: syncCrtColumnView(true); return recordStepButtonState(edit, state.next);
     case kCrtPrevious: return recordStepButtonState(edit, state.previous);
     case kCrtNew: return edit == 0 ? kControlStateHidden : crtDisabledUnless(canInsertCrt());

@@ -13,6 +13,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "support/picture_pixels.h"
 #include "ui/screen/screen_dispatch.h"
+#include "ui/screen/screen_pages.h"
 
 namespace vostrel::test {
 namespace {
@@ -325,6 +326,24 @@ TEST_F(CombatTablesPageTest, ShowFullCrtsHidesTheFieldsUntilPressedAgain) {
   EXPECT_EQ(queryCombatTablesControlState(102), 3);
 }
 
+TEST_F(CombatTablesPageTest, EditorShowsTheMapAndShowFullCrtsThereBringsTheWholeTable) {
+  crts() = numberedCrts(2);
+  openPage();
+  EXPECT_EQ(isModalMode(), 1);
+  EXPECT_EQ(handleCombatTablesCommand(77, 0), 2);
+  EXPECT_EQ(isModalMode(), 0);
+  EXPECT_EQ(state().editMode, 0);
+  for (const int16_t id : {-100, 44, 36, 102}) EXPECT_EQ(queryCombatTablesControlState(id), 2) << id;
+  handleCombatTablesCommand(64, 0);
+  EXPECT_EQ(isModalMode(), 1);
+  EXPECT_EQ(state().editMode, 0);
+  EXPECT_EQ(queryCombatTablesControlState(44), 0);
+  handleCombatTablesCommand(77, 0);
+  EXPECT_EQ(isModalMode(), 1);
+  EXPECT_EQ(state().editMode, 1);
+  EXPECT_EQ(queryCombatTablesControlState(-100), 0);
+}
+
 TEST_F(CombatTablesPageTest, CopyAndPasteCarryAWholeTableAndTheNameTypedIsStored) {
   crts() = numberedCrts(3);
   crts()[0].reserved1 = 2;
@@ -357,6 +376,18 @@ TEST_F(CombatTablesPageTest, ReopeningReturnsToTheTableAndColumnOfTheLastVisit) 
   EXPECT_EQ(state().column, 5);
   EXPECT_EQ(state().editMode, 1);
   EXPECT_EQ(state().columnView.attacker, crts()[2].attackerResults[5]);
+}
+
+using CombatTablesWithoutPicturesTest = EditorPageWithoutPicturesTest;
+
+TEST_F(CombatTablesWithoutPicturesTest, ThePageDoesNotOpenWithoutItsButtonsButTheTablesArePutRight) {
+  resetCombatTablesState();
+  gameDatabase().crts = numberedCrts(1);
+  gameDatabase().crts[0].tableType = 2;
+  openCombatTablesPage(kCombatTablesScreen);
+  EXPECT_EQ(findScreenControl(64), nullptr);
+  EXPECT_EQ(gameDatabase().crts[0].tableType, 1);
+  resetCombatTablesState();
 }
 
 }  // namespace
