@@ -39,19 +39,22 @@ void drawUnitsDetailPanel() {
   {
     const DisplayLock lock(graphics);
     const bool rgb555 = graphics->qvgsIsRgb555();
-    if (state.currentUnit != -1) drawUnitInfoPanel(state.currentUnit, kScreenWorkPicture, 820, 620, true, false, false);
-    graphics->qvgsFillRectRgb(kScreenWorkPicture, 820, 730, 203, 38, 255, 0, 255);
+    const int32_t left = unitsGridShift() + 820;
+    const int32_t centre = left + 102;
+    if (state.currentUnit != -1)
+      drawUnitInfoPanel(state.currentUnit, kScreenWorkPicture, left, 620, true, false, false);
+    graphics->qvgsFillRectRgb(kScreenWorkPicture, left, 730, 203, 38, 255, 0, 255);
     const uint16_t black = packColour(rgb555, 0, 0, 0);
     const uint16_t purple = packColour(rgb555, 128, 0, 128);
     const UnitRecord& unit = state.editCopy;
     if (const FormationRecord* formation = recordAt(gameDatabase().formations, unit.formationIndex)) {
-      graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, formation->name.c_str(), 922, 735, black,
-                                       purple, 1, true, kBitmapAlignCentre, kNoBackground);
+      graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, formation->name.c_str(), centre, 735,
+                                       black, purple, 1, true, kBitmapAlignCentre, kNoBackground);
     }
     const std::string classLine = unitsClassLine(unit);
-    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, classLine.c_str(), 922, 755, black, purple,
-                                     1, true, kBitmapAlignCentre, kNoBackground);
-    graphics->qvgsAddDirtyRect(822, 620, 200, 148);
+    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, classLine.c_str(), centre, 755, black,
+                                     purple, 1, true, kBitmapAlignCentre, kNoBackground);
+    graphics->qvgsAddDirtyRect(left + 2, 620, 200, 148);
   }
   drawUnitsGrid(true);
 }

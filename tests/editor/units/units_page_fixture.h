@@ -11,23 +11,24 @@
 
 namespace vostrel::test {
 
+// The units page, its symbol picker and the text entry as at start.
+inline void resetUnitsPages() {
+  cancelTextEntry();
+  resetUnitsPageState();
+  resetUnitSymbolPicker();
+}
+
 // The units page's state afresh over "Brenndorf", with the page's country
 // the first country in use.
 class UnitsPageTest : public EditorPageTest {
 protected:
   void SetUp() override {
     EditorPageTest::SetUp();
-    resetUnitsPageTest();
+    resetUnitsPages();
   }
   void TearDown() override {
-    resetUnitsPageTest();
+    resetUnitsPages();
     EditorPageTest::TearDown();
-  }
-
-  static void resetUnitsPageTest() {
-    cancelTextEntry();
-    resetUnitsPageState();
-    resetUnitSymbolPicker();
   }
 
   static std::vector<UnitRecord>& units() { return gameDatabase().units; }

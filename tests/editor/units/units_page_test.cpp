@@ -4,7 +4,9 @@
 
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/units/units_page_fixture.h"
+#include "editor/units/grid/units_grid.h"
 #include "editor/units/units_selection.h"
+#include "gfx/system/display_layout.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "ui/screen/screen_pages.h"
 
@@ -78,6 +80,36 @@ TEST_F(UnitsPageOpeningTest, ASecondVisitWithoutEditsChangesNoUnit) {
   visitEveryUnit();
   EXPECT_EQ(units(), first);
   EXPECT_EQ(gameDatabase().formations, formations);
+}
+
+// In the 1280 x 1024 layout the grid stands 250 pixels further right.
+class UnitsPageLargeLayoutTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(view_.ready()) << view_.failure();
+    resetEditorPages();
+    resetUnitsPages();
+  }
+  void TearDown() override {
+    resetUnitsPages();
+    resetEditorPages();
+  }
+
+  DemoView view_{kDisplayLayout1280x1024};
+  RecordingScreen screen_;
+};
+
+TEST_F(UnitsPageLargeLayoutTest, APressOnTheMovedGridPicksItsUnit) {
+  openUnitsPage(kUnitsScreen);
+  ASSERT_EQ(screenState().table, unitsPageControls());
+  EXPECT_EQ(unitsGridShift(), 250);
+  const int16_t unit = unitsPageState().grid[1][0];
+  ASSERT_GE(unit, 0);
+  ASSERT_NE(unit, kUnitsGridOtherClass);
+  InputEvent press;
+  press.x = 250 + 822 + 34 + 5;
+  press.y = 214 + 5;
+  EXPECT_EQ(pressUnitsGrid(press), unit);
 }
 
 }  // namespace

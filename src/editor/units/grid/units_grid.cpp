@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "editor/scenario_variants.h"
+#include "editor/units/fields/unit_field_controls.h"
 #include "editor/units/units_page_state.h"
 #include "editor/units/units_selection.h"
 #include "game/counters/counter_sheets.h"
@@ -10,6 +11,7 @@
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/text_alignment.h"
 #include "gfx/colour_packing.h"
+#include "ui/screen/screen_state.h"
 
 namespace vostrel {
 
@@ -77,6 +79,11 @@ void drawUnitsGridCounter(GraphicsSystem& graphics, int16_t cell, int32_t x, int
 
 }  // namespace
 
+int32_t unitsGridShift() {
+  const ControlRecord* area = findScreenControl(kUnitsGridArea);
+  return area != nullptr && area->layoutX[0] != 0 ? area->x - area->layoutX[0] : 0;
+}
+
 bool isUnitInUnitsView(int index) {
   const UnitRecord* unit = recordAt(gameDatabase().units, index);
   if (unit == nullptr || !isUnitOfUnitsCountry(*unit)) return false;
@@ -118,10 +125,11 @@ void drawUnitsGrid(bool changedOnly) {
   if (graphics == nullptr || state.country < 0) return;
   const DisplayLock lock(graphics);
   setCounterNumberStyle(-1, -1);
+  const int32_t shift = unitsGridShift();
   for (int column = 0; column < kUnitsGridColumns; ++column) {
     for (int row = 0; row < kUnitsGridRows; ++row) {
       const int16_t cell = state.grid[static_cast<size_t>(column)][static_cast<size_t>(row)];
-      const int32_t x = kUnitsGridLeft + kUnitsGridPitch * column;
+      const int32_t x = shift + kUnitsGridLeft + kUnitsGridPitch * column;
       const int32_t y = kUnitsGridTop + kUnitsGridPitch * row;
       if (cell == -1) {
         if (changedOnly) continue;
@@ -135,7 +143,7 @@ void drawUnitsGrid(bool changedOnly) {
     }
   }
   state.previousCurrentUnit = state.currentUnit;
-  graphics->qvgsAddDirtyRect(820, 208, 203, 557);
+  graphics->qvgsAddDirtyRect(shift + 820, 208, 203, 557);
 }
 
 bool hasNextUnitsGridPage() {
@@ -193,9 +201,10 @@ void stepUnitsPageUnit(bool backwards) {
 
 int16_t pressUnitsGrid(const InputEvent& event) {
   UnitsPageState& state = unitsPageState();
-  if (event.x < kUnitsGridLeft || event.y < kUnitsGridTop) return state.currentUnit;
+  const int32_t left = unitsGridShift() + kUnitsGridLeft;
+  if (event.x < left || event.y < kUnitsGridTop) return state.currentUnit;
   commitUnitEdit();
-  const int32_t column = (event.x - kUnitsGridLeft) / kUnitsGridPitch;
+  const int32_t column = (event.x - left) / kUnitsGridPitch;
   const int32_t row = (event.y - kUnitsGridTop) / kUnitsGridPitch;
   if (column >= kUnitsGridColumns || row >= kUnitsGridRows) return state.currentUnit;
   const int16_t cell = state.grid[static_cast<size_t>(column)][static_cast<size_t>(row)];

@@ -9,6 +9,10 @@ namespace vostrel {
 // The units page's grid of the current country's units: 6 columns by 12
 // rows of 30 x 30 cells, 34 pixels apart from (822, 214), 72 to a page.
 
+// How far the larger display layout moves the grid and the detail panel
+// right of where the 1024 x 768 layout has them: as far as the grid's mouse
+// area moved.
+int32_t unitsGridShift();
 // Whether the unit belongs to the current country and its class to the view.
 bool isUnitInUnitsView(int index);
 // The first unit in view after `index` and the last one before it (-1 for
