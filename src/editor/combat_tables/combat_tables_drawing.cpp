@@ -80,6 +80,13 @@ void copyCrtSideFace(GraphicsSystem& graphics, int32_t fromX, int32_t toX) {
                         kEditorButtonsPicture, toX, kCrtSideFaceY);
 }
 
+// The dialog area emptied; the side button stands in it.
+void clearCrtDialogArea() {
+  const ScreenRect area = mapWindowRect();
+  clearScreenRect(area.x, area.y, area.w, area.h, true);
+  markControlDirty(kCrtSideButton);
+}
+
 }  // namespace
 
 void drawCrtList(int16_t top) {
@@ -137,8 +144,7 @@ void drawWholeCrt(bool lockHeld) {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
   const DisplayLockUnlessHeld lock(graphics, lockHeld);
-  const ScreenRect area = mapWindowRect();
-  clearScreenRect(area.x, area.y, area.w, area.h, true);
+  clearCrtDialogArea();
   if (isValidCrtIndex(state.current)) {
     drawCrtTable(static_cast<int16_t>(state.current + 1), kCrtWholeTableX, kCrtWholeTableY);
   }
@@ -152,8 +158,7 @@ void setCrtViewMode(bool edit) {
   if (edit) {
     {
       const DisplayLock lock(graphics);
-      const ScreenRect area = mapWindowRect();
-      clearScreenRect(area.x, area.y, area.w, area.h, true);
+      clearCrtDialogArea();
     }
     drawCrtNeighbourColumns(true);
     setPageFieldsErase(0, 0);

@@ -362,6 +362,14 @@ TEST_F(CombatTablesPageTest, CopyAndPasteCarryAWholeTableAndTheNameTypedIsStored
   EXPECT_EQ(state().editCopy, crts()[0]);
 }
 
+TEST_F(CombatTablesPageTest, ANameLongerThanItsFieldIsKeptUntilEdited) {
+  crts() = {namedCrt("Twenty-five characters..."), namedCrt("Other")};
+  openPage();
+  EXPECT_STREQ(state().nameField.data(), "Twenty-five characte");
+  handleCombatTablesCommand(39, 0);
+  EXPECT_EQ(crts()[0].name, "Twenty-five characters...");
+}
+
 TEST_F(CombatTablesPageTest, ReopeningReturnsToTheTableAndColumnOfTheLastVisit) {
   crts() = numberedCrts(4);
   openPage();
