@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/units/units_page_fixture.h"
 #include "editor/units/grid/units_grid.h"
 #include "editor/units/units_selection.h"
 #include "gfx/system/display_layout.h"
+#include "support/temp_folder.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "ui/screen/screen_pages.h"
 
@@ -56,6 +59,15 @@ TEST_F(UnitsPageOpeningTest, ThePickersLeaveWhatTheyPickedInTheUnit) {
   EXPECT_EQ(units()[static_cast<size_t>(unit)].column, 3);
   EXPECT_EQ(units()[static_cast<size_t>(unit)].row, 4);
   EXPECT_EQ(screen_.requestedScreens, (std::vector<int32_t>{34, kMapLocationPickerScreen}));
+}
+
+TEST_F(UnitsPageOpeningTest, MakeTextFileWritesTheUnitsReport) {
+  TempFolder folder;
+  folders().scenarioFolder = folder.path().string();
+  openUnitsPage(kUnitsScreen);
+  EXPECT_EQ(queryUnitsControlState(kUnitsTextFileButton), kControlStateNormal);
+  EXPECT_EQ(handleUnitsCommand(kUnitsTextFileButton, 0), 2);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "newunits.txt"));
 }
 
 // Opens the page, shows every unit of every view in turn and leaves.
