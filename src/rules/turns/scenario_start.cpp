@@ -107,13 +107,17 @@ void scatterStartPositions() {
 
 }  // namespace
 
-void resetTurnStatistics() {
-  clearGameStateForNewTurns(gameState());
+void spreadPendingArtilleryMaxima() {
   for (CountryRecord& country : gameDatabase().countries) {
     if (country.artilleryMaxPending == 0) continue;
     for (auto& entry : country.turnTable) entry[kArtilleryMaximumColumn] = country.artilleryMaxPending;
     country.artilleryMaxPending = 0;
   }
+}
+
+void resetTurnStatistics() {
+  clearGameStateForNewTurns(gameState());
+  spreadPendingArtilleryMaxima();
 }
 
 void beginScenarioTurns(bool keepOptions) {

@@ -20,4 +20,8 @@ void prepareScenario();
 // turn table.
 void resetTurnStatistics();
 
+// Moves every country's pending artillery maximum into the artillery maximum
+// of each turn of its turn table, and clears it.
+void spreadPendingArtilleryMaxima();
+
 }  // namespace vostrel

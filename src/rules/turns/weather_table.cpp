@@ -55,7 +55,9 @@ void weatherChangeChances(int16_t turn, int16_t& airChance, int16_t& groundChanc
   if (air == kBad && ground == kBad) groundChance = rules.badGroundBadAirChance;
 }
 
-void generateWeatherTable() {
+void generateWeatherTable() { generateWeatherTable(gameState().lastTurn); }
+
+void generateWeatherTable(int16_t lastTurn) {
   WeatherRecord& rules = gameDatabase().sideRules.weather;
   const int randomStart = std::max<int>(rules.randomWeatherStartTurn, kFirstPlayedTurn);
   const bool randomGame = isRandomWeatherGame();
@@ -78,7 +80,7 @@ void generateWeatherTable() {
     weatherChangeChances(static_cast<int16_t>(turn), airChance, groundChance);
   }
 
-  const int lastEventTurn = std::min<int>(gameState().lastTurn, kLastTableTurn);
+  const int lastEventTurn = std::min<int>(lastTurn, kLastTableTurn);
   for (int turn = kFirstPlayedTurn; turn <= lastEventTurn; ++turn) {
     WeatherEntry& entry = rules.turnWeather[static_cast<size_t>(turn)];
     entry[kTurnWeatherValue] = 0;
