@@ -1,0 +1,467 @@
+#include "editor/country_data/country_side_fields.h"
+
+#include <array>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "editor/country_data/country_side_lists.h"
+#include "editor/country_data/country_side_state.h"
+#include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/record_list_column.h"
+#include "ui/control_table/screen_buttons.h"
+
+namespace vostrel {
+
+namespace {
+
+constexpr int16_t kWeatherPage = -99;
+constexpr int16_t kSidePage = -98;
+constexpr int16_t kCountryTurnsPage = -97;
+constexpr int16_t kCountryDataPage = -96;
+constexpr int16_t kSpecialAttackPage = -95;
+constexpr int16_t kEntrenchmentPage = -94;
+
+constexpr int16_t kTurnColumnX = 98;
+constexpr int16_t kTurnColumnPitch = 73;
+constexpr int16_t kCountryTurnRowY = 170;
+constexpr int16_t kCountryTurnRowPitch = 30;
+
+struct CountrySideCell {
+  int16_t x;
+  int16_t y;
+};
+// The command grid's faces in the page's buttons picture, from 64 on.
+constexpr std::array<CountrySideCell, kCommandGridButtons> kCountrySideGridCells = {{{620, 1},
+                                                                                     {668, 1},
+                                                                                     {716, 1},
+                                                                                     {764, 1},
+                                                                                     {812, 1},
+                                                                                     {860, 1},
+                                                                                     {908, 1},
+                                                                                     {620, 185},
+                                                                                     {668, 185},
+                                                                                     {716, 185},
+                                                                                     {764, 185},
+                                                                                     {812, 185},
+                                                                                     {860, 185},
+                                                                                     {908, 185},
+                                                                                     {529, 416}}};
+
+// One per-turn field: where it stands in the table, what it shows.
+struct CountrySideTurnField {
+  size_t index;
+  int16_t row;
+  int16_t column;
+  PopupMenuItem* items;
+};
+
+std::vector<ControlRecord> countrySideTable;
+std::vector<CountrySideTurnField> countrySideTurnFields;
+// What a column past the last turn binds: nothing the page stores.
+uint8_t countrySidePastLastTurnByte = 0;
+
+void addCountrySideControl(const ControlRecord& control) { countrySideTable.push_back(control); }
+
+void addCountrySideCaption(int16_t page, int16_t x, int16_t y, const char* text) {
+  addCountrySideControl(fieldCaption(page, x, y, text));
+}
+
+void addCountrySideList(int16_t page, int16_t x, int16_t y, uint8_t& value, CountrySideList& items) {
+  addCountrySideControl(listField(page, x, y, &value, items.data()));
+}
+
+void addCountrySideNumber(int16_t page, int16_t x, int16_t y, uint8_t& value, int16_t maximum) {
+  addCountrySideControl(numberField(page, x, y, &value, maximum));
+}
+
+void addCountrySideText(int16_t page, int16_t x, int16_t y, std::span<char> text) {
+  addCountrySideControl(textField(page, x, y, text.data(), static_cast<int16_t>(text.size() - 1)));
+}
+
+// A captioned row of ten per-turn fields.
+void addCountrySideTurnRow(int16_t page, int16_t row, int16_t y, const char* caption, CountrySideList& items) {
+  addCountrySideCaption(page, 10, y, caption);
+  CountrySidePageState& state = countrySidePageState();
+  for (int16_t column = 0; column < kTurnPageColumns; ++column) {
+    countrySideTurnFields.push_back({countrySideTable.size(), row, column, items.data()});
+    addCountrySideList(page, static_cast<int16_t>(kTurnColumnX + kTurnColumnPitch * column), y,
+                       state.turnColumns[static_cast<size_t>(row)][static_cast<size_t>(column)], items);
+  }
+}
+
+ControlRecord countrySideFaceButton(int16_t id, int16_t x, int16_t y, CountrySideCell cell) {
+  return {.kind = kControlPictureButton,
+          .id = id,
+          .x = x,
+          .y = y,
+          .w = kCommandButtonWidth,
+          .h = kCommandButtonHeight,
+          .cellX = cell.x,
+          .cellY = cell.y};
+}
+
+void addCountrySideButtons() {
+  addCountrySideControl(titleBarButton(4, 981, 61));
+  addCountrySideControl(titleBarButton(3, 1001, 1));
+  addCountrySideControl({.kind = kControlOverviewMap, .id = 210, .x = 860, .y = 66, .w = 159, .h = 106});
+  addCountrySideControl({.kind = kControlMapView, .id = 212});
+  addCountrySideControl(countrySideFaceButton(96, 2, kCommandGridRowY[0], {1, 416}));
+  addCountrySideControl(countrySideFaceButton(97, 2, kCommandGridRowY[2], {145, 416}));
+  addCountrySideControl(recordButton(37, 248, 68, 1));
+  addCountrySideControl(recordButton(36, 378, 20, 1));
+  addCountrySideControl(recordButton(39, 573, 164, 1));
+  addCountrySideControl(recordButton(40, 638, 212, 1));
+  for (int16_t index = 0; index < kCommandGridButtons; ++index) {
+    const ControlRecord place = commandGridButton(64, index);
+    addCountrySideControl(
+        countrySideFaceButton(place.id, place.x, place.y, kCountrySideGridCells[static_cast<size_t>(index)]));
+  }
+  for (int16_t slot = 0; slot < kListColumnSlots; ++slot) addCountrySideControl(listSlotButton(slot));
+}
+
+void addWeatherFields() {
+  CountrySidePageState& state = countrySidePageState();
+  WeatherRecord& weather = state.weatherCopy;
+  CountrySideLists& lists = countrySideLists();
+  constexpr std::array<const char*, 4> kConditionCaptions = {"Good Air Name", "Bad Air Name", "Good Ground Name",
+                                                             "Bad Ground Name"};
+  constexpr std::array<const char*, 3> kVictoryCaptions = {"Draw", "Marginal Victory", "Decisive Victory"};
+  for (size_t row = 0; row < kConditionCaptions.size(); ++row) {
+    const auto y = static_cast<int16_t>(10 + 30 * row);
+    addCountrySideCaption(kWeatherPage, 10, y, kConditionCaptions[row]);
+    addCountrySideText(kWeatherPage, 220, y, state.weatherTexts[row]);
+  }
+  addCountrySideCaption(kWeatherPage, 410, 10, "Enter victory numbers here");
+  for (size_t row = 0; row < kVictoryCaptions.size(); ++row) {
+    const auto y = static_cast<int16_t>(40 + 30 * row);
+    addCountrySideCaption(kWeatherPage, 410, y, kVictoryCaptions[row]);
+    addCountrySideText(kWeatherPage, 580, y, state.weatherTexts[kConditionCaptions.size() + row]);
+  }
+  addCountrySideCaption(kWeatherPage, 10, 160, "Weather Conditions");
+  addCountrySideTurnRow(kWeatherPage, 0, 190, "Air", lists.weather);
+  addCountrySideTurnRow(kWeatherPage, 1, 220, "Ground", lists.weather);
+  addCountrySideCaption(kWeatherPage, 10, 250, "Percentage Bad Air results in a storm  ....");
+  addCountrySideNumber(kWeatherPage, 520, 250, weather.badAirStormPercent, 100);
+  addCountrySideCaption(kWeatherPage, 10, 280, "Random Weather percentages AIR... Change if ....");
+  addCountrySideCaption(kWeatherPage, 10, 310, "Good Air");
+  addCountrySideNumber(kWeatherPage, 220, 310, weather.goodAirChance, 100);
+  addCountrySideCaption(kWeatherPage, 310, 310, "Bad  Air");
+  addCountrySideNumber(kWeatherPage, 520, 310, weather.badAirChance, 100);
+  addCountrySideCaption(kWeatherPage, 10, 340, "Random Weather percentages GROUND... Change if ....");
+  addCountrySideCaption(kWeatherPage, 10, 370, "Good Grd - Good Air");
+  addCountrySideNumber(kWeatherPage, 220, 370, weather.goodGroundGoodAirChance, 100);
+  addCountrySideCaption(kWeatherPage, 310, 370, "Good Grd - Bad  Air");
+  addCountrySideNumber(kWeatherPage, 520, 370, weather.goodGroundBadAirChance, 100);
+  addCountrySideCaption(kWeatherPage, 10, 400, "Bad  Grd - Good Air");
+  addCountrySideNumber(kWeatherPage, 220, 400, weather.badGroundGoodAirChance, 100);
+  addCountrySideCaption(kWeatherPage, 310, 400, "Bad  Grd - Bad  Air");
+  addCountrySideNumber(kWeatherPage, 520, 400, weather.badGroundBadAirChance, 100);
+  addCountrySideCaption(kWeatherPage, 10, 430, "Start Random Weather on Turn ...");
+  addCountrySideNumber(kWeatherPage, 520, 430, weather.randomWeatherStartTurn, 100);
+  addCountrySideCaption(kWeatherPage, 10, 490, "Bridge and Combat Penalties");
+  addCountrySideCaption(kWeatherPage, 10, 520, "Heavy Congestion");
+  addCountrySideList(kWeatherPage, 220, 520, weather.heavyCongestion, lists.opPenalty);
+  addCountrySideCaption(kWeatherPage, 410, 520, "Light Congestion");
+  addCountrySideList(kWeatherPage, 620, 520, weather.lightCongestion, lists.opPenalty);
+  addCountrySideCaption(kWeatherPage, 10, 550, "Heavy Residue");
+  addCountrySideList(kWeatherPage, 220, 550, weather.heavyResidue, lists.opPenalty);
+  addCountrySideCaption(kWeatherPage, 410, 550, "Light Residue");
+  addCountrySideList(kWeatherPage, 620, 550, weather.lightResidue, lists.opPenalty);
+}
+
+// The four hiding columns of one unit type: nationality and hiding in good
+// air, then in bad air.
+void addSideHidingRow(int16_t y, const char* caption, size_t type) {
+  SideRecord& side = countrySidePageState().sideCopy;
+  CountrySideLists& lists = countrySideLists();
+  addCountrySideCaption(kSidePage, 10, y, caption);
+  addCountrySideList(kSidePage, 125, y, side.hiddenThresholds[kPartlySeenInGoodAir][type], lists.nationalityRange);
+  addCountrySideList(kSidePage, 291, y, side.hiddenThresholds[kHiddenInGoodAir][type], lists.hiddenRange);
+  addCountrySideList(kSidePage, 477, y, side.hiddenThresholds[kPartlySeenInBadAir][type], lists.nationalityRange);
+  addCountrySideList(kSidePage, 643, y, side.hiddenThresholds[kHiddenInBadAir][type], lists.hiddenRange);
+}
+
+void addSidePenaltyRow(int16_t y, const char* caption, std::array<uint8_t, 2>& penalty) {
+  addCountrySideCaption(kSidePage, 500, y, caption);
+  addCountrySideNumber(kSidePage, 650, y, penalty[0], 15);
+  addCountrySideNumber(kSidePage, 710, y, penalty[1], 15);
+}
+
+void addSideFields() {
+  CountrySidePageState& state = countrySidePageState();
+  SideRecord& side = state.sideCopy;
+  CountrySideLists& lists = countrySideLists();
+  addCountrySideCaption(kSidePage, 10, 10, "Side Name");
+  addCountrySideText(kSidePage, 220, 10, state.nameText);
+  addCountrySideCaption(kSidePage, 10, 70, "Points per Unit reinforcement");
+  addCountrySideNumber(kSidePage, 260, 70, side.pointsPerUnitReinforcement, 200);
+  addCountrySideCaption(kSidePage, 10, 100, "Points for All Units to enter");
+  addCountrySideNumber(kSidePage, 260, 100, side.pointsForAllUnits, 200);
+  addCountrySideCaption(kSidePage, 430, 70, "Mine Combat");
+  // The shift is kept as a signed byte; the list edits its bits as they stand.
+  addCountrySideList(kSidePage, 580, 70, reinterpret_cast<uint8_t&>(side.mineCombatShift), lists.mineCombat);
+  addCountrySideCaption(kSidePage, 430, 100, "Stack Limit");
+  addCountrySideList(kSidePage, 580, 100, side.stackLimit, lists.stackLimit);
+  addCountrySideCaption(kSidePage, 10, 160, "Activation Distance if Surprised");
+  addCountrySideTurnRow(kSidePage, 0, 190, "Dist.", lists.activation);
+  addCountrySideControl(statusField(kSidePage, 10, 250, state.sideStatusText.data()));
+  addCountrySideCaption(kSidePage, 10, 280, "Mine Penalty");
+  addCountrySideList(kSidePage, 220, 280, side.minePenalty, lists.opPenalty);
+  addCountrySideCaption(kSidePage, 10, 340, "Mine Time");
+  addCountrySideList(kSidePage, 220, 340, side.mineDuration, lists.mineTime);
+  addCountrySideCaption(kSidePage, 10, 370, "Detach Time");
+  addCountrySideList(kSidePage, 220, 370, side.detachDuration, lists.detachTime);
+  addCountrySideCaption(kSidePage, 500, 250, "Interdiction");
+  addCountrySideCaption(kSidePage, 626, 250, "Standard");
+  addCountrySideCaption(kSidePage, 710, 250, "Reduced");
+  addSidePenaltyRow(280, "Good Air Penalty", side.goodAirPenalty);
+  addSidePenaltyRow(310, "Bad Air Penalty", side.badAirPenalty);
+  addSidePenaltyRow(340, "Ground Penalty", side.groundPenalty);
+  addCountrySideCaption(kSidePage, 10, 430, "Hidden Ranges");
+  addCountrySideCaption(kSidePage, 161, 430, "Nationality (Good Air) Hidden");
+  addCountrySideCaption(kSidePage, 513, 430, "Nationality (Bad  Air) Hidden");
+  addSideHidingRow(460, "Combat", 5);
+  addSideHidingRow(490, "Artillery", 3);
+  addSideHidingRow(520, "Support", 2);
+}
+
+void addCountryTurnFields() {
+  CountrySidePageState& state = countrySidePageState();
+  CountryRecord& country = state.countryCopy;
+  CountrySideLists& lists = countrySideLists();
+  addCountrySideCaption(kCountryTurnsPage, 10, 10, "Country Name");
+  addCountrySideText(kCountryTurnsPage, 160, 10, state.nameText);
+  addCountrySideCaption(kCountryTurnsPage, 430, 10, "Major Country");
+  addCountrySideList(kCountryTurnsPage, 580, 10, country.majorCountry, lists.majorCountry);
+  addCountrySideCaption(kCountryTurnsPage, 10, 40, "Side");
+  addCountrySideList(kCountryTurnsPage, 160, 40, country.side, lists.side);
+  addCountrySideCaption(kCountryTurnsPage, 10, 70, "Tactical Shifts");
+  for (size_t shift = 0; shift < country.tacticalShifts.size(); ++shift) {
+    addCountrySideList(kCountryTurnsPage, static_cast<int16_t>(160 + 96 * shift), 70, country.tacticalShifts[shift],
+                       lists.tacticalShift);
+  }
+  const std::array<std::pair<const char*, CountrySideList*>, kCountryTurnRows> rows = {
+      {{"Art Max", &lists.artilleryMax},
+       {"Inf'try", &lists.replacements},
+       {"Mech", &lists.replacements},
+       {"Supply", &lists.supply},
+       {"Air Int.", &lists.assetCount},
+       {"Ground", &lists.assetCount},
+       {"Minefields", &lists.assetCount},
+       {"Specials", &lists.specials},
+       {"Air Stk 1", &lists.assetCount},
+       {"Air Stk 2", &lists.assetCount},
+       {"Trucks", &lists.transport},
+       {"Trains", &lists.transport},
+       {"Ships", &lists.transport}}};
+  for (int16_t row = 0; row < kCountryTurnRows; ++row) {
+    const auto& [caption, items] = rows[static_cast<size_t>(row)];
+    addCountrySideTurnRow(kCountryTurnsPage, row, static_cast<int16_t>(kCountryTurnRowY + kCountryTurnRowPitch * row),
+                          caption, *items);
+  }
+}
+
+void addCountryCaptionedNumber(int16_t x, int16_t y, const char* caption, int16_t fieldX, uint8_t& value,
+                               int16_t maximum) {
+  addCountrySideCaption(kCountryDataPage, x, y, caption);
+  addCountrySideNumber(kCountryDataPage, fieldX, y, value, maximum);
+}
+
+void addCountryCaptionedList(int16_t page, int16_t x, int16_t y, const char* caption, int16_t fieldX, uint8_t& value,
+                             CountrySideList& items) {
+  addCountrySideCaption(page, x, y, caption);
+  addCountrySideList(page, fieldX, y, value, items);
+}
+
+void addCountryDataFields() {
+  CountrySidePageState& state = countrySidePageState();
+  CountryRecord& country = state.countryCopy;
+  CountrySideLists& lists = countrySideLists();
+  constexpr int16_t page = kCountryDataPage;
+  addCountrySideCaption(page, 10, 10, "Country Name");
+  addCountrySideText(page, 160, 10, state.nameText);
+  addCountryCaptionedNumber(10, 40, "Movement Road", 160, country.moveRoad, 200);
+  addCountryCaptionedNumber(240, 40, "Rail", 300, country.moveRail, 200);
+  addCountryCaptionedList(page, 10, 70, "Surrender Chance", 260, country.surrenderChance, lists.surrender);
+  addCountryCaptionedList(page, 10, 100, "Surrender Isolated", 260, country.surrenderIsolatedChance, lists.surrender);
+  addCountrySideControl(statusField(page, 400, 70, state.countryStatusText.data()));
+  addCountryCaptionedList(page, 400, 100, "Detach Penalty", 560, country.detachPenalty, lists.opPenalty);
+  addCountryCaptionedNumber(10, 160, "Turns of Fixed Interdiction", 260, country.fixedInterdictionTurns, 200);
+  addCountrySideCaption(page, 10, 190, "---   Alert Reinforcement Rules   ---");
+  addCountryCaptionedNumber(10, 220, "Points per Inf replacement", 260, country.pointsPerInfReplacement, 200);
+  addCountryCaptionedNumber(10, 250, "Points per Arm replacement", 260, country.pointsPerArmReplacement, 200);
+  addCountryCaptionedNumber(10, 280, "Turn Reserves Activate", 260, country.reservesActivateTurn, 60);
+  addCountrySideCaption(page, 10, 310, "---   SP/Mine Placement Rules   ---");
+  addCountryCaptionedNumber(10, 340, "SP Placement Distance", 260, country.strongPointDistance, 30);
+  addCountryCaptionedNumber(10, 370, "Mine Placement Distance", 260, country.minefieldDistance, 30);
+  addCountrySideCaption(page, 10, 430, "Special Replacements");
+  addCountryCaptionedNumber(10, 460, "SR (Inf) Rate", 260, country.srInfRate, 20);
+  addCountryCaptionedNumber(10, 490, "SR (Mech) Rate", 260, country.srMechRate, 20);
+  addCountrySideCaption(page, 450, 190, "---   Interdiction Rules (Air) ---");
+  addCountryCaptionedList(page, 450, 220, "Good", 560, country.airInterdictChanceGood, lists.interdiction);
+  addCountryCaptionedList(page, 450, 250, "Bad", 560, country.airInterdictChanceBad, lists.interdiction);
+  addCountryCaptionedNumber(450, 280, "Within Unit Distance", 716, country.airInterdictDistance, 90);
+  addCountrySideCaption(page, 450, 310, "Radius");
+  addCountryCaptionedNumber(530, 310, "Good", 593, country.airInterdictRadiusGood, 20);
+  addCountryCaptionedNumber(664, 310, "Bad", 716, country.airInterdictRadiusBad, 20);
+  addCountrySideCaption(page, 450, 340, "---   Interdiction Rules (Partisans) ---");
+  addCountryCaptionedList(page, 450, 370, "Good", 560, country.partisanChanceGood, lists.interdiction);
+  addCountryCaptionedList(page, 450, 400, "Bad", 560, country.partisanChanceBad, lists.interdiction);
+  addCountryCaptionedNumber(450, 430, "Within Unit Distance", 716, country.partisanDistance, 90);
+  addCountryCaptionedNumber(450, 460, "Radius", 716, country.partisanRadius, 20);
+  addCountrySideCaption(page, 450, 490, "---   AA and Partisan Rules   ---");
+  addCountryCaptionedList(page, 450, 520, "AA Radius", 560, country.aaRadius, lists.radius);
+  addCountryCaptionedList(page, 450, 550, "AP Radius", 560, country.apRadius, lists.radius);
+}
+
+// The fields of one air strike, bytes 0..8 of its block, in column x.
+struct AirStrikeBytes {
+  uint8_t* active;
+  uint8_t* ratingGood;
+  uint8_t* doubleDie;
+  uint8_t* spread;
+  uint8_t* radiusEffect;
+  uint8_t* safeZone;
+  uint8_t* ratingBad;
+  uint8_t* scatter;
+  uint8_t* range;
+};
+
+void addAirStrikeColumn(int16_t x, const AirStrikeBytes& strike, std::span<char> name) {
+  CountrySideLists& lists = countrySideLists();
+  constexpr int16_t page = kSpecialAttackPage;
+  addCountrySideText(page, x, 270, name);
+  addCountrySideList(page, x, 300, *strike.active, lists.active);
+  addCountrySideList(page, x, 330, *strike.ratingGood, lists.strikeRating);
+  addCountrySideList(page, x, 360, *strike.ratingBad, lists.strikeRating);
+  addCountrySideList(page, x, 390, *strike.doubleDie, lists.strikeDice);
+  addCountrySideList(page, x, 420, *strike.spread, lists.strikeSpread);
+  addCountrySideList(page, x, 450, *strike.scatter, lists.scatter);
+  addCountrySideList(page, x, 480, *strike.radiusEffect, lists.radiusEffect);
+  addCountrySideList(page, x, 510, *strike.safeZone, lists.safeZone);
+  addCountrySideNumber(page, x, 540, *strike.range, 90);
+}
+
+void addSpecialAttackFields() {
+  CountrySidePageState& state = countrySidePageState();
+  CountryRecord& country = state.countryCopy;
+  CountrySideLists& lists = countrySideLists();
+  constexpr int16_t page = kSpecialAttackPage;
+  addCountrySideCaption(page, 10, 10, "Attack Name");
+  addCountrySideText(page, 240, 10, state.attackNameText);
+  addCountryCaptionedList(page, 10, 40, "Special Attack", 240, country.specialAttackActive, lists.active);
+  addCountryCaptionedList(page, 10, 70, "Attacker Effect", 240, country.specialAttackerEffect, lists.attackerEffect);
+  addCountryCaptionedList(page, 10, 100, "Defender Effect", 240, country.specialDefenderEffect, lists.defenderEffect);
+  addCountryCaptionedList(page, 10, 130, "Shift Effect", 240, country.specialShiftEffect, lists.shiftEffect);
+  addCountryCaptionedList(page, 10, 160, "Retreat Effect", 240, country.specialRetreatEffect, lists.retreatEffect);
+  addCountryCaptionedList(page, 10, 190, "Overrun Effect", 240, country.specialOverrunEffect, lists.overrunEffect);
+  addCountrySideCaption(page, 336, 240, "Strike 1");
+  addCountrySideCaption(page, 636, 240, "Strike 2");
+  constexpr std::array<const char*, 10> kStrikeCaptions = {
+      "Strike Name",       "Air Strike Active", "Rating Good Weather", "Rating Bad Weather", "Air Strike Effectiveness",
+      "Air Strike Radius", "Scatter Chance",    "Radius Effect",       "Air Safe Zone",      "Air Strike Range"};
+  for (size_t row = 0; row < kStrikeCaptions.size(); ++row) {
+    addCountrySideCaption(page, 10, static_cast<int16_t>(270 + 30 * row), kStrikeCaptions[row]);
+  }
+  addAirStrikeColumn(240,
+                     {&country.airStrike1Active, &country.airStrike1RatingGood, &country.airStrike1DoubleDie,
+                      &country.airStrike1Radius, &country.airStrike1RadiusEffect, &country.airStrike1SafeZone,
+                      &country.airStrike1RatingBad, &country.airStrike1ScatterChance, &country.airStrike1Range},
+                     state.strikeOneNameText);
+  addAirStrikeColumn(540,
+                     {&country.airStrike2Active, &country.airStrike2RatingGood, &country.airStrike2DoubleDie,
+                      &country.airStrike2Radius, &country.airStrike2RadiusEffect, &country.airStrike2SafeZone,
+                      &country.airStrike2RatingBad, &country.airStrike2ScatterChance, &country.airStrike2Range},
+                     state.strikeTwoNameText);
+}
+
+// The five rules of entrenched units, or of units in hedgehog, from row y on.
+struct DugInBytes {
+  uint8_t* combatShift;
+  uint8_t* strengthBonus;
+  uint8_t* hiddenBonus;
+  uint8_t* indirectFire;
+  uint8_t* retreatBonus;
+};
+
+void addDugInRules(int16_t y, const DugInBytes& rules) {
+  CountrySideLists& lists = countrySideLists();
+  constexpr int16_t page = kEntrenchmentPage;
+  addCountryCaptionedList(page, 10, y, "Combat Shifts", 260, *rules.combatShift, lists.combatShift);
+  addCountryCaptionedList(page, 10, static_cast<int16_t>(y + 30), "Strength Bonus", 260, *rules.strengthBonus,
+                          lists.strengthBonus);
+  addCountryCaptionedList(page, 10, static_cast<int16_t>(y + 60), "Hidden Bonus", 260, *rules.hiddenBonus,
+                          lists.hiddenBonus);
+  addCountryCaptionedList(page, 10, static_cast<int16_t>(y + 90), "Indirect Fire Bonus", 260, *rules.indirectFire,
+                          lists.indirectFire);
+  addCountryCaptionedList(page, 10, static_cast<int16_t>(y + 120), "Retreat Bonus", 260, *rules.retreatBonus,
+                          lists.retreatBonus);
+}
+
+void addEntrenchmentFields() {
+  CountryRecord& country = countrySidePageState().countryCopy;
+  CountrySideLists& lists = countrySideLists();
+  constexpr int16_t page = kEntrenchmentPage;
+  addCountrySideCaption(page, 530, 10, "---   Attrition Rules   ---");
+  addCountryCaptionedList(page, 530, 70, "Sub Standard", 660, country.qualityChance[0], lists.attrition);
+  addCountryCaptionedList(page, 530, 100, "Normal", 660, country.qualityChance[1], lists.attrition);
+  addCountryCaptionedList(page, 530, 130, "Elite", 660, country.qualityChance[2], lists.attrition);
+  addCountrySideCaption(page, 10, 10, "---   Entrenchment Rules   ---");
+  addDugInRules(70, {&country.dugInCombatShift, &country.dugInStrengthBonus, &country.dugInHiddenBonus,
+                     &country.dugInIndirectFireBonus, &country.dugInRetreatBonus});
+  addCountrySideCaption(page, 10, 280, "---   Hedgehog Rules   ---");
+  addDugInRules(340, {&country.fortCombatShift, &country.fortStrengthBonus, &country.fortHiddenBonus,
+                      &country.fortIndirectFireBonus, &country.fortRetreatBonus});
+  addCountryCaptionedList(page, 10, 490, "OP Penalty Bonus", 260, country.opPenaltyBonus, lists.opPenaltyBonus);
+}
+
+void buildCountrySideControls() {
+  addCountrySideButtons();
+  addWeatherFields();
+  addSideFields();
+  addCountryTurnFields();
+  addCountryDataFields();
+  addSpecialAttackFields();
+  addEntrenchmentFields();
+  addCountrySideControl({});
+}
+
+}  // namespace
+
+ControlRecord* countrySideControls() {
+  if (countrySideTable.empty()) buildCountrySideControls();
+  return countrySideTable.data();
+}
+
+void bindCountrySideTurnColumns() {
+  countrySideControls();
+  CountrySidePageState& state = countrySidePageState();
+  CountrySideList& pastLastTurn = countrySideLists().pastLastTurn;
+  const int firstTurn = countrySideFirstShownTurn();
+  for (const CountrySideTurnField& field : countrySideTurnFields) {
+    ControlRecord& control = countrySideTable[field.index];
+    if (firstTurn + field.column >= kTurnTableEntries) {
+      countrySidePastLastTurnByte = 0;
+      control.value = &countrySidePastLastTurnByte;
+      control.items = pastLastTurn.data();
+    } else {
+      control.value = &state.turnColumns[static_cast<size_t>(field.row)][static_cast<size_t>(field.column)];
+      control.items = field.items;
+    }
+  }
+}
+
+bool findCountryTurnCell(const ControlRecord* control, int16_t& row, int16_t& column) {
+  if (control == nullptr || control->id != kCountryTurnsPage) return false;
+  for (const CountrySideTurnField& field : countrySideTurnFields) {
+    if (&countrySideTable[field.index] != control) continue;
+    row = field.row;
+    column = field.column;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace vostrel
