@@ -61,6 +61,26 @@ TEST_F(UnitsPageOpeningTest, ThePickersLeaveWhatTheyPickedInTheUnit) {
   EXPECT_EQ(screen_.requestedScreens, (std::vector<int32_t>{34, kMapLocationPickerScreen}));
 }
 
+TEST_F(UnitsPageOpeningTest, AUnitPressedOnTheMapBecomesCurrentWithItsCountry) {
+  openUnitsPage(kUnitsScreen);
+  const std::string title = topBarTitle();
+  int16_t picked = -1;
+  for (size_t index = 0; index < units().size() && picked == -1; ++index) {
+    const UnitRecord& unit = units()[index];
+    const HexCell* cell = hexAt(gameDatabase().hexMap, unit.column, unit.row);
+    if (unit.country != state().country && cell != nullptr && topUnit(*cell) == static_cast<int16_t>(index)) {
+      picked = static_cast<int16_t>(index);
+    }
+  }
+  ASSERT_NE(picked, -1) << "the demo battle has a unit of another country on top of its hex";
+  const UnitRecord& unit = units()[static_cast<size_t>(picked)];
+  setPointerHex(unit.column, unit.row);
+  EXPECT_EQ(queryUnitsControlState(kPointerHexChangedId), kNoStateWish);
+  EXPECT_EQ(state().currentUnit, picked);
+  EXPECT_EQ(state().country, unit.country);
+  EXPECT_EQ(topBarTitle(), title);
+}
+
 TEST_F(UnitsPageOpeningTest, MakeTextFileWritesTheUnitsReport) {
   TempFolder folder;
   folders().scenarioFolder = folder.path().string();
