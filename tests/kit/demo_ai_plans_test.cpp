@@ -167,10 +167,10 @@ TEST_F(DemoAiPlansTest, EveryFormationWithUnitsHasADefaultAndAHistoricOperation)
       EXPECT_EQ(defaults, 1);
       EXPECT_GE(historic, 1);
       // Directly, then over the chain of command: worn out lies below optimum.
-      EXPECT_GT(formation.reserved3[0], 0);
-      EXPECT_LT(formation.reserved3[0], formation.reserved3[1]);
-      EXPECT_GT(formation.reserved3[2], 0);
-      EXPECT_LT(formation.reserved3[2], formation.reserved3[3]);
+      EXPECT_GT(formation.cohesionSteps[0], 0);
+      EXPECT_LT(formation.cohesionSteps[0], formation.cohesionSteps[1]);
+      EXPECT_GT(formation.cohesionSteps[2], 0);
+      EXPECT_LT(formation.cohesionSteps[2], formation.cohesionSteps[3]);
     }
   });
 }

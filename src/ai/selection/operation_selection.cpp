@@ -92,7 +92,7 @@ bool selectionCohesionFits(const AiOperationRecord& operation, int formation) {
   if (operation.totalCohesionRule == 0 && operation.directCohesionRule == 0) return true;
   const FormationRecord& record = gameDatabase().formations[static_cast<size_t>(formation)];
   const FormationTally tally = tallyFormationUnits(formation, false);
-  const auto& thresholds = record.reserved3;
+  const auto& thresholds = record.cohesionSteps;
   return selectionCohesionRuleHolds(operation.totalCohesionRule, tally[kChainAvailableSteps],
                                     thresholds[kSelectionTotalWornOut], thresholds[kSelectionTotalOptimum]) &&
          selectionCohesionRuleHolds(operation.directCohesionRule, tally[kOwnAvailableSteps],

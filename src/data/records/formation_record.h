@@ -14,6 +14,17 @@ inline constexpr int kFormationAreaSlotCount = 6;
 // Force options of the area words kept from old files.
 inline constexpr int kLegacyForceOptionCount = 3;
 
+// The cohesion limits a formation keeps: its own steps (direct) and those of
+// the formations under its headquarters too (total), each a worn-out minimum
+// and an optimum maximum.
+enum FormationCohesionLimit : int {
+  kDirectCohesionMin,
+  kDirectCohesionMax,
+  kTotalCohesionMin,
+  kTotalCohesionMax,
+  kFormationCohesionLimits,
+};
+
 // `currentAreaSlot` when no area slot is in force.
 inline constexpr uint8_t kNoAreaSlot = 100;
 
@@ -58,7 +69,9 @@ struct FormationRecord {
   uint8_t spottingFlag = 0;
   uint8_t reserveOma = 0;
   std::array<uint8_t, 4> reserved2{};
-  std::array<int16_t, 4> reserved3{};
+  // The computer's cohesion limits of the formation, in steps, indexed by
+  // FormationCohesionLimit.
+  std::array<int16_t, kFormationCohesionLimits> cohesionSteps{};
   AreaSlotBytes legacyAreaBytesD{};
   LegacyAreaWords legacyAreaWords =
       filledArray<std::array<int16_t, kLegacyForceOptionCount>, kFormationAreaSlotCount>(

@@ -57,11 +57,11 @@ void serializeFormationStatic(FormationRecord& formation, DataStream& stream, in
   stream.value(formation.spottingFlag);
   stream.value(formation.reserveOma);
   stream.values(formation.reserved2);
-  stream.value(formation.reserved3[0]);
-  stream.value(formation.reserved3[1]);
+  stream.value(formation.cohesionSteps[kDirectCohesionMin]);
+  stream.value(formation.cohesionSteps[kDirectCohesionMax]);
   if (version == kTwoReservedWordsVersion) return;
-  stream.value(formation.reserved3[2]);
-  stream.value(formation.reserved3[3]);
+  stream.value(formation.cohesionSteps[kTotalCohesionMin]);
+  stream.value(formation.cohesionSteps[kTotalCohesionMax]);
   if (version < kAreaTablesVersion) return;
   for (int slot = 0; slot < kFormationAreaSlotCount; ++slot) {
     serializeLegacyArea(formation, slot, stream);
@@ -69,7 +69,7 @@ void serializeFormationStatic(FormationRecord& formation, DataStream& stream, in
   stream.value(formation.timedReplacements);
   stream.values(formation.reserved4);
   // The first reserved word is stored again; on reading, this later copy wins.
-  stream.value(formation.reserved3[0]);
+  stream.value(formation.cohesionSteps[kDirectCohesionMin]);
 }
 
 void serializeFormationState(FormationRecord& formation, DataStream& stream, int16_t version) {

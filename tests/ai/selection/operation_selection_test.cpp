@@ -322,7 +322,7 @@ TEST_F(OperationSelectionTest, CohesionRulesReadAvailableSteps) {
   for (const Case& c : cases) {
     operation(op).directCohesionRule = c.directRule;
     operation(op).totalCohesionRule = c.totalRule;
-    formation(0).reserved3 = c.thresholds;
+    formation(0).cohesionSteps = c.thresholds;
     gameDatabase().units[1].arrivalTurn = c.unitAway ? 2 : 0;
     selectOperations();
     EXPECT_EQ(chosen(0), c.eligible ? op : -1) << int{c.directRule} << int{c.totalRule} << " " << c.thresholds[0]

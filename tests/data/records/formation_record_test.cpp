@@ -35,7 +35,7 @@ TEST(FormationRecordTest, NewFormationTakesTheDefaultOfEveryField) {
       {RECORD_FIELD(spottingFlag), 0},
       {RECORD_FIELD(reserveOma), 0},
       {RECORD_FIELD(reserved2), 0},
-      {RECORD_FIELD(reserved3), 0},
+      {RECORD_FIELD(cohesionSteps), 0},
       {RECORD_FIELD(legacyAreaBytesD), 0},
       {RECORD_FIELD(legacyAreaWords), -1},
       {RECORD_FIELD(legacyAreaWords2), 0},

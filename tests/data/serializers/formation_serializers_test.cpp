@@ -143,8 +143,8 @@ TEST(FormationSerializersTest, StaticFieldsLandAtTheirOffsets) {
           {"uniqueId", [](F& f) { f.uniqueId = 0x1234; }, 224, {0x34, 0x12}},
           {"superiorIndex", [](F& f) { f.superiorIndex = 0x1234; }, 228, {0x34, 0x12}},
           {"reserved2[3]", [](F& f) { f.reserved2[3] = 0xA1; }, 235, {0xA1}},
-          {"reserved3[1]", [](F& f) { f.reserved3[1] = 0x1234; }, 238, {0x34, 0x12}},
-          {"reserved3[3]", [](F& f) { f.reserved3[3] = 0x1234; }, 242, {0x34, 0x12}},
+          {"cohesionSteps[1]", [](F& f) { f.cohesionSteps[1] = 0x1234; }, 238, {0x34, 0x12}},
+          {"cohesionSteps[3]", [](F& f) { f.cohesionSteps[3] = 0x1234; }, 242, {0x34, 0x12}},
           {"legacyAreaBytesD[0]", [](F& f) { f.legacyAreaBytesD[0] = 0xA1; }, 244, {0xA1}},
           {"legacyAreaBytesD[5]", [](F& f) { f.legacyAreaBytesD[5] = 0xA1; }, 244 + 5 * 37, {0xA1}},
           {"legacyAreaWords[0][0]", [](F& f) { f.legacyAreaWords[0][0] = 0x1234; }, 249, {0x34, 0x12}},
@@ -180,7 +180,7 @@ TEST(FormationSerializersTest, StateFieldsLandAtTheirOffsets) {
 
 TEST(FormationSerializersTest, FirstReservedWordIsStoredTwiceAndTheLaterCopyIsKept) {
   FormationRecord formation;
-  formation.reserved3[0] = 0x1234;
+  formation.cohesionSteps[0] = 0x1234;
   const std::vector<uint8_t> written = writeBlock(formation, kWriteStatic);
   EXPECT_EQ(wordAt(written, kFirstReservedWordOffset), 0x1234);
   EXPECT_EQ(wordAt(written, kFirstReservedWordCopyOffset), 0x1234);
@@ -190,7 +190,7 @@ TEST(FormationSerializersTest, FirstReservedWordIsStoredTwiceAndTheLaterCopyIsKe
   bytes[kFirstReservedWordCopyOffset + 1] = 0x56;
   FormationRecord read;
   ASSERT_TRUE(readBlock(bytes, read, kWriteStatic));
-  EXPECT_EQ(read.reserved3[0], 0x5678);
+  EXPECT_EQ(read.cohesionSteps[0], 0x5678);
 }
 
 TEST(FormationSerializersTest, Version30FileFillsEntriesOneToSevenOfANewFormation) {

@@ -215,7 +215,7 @@ void setFormationStatic(FormationRecord& f) {
   f.spottingFlag = 0x20;
   f.reserveOma = 0x21;
   f.reserved2[0] = 0x22;
-  f.reserved3 = {0x2345, 0x2456, 0x2567, 0x2678};
+  f.cohesionSteps = {0x2345, 0x2456, 0x2567, 0x2678};
   f.legacyAreaBytesD[0] = 0x23;
   f.legacyAreaBytesD[1] = 0x24;
   f.legacyAreaWords[0][0] = 0x3132;

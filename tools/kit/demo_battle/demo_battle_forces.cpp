@@ -378,7 +378,7 @@ void buildDemoFormations() {
     formation.side = gameDatabase().countries[spec.country].side;
     formation.commandPatch = spec.commandPatch;
     formation.superiorPatch = spec.superiorPatch;
-    formation.reserved3 = {spec.cohesion.directWornOut, spec.cohesion.directOptimum, spec.cohesion.totalWornOut,
+    formation.cohesionSteps = {spec.cohesion.directWornOut, spec.cohesion.directOptimum, spec.cohesion.totalWornOut,
                            spec.cohesion.totalOptimum};
     for (int entry = 2; entry < kFormationEntryCount; ++entry) {
       formation.entrySupport[entry] = 50;
