@@ -7,6 +7,7 @@
 #include "editor/country_data/country_side_fields.h"
 #include "editor/country_data/country_side_records.h"
 #include "editor/country_data/country_side_state.h"
+#include "editor/page_grid/map_page_layout.h"
 #include "editor/page_grid/record_list_column.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
@@ -64,6 +65,7 @@ void switchCountrySideView() {
   setModalMode(state.editPanel != 0 ? 0 : 1);
   markStatusTextsDirty();
   state.editPanel = isModalMode();
+  if (state.editPanel != 0) showCountrySideSubPage();
 }
 
 int16_t turnCountrySideListPage(bool forward) {
@@ -124,6 +126,7 @@ void openCountrySideDataPage(int16_t /*screen*/) {
   ControlRecord* table = countrySideControls();
   resetPageControls(table);
   state.drawnOnce = 0;
+  layoutEditorMapPage(table);
   openScreen(table, kEditorButtonsPicture, drawCountrySideDataPage, handleCountrySideDataCommand,
              queryCountrySideDataControlState, 1);
   setModalMode(state.editPanel);

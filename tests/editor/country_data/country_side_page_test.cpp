@@ -91,7 +91,17 @@ TEST_F(CountrySidePageTest, OpensOnTheWeatherRecordAndReopensWhereItWasLeft) {
   EXPECT_EQ(state().turnPage, 0);
   EXPECT_EQ(queryCountrySideDataControlState(-99), 0);
   EXPECT_EQ(queryCountrySideDataControlState(-97), 2);
+  EXPECT_EQ(queryCountrySideDataControlState(37), 1);
+  EXPECT_EQ(queryCountrySideDataControlState(36), 0);
+  EXPECT_EQ(queryCountrySideDataControlState(40), 1);
+  EXPECT_EQ(queryCountrySideDataControlState(kCountryTestCountryDataButton), 1);
 
+  selectRecord(9);
+  EXPECT_EQ(queryCountrySideDataControlState(36), 1);
+  press(36);
+  EXPECT_EQ(state().currentRecord, 9);
+  press(37);
+  EXPECT_EQ(state().currentRecord, 8);
   selectRecord(5);
   press(kCountryTestNextTurnsButton);
   press(kCountryTestSpecialAttackButton);
