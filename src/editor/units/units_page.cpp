@@ -53,11 +53,12 @@ constexpr std::array<const char*, kCommandGridButtons> kUnitsLabels = {
     "Edit Artillery", "free",         "Edit Support",  "Edit HQ",  "Counters ++",
     "Make Text File", "Go Back",      "Previous Page", "Editor",   "Next Page"};
 
-bool isCountryInUse(int country) { return gameDatabase().countries[static_cast<size_t>(country)].side != 0; }
+bool isUnitsCountryInUse(int country) { return gameDatabase().countries[static_cast<size_t>(country)].side != 0; }
 
 void countUnitsCountries(UnitsPageState& state) {
   state.countriesInUse = 0;
-  for (int country = 0; country < kCountryCount; ++country) state.countriesInUse += isCountryInUse(country) ? 1 : 0;
+  for (int country = 0; country < kCountryCount; ++country)
+    state.countriesInUse += isUnitsCountryInUse(country) ? 1 : 0;
 }
 
 void indexUnitsByCountry(UnitsPageState& state) {
@@ -207,9 +208,9 @@ int16_t unitsFieldPageState(int16_t page, const UnitsPageState& state) {
   return page == kEveryPageId + state.view ? kControlStateNormal : kControlStateHidden;
 }
 
-int16_t hiddenInMapMode(int16_t state) { return isModalMode() == 0 ? kControlStateHidden : state; }
+int16_t unitsHiddenInMapMode(int16_t state) { return isModalMode() == 0 ? kControlStateHidden : state; }
 
-int16_t disabledWhen(bool condition) { return condition ? kControlStateDisabled : kControlStateNormal; }
+int16_t unitsDisabledWhen(bool condition) { return condition ? kControlStateDisabled : kControlStateNormal; }
 
 }  // namespace
 
@@ -218,7 +219,7 @@ void selectNextUnitsCountry(bool first) {
   int16_t chosen = -1;
   for (int step = 1; step <= kCountryCount; ++step) {
     const int country = first ? step - 1 : (state.country + step + kCountryCount) % kCountryCount;
-    if (isCountryInUse(country)) {
+    if (isUnitsCountryInUse(country)) {
       chosen = static_cast<int16_t>(country);
       break;
     }
@@ -345,25 +346,25 @@ int16_t queryUnitsControlState(int16_t id) {
   const bool variant = currentScenarioVariant() != 0;
   if (id >= kEveryPageId && id <= kLastPageId) return unitsFieldPageState(id, state);
   if (const int16_t view = unitsViewOfButton(id); view != 0 && id != kUnitsFreeViewButton) {
-    return disabledWhen(view == state.view || isModalMode() == 0);
+    return unitsDisabledWhen(view == state.view || isModalMode() == 0);
   }
   switch (id) {
-    case kUnitsNextUnitButton: return hiddenInMapMode(disabledWhen(state.nextUnit == -1));
-    case kUnitsPreviousUnitButton: return hiddenInMapMode(disabledWhen(state.previousUnit == -1));
-    case kUnitsNewButton: return hiddenInMapMode(disabledWhen(!canMakeUnitsPageUnit()));
-    case kUnitsDeleteButton: return hiddenInMapMode(kControlStateNormal);
-    case kUnitsStoreTemplateButton: return hiddenInMapMode(disabledWhen(variant));
+    case kUnitsNextUnitButton: return unitsHiddenInMapMode(unitsDisabledWhen(state.nextUnit == -1));
+    case kUnitsPreviousUnitButton: return unitsHiddenInMapMode(unitsDisabledWhen(state.previousUnit == -1));
+    case kUnitsNewButton: return unitsHiddenInMapMode(unitsDisabledWhen(!canMakeUnitsPageUnit()));
+    case kUnitsDeleteButton: return unitsHiddenInMapMode(kControlStateNormal);
+    case kUnitsStoreTemplateButton: return unitsHiddenInMapMode(unitsDisabledWhen(variant));
     case kUnitsPasteFieldsButton:
-    case kUnitsPasteTemplateButton: return hiddenInMapMode(disabledWhen(variant || !isUnitsTemplateStored()));
-    case kUnitsNextCountryButton: return disabledWhen(state.countriesInUse <= 1);
-    case kUnitsMapLocationButton: return disabledWhen(noUnit);
-    case kUnitsUnknownUnitsButton: return disabledWhen(!screenServices().isScreenAvailable(kUnknownTypesScreen));
+    case kUnitsPasteTemplateButton: return unitsHiddenInMapMode(unitsDisabledWhen(variant || !isUnitsTemplateStored()));
+    case kUnitsNextCountryButton: return unitsDisabledWhen(state.countriesInUse <= 1);
+    case kUnitsMapLocationButton: return unitsDisabledWhen(noUnit);
+    case kUnitsUnknownUnitsButton: return unitsDisabledWhen(!screenServices().isScreenAvailable(kUnknownTypesScreen));
     case kUnitsEditorButton: return kControlStateNormal;
     case kUnitsFreeViewButton: return kControlStateDisabled;
-    case kUnitsCountersButton: return disabledWhen(noUnit || isModalMode() == 0);
-    case kUnitsTextFileButton: return disabledWhen(gameDatabase().units.empty());
-    case kUnitsPreviousPageButton: return disabledWhen(state.gridPage == 0);
-    case kUnitsNextPageButton: return disabledWhen(!hasNextUnitsGridPage());
+    case kUnitsCountersButton: return unitsDisabledWhen(noUnit || isModalMode() == 0);
+    case kUnitsTextFileButton: return unitsDisabledWhen(gameDatabase().units.empty());
+    case kUnitsPreviousPageButton: return unitsDisabledWhen(state.gridPage == 0);
+    case kUnitsNextPageButton: return unitsDisabledWhen(!hasNextUnitsGridPage());
     default: return kNoStateWish;
   }
 }

@@ -127,7 +127,7 @@ void setUnitsStatusTexts(UnitsPageState& state, const UnitRecord& unit) {
   texts.dropZone = unitsDropZoneText(unit);
 }
 
-void showUnitOnMap(const UnitRecord& unit) {
+void showUnitsUnitOnMap(const UnitRecord& unit) {
   if (isMapViewActive() == 0 || (unit.column == 0 && unit.row == 0)) return;
   markTargetHex(unit.column, unit.row);
   scrollViewToHex(unit.column, unit.row, true);
@@ -239,7 +239,7 @@ void selectUnitsPageUnit(int16_t index, bool keepFields) {
     if (unit.unitType == kUnitTypeHeadquarters) unit.antiTankShock = 0;
     setUnitsStatusTexts(state, unit);
     if (unit.country < kCountryCount) state.rememberedUnit[unit.country] = index;
-    showUnitOnMap(unit);
+    showUnitsUnitOnMap(unit);
     if (unit.unitType == kUnitTypeHeadquarters) {
       unit.supplyMax = 1;
       unit.supplyStart = 1;

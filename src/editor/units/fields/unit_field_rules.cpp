@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint8_t kUnitsNoEntrench = 1;
 
-void clearFieldsOfOtherClasses(UnitRecord& unit) {
+void clearUnitsFieldsOfOtherClasses(UnitRecord& unit) {
   if (unit.unitType != kUnitTypeArtillery) unit.ifAttackRating = 0;
   if (unit.unitType == kUnitTypeHeadquarters) unit.entrenchRule = kUnitsNoEntrench;
   if (unit.unitType != kUnitTypeCombat) {
@@ -22,7 +22,7 @@ void clearFieldsOfOtherClasses(UnitRecord& unit) {
   if (unit.unitType != kUnitTypeSupport) unit.blowBonus = 0;
 }
 
-void pasteCombatFields(const UnitRecord& from, UnitRecord& to) {
+void pasteUnitsCombatFields(const UnitRecord& from, UnitRecord& to) {
   to.stepAttack = from.stepAttack;
   to.stepDefence = from.stepDefence;
   to.supplyMax = from.supplyMax;
@@ -51,7 +51,7 @@ void pasteCombatFields(const UnitRecord& from, UnitRecord& to) {
   to.unknownTypeId = from.unknownTypeId;
 }
 
-void pasteArtilleryFields(const UnitRecord& from, UnitRecord& to) {
+void pasteUnitsArtilleryFields(const UnitRecord& from, UnitRecord& to) {
   to.supplyMax = from.supplyMax;
   to.supplyStart = from.supplyStart;
   to.bulletsMax = from.bulletsMax;
@@ -70,7 +70,7 @@ void pasteArtilleryFields(const UnitRecord& from, UnitRecord& to) {
   to.armored = from.armored;
 }
 
-void pasteSupportFields(const UnitRecord& from, UnitRecord& to) {
+void pasteUnitsSupportFields(const UnitRecord& from, UnitRecord& to) {
   to.stepDefence[0] = from.stepDefence[0];
   to.unitOps = from.unitOps;
   to.supplyMax = from.supplyMax;
@@ -86,7 +86,7 @@ void pasteSupportFields(const UnitRecord& from, UnitRecord& to) {
   to.dfDefense = from.dfDefense;
 }
 
-void pasteHeadquartersFields(const UnitRecord& from, UnitRecord& to) {
+void pasteUnitsHeadquartersFields(const UnitRecord& from, UnitRecord& to) {
   to.hqPower = from.hqPower;
   to.hqMobilePower = from.hqMobilePower;
   to.hqFriendlyModifier = from.hqFriendlyModifier;
@@ -111,7 +111,7 @@ void pasteHeadquartersFields(const UnitRecord& from, UnitRecord& to) {
   to.dfBonus = from.dfBonus;
 }
 
-void pasteGeneralFields(const UnitRecord& from, UnitRecord& to) {
+void pasteUnitsGeneralFields(const UnitRecord& from, UnitRecord& to) {
   to.equipment = from.equipment;
   to.name = from.name;
   to.evolveKind = from.evolveKind;
@@ -140,7 +140,7 @@ bool normaliseUnitsForEditing() {
   const size_t before = units.size();
   std::erase_if(units, [](const UnitRecord& unit) { return unit.country >= kCountryCount; });
   for (UnitRecord& unit : units) {
-    clearFieldsOfOtherClasses(unit);
+    clearUnitsFieldsOfOtherClasses(unit);
     deriveUnitClassFromPicture(unit);
   }
   return units.size() != before;
@@ -148,11 +148,11 @@ bool normaliseUnitsForEditing() {
 
 void pasteUnitTemplateFields(int16_t view, const UnitRecord& from, UnitRecord& to) {
   switch (view) {
-    case kUnitsViewCombat: pasteCombatFields(from, to); break;
-    case kUnitsViewArtillery: pasteArtilleryFields(from, to); break;
-    case kUnitsViewSupport: pasteSupportFields(from, to); break;
-    case kUnitsViewHeadquarters: pasteHeadquartersFields(from, to); break;
-    case kUnitsViewGeneral: pasteGeneralFields(from, to); break;
+    case kUnitsViewCombat: pasteUnitsCombatFields(from, to); break;
+    case kUnitsViewArtillery: pasteUnitsArtilleryFields(from, to); break;
+    case kUnitsViewSupport: pasteUnitsSupportFields(from, to); break;
+    case kUnitsViewHeadquarters: pasteUnitsHeadquartersFields(from, to); break;
+    case kUnitsViewGeneral: pasteUnitsGeneralFields(from, to); break;
     default: break;
   }
 }

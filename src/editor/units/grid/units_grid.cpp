@@ -37,12 +37,12 @@ uint8_t unitsViewClass(int16_t view) {
 
 bool isUnitOfUnitsCountry(const UnitRecord& unit) { return unit.country == unitsPageState().country; }
 
-bool isUnitPlaced(const UnitRecord& unit) { return unit.column != 0 || unit.row != 0; }
+bool isUnitsUnitPlaced(const UnitRecord& unit) { return unit.column != 0 || unit.row != 0; }
 
 // A scenario cut out of its battle shows the units placed outside its window.
-bool isUnitOffScenario(const UnitRecord& unit) {
+bool isUnitsUnitOffScenario(const UnitRecord& unit) {
   const ScenarioInfo& scenario = activeScenario();
-  if (scenario.ownPictures != 0 || !isUnitPlaced(unit)) return false;
+  if (scenario.ownPictures != 0 || !isUnitsUnitPlaced(unit)) return false;
   return unit.column < scenario.areaLeft || unit.column > scenario.areaRight || unit.row < scenario.areaTop ||
          unit.row > scenario.areaBottom;
 }
@@ -61,14 +61,14 @@ void drawUnitsGridCounter(GraphicsSystem& graphics, int16_t cell, int32_t x, int
     drawNationBlankCounter(state.country, kScreenWorkPicture, x + 2, y + 2, 0);
     return;
   }
-  if (isUnitOffScenario(*unit)) {
+  if (isUnitsUnitOffScenario(*unit)) {
     drawUnitCounterTinted(*unit, kScreenWorkPicture, x - 4, y - 2, 4, 0xFF00FF);
     graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, "*Map", x + 15, y + 9,
                                 packColour(rgb555, 0, 0, 0), packColour(rgb555, 255, 255, 0), 1, true,
                                 kBitmapAlignCentre, kNoBackground);
   } else if (currentScenarioVariant() != 0 && unit->variantStatus == kUnitsAsHistoric) {
     drawUnitCounterTinted(*unit, kScreenWorkPicture, x - 4, y - 2, 8, 0x800080);
-  } else if (!isUnitPlaced(*unit)) {
+  } else if (!isUnitsUnitPlaced(*unit)) {
     drawUnitCounterTinted(*unit, kScreenWorkPicture, x - 4, y - 2, 8, 0x000000);
   } else if (current) {
     drawUnitCounterTinted(*unit, kScreenWorkPicture, x - 4, y - 2, 8, 0x00FFFF);
