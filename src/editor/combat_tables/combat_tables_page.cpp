@@ -19,6 +19,7 @@
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_state.h"
+#include "ui/screen/text_entry.h"
 
 namespace vostrel {
 
@@ -69,6 +70,7 @@ void switchCrtDialog() {
   if (dialogWanted) {
     setCrtViewMode(true);
   } else {
+    endTextEntry();
     combatTablesState().editMode = 0;
   }
 }

@@ -69,8 +69,9 @@ CrtColumnTexts crtColumnTexts(int16_t table, int16_t column, const char* missing
   texts.heading = inTable ? std::string(getCrtResultText(table, column)) : missingHeading;
   const uint8_t threshold = inTable ? record->overrunThreshold.at(static_cast<size_t>(column)) : 0;
   for (int16_t row = 0; row < kCrtRows; ++row) {
-    formatCrtCell(table, column, row, 0, 0);
-    texts.rows.at(static_cast<size_t>(row)) = inTable ? sharedTextBuffer() : "  .  ";
+    std::string& cell = texts.rows.at(static_cast<size_t>(row));
+    cell = "  .  ";
+    if (inTable && formatCrtCell(table, column, row, 0, 0) != 0) cell = sharedTextBuffer();
     texts.overrun.at(static_cast<size_t>(row)) = threshold != 0 && row >= threshold - 1;
   }
   return texts;
