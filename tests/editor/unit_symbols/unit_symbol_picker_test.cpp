@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "editor/units/units_page_fixture.h"
+#include "game/panels/top_bar/top_bar_text.h"
+#include "ui/screen/screen_pages.h"
 
 namespace vostrel::test {
 namespace {
@@ -40,6 +42,14 @@ TEST_F(UnitSymbolPickerTest, ASheetOfTwentyPicturesOffersTwoBlocksAndTheGapsPick
   press.y = 40;
   EXPECT_FALSE(pickUnitSymbol(press));
   EXPECT_EQ(unit.counterSymbol, 23);
+}
+
+TEST_F(UnitSymbolPickerTest, OpensOverTheMapWithItsTitle) {
+  setSymbolPickerUnit(0);
+  openUnitSymbolPickerPage(kUnitSymbolPickerScreen);
+  EXPECT_NE(screenState().table, nullptr);
+  EXPECT_EQ(isModalMode(), 1);
+  EXPECT_EQ(topBarTitle(), "Formation Data");
 }
 
 TEST_F(UnitSymbolPickerTest, OnlyGoBackIsOffered) {
