@@ -25,7 +25,10 @@ constexpr int32_t kListRowFont = 1;
 constexpr int32_t kListNumberX = 830;
 constexpr int32_t kListTextRightX = 979;
 constexpr int32_t kListRowTextY = 220;
-constexpr int16_t kListTextWidth = 193;
+// The name ends where the number's room begins: the row is narrower than
+// the 193 pixels a name was once given, which ran names over their numbers.
+constexpr int32_t kListNumberRoom = 26;
+constexpr int32_t kListTextWidth = kListTextRightX - kListNumberX - kListNumberRoom;
 
 }  // namespace
 
@@ -36,7 +39,9 @@ uint16_t listRowColour(GraphicsSystem& graphics, bool placed, int side, bool cur
   return current ? packColour(rgb555, 0, 255, 255) : packColour(rgb555, 76, 176, 184);
 }
 
-uint16_t offMapRowColour(GraphicsSystem& graphics) { return packColour(graphics.qvgsIsRgb555(), 255, 0, 255); }
+// Magenta, a shade off the colour key's: in the key itself the text would
+// be transparent on the work picture.
+uint16_t offMapRowColour(GraphicsSystem& graphics) { return packColour(graphics.qvgsIsRgb555(), 240, 0, 240); }
 
 void tintFaceLooks(GraphicsSystem& graphics, int32_t picture, int32_t x, int32_t y, bool plainLastLook) {
   constexpr int32_t kLookPitch = 35;
@@ -80,7 +85,7 @@ void drawListRowTexts(GraphicsSystem& graphics, int16_t slot, int number, std::s
   std::snprintf(numberText.data(), numberText.size(), "%02d", number);
   graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, numberText.data(), kListNumberX + shift, y,
                               colour, black, kListRowFont, true, kBitmapAlignLeft, kNoBackground);
-  truncateTextToWidth(text, 0, kListTextWidth);
+  truncateTextToWidth(text, kListRowFont, static_cast<int16_t>(kListTextWidth));
   graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kListTextRightX + shift, y, colour,
                               black, kListRowFont, true, kBitmapAlignRightEdge, kNoBackground);
 }

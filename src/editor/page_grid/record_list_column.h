@@ -77,7 +77,7 @@ constexpr int16_t listSlotOfControl(int16_t id) {
 // map (side 2 yellowish, any other side cyan-ish); an unplaced one is white,
 // grey while current.
 uint16_t listRowColour(GraphicsSystem& graphics, bool placed, int side, bool current);
-// "Off Map" is drawn in the colour key's magenta.
+// "Off Map" is drawn in magenta, a shade off the colour key's.
 uint16_t offMapRowColour(GraphicsSystem& graphics);
 
 // The slot's four looks made from the map picture's hex at (column, row): the
@@ -96,8 +96,9 @@ void tintListSlotLooks(GraphicsSystem& graphics, int16_t slot, bool current);
 void tintFaceLooks(GraphicsSystem& graphics, int32_t picture, int32_t x, int32_t y, bool plainLastLook);
 
 // Row k's texts: "%02d" of the record's number left-aligned at x 830 and the
-// text, shortened to 193 pixels, right-aligned at x 979, both at y 220 + 35k
-// in bitmap font 1 with shadow. The caller holds the display lock.
+// text, shortened to the room right of the number, right-aligned at x 979,
+// both at y 220 + 35k in bitmap font 1 with shadow. The caller holds the
+// display lock.
 void drawListRowTexts(GraphicsSystem& graphics, int16_t slot, int number, std::string text, uint16_t colour);
 
 // The list area filled with the colour key, and its redraw asked for.

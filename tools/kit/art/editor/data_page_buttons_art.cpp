@@ -122,8 +122,8 @@ BmpImage drawButtonsEdCrtPicture() {
   static constexpr int kColumnButtons = 13;
   static constexpr int kColumnTop = 720;
   BmpImage picture = dataPagePicture(kEditorPageWidth, kColumnTop + kButtonLooks * 21, kListEntries);
-  drawFaces(picture, std::array<ButtonFace, 5>{
-                         kRecordNew, kRecordCopy, kRecordPaste, kRecordDelete, {356, kDataPageBand, 47, 28, ""}});
+  drawFaces(picture, std::array<ButtonFace, 7>{kRecordNext, kRecordPrevious, kRecordNew, kRecordCopy, kRecordPaste,
+                                               kRecordDelete, ButtonFace{356, kDataPageBand, 47, 28, ""}});
   for (int column = 0; column < kColumnButtons; ++column) {
     drawButtonFace(picture, {20 + 61 * column, kColumnTop, 60, 20, ""});
   }
