@@ -58,11 +58,15 @@ protected:
     }
     return nullptr;
   }
-  // The per-turn field of the row and column on a sub-page (the rows of
-  // all three record kinds share the page's column bytes).
+  // The per-turn field of the row and column on the country's per-turn view
+  // (rows from y 170) or the weather's (from y 190).
   static ControlRecord& turnField(size_t row, size_t column, int16_t page = -97) {
+    const auto x = static_cast<int16_t>(98 + 73 * column);
+    const auto y = static_cast<int16_t>((page == -97 ? 170 : 190) + 30 * row);
     for (ControlRecord* control = screenState().table; control->kind != kControlTableEnd; ++control) {
-      if (control->id == page && control->value == &state().turnColumns[row][column]) return *control;
+      if (control->id == page && control->kind == kControlPopupList && control->x == x && control->y == y) {
+        return *control;
+      }
     }
     ADD_FAILURE() << "no field of row " << row << " column " << column;
     return *screenState().table;
@@ -305,6 +309,11 @@ TEST_F(CountrySidePageTest, EightyTurnsReachPageEightWhoseColumnsEditNothing) {
   state().turnColumns[1].fill(2);
   press(kAxisRecordIndex + kCountryTestFirstListButton);
   EXPECT_EQ(gameDatabase().sideRules, before);
+  const CountryRecord countryBefore = country(0);
+  selectRecord(kFirstCountryRecordIndex);
+  for (size_t column = 0; column < kTurnPageColumns; ++column) EXPECT_EQ(shownText(turnField(12, column)), "-");
+  press(kCountryTestCountryDataButton);
+  EXPECT_EQ(country(0), countryBefore);
 }
 
 TEST_F(CountrySidePageTest, TheListShowsTenRecordsInTheirSidesColours) {
@@ -359,6 +368,34 @@ TEST_F(CountrySidePageTest, GoBackReturnsToTheHub) {
   openPage();
   EXPECT_EQ(press(75), 9);
   EXPECT_EQ(screen_.requestedScreens, (std::vector<int32_t>{6}));
+}
+
+}  // namespace
+}  // namespace vostrel::test
+
+namespace vostrel::test {
+namespace {
+
+class CountrySidePageWithoutPicturesTest : public EditorPageWithoutPicturesTest {
+protected:
+  void SetUp() override {
+    EditorPageWithoutPicturesTest::SetUp();
+    resetCountrySidePageState();
+  }
+  void TearDown() override {
+    resetCountrySidePageState();
+    EditorPageWithoutPicturesTest::TearDown();
+  }
+};
+
+TEST_F(CountrySidePageWithoutPicturesTest, WithoutItsButtonsThePageStaysClosedAfterItsFirstSteps) {
+  gameDatabase().countries[4].artilleryMaxPending = 2;
+  openCountrySideDataPage(kCountrySideDataScreen);
+  EXPECT_EQ(findScreenControl(64), nullptr);
+  EXPECT_EQ(gameDatabase().countries[4].artilleryMaxPending, 0);
+  EXPECT_EQ(gameDatabase().countries[4].turnTable[79][kTurnTableColumns - 1], 2);
+  EXPECT_EQ(countrySidePageState().currentRecord, kWeatherRecordIndex);
+  EXPECT_EQ(countrySidePageState().editPanel, 1);
 }
 
 }  // namespace
