@@ -29,26 +29,26 @@ constexpr std::array<const char*, kCommandGridButtons> kCountrySideCaptions = {
     "Next Turns",      "Make Text File", "Go Back",
     "Previous Page",   "Editor",         "Next Page"};
 
-constexpr int32_t kTurnHeaderX = 98;
-constexpr int32_t kTurnHeaderY = 150;
-constexpr int32_t kTurnHeaderWidth = 717;
-constexpr int32_t kTurnHeaderHeight = 10;
-constexpr int32_t kTurnHeaderPitch = 73;
-constexpr int32_t kTurnHeaderCentre = 30;
-constexpr int32_t kTurnHeaderFont = 1;
+constexpr int32_t kCountrySideHeaderX = 98;
+constexpr int32_t kCountrySideHeaderY = 150;
+constexpr int32_t kCountrySideHeaderWidth = 717;
+constexpr int32_t kCountrySideHeaderHeight = 10;
+constexpr int32_t kCountrySideHeaderPitch = 73;
+constexpr int32_t kCountrySideHeaderCentre = 30;
+constexpr int32_t kCountrySideHeaderFont = 1;
 
-constexpr CountrySideRgb kWeatherRowColour{0, 192, 0};
-constexpr CountrySideRgb kCurrentWeatherRowColour{0, 255, 0};
-constexpr CountrySideRgb kNoSideRowColour{128, 128, 128};
-constexpr CountrySideRgb kAxisRowColour{76, 176, 184};
-constexpr CountrySideRgb kCurrentAxisRowColour{0, 255, 255};
-constexpr CountrySideRgb kAlliedRowColour{204, 188, 100};
-constexpr CountrySideRgb kCurrentAlliedRowColour{255, 255, 0};
+constexpr CountrySideRgb kCountrySideWeatherColour{0, 192, 0};
+constexpr CountrySideRgb kCountrySideCurrentWeatherColour{0, 255, 0};
+constexpr CountrySideRgb kCountrySideNoSideColour{128, 128, 128};
+constexpr CountrySideRgb kCountrySideAxisColour{76, 176, 184};
+constexpr CountrySideRgb kCountrySideCurrentAxisColour{0, 255, 255};
+constexpr CountrySideRgb kCountrySideAlliedColour{204, 188, 100};
+constexpr CountrySideRgb kCountrySideCurrentAlliedColour{255, 255, 0};
 
 CountrySideRgb countrySideSideColour(int side, bool current) {
-  if (side == 1) return current ? kCurrentAxisRowColour : kAxisRowColour;
-  if (side == 2) return current ? kCurrentAlliedRowColour : kAlliedRowColour;
-  return kNoSideRowColour;
+  if (side == 1) return current ? kCountrySideCurrentAxisColour : kCountrySideAxisColour;
+  if (side == 2) return current ? kCountrySideCurrentAlliedColour : kCountrySideAlliedColour;
+  return kCountrySideNoSideColour;
 }
 
 uint16_t packCountrySideColour(GraphicsSystem& graphics, CountrySideRgb colour) {
@@ -58,7 +58,7 @@ uint16_t packCountrySideColour(GraphicsSystem& graphics, CountrySideRgb colour) 
 // The numbers of the shown turns; a turn past the scenario or the tables shows "-".
 void drawCountrySideTurnHeader(GraphicsSystem& graphics) {
   const CountrySidePageState& state = countrySidePageState();
-  clearScreenRect(kTurnHeaderX, kTurnHeaderY, kTurnHeaderWidth, kTurnHeaderHeight, true);
+  clearScreenRect(kCountrySideHeaderX, kCountrySideHeaderY, kCountrySideHeaderWidth, kCountrySideHeaderHeight, true);
   if (state.recordKind == kCountryRecordKind && state.countryView != 0) return;
   const bool rgb555 = graphics.qvgsIsRgb555();
   const uint16_t black = uiColours().colourBlack.packed;
@@ -68,8 +68,9 @@ void drawCountrySideTurnHeader(GraphicsSystem& graphics) {
     const std::string text = shown ? std::to_string(turn) : "-";
     const uint16_t colour = shown ? packColour(rgb555, 0, 255, 255) : packColour(rgb555, 128, 128, 128);
     graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, text.c_str(),
-                                kTurnHeaderX + kTurnHeaderPitch * column + kTurnHeaderCentre, kTurnHeaderY, colour,
-                                black, kTurnHeaderFont, false, kBitmapAlignCentre, kNoBackground);
+                                kCountrySideHeaderX + kCountrySideHeaderPitch * column + kCountrySideHeaderCentre,
+                                kCountrySideHeaderY, colour, black, kCountrySideHeaderFont, false, kBitmapAlignCentre,
+                                kNoBackground);
   }
 }
 
@@ -78,7 +79,7 @@ void drawCountrySideTurnHeader(GraphicsSystem& graphics) {
 CountrySideListRow countrySideListRow(int16_t record, bool current) {
   const SideRulesBlock& rules = gameDatabase().sideRules;
   if (record == kWeatherRecordIndex) {
-    return {"Weather Data", current ? kCurrentWeatherRowColour : kWeatherRowColour};
+    return {"Weather Data", current ? kCountrySideCurrentWeatherColour : kCountrySideWeatherColour};
   }
   if (record == kAxisRecordIndex) return {"AXIS [" + rules.axisName + "]", countrySideSideColour(1, current)};
   if (record == kAlliedRecordIndex) return {"ALLIED [" + rules.alliedName + "]", countrySideSideColour(2, current)};

@@ -28,8 +28,8 @@ namespace {
 constexpr const char* kCountrySideButtonsEntry = "ButtonsEdCountry.bmp";
 constexpr int16_t kCountrySideHubScreen = 6;
 // The per-turn rows of a country stand from y 170 to 530.
-constexpr int16_t kCountryTurnRowsTop = 170;
-constexpr int16_t kCountryTurnRowsBottom = 530;
+constexpr int16_t kCountrySideTurnRowsTop = 170;
+constexpr int16_t kCountrySideTurnRowsBottom = 530;
 
 enum CountrySideControl : int16_t {
   kCountrySideNext = 36,
@@ -94,11 +94,11 @@ int16_t countrySideShownWithPanel(int16_t state) {
 }
 
 // Fill Row To End works on a per-turn field of the country being edited.
-bool isEditingCountryTurnField() {
+bool isEditingCountrySideTurnField() {
   const CountrySidePageState& state = countrySidePageState();
   if (state.recordKind != kCountryRecordKind || state.countryView != 0 || !isTextEntryActive()) return false;
   const ControlRecord* field = getTextEntryControl();
-  return field != nullptr && field->y >= kCountryTurnRowsTop && field->y <= kCountryTurnRowsBottom;
+  return field != nullptr && field->y >= kCountrySideTurnRowsTop && field->y <= kCountrySideTurnRowsBottom;
 }
 
 int16_t countrySidePageIdState(int16_t id) {
@@ -188,7 +188,7 @@ int16_t queryCountrySideDataControlState(int16_t id) {
     case kCountrySideCountryData: return countrySideEnabledWhen(!weather);
     case kCountrySideSpecialAttack:
     case kCountrySideEntrenchment: return countrySideEnabledWhen(country);
-    case kCountrySideFillRow: return countrySideEnabledWhen(isEditingCountryTurnField());
+    case kCountrySideFillRow: return countrySideEnabledWhen(isEditingCountrySideTurnField());
     case kCountrySideWeatherTrial:
     case kCountrySideTrialWithOption: return countrySideEnabledWhen(weather && state.trialActive == 0);
     case kCountrySideWeatherReset: return countrySideEnabledWhen(weather && state.trialActive != 0);

@@ -20,69 +20,75 @@ namespace {
 
 // The turn-table entry byte each per-turn row of a country shows; the
 // artillery maximum is the entry's last byte.
-constexpr std::array<size_t, kCountryTurnRows> kCountryRowEntries = {
+constexpr std::array<size_t, kCountryTurnRows> kCountrySideRowEntries = {
     kTurnTableColumns - 1, kTurnEntryInfantryPoints,  kTurnEntryMechanizedPoints,
     kTurnEntrySupplyLevel, kTurnEntryAirInterdiction, kTurnEntryGroundInterdiction,
     kTurnEntryMinefields,  kTurnEntrySpecialAttacks,  kTurnEntryAirStrike1,
     kTurnEntryAirStrike2,  kTurnEntryTrucks,          kTurnEntryTrains,
     kTurnEntryShips};
-constexpr int16_t kSupplyTurnRow = 3;
-constexpr const char* kPenaltiesCausedTo = "Penalties Caused To ";
+constexpr int16_t kCountrySideSupplyRow = 3;
+constexpr const char* kCountrySidePenaltiesCausedTo = "Penalties Caused To ";
 
-size_t shownCountry() { return static_cast<size_t>(countrySidePageState().currentRecord - kFirstCountryRecordIndex); }
+size_t countrySideShownCountry() {
+  return static_cast<size_t>(countrySidePageState().currentRecord - kFirstCountryRecordIndex);
+}
 
-SideRecord& shownSide() {
+SideRecord& countrySideShownSide() {
   SideRulesBlock& rules = gameDatabase().sideRules;
   return countrySidePageState().currentRecord == kAxisRecordIndex ? rules.axisRules : rules.alliedRules;
 }
 
-std::string& shownSideName() {
+std::string& countrySideShownSideName() {
   SideRulesBlock& rules = gameDatabase().sideRules;
   return countrySidePageState().currentRecord == kAxisRecordIndex ? rules.axisName : rules.alliedName;
 }
 
-std::array<std::string*, kWeatherTexts> weatherTextsOfRules() {
+std::array<std::string*, kWeatherTexts> countrySideWeatherTexts() {
   SideRulesBlock& rules = gameDatabase().sideRules;
   return {&rules.goodAirName, &rules.badAirName,          &rules.goodGroundName,     &rules.badGroundName,
           &rules.drawText,    &rules.marginalVictoryText, &rules.decisiveVictoryText};
 }
 
-int16_t turnRowsOfKind(int16_t kind) {
+int16_t countrySideTurnRows(int16_t kind) {
   if (kind == kWeatherRecordKind) return 2;
   if (kind == kSideRecordKind) return 1;
   return kCountryTurnRows;
 }
 
 // The stored byte a per-turn field stands for; null past the tables.
-uint8_t* turnRowByte(int16_t row, int turn) {
+uint8_t* countrySideTurnByte(int16_t row, int turn) {
   if (turn < 0 || turn >= kTurnTableEntries) return nullptr;
   const auto entry = static_cast<size_t>(turn);
   switch (countrySidePageState().recordKind) {
     case kWeatherRecordKind: return &gameDatabase().sideRules.weather.turnWeather[entry][static_cast<size_t>(row)];
-    case kSideRecordKind: return &shownSide().turnDistances[entry][0];
+    case kSideRecordKind: return &countrySideShownSide().turnDistances[entry][0];
     default:
-      return &gameDatabase().countries[shownCountry()].turnTable[entry][kCountryRowEntries[static_cast<size_t>(row)]];
+      return &gameDatabase()
+                  .countries[countrySideShownCountry()]
+                  .turnTable[entry][kCountrySideRowEntries[static_cast<size_t>(row)]];
   }
 }
 
-void storeTurnPageColumns() {
+void storeCountrySideTurnColumns() {
   const CountrySidePageState& state = countrySidePageState();
   const int firstTurn = countrySideFirstShownTurn();
-  for (int16_t row = 0; row < turnRowsOfKind(state.recordKind); ++row) {
+  for (int16_t row = 0; row < countrySideTurnRows(state.recordKind); ++row) {
     for (int16_t column = 0; column < kTurnPageColumns; ++column) {
-      uint8_t* stored = turnRowByte(row, firstTurn + column);
+      uint8_t* stored = countrySideTurnByte(row, firstTurn + column);
       if (stored != nullptr) *stored = state.turnColumns[static_cast<size_t>(row)][static_cast<size_t>(column)];
     }
   }
 }
 
-void setStatusTexts(const char* sideEnd, const char* countryEnd) {
+void setCountrySideStatusTexts(const char* sideEnd, const char* countryEnd) {
   CountrySidePageState& state = countrySidePageState();
-  std::snprintf(state.sideStatusText.data(), state.sideStatusText.size(), "%s%s", kPenaltiesCausedTo, sideEnd);
-  std::snprintf(state.countryStatusText.data(), state.countryStatusText.size(), "%s%s", kPenaltiesCausedTo, countryEnd);
+  std::snprintf(state.sideStatusText.data(), state.sideStatusText.size(), "%s%s", kCountrySidePenaltiesCausedTo,
+                sideEnd);
+  std::snprintf(state.countryStatusText.data(), state.countryStatusText.size(), "%s%s", kCountrySidePenaltiesCausedTo,
+                countryEnd);
 }
 
-const char* sideCausedTo(uint8_t side) {
+const char* countrySideCausedTo(uint8_t side) {
   if (side == 1) return "Allies";
   if (side == 2) return "Axis";
   return "Unknown";
@@ -92,24 +98,24 @@ const char* sideCausedTo(uint8_t side) {
 int16_t loadCountrySideCopies(int16_t record) {
   CountrySidePageState& state = countrySidePageState();
   SideRulesBlock& rules = gameDatabase().sideRules;
-  setStatusTexts("", "");
+  setCountrySideStatusTexts("", "");
   if (record == kWeatherRecordIndex) {
     state.countryView = 0;
     state.weatherCopy = rules.weather;
-    const auto texts = weatherTextsOfRules();
+    const auto texts = countrySideWeatherTexts();
     for (size_t text = 0; text < texts.size(); ++text) loadNameField(state.weatherTexts[text], *texts[text]);
     return kWeatherRecordKind;
   }
   if (record == kAxisRecordIndex || record == kAlliedRecordIndex) {
     state.countryView = 0;
-    state.sideCopy = shownSide();
-    loadNameField(state.nameText, shownSideName());
-    setStatusTexts(record == kAxisRecordIndex ? "Allies" : "Axis", "");
+    state.sideCopy = countrySideShownSide();
+    loadNameField(state.nameText, countrySideShownSideName());
+    setCountrySideStatusTexts(record == kAxisRecordIndex ? "Allies" : "Axis", "");
     return kSideRecordKind;
   }
-  const size_t country = shownCountry();
+  const size_t country = countrySideShownCountry();
   state.countryCopy = gameDatabase().countries[country];
-  setStatusTexts("", sideCausedTo(state.countryCopy.side));
+  setCountrySideStatusTexts("", countrySideCausedTo(state.countryCopy.side));
   state.countryView = state.savedCountryView;
   loadNameField(state.nameText, rules.countryNames[country]);
   loadNameField(state.attackNameText, rules.countryTexts2[country]);
@@ -133,10 +139,10 @@ void loadTurnPageColumns(int16_t turnPage) {
   CountrySidePageState& state = countrySidePageState();
   if (turnPage != -1) state.turnPage = turnPage;
   const int firstTurn = countrySideFirstShownTurn();
-  const int16_t rows = state.currentRecord != -1 ? turnRowsOfKind(state.recordKind) : int16_t{0};
+  const int16_t rows = state.currentRecord != -1 ? countrySideTurnRows(state.recordKind) : int16_t{0};
   for (int16_t row = 0; row < rows; ++row) {
     for (int16_t column = kTurnPageColumns - 1; column >= 0; --column) {
-      const uint8_t* stored = turnRowByte(row, firstTurn + column);
+      const uint8_t* stored = countrySideTurnByte(row, firstTurn + column);
       state.turnColumns[static_cast<size_t>(row)][static_cast<size_t>(column)] = stored != nullptr ? *stored : 0;
     }
   }
@@ -172,16 +178,16 @@ void storeCountrySideRecord() {
   switch (state.recordKind) {
     case kWeatherRecordKind: {
       rules.weather = state.weatherCopy;
-      const auto texts = weatherTextsOfRules();
+      const auto texts = countrySideWeatherTexts();
       for (size_t text = 0; text < texts.size(); ++text) storeNameField(state.weatherTexts[text], *texts[text]);
       break;
     }
     case kSideRecordKind:
-      shownSide() = state.sideCopy;
-      storeNameField(state.nameText, shownSideName());
+      countrySideShownSide() = state.sideCopy;
+      storeNameField(state.nameText, countrySideShownSideName());
       break;
     default: {
-      const size_t country = shownCountry();
+      const size_t country = countrySideShownCountry();
       orderTacticalShifts(state.countryCopy);
       gameDatabase().countries[country] = state.countryCopy;
       storeNameField(state.nameText, rules.countryNames[country]);
@@ -191,7 +197,7 @@ void storeCountrySideRecord() {
       break;
     }
   }
-  storeTurnPageColumns();
+  storeCountrySideTurnColumns();
 }
 
 void findNeighbourRecords() {
@@ -237,9 +243,10 @@ void fillTurnRowToEnd() {
   commitTextEntry();
   const uint8_t value = *field->value;
   storeCountrySideRecord();
-  if (row != kSupplyTurnRow) {
+  if (row != kCountrySideSupplyRow) {
     const int lastTurn = std::min(countrySideScenarioTurns(), kTurnTableEntries - 1);
-    for (int turn = countrySideFirstShownTurn() + column; turn <= lastTurn; ++turn) *turnRowByte(row, turn) = value;
+    for (int turn = countrySideFirstShownTurn() + column; turn <= lastTurn; ++turn)
+      *countrySideTurnByte(row, turn) = value;
   }
   selectCountrySideRecord(state.currentRecord);
 }
@@ -280,7 +287,7 @@ void pasteCountryRecord() {
   state.countryCopy = state.countryClipboard;
   // On the weather or a side record the pasted copy waits for no one: the
   // next country selection loads over it.
-  if (state.recordKind == kCountryRecordKind) gameDatabase().countries[shownCountry()] = state.countryCopy;
+  if (state.recordKind == kCountryRecordKind) gameDatabase().countries[countrySideShownCountry()] = state.countryCopy;
   drawCountrySideRecordList(-1);
   selectCountrySideRecord(state.currentRecord);
   resumeTextEntry(entry);
