@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vostrel {
+
+// The painter's tools applied to a hex of the map: the armed tool (paint or
+// fill) adds its hexes to the painter's set, or removes them while
+// "Remove Elements" is on. Hexes outside the scenario's area, without
+// terrain or held by neither side are passed over; no set grows past what
+// an area can store. Whether the set changed.
+bool applyAreaTool(int16_t tool, int16_t column, int16_t row);
+
+// Whether the hex is in the painter's set.
+bool isHexInPaintedArea(int16_t column, int16_t row);
+
+}  // namespace vostrel
