@@ -50,6 +50,9 @@ struct FormationPageState {
   std::array<char, 64> formationCounts{};
   std::array<char, 64> totalCounts{};
   std::array<std::array<char, kFormationCohesionLength + 1>, kFormationCohesionLimits> cohesionTexts{};
+  // The cohesion texts as loaded: a value too long for its field is kept
+  // while its text is untouched.
+  std::array<std::array<char, kFormationCohesionLength + 1>, kFormationCohesionLimits> loadedCohesionTexts{};
   std::array<std::array<char, kFormationOmaNameLength + 1>, kOmasPerSide> omaNames{};
 };
 

@@ -109,6 +109,7 @@ void fillFormationTexts() {
   }
   for (size_t limit = 0; limit < state.cohesionTexts.size(); ++limit) {
     formationPrint(state.cohesionTexts[limit], "%d", state.edit.cohesionSteps[limit]);
+    state.loadedCohesionTexts[limit] = state.cohesionTexts[limit];
   }
 }
 
@@ -179,6 +180,7 @@ void commitFormationEdit() {
   }
   drawFormationDataPatches();
   for (size_t limit = 0; limit < state.cohesionTexts.size(); ++limit) {
+    if (state.cohesionTexts[limit] == state.loadedCohesionTexts[limit]) continue;
     state.edit.cohesionSteps[limit] = formationCohesionValue(state.cohesionTexts[limit]);
   }
   *formation = state.edit;

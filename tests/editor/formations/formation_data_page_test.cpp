@@ -204,6 +204,16 @@ TEST_F(FormationDataPageTest, TypedCohesionIsStoredByTheNextCommand) {
   EXPECT_EQ(gameDatabase().formations[0].cohesionSteps[kDirectCohesionMax], 0);
 }
 
+TEST_F(FormationDataPageTest, ACohesionValueTooLongForItsFieldIsKeptUntilTyped) {
+  makeFormations(1);
+  gameDatabase().formations[0].cohesionSteps = {-12345, 32000, 5, 6};
+  formationPageState().current = 0;
+  openPage();
+  EXPECT_STREQ(formationPageState().cohesionTexts[kDirectCohesionMin].data(), "-1234");
+  handleFormationDataCommand(kFormationAiDataButton, 0);
+  EXPECT_EQ(gameDatabase().formations[0].cohesionSteps, (std::array<int16_t, 4>{-12345, 32000, 5, 6}));
+}
+
 TEST_F(FormationDataPageTest, AStatusPastTheListIsClearedAndTheIdKept) {
   makeFormations(1);
   gameDatabase().formations[0].variantStatus = 5;
