@@ -80,11 +80,9 @@ void renumberEntry(const std::array<int16_t, kEntrySlotCount>& slots) {
     ranked[place].unit->groupPosition = static_cast<uint8_t>(place + 1);
 }
 
-int16_t reloadCurrentFormation() {
-  FormationPageState& state = formationPageState();
-  loadFormation(state.current, false);
+void reloadCurrentFormation() {
+  loadFormation(formationPageState().current, false);
   drawFormationDataList(-1);
-  return state.current;
 }
 
 }  // namespace
