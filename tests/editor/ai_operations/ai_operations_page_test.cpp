@@ -243,5 +243,58 @@ TEST_F(AiOperationsPageTest, SwitchingSidesSelectsTheOtherSidesRememberedBase) {
   EXPECT_EQ(drawnState(149), kControlStateNormal);
 }
 
+TEST_F(AiOperationsPageTest, NextPageTurnsTheBaseListBySixteen) {
+  for (int added = 0; added < 20; ++added) {
+    FormationRecord formation;
+    formation.side = 1;
+    formation.uniqueId = freeFormationId();
+    formations().push_back(formation);
+  }
+  openPage();
+  ASSERT_GT(state().listPage.listedCount, 16);
+  EXPECT_EQ(handleAiOperationsCommand(78, 0), kAnswerHandled);
+  EXPECT_EQ(state().listPage.offset, 16);
+  const int rest = std::min(16, state().listPage.listedCount - 16);
+  const auto used = std::count_if(state().listPage.slotRecords.begin(), state().listPage.slotRecords.end(),
+                                  [](int16_t base) { return base != -1; });
+  EXPECT_EQ(used, rest);
+  EXPECT_EQ(state().listPage.slotRecords.at(0) > 15, true);
+  pollControlStates();
+  EXPECT_EQ(drawnState(78), state().listPage.listedCount > 32 ? kControlStateNormal : kControlStateDisabled);
+  EXPECT_EQ(handleAiOperationsCommand(76, 0), kAnswerHandled);
+  EXPECT_EQ(state().listPage.offset, 0);
+  EXPECT_EQ(handleAiOperationsCommand(76, 0), kAnswerFrameworkAction);
+}
+
+TEST_F(AiOperationsPageTest, APressOnTheHeadquartersCounterPicksItsUnit) {
+  openPage();
+  const FormationRecord* formation = currentAiFormation();
+  ASSERT_NE(formation, nullptr);
+  ASSERT_GE(formation->hqUnit, 0);
+  InputEvent press;
+  press.x = 400;
+  press.y = 410;
+  pressAiOperationsRoster(9, press);
+  EXPECT_EQ(state().pressedUnit, formation->hqUnit);
+  press.y = 400;  // the counter's edge
+  state().pressedUnit = -1;
+  pressAiOperationsRoster(9, press);
+  EXPECT_EQ(state().pressedUnit, -1);
+}
+
+TEST_F(AiOperationsPageTest, ADescriptionLongerThanItsFieldIsKeptUntilEdited) {
+  const std::string longText(60, 'd');
+  openPage();
+  closeScreen();
+  side(1).sideText = longText;
+  openPage();
+  EXPECT_EQ(std::string(state().descriptionField.data()), std::string(45, 'd'));
+  handleAiOperationsCommand(36, 0);
+  EXPECT_EQ(side(1).sideText, longText);
+  loadNameField(state().descriptionField, "Hold the river line");
+  handleAiOperationsCommand(36, 0);
+  EXPECT_EQ(side(1).sideText, "Hold the river line");
+}
+
 }  // namespace
 }  // namespace vostrel::test

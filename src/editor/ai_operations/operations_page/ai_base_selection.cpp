@@ -72,7 +72,7 @@ void selectAiBase(int16_t index, bool initial) {
                 static_cast<int>(block.bases.size()), static_cast<int>(block.operations.size()));
   ControlRecord* typing = pauseTextEntry();
   if (index >= 0 && (static_cast<size_t>(index) >= block.bases.size() ||
-                     block.bases[static_cast<size_t>(index)].formationIndex >= gameDatabase().formations.size())) {
+                     !isFormationAiBase(block.bases[static_cast<size_t>(index)]))) {
     index = 0;
   }
   state.currentBase = index;

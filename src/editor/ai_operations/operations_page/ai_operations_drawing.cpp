@@ -105,9 +105,7 @@ void drawAiOperationsButtonLabels() { drawLitCommandGridCaptions(64, kAiOperatio
 bool isListedAiBase(size_t index) {
   const AiOperationsState& state = aiOperationsState();
   const std::vector<AiBaseRecord>& bases = gameGlobals().aiSideBlocks[static_cast<size_t>(state.side)].bases;
-  if (index >= bases.size()) return false;
-  const uint8_t formation = bases[index].formationIndex;
-  return formation != kOpportunityCardFormation && formation < gameDatabase().formations.size();
+  return index < bases.size() && isFormationAiBase(bases[index]);
 }
 
 void drawBaseList(int16_t newStart) {

@@ -1,6 +1,7 @@
 #include "editor/ai_operations/operations_page/ai_operations_state.h"
 
 #include "data/game_database.h"
+#include "data/records/ai_operation_record.h"
 
 namespace vostrel {
 
@@ -13,10 +14,14 @@ void resetAiOperationsState() { aiOperationsState() = AiOperationsState{}; }
 
 bool isAiFileNameUnset() { return aiOperationsState().planName == kNoAiFileName; }
 
+bool isFormationAiBase(const AiBaseRecord& base) {
+  return base.formationIndex != kOpportunityCardFormation && base.formationIndex < gameDatabase().formations.size();
+}
+
 const FormationRecord* currentAiFormation() {
   const AiOperationsState& state = aiOperationsState();
-  if (state.currentBase < 0) return nullptr;
-  return recordAt(gameDatabase().formations, state.baseBuffer.formationIndex);
+  if (state.currentBase < 0 || !isFormationAiBase(state.baseBuffer)) return nullptr;
+  return &gameDatabase().formations[state.baseBuffer.formationIndex];
 }
 
 }  // namespace vostrel

@@ -58,6 +58,9 @@ void resetAiOperationsState();
 
 // Whether the plan has no name its files could be written under.
 bool isAiFileNameUnset();
+// Whether the base belongs to a formation of the scenario: the cards' base
+// does not, whatever the formation count.
+bool isFormationAiBase(const AiBaseRecord& base);
 // The formation of the base being edited, null without one.
 const FormationRecord* currentAiFormation();
 
