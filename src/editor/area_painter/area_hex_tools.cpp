@@ -16,11 +16,9 @@ namespace {
 constexpr size_t kAreaPainterHexLimit = 32767;
 // A search's start hex costs 10.
 constexpr int kAreaFillStartCost = 10;
-constexpr size_t kAreaPainterGridSide = 256;
+constexpr int kAreaPainterGridSide = 256;
 
-size_t areaGridIndex(int column, int row) {
-  return static_cast<size_t>(column) * kAreaPainterGridSide + static_cast<size_t>(row);
-}
+size_t areaGridIndex(int column, int row) { return static_cast<size_t>(column * kAreaPainterGridSide + row); }
 
 // The side holding a hex the painter may use, 0 for one it passes over.
 uint16_t areaPainterHexSide(int column, int row) {
@@ -48,19 +46,24 @@ std::vector<AreaHex> areaPainterFilledHexes(int16_t column, int16_t row, uint16_
 
 // Adds the hexes not yet in the set, or removes those in it.
 bool changeAreaPainterSet(const std::vector<AreaHex>& candidates, bool removing) {
-  std::vector<AreaHex>& hexes = areaPainterState().hexes;
-  std::vector<bool> marked(kAreaPainterGridSide * kAreaPainterGridSide, false);
+  AreaPainterState& state = areaPainterState();
+  std::vector<bool>& painted = state.painted;
   if (removing) {
-    for (const AreaHex& hex : candidates) marked[areaGridIndex(hex.column, hex.row)] = true;
-    return std::erase_if(hexes, [&](const AreaHex& hex) { return marked[areaGridIndex(hex.column, hex.row)]; }) != 0;
+    bool changed = false;
+    for (const AreaHex& hex : candidates) {
+      const size_t at = areaGridIndex(hex.column, hex.row);
+      changed = changed || painted[at];
+      painted[at] = false;
+    }
+    std::erase_if(state.hexes, [&](const AreaHex& hex) { return !painted[areaGridIndex(hex.column, hex.row)]; });
+    return changed;
   }
-  for (const AreaHex& hex : hexes) marked[areaGridIndex(hex.column, hex.row)] = true;
   bool changed = false;
   for (const AreaHex& hex : candidates) {
     const size_t at = areaGridIndex(hex.column, hex.row);
-    if (marked[at] || hexes.size() >= kAreaPainterHexLimit) continue;
-    hexes.push_back(hex);
-    marked[at] = true;
+    if (painted[at] || state.hexes.size() >= kAreaPainterHexLimit) continue;
+    state.hexes.push_back(hex);
+    painted[at] = true;
     changed = true;
   }
   return changed;
@@ -78,10 +81,16 @@ bool applyAreaTool(int16_t tool, int16_t column, int16_t row) {
   return changeAreaPainterSet(candidates, areaPainterState().removing != 0);
 }
 
+void replacePaintedHexes(const std::vector<AreaHex>& hexes) {
+  AreaPainterState& state = areaPainterState();
+  state.hexes.clear();
+  state.painted.assign(kAreaPainterGridHexes, false);
+  changeAreaPainterSet(hexes, false);
+}
+
 bool isHexInPaintedArea(int16_t column, int16_t row) {
-  const std::vector<AreaHex>& hexes = areaPainterState().hexes;
-  return std::any_of(hexes.begin(), hexes.end(),
-                     [column, row](const AreaHex& hex) { return hex.column == column && hex.row == row; });
+  if (column < 0 || row < 0 || column >= kAreaPainterGridSide || row >= kAreaPainterGridSide) return false;
+  return areaPainterState().painted[areaGridIndex(column, row)];
 }
 
 }  // namespace vostrel

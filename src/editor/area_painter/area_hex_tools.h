@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "data/records/formation_area_record.h"
 
 namespace vostrel {
 
@@ -10,6 +13,9 @@ namespace vostrel {
 // terrain or held by neither side are passed over; no set grows past what
 // an area can store. Whether the set changed.
 bool applyAreaTool(int16_t tool, int16_t column, int16_t row);
+
+// The painter's set becomes these hexes.
+void replacePaintedHexes(const std::vector<AreaHex>& hexes);
 
 // Whether the hex is in the painter's set.
 bool isHexInPaintedArea(int16_t column, int16_t row);

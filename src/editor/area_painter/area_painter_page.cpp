@@ -149,8 +149,8 @@ int16_t areaPainterDisabledUnless(bool enabled) { return enabled ? kControlState
 
 void openAreaPainterPage(int16_t /*screen*/) {
   AreaPainterState& state = areaPainterState();
-  state.hexes = state.handed;
-  state.centre = areaPainterCentreOf(state.hexes);
+  replacePaintedHexes(state.handed);
+  state.centre = areaPainterCentreOf(state.handed);
   state.centringPending = !state.hexes.empty();
   if (!state.copied) state.copyBuffer.clear();
   mapToolChoice().armedTool = kNoMapTool;
@@ -186,7 +186,7 @@ int16_t handleAreaPainterCommand(int16_t id, int16_t /*modifier*/) {
       drawAreaPainterCaptions();
       break;
     case kAreaPainterClear:
-      state.hexes.clear();
+      replacePaintedHexes({});
       redrawAreaPainterMap();
       break;
     case kAreaPainterGoBack: return leaveAreaPainter();
@@ -195,7 +195,7 @@ int16_t handleAreaPainterCommand(int16_t id, int16_t /*modifier*/) {
       state.copied = true;
       break;
     case kAreaPainterPaste:
-      if (!state.copyBuffer.empty()) state.hexes = state.copyBuffer;
+      if (!state.copyBuffer.empty()) replacePaintedHexes(state.copyBuffer);
       redrawAreaPainterMap();
       break;
     default: return kAnswerFrameworkAction;
@@ -204,16 +204,15 @@ int16_t handleAreaPainterCommand(int16_t id, int16_t /*modifier*/) {
 }
 
 int16_t queryAreaPainterControlState(int16_t id) {
+  centreAreaPainterView();
   const AreaPainterState& state = areaPainterState();
   if (id == kPointerHexChangedId) {
-    centreAreaPainterView();
     int16_t column = 0;
     int16_t row = 0;
     getPointerHex(column, row);
     if (applyAreaTool(mapToolChoice().armedTool, column, row)) redrawAreaPainterMap();
     return kNoStateWish;
   }
-  if (id >= kAreaPainterFirstGridId && id < kAreaPainterFirstGridId + kCommandGridButtons) centreAreaPainterView();
   switch (id) {
     case kEveryPageId: return kControlStateNormal;
     case kAreaPainterClear:

@@ -16,12 +16,15 @@ inline constexpr int16_t kAreaPaintTool = 33;
 inline constexpr int16_t kAreaFillTool = 34;
 inline constexpr uint8_t kAreaFillStartAllowance = 10;
 inline constexpr uint8_t kAreaFillStartMoveType = 1;  // Leg
+inline constexpr size_t kAreaPainterGridHexes = 256 * 256;
 
 // Takes the painted hexes back when the painter is left.
 using AreaHexStore = std::function<void(const std::vector<AreaHex>& hexes)>;
 
 struct AreaPainterState {
   std::vector<AreaHex> hexes;  // each hex once, in the order painted
+  // Which hexes are in the set, by column * 256 + row, for the map's marker.
+  std::vector<bool> painted = std::vector<bool>(kAreaPainterGridHexes, false);
   std::vector<AreaHex> handed;
   AreaHexStore store;  // empty when the painter was opened without an area
   AreaHex centre;
