@@ -85,7 +85,7 @@ std::vector<ControlRecord>& areaPainterControlTable() {
 }
 
 // The armed tool's caption and, while it is on, "Remove Elements" lit; the
-// others in white.
+// others in white, or in olive while hexes are being removed.
 void drawAreaPainterCaptions() {
   const AreaPainterState& state = areaPainterState();
   GraphicsSystem* graphics = readyGraphicsSystem();
@@ -94,8 +94,21 @@ void drawAreaPainterCaptions() {
   const int16_t tool = mapToolChoice().armedTool;
   if (tool == kAreaPaintTool) lit.push_back(kAreaPainterPaint);
   if (tool == kAreaFillTool) lit.push_back(kAreaPainterFill);
-  if (state.removing != 0) lit.push_back(kAreaPainterRemove);
-  drawLitCommandGridCaptions(kAreaPainterFirstGridId, kAreaPainterCaptions, lit);
+  if (state.removing == 0) {
+    drawLitCommandGridCaptions(kAreaPainterFirstGridId, kAreaPainterCaptions, lit);
+  } else {
+    lit.push_back(kAreaPainterRemove);
+    std::array<const char*, kCommandGridButtons> unlitCaptions = kAreaPainterCaptions;
+    std::array<const char*, kCommandGridButtons> litCaptions{};
+    litCaptions.fill("");
+    for (const int16_t id : lit) {
+      const auto index = static_cast<size_t>(id - kAreaPainterFirstGridId);
+      litCaptions[index] = kAreaPainterCaptions[index];
+      unlitCaptions[index] = "";
+    }
+    drawCommandGridCaptions(kAreaPainterFirstGridId, unlitCaptions);
+    drawLitCommandGridCaptions(kAreaPainterFirstGridId, litCaptions, lit);
+  }
   graphics->qvgsInvalidateScreen(0);
 }
 
