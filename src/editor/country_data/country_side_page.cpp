@@ -65,7 +65,9 @@ void switchCountrySideView() {
   setModalMode(state.editPanel != 0 ? 0 : 1);
   markStatusTextsDirty();
   state.editPanel = isModalMode();
-  if (state.editPanel != 0) showCountrySideSubPage();
+  if (state.editPanel == 0) return;
+  showCountrySideSubPage();
+  drawCountrySideLabels(true);
 }
 
 int16_t turnCountrySideListPage(bool forward) {
@@ -130,12 +132,14 @@ void openCountrySideDataPage(int16_t /*screen*/) {
   openScreen(table, kEditorButtonsPicture, drawCountrySideDataPage, handleCountrySideDataCommand,
              queryCountrySideDataControlState, 1);
   setModalMode(state.editPanel);
-  showCountrySideSubPage();
 }
 
 void drawCountrySideDataPage() {
   CountrySidePageState& state = countrySidePageState();
   if (state.drawnOnce == 0) {
+    // Showing the sub-page erases the other sub-pages' fields, some of which
+    // stand where the turn numbers go: the numbers are drawn after it.
+    showCountrySideSubPage();
     drawCountrySideLabels(false);
     selectCountrySideRecord(state.currentRecord);
     drawCountrySideRecordList(-1);
