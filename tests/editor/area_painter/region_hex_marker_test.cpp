@@ -15,11 +15,11 @@
 namespace vostrel::test {
 namespace {
 
-constexpr int32_t kMarkerX = 100;
-constexpr int32_t kMarkerY = 100;
+constexpr int32_t kRegionMarkerTestX = 100;
+constexpr int32_t kRegionMarkerTestY = 100;
 // Inside the hex drawn at (100, 100).
-constexpr int32_t kMarkerProbeX = kMarkerX + 19;
-constexpr int32_t kMarkerProbeY = kMarkerY + 16;
+constexpr int32_t kRegionMarkerProbeX = kRegionMarkerTestX + 19;
+constexpr int32_t kRegionMarkerProbeY = kRegionMarkerTestY + 16;
 
 class RegionHexMarkerTest : public EditorPageTest {
 protected:
@@ -39,11 +39,12 @@ protected:
     GraphicsSystem* graphics = readyGraphicsSystem();
     const DisplayLock lock(graphics);
     const bool rgb555 = graphics->qvgsIsRgb555();
-    graphics->qvgsFillRect(kScreenWorkPicture, packColour(rgb555, 128, 128, 128), kMarkerX, kMarkerY, 40, 34, 0);
-    drawRegionHexMarker(column, row, kScreenWorkPicture, kMarkerX, kMarkerY);
+    graphics->qvgsFillRect(kScreenWorkPicture, packColour(rgb555, 128, 128, 128), kRegionMarkerTestX,
+                           kRegionMarkerTestY, 40, 34, 0);
+    drawRegionHexMarker(column, row, kScreenWorkPicture, kRegionMarkerTestX, kRegionMarkerTestY);
     int32_t pitch = 0;
     const uint16_t* pixels = graphics->qvgsLockPicture(kScreenWorkPicture, &pitch);
-    const uint16_t pixel = pixels[kMarkerProbeY * (pitch / 2) + kMarkerProbeX];
+    const uint16_t pixel = pixels[kRegionMarkerProbeY * (pitch / 2) + kRegionMarkerProbeX];
     graphics->qvgsUnlockPicture(kScreenWorkPicture);
     if (rgb555) return {(pixel >> 10 & 31) * 8, (pixel >> 5 & 31) * 8, (pixel & 31) * 8};
     return {(pixel >> 11 & 31) * 8, (pixel >> 5 & 63) * 4, (pixel & 31) * 8};

@@ -18,7 +18,7 @@
 namespace vostrel::test {
 namespace {
 
-constexpr uint16_t kAreasTestKey = 300;
+constexpr uint16_t kFormationAreasTestKey = 300;
 constexpr int16_t kAreasPainterButton = 64;
 constexpr int16_t kAreasCopyButton = 39;
 constexpr int16_t kAreasPasteAllButton = 40;
@@ -36,7 +36,7 @@ protected:
     std::vector<FormationRecord>& formations = gameDatabase().formations;
     formations.resize(3);
     for (size_t index = 0; index < formations.size(); ++index) {
-      formations[index].uniqueId = static_cast<uint16_t>(kAreasTestKey + index);
+      formations[index].uniqueId = static_cast<uint16_t>(kFormationAreasTestKey + index);
     }
   }
   void TearDown() override {
@@ -47,7 +47,7 @@ protected:
 
   static FormationAreaRecord& addArea(int formation, uint8_t variant, uint8_t slot) {
     FormationAreaRecord area;
-    area.formationId = static_cast<uint16_t>(kAreasTestKey + formation);
+    area.formationId = static_cast<uint16_t>(kFormationAreasTestKey + formation);
     area.forceOption = variant;
     area.areaSlot = slot;
     area.hexes = {{2, 2}};
@@ -141,7 +141,7 @@ TEST_F(FormationAreasPageTest, PastingCopiesTheAreasOfTheCopiedFormation) {
   queryFormationAreasControlState(kAreasPasteButton);
   handleFormationAreasCommand(kAreasPasteButton, 0);
   ASSERT_EQ(gameGlobals().formationAreas.size(), 3u);
-  EXPECT_EQ(gameGlobals().formationAreas[2].formationId, kAreasTestKey + 1);
+  EXPECT_EQ(gameGlobals().formationAreas[2].formationId, kFormationAreasTestKey + 1);
   EXPECT_EQ(gameGlobals().formationAreas[2].forceOption, 5);
   EXPECT_EQ(gameDatabase().formations[1].areaIndexes[2], 2);
   handleFormationAreasCommand(kAreasPasteAllButton, 0);
@@ -162,7 +162,7 @@ TEST_F(FormationAreasPageTest, ThePainterTakesTheSlotsHexesAndStoresThemBack) {
   areaPainterState().store({{4, 5}});
   ASSERT_EQ(gameGlobals().formationAreas.size(), 1u);
   EXPECT_EQ(gameGlobals().formationAreas[0].areaSlot, 2);
-  EXPECT_EQ(gameGlobals().formationAreas[0].formationId, kAreasTestKey + 2);
+  EXPECT_EQ(gameGlobals().formationAreas[0].formationId, kFormationAreasTestKey + 2);
 }
 
 }  // namespace
