@@ -11,6 +11,7 @@
 #include "editor/country_data/country_side_state.h"
 #include "editor/editor_page_fixture.h"
 #include "ui/popup_menu/popup_menu.h"
+#include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry.h"
 
@@ -362,6 +363,18 @@ TEST_F(CountrySidePageTest, ANameTextLongerThanItsFieldIsKeptUntilEdited) {
   typeInto(*fieldBoundTo(state().nameText.data()), "Reds");
   press(kCountryTestCountryDataButton);
   EXPECT_EQ(rules.alliedName, "Reds");
+}
+
+TEST_F(CountrySidePageTest, EditorSwitchesBetweenTheFieldsAndTheMap) {
+  openPage();
+  EXPECT_EQ(press(77), 2);
+  EXPECT_EQ(state().editPanel, 0);
+  EXPECT_EQ(isModalMode(), 0);
+  for (const int16_t id : {-99, 36, 37, 39, 40, 70, 73}) EXPECT_EQ(queryCountrySideDataControlState(id), 2) << id;
+  press(77);
+  EXPECT_EQ(state().editPanel, 1);
+  EXPECT_EQ(queryCountrySideDataControlState(-99), 0);
+  EXPECT_EQ(queryCountrySideDataControlState(36), 0);
 }
 
 TEST_F(CountrySidePageTest, GoBackReturnsToTheHub) {
