@@ -148,7 +148,8 @@ void loadAreaFormation(int16_t index) {
 
 void commitAreaFormation() {
   FormationAreasState& state = formationAreasState();
-  if (state.current == -1) return;
+  std::vector<FormationRecord>& formations = gameDatabase().formations;
+  if (state.current < 0 || static_cast<size_t>(state.current) >= formations.size()) return;
   endTextEntry();
   if (FormationAreaRecord* area = shownFormationSlotArea()) {
     const AreaPageValues& values = state.values;
@@ -171,7 +172,7 @@ void commitAreaFormation() {
     }
   }
   drawFormationAreasRoster();
-  gameDatabase().formations[static_cast<size_t>(state.current)].country = state.shown.country;
+  formations[static_cast<size_t>(state.current)].country = state.shown.country;
 }
 
 void relinkAreaFormations(bool quietly) {
