@@ -123,8 +123,8 @@ void loadAreaFormation(int16_t index) {
   const std::vector<FormationRecord>& formations = gameDatabase().formations;
   if (index < 0 || static_cast<size_t>(index) >= formations.size()) index = -1;
   ControlRecord* typing = pauseTextEntry();
-  const uint8_t suppression = state.values.suppression;
-  state.values = AreaPageValues{.suppression = suppression};
+  // A slot without an area shows what a new area starts with, Suppression "Normal" too.
+  state.values = AreaPageValues{};
   state.current = index;
   state.shown = index == -1 ? FormationRecord{} : formations[static_cast<size_t>(index)];
   fillAreaFormationTexts();

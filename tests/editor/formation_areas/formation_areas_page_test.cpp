@@ -149,6 +149,22 @@ TEST_F(FormationAreasPageTest, PastingCopiesTheAreasOfTheCopiedFormation) {
   EXPECT_EQ(gameGlobals().formationAreas[3].forceOption, 4);
 }
 
+TEST_F(FormationAreasPageTest, AnEmptySlotShowsANewAreasValuesWithSuppressionNormal) {
+  FormationAreaRecord& area = addArea(0, 0, 1);
+  area.suppressed = 1;
+  area.startTurn = 4;
+  FormationAreasState& state = formationAreasState();
+  state.current = 0;
+  openPage();
+  drawFormationAreasPage();
+  EXPECT_EQ(state.values.suppression, 1);
+  handleFormationAreasCommand(kAreasSlotSix, 0);
+  EXPECT_EQ(state.values.suppression, 0);
+  EXPECT_EQ(state.values.startTurn, 0);
+  EXPECT_EQ(state.values.objectiveType, 1);
+  EXPECT_STREQ(state.slotText.data(), "#6 ");
+}
+
 TEST_F(FormationAreasPageTest, ThePainterTakesTheSlotsHexesAndStoresThemBack) {
   FormationAreasState& state = formationAreasState();
   state.current = 2;
