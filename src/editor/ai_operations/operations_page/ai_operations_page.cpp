@@ -6,6 +6,7 @@
 
 #include "data/files/ai_plan_files.h"
 #include "data/game_database.h"
+#include "editor/ai_operations/edit_operations/edit_operations_state.h"
 #include "editor/ai_operations/operations_page/ai_base_selection.h"
 #include "editor/ai_operations/operations_page/ai_operations_controls.h"
 #include "editor/ai_operations/operations_page/ai_operations_drawing.h"
@@ -134,6 +135,15 @@ int16_t turnAiBaseListPage(bool forward) {
   return kAnswerHandled;
 }
 
+// The Edit Operations page takes the base's operations, or with 255 the
+// side's opportunity cards.
+int16_t editAiOperations(int16_t target) {
+  markSelectedHex(-1, -1);
+  setEditOperationsTarget(target, aiOperationsState().side);
+  screenServices().requestScreen(kEditOperationsScreen);
+  return kAnswerHandled;
+}
+
 bool canEditOperations() {
   return aiOperationsState().currentBase != -1 && screenServices().isScreenAvailable(kEditOperationsScreen);
 }
@@ -190,6 +200,8 @@ int16_t handleAiOperationsCommand(int16_t id, int16_t /*modifier*/) {
     case kAiPreviousBase: stepAiBase(state.previousBase); break;
     case kAiAxisSideButton: switchAiSide(1); break;
     case kAiAlliedSideButton: switchAiSide(2); break;
+    case kAiOpportunityCards: return editAiOperations(kOpportunityCardFormation);
+    case kAiEditOperations: return editAiOperations(state.currentBase);
     case kAiSavePlan: saveAiPlan(); break;
     case kAiGoBack: leaveDataPageForHub(); return kAnswerScreenClosed;
     case kAiPreviousPage: return turnAiBaseListPage(false);
