@@ -98,7 +98,10 @@ int16_t findOrCreateListOperation() {
     return -1;
   };
   if (operationBelongsToList(state.current)) return state.current;
-  if (const int16_t found = first(); found != -1 || block.operations.size() >= kEditOperationLimit) return found;
+  const int16_t found = first();
+  // A formation's list always holds its default operation; one that shows
+  // none names a formation the scenario no longer has.
+  if (found != -1 || !isEditingCards() || block.operations.size() >= kEditOperationLimit) return found;
   AiBaseRecord base;
   base.formationIndex = state.formation;
   base.baseSide = static_cast<uint8_t>(state.side);

@@ -10,7 +10,8 @@ namespace vostrel {
 // for the cards, else one of the edited formation's, by its id once linked.
 bool operationBelongsToList(int16_t index);
 // The current operation when it belongs to the list, else the list's first;
-// an empty list of cards gets its base and an "Opportunity Card" first.
+// an empty list of cards gets its base and an "Opportunity Card" first;
+// -1 for an empty list of a formation.
 int16_t findOrCreateListOperation();
 
 // Makes the operation current and loads its copy into the fields.
