@@ -48,7 +48,7 @@ protected:
 
   static void openFor(int16_t target, int16_t side) {
     setEditOperationsTarget(target, side);
-    openEditOperationsPage(kEditOperationsPageScreen);
+    openEditOperationsPage(kEditOperationsScreen);
     ASSERT_NE(findScreenControl(70), nullptr) << "the page did not open";
   }
 

@@ -12,7 +12,6 @@ namespace vostrel {
 // The Edit Operations page (screen 27): the operations of one base of a
 // side's plan, or the side's opportunity cards, one at a time.
 
-inline constexpr int16_t kEditOperationsPageScreen = 27;
 inline constexpr int kEditObjectiveChoices = 9;  // enemy, friendly and spare #1 to #3
 inline constexpr int kEditObjectiveLists = 6;
 inline constexpr int kEditObjectiveEntries = 26;
