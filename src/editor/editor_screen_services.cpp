@@ -4,6 +4,8 @@
 
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
+#include "editor/area_painter/region_hex_marker.h"
+#include "editor/ai_operations/edit_operations/edit_operations_page.h"
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/map_editing/map_layer_services.h"
 #include "editor/map_tools/map_painting_tools.h"
@@ -39,6 +41,14 @@ void EditorScreens::drawTerrainSwatch(int16_t terrain, int32_t picture, int32_t 
 
 void EditorScreens::drawHexFlagOverlay(const HexCell& cell, int32_t picture, int32_t x, int32_t y) {
   vostrel::drawHexFlagOverlay(cell, picture, x, y);
+}
+
+void EditorScreens::drawOperationAreaHexMarker(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) {
+  drawRegionHexMarker(column, row, picture, x, y);
+}
+
+bool EditorScreens::isHexInEditedOperation(int16_t column, int16_t row) const {
+  return vostrel::isHexInEditedOperation(column, row);
 }
 
 }  // namespace vostrel

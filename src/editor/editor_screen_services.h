@@ -20,6 +20,10 @@ public:
   int16_t selectedMapHeight() const override;
   void drawTerrainSwatch(int16_t terrain, int32_t picture, int32_t x, int32_t y) override;
   void drawHexFlagOverlay(const HexCell& cell, int32_t picture, int32_t x, int32_t y) override;
+  // The overview map shades the hexes outside the operation being edited.
+  bool isHexInEditedOperation(int16_t column, int16_t row) const override;
+  // The area hex painter's tint of the hexes of the area being painted.
+  void drawOperationAreaHexMarker(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) override;
 };
 
 }  // namespace vostrel

@@ -85,8 +85,12 @@ const std::string* chosenScenarioPictureName(uint8_t choice, const std::vector<s
 
 void storeChosenScenarioPictureName(uint8_t choice, const std::vector<std::string>& list, std::string& stored,
                                     size_t offered = kScenarioPictureListLimit) {
-  if (const std::string* name = chosenScenarioPictureName(choice, list, offered))
-    stored = cutAtScenarioPictureExtension(*name);
+  const std::string* name = chosenScenarioPictureName(choice, list, offered);
+  if (name == nullptr) return;
+  // The list spells its pictures in lower case; a name that already names the
+  // chosen picture keeps the designer's spelling.
+  const std::string chosen = cutAtScenarioPictureExtension(*name);
+  if (!namesScenarioPicture(stored, chosen)) stored = chosen;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -283,6 +284,14 @@ TEST_F(BattleScenarioPageTest, AStoredPictureNameChoosesItsEntryAndTheChoiceStor
   handleBattleScenarioCommand(36, 0);
   const std::string& first = lists.sidePictures.front();
   EXPECT_EQ(battleInfo().axisPictureName, first.substr(0, first.find(".bmp")));
+
+  // A name that already names the chosen picture keeps its spelling.
+  const std::string chosen = first.substr(0, first.find(".bmp"));
+  std::string spelled = chosen;
+  spelled[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(spelled[0])));
+  battleInfo().axisPictureName = spelled;
+  handleBattleScenarioCommand(36, 0);
+  EXPECT_EQ(battleInfo().axisPictureName, spelled);
 }
 
 }  // namespace

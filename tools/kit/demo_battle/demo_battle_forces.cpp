@@ -312,6 +312,8 @@ uint8_t victoryPointsOf(const UnitRecord& unit) {
 UnitRecord makeUnit(const UnitSpec& spec, int index) {
   const CounterRowKind kind = counterRowKind(spec.kind);
   UnitRecord unit;
+  // As a scenario the editor has saved: no unit waits to be found as new.
+  unit.newUnitMark = 0;
   unit.name = spec.name;
   unit.equipment = spec.equipment;
   unit.unitType = kind.unitType;

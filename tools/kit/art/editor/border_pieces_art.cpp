@@ -30,8 +30,8 @@ void drawBorderPiece(BmpImage& sheet, int piece, int mask) {
 
 BmpImage drawBorderPieces() {
   constexpr int kRows = (kBorderPieceCount + kBorderPiecesPerRow - 1) / kBorderPiecesPerRow;
-  BmpImage sheet = demo::blankPicture(kBorderPiecesPerRow * kBorderPieceWidth, kRows * kBorderPieceHeight,
-                                      demo::kColourKey);
+  BmpImage sheet =
+      demo::blankPicture(kBorderPiecesPerRow * kBorderPieceWidth, kRows * kBorderPieceHeight, demo::kColourKey);
   // The program's own lookup names each piece's mask, so the two cannot part.
   for (int mask = 1; mask < kDirectionMasks; ++mask) {
     const int piece = borderCellForMask(mask);
