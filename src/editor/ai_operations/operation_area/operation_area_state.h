@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "data/records/ai_operation_record.h"
+
+namespace vostrel {
+
+// The operation area page (screen 35): the hexes of one computer-opponent
+// operation painted on the map, with their classes and flags.
+
+inline constexpr int16_t kOperationAreaPaintKey = 33;
+inline constexpr int16_t kOperationAreaFillKey = 34;
+// 35..37 set a class, 38..50 a flag, in the order of the page's flag list.
+inline constexpr int16_t kOperationAreaFirstListKey = 35;
+inline constexpr int kOperationAreaListEntries = 16;
+// An operation's hex count is stored in 16 bits.
+inline constexpr size_t kOperationAreaHexLimit = 32767;
+inline constexpr int16_t kOperationAreaNoFormation = -1;
+
+struct OperationAreaState {
+  std::vector<AiAreaHex>* source = nullptr;       // the list "Go Back" hands the painted hexes to
+  int16_t formation = kOperationAreaNoFormation;  // 255 for the opportunity cards
+  uint8_t variant = 0;                            // force option + 1, 0 none
+  uint8_t region = 0;                             // area slot 1..6, 0 none
+  std::vector<AiAreaHex> hexes;
+  std::vector<AiAreaHex> clipboard;
+  bool clipboardFull = false;
+  uint8_t removing = 0;
+  uint8_t showAll = 0;
+  uint8_t fillAllowance = 10;
+  uint8_t fillMoveType = 1;  // Leg
+  std::array<int16_t, kOperationAreaListEntries> flagCounts{};
+};
+
+OperationAreaState& operationAreaState();
+// As at start (tests).
+void resetOperationAreaState();
+
+// The next opening of the page paints `hexes`, restricted to the region of the
+// formation's variant when both are given.
+void setOperationAreaSource(std::vector<AiAreaHex>* hexes, int16_t formation, uint8_t variant, uint8_t region);
+
+}  // namespace vostrel
