@@ -4,6 +4,7 @@
 
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
+#include "editor/ai_operations/operation_area/operation_area_cell_mark.h"
 #include "editor/area_painter/region_hex_marker.h"
 #include "editor/ai_operations/edit_operations/edit_operations_page.h"
 #include "editor/location_picker/map_location_picker.h"
@@ -41,6 +42,10 @@ void EditorScreens::drawTerrainSwatch(int16_t terrain, int32_t picture, int32_t 
 
 void EditorScreens::drawHexFlagOverlay(const HexCell& cell, int32_t picture, int32_t x, int32_t y) {
   vostrel::drawHexFlagOverlay(cell, picture, x, y);
+}
+
+bool EditorScreens::drawOperationAreaCellMark(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) {
+  return vostrel::drawOperationAreaCellMark(column, row, x, y, picture);
 }
 
 void EditorScreens::drawOperationAreaHexMarker(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) {

@@ -22,6 +22,8 @@ public:
   void drawHexFlagOverlay(const HexCell& cell, int32_t picture, int32_t x, int32_t y) override;
   // The overview map shades the hexes outside the operation being edited.
   bool isHexInEditedOperation(int16_t column, int16_t row) const override;
+  // The darkening of the hexes outside the edited operation's region.
+  bool drawOperationAreaCellMark(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) override;
   // The area hex painter's tint of the hexes of the area being painted.
   void drawOperationAreaHexMarker(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) override;
 };

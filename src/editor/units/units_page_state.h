@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/records/country_record.h"
+#include "data/records/record_constants.h"
 #include "data/records/unit_record.h"
 #include "data/records/unknown_type_record.h"
 
