@@ -146,6 +146,13 @@ ScriptStep clickControl(int16_t id) {
           }};
 }
 
+ScriptStep clickAt(const std::string& name, std::function<ScreenPoint()> point) {
+  return {name, [point] {
+            scriptPlay().gestures.click(point());
+            return StepOutcome::done;
+          }};
+}
+
 ScriptStep expectControlState(int16_t id, int16_t state) {
   return {"control " + std::to_string(id) + " in state " + std::to_string(state), [id, state] {
             const ScreenStateCallback answer = screenState().state;

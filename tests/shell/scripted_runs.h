@@ -44,6 +44,8 @@ void expectScriptReached(const ScriptReport& run, const std::string& lastStep);
 // The screen that holds the control is up and settled.
 ScriptStep awaitControl(int16_t id, const std::string& name);
 ScriptStep clickControl(int16_t id);
+// A click where the function says when the step runs (a hex of the map, say).
+ScriptStep clickAt(const std::string& name, std::function<ScreenPoint()> point);
 // The control is in the state a player would see.
 ScriptStep expectControlState(int16_t id, int16_t state);
 // The start menu's row of that name.
