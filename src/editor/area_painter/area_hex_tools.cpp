@@ -30,18 +30,7 @@ uint16_t areaPainterHexSide(int column, int row) {
 
 std::vector<AreaHex> areaPainterFilledHexes(int16_t column, int16_t row, uint16_t side) {
   const AreaPainterState& state = areaPainterState();
-  searchMoveRange2(column, row, static_cast<int16_t>(side), 0, state.fillAllowance, state.fillMoveType, false);
-  const ScenarioRect rect = playRect(activeScenario());
-  std::vector<AreaHex> reached;
-  for (int c = rect.firstColumn; c < rect.endColumn; ++c) {
-    for (int r = rect.firstRow; r < rect.endRow; ++r) {
-      const int cost = pathCostAt(c, r);
-      if (cost != 0 && cost - kAreaFillStartCost <= state.fillAllowance) {
-        reached.push_back({static_cast<uint8_t>(c), static_cast<uint8_t>(r)});
-      }
-    }
-  }
-  return reached;
+  return hexesReachedByFill(column, row, side, state.fillAllowance, state.fillMoveType);
 }
 
 // Adds the hexes not yet in the set, or removes those in it.
@@ -70,6 +59,22 @@ bool changeAreaPainterSet(const std::vector<AreaHex>& candidates, bool removing)
 }
 
 }  // namespace
+
+std::vector<AreaHex> hexesReachedByFill(int16_t column, int16_t row, uint16_t side, uint8_t allowance,
+                                        uint8_t moveType) {
+  searchMoveRange2(column, row, static_cast<int16_t>(side), 0, allowance, moveType, false);
+  const ScenarioRect rect = playRect(activeScenario());
+  std::vector<AreaHex> reached;
+  for (int c = rect.firstColumn; c < rect.endColumn; ++c) {
+    for (int r = rect.firstRow; r < rect.endRow; ++r) {
+      const int cost = pathCostAt(c, r);
+      if (cost != 0 && cost - kAreaFillStartCost <= allowance) {
+        reached.push_back({static_cast<uint8_t>(c), static_cast<uint8_t>(r)});
+      }
+    }
+  }
+  return reached;
+}
 
 bool applyAreaTool(int16_t tool, int16_t column, int16_t row) {
   if (tool != kAreaPaintTool && tool != kAreaFillTool) return false;

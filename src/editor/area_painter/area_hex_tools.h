@@ -14,6 +14,12 @@ namespace vostrel {
 // an area can store. Whether the set changed.
 bool applyAreaTool(int16_t tool, int16_t column, int16_t row);
 
+// The hexes of the scenario's area that a fill from (column, row) reaches
+// for the side within `allowance` operation points of the movement class,
+// column by column. The operation area page fills with it too.
+std::vector<AreaHex> hexesReachedByFill(int16_t column, int16_t row, uint16_t side, uint8_t allowance,
+                                        uint8_t moveType);
+
 // The painter's set becomes these hexes.
 void replacePaintedHexes(const std::vector<AreaHex>& hexes);
 

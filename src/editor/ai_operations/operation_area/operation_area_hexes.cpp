@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "editor/area_painter/area_hex_tools.h"
 #include "data/formation_lookup.h"
 #include "data/game_database.h"
 #include "data/records/hex_cell.h"
 #include "editor/ai_operations/edit_operations/edit_operation_records.h"
 #include "editor/ai_operations/edit_operations/edit_operations_state.h"
 #include "editor/ai_operations/operation_area/operation_area_state.h"
-#include "rules/map/movement/move_search.h"
 
 namespace vostrel {
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kOperationAreaGridSide = 256;
 constexpr int kOperationAreaRegionSlots = 6;
-// A search's start hex costs 10.
-constexpr int kOperationAreaFillStartCost = 10;
 constexpr uint8_t kOperationAreaActive = 1;
 
 size_t operationAreaGridIndex(int column, int row) {
@@ -62,13 +60,6 @@ std::vector<bool> operationAreaListedGrid() {
   std::vector<bool> listed(kOperationAreaGridSide * kOperationAreaGridSide, false);
   for (const AiAreaHex& hex : operationAreaState().hexes) listed[operationAreaGridIndex(hex.column, hex.row)] = true;
   return listed;
-}
-
-bool operationAreaHexTaken(int column, int row, int clickedColumn, int clickedRow, bool single) {
-  if (isHexOutsideOperationRegion(column, row)) return false;
-  if (single) return column == clickedColumn && row == clickedRow;
-  const int cost = pathCostAt(column, row);
-  return cost != 0 && operationAreaState().fillAllowance >= cost - kOperationAreaFillStartCost;
 }
 
 // The class or flag of a list key applied to a listed hex.
@@ -144,26 +135,24 @@ bool paintOrFillAreaHexes(int column, int row, bool single) {
   const uint16_t side = operationAreaHexSide(column, row);
   if (side != kControlSide1 && side != kControlSide2) return false;
   OperationAreaState& state = operationAreaState();
-  if (!single) {
-    searchMoveRange2(static_cast<int16_t>(column), static_cast<int16_t>(row), static_cast<int16_t>(side), 0,
-                     state.fillAllowance, state.fillMoveType, false);
-  }
+  if (single && !containsHex(playRect(activeScenario()), column, row)) return false;
+  const std::vector<AreaHex> candidates =
+      single ? std::vector<AreaHex>{{static_cast<uint8_t>(column), static_cast<uint8_t>(row)}}
+             : hexesReachedByFill(static_cast<int16_t>(column), static_cast<int16_t>(row), side, state.fillAllowance,
+                                  state.fillMoveType);
   std::vector<bool> listed = operationAreaListedGrid();
   std::vector<bool> dropped(listed.size(), false);
   bool changed = false;
-  const ScenarioRect rect = playRect(activeScenario());
-  for (int c = rect.firstColumn; c < rect.endColumn; ++c) {
-    for (int r = rect.firstRow; r < rect.endRow; ++r) {
-      if (!operationAreaHexTaken(c, r, column, row, single)) continue;
-      const size_t at = operationAreaGridIndex(c, r);
-      if (state.removing != 0) {
-        dropped[at] = listed[at];
-        changed = changed || listed[at];
-      } else if (!listed[at] && state.hexes.size() < kOperationAreaHexLimit) {
-        state.hexes.push_back({0, static_cast<uint8_t>(c), static_cast<uint8_t>(r)});
-        listed[at] = true;
-        changed = true;
-      }
+  for (const AreaHex& hex : candidates) {
+    if (isHexOutsideOperationRegion(hex.column, hex.row)) continue;
+    const size_t at = operationAreaGridIndex(hex.column, hex.row);
+    if (state.removing != 0) {
+      dropped[at] = listed[at];
+      changed = changed || listed[at];
+    } else if (!listed[at] && state.hexes.size() < kOperationAreaHexLimit) {
+      state.hexes.push_back({0, hex.column, hex.row});
+      listed[at] = true;
+      changed = true;
     }
   }
   if (changed && state.removing != 0) {
