@@ -3,11 +3,11 @@
 #include <array>
 
 #include "data/game_database.h"
-#include "editor/page_grid/paused_text_entry.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
 #include "editor/bridges/bridge_crossings.h"
 #include "editor/bridges/bridge_page_state.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/highlighted_captions.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/highlighted_captions.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_viewport.h"

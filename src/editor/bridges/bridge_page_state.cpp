@@ -4,10 +4,10 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "editor/page_grid/paused_text_entry.h"
-#include "editor/page_grid/record_placement.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
+#include "editor/page_grid/record_list/record_placement.h"
 #include "editor/bridges/bridge_crossings.h"
-#include "editor/page_grid/record_list_drawing.h"
+#include "editor/page_grid/record_list/record_list_drawing.h"
 #include "rules/map/bridges/bridge_hexsides.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/queries/map_queries.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "editor/map_editing/map_edit_layers.h"
-#include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/frame/command_grid.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
@@ -29,9 +29,9 @@ constexpr const char* kTransparentCaption = "Transparent";
 constexpr const char* kSelectionCaption = "Selection";
 
 constexpr std::array<const char*, kCommandGridButtons> kBuildMapCaptions = {
-    "Clear Map",     "Draw Borders", "Reload Map",     "Switch Ground", "Overprint Grid",
-    "Shade Terrain", "Color Height", "Draw Selection", kTransparentCaption, "Color Terrain",
-    nullptr,         "Go Back",      "Dump Map",       nullptr,         "Dump Full Map",
+    "Clear Map",    "Draw Borders",   "Reload Map",        "Switch Ground", "Overprint Grid", "Shade Terrain",
+    "Color Height", "Draw Selection", kTransparentCaption, "Color Terrain", nullptr,          "Go Back",
+    "Dump Map",     nullptr,          "Dump Full Map",
 };
 
 // Some captions are lit while a layer of the map editing page is on, so

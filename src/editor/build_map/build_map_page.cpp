@@ -8,8 +8,8 @@
 #include "editor/map_editing/map_edit_layers.h"
 #include "editor/map_ground_mode.h"
 #include "editor/map_tools/map_ground_switch.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/map_page_layout.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/map_page_layout.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
@@ -99,8 +99,14 @@ ControlRecord buildMapControls[] = {
     commandGridButton(kBuildMapFirstButton, 11),
     commandGridButton(kBuildMapFirstButton, 12),
     commandGridButton(kBuildMapFirstButton, 14),
-    {.kind = kControlPopupList, .id = kFeatureListId, .x = 524, .y = 707, .w = 110, .h = 20,
-     .value = &buildMapState().featureSelection, .items = featureItems.data()},
+    {.kind = kControlPopupList,
+     .id = kFeatureListId,
+     .x = 524,
+     .y = 707,
+     .w = 110,
+     .h = 20,
+     .value = &buildMapState().featureSelection,
+     .items = featureItems.data()},
     hiddenPaletteEntry(0),
     hiddenPaletteEntry(1),
     hiddenPaletteEntry(2),
@@ -191,15 +197,12 @@ int16_t handleBuildMapCommand(int16_t id, int16_t /*modifier*/) {
       drawTransparentCaption(state.opaqueDrawing == 0);
       return kAnswerHandled;
     }
-    case kBuildMapGoBack:
-      screenServices().requestScreen(kAllMapFunctionsPage);
-      return kAnswerScreenClosed;
+    case kBuildMapGoBack: screenServices().requestScreen(kAllMapFunctionsPage); return kAnswerScreenClosed;
     case kDumpMapButton: renderWholeMap(false, true, true); return kAnswerHandled;
     case kDumpFullMapButton: renderWholeMap(false, false, true); return kAnswerHandled;
     case kSelectionPlace:
     case kEmptyPlace: return kAnswerHandled;
-    default:
-      return id >= kFirstPaletteEntry && id <= kLastPaletteEntry ? kAnswerHandled : kAnswerFrameworkAction;
+    default: return id >= kFirstPaletteEntry && id <= kLastPaletteEntry ? kAnswerHandled : kAnswerFrameworkAction;
   }
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editor/combat_tables/combat_tables_state.h"
-#include "editor/page_grid/data_page_frame.h"
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/frame/data_page_frame.h"
+#include "editor/page_grid/fields/field_controls.h"
 
 namespace vostrel {
 

@@ -8,9 +8,9 @@
 #include "editor/combat_tables/combat_tables_state.h"
 #include "editor/combat_tables/crt_column_view.h"
 #include "editor/combat_tables/crt_references.h"
-#include "editor/page_grid/name_field.h"
-#include "editor/page_grid/paused_text_entry.h"
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/fields/name_field.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/text_entry.h"
 

@@ -6,9 +6,9 @@
 
 #include "data/game_database.h"
 #include "editor/country_data/country_side_state.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/lit_grid_captions.h"
-#include "editor/page_grid/record_list_drawing.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/lit_grid_captions.h"
+#include "editor/page_grid/record_list/record_list_drawing.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"

@@ -7,9 +7,9 @@
 
 #include "editor/country_data/country_side_lists.h"
 #include "editor/country_data/country_side_state.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/field_controls.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/fields/field_controls.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "ui/control_table/screen_buttons.h"
 
 namespace vostrel {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/fields/field_controls.h"
 
 namespace vostrel {
 

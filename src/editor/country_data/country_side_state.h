@@ -5,7 +5,7 @@
 
 #include "data/records/country_record.h"
 #include "data/records/side_rules.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 
 namespace vostrel {
 

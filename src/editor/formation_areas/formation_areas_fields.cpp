@@ -5,9 +5,9 @@
 
 #include "editor/formation_areas/area_objective_lists.h"
 #include "editor/formation_areas/formation_areas_state.h"
-#include "editor/page_grid/data_page_frame.h"
-#include "editor/page_grid/field_controls.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/data_page_frame.h"
+#include "editor/page_grid/fields/field_controls.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "ui/screen/screen_pages.h"
 
 namespace vostrel {

@@ -7,7 +7,7 @@
 #include "data/records/formation_record.h"
 #include "editor/formation_areas/formation_area_edits.h"
 #include "editor/formations/formation_roster.h"
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {
 

@@ -7,7 +7,7 @@
 #include "data/game_database.h"
 #include "editor/formations/formation_page_state.h"
 #include "editor/formations/formation_records.h"
-#include "editor/page_grid/paused_text_entry.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
 #include "rules/formations/formation_rebuild.h"
 
 namespace vostrel {

@@ -2,8 +2,8 @@
 
 #include "data/game_database.h"
 #include "editor/formations/formation_fields.h"
-#include "editor/page_grid/record_list_column.h"
-#include "editor/page_grid/record_list_drawing.h"
+#include "editor/page_grid/record_list/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_drawing.h"
 #include "game/markers/side_markers.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/screen/control_state_ops.h"

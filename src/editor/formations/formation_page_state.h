@@ -6,7 +6,7 @@
 #include "data/records/formation_record.h"
 #include "data/records/oma_record.h"
 #include "editor/formations/formation_roster.h"
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {
 

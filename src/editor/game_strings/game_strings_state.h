@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/game_strings/game_string_items.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 
 namespace vostrel {
 

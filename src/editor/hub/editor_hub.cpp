@@ -7,8 +7,8 @@
 #include "data/game_database.h"
 #include "editor/hub/hub_repairs.h"
 #include "editor/map_tools/control_fill.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/map_page_layout.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/map_page_layout.h"
 #include "editor/scenario_variants.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/panels/redraw_request_ids.h"
@@ -39,11 +39,12 @@ struct HubInfoButton {
 constexpr std::array<HubInfoButton, 3> kHubInfoButtons = {{{288, 128}, {287, 127}, {296, 124}}};
 
 // Each page button's screen, in id order from 49.
-constexpr std::array<int16_t, kCommandGridButtons> kHubPageScreens = {30, 12, 9, 16, 15, 17, 32, 18,
-                                                                   19, 20, 22, 26, 33, 8,  36};
+constexpr std::array<int16_t, kCommandGridButtons> kHubPageScreens = {30, 12, 9,  16, 15, 17, 32, 18,
+                                                                      19, 20, 22, 26, 33, 8,  36};
 constexpr std::array<const char*, kCommandGridButtons> kHubPageCaptions = {
-    "All Map Functions", "Units",  "Objectives",   "Supply", "Reinforcement", "Strong Points", "Formations", "Bridges",
-    "CRT's",             "Country Data", "Scenarios", "AI",   "OMAs",          "Strings",       "Area of Op's"};
+    "All Map Functions", "Units",      "Objectives", "Supply",  "Reinforcement",
+    "Strong Points",     "Formations", "Bridges",    "CRT's",   "Country Data",
+    "Scenarios",         "AI",         "OMAs",       "Strings", "Area of Op's"};
 // The pages that edit forces, which a variant changes.
 constexpr std::array<int16_t, 4> kHubVariantPageButtons = {50, 55, 60, 63};
 // The pages that stay on screen after their command, so the pressed button is drawn again.
@@ -51,8 +52,14 @@ constexpr std::array<int16_t, 3> kHubRedrawnPageButtons = {52, 60, 62};
 
 // `cell` counts on from the grid's faces.
 constexpr ControlRecord hubPictureButton(int16_t id, int16_t x, int16_t y, int16_t cell) {
-  return {.kind = kControlPictureButton, .id = id, .x = x, .y = y, .w = kCommandButtonWidth,
-          .h = kCommandButtonHeight, .cellX = static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell), .cellY = 1};
+  return {.kind = kControlPictureButton,
+          .id = id,
+          .x = x,
+          .y = y,
+          .w = kCommandButtonWidth,
+          .h = kCommandButtonHeight,
+          .cellX = static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell),
+          .cellY = 1};
 }
 
 constexpr ControlRecord hubArea(ControlKind kind, int16_t id, int16_t x, int16_t y, int16_t w, int16_t h) {
@@ -83,8 +90,14 @@ ControlRecord hubControls[] = {
     hubArea(kControlMapView, 212, 0, 0, 0, 0),
     // The label starts left of the list so that the whole text fits inside the screen.
     {.kind = kControlStaticText, .id = kHubLabelId, .x = 820, .y = 640, .w = 180, .h = 20, .caption = hubVariantLabel},
-    {.kind = kControlPopupList, .id = kHubLabelId, .x = 833, .y = 673, .w = 150, .h = 20,
-     .value = &editorHubState().variantListValue, .items = hubVariantItems.data()},
+    {.kind = kControlPopupList,
+     .id = kHubLabelId,
+     .x = 833,
+     .y = 673,
+     .w = 150,
+     .h = 20,
+     .value = &editorHubState().variantListValue,
+     .items = hubVariantItems.data()},
     commandGridButton(kHubFirstPageButton, 0),
     commandGridButton(kHubFirstPageButton, 1),
     commandGridButton(kHubFirstPageButton, 2),
@@ -152,8 +165,7 @@ void openEditorHub(int16_t /*screen*/) {
   state.captionsDrawn = 0;
   editorDisplayWords().editorMapShown = 1;
   layoutEditorMapPage(hubControls);
-  openScreen(hubControls, kEditorButtonsPicture, drawEditorHub, handleEditorHubCommand, queryEditorHubControlState,
-             0);
+  openScreen(hubControls, kEditorButtonsPicture, drawEditorHub, handleEditorHubCommand, queryEditorHubControlState, 0);
   setGameScreenMode(kScreenModeEditor);
   requestPanelRedraw(kMapWindowRequest, kRedrawWholeMap);
 }

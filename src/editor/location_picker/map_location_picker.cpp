@@ -3,8 +3,8 @@
 #include <array>
 
 #include "data/game_database.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/map_page_layout.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/map_page_layout.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
@@ -99,8 +99,7 @@ void requestMapLocationShorts(uint8_t& x, uint8_t& y, int16_t& xShort, int16_t& 
   request.shortMode = 1;
 }
 
-void requestMapLocationStayOpen(uint8_t& x, uint8_t& y, int16_t returnScreen, int16_t pointerMode,
-                                int16_t stayOpen) {
+void requestMapLocationStayOpen(uint8_t& x, uint8_t& y, int16_t returnScreen, int16_t pointerMode, int16_t stayOpen) {
   armPickerRequest(x, y, returnScreen, pointerMode);
   mapLocationRequest().stayOpen = stayOpen;
 }

@@ -7,7 +7,7 @@
 #include "editor/map_editing/map_edit_layers.h"
 #include "editor/map_editing/map_editing_state.h"
 #include "editor/map_tools/map_painting_tools.h"
-#include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/frame/command_grid.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
@@ -26,8 +26,8 @@ constexpr int32_t kSwitchCaptionDrop = 18;
 
 constexpr std::array<const char*, kCommandGridButtons> kSwitchCaptions = {
     "Show Major Roads", "Show Minor Roads", "Show Lesser Roads", "Map Road/Rail", "Show Height",
-    "Shade Map",        "Terrain Tiles",   "Map Features",      "Map Lanes",     "Switch Ground",
-    "Show Control",     "Go Back",         "Show Railroads",    "Show Hexsides", "Draw Palette",
+    "Shade Map",        "Terrain Tiles",    "Map Features",      "Map Lanes",     "Switch Ground",
+    "Show Control",     "Go Back",          "Show Railroads",    "Show Hexsides", "Draw Palette",
 };
 
 bool isToolPaletteOnShow(int16_t mode) {

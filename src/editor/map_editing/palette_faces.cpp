@@ -8,7 +8,7 @@
 #include "editor/map_editing/palette_captions.h"
 #include "editor/map_editing/tool_sheet_cells.h"
 #include "editor/map_tools/map_painting_tools.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "game/hexes/ground/terrain_samples.h"
 #include "game/markers/side_markers.h"
 #include "game/view/map_view_state.h"

@@ -9,8 +9,8 @@
 #include "editor/map_functions/map_picture_export.h"
 #include "editor/map_tools/map_ground_switch.h"
 #include "editor/map_tools/terrain_export.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/map_page_layout.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/map_page_layout.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "rules/map/pictures/developer_marker.h"
@@ -52,8 +52,8 @@ constexpr std::array<PageButton, 4> kMapPageButtons = {
     {{kMapDataButton, 7}, {kTerrainButton, 14}, {kBuildMapButton, 11}, {kRandomMapButton, 31}}};
 
 constexpr std::array<const char*, kCommandGridButtons> kMapFunctionsCaptions = {
-    "Map Data", "Terrain", "Build Map", "4", "5", "6", "7", "8", "9", "Switch Ground", "11", "Go Back",
-    nullptr,    nullptr,   nullptr};
+    "Map Data", "Terrain",       "Build Map", "4",       "5",     "6",     "7",    "8",
+    "9",        "Switch Ground", "11",        "Go Back", nullptr, nullptr, nullptr};
 
 int16_t mapFunctionsCaptionsDrawn = 0;
 
@@ -137,9 +137,7 @@ int16_t handleAllMapFunctionsCommand(int16_t id, int16_t /*modifier*/) {
     case kMapPictureExportButton: exportPicture(); break;
     case kSwitchGroundButton: switchMapGround(); break;
     case kTerrainExportButton: exportTerrain(); break;
-    case kMapFunctionsGoBack:
-      screenServices().requestScreen(kEditorHubPage);
-      return kAnswerScreenClosed;
+    case kMapFunctionsGoBack: screenServices().requestScreen(kEditorHubPage); return kAnswerScreenClosed;
     default: break;
   }
   return kAnswerHandled;
@@ -161,6 +159,5 @@ int16_t queryAllMapFunctionsControlState(int16_t id) {
     default: return kControlStateDisabled;
   }
 }
-
 
 }  // namespace vostrel

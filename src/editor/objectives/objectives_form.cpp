@@ -5,8 +5,8 @@
 
 #include "data/game_database.h"
 #include "editor/objectives/objectives_page_state.h"
-#include "editor/page_grid/data_page_frame.h"
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/frame/data_page_frame.h"
+#include "editor/page_grid/fields/field_controls.h"
 #include "ui/screen/screen_pages.h"
 
 namespace vostrel {

@@ -2,8 +2,8 @@
 
 #include "data/game_database.h"
 #include "editor/oma_data/oma_data_state.h"
-#include "editor/page_grid/map_page_layout.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/map_page_layout.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"

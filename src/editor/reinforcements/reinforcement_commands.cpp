@@ -3,10 +3,10 @@
 #include <array>
 
 #include "data/game_database.h"
-#include "editor/page_grid/paused_text_entry.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
 #include "editor/location_picker/map_location_picker.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/highlighted_captions.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/highlighted_captions.h"
 #include "editor/reinforcements/card_generation.h"
 #include "editor/reinforcements/reinforcement_controls.h"
 #include "game/view/map_viewport.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "editor/page_grid/data_page_frame.h"
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/frame/data_page_frame.h"
+#include "editor/page_grid/fields/field_controls.h"
 #include "ui/screen/screen_pages.h"
 
 namespace vostrel {

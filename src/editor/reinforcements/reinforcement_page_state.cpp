@@ -5,9 +5,9 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "editor/page_grid/paused_text_entry.h"
-#include "editor/page_grid/record_placement.h"
-#include "editor/page_grid/record_list_drawing.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
+#include "editor/page_grid/record_list/record_placement.h"
+#include "editor/page_grid/record_list/record_list_drawing.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/marks/arrival_marks.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/records/reinforcement_record.h"
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 #include "editor/reinforcements/reinforcement_points_page.h"
 #include "ui/control_table/control_record.h"
 

@@ -2,8 +2,8 @@
 
 #include "data/game_database.h"
 #include "editor/objectives/objectives_report.h"
-#include "editor/page_grid/map_page_layout.h"
-#include "editor/page_grid/record_page_buttons.h"
+#include "editor/page_grid/frame/map_page_layout.h"
+#include "editor/page_grid/frame/record_page_buttons.h"
 #include "editor/reinforcements/reinforcement_commands.h"
 #include "editor/reinforcements/reinforcement_controls.h"
 #include "editor/reinforcements/reinforcement_panels.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/scenario_data/battle_scenario_state.h"
 #include "editor/scenario_data/game_option_locks.h"
 #include "editor/scenario_data/scenario_picture_lists.h"

@@ -7,7 +7,7 @@
 
 #include "data/records/record_constants.h"
 #include "data/records/scenario_info.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/scenario_data/bound_text_field.h"
 
 namespace vostrel {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/scenario_data/battle_scenario_state.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/interface/ui_colours.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/lit_grid_captions.h"
-#include "editor/page_grid/map_page_layout.h"
-#include "editor/page_grid/record_list_column.h"
-#include "editor/page_grid/record_list_drawing.h"
-#include "editor/page_grid/record_placement.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/lit_grid_captions.h"
+#include "editor/page_grid/frame/map_page_layout.h"
+#include "editor/page_grid/record_list/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_drawing.h"
+#include "editor/page_grid/record_list/record_placement.h"
 #include "editor/strong_points/strong_points_fields.h"
 #include "editor/strong_points/strong_points_records.h"
 #include "editor/strong_points/strong_points_state.h"
@@ -119,8 +119,9 @@ void finishStrongPointSlot(GraphicsSystem& graphics, int16_t slot, int16_t index
   std::array<char, 16> number{};
   std::snprintf(number.data(), number.size(), "%02d%s", index, mark);
   graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, number.data(),
-                              kStrongListNumberX + editorMapPageRightShift(), kStrongListRowTextY + kListSlotPitch * slot,
-                              row.colour, uiColours().colourBlack.packed, 1, true, kBitmapAlignLeft, kNoBackground);
+                              kStrongListNumberX + editorMapPageRightShift(),
+                              kStrongListRowTextY + kListSlotPitch * slot, row.colour, uiColours().colourBlack.packed,
+                              1, true, kBitmapAlignLeft, kNoBackground);
 }
 
 void drawStrongPointBarOfCurrent() {

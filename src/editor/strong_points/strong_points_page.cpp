@@ -4,8 +4,8 @@
 
 #include "data/game_database.h"
 #include "editor/location_picker/map_location_picker.h"
-#include "editor/page_grid/map_page_layout.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/map_page_layout.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/strong_points/strong_points_drawing.h"
 #include "editor/strong_points/strong_points_fields.h"
 #include "editor/strong_points/strong_points_records.h"

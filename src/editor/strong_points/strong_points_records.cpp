@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "editor/page_grid/paused_text_entry.h"
-#include "editor/page_grid/record_placement.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
+#include "editor/page_grid/record_list/record_placement.h"
 #include "editor/strong_points/strong_points_drawing.h"
 #include "editor/strong_points/strong_points_state.h"
 #include "game/panels/redraw_request_ids.h"

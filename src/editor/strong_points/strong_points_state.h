@@ -5,7 +5,7 @@
 
 #include "data/records/record_constants.h"
 #include "data/records/strong_point_record.h"
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {
 

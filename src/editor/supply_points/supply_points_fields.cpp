@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "editor/page_grid/data_page_frame.h"
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/frame/data_page_frame.h"
+#include "editor/page_grid/fields/field_controls.h"
 #include "editor/supply_points/supply_points_state.h"
 #include "ui/control_table/control_layout.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/lit_grid_captions.h"
-#include "editor/page_grid/record_list_column.h"
-#include "editor/page_grid/record_list_drawing.h"
-#include "editor/page_grid/record_placement.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/lit_grid_captions.h"
+#include "editor/page_grid/record_list/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_drawing.h"
+#include "editor/page_grid/record_list/record_placement.h"
 #include "editor/supply_points/supply_points_state.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/pictures/side_symbols.h"

@@ -5,8 +5,8 @@
 
 #include "data/game_database.h"
 #include "editor/location_picker/map_location_picker.h"
-#include "editor/page_grid/map_page_layout.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/map_page_layout.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/supply_points/supply_points_fields.h"
 #include "editor/supply_points/supply_points_list.h"
 #include "editor/supply_points/supply_points_records.h"

@@ -6,9 +6,9 @@
 
 #include "data/game_database.h"
 #include "rules/map/hex_state/country_sides.h"
-#include "editor/page_grid/name_field.h"
-#include "editor/page_grid/paused_text_entry.h"
-#include "editor/page_grid/record_placement.h"
+#include "editor/page_grid/fields/name_field.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
+#include "editor/page_grid/record_list/record_placement.h"
 #include "editor/supply_points/supply_points_list.h"
 #include "editor/supply_points/supply_points_state.h"
 #include "game/view/map_viewport.h"

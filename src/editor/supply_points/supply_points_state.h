@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "data/records/supply_source_record.h"
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/field_controls.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/fields/field_controls.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/terrain/terrain_page_state.h"
 #include "editor/terrain/terrain_value_lists.h"
 #include "ui/control_table/screen_buttons.h"

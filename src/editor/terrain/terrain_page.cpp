@@ -3,11 +3,11 @@
 #include <array>
 
 #include "data/game_database.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/lit_grid_captions.h"
-#include "editor/page_grid/paused_text_entry.h"
-#include "editor/page_grid/map_page_layout.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/lit_grid_captions.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
+#include "editor/page_grid/frame/map_page_layout.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/terrain/terrain_controls.h"
 #include "editor/terrain/terrain_page_state.h"
 #include "editor/terrain/terrain_picker.h"

@@ -5,7 +5,7 @@
 
 #include "data/game_database.h"
 #include "editor/map_editing/tool_sheet_cells.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "data/game_database.h"
-#include "editor/page_grid/name_field.h"
-#include "editor/page_grid/paused_text_entry.h"
+#include "editor/page_grid/fields/name_field.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
 #include "editor/terrain/terrain_page_state.h"
 #include "editor/terrain/terrain_picker.h"
 #include "gfx/system/graphics_system.h"

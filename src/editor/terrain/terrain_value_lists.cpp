@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/fields/field_controls.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/game_database.h"
-#include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/frame/command_grid.h"
 #include "game/counters/unit_counters.h"
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/lit_grid_captions.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/frame/lit_grid_captions.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/unknown_types/unknown_types_state.h"
 #include "game/counters/unit_counters.h"
 #include "game/markers/side_markers.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "editor/page_grid/data_page_frame.h"
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/frame/data_page_frame.h"
+#include "editor/page_grid/fields/field_controls.h"
 #include "editor/unknown_types/unknown_types_state.h"
 #include "ui/screen/screen_pages.h"
 

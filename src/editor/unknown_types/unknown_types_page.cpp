@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/game_database.h"
-#include "editor/page_grid/paused_text_entry.h"
-#include "editor/page_grid/record_page_buttons.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
+#include "editor/page_grid/frame/record_page_buttons.h"
 #include "editor/units/units_page_state.h"
 #include "editor/unknown_types/unknown_types_drawing.h"
 #include "editor/unknown_types/unknown_types_fields.h"

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "data/game_database.h"
-#include "editor/page_grid/name_field.h"
-#include "editor/page_grid/paused_text_entry.h"
+#include "editor/page_grid/fields/name_field.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
 #include "editor/unknown_types/unknown_types_drawing.h"
 #include "editor/unknown_types/unknown_types_state.h"
 #include "ui/popup_menu/popup_menu.h"

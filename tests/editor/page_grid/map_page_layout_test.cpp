@@ -1,4 +1,4 @@
-#include "editor/page_grid/map_page_layout.h"
+#include "editor/page_grid/frame/map_page_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -105,12 +105,9 @@ TEST(MapPageLargeLayoutTest, TheHubStandsAroundTheLargerMap) {
     int16_t x;
     int16_t y;
   } places[] = {
-      {49, kControlPictureButton, 310, 627 + 256},
-      {63, kControlPictureButton, 960, 719 + 256},
-      {96, kControlPictureButton, 2, 627 + 256},
-      {-100, kControlStaticText, 820 + 250, 640},
-      {-100, kControlPopupList, 833 + 250, 673},
-      {210, kControlOverviewMap, 1109, 66},
+      {49, kControlPictureButton, 310, 627 + 256}, {63, kControlPictureButton, 960, 719 + 256},
+      {96, kControlPictureButton, 2, 627 + 256},   {-100, kControlStaticText, 820 + 250, 640},
+      {-100, kControlPopupList, 833 + 250, 673},   {210, kControlOverviewMap, 1109, 66},
       {3, kControlPictureButton, 1001 + 250, 3},
   };
   for (const auto& place : places) {

@@ -1,4 +1,4 @@
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "data/game_database.h"
 #include "editor/editor_page_fixture.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/screen/screen_dispatch.h"
 #include "editor/reinforcements/card_chain.h"

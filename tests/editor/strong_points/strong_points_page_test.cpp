@@ -10,7 +10,7 @@
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/strong_points/strong_points_drawing.h"
 #include "editor/strong_points/strong_points_state.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "rules/map/geometry/object_indexes.h"
 #include "support/picture_pixels.h"

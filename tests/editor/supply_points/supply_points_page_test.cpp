@@ -9,7 +9,7 @@
 #include "data/game_database.h"
 #include "editor/editor_page_fixture.h"
 #include "editor/location_picker/map_location_picker.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/supply_points/supply_points_state.h"
 #include "gfx/system/ready_graphics.h"
 #include "support/picture_pixels.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/editor_page_fixture.h"
 #include "editor/terrain/terrain_page_state.h"
 #include "editor/terrain/terrain_picker.h"

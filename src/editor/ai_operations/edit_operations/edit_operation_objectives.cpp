@@ -6,7 +6,7 @@
 
 #include "data/game_database.h"
 #include "editor/ai_operations/edit_operations/edit_operations_state.h"
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/fields/field_controls.h"
 
 namespace vostrel {
 

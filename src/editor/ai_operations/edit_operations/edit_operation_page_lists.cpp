@@ -7,7 +7,7 @@
 #include "data/formation_lookup.h"
 #include "data/game_database.h"
 #include "editor/ai_operations/edit_operations/edit_operations_state.h"
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/fields/field_controls.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "ui/controls/text_truncation.h"
 #include "ui/popup_menu/popup_menu.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/fields/field_controls.h"
 
 namespace vostrel {
 

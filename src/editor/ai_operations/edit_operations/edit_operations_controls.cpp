@@ -8,8 +8,8 @@
 #include "editor/ai_operations/edit_operations/edit_operation_page_lists.h"
 #include "editor/ai_operations/edit_operations/edit_operation_value_lists.h"
 #include "editor/ai_operations/edit_operations/edit_operations_state.h"
-#include "editor/page_grid/data_page_frame.h"
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/frame/data_page_frame.h"
+#include "editor/page_grid/fields/field_controls.h"
 
 namespace vostrel {
 

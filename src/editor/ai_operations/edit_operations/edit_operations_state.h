@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/records/ai_side_block.h"
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "editor/ai_operations/operations_page/ai_operations_state.h"
-#include "editor/page_grid/data_page_frame.h"
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/frame/data_page_frame.h"
+#include "editor/page_grid/fields/field_controls.h"
 #include "ui/screen/screen_pages.h"
 
 namespace vostrel {

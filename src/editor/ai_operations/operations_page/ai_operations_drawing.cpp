@@ -5,9 +5,9 @@
 
 #include "data/game_database.h"
 #include "editor/ai_operations/operations_page/ai_operations_state.h"
-#include "editor/page_grid/lit_grid_captions.h"
-#include "editor/page_grid/record_list_column.h"
-#include "editor/page_grid/record_placement.h"
+#include "editor/page_grid/frame/lit_grid_captions.h"
+#include "editor/page_grid/record_list/record_list_column.h"
+#include "editor/page_grid/record_list/record_placement.h"
 #include "game/counters/unit_counters.h"
 #include "game/panels/unit_info/unit_info_panel.h"
 #include "gfx/system/ready_graphics.h"

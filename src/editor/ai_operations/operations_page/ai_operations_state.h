@@ -6,7 +6,7 @@
 
 #include "data/records/ai_base_record.h"
 #include "data/records/formation_record.h"
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {
 

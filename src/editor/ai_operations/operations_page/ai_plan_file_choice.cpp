@@ -7,7 +7,7 @@
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
 #include "editor/ai_operations/operations_page/ai_operations_state.h"
-#include "editor/page_grid/name_field.h"
+#include "editor/page_grid/fields/name_field.h"
 #include "platform/files/file_search.h"
 #include "platform/files/host_path.h"
 #include "shell/prompts/prompt.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/units/fields/unit_value_lists.h"
 #include "editor/units/units_page_state.h"
 #include "ui/control_table/screen_buttons.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "kit/art/editor/editor_title_bar_faces.h"
 #include "kit/demo_battle/demo_canvas.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {
 

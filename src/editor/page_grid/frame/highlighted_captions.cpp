@@ -1,8 +1,8 @@
-#include "editor/page_grid/highlighted_captions.h"
+#include "editor/page_grid/frame/highlighted_captions.h"
 
 #include <vector>
 
-#include "editor/page_grid/lit_grid_captions.h"
+#include "editor/page_grid/frame/lit_grid_captions.h"
 #include "gfx/system/ready_graphics.h"
 
 namespace vostrel {

@@ -1,4 +1,4 @@
-#include "editor/page_grid/name_field.h"
+#include "editor/page_grid/fields/name_field.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/page_grid/record_placement.h"
+#include "editor/page_grid/record_list/record_placement.h"
 
 #include "data/game_database.h"
 

@@ -1,4 +1,4 @@
-#include "editor/page_grid/field_controls.h"
+#include "editor/page_grid/fields/field_controls.h"
 
 #include <deque>
 #include <string>

@@ -1,4 +1,4 @@
-#include "editor/page_grid/lit_grid_captions.h"
+#include "editor/page_grid/frame/lit_grid_captions.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/page_grid/map_page_layout.h"
+#include "editor/page_grid/frame/map_page_layout.h"
 
 #include <cstddef>
 

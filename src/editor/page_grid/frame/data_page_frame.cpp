@@ -1,9 +1,9 @@
-#include "editor/page_grid/data_page_frame.h"
+#include "editor/page_grid/frame/data_page_frame.h"
 
 #include <array>
 
-#include "editor/page_grid/command_grid.h"
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/frame/command_grid.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 #include "ui/control_table/screen_buttons.h"
 #include "ui/screen/screen_state.h"
 

@@ -1,4 +1,4 @@
-#include "editor/page_grid/record_page_buttons.h"
+#include "editor/page_grid/frame/record_page_buttons.h"
 
 #include "data/game_database.h"
 #include "editor/hub/editor_hub.h"

@@ -1,6 +1,6 @@
-#include "editor/page_grid/record_list_drawing.h"
+#include "editor/page_grid/record_list/record_list_drawing.h"
 
-#include "editor/page_grid/record_placement.h"
+#include "editor/page_grid/record_list/record_placement.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/screen/control_state_ops.h"
 

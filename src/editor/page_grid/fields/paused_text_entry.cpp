@@ -1,4 +1,4 @@
-#include "editor/page_grid/paused_text_entry.h"
+#include "editor/page_grid/fields/paused_text_entry.h"
 
 #include "ui/screen/text_entry.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 
 namespace vostrel {
 

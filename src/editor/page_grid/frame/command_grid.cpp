@@ -1,4 +1,4 @@
-#include "editor/page_grid/command_grid.h"
+#include "editor/page_grid/frame/command_grid.h"
 
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"

@@ -1,10 +1,10 @@
-#include "editor/page_grid/record_list_column.h"
+#include "editor/page_grid/record_list/record_list_column.h"
 
 #include <array>
 #include <cstdio>
 
 #include "editor/map_editing/tool_sheet_cells.h"
-#include "editor/page_grid/map_page_layout.h"
+#include "editor/page_grid/frame/map_page_layout.h"
 #include "game/view/map_view_state.h"
 #include "gfx/colour_packing.h"
 #include "gfx/text/bitmap_font_layout.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

@@ -1,4 +1,4 @@
-#include "editor/page_grid/record_list_paging.h"
+#include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {
 
