@@ -127,17 +127,6 @@ void addOmaFieldDialog(std::vector<ControlRecord>& table) {
   addOmaField(table, "Move units to", 460, 390, 620, omaList(copy.moveUnitsTo, lists.moveUnitsTo));
 }
 
-constexpr ControlRecord omaFileButton(int16_t id, int16_t y, int16_t cell) {
-  return {.kind = kControlPictureButton,
-          .id = id,
-          .x = 2,
-          .y = y,
-          .w = kCommandButtonWidth,
-          .h = kCommandButtonHeight,
-          .cellX = static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell),
-          .cellY = 1};
-}
-
 std::vector<ControlRecord> buildOmaControls() {
   std::vector<ControlRecord> table = {
       titleBarButton(kMinimiseControlId, 981, 61),
@@ -151,8 +140,8 @@ std::vector<ControlRecord> buildOmaControls() {
     table.push_back(commandGridButton(kOmaFirstLocationButton, index));
   }
   for (int16_t slot = 0; slot < kOmasPerSide; ++slot) table.push_back(listSlotButton(slot));
-  table.push_back(omaFileButton(96, 627, kCommandGridButtons));
-  table.push_back(omaFileButton(97, 719, kCommandGridButtons + 1));
+  table.push_back(commandGridFileButton(96, 627, kCommandGridButtons));
+  table.push_back(commandGridFileButton(97, 719, kCommandGridButtons + 1));
   table.push_back(ControlRecord{});
   return table;
 }

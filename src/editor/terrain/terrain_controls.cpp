@@ -193,26 +193,14 @@ void addTerrainLaneFields(std::vector<ControlRecord>& table, TerrainTypeRecord& 
   add.list(160, 460, type.laneRule, lists.laneOwner);
 }
 
-// Save and abandon continue the grid's row of faces.
-constexpr ControlRecord terrainFileButton(int16_t id, int16_t y, int16_t cell) {
-  return {.kind = kControlPictureButton,
-          .id = id,
-          .x = 2,
-          .y = y,
-          .w = kCommandButtonWidth,
-          .h = kCommandButtonHeight,
-          .cellX = static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell),
-          .cellY = 1};
-}
-
 std::vector<ControlRecord> buildTerrainControls() {
   std::vector<ControlRecord> table = {
       titleBarButton(kMinimiseControlId, 981, 61),
       titleBarButton(kExitControlId, 1001, 1),
       {.kind = kControlOverviewMap, .id = 210, .x = 860, .y = 66, .w = 159, .h = 106},
       {.kind = kControlMapView, .id = 212},
-      terrainFileButton(96, 627, kCommandGridButtons),
-      terrainFileButton(97, 719, kCommandGridButtons + 1),
+      commandGridFileButton(96, 627, kCommandGridButtons),
+      commandGridFileButton(97, 719, kCommandGridButtons + 1),
       recordButton(kTerrainPreviousButton, 248, kTerrainPreviousCellX, kTerrainRecordCellY),
       recordButton(kTerrainNextButton, 378, kTerrainNextCellX, kTerrainRecordCellY),
       recordButton(kTerrainCopyButton, 573, kTerrainCopyCellX, kTerrainRecordCellY),

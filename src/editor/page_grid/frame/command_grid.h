@@ -34,6 +34,19 @@ constexpr ControlRecord commandGridButton(int16_t firstId, int16_t index) {
           .cellY = 1};
 }
 
+// Save (96) and abandon (97) at x 2, whose faces continue the grid's row of
+// faces from `cell` on.
+constexpr ControlRecord commandGridFileButton(int16_t id, int16_t y, int16_t cell) {
+  return {.kind = kControlPictureButton,
+          .id = id,
+          .x = 2,
+          .y = y,
+          .w = kCommandButtonWidth,
+          .h = kCommandButtonHeight,
+          .cellX = static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell),
+          .cellY = 1};
+}
+
 // Writes each button's caption into the work picture, in the current layout:
 // right-aligned to end 4 pixels left of the button, 18 pixels below its top,
 // in bitmap font 1 and the text colour without shadow. Takes the display

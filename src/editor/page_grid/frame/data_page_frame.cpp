@@ -23,18 +23,6 @@ struct RecordButtonPlace {
 constexpr std::array<RecordButtonPlace, 6> kDataPageRecordButtons = {
     {{37, 248, 68}, {36, 378, 20}, {39, 508, 164}, {38, 573, 116}, {40, 638, 212}, {41, 768, 260}}};
 
-// Save and abandon continue the grid's row of faces.
-constexpr ControlRecord dataPageFileButton(int16_t id, int16_t y, int16_t cell) {
-  return {.kind = kControlPictureButton,
-          .id = id,
-          .x = 2,
-          .y = y,
-          .w = kCommandButtonWidth,
-          .h = kCommandButtonHeight,
-          .cellX = static_cast<int16_t>(kCommandCellLeft + kCommandCellPitch * cell),
-          .cellY = 1};
-}
-
 }  // namespace
 
 void addDataPageFrame(std::vector<ControlRecord>& table) {
@@ -48,8 +36,8 @@ void addDataPageFrame(std::vector<ControlRecord>& table) {
   for (int16_t index = 0; index < kCommandGridButtons; ++index) {
     table.push_back(commandGridButton(kDataPageFirstGridId, index));
   }
-  table.push_back(dataPageFileButton(96, 627, kCommandGridButtons));
-  table.push_back(dataPageFileButton(97, 719, kCommandGridButtons + 1));
+  table.push_back(commandGridFileButton(96, 627, kCommandGridButtons));
+  table.push_back(commandGridFileButton(97, 719, kCommandGridButtons + 1));
   for (int16_t slot = 0; slot < kListColumnSlots; ++slot) table.push_back(listSlotButton(slot));
 }
 
