@@ -54,8 +54,6 @@ constexpr int32_t kNextCountryFlagDx = 8;
 constexpr int32_t kNextCountryFlagDy = 14;
 constexpr int32_t kNextCountryLookPitch = 46;
 constexpr int16_t kNextCountryFlagBlend = 5;
-constexpr int32_t kStrongListNumberX = 830;
-constexpr int32_t kStrongListRowTextY = 220;
 
 constexpr std::array<const char*, kCommandGridButtons> kStrongCaptions = {
     "Next Country",   "On Map Location", "Unit Locator",  "4",      "5",        "6", "7", "8", "9", "10",
@@ -119,9 +117,8 @@ void finishStrongPointSlot(GraphicsSystem& graphics, int16_t slot, int16_t index
   std::array<char, 16> number{};
   std::snprintf(number.data(), number.size(), "%02d%s", index, mark);
   graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, number.data(),
-                              kStrongListNumberX + editorMapPageRightShift(),
-                              kStrongListRowTextY + kListSlotPitch * slot, row.colour, uiColours().colourBlack.packed,
-                              1, true, kBitmapAlignLeft, kNoBackground);
+                              kListNumberX + editorMapPageRightShift(), kListRowTextY + kListSlotPitch * slot,
+                              row.colour, uiColours().colourBlack.packed, 1, true, kBitmapAlignLeft, kNoBackground);
 }
 
 void drawStrongPointBarOfCurrent() {

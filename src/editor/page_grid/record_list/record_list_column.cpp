@@ -22,9 +22,7 @@ namespace {
 
 constexpr int32_t kListFacesPicture = kEditorButtonsPicture;
 constexpr int32_t kListRowFont = 1;
-constexpr int32_t kListNumberX = 830;
 constexpr int32_t kListTextRightX = 979;
-constexpr int32_t kListRowTextY = 220;
 // The name ends where the number's room begins: the row is narrower than
 // the 193 pixels a name was once given, which ran names over their numbers.
 constexpr int32_t kListNumberRoom = 26;

@@ -27,6 +27,9 @@ inline constexpr int16_t kListSlotButtonX = 983;
 inline constexpr int16_t kListSlotPitch = 35;
 inline constexpr int16_t kListSlotWidth = 40;
 inline constexpr int16_t kListSlotHeight = 34;
+// Where a row's number starts and its texts stand (row k at y + 35k).
+inline constexpr int32_t kListNumberX = 830;
+inline constexpr int32_t kListRowTextY = 220;
 
 // Record buttons above the command grid, 47 x 28 at y 590.
 inline constexpr int16_t kRecordButtonY = 590;
