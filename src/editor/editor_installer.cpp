@@ -2,6 +2,7 @@
 
 #include "editor/editor_screen_services.h"
 #include "editor/ai_operations/edit_operations/edit_operations_page.h"
+#include "editor/ai_operations/operation_area/operation_area_page.h"
 #include "editor/ai_operations/operations_page/ai_operations_page.h"
 #include "editor/ai_operations/operations_page/ai_operations_state.h"
 #include "editor/bridges/bridge_data_page.h"
@@ -63,6 +64,7 @@ void installEditorScreenOpeners() {
   setScreenOpener(kEditOperationsScreen, openEditOperationsPage);
   setScreenOpener(kFormationAreasScreen, openFormationAreasPage);
   setScreenOpener(kAreaPainterScreen, openAreaPainterPage);
+  setScreenOpener(kOperationAreaScreen, openOperationAreaPage);
   installEditorScreens(&services);
 }
 

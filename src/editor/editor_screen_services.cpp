@@ -5,7 +5,7 @@
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
 #include "editor/ai_operations/operation_area/operation_area_cell_mark.h"
-#include "editor/area_painter/region_hex_marker.h"
+#include "editor/ai_operations/operation_area/operation_area_hex_marker.h"
 #include "editor/ai_operations/edit_operations/edit_operations_page.h"
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/map_editing/map_layer_services.h"
@@ -49,7 +49,7 @@ bool EditorScreens::drawOperationAreaCellMark(int16_t column, int16_t row, int32
 }
 
 void EditorScreens::drawOperationAreaHexMarker(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) {
-  drawRegionHexMarker(column, row, picture, x, y);
+  vostrel::drawOperationAreaHexMarker(column, row, picture, x, y);
 }
 
 bool EditorScreens::isHexInEditedOperation(int16_t column, int16_t row) const {

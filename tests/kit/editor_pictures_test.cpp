@@ -79,8 +79,8 @@ std::optional<EntryPicture> entryPicture(const std::filesystem::path& folder, co
   if (!header) return std::nullopt;
   const int64_t bodySize = bmpBodySize(*header);
   if (bodySize < 0 || static_cast<int64_t>(bytes.size() - kBmpHeadersSize) < bodySize) return std::nullopt;
-  EntryPicture picture{*header, std::vector<uint16_t>(static_cast<size_t>(header->width) *
-                                                      static_cast<size_t>(header->height))};
+  EntryPicture picture{*header,
+                       std::vector<uint16_t>(static_cast<size_t>(header->width) * static_cast<size_t>(header->height))};
   convertBmpPixels(*header, std::span<const uint8_t>(bytes).subspan(kBmpHeadersSize), picture.pixels.data(),
                    header->width * 2, true);
   return picture;
@@ -101,7 +101,7 @@ TEST(EditorPictures, TheGameFolderHoldsEachPictureWithRoomForItsCells) {
       {"EditorPicts.qvr", "ButtonsEdMain.bmp", 979, 184},       // 296 at (932, 1), looks 46 apart
       {"EditorPicts.qvr", "ButtonsEdObjective.bmp", 979, 717},  // record buttons at y 601, looks 29 apart
       {"EditorPicts.qvr", "ButtonsEdMap.bmp", 979, 325},        // palette entry looks (20 + 41 k, 186 + 35 l)
-      {"GamePicts.qvr", "TerrainFeatures.bmp", 881, 421},       // lane 6 at (841, 386), 40 x 35
+      {"GamePicts.qvr", "TerrainFeatures.bmp", 881, 456},       // area symbol 6 at (241, 421), 40 x 35
       {"GamePicts.qvr", "ScenarioBorders.bmp", 228, 96},        // 18 pieces of 38 x 32, six a row
       {"GamePicts.qvr", "BattleParts.bmp", 624, 261},           // step tile 5 (608, 1) 16 wide; die 6 (297, 243)
       {"GamePicts.qvr", "PanelParts.bmp", 458, 602},            // chance picture 6 (435, 576), 23 x 26
@@ -140,16 +140,26 @@ TEST(EditorPictures, EveryFaceHasFourDrawnLooksWithDisabledApart) {
   const BmpImage picker = art::drawButtonsEdObjectivePicture();
   const BmpImage map = art::drawButtonsEdMapPicture();
   const std::vector<std::pair<const BmpImage*, Face>> faces{
-      {&start, {"start exit", {1, 1, 16, 14}}},          {&start, {"start minimise", {1, 61, 16, 14}}},
-      {&start, {"scroll up", {45, 1, 24, 31}}},          {&start, {"scroll down", {20, 1, 24, 31}}},
-      {&hub, {"hub exit", {1, 1, 16, 14}}},              {&hub, {"hub 49", {20, 1, 47, 45}}},
-      {&hub, {"hub 63", {692, 1, 47, 45}}},              {&hub, {"hub save", {740, 1, 47, 45}}},
-      {&hub, {"hub abandon", {788, 1, 47, 45}}},         {&hub, {"hub 288", {836, 1, 47, 45}}},
-      {&hub, {"hub 287", {884, 1, 47, 45}}},             {&hub, {"hub 296", {932, 1, 47, 45}}},
-      {&picker, {"picker minimise", {1, 61, 16, 14}}},   {&picker, {"picker 78", {692, 1, 47, 45}}},
-      {&picker, {"picker delete", {260, 601, 47, 28}}},  {&picker, {"picker list 15", {534, 274, 40, 34}}},
-      {&map, {"map 64", {20, 1, 47, 45}}},               {&map, {"map 96", {740, 1, 47, 45}}},
-      {&map, {"map palette 0", {20, 186, 40, 34}}},      {&map, {"map palette 15", {635, 186, 40, 34}}},
+      {&start, {"start exit", {1, 1, 16, 14}}},
+      {&start, {"start minimise", {1, 61, 16, 14}}},
+      {&start, {"scroll up", {45, 1, 24, 31}}},
+      {&start, {"scroll down", {20, 1, 24, 31}}},
+      {&hub, {"hub exit", {1, 1, 16, 14}}},
+      {&hub, {"hub 49", {20, 1, 47, 45}}},
+      {&hub, {"hub 63", {692, 1, 47, 45}}},
+      {&hub, {"hub save", {740, 1, 47, 45}}},
+      {&hub, {"hub abandon", {788, 1, 47, 45}}},
+      {&hub, {"hub 288", {836, 1, 47, 45}}},
+      {&hub, {"hub 287", {884, 1, 47, 45}}},
+      {&hub, {"hub 296", {932, 1, 47, 45}}},
+      {&picker, {"picker minimise", {1, 61, 16, 14}}},
+      {&picker, {"picker 78", {692, 1, 47, 45}}},
+      {&picker, {"picker delete", {260, 601, 47, 28}}},
+      {&picker, {"picker list 15", {534, 274, 40, 34}}},
+      {&map, {"map 64", {20, 1, 47, 45}}},
+      {&map, {"map 96", {740, 1, 47, 45}}},
+      {&map, {"map palette 0", {20, 186, 40, 34}}},
+      {&map, {"map palette 15", {635, 186, 40, 34}}},
   };
   for (const auto& [picture, face] : faces) {
     SCOPED_TRACE(face.picture);
@@ -209,6 +219,31 @@ TEST(EditorPictures, TheTerrainPickerHexesStandWhereThePageReadsThem) {
     seen.push_back(pixelsOf(sheet, hex));
   }
   EXPECT_EQ(drawnPixels(sheet, {641, 316, 40, 35}), 0);
+}
+
+// The operation area page lays a symbol over a listed hex for its class, a
+// no-go hex, a key or vital defensive hex and the main line, blended hexes at
+// (1 + 40 i, 421); and copies an 11 x 8 mark for each park or deployment from
+// (281 + 12 j, 421). Each unlike the others, so that the map tells them apart.
+TEST(EditorPictures, TheOperationAreaMarksStandWhereTheMapReadsThem) {
+  const BmpImage sheet = art::drawFeatureSheet();
+  std::vector<std::vector<uint32_t>> seen;
+  for (int symbol = 0; symbol < 7; ++symbol) {
+    SCOPED_TRACE(symbol);
+    const Cell hex{1 + 40 * symbol, 421, 38, 32};
+    EXPECT_NE(at(sheet, hex.x + 19, hex.y + 16), kKey);
+    EXPECT_EQ(at(sheet, hex.x, hex.y), kKey) << "the hex's corner shows the map";
+    for (const std::vector<uint32_t>& other : seen) EXPECT_NE(pixelsOf(sheet, hex), other);
+    seen.push_back(pixelsOf(sheet, hex));
+  }
+  for (int mark = 0; mark < 8; ++mark) {
+    SCOPED_TRACE(mark);
+    const Cell cell{281 + 12 * mark, 421, 11, 8};
+    EXPECT_EQ(drawnPixels(sheet, cell), 11 * 8);
+    EXPECT_EQ(at(sheet, cell.x + 11, cell.y), kKey) << "marks stand apart";
+    for (const std::vector<uint32_t>& other : seen) EXPECT_NE(pixelsOf(sheet, cell), other);
+    seen.push_back(pixelsOf(sheet, cell));
+  }
 }
 
 // The unknown unit types page copies the 16 x 26 step marker from (114, 139)

@@ -20,6 +20,20 @@ bool applyAreaTool(int16_t tool, int16_t column, int16_t row);
 std::vector<AreaHex> hexesReachedByFill(int16_t column, int16_t row, uint16_t side, uint8_t allowance,
                                         uint8_t moveType);
 
+// The average column and row of the hexes, (0, 0) for none: where the map
+// is centred when a page opens on them.
+template <typename Hex>
+AreaHex averageHexPlace(const std::vector<Hex>& hexes) {
+  if (hexes.empty()) return {};
+  size_t columns = 0;
+  size_t rows = 0;
+  for (const Hex& hex : hexes) {
+    columns += hex.column;
+    rows += hex.row;
+  }
+  return {static_cast<uint8_t>(columns / hexes.size()), static_cast<uint8_t>(rows / hexes.size())};
+}
+
 // The painter's set becomes these hexes.
 void replacePaintedHexes(const std::vector<AreaHex>& hexes);
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "editor/area_painter/area_fill_fields.h"
 #include "editor/area_painter/area_hex_tools.h"
 #include "editor/area_painter/area_painter_state.h"
 #include "editor/map_tools/map_painting_tools.h"
 #include "editor/page_grid/frame/command_grid.h"
-#include "editor/page_grid/fields/field_controls.h"
 #include "editor/page_grid/frame/lit_grid_captions.h"
 #include "editor/page_grid/frame/map_page_layout.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
@@ -35,7 +35,6 @@ constexpr int16_t kAreaPainterFirstGridId = 64;
 constexpr int16_t kAreaPainterPlainPointer = 1;
 constexpr int16_t kAreaPainterHubScreen = 6;
 constexpr int16_t kAreaPainterAreasScreen = 36;
-constexpr uint8_t kAreaPainterAllowanceMax = 255;
 
 enum AreaPainterControl : int16_t {
   kAreaPainterPaint = 64,
@@ -53,14 +52,6 @@ constexpr std::array<const char*, kCommandGridButtons> kAreaPainterCaptions = {
     "Paint Area",  "Fill Area", "Remove Elements", "", "", "", "", "", "", "Clear All", "", "Go Back",
     "Copy Region", "Free",      "Paste Region"};
 
-std::array<PopupMenuItem, 7> areaPainterMoveTypeItems = {{textItem(0, "Supply"),
-                                                          textItem(1, "Leg"),
-                                                          textItem(2, "Horse"),
-                                                          textItem(3, "Wheel"),
-                                                          textItem(4, "Track"),
-                                                          textItem(5, "Mech"),
-                                                          {}}};
-
 std::vector<ControlRecord>& areaPainterControlTable() {
   static std::vector<ControlRecord> table = [] {
     std::vector<ControlRecord> made;
@@ -75,9 +66,7 @@ std::vector<ControlRecord>& areaPainterControlTable() {
       if (id > kAreaPainterRemove && id < kAreaPainterClear) continue;
       made.push_back(commandGridButton(kAreaPainterFirstGridId, index));
     }
-    made.push_back(fieldCaption(kEveryPageId, 340, 645, "Fill Ops"));
-    made.push_back(numberField(kEveryPageId, 340, 675, &state.fillAllowance, kAreaPainterAllowanceMax));
-    made.push_back(listField(kEveryPageId, 340, 705, &state.fillMoveType, areaPainterMoveTypeItems.data()));
+    appendAreaFillFields(made, &state.fillAllowance, &state.fillMoveType);
     made.push_back(ControlRecord{});
     return made;
   }();
@@ -94,21 +83,8 @@ void drawAreaPainterCaptions() {
   const int16_t tool = mapToolChoice().armedTool;
   if (tool == kAreaPaintTool) lit.push_back(kAreaPainterPaint);
   if (tool == kAreaFillTool) lit.push_back(kAreaPainterFill);
-  if (state.removing == 0) {
-    drawLitCommandGridCaptions(kAreaPainterFirstGridId, kAreaPainterCaptions, lit);
-  } else {
-    lit.push_back(kAreaPainterRemove);
-    std::array<const char*, kCommandGridButtons> unlitCaptions = kAreaPainterCaptions;
-    std::array<const char*, kCommandGridButtons> litCaptions{};
-    litCaptions.fill("");
-    for (const int16_t id : lit) {
-      const auto index = static_cast<size_t>(id - kAreaPainterFirstGridId);
-      litCaptions[index] = kAreaPainterCaptions[index];
-      unlitCaptions[index] = "";
-    }
-    drawCommandGridCaptions(kAreaPainterFirstGridId, unlitCaptions);
-    drawLitCommandGridCaptions(kAreaPainterFirstGridId, litCaptions, lit);
-  }
+  if (state.removing != 0) lit.push_back(kAreaPainterRemove);
+  drawToolCommandGridCaptions(kAreaPainterFirstGridId, kAreaPainterCaptions, lit, state.removing != 0);
   graphics->qvgsInvalidateScreen(0);
 }
 
@@ -145,17 +121,6 @@ void centreAreaPainterView() {
   centreViewOn(state.centre.column, state.centre.row, false, false);
 }
 
-AreaHex areaPainterCentreOf(const std::vector<AreaHex>& hexes) {
-  if (hexes.empty()) return {};
-  size_t columns = 0;
-  size_t rows = 0;
-  for (const AreaHex& hex : hexes) {
-    columns += hex.column;
-    rows += hex.row;
-  }
-  return {static_cast<uint8_t>(columns / hexes.size()), static_cast<uint8_t>(rows / hexes.size())};
-}
-
 int16_t areaPainterDisabledUnless(bool enabled) { return enabled ? kControlStateNormal : kControlStateDisabled; }
 
 }  // namespace
@@ -163,7 +128,7 @@ int16_t areaPainterDisabledUnless(bool enabled) { return enabled ? kControlState
 void openAreaPainterPage(int16_t /*screen*/) {
   AreaPainterState& state = areaPainterState();
   replacePaintedHexes(state.handed);
-  state.centre = areaPainterCentreOf(state.handed);
+  state.centre = averageHexPlace(state.handed);
   state.centringPending = !state.hexes.empty();
   if (!state.copied) state.copyBuffer.clear();
   mapToolChoice().armedTool = kNoMapTool;

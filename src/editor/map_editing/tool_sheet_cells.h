@@ -23,4 +23,16 @@ inline constexpr int32_t kCliffPiecesX = 481;
 constexpr int32_t toolSheetLaneX(int32_t lane) { return 601 + 40 * lane; }
 inline constexpr int32_t kToolSheetLaneY = 386;
 
+// The marks of an operation's area hexes, in the row below the lanes: hex
+// symbols blended over the hex (primary, secondary, tertiary, no-go, key
+// defensive, vital defensive, main line of resistance), 40 pixels apart from
+// x 1, and beside them 11 x 8 marks of the parks and deployments (flags
+// 0x10 to 0x800 in order), 12 pixels apart.
+inline constexpr int32_t kToolSheetAreaSymbolsY = 421;
+enum class AreaSymbol : int32_t { primary, secondary, tertiary, noGo, keyDefensive, vitalDefensive, mainLine };
+constexpr int32_t toolSheetAreaSymbolX(AreaSymbol symbol) { return 1 + 40 * static_cast<int32_t>(symbol); }
+inline constexpr int32_t kToolSheetAreaMarkWidth = 11;
+inline constexpr int32_t kToolSheetAreaMarkHeight = 8;
+constexpr int32_t toolSheetAreaMarkX(int32_t mark) { return 281 + 12 * mark; }
+
 }  // namespace vostrel

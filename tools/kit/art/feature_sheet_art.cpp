@@ -79,6 +79,7 @@ BmpImage drawFeatureSheet() {
   drawSeaLaneOverlays(sheet);
   drawBlankListHex(sheet);
   drawTerrainPickerHexes(sheet);
+  drawOperationAreaMarks(sheet);
   return sheet;
 }
 

@@ -10,6 +10,8 @@
 #include "editor/ai_operations/edit_operations/edit_operation_records.h"
 #include "editor/ai_operations/edit_operations/edit_operations_controls.h"
 #include "editor/ai_operations/edit_operations/edit_operations_state.h"
+#include "editor/ai_operations/operation_area/operation_area_page.h"
+#include "editor/ai_operations/operation_area/operation_area_state.h"
 #include "editor/ai_operations/operations_page/ai_operations_drawing.h"
 #include "editor/ai_operations/operations_page/ai_operations_state.h"
 #include "editor/ai_operations/operations_page/ai_plan_file_choice.h"
@@ -38,7 +40,6 @@ namespace vostrel {
 namespace {
 
 constexpr const char* kEditOperationsButtonsEntry = "ButtonsEdReinforce.bmp";
-constexpr int16_t kOperationAreaScreen = 35;
 
 enum EditOperationsControl : int16_t {
   kEditNext = 36,
@@ -138,6 +139,15 @@ void leaveEditOperationsPage() {
   screenServices().requestScreen(kAiOperationsScreen);
 }
 
+// The operation's hexes are painted on their own page, inside the region
+// its variant and region choices name.
+int16_t selectOperationRegions() {
+  EditOperationsState& state = editOperationsState();
+  setOperationAreaSource(&state.editCopy.areaHexes, state.formation, state.editCopy.withVariant, state.editCopy.spare5);
+  screenServices().requestScreen(kOperationAreaScreen);
+  return kAnswerScreenClosed;
+}
+
 void switchEditOperationsView() {
   EditOperationsState& state = editOperationsState();
   setModalMode(state.pageShown != 0 ? 0 : 1);
@@ -229,6 +239,7 @@ int16_t handleEditOperationsCommand(int16_t id, int16_t /*modifier*/) {
     case kEditCopy: copyOperation(); break;
     case kEditPaste: pasteOperation(); break;
     case kEditDelete: deleteOperation(); break;
+    case kEditSelectRegions: return selectOperationRegions();
     case kEditSwitchScreen: switchEditOperationsSubPage(0); return kAnswerScreenClosed;
     case kEditSavePlan: saveAiPlan(); break;
     case kEditGoBack: leaveEditOperationsPage(); return kAnswerScreenClosed;

@@ -10,6 +10,8 @@
 #include "editor/ai_operations/edit_operations/edit_operation_records.h"
 #include "editor/ai_operations/edit_operations/edit_operations_state.h"
 #include "editor/ai_operations/operation_area/operation_area_state.h"
+#include "game/hexes/value_overlays/hex_value_overlay.h"
+#include "rules/map/display_switches.h"
 
 namespace vostrel {
 
@@ -56,12 +58,6 @@ uint16_t operationAreaHexSide(int column, int row) {
   return hexField(*cell, kControl);
 }
 
-std::vector<bool> operationAreaListedGrid() {
-  std::vector<bool> listed(kOperationAreaGridSide * kOperationAreaGridSide, false);
-  for (const AiAreaHex& hex : operationAreaState().hexes) listed[operationAreaGridIndex(hex.column, hex.row)] = true;
-  return listed;
-}
-
 // The class or flag of a list key applied to a listed hex.
 void applyOperationAreaListKey(AiAreaHex& hex, int16_t key, bool removing) {
   const int entry = key - kOperationAreaFirstListKey;
@@ -86,13 +82,34 @@ void startOperationAreaEditing() {
   OperationAreaState& state = operationAreaState();
   state.hexes.clear();
   if (state.source != nullptr) state.hexes = *state.source;
+  reindexOperationAreaHexes();
+  state.centre = averageHexPlace(state.hexes);
+  state.centringPending = !state.hexes.empty();
   markRegionHexes();
   if (!state.clipboardFull) state.clipboard.clear();
   state.removing = 0;
   state.showAll = 0;
 }
 
+void reindexOperationAreaHexes() {
+  OperationAreaState& state = operationAreaState();
+  std::ranges::fill(state.listedAt, kOperationAreaUnlisted);
+  for (size_t at = 0; at < state.hexes.size() && at < kOperationAreaHexLimit; ++at) {
+    state.listedAt[operationAreaGridIndex(state.hexes[at].column, state.hexes[at].row)] = static_cast<int16_t>(at);
+  }
+}
+
+AiAreaHex* listedOperationAreaHex(int column, int row) {
+  if (column < 0 || row < 0 || column >= kOperationAreaGridSide || row >= kOperationAreaGridSide) return nullptr;
+  OperationAreaState& state = operationAreaState();
+  const int16_t at = state.listedAt[operationAreaGridIndex(column, row)];
+  if (at == kOperationAreaUnlisted || static_cast<size_t>(at) >= state.hexes.size()) return nullptr;
+  return &state.hexes[static_cast<size_t>(at)];
+}
+
 void markRegionHexes() {
+  setDisplayOption(SWITCH_VALUE_OVERLAY_KIND, kOperationAreaOverlayKind);
+  setDisplayOption(SWITCH_VALUE_OVERLAY, 1);
   setRectRegionMarks(false);
   const OperationAreaState& state = operationAreaState();
   if (state.variant == 0 || state.formation == kOperationAreaNoFormation) return;
@@ -123,11 +140,9 @@ bool applyOperationAreaKey(int16_t key, int column, int row) {
     return paintOrFillAreaHexes(column, row, key == kOperationAreaPaintKey);
   }
   if (key < kOperationAreaFirstListKey || key >= kOperationAreaFirstListKey + kOperationAreaListEntries) return false;
-  OperationAreaState& state = operationAreaState();
-  const auto listed =
-      std::ranges::find_if(state.hexes, [&](const AiAreaHex& hex) { return hex.column == column && hex.row == row; });
-  if (listed == state.hexes.end()) return false;
-  applyOperationAreaListKey(*listed, key, state.removing != 0);
+  AiAreaHex* listed = listedOperationAreaHex(column, row);
+  if (listed == nullptr) return false;
+  applyOperationAreaListKey(*listed, key, operationAreaState().removing != 0);
   return true;
 }
 
@@ -140,24 +155,24 @@ bool paintOrFillAreaHexes(int column, int row, bool single) {
       single ? std::vector<AreaHex>{{static_cast<uint8_t>(column), static_cast<uint8_t>(row)}}
              : hexesReachedByFill(static_cast<int16_t>(column), static_cast<int16_t>(row), side, state.fillAllowance,
                                   state.fillMoveType);
-  std::vector<bool> listed = operationAreaListedGrid();
-  std::vector<bool> dropped(listed.size(), false);
+  std::vector<bool> dropped(kOperationAreaGridHexes, false);
   bool changed = false;
   for (const AreaHex& hex : candidates) {
     if (isHexOutsideOperationRegion(hex.column, hex.row)) continue;
-    const size_t at = operationAreaGridIndex(hex.column, hex.row);
+    const bool listed = listedOperationAreaHex(hex.column, hex.row) != nullptr;
     if (state.removing != 0) {
-      dropped[at] = listed[at];
-      changed = changed || listed[at];
-    } else if (!listed[at] && state.hexes.size() < kOperationAreaHexLimit) {
+      dropped[operationAreaGridIndex(hex.column, hex.row)] = listed;
+      changed = changed || listed;
+    } else if (!listed && state.hexes.size() < kOperationAreaHexLimit) {
+      state.listedAt[operationAreaGridIndex(hex.column, hex.row)] = static_cast<int16_t>(state.hexes.size());
       state.hexes.push_back({0, hex.column, hex.row});
-      listed[at] = true;
       changed = true;
     }
   }
   if (changed && state.removing != 0) {
     std::erase_if(state.hexes,
                   [&](const AiAreaHex& hex) { return dropped[operationAreaGridIndex(hex.column, hex.row)]; });
+    reindexOperationAreaHexes();
   }
   return changed;
 }
@@ -166,7 +181,9 @@ bool cutNonRegionHexes(bool apply) {
   std::vector<AiAreaHex>& hexes = operationAreaState().hexes;
   const auto outside = [](const AiAreaHex& hex) { return isHexOutsideOperationRegion(hex.column, hex.row); };
   if (!apply) return std::ranges::any_of(hexes, outside);
-  return std::erase_if(hexes, outside) != 0;
+  const bool cut = std::erase_if(hexes, outside) != 0;
+  if (cut) reindexOperationAreaHexes();
+  return cut;
 }
 
 void copyAreaHexes() {
@@ -180,6 +197,7 @@ bool pasteAreaHexes() {
   OperationAreaState& state = operationAreaState();
   if (state.clipboard.empty()) return false;
   state.hexes = state.clipboard;
+  reindexOperationAreaHexes();
   return true;
 }
 

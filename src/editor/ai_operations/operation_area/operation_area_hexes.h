@@ -15,6 +15,12 @@ namespace vostrel {
 // filled and the tool modes are reset.
 void startOperationAreaEditing();
 
+// The list's index of the map hexes follows the list: after any change of
+// which hexes it holds.
+void reindexOperationAreaHexes();
+// The listed entry of the hex; none when it is not listed or off the map.
+AiAreaHex* listedOperationAreaHex(int column, int row);
+
 // Marks on the map every hex of the scenario's area the operation may not
 // paint: none without a variant or formation, or when the chosen region has
 // no active area; else all but the hexes of the chosen region, or of every

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/records/ai_operation_record.h"
+#include "data/records/formation_area_record.h"
 
 namespace vostrel {
 
@@ -19,6 +20,8 @@ inline constexpr int kOperationAreaListEntries = 16;
 // An operation's hex count is stored in 16 bits.
 inline constexpr size_t kOperationAreaHexLimit = 32767;
 inline constexpr int16_t kOperationAreaNoFormation = -1;
+inline constexpr size_t kOperationAreaGridHexes = 256 * 256;
+inline constexpr int16_t kOperationAreaUnlisted = -1;
 
 struct OperationAreaState {
   std::vector<AiAreaHex>* source = nullptr;       // the list "Go Back" hands the painted hexes to
@@ -26,6 +29,9 @@ struct OperationAreaState {
   uint8_t variant = 0;                            // force option + 1, 0 none
   uint8_t region = 0;                             // area slot 1..6, 0 none
   std::vector<AiAreaHex> hexes;
+  // Each map hex's place in `hexes` (by column * 256 + row), for the map's
+  // marker: rebuilt whenever hexes join or leave the list.
+  std::vector<int16_t> listedAt = std::vector<int16_t>(kOperationAreaGridHexes, kOperationAreaUnlisted);
   std::vector<AiAreaHex> clipboard;
   bool clipboardFull = false;
   uint8_t removing = 0;
@@ -33,6 +39,9 @@ struct OperationAreaState {
   uint8_t fillAllowance = 10;
   uint8_t fillMoveType = 1;  // Leg
   std::array<int16_t, kOperationAreaListEntries> flagCounts{};
+  AreaHex centre{};  // the listed hexes' average place
+  bool centringPending = false;
+  int16_t drawn = 0;
 };
 
 OperationAreaState& operationAreaState();

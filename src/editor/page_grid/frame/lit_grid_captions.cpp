@@ -17,10 +17,8 @@ constexpr int32_t kLitCaptionFont = 1;
 constexpr int32_t kLitCaptionGap = 4;
 constexpr int32_t kLitCaptionDrop = 18;
 
-}  // namespace
-
-void drawLitCommandGridCaptions(int16_t firstId, std::span<const char* const> captions,
-                                std::span<const int16_t> litIds) {
+void drawGridCaptionsLitOver(int16_t firstId, std::span<const char* const> captions, std::span<const int16_t> litIds,
+                             const UiColour& unlitColour) {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
   const DisplayLock lock(graphics);
@@ -30,12 +28,25 @@ void drawLitCommandGridCaptions(int16_t firstId, std::span<const char* const> ca
     const ControlRecord* button = findScreenControl(id);
     if (button == nullptr || captions[index] == nullptr || captions[index][0] == '\0') continue;
     const bool lit = std::find(litIds.begin(), litIds.end(), id) != litIds.end();
-    const uint16_t colour = lit ? colours.colourMidGreen.packed : colours.colourWhite.packed;
+    const uint16_t colour = lit ? colours.colourMidGreen.packed : unlitColour.packed;
     graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index],
                                      button->x - kLitCaptionGap, button->y + kLitCaptionDrop, colour,
                                      colours.colourBlack.packed, kLitCaptionFont, false, kBitmapAlignRightEdge,
                                      kNoBackground);
   }
+}
+
+}  // namespace
+
+void drawLitCommandGridCaptions(int16_t firstId, std::span<const char* const> captions,
+                                std::span<const int16_t> litIds) {
+  drawGridCaptionsLitOver(firstId, captions, litIds, uiColours().colourWhite);
+}
+
+void drawToolCommandGridCaptions(int16_t firstId, std::span<const char* const> captions,
+                                 std::span<const int16_t> litIds, bool removing) {
+  const UiColourTable& colours = uiColours();
+  drawGridCaptionsLitOver(firstId, captions, litIds, removing ? colours.colourOlive : colours.colourWhite);
 }
 
 }  // namespace vostrel

@@ -13,4 +13,9 @@ namespace vostrel {
 void drawLitCommandGridCaptions(int16_t firstId, std::span<const char* const> captions,
                                 std::span<const int16_t> litIds);
 
+// The same for a page whose tools remove hexes as well as add them: while
+// they remove, the unlit captions are olive.
+void drawToolCommandGridCaptions(int16_t firstId, std::span<const char* const> captions,
+                                 std::span<const int16_t> litIds, bool removing);
+
 }  // namespace vostrel

@@ -29,7 +29,7 @@ enum OverlayKind : int16_t {
   kEnemyDistance = 8,
   kSharedText = 9,
   kFireRange = 10,
-  kOperationArea = 11,
+  kOperationArea = kOperationAreaOverlayKind,
 };
 
 // describeMoveCell's modes.
@@ -75,15 +75,9 @@ void drawHexValueOverlay(int16_t column, int16_t row, int32_t picture, int32_t x
   const bool eliminatedUnitsShown = mainScreenState().eliminatedUnitsViewOn != 0;
 
   switch (getDisplayOption(SWITCH_VALUE_OVERLAY_KIND)) {
-    case kSpentPointsGrid:
-      drawValueText(hex, describeMoveCell(column, row, kSpentPointsMode), kBrightGreen);
-      break;
-    case kStepCostsGrid:
-      drawStepCosts(hex);
-      break;
-    case kRangeWorkLessOne:
-      drawValueText(hex, std::to_string(hexField(*cell, kHqRangeMark) - 1), kWhite);
-      break;
+    case kSpentPointsGrid: drawValueText(hex, describeMoveCell(column, row, kSpentPointsMode), kBrightGreen); break;
+    case kStepCostsGrid: drawStepCosts(hex); break;
+    case kRangeWorkLessOne: drawValueText(hex, std::to_string(hexField(*cell, kHqRangeMark) - 1), kWhite); break;
     case kAttackMatrix:
       if (!eliminatedUnitsShown) drawAttackMatrixOverlayHex(hex);
       break;
@@ -91,21 +85,13 @@ void drawHexValueOverlay(int16_t column, int16_t row, int32_t picture, int32_t x
       if (!eliminatedUnitsShown) drawFireMatrixOverlayHex(hex);
       break;
     case kRangeWork:
-    case kRangeWorkAgain:
-      drawValueUnlessZero(hex, hexField(*cell, kHqRangeMark));
-      break;
-    case kEnemyDistance:
-      drawValueUnlessZero(hex, hexField(*cell, kNearestEnemyDistance));
-      break;
-    case kSharedText:
-      drawValueText(hex, sharedTextBuffer(), kBrightGreen);
-      break;
+    case kRangeWorkAgain: drawValueUnlessZero(hex, hexField(*cell, kHqRangeMark)); break;
+    case kEnemyDistance: drawValueUnlessZero(hex, hexField(*cell, kNearestEnemyDistance)); break;
+    case kSharedText: drawValueText(hex, sharedTextBuffer(), kBrightGreen); break;
     case kFireRange:
       if (!eliminatedUnitsShown) drawFireRangeOverlayHex(hex);
       break;
-    case kOperationArea:
-      editorScreens().drawOperationAreaCellMark(column, row, picture, x, y);
-      break;
+    case kOperationArea: editorScreens().drawOperationAreaCellMark(column, row, picture, x, y); break;
     default:  // kind 7 shows nothing
       break;
   }

@@ -7,6 +7,9 @@ namespace vostrel {
 // The per-hex value layer the value-overlay switch selects (fire range, the
 // computer opponent's matrices, operation areas, developer views), drawn at
 // (x, y) of `picture` while the switch is on.
+// The kind whose marks the editor draws for the operation being painted.
+inline constexpr int16_t kOperationAreaOverlayKind = 11;
+
 void drawHexValueOverlay(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y);
 
 // Takes a shown value layer off the map, with the computer's attack marks

@@ -16,8 +16,14 @@ namespace vostrel::kit::art {
 void drawSeaLaneOverlays(BmpImage& sheet);
 void drawBlankListHex(BmpImage& sheet);
 void drawTerrainPickerHexes(BmpImage& sheet);
+// The marks of an operation's area hexes in the row at y 421: hex symbols at
+// (1 + 40 i, 421) for primary, secondary, tertiary, no-go, key defensive,
+// vital defensive and main line of resistance, laid blended over a hex; and
+// at (281 + 12 j, 421) the 11 x 8 marks of the parks and deployments (HQ,
+// sub-standard, artillery, AA, bridge action, pontoon, anti-partisan, exit).
+void drawOperationAreaMarks(BmpImage& sheet);
 
 // The sheet rows these cells need.
-inline constexpr int kToolSheetCellsBottom = 386 + 35;
+inline constexpr int kToolSheetCellsBottom = 421 + 35;
 
 }  // namespace vostrel::kit::art
