@@ -66,13 +66,16 @@ ControlRecord* findControlWhere(const std::function<bool(const ControlRecord&)>&
   return found;
 }
 
+// Of the controls shown: a page's hidden sub-pages keep theirs in the table.
 ControlRecord* entryBeside(const std::string& label) {
   const ControlRecord* caption = findControlWhere([&](const ControlRecord& control) {
-    return control.kind == kControlStaticText && control.caption != nullptr && label == control.caption;
+    return control.kind == kControlStaticText && control.drawnState != kControlStateHidden &&
+           control.caption != nullptr && label == control.caption;
   });
   if (caption == nullptr) return nullptr;
   return findControlWhere([&](const ControlRecord& control) {
-    return (control.kind == kControlTextEntry || control.kind == kControlNumberEntry) && control.x > caption->x &&
+    return (control.kind == kControlTextEntry || control.kind == kControlNumberEntry) &&
+           control.drawnState != kControlStateHidden && control.x > caption->x &&
            std::abs(control.y - caption->y) <= kLabelRowSlack;
   });
 }
@@ -179,22 +182,36 @@ ScriptStep typeBesideLabel(const std::string& label, const std::string& text) {
 }
 
 ScriptStep chooseFromPopup(int list, int16_t item) {
-  return {"item " + std::to_string(item) + " of list " + std::to_string(list), [list, item] {
+  return chooseFromListField(
+      "item " + std::to_string(item) + " of list " + std::to_string(list), [list] { return popupList(list); },
+      [item] { return item; });
+}
+
+ScriptStep chooseFromListField(const std::string& name, std::function<const ControlRecord*()> field,
+                               std::function<int16_t()> item) {
+  return {name, [field = std::move(field), item = std::move(item)] {
             if (!isPopupMenuOpen()) {
-              const ControlRecord* field = popupList(list);
-              if (field == nullptr) return StepOutcome::failed;
-              scriptPlay().gestures.push({Gesture::Kind::rightClick, controlCentre(*field)});
+              const ControlRecord* shut = field();
+              if (shut == nullptr) return StepOutcome::failed;
+              scriptPlay().gestures.push({Gesture::Kind::rightClick, controlCentre(*shut)});
               return waitOn();
             }
-            const ControlRecord* field = getPopupListControl();
-            if (field != popupList(list) || field->items == nullptr) return StepOutcome::failed;
-            for (const PopupMenuItem* entry = field->items; entry->type != kPopupListEnd; ++entry) {
-              if (entry->id != item) continue;
-              scriptPlay().gestures.click({field->x + entry->x + entry->w / 2, field->y + entry->y + entry->h / 2});
+            const ControlRecord* open = getPopupListControl();
+            if (open != field() || open->items == nullptr) return StepOutcome::failed;
+            const int16_t wanted = item();
+            for (const PopupMenuItem* entry = open->items; entry->type != kPopupListEnd; ++entry) {
+              if (entry->id != wanted) continue;
+              scriptPlay().gestures.click({open->x + entry->x + entry->w / 2, open->y + entry->y + entry->h / 2});
               return StepOutcome::done;
             }
             return StepOutcome::failed;
           }};
+}
+
+const ControlRecord* listFieldOf(const uint8_t* value) {
+  return findControlWhere([value](const ControlRecord& control) {
+    return (control.kind == kControlPopupList || control.kind == kControlFixedPopupList) && control.value == value;
+  });
 }
 
 ScriptStep note(const std::string& key, std::function<std::string()> value) {

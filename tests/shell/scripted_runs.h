@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "email_play_runs.h"
+#include "ui/control_table/control_record.h"
 
 namespace vostrel::test {
 
@@ -54,6 +55,13 @@ ScriptStep clickListRow(const std::string& row);
 ScriptStep typeBesideLabel(const std::string& label, const std::string& text);
 // Opens the screen's `list`-th pop-up list (from 0) and chooses its item `item`.
 ScriptStep chooseFromPopup(int list, int16_t item);
+// Opens the list field's menu and chooses the item whose id `item` answers
+// when the menu is open; both asked when the step runs.
+ScriptStep chooseFromListField(const std::string& name, std::function<const ControlRecord*()> field,
+                               std::function<int16_t()> item);
+// The screen's list field (of either kind) that edits the byte; none when
+// no field does.
+const ControlRecord* listFieldOf(const uint8_t* value);
 // Notes "key: value" for the report.
 ScriptStep note(const std::string& key, std::function<std::string()> value);
 // Waits, within the step's time, until the condition holds.

@@ -1,0 +1,427 @@
+// The computer opponent's plans made through the window as a designer makes
+// them, in a program of its own on a copy of the kit's game folder: a unit
+// is given a formation, a country's rule and a combat table's cell are
+// changed, an area of operation is painted for the formation, an operation
+// of that formation is made, named and given the area, and an opportunity
+// card is made; the plan and the battle are saved. The program's own
+// loaders read the folder back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/files/ai_plan_files.h"
+#include "data/formation_lookup.h"
+#include "data/game_database.h"
+#include "demo_play_steps.h"
+#include "editor/ai_operations/edit_operations/edit_operations_page.h"
+#include "editor/ai_operations/edit_operations/edit_operations_state.h"
+#include "editor/ai_operations/operations_page/ai_operations_controls.h"
+#include "editor/ai_operations/operations_page/ai_operations_page.h"
+#include "editor/ai_operations/operations_page/ai_operations_state.h"
+#include "editor/area_painter/area_painter_page.h"
+#include "editor/area_painter/area_painter_state.h"
+#include "editor/combat_tables/combat_tables_page.h"
+#include "editor/combat_tables/combat_tables_state.h"
+#include "editor/country_data/country_side_page.h"
+#include "editor/country_data/country_side_state.h"
+#include "editor/editor_installer.h"
+#include "editor/formation_areas/formation_areas_page.h"
+#include "editor/formation_areas/formation_areas_state.h"
+#include "editor/hub/editor_hub.h"
+#include "editor/map_tools/map_painting_tools.h"
+#include "editor/start_menu/start_menu.h"
+#include "editor/units/units_page.h"
+#include "editor/units/units_page_state.h"
+#include "game/view/map_view_state.h"
+#include "loading/scenario_loading.h"
+#include "pointer_gestures.h"
+#include "scripted_runs.h"
+#include "ui/screen/screen_state.h"
+
+namespace vostrel::editor_plans_play_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::Hex;
+using test::Script;
+using test::ScriptReport;
+using test::ScriptStep;
+
+constexpr int16_t kEditBattle = 173;
+// The hub's buttons.
+constexpr int16_t kUnitsButton = 50;
+constexpr int16_t kCrtsButton = 57;
+constexpr int16_t kCountryDataButton = 58;
+constexpr int16_t kAiButton = 60;
+constexpr int16_t kAreasButton = 63;
+constexpr int16_t kSaveScenario = 96;
+// The pages' buttons.
+constexpr int16_t kNewRecord = 38;
+constexpr int16_t kCountryRulesView = 64;
+constexpr int16_t kPaintArea = 64;
+constexpr int16_t kOpportunityCards = 65;
+constexpr int16_t kEditOperations = 66;
+constexpr int16_t kFirstAreaSlot = 67;
+constexpr int16_t kSavePlan = 73;
+constexpr int16_t kGoBack = 75;
+constexpr int16_t kEditor = 77;
+constexpr int16_t kNoControl = -32000;
+// The painter's armed-tool word while "Paint Area" is on.
+constexpr int16_t kAreaPaintKey = 33;
+
+constexpr const char* kRoadMovementTyped = "37";
+constexpr uint8_t kRoadMovement = 37;
+constexpr uint8_t kAttackerThreeLosses = 3;
+constexpr uint8_t kAreaActive = 1;
+constexpr uint8_t kHistoricVariant = 0;
+constexpr const char* kOperationName = "Ridge Push";
+constexpr const char* kCardName = "Flank Raid";
+constexpr size_t kAreaHexCount = 4;
+
+// What the run learns on its way and later steps aim at (in the program's process).
+struct PlansRoad {
+  int16_t unitFormation = -1;
+  int16_t areaFormation = -1;
+  int areaSlot = 0;  // 1..6
+  std::vector<Hex> areaHexes;
+  int16_t planSide = 0;
+  int16_t planBase = -1;
+  size_t listLength = 0;
+};
+
+PlansRoad& road() {
+  static PlansRoad road;
+  return road;
+}
+
+std::string hexListText(const std::vector<Hex>& hexes) {
+  std::string text;
+  for (const Hex& hex : hexes) text += std::to_string(hex.column) + "," + std::to_string(hex.row) + ";";
+  return text;
+}
+
+// The page drawn by `draw` is up and settled; a screen asked for opens with
+// the next input event, which the pointer gives it.
+ScriptStep awaitPage(const std::string& name, void (*draw)()) {
+  const ScriptStep nudge = test::awaitControl(kNoControl, name);
+  const ScriptStep shown = test::awaitThat(name, [draw] { return test::isScreenShown(draw); });
+  return {name, [nudge, shown] { return pendingScreen() != kNoScreen ? nudge.act() : shown.act(); }};
+}
+
+// A click on the control that `id` names when the step runs; a fault when the screen has none.
+void appendClickOn(Script& script, const std::string& name, std::function<int16_t()> id) {
+  script.push_back(test::check(name + ": the control shown", [id] { return findScreenControl(id()) != nullptr; }));
+  script.push_back(test::clickAt(name, [id] { return test::controlCentre(*findScreenControl(id())); }));
+}
+
+// Whether a click there lands on the map: no control shown but the map view covers it.
+bool isOpenMapPoint(test::ScreenPoint point) {
+  bool covered = false;
+  forEachControl(screenState().table, [&](const ControlRecord& control) {
+    if (control.kind == kControlMapView || control.drawnState == kControlStateHidden) return;
+    covered = covered || (point.x >= control.x && point.x < control.x + control.w && point.y >= control.y &&
+                          point.y < control.y + control.h);
+  });
+  return !covered;
+}
+
+// The side holding the hex, 0 for a hex off the map or held by neither.
+uint16_t holdingSide(Hex hex) {
+  const HexCell* cell = test::cellOf(hex);
+  if (cell == nullptr || hexField(*cell, kTerrain) == 0) return 0;
+  const uint16_t side = hexField(*cell, kControl);
+  return side == kControlSide1 || side == kControlSide2 ? side : 0;
+}
+
+// A column's run of hexes held by one side, well inside the view and clear of the page's controls.
+std::vector<Hex> heldHexesInView() {
+  const Hex origin = test::viewOrigin();
+  const MapViewLayout& layout = mapViewLayout();
+  constexpr int16_t kMargin = 2;
+  for (int16_t column = origin.column + kMargin; column <= origin.column + layout.visibleColumns - kMargin; ++column) {
+    for (int16_t row = origin.row + kMargin; row <= origin.row + layout.visibleRows - kMargin; ++row) {
+      std::vector<Hex> run;
+      const uint16_t side = holdingSide({column, row});
+      for (int16_t next = row; side != 0 && run.size() < kAreaHexCount; ++next) {
+        const Hex hex{column, next};
+        if (holdingSide(hex) != side || !test::wellInsideTheWindow(hex, kMargin) ||
+            !isOpenMapPoint(test::hexCentre(hex))) {
+          break;
+        }
+        run.push_back(hex);
+      }
+      if (run.size() == kAreaHexCount) return run;
+    }
+  }
+  return {};
+}
+
+void appendToTheHub(Script& script) {
+  script.push_back(test::doNow("the editor asked for", [] { requestEditorStartMenu(); }));
+  script.push_back(test::clickListRow("Brenndorf"));
+  script.push_back(test::awaitThat("the battle offered", [] {
+    return findScreenControl(kEditBattle) != nullptr && screenState().state(kEditBattle) == kControlStateNormal;
+  }));
+  script.push_back(test::clickControl(kEditBattle));
+  script.push_back(awaitPage("the hub", drawEditorHub));
+}
+
+void appendBackToTheHub(Script& script, const std::string& from) {
+  script.push_back(test::clickControl(kGoBack));
+  script.push_back(awaitPage("the hub after " + from, drawEditorHub));
+}
+
+void appendUnitGivenAFormation(Script& script) {
+  script.push_back(test::clickControl(kUnitsButton));
+  script.push_back(awaitPage("the units page", drawUnitsPage));
+  script.push_back(test::clickControl(kEditor));
+  script.push_back(test::awaitThat("the unit's fields shown", [] {
+    const ControlRecord* field = test::listFieldOf(&unitsPageState().formationChoice);
+    return field != nullptr && field->drawnState == kControlStateNormal;
+  }));
+  script.push_back(test::chooseFromListField(
+      "a formation chosen", [] { return test::listFieldOf(&unitsPageState().formationChoice); },
+      [] {
+        const UnitsPageState& state = unitsPageState();
+        const auto item = static_cast<int16_t>(state.formationChoice == 1 ? 2 : 1);
+        road().unitFormation = static_cast<int16_t>(item - 1 + state.formationOffset);
+        return item;
+      }));
+  script.push_back(test::awaitThat("the unit in the formation",
+                                   [] { return unitsPageState().editCopy.formationIndex == road().unitFormation; }));
+  script.push_back(test::note("unit", [] { return std::to_string(unitsPageState().currentUnit); }));
+  script.push_back(test::note("unit formation", [] { return std::to_string(road().unitFormation); }));
+  appendBackToTheHub(script, "the units");
+}
+
+void appendCountryRuleChanged(Script& script) {
+  script.push_back(test::clickControl(kCountryDataButton));
+  script.push_back(awaitPage("the country page", drawCountrySideDataPage));
+  appendClickOn(script, "the first country", [] {
+    const auto& records = countrySidePageState().listRecords;
+    const auto slot = std::find(records.begin(), records.end(), kFirstCountryRecordIndex) - records.begin();
+    return static_cast<int16_t>(kFirstListSlotId + slot);
+  });
+  script.push_back(test::awaitThat("the country shown",
+                                   [] { return countrySidePageState().currentRecord == kFirstCountryRecordIndex; }));
+  script.push_back(test::clickControl(kCountryRulesView));
+  script.push_back(test::awaitThat("its rules shown", [] { return countrySidePageState().countryView == 1; }));
+  script.push_back(test::typeBesideLabel("Movement Road", kRoadMovementTyped));
+  script.push_back(test::awaitThat("the road movement typed",
+                                   [] { return countrySidePageState().countryCopy.moveRoad == kRoadMovement; }));
+  appendBackToTheHub(script, "the countries");
+}
+
+void appendTableCellChanged(Script& script) {
+  script.push_back(test::clickControl(kCrtsButton));
+  script.push_back(awaitPage("the tables page", drawCombatTablesPage));
+  script.push_back(test::chooseFromListField(
+      "a result chosen", [] { return test::listFieldOf(&combatTablesState().columnView.attacker[0]); },
+      [] { return static_cast<int16_t>(kAttackerThreeLosses); }));
+  script.push_back(test::awaitThat("the result shown",
+                                   [] { return combatTablesState().columnView.attacker[0] == kAttackerThreeLosses; }));
+  script.push_back(test::note("table", [] { return std::to_string(combatTablesState().current); }));
+  script.push_back(test::note("table column", [] { return std::to_string(combatTablesState().column); }));
+  appendBackToTheHub(script, "the tables");
+}
+
+void appendAreaPainted(Script& script) {
+  script.push_back(test::clickControl(kAreasButton));
+  script.push_back(awaitPage("the areas page", drawFormationAreasPage));
+  script.push_back(test::clickControl(kFirstListSlotId));
+  script.push_back(test::awaitThat("a formation shown", [] { return formationAreasState().current >= 0; }));
+  script.push_back(test::check("a free slot of the historic variant", [] {
+    road().areaFormation = formationAreasState().current;
+    for (int slot = 1; slot <= kFormationAreaSlots && road().areaSlot == 0; ++slot) {
+      if (findFormationArea(road().areaFormation, slot, kHistoricVariant, false) == -1) road().areaSlot = slot;
+    }
+    return road().areaFormation >= 0 && road().areaSlot != 0 && formationAreasState().variant == kHistoricVariant;
+  }));
+  appendClickOn(script, "a free slot", [] { return static_cast<int16_t>(kFirstAreaSlot + road().areaSlot - 1); });
+  script.push_back(
+      test::awaitThat("the slot chosen", [] { return formationAreasState().slot + 1 == road().areaSlot; }));
+  script.push_back(test::chooseFromListField(
+      "made active", [] { return test::listFieldOf(&formationAreasState().values.type); },
+      [] { return static_cast<int16_t>(kAreaActive); }));
+  script.push_back(test::awaitThat("active shown", [] { return formationAreasState().values.type == kAreaActive; }));
+  script.push_back(test::clickControl(kPaintArea));
+  script.push_back(awaitPage("the area painter", drawAreaPainterPage));
+  script.push_back(test::clickControl(kPaintArea));
+  script.push_back(test::awaitThat("painting", [] { return mapToolChoice().armedTool == kAreaPaintKey; }));
+  script.push_back(test::check("hexes held by a side in view", [] {
+    road().areaHexes = heldHexesInView();
+    return road().areaHexes.size() == kAreaHexCount;
+  }));
+  for (size_t hex = 0; hex < kAreaHexCount; ++hex) {
+    script.push_back(
+        test::clickAt("area hex " + std::to_string(hex), [hex] { return test::hexCentre(road().areaHexes[hex]); }));
+  }
+  script.push_back(
+      test::awaitThat("the area painted", [] { return areaPainterState().hexes.size() == kAreaHexCount; }));
+  script.push_back(test::note("area formation", [] { return std::to_string(road().areaFormation); }));
+  script.push_back(test::note("area slot", [] { return std::to_string(road().areaSlot); }));
+  script.push_back(test::note("area hexes", [] { return hexListText(road().areaHexes); }));
+  script.push_back(test::clickControl(kGoBack));
+  script.push_back(awaitPage("the areas page again", drawFormationAreasPage));
+  appendBackToTheHub(script, "the areas");
+}
+
+// The entry of a run-time list whose value is `wanted`; 0 (none) when no entry has it.
+template <size_t Size>
+int16_t entryOf(const std::array<uint8_t, Size>& values, int wanted) {
+  const auto found = std::find(values.begin() + 1, values.end(), wanted);
+  return found == values.end() ? 0 : static_cast<int16_t>(found - values.begin());
+}
+
+void appendNewListEntryNamed(Script& script, const std::string& what, const char* name) {
+  script.push_back(test::check(what + ": the list counted", [] {
+    road().listLength = editedOperationsSide().operations.size();
+    return true;
+  }));
+  script.push_back(test::clickControl(kNewRecord));
+  script.push_back(test::awaitThat(what + ": made",
+                                   [] { return editedOperationsSide().operations.size() == road().listLength + 1; }));
+  script.push_back(test::typeBesideLabel("Operation Name", name));
+  script.push_back(test::awaitThat(what + ": named",
+                                   [name] { return std::string(editOperationsState().nameField.data()) == name; }));
+}
+
+void appendOperationMade(Script& script) {
+  script.push_back(test::clickControl(kAiButton));
+  script.push_back(awaitPage("the plans page", drawAiOperationsPage));
+  script.push_back(test::check("the area's formation has a base", [] {
+    for (int16_t side = 1; side <= 2; ++side) {
+      const std::vector<AiBaseRecord>& bases = gameGlobals().aiSideBlocks[static_cast<size_t>(side)].bases;
+      for (size_t base = 0; base < bases.size(); ++base) {
+        if (bases[base].formationIndex != road().areaFormation) continue;
+        road().planSide = side;
+        road().planBase = static_cast<int16_t>(base);
+        return true;
+      }
+    }
+    return false;
+  }));
+  appendClickOn(script, "the formation's side",
+                [] { return road().planSide == 1 ? kAiAxisSideButton : kAiAlliedSideButton; });
+  script.push_back(test::awaitThat("the side shown", [] { return aiOperationsState().side == road().planSide; }));
+  appendClickOn(script, "the formation's base", [] {
+    for (int16_t slot = 0; slot < kListColumnSlots; ++slot) {
+      if (recordInListSlot(aiOperationsState().listPage, slot) == road().planBase) {
+        return static_cast<int16_t>(kFirstListSlotId + slot);
+      }
+    }
+    return kNoControl;
+  });
+  script.push_back(
+      test::awaitThat("the base chosen", [] { return aiOperationsState().currentBase == road().planBase; }));
+  script.push_back(test::clickControl(kEditOperations));
+  script.push_back(awaitPage("the operations", drawEditOperationsPage));
+  appendNewListEntryNamed(script, "operation", kOperationName);
+  script.push_back(test::chooseFromListField(
+      "with the historic variant", [] { return test::listFieldOf(&editOperationsState().variantChoice); },
+      [] { return entryOf(editOperationsState().variantValues, kHistoricVariant + 1); }));
+  script.push_back(test::awaitThat("the variant shown",
+                                   [] { return editOperationsState().editCopy.withVariant == kHistoricVariant + 1; }));
+  script.push_back(test::chooseFromListField(
+      "in the area's region", [] { return test::listFieldOf(&editOperationsState().regionChoice); },
+      [] { return entryOf(editOperationsState().regionValues, road().areaSlot); }));
+  script.push_back(
+      test::awaitThat("the region shown", [] { return editOperationsState().editCopy.spare5 == road().areaSlot; }));
+  script.push_back(test::note("plan side", [] { return std::to_string(road().planSide); }));
+  script.push_back(test::clickControl(kGoBack));
+  script.push_back(awaitPage("the plans page again", drawAiOperationsPage));
+}
+
+void appendCardMade(Script& script) {
+  script.push_back(test::clickControl(kOpportunityCards));
+  script.push_back(awaitPage("the cards", drawEditOperationsPage));
+  appendNewListEntryNamed(script, "card", kCardName);
+  script.push_back(test::clickControl(kSavePlan));
+  script.push_back(test::clickControl(kGoBack));
+  script.push_back(awaitPage("the plans page once more", drawAiOperationsPage));
+  appendBackToTheHub(script, "the plans");
+}
+
+Script designerScript() {
+  Script script;
+  appendToTheHub(script);
+  appendUnitGivenAFormation(script);
+  appendCountryRuleChanged(script);
+  appendTableCellChanged(script);
+  appendAreaPainted(script);
+  appendOperationMade(script);
+  appendCardMade(script);
+  script.push_back(test::note("folder", [] { return folders().scenarioFolder; }));
+  script.push_back(test::clickControl(kSaveScenario));
+  script.push_back(test::awaitThat("saved", [] { return screenState().table != nullptr && test::settled(); }));
+  return script;
+}
+
+int factNumber(const ScriptReport& run, const std::string& key) {
+  const std::optional<std::string> value = test::factOf(run, key);
+  EXPECT_TRUE(value.has_value()) << key;
+  return value ? std::stoi(*value) : -1;
+}
+
+const AiOperationRecord* operationNamed(const AiSideBlock& block, const std::string& name) {
+  const auto found = std::ranges::find(block.operations, name, &AiOperationRecord::operationName);
+  return found != block.operations.end() ? &*found : nullptr;
+}
+
+class EditorPlansPlayTest : public test::DemoPlayTest {
+protected:
+  void SetUp() override {
+    DemoPlayTest::SetUp();
+    installEditorScreenOpeners();
+  }
+  void TearDown() override {
+    installEditorScreens(nullptr);
+    DemoPlayTest::TearDown();
+  }
+};
+
+TEST_F(EditorPlansPlayTest, AFormationsAreaOperationAndCardAreMadeThroughTheWindowAndSaved) {
+  const test::EmailPlayer designer{gameFolder(), gameFolder() / "inbox", {}};
+  const ScriptReport run = test::runScript(designer, {}, designerScript());
+  test::expectScriptReached(run, "saved");
+  const std::optional<std::string> folder = test::factOf(run, "folder");
+  ASSERT_TRUE(folder.has_value());
+
+  // The saved battle and its plan read again by the program's own loaders.
+  folders().scenarioFolder = *folder;
+  folders().battleFolder = *folder;
+  ASSERT_TRUE(loadScenario(kWholeBattleMap)) << lastScenarioLoadFailure();
+  ASSERT_NE(loadAiFiles(activeScenario().aiFileName), 0);
+  const GameDatabase& saved = gameDatabase();
+
+  const UnitRecord& unit = saved.units.at(static_cast<size_t>(factNumber(run, "unit")));
+  EXPECT_EQ(unit.formationIndex, factNumber(run, "unit formation"));
+  EXPECT_EQ(saved.countries.at(0).moveRoad, kRoadMovement);
+  const CrtRecord& table = saved.crts.at(static_cast<size_t>(factNumber(run, "table")));
+  EXPECT_EQ(table.attackerResults.at(static_cast<size_t>(factNumber(run, "table column")))[0], kAttackerThreeLosses);
+
+  const int16_t area =
+      findFormationArea(factNumber(run, "area formation"), factNumber(run, "area slot"), kHistoricVariant, false);
+  ASSERT_GE(area, 0);
+  const FormationAreaRecord& painted = gameGlobals().formationAreas[static_cast<size_t>(area)];
+  EXPECT_EQ(painted.active, kAreaActive);
+  std::vector<Hex> paintedHexes;
+  for (const AreaHex& hex : painted.hexes) paintedHexes.push_back({hex.column, hex.row});
+  EXPECT_EQ(test::factOf(run, "area hexes"), hexListText(paintedHexes));
+
+  const AiSideBlock& plan = gameGlobals().aiSideBlocks.at(static_cast<size_t>(factNumber(run, "plan side")));
+  const AiOperationRecord* operation = operationNamed(plan, kOperationName);
+  ASSERT_NE(operation, nullptr);
+  EXPECT_EQ(operation->withVariant, kHistoricVariant + 1);
+  EXPECT_EQ(operation->spare5, factNumber(run, "area slot"));
+  EXPECT_NE(operationNamed(plan, kCardName), nullptr);
+}
+
+}  // namespace
+}  // namespace vostrel::editor_plans_play_test
