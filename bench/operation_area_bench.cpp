@@ -10,6 +10,7 @@
 #include "editor/ai_operations/operation_area/operation_area_page.h"
 #include "editor/ai_operations/operation_area/operation_area_state.h"
 #include "editor/editor_screen_services.h"
+#include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_window_redraw.h"
 #include "rules/map/display_switches.h"
@@ -55,6 +56,7 @@ void BM_OperationAreaMarkerPass(benchmark::State& state) {
     return;
   }
   operationAreaState().showAll = 1;
+  editorDisplayWords().editorMapShown = 1;
   setGameScreenMode(kScreenModeOnMap);
   double seconds = 0;
   for (auto _ : state) {
@@ -66,6 +68,7 @@ void BM_OperationAreaMarkerPass(benchmark::State& state) {
   setGameScreenMode(kScreenModeIdle);
   closeScreen();
   resetOperationAreaState();
+  resetEditorDisplayWords();
   resetDisplayOptions();
   installEditorScreens(nullptr);
 }
