@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "demo_play_steps.h"
 #include "editor/ai_operations/edit_operations/edit_operations_page.h"
 #include "editor/ai_operations/edit_operations/edit_operations_state.h"
+#include "editor/ai_operations/operation_area/operation_area_page.h"
+#include "editor/ai_operations/operation_area/operation_area_state.h"
 #include "editor/ai_operations/operations_page/ai_operations_controls.h"
 #include "editor/ai_operations/operations_page/ai_operations_page.h"
 #include "editor/ai_operations/operations_page/ai_operations_state.h"
@@ -65,15 +68,22 @@ constexpr int16_t kSaveScenario = 96;
 constexpr int16_t kNewRecord = 38;
 constexpr int16_t kCountryRulesView = 64;
 constexpr int16_t kPaintArea = 64;
+constexpr int16_t kSelectRegions = 64;
+constexpr int16_t kPaintSelect = 64;
 constexpr int16_t kOpportunityCards = 65;
 constexpr int16_t kEditOperations = 66;
 constexpr int16_t kFirstAreaSlot = 67;
+constexpr int16_t kPrimaryHexesButton = 79;
+constexpr int16_t kHqParkButton = 84;
 constexpr int16_t kSavePlan = 73;
 constexpr int16_t kGoBack = 75;
 constexpr int16_t kEditor = 77;
 constexpr int16_t kNoControl = -32000;
-// The painter's armed-tool word while "Paint Area" is on.
+// The armed-tool word while "Paint Area" or "Paint [Select]" is on, and
+// while the operation area's list has "Primary Hexes" or "HQ Park" chosen.
 constexpr int16_t kAreaPaintKey = 33;
+constexpr int16_t kPrimaryKey = 35;
+constexpr int16_t kHqParkKey = 40;
 
 constexpr const char* kRoadMovementTyped = "37";
 constexpr uint8_t kRoadMovement = 37;
@@ -82,14 +92,20 @@ constexpr uint8_t kAreaActive = 1;
 constexpr uint8_t kHistoricVariant = 0;
 constexpr const char* kOperationName = "Ridge Push";
 constexpr const char* kCardName = "Flank Raid";
+// A run of hexes held by one side: the area takes all but the last; the
+// operation paints the first three, and the last lies outside its region.
+constexpr size_t kHeldRun = 5;
 constexpr size_t kAreaHexCount = 4;
+constexpr size_t kOperationHexCount = 3;
+constexpr size_t kHqParkHex = 2;
+constexpr size_t kOutsideHex = 4;
 
 // What the run learns on its way and later steps aim at (in the program's process).
 struct PlansRoad {
   int16_t unitFormation = -1;
   int16_t areaFormation = -1;
   int areaSlot = 0;  // 1..6
-  std::vector<Hex> areaHexes;
+  std::vector<Hex> heldHexes;
   int16_t planSide = 0;
   int16_t planBase = -1;
   size_t listLength = 0;
@@ -104,6 +120,16 @@ std::string hexListText(const std::vector<Hex>& hexes) {
   std::string text;
   for (const Hex& hex : hexes) text += std::to_string(hex.column) + "," + std::to_string(hex.row) + ";";
   return text;
+}
+
+std::vector<Hex> hexesOfText(const std::string& text) {
+  std::vector<Hex> hexes;
+  std::istringstream in(text);
+  Hex hex;
+  char comma = 0;
+  char end = 0;
+  while (in >> hex.column >> comma >> hex.row >> end) hexes.push_back(hex);
+  return hexes;
 }
 
 // The page drawn by `draw` is up and settled; a screen asked for opens with
@@ -148,7 +174,7 @@ std::vector<Hex> heldHexesInView() {
     for (int16_t row = origin.row + kMargin; row <= origin.row + layout.visibleRows - kMargin; ++row) {
       std::vector<Hex> run;
       const uint16_t side = holdingSide({column, row});
-      for (int16_t next = row; side != 0 && run.size() < kAreaHexCount; ++next) {
+      for (int16_t next = row; side != 0 && run.size() < kHeldRun; ++next) {
         const Hex hex{column, next};
         if (holdingSide(hex) != side || !test::wellInsideTheWindow(hex, kMargin) ||
             !isOpenMapPoint(test::hexCentre(hex))) {
@@ -156,10 +182,31 @@ std::vector<Hex> heldHexesInView() {
         }
         run.push_back(hex);
       }
-      if (run.size() == kAreaHexCount) return run;
+      if (run.size() == kHeldRun) return run;
     }
   }
   return {};
+}
+
+// Clicks on the held hexes [first, end), each where the view shows it when the click is made.
+void appendHexClicks(Script& script, const std::string& what, size_t first, size_t end) {
+  for (size_t hex = first; hex < end; ++hex) {
+    const std::string name = what + " " + std::to_string(hex);
+    script.push_back(test::check(name + " in view", [hex] {
+      const Hex shown = road().heldHexes.at(hex);
+      return test::wellInsideTheWindow(shown, 1) && isOpenMapPoint(test::hexCentre(shown));
+    }));
+    script.push_back(test::clickAt(name, [hex] { return test::hexCentre(road().heldHexes[hex]); }));
+  }
+}
+
+// The painted hex of the operation area page at the held hex, null when it is not painted.
+const AiAreaHex* operationHexAt(size_t held) {
+  const Hex wanted = road().heldHexes.at(held);
+  for (const AiAreaHex& hex : operationAreaState().hexes) {
+    if (hex.column == wanted.column && hex.row == wanted.row) return &hex;
+  }
+  return nullptr;
 }
 
 void appendToTheHub(Script& script) {
@@ -255,18 +302,15 @@ void appendAreaPainted(Script& script) {
   script.push_back(test::clickControl(kPaintArea));
   script.push_back(test::awaitThat("painting", [] { return mapToolChoice().armedTool == kAreaPaintKey; }));
   script.push_back(test::check("hexes held by a side in view", [] {
-    road().areaHexes = heldHexesInView();
-    return road().areaHexes.size() == kAreaHexCount;
+    road().heldHexes = heldHexesInView();
+    return road().heldHexes.size() == kHeldRun;
   }));
-  for (size_t hex = 0; hex < kAreaHexCount; ++hex) {
-    script.push_back(
-        test::clickAt("area hex " + std::to_string(hex), [hex] { return test::hexCentre(road().areaHexes[hex]); }));
-  }
+  appendHexClicks(script, "area hex", 0, kAreaHexCount);
   script.push_back(
       test::awaitThat("the area painted", [] { return areaPainterState().hexes.size() == kAreaHexCount; }));
   script.push_back(test::note("area formation", [] { return std::to_string(road().areaFormation); }));
   script.push_back(test::note("area slot", [] { return std::to_string(road().areaSlot); }));
-  script.push_back(test::note("area hexes", [] { return hexListText(road().areaHexes); }));
+  script.push_back(test::note("held hexes", [] { return hexListText(road().heldHexes); }));
   script.push_back(test::clickControl(kGoBack));
   script.push_back(awaitPage("the areas page again", drawFormationAreasPage));
   appendBackToTheHub(script, "the areas");
@@ -290,6 +334,41 @@ void appendNewListEntryNamed(Script& script, const std::string& what, const char
   script.push_back(test::typeBesideLabel("Operation Name", name));
   script.push_back(test::awaitThat(what + ": named",
                                    [name] { return std::string(editOperationsState().nameField.data()) == name; }));
+}
+
+// The operation's hexes painted inside its region, two made primary and one
+// given the HQ park flag, the plan saved and the hexes handed to the operation.
+void appendOperationAreaPainted(Script& script) {
+  script.push_back(test::clickControl(kSelectRegions));
+  script.push_back(awaitPage("the operation area", drawOperationAreaPage));
+  script.push_back(test::clickControl(kPaintSelect));
+  script.push_back(test::awaitThat("selecting", [] { return mapToolChoice().armedTool == kAreaPaintKey; }));
+  appendHexClicks(script, "operation hex", 0, kOperationHexCount);
+  appendHexClicks(script, "outside the region", kOutsideHex, kOutsideHex + 1);
+  script.push_back(test::awaitThat("the operation's hexes painted",
+                                   [] { return operationAreaState().hexes.size() == kOperationHexCount; }));
+  script.push_back(test::clickControl(kPrimaryHexesButton));
+  script.push_back(test::awaitThat("primary chosen", [] { return mapToolChoice().armedTool == kPrimaryKey; }));
+  appendHexClicks(script, "primary hex", 0, 2);
+  script.push_back(test::awaitThat("two hexes primary", [] {
+    for (size_t held = 0; held < 2; ++held) {
+      const AiAreaHex* hex = operationHexAt(held);
+      if (hex == nullptr || (hex->flags & kHexClassMask) != kHexClassPrimary) return false;
+    }
+    return true;
+  }));
+  script.push_back(test::clickControl(kHqParkButton));
+  script.push_back(test::awaitThat("HQ park chosen", [] { return mapToolChoice().armedTool == kHqParkKey; }));
+  appendHexClicks(script, "HQ park hex", kHqParkHex, kHqParkHex + 1);
+  script.push_back(test::awaitThat("an HQ park flagged", [] {
+    const AiAreaHex* hex = operationHexAt(kHqParkHex);
+    return hex != nullptr && (hex->flags & kHqPark) != 0;
+  }));
+  script.push_back(test::clickControl(kSavePlan));
+  script.push_back(test::clickControl(kGoBack));
+  script.push_back(awaitPage("the operation again", drawEditOperationsPage));
+  script.push_back(test::awaitThat(
+      "the hexes handed over", [] { return editOperationsState().editCopy.areaHexes.size() == kOperationHexCount; }));
 }
 
 void appendOperationMade(Script& script) {
@@ -334,6 +413,7 @@ void appendOperationMade(Script& script) {
   script.push_back(
       test::awaitThat("the region shown", [] { return editOperationsState().editCopy.spare5 == road().areaSlot; }));
   script.push_back(test::note("plan side", [] { return std::to_string(road().planSide); }));
+  appendOperationAreaPainted(script);
   script.push_back(test::clickControl(kGoBack));
   script.push_back(awaitPage("the plans page again", drawAiOperationsPage));
 }
@@ -411,15 +491,24 @@ TEST_F(EditorPlansPlayTest, AFormationsAreaOperationAndCardAreMadeThroughTheWind
   ASSERT_GE(area, 0);
   const FormationAreaRecord& painted = gameGlobals().formationAreas[static_cast<size_t>(area)];
   EXPECT_EQ(painted.active, kAreaActive);
+  const std::vector<Hex> held = hexesOfText(test::factOf(run, "held hexes").value_or(""));
+  ASSERT_EQ(held.size(), kHeldRun);
   std::vector<Hex> paintedHexes;
   for (const AreaHex& hex : painted.hexes) paintedHexes.push_back({hex.column, hex.row});
-  EXPECT_EQ(test::factOf(run, "area hexes"), hexListText(paintedHexes));
+  EXPECT_EQ(paintedHexes, std::vector<Hex>(held.begin(), held.begin() + kAreaHexCount));
 
   const AiSideBlock& plan = gameGlobals().aiSideBlocks.at(static_cast<size_t>(factNumber(run, "plan side")));
   const AiOperationRecord* operation = operationNamed(plan, kOperationName);
   ASSERT_NE(operation, nullptr);
   EXPECT_EQ(operation->withVariant, kHistoricVariant + 1);
   EXPECT_EQ(operation->spare5, factNumber(run, "area slot"));
+  // Painted in order: two primary hexes, then one with the HQ park flag; the
+  // hex outside the region was never taken.
+  const std::vector<AiAreaHex> expected = {
+      {kHexClassPrimary, static_cast<uint8_t>(held[0].column), static_cast<uint8_t>(held[0].row)},
+      {kHexClassPrimary, static_cast<uint8_t>(held[1].column), static_cast<uint8_t>(held[1].row)},
+      {kHqPark, static_cast<uint8_t>(held[kHqParkHex].column), static_cast<uint8_t>(held[kHqParkHex].row)}};
+  EXPECT_EQ(operation->areaHexes, expected);
   EXPECT_NE(operationNamed(plan, kCardName), nullptr);
 }
 
