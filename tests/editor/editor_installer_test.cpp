@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "editor/editor_page_fixture.h"
+#include "gfx/system/ready_graphics.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/screens/screen_table.h"
 #include "shell/shell_screen_services.h"
@@ -45,6 +49,27 @@ TEST_F(EditorInstallerTest, TheStartMenuOpensByItsNumberWithPlayDisabledUntilThe
   EXPECT_EQ(queryStartMenuControlState(180), 1);
   setScreenOpener(101, openNothing);
   EXPECT_EQ(queryStartMenuControlState(180), 0);
+}
+
+// The side panels and the overview stand on the editor's background: the
+// AI operations page must leave it for the pages after it.
+TEST_F(EditorInstallerTest, TheAiOperationsPageLeavesTheEditorsBackgroundToThePagesAfterIt) {
+  const auto backgroundRow = [] {
+    GraphicsSystem* graphics = readyGraphicsSystem();
+    const DisplayLock lock(graphics);
+    int32_t pitch = 0;
+    const uint16_t* pixels = graphics->qvgsLockPicture(kScreenBackgroundPicture, &pitch);
+    std::vector<uint16_t> row;
+    if (pixels != nullptr) row.assign(pixels + 400 * (pitch / 2) + 790, pixels + 400 * (pitch / 2) + 1020);
+    graphics->qvgsUnlockPicture(kScreenBackgroundPicture);
+    return row;
+  };
+  openScreenByNumber(5);
+  const std::vector<uint16_t> editorBackground = backgroundRow();
+  ASSERT_FALSE(editorBackground.empty());
+  openScreenByNumber(26);
+  openScreenByNumber(6);
+  EXPECT_EQ(backgroundRow(), editorBackground);
 }
 
 }  // namespace

@@ -71,7 +71,10 @@ constexpr ScreenRow kScreenRows[] = {
     row(6, 20, kNoScreenBackground, {opener}),
     row(22, 22, kNoScreenBackground, {opener}),
     row(23, 25, kPlainBackground, {background, opener}),
-    row(26, 26, kCentreBackground, {background, opener}),
+    // The editor's AI page stands on the editor's own background, as the
+    // operational data page does: the centre picture would stay behind every
+    // editor page after it, with the side panels and overview gone.
+    row(26, 26, kEditorBackground, {background, opener}),
     row(27, 27, kNoScreenBackground, {opener}),
     row(28, 28, kCentreBackground, {background, opener}),
     row(29, 29, kWelcomeBackground, {background, opener}),
@@ -126,50 +129,23 @@ void jumpToSavedViewOrigin() {
 
 void runStep(Step step, int16_t screen, int16_t screenBackground) {
   switch (step) {
-    case none:
-      break;
-    case background:
-      loadScreenBackground(screenBackground, true);
-      break;
+    case none: break;
+    case background: loadScreenBackground(screenBackground, true); break;
     case opener:
       if (openers[static_cast<size_t>(screen)] != nullptr) openers[static_cast<size_t>(screen)](screen);
       break;
-    case endPhase:
-      endPlayerPhase();
-      break;
-    case allPanelsRedraw:
-      mapView().requestAllPanelsRedraw();
-      break;
-    case overviewMap:
-      mapView().drawOverviewMap(0, 0);
-      break;
-    case overviewMapShown:
-      mapView().drawOverviewMap(0, 1);
-      break;
-    case wholeMapRedraw:
-      mapView().requestPanelRedraw(kMapRedrawRequest, kRedrawWholeMap);
-      break;
-    case battleSetupCancel:
-      cancelBattleSetup();
-      break;
-    case borders:
-      drawScreenBorders(false);
-      break;
-    case battleSetupActivate:
-      activateBattleSetup();
-      break;
-    case mapPictureSet:
-      applyMapPictureSet();
-      break;
-    case savedOriginRestore:
-      mapScreen().restoreSavedViewOrigin();
-      break;
-    case battleChangedTake:
-      takeBattleChangedFlag(1);
-      break;
-    case savedOriginJump:
-      jumpToSavedViewOrigin();
-      break;
+    case endPhase: endPlayerPhase(); break;
+    case allPanelsRedraw: mapView().requestAllPanelsRedraw(); break;
+    case overviewMap: mapView().drawOverviewMap(0, 0); break;
+    case overviewMapShown: mapView().drawOverviewMap(0, 1); break;
+    case wholeMapRedraw: mapView().requestPanelRedraw(kMapRedrawRequest, kRedrawWholeMap); break;
+    case battleSetupCancel: cancelBattleSetup(); break;
+    case borders: drawScreenBorders(false); break;
+    case battleSetupActivate: activateBattleSetup(); break;
+    case mapPictureSet: applyMapPictureSet(); break;
+    case savedOriginRestore: mapScreen().restoreSavedViewOrigin(); break;
+    case battleChangedTake: takeBattleChangedFlag(1); break;
+    case savedOriginJump: jumpToSavedViewOrigin(); break;
   }
 }
 

@@ -131,11 +131,22 @@ void keepVariantAndRegionInStep() {
   if (region != copy.spare5) copy.spare5 = region;  // the operation's region slot
 }
 
+// The sub-page's fields, and on a formation's first or default sub-page its
+// roster drawn after them: showing a sub-page erases the other sub-pages'
+// fields, which lie where the roster stands.
+void showEditOperationsSubPage() {
+  const EditOperationsState& state = editOperationsState();
+  showControlPage(state.subPage);
+  if (showsFormationRoster(state.subPage)) drawAiFormationRoster(editedOperationsFormation());
+}
+
 void leaveEditOperationsPage() {
   drawOverviewMap(0, 1);
   markSelectedHex(-1, -1);
   setPopupScrollCallback(nullptr, 1);
   setPopupMarkCallback(nullptr, 1);
+  // The operations page puts its own backdrop up whole only from the map.
+  setModalMode(0);
   screenServices().requestScreen(kAiOperationsScreen);
 }
 
@@ -154,7 +165,7 @@ void switchEditOperationsView() {
   state.pageShown = isModalMode();
   markSelectedHex(-1, -1);
   markStatusTextsDirty();
-  if (state.pageShown != 0) showControlPage(state.subPage);
+  if (state.pageShown != 0) showEditOperationsSubPage();
 }
 
 int16_t turnEditOperationList(bool forward) {
@@ -199,7 +210,7 @@ void openEditOperationsPage(int16_t /*screen*/) {
   openScreen(table, kEditorButtonsPicture, drawEditOperationsPage, handleEditOperationsCommand,
              queryEditOperationsControlState, 1);
   setModalMode(1);
-  showControlPage(state.subPage);
+  showEditOperationsSubPage();
 }
 
 void drawEditOperationsPage() {
@@ -222,7 +233,7 @@ void switchEditOperationsSubPage(int16_t request) {
   drawEditOperationsButtonLabels();
   if (state.pageShown != 0) showControlPage(subPage);
   if (typing != nullptr && typing->id == kEveryPageId + subPage) resumeTextEntry(typing);
-  if (showsFormationRoster(subPage)) drawAiFormationRoster(editedOperationsFormation());
+  if (state.pageShown != 0 && showsFormationRoster(subPage)) drawAiFormationRoster(editedOperationsFormation());
 }
 
 int16_t handleEditOperationsCommand(int16_t id, int16_t /*modifier*/) {
