@@ -37,12 +37,16 @@
 #include "editor/formation_areas/formation_areas_state.h"
 #include "editor/hub/editor_hub.h"
 #include "editor/map_tools/map_painting_tools.h"
+#include "editor/round_trip/page_visits.h"
+#include "editor/round_trip/round_trip_fixture.h"
+#include "editor/scenario_save.h"
 #include "editor/start_menu/start_menu.h"
 #include "editor/units/units_page.h"
 #include "editor/units/units_page_state.h"
 #include "game/view/map_view_state.h"
 #include "loading/scenario_loading.h"
 #include "pointer_gestures.h"
+#include "support/temp_folder.h"
 #include "scripted_runs.h"
 #include "ui/screen/screen_state.h"
 
@@ -65,6 +69,7 @@ constexpr int16_t kAiButton = 60;
 constexpr int16_t kAreasButton = 63;
 constexpr int16_t kSaveScenario = 96;
 // The pages' buttons.
+constexpr int16_t kNextUnit = 36;
 constexpr int16_t kNewRecord = 38;
 constexpr int16_t kCountryRulesView = 64;
 constexpr int16_t kPaintArea = 64;
@@ -224,6 +229,27 @@ void appendBackToTheHub(Script& script, const std::string& from) {
   script.push_back(awaitPage("the hub after " + from, drawEditorHub));
 }
 
+bool headsAFormation(int16_t unit) {
+  return std::ranges::any_of(gameDatabase().formations,
+                             [unit](const FormationRecord& formation) { return formation.hqUnit == unit; });
+}
+
+// "Next" pressed until the page shows a unit of a formation that heads none:
+// moving it leaves every other unit under its headquarters.
+ScriptStep stepToAFormationMember() {
+  const ScriptStep next = test::clickControl(kNextUnit);
+  return {"a unit under a headquarters", [next, pressedOn = int16_t{-1}]() mutable {
+            const UnitsPageState& state = unitsPageState();
+            if (state.currentUnit >= 0 && state.editCopy.formationIndex >= 0 && !headsAFormation(state.currentUnit)) {
+              return test::settled() ? test::StepOutcome::done : test::StepOutcome::waiting;
+            }
+            if (!test::stillWaiting()) return test::StepOutcome::failed;
+            if (state.currentUnit == pressedOn) return test::StepOutcome::waiting;
+            pressedOn = state.currentUnit;
+            return next.act() == test::StepOutcome::failed ? test::StepOutcome::failed : test::StepOutcome::waiting;
+          }};
+}
+
 void appendUnitGivenAFormation(Script& script) {
   script.push_back(test::clickControl(kUnitsButton));
   script.push_back(awaitPage("the units page", drawUnitsPage));
@@ -232,6 +258,9 @@ void appendUnitGivenAFormation(Script& script) {
     const ControlRecord* field = test::listFieldOf(&unitsPageState().formationChoice);
     return field != nullptr && field->drawnState == kControlStateNormal;
   }));
+  script.push_back(stepToAFormationMember());
+  script.push_back(
+      test::note("unit's formation before", [] { return std::to_string(unitsPageState().editCopy.formationIndex); }));
   script.push_back(test::chooseFromListField(
       "a formation chosen", [] { return test::listFieldOf(&unitsPageState().formationChoice); },
       [] {
@@ -413,6 +442,7 @@ void appendOperationMade(Script& script) {
   script.push_back(
       test::awaitThat("the region shown", [] { return editOperationsState().editCopy.spare5 == road().areaSlot; }));
   script.push_back(test::note("plan side", [] { return std::to_string(road().planSide); }));
+  script.push_back(test::note("plan base", [] { return std::to_string(road().planBase); }));
   appendOperationAreaPainted(script);
   script.push_back(test::clickControl(kGoBack));
   script.push_back(awaitPage("the plans page again", drawAiOperationsPage));
@@ -443,6 +473,106 @@ Script designerScript() {
   return script;
 }
 
+// The indexes of the records that differ, or that only one list holds.
+template <typename Record, typename Same>
+std::vector<size_t> differingRecords(const std::vector<Record>& is, const std::vector<Record>& was, Same same) {
+  std::vector<size_t> differing;
+  for (size_t index = 0; index < std::max(is.size(), was.size()); ++index) {
+    if (index >= is.size() || index >= was.size() || !same(is[index], was[index])) differing.push_back(index);
+  }
+  return differing;
+}
+
+template <typename Record>
+std::vector<size_t> differingRecords(const std::vector<Record>& is, const std::vector<Record>& was) {
+  return differingRecords(is, was, std::equal_to<Record>());
+}
+
+// The hexes whose cells differ; (-1, -1) first when the maps' sizes differ.
+std::vector<Hex> differingHexes(const HexMap& is, const HexMap& was) {
+  std::vector<Hex> hexes;
+  if (is.size() != was.size() || (!is.empty() && is.front().size() != was.front().size())) hexes.push_back({-1, -1});
+  for (size_t column = 0; column < std::min(is.size(), was.size()); ++column) {
+    for (size_t row = 0; row < std::min(is[column].size(), was[column].size()); ++row) {
+      if (!(is[column][row] == was[column][row])) {
+        hexes.push_back({static_cast<int16_t>(column), static_cast<int16_t>(row)});
+      }
+    }
+  }
+  return hexes;
+}
+
+// The pages the run visits, as the in-process visit opens them.
+constexpr test::PageVisit kUnitsVisit{"Units", kUnitsScreen, openUnitsPage};
+constexpr test::PageVisit kCountryVisit{"Country Data", kCountrySideDataScreen, openCountrySideDataPage};
+constexpr test::PageVisit kTablesVisit{"CRT's", kCombatTablesScreen, openCombatTablesPage};
+constexpr test::PageVisit kAreasVisit{"Area of Op's", kFormationAreasScreen, openFormationAreasPage};
+constexpr test::PageVisit kPlansVisit{"AI", kAiOperationsScreen, openAiOperationsPage};
+constexpr test::PageVisit kOperationsVisit{"Edit Operations", kEditOperationsScreen, openEditOperationsPage};
+
+// What a saved battle holds, as the program's loaders read it.
+struct SavedBattle {
+  GameDatabase database;
+  std::vector<FormationAreaRecord> areas;
+  std::array<AiSideBlock, kSideSlots> plans;
+};
+
+void readSavedBattle(const fs::path& gameFolder, SavedBattle& saved) {
+  ASSERT_NO_FATAL_FAILURE(test::openBattleForEditing(gameFolder));
+  ASSERT_NE(loadAiFiles(activeScenario().aiFileName), 0) << activeScenario().aiFileName;
+  saved = {gameDatabase(), gameGlobals().formationAreas, gameGlobals().aiSideBlocks};
+}
+
+// The battle of the game folder as a first visit of the run's pages without
+// an edit, and a save, leave it: the pages opened in this process as their
+// requests open them, the plans page showing the run's side and base.
+// Where the run went on its pages: the unit shown, the plan's side and base.
+struct RunPlaces {
+  int16_t unit = 0;
+  int16_t side = 0;
+  int16_t base = 0;
+};
+
+void saveUneditedVisit(const fs::path& gameFolder, const RunPlaces& places) {
+  test::DemoView view;
+  ASSERT_TRUE(view.ready()) << view.failure();
+  test::RecordingScreen screen;
+  test::forgetEveryPage();
+  ASSERT_NO_FATAL_FAILURE(test::openBattleForEditing(gameFolder));
+  // The units page steps to the run's unit: selecting a headquarters is an
+  // edit of its own.
+  ASSERT_NO_FATAL_FAILURE(test::openPageFromHub(view, kUnitsVisit));
+  ASSERT_NO_FATAL_FAILURE(test::pressOnPage(view, kEditor));
+  for (size_t step = 0; step < gameDatabase().units.size() && unitsPageState().currentUnit != places.unit; ++step) {
+    ASSERT_NO_FATAL_FAILURE(test::pressOnPage(view, kNextUnit));
+  }
+  ASSERT_EQ(unitsPageState().currentUnit, places.unit);
+  ASSERT_NO_FATAL_FAILURE(test::leavePage(view, screen, kUnitsVisit));
+  for (const test::PageVisit& page : {kCountryVisit, kTablesVisit, kAreasVisit}) {
+    ASSERT_NO_FATAL_FAILURE(test::openPageFromHub(view, page));
+    ASSERT_NO_FATAL_FAILURE(test::leavePage(view, screen, page));
+  }
+  ASSERT_NO_FATAL_FAILURE(test::openPageFromHub(view, kPlansVisit));
+  ASSERT_NO_FATAL_FAILURE(test::pressOnPage(view, places.side == 1 ? kAiAxisSideButton : kAiAlliedSideButton));
+  if (aiOperationsState().currentBase != places.base) {
+    int16_t slot = 0;
+    while (slot < kListColumnSlots && recordInListSlot(aiOperationsState().listPage, slot) != places.base) ++slot;
+    ASSERT_NO_FATAL_FAILURE(test::pressOnPage(view, static_cast<int16_t>(kFirstListSlotId + slot)));
+  }
+  ASSERT_EQ(aiOperationsState().currentBase, places.base);
+  for (const int16_t list : {kEditOperations, kOpportunityCards}) {
+    ASSERT_NO_FATAL_FAILURE(test::pressOnPage(view, list));
+    ASSERT_NO_FATAL_FAILURE(test::openPageOver(view, kOperationsVisit));
+    ASSERT_NO_FATAL_FAILURE(test::leavePage(view, screen, kOperationsVisit));
+    ASSERT_NO_FATAL_FAILURE(test::openPageOver(view, kPlansVisit));
+  }
+  ASSERT_NO_FATAL_FAILURE(test::leavePage(view, screen, kPlansVisit));
+  test::openHubDrawn(view);
+  ASSERT_EQ(saveScenarioData(), 1);
+  ASSERT_EQ(saveAiFiles(activeScenario().aiFileName), 1);
+  test::forgetEveryPage();
+}
+
 int factNumber(const ScriptReport& run, const std::string& key) {
   const std::optional<std::string> value = test::factOf(run, key);
   EXPECT_TRUE(value.has_value()) << key;
@@ -466,30 +596,28 @@ protected:
   }
 };
 
-TEST_F(EditorPlansPlayTest, AFormationsAreaOperationAndCardAreMadeThroughTheWindowAndSaved) {
+TEST_F(EditorPlansPlayTest, AFormationsAreaOperationAndCardAreMadeThroughTheWindowAndSavedTheRestAsAVisitLeavesIt) {
   const test::EmailPlayer designer{gameFolder(), gameFolder() / "inbox", {}};
   const ScriptReport run = test::runScript(designer, {}, designerScript());
   test::expectScriptReached(run, "saved");
-  const std::optional<std::string> folder = test::factOf(run, "folder");
-  ASSERT_TRUE(folder.has_value());
+  ASSERT_EQ(test::factOf(run, "folder"), (gameFolder() / "Scenarios" / "Brenndorf").string());
 
   // The saved battle and its plan read again by the program's own loaders.
-  folders().scenarioFolder = *folder;
-  folders().battleFolder = *folder;
-  ASSERT_TRUE(loadScenario(kWholeBattleMap)) << lastScenarioLoadFailure();
-  ASSERT_NE(loadAiFiles(activeScenario().aiFileName), 0);
-  const GameDatabase& saved = gameDatabase();
-
-  const UnitRecord& unit = saved.units.at(static_cast<size_t>(factNumber(run, "unit")));
-  EXPECT_EQ(unit.formationIndex, factNumber(run, "unit formation"));
-  EXPECT_EQ(saved.countries.at(0).moveRoad, kRoadMovement);
-  const CrtRecord& table = saved.crts.at(static_cast<size_t>(factNumber(run, "table")));
-  EXPECT_EQ(table.attackerResults.at(static_cast<size_t>(factNumber(run, "table column")))[0], kAttackerThreeLosses);
+  SavedBattle edited;
+  ASSERT_NO_FATAL_FAILURE(readSavedBattle(gameFolder(), edited));
+  const auto unit = static_cast<size_t>(factNumber(run, "unit"));
+  ASSERT_LT(unit, edited.database.units.size());
+  EXPECT_EQ(edited.database.units[unit].formationIndex, factNumber(run, "unit formation"));
+  EXPECT_EQ(edited.database.countries[0].moveRoad, kRoadMovement);
+  const auto table = static_cast<size_t>(factNumber(run, "table"));
+  const auto column = static_cast<size_t>(factNumber(run, "table column"));
+  ASSERT_LT(table, edited.database.crts.size());
+  EXPECT_EQ(edited.database.crts[table].attackerResults.at(column)[0], kAttackerThreeLosses);
 
   const int16_t area =
       findFormationArea(factNumber(run, "area formation"), factNumber(run, "area slot"), kHistoricVariant, false);
   ASSERT_GE(area, 0);
-  const FormationAreaRecord& painted = gameGlobals().formationAreas[static_cast<size_t>(area)];
+  const FormationAreaRecord& painted = edited.areas[static_cast<size_t>(area)];
   EXPECT_EQ(painted.active, kAreaActive);
   const std::vector<Hex> held = hexesOfText(test::factOf(run, "held hexes").value_or(""));
   ASSERT_EQ(held.size(), kHeldRun);
@@ -497,7 +625,9 @@ TEST_F(EditorPlansPlayTest, AFormationsAreaOperationAndCardAreMadeThroughTheWind
   for (const AreaHex& hex : painted.hexes) paintedHexes.push_back({hex.column, hex.row});
   EXPECT_EQ(paintedHexes, std::vector<Hex>(held.begin(), held.begin() + kAreaHexCount));
 
-  const AiSideBlock& plan = gameGlobals().aiSideBlocks.at(static_cast<size_t>(factNumber(run, "plan side")));
+  const auto side = static_cast<size_t>(factNumber(run, "plan side"));
+  ASSERT_LT(side, edited.plans.size());
+  AiSideBlock& plan = edited.plans[side];
   const AiOperationRecord* operation = operationNamed(plan, kOperationName);
   ASSERT_NE(operation, nullptr);
   EXPECT_EQ(operation->withVariant, kHistoricVariant + 1);
@@ -509,7 +639,65 @@ TEST_F(EditorPlansPlayTest, AFormationsAreaOperationAndCardAreMadeThroughTheWind
       {kHexClassPrimary, static_cast<uint8_t>(held[1].column), static_cast<uint8_t>(held[1].row)},
       {kHqPark, static_cast<uint8_t>(held[kHqParkHex].column), static_cast<uint8_t>(held[kHqParkHex].row)}};
   EXPECT_EQ(operation->areaHexes, expected);
-  EXPECT_NE(operationNamed(plan, kCardName), nullptr);
+  ASSERT_NE(operationNamed(plan, kCardName), nullptr);
+
+  // Every record not edited as a first visit of the same pages without an
+  // edit, and a save, leave it on a fresh copy of the kit's game folder.
+  test::TempFolder fresh;
+  ASSERT_EQ(test::copyKitGameFolder(fresh.path()), "");
+  const RunPlaces places{.unit = static_cast<int16_t>(unit),
+                         .side = static_cast<int16_t>(side),
+                         .base = static_cast<int16_t>(factNumber(run, "plan base"))};
+  ASSERT_NO_FATAL_FAILURE(saveUneditedVisit(fresh.path(), places));
+  SavedBattle visited;
+  ASSERT_NO_FATAL_FAILURE(readSavedBattle(fresh.path(), visited));
+  ASSERT_NE(visited.database.crts.at(table).attackerResults.at(column)[0], kAttackerThreeLosses);
+  ASSERT_NE(visited.database.countries[0].moveRoad, kRoadMovement);
+  // The edited records, and those the edits change with them (the unit's
+  // two formations, whose entries list it, and the area's formation, which
+  // links its areas), left out of the comparison.
+  for (const int formation : {factNumber(run, "unit's formation before"), factNumber(run, "unit formation"),
+                              factNumber(run, "area formation")}) {
+    visited.database.formations.at(static_cast<size_t>(formation)) =
+        edited.database.formations.at(static_cast<size_t>(formation));
+  }
+  visited.database.units.at(unit) = edited.database.units[unit];
+  visited.database.countries[0] = edited.database.countries[0];
+  visited.database.crts[table] = edited.database.crts[table];
+  edited.areas.erase(edited.areas.begin() + area);
+  std::erase_if(plan.operations, [](const AiOperationRecord& made) {
+    return made.operationName == kOperationName || made.operationName == kCardName;
+  });
+  plan.head.operationCount = static_cast<int16_t>(plan.operations.size());
+
+  const GameDatabase& was = visited.database;
+  const GameDatabase& is = edited.database;
+  const std::vector<size_t> none;
+  EXPECT_EQ(differingHexes(is.hexMap, was.hexMap), std::vector<Hex>{}) << "map";
+  EXPECT_EQ(differingRecords(is.unknownTypes, was.unknownTypes), none) << "unknown types";
+  EXPECT_EQ(differingRecords(is.units, was.units), none) << "units";
+  EXPECT_EQ(differingRecords(is.objectives, was.objectives), none) << "objectives";
+  EXPECT_EQ(differingRecords(is.supplySources, was.supplySources), none) << "supply sources";
+  EXPECT_EQ(differingRecords(is.reinforcements, was.reinforcements), none) << "reinforcements";
+  EXPECT_EQ(differingRecords(is.formations, was.formations), none) << "formations";
+  EXPECT_EQ(differingRecords(is.strongPoints, was.strongPoints), none) << "strong points";
+  EXPECT_EQ(differingRecords(is.bridges, was.bridges), none) << "bridges";
+  EXPECT_EQ(differingRecords(is.crts, was.crts), none) << "combat tables";
+  EXPECT_EQ(differingRecords(is.aiRegions, was.aiRegions), none) << "computer regions";
+  EXPECT_TRUE(is.terrainTypes == was.terrainTypes);
+  EXPECT_TRUE(is.omas == was.omas);
+  EXPECT_TRUE(is.sideRules == was.sideRules);
+  EXPECT_TRUE(is.countries == was.countries);
+  EXPECT_TRUE(is.gameStrings == was.gameStrings);
+  EXPECT_EQ(differingRecords(edited.areas, visited.areas), none) << "areas of operation";
+  for (size_t slot = 0; slot < edited.plans.size(); ++slot) {
+    const AiSideBlock& made = edited.plans[slot];
+    const AiSideBlock& left = visited.plans[slot];
+    EXPECT_TRUE(made.head == left.head) << "plan of side " << slot;
+    EXPECT_EQ(differingRecords(made.bases, left.bases), none) << "bases of side " << slot;
+    EXPECT_EQ(differingRecords(made.operations, left.operations), none) << "operations of side " << slot;
+    EXPECT_EQ(made.sideText, left.sideText) << "plan of side " << slot;
+  }
 }
 
 }  // namespace

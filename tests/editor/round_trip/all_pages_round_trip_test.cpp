@@ -33,6 +33,7 @@
 #include "editor/oma_data/oma_data_state.h"
 #include "editor/reinforcements/reinforcement_page_state.h"
 #include "editor/reinforcements/reinforcement_points_page.h"
+#include "editor/round_trip/page_visits.h"
 #include "editor/round_trip/round_trip_fixture.h"
 #include "editor/scenario_data/battle_scenario_page.h"
 #include "editor/scenario_data/battle_scenario_state.h"
@@ -56,15 +57,6 @@
 
 namespace vostrel::test::all_pages_round_trip_test {
 namespace {
-
-// Every page leaves by its grid's twelfth button, "Go Back".
-constexpr int16_t kGoBackButton = 75;
-
-struct PageVisit {
-  const char* name;
-  int16_t screen;
-  void (*open)(int16_t screen);
-};
 
 // Every page the editor opens over a battle, by the screen the hub or a
 // page asks for.
@@ -153,30 +145,6 @@ std::string unscrambled(std::string text) {
   return text;
 }
 
-// Every page's state, the hub's and the map layers' as at program start.
-void forgetEveryPage() {
-  resetEditorPages();
-  resetBridgePageState();
-  resetBuildMapState();
-  resetCombatTablesState();
-  resetCountrySidePageState();
-  resetFormationPageState();
-  resetGameStringsPage();
-  resetMapEditLayers();
-  resetMapEditingState();
-  resetObjectivesPageState();
-  resetOmaDataPage();
-  resetReinforcementPages();
-  resetBattleScenarioState();
-  resetStrongPointsState();
-  resetSupplyPointsState();
-  resetTerrainPageState();
-  resetUnitSymbolPicker();
-  resetUnitsPageState();
-  resetUnknownTypesState();
-  resetMapGroundMode();
-}
-
 // The kit's battle, copied for the test alone and opened for editing, on the
 // map view with the editor's pictures, so that every page opens on it.
 class AllPagesRoundTripTest : public RoundTripTest {
@@ -195,36 +163,10 @@ protected:
     RoundTripTest::TearDown();
   }
 
-  // A press on a control of the open page, as the framework hands it on.
-  void press(int16_t id) {
-    ControlRecord* control = findScreenControl(id);
-    ASSERT_NE(control, nullptr) << "no control " << id;
-    handleControlCommand(*control, 0);
-    view_->tick();
-  }
-
-  // The hub, as a page's "Go Back" or the shell opens it, its map drawn.
-  void openHub() {
-    openEditorHub(kEditorHubScreen);
-    view_->tick();
-  }
-
-  // The hub, then the page opened as the hub's request for its screen opens it.
-  void openFromHub(const PageVisit& page) {
-    openHub();
-    const ControlRecord* hub = screenState().table;
-    ASSERT_NE(hub, nullptr) << "the hub did not open";
-    page.open(page.screen);
-    ASSERT_NE(screenState().table, hub) << page.name << " did not open";
-    view_->tick();
-  }
-
-  // The page left by "Go Back", which asks for the screen to return to.
-  void leave(const PageVisit& page) {
-    const size_t requests = screen_.requestedScreens.size();
-    ASSERT_NO_FATAL_FAILURE(press(kGoBackButton)) << page.name;
-    EXPECT_GT(screen_.requestedScreens.size(), requests) << page.name << " asked for no screen to return to";
-  }
+  void press(int16_t id) { pressOnPage(*view_, id); }
+  void openHub() { openHubDrawn(*view_); }
+  void openFromHub(const PageVisit& page) { openPageFromHub(*view_, page); }
+  void leave(const PageVisit& page) { leavePage(*view_, screen_, page); }
 
   void visitEveryPage() {
     for (const PageVisit& page : kEveryPage) {

@@ -34,8 +34,23 @@ inline FolderBytes readFolderBytes(const std::filesystem::path& folder) {
   return files;
 }
 
+// The demo battle of the game folder opened for editing as the start menu's
+// "Edit Battle" opens it: a fresh data set on the whole battle map.
+inline void openBattleForEditing(const std::filesystem::path& gameFolder) {
+  resetGameGlobals();
+  resetScenarioLoadedWord();
+  resetScenarioVariant();
+  const std::filesystem::path battle = gameFolder / "Scenarios" / "Brenndorf";
+  folders().programFolder = gameFolder.string();
+  folders().battleFolder = battle.string();
+  folders().scenarioFolder = battle.string();
+  ASSERT_TRUE(loadScenario(kWholeBattleMap)) << lastScenarioLoadFailure();
+  recomputeBridgeHexsides(false);
+  setGameInPlay(false);
+}
+
 // The kit's game folder, copied for the test alone, with its demo battle
-// opened for editing as the start menu's "Edit Battle" opens it.
+// opened for editing.
 class RoundTripTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -57,18 +72,7 @@ protected:
   const std::filesystem::path& gameFolder() const { return game_.path(); }
   std::filesystem::path battleFolder() const { return game_.path() / "Scenarios" / "Brenndorf"; }
 
-  // A fresh data set loaded from the battle folder, on the whole battle map.
-  void openForEditing() {
-    resetGameGlobals();
-    resetScenarioLoadedWord();
-    resetScenarioVariant();
-    folders().programFolder = game_.path().string();
-    folders().battleFolder = battleFolder().string();
-    folders().scenarioFolder = battleFolder().string();
-    ASSERT_TRUE(loadScenario(kWholeBattleMap)) << lastScenarioLoadFailure();
-    recomputeBridgeHexsides(false);
-    setGameInPlay(false);
-  }
+  void openForEditing() { openBattleForEditing(game_.path()); }
 
   // The terrain tool armed with `terrain` and pressed over (column, row).
   static void paintTerrain(int16_t terrain, int16_t column, int16_t row) {
@@ -78,7 +82,9 @@ protected:
     applyMapTool();
   }
 
-  static uint16_t terrainAt(int column, int row) { return hexField(*hexAt(gameDatabase().hexMap, column, row), kTerrain); }
+  static uint16_t terrainAt(int column, int row) {
+    return hexField(*hexAt(gameDatabase().hexMap, column, row), kTerrain);
+  }
 
 private:
   TempFolder game_;
