@@ -14,9 +14,9 @@
 #include "loading/scenario_loading.h"
 #include "data/game_database.h"
 #include "demo_play_steps.h"
+#include "editor_script_steps.h"
 #include "editor/editor_installer.h"
 #include "editor/location_picker/map_location_picker.h"
-#include "editor/start_menu/start_menu.h"
 #include "scripted_runs.h"
 #include "ui/screen/screen_state.h"
 #include "ui/services/editor_screen_services.h"
@@ -30,7 +30,6 @@ using test::Hex;
 using test::Script;
 using test::ScriptReport;
 
-constexpr int16_t kEditBattle = 173;
 constexpr int16_t kObjectivesButton = 51;
 constexpr int16_t kSupplyButton = 52;
 constexpr int16_t kSaveScenario = 96;
@@ -52,16 +51,6 @@ std::string hexText(Hex hex) { return std::to_string(hex.column) + "," + std::to
 bool isPicking() {
   int16_t mode = 0;
   return isMapLocationPickerActive(mode);
-}
-
-void appendToTheHub(Script& script) {
-  script.push_back(test::doNow("the editor asked for", [] { requestEditorStartMenu(); }));
-  script.push_back(test::clickListRow("Brenndorf"));
-  script.push_back(test::awaitThat("the battle offered", [] {
-    return findScreenControl(kEditBattle) != nullptr && screenState().state(kEditBattle) == kEnabled;
-  }));
-  script.push_back(test::clickControl(kEditBattle));
-  script.push_back(test::awaitControl(kObjectivesButton, "the hub"));
 }
 
 // On a data page in map view: to the fields, a new record, then its hex
@@ -90,7 +79,7 @@ void appendNewRecordPlaced(Script& script, int16_t placeButton, Hex offset, cons
 
 Script designerScript() {
   Script script;
-  appendToTheHub(script);
+  test::appendEditingBrenndorf(script);
   script.push_back(test::clickControl(kObjectivesButton));
   script.push_back(test::awaitControl(kMakeTextFile, "the objectives page"));
   appendNewRecordPlaced(script, kObjectivesMapLocation, kObjectiveOffset, "objective");

@@ -4,7 +4,8 @@
 // changed, an area of operation is painted for the formation, an operation
 // of that formation is made, named and given the area, and an opportunity
 // card is made; the plan and the battle are saved. The program's own
-// loaders read the folder back.
+// loaders read the folder back: every edit is there, and every other record
+// is as the same pages visited without an edit, and a save, leave it.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "data/formation_lookup.h"
 #include "data/game_database.h"
 #include "demo_play_steps.h"
+#include "editor_script_steps.h"
 #include "editor/ai_operations/edit_operations/edit_operations_page.h"
 #include "editor/ai_operations/edit_operations/edit_operations_state.h"
 #include "editor/ai_operations/operation_area/operation_area_page.h"
@@ -40,14 +42,13 @@
 #include "editor/round_trip/page_visits.h"
 #include "editor/round_trip/round_trip_fixture.h"
 #include "editor/scenario_save.h"
-#include "editor/start_menu/start_menu.h"
 #include "editor/units/units_page.h"
 #include "editor/units/units_page_state.h"
 #include "game/view/map_view_state.h"
 #include "loading/scenario_loading.h"
 #include "pointer_gestures.h"
-#include "support/temp_folder.h"
 #include "scripted_runs.h"
+#include "support/temp_folder.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::editor_plans_play_test {
@@ -60,7 +61,6 @@ using test::Script;
 using test::ScriptReport;
 using test::ScriptStep;
 
-constexpr int16_t kEditBattle = 173;
 // The hub's buttons.
 constexpr int16_t kUnitsButton = 50;
 constexpr int16_t kCrtsButton = 57;
@@ -83,7 +83,8 @@ constexpr int16_t kHqParkButton = 84;
 constexpr int16_t kSavePlan = 73;
 constexpr int16_t kGoBack = 75;
 constexpr int16_t kEditor = 77;
-constexpr int16_t kNoControl = -32000;
+// No screen has a control of this id: a step aimed at it fails.
+constexpr int16_t kNoSuchControl = -32000;
 // The armed-tool word while "Paint Area" or "Paint [Select]" is on, and
 // while the operation area's list has "Primary Hexes" or "HQ Park" chosen.
 constexpr int16_t kAreaPaintKey = 33;
@@ -135,14 +136,6 @@ std::vector<Hex> hexesOfText(const std::string& text) {
   char end = 0;
   while (in >> hex.column >> comma >> hex.row >> end) hexes.push_back(hex);
   return hexes;
-}
-
-// The page drawn by `draw` is up and settled; a screen asked for opens with
-// the next input event, which the pointer gives it.
-ScriptStep awaitPage(const std::string& name, void (*draw)()) {
-  const ScriptStep nudge = test::awaitControl(kNoControl, name);
-  const ScriptStep shown = test::awaitThat(name, [draw] { return test::isScreenShown(draw); });
-  return {name, [nudge, shown] { return pendingScreen() != kNoScreen ? nudge.act() : shown.act(); }};
 }
 
 // A click on the control that `id` names when the step runs; a fault when the screen has none.
@@ -214,19 +207,9 @@ const AiAreaHex* operationHexAt(size_t held) {
   return nullptr;
 }
 
-void appendToTheHub(Script& script) {
-  script.push_back(test::doNow("the editor asked for", [] { requestEditorStartMenu(); }));
-  script.push_back(test::clickListRow("Brenndorf"));
-  script.push_back(test::awaitThat("the battle offered", [] {
-    return findScreenControl(kEditBattle) != nullptr && screenState().state(kEditBattle) == kControlStateNormal;
-  }));
-  script.push_back(test::clickControl(kEditBattle));
-  script.push_back(awaitPage("the hub", drawEditorHub));
-}
-
 void appendBackToTheHub(Script& script, const std::string& from) {
   script.push_back(test::clickControl(kGoBack));
-  script.push_back(awaitPage("the hub after " + from, drawEditorHub));
+  script.push_back(test::awaitPage("the hub after " + from, drawEditorHub));
 }
 
 bool headsAFormation(int16_t unit) {
@@ -252,7 +235,7 @@ ScriptStep stepToAFormationMember() {
 
 void appendUnitGivenAFormation(Script& script) {
   script.push_back(test::clickControl(kUnitsButton));
-  script.push_back(awaitPage("the units page", drawUnitsPage));
+  script.push_back(test::awaitPage("the units page", drawUnitsPage));
   script.push_back(test::clickControl(kEditor));
   script.push_back(test::awaitThat("the unit's fields shown", [] {
     const ControlRecord* field = test::listFieldOf(&unitsPageState().formationChoice);
@@ -278,7 +261,7 @@ void appendUnitGivenAFormation(Script& script) {
 
 void appendCountryRuleChanged(Script& script) {
   script.push_back(test::clickControl(kCountryDataButton));
-  script.push_back(awaitPage("the country page", drawCountrySideDataPage));
+  script.push_back(test::awaitPage("the country page", drawCountrySideDataPage));
   appendClickOn(script, "the first country", [] {
     const auto& records = countrySidePageState().listRecords;
     const auto slot = std::find(records.begin(), records.end(), kFirstCountryRecordIndex) - records.begin();
@@ -296,7 +279,7 @@ void appendCountryRuleChanged(Script& script) {
 
 void appendTableCellChanged(Script& script) {
   script.push_back(test::clickControl(kCrtsButton));
-  script.push_back(awaitPage("the tables page", drawCombatTablesPage));
+  script.push_back(test::awaitPage("the tables page", drawCombatTablesPage));
   script.push_back(test::chooseFromListField(
       "a result chosen", [] { return test::listFieldOf(&combatTablesState().columnView.attacker[0]); },
       [] { return static_cast<int16_t>(kAttackerThreeLosses); }));
@@ -309,7 +292,7 @@ void appendTableCellChanged(Script& script) {
 
 void appendAreaPainted(Script& script) {
   script.push_back(test::clickControl(kAreasButton));
-  script.push_back(awaitPage("the areas page", drawFormationAreasPage));
+  script.push_back(test::awaitPage("the areas page", drawFormationAreasPage));
   script.push_back(test::clickControl(kFirstListSlotId));
   script.push_back(test::awaitThat("a formation shown", [] { return formationAreasState().current >= 0; }));
   script.push_back(test::check("a free slot of the historic variant", [] {
@@ -327,7 +310,7 @@ void appendAreaPainted(Script& script) {
       [] { return static_cast<int16_t>(kAreaActive); }));
   script.push_back(test::awaitThat("active shown", [] { return formationAreasState().values.type == kAreaActive; }));
   script.push_back(test::clickControl(kPaintArea));
-  script.push_back(awaitPage("the area painter", drawAreaPainterPage));
+  script.push_back(test::awaitPage("the area painter", drawAreaPainterPage));
   script.push_back(test::clickControl(kPaintArea));
   script.push_back(test::awaitThat("painting", [] { return mapToolChoice().armedTool == kAreaPaintKey; }));
   script.push_back(test::check("hexes held by a side in view", [] {
@@ -341,7 +324,7 @@ void appendAreaPainted(Script& script) {
   script.push_back(test::note("area slot", [] { return std::to_string(road().areaSlot); }));
   script.push_back(test::note("held hexes", [] { return hexListText(road().heldHexes); }));
   script.push_back(test::clickControl(kGoBack));
-  script.push_back(awaitPage("the areas page again", drawFormationAreasPage));
+  script.push_back(test::awaitPage("the areas page again", drawFormationAreasPage));
   appendBackToTheHub(script, "the areas");
 }
 
@@ -369,7 +352,7 @@ void appendNewListEntryNamed(Script& script, const std::string& what, const char
 // given the HQ park flag, the plan saved and the hexes handed to the operation.
 void appendOperationAreaPainted(Script& script) {
   script.push_back(test::clickControl(kSelectRegions));
-  script.push_back(awaitPage("the operation area", drawOperationAreaPage));
+  script.push_back(test::awaitPage("the operation area", drawOperationAreaPage));
   script.push_back(test::clickControl(kPaintSelect));
   script.push_back(test::awaitThat("selecting", [] { return mapToolChoice().armedTool == kAreaPaintKey; }));
   appendHexClicks(script, "operation hex", 0, kOperationHexCount);
@@ -395,14 +378,14 @@ void appendOperationAreaPainted(Script& script) {
   }));
   script.push_back(test::clickControl(kSavePlan));
   script.push_back(test::clickControl(kGoBack));
-  script.push_back(awaitPage("the operation again", drawEditOperationsPage));
+  script.push_back(test::awaitPage("the operation again", drawEditOperationsPage));
   script.push_back(test::awaitThat(
       "the hexes handed over", [] { return editOperationsState().editCopy.areaHexes.size() == kOperationHexCount; }));
 }
 
 void appendOperationMade(Script& script) {
   script.push_back(test::clickControl(kAiButton));
-  script.push_back(awaitPage("the plans page", drawAiOperationsPage));
+  script.push_back(test::awaitPage("the plans page", drawAiOperationsPage));
   script.push_back(test::check("the area's formation has a base", [] {
     for (int16_t side = 1; side <= 2; ++side) {
       const std::vector<AiBaseRecord>& bases = gameGlobals().aiSideBlocks[static_cast<size_t>(side)].bases;
@@ -424,12 +407,12 @@ void appendOperationMade(Script& script) {
         return static_cast<int16_t>(kFirstListSlotId + slot);
       }
     }
-    return kNoControl;
+    return kNoSuchControl;
   });
   script.push_back(
       test::awaitThat("the base chosen", [] { return aiOperationsState().currentBase == road().planBase; }));
   script.push_back(test::clickControl(kEditOperations));
-  script.push_back(awaitPage("the operations", drawEditOperationsPage));
+  script.push_back(test::awaitPage("the operations", drawEditOperationsPage));
   appendNewListEntryNamed(script, "operation", kOperationName);
   script.push_back(test::chooseFromListField(
       "with the historic variant", [] { return test::listFieldOf(&editOperationsState().variantChoice); },
@@ -445,22 +428,22 @@ void appendOperationMade(Script& script) {
   script.push_back(test::note("plan base", [] { return std::to_string(road().planBase); }));
   appendOperationAreaPainted(script);
   script.push_back(test::clickControl(kGoBack));
-  script.push_back(awaitPage("the plans page again", drawAiOperationsPage));
+  script.push_back(test::awaitPage("the plans page again", drawAiOperationsPage));
 }
 
 void appendCardMade(Script& script) {
   script.push_back(test::clickControl(kOpportunityCards));
-  script.push_back(awaitPage("the cards", drawEditOperationsPage));
+  script.push_back(test::awaitPage("the cards", drawEditOperationsPage));
   appendNewListEntryNamed(script, "card", kCardName);
   script.push_back(test::clickControl(kSavePlan));
   script.push_back(test::clickControl(kGoBack));
-  script.push_back(awaitPage("the plans page once more", drawAiOperationsPage));
+  script.push_back(test::awaitPage("the plans page once more", drawAiOperationsPage));
   appendBackToTheHub(script, "the plans");
 }
 
 Script designerScript() {
   Script script;
-  appendToTheHub(script);
+  test::appendEditingBrenndorf(script);
   appendUnitGivenAFormation(script);
   appendCountryRuleChanged(script);
   appendTableCellChanged(script);
