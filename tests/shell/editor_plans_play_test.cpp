@@ -80,7 +80,7 @@ constexpr int16_t kEditOperations = 66;
 constexpr int16_t kFirstAreaSlot = 67;
 constexpr int16_t kPrimaryHexesButton = 79;
 constexpr int16_t kHqParkButton = 84;
-constexpr int16_t kSavePlan = 73;
+constexpr int16_t kSaveOperation = 73;
 constexpr int16_t kGoBack = 75;
 constexpr int16_t kEditor = 77;
 // No screen has a control of this id: a step aimed at it fails.
@@ -376,17 +376,16 @@ void appendOperationAreaPainted(Script& script) {
     const AiAreaHex* hex = operationHexAt(kHqParkHex);
     return hex != nullptr && (hex->flags & kHqPark) != 0;
   }));
-  script.push_back(test::clickControl(kSavePlan));
+  script.push_back(test::clickControl(kSaveOperation));
   script.push_back(test::clickControl(kGoBack));
   script.push_back(test::awaitPage("the operation again", drawEditOperationsPage));
   script.push_back(test::awaitThat(
       "the hexes handed over", [] { return editOperationsState().editCopy.areaHexes.size() == kOperationHexCount; }));
 }
 
-void appendOperationMade(Script& script) {
-  script.push_back(test::clickControl(kAiButton));
-  script.push_back(test::awaitPage("the plans page", drawAiOperationsPage));
-  script.push_back(test::check("the area's formation has a base", [] {
+// The side and base of the plan that the area's formation has.
+ScriptStep findTheFormationsBase(const std::string& name) {
+  return test::check(name, [] {
     for (int16_t side = 1; side <= 2; ++side) {
       const std::vector<AiBaseRecord>& bases = gameGlobals().aiSideBlocks[static_cast<size_t>(side)].bases;
       for (size_t base = 0; base < bases.size(); ++base) {
@@ -397,10 +396,28 @@ void appendOperationMade(Script& script) {
       }
     }
     return false;
-  }));
+  });
+}
+
+// On the plans page, the side of the area's formation chosen and a card made.
+void appendCardMade(Script& script) {
+  script.push_back(test::clickControl(kAiButton));
+  script.push_back(test::awaitPage("the plans page", drawAiOperationsPage));
+  script.push_back(findTheFormationsBase("the area's formation has a base"));
   appendClickOn(script, "the formation's side",
                 [] { return road().planSide == 1 ? kAiAxisSideButton : kAiAlliedSideButton; });
   script.push_back(test::awaitThat("the side shown", [] { return aiOperationsState().side == road().planSide; }));
+  script.push_back(test::clickControl(kOpportunityCards));
+  script.push_back(test::awaitPage("the cards", drawEditOperationsPage));
+  appendNewListEntryNamed(script, "card", kCardName);
+  script.push_back(test::clickControl(kGoBack));
+  script.push_back(test::awaitPage("the plans page again", drawAiOperationsPage));
+}
+
+// The formation's base chosen and an operation made for it, its hexes
+// painted; the plan is saved from the operation area page alone.
+void appendOperationMade(Script& script) {
+  script.push_back(findTheFormationsBase("the base found after the cards"));
   appendClickOn(script, "the formation's base", [] {
     for (int16_t slot = 0; slot < kListColumnSlots; ++slot) {
       if (recordInListSlot(aiOperationsState().listPage, slot) == road().planBase) {
@@ -428,15 +445,6 @@ void appendOperationMade(Script& script) {
   script.push_back(test::note("plan base", [] { return std::to_string(road().planBase); }));
   appendOperationAreaPainted(script);
   script.push_back(test::clickControl(kGoBack));
-  script.push_back(test::awaitPage("the plans page again", drawAiOperationsPage));
-}
-
-void appendCardMade(Script& script) {
-  script.push_back(test::clickControl(kOpportunityCards));
-  script.push_back(test::awaitPage("the cards", drawEditOperationsPage));
-  appendNewListEntryNamed(script, "card", kCardName);
-  script.push_back(test::clickControl(kSavePlan));
-  script.push_back(test::clickControl(kGoBack));
   script.push_back(test::awaitPage("the plans page once more", drawAiOperationsPage));
   appendBackToTheHub(script, "the plans");
 }
@@ -448,8 +456,8 @@ Script designerScript() {
   appendCountryRuleChanged(script);
   appendTableCellChanged(script);
   appendAreaPainted(script);
-  appendOperationMade(script);
   appendCardMade(script);
+  appendOperationMade(script);
   script.push_back(test::note("folder", [] { return folders().scenarioFolder; }));
   script.push_back(test::clickControl(kSaveScenario));
   script.push_back(test::awaitThat("saved", [] { return screenState().table != nullptr && test::settled(); }));
@@ -516,6 +524,14 @@ struct RunPlaces {
   int16_t base = 0;
 };
 
+// From the plans page, its button's list of operations opened and left.
+void visitEditOperations(test::DemoView& view, const test::RecordingScreen& screen, int16_t button) {
+  ASSERT_NO_FATAL_FAILURE(test::pressOnPage(view, button));
+  ASSERT_NO_FATAL_FAILURE(test::openPageOver(view, kOperationsVisit));
+  ASSERT_NO_FATAL_FAILURE(test::leavePage(view, screen, kOperationsVisit));
+  ASSERT_NO_FATAL_FAILURE(test::openPageOver(view, kPlansVisit));
+}
+
 void saveUneditedVisit(const fs::path& gameFolder, const RunPlaces& places) {
   test::DemoView view;
   ASSERT_TRUE(view.ready()) << view.failure();
@@ -537,18 +553,14 @@ void saveUneditedVisit(const fs::path& gameFolder, const RunPlaces& places) {
   }
   ASSERT_NO_FATAL_FAILURE(test::openPageFromHub(view, kPlansVisit));
   ASSERT_NO_FATAL_FAILURE(test::pressOnPage(view, places.side == 1 ? kAiAxisSideButton : kAiAlliedSideButton));
+  ASSERT_NO_FATAL_FAILURE(visitEditOperations(view, screen, kOpportunityCards));
   if (aiOperationsState().currentBase != places.base) {
     int16_t slot = 0;
     while (slot < kListColumnSlots && recordInListSlot(aiOperationsState().listPage, slot) != places.base) ++slot;
     ASSERT_NO_FATAL_FAILURE(test::pressOnPage(view, static_cast<int16_t>(kFirstListSlotId + slot)));
   }
   ASSERT_EQ(aiOperationsState().currentBase, places.base);
-  for (const int16_t list : {kEditOperations, kOpportunityCards}) {
-    ASSERT_NO_FATAL_FAILURE(test::pressOnPage(view, list));
-    ASSERT_NO_FATAL_FAILURE(test::openPageOver(view, kOperationsVisit));
-    ASSERT_NO_FATAL_FAILURE(test::leavePage(view, screen, kOperationsVisit));
-    ASSERT_NO_FATAL_FAILURE(test::openPageOver(view, kPlansVisit));
-  }
+  ASSERT_NO_FATAL_FAILURE(visitEditOperations(view, screen, kEditOperations));
   ASSERT_NO_FATAL_FAILURE(test::leavePage(view, screen, kPlansVisit));
   test::openHubDrawn(view);
   ASSERT_EQ(saveScenarioData(), 1);
