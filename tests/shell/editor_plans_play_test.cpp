@@ -47,6 +47,7 @@
 #include "game/view/map_view_state.h"
 #include "loading/scenario_loading.h"
 #include "pointer_gestures.h"
+#include "shell/prompts/prompt.h"
 #include "scripted_runs.h"
 #include "support/temp_folder.h"
 #include "ui/screen/screen_state.h"
@@ -460,7 +461,7 @@ Script designerScript() {
   appendOperationMade(script);
   script.push_back(test::note("folder", [] { return folders().scenarioFolder; }));
   script.push_back(test::clickControl(kSaveScenario));
-  script.push_back(test::awaitThat("saved", [] { return screenState().table != nullptr && test::settled(); }));
+  script.push_back(test::awaitThat("saved", [] { return screenState().table != nullptr && !isPromptOpen(); }));
   return script;
 }
 
@@ -585,7 +586,11 @@ protected:
     DemoPlayTest::SetUp();
     installEditorScreenOpeners();
   }
+  // The pages' state and the data set the reference visit and the reads leave.
   void TearDown() override {
+    test::forgetEveryPage();
+    resetGameGlobals();
+    resetScenarioLoadedWord();
     installEditorScreens(nullptr);
     DemoPlayTest::TearDown();
   }
