@@ -51,6 +51,7 @@
 #include "scripted_runs.h"
 #include "support/temp_folder.h"
 #include "ui/screen/screen_state.h"
+#include "ui/services/editor_screen_services.h"
 
 namespace vostrel::editor_plans_play_test {
 namespace {
