@@ -45,9 +45,11 @@ uint16_t freeLoopbackPort() {
   return probe.localAddress().value_or(platform::UdpAddress{}).port;
 }
 
-// The program's ticks until the condition holds or 5 s have passed.
+// The program's ticks until the condition holds or 30 s have passed: the
+// suite runs beside other tests, and a loaded machine may take seconds over
+// what the two programs need alone (about one).
 bool tickUntil(const std::function<bool()>& holds) {
-  const auto end = Clock::now() + std::chrono::seconds(5);
+  const auto end = Clock::now() + std::chrono::seconds(30);
   while (!holds()) {
     if (Clock::now() > end) return false;
     runTick(0);
