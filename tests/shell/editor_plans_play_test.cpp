@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/autoplay_game.h"
 #include "data/files/ai_plan_files.h"
 #include "data/formation_lookup.h"
 #include "data/game_database.h"
@@ -699,6 +700,12 @@ TEST_F(EditorPlansPlayTest, AFormationsAreaOperationAndCardAreMadeThroughTheWind
     EXPECT_EQ(differingRecords(made.operations, left.operations), none) << "operations of side " << slot;
     EXPECT_EQ(made.sideText, left.sideText) << "plan of side " << slot;
   }
+
+  // The battle the designer saved, played by the computer on both sides to
+  // its end, as vostrel-autoplay plays it.
+  std::string failure;
+  ASSERT_TRUE(autoplay::loadDemoScenario(gameFolder().string(), "", failure)) << failure;
+  EXPECT_TRUE(autoplay::playWholeGame(3, {}).finished);
 }
 
 }  // namespace

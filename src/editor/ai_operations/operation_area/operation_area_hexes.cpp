@@ -129,6 +129,8 @@ void markRegionHexes() {
   }
 }
 
+void clearRegionHexMarks() { setRectRegionMarks(false); }
+
 bool isHexOutsideOperationRegion(int column, int row) {
   const HexCell* cell = operationAreaCell(column, row);
   return cell != nullptr && hexField(*cell, kAiOperationAreaMark) != 0;

@@ -27,6 +27,10 @@ AiAreaHex* listedOperationAreaHex(int column, int row);
 // active region of the formation in the variant when no region is chosen.
 void markRegionHexes();
 
+// The marks taken off again when the page is left: the map file stores the
+// word that holds them.
+void clearRegionHexMarks();
+
 // Whether the hex carries the outside-region mark; false off the map.
 bool isHexOutsideOperationRegion(int column, int row);
 

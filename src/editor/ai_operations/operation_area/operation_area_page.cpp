@@ -98,6 +98,7 @@ int16_t leaveOperationAreaPage() {
   OperationAreaState& state = operationAreaState();
   endTextEntry();
   setDisplayOption(SWITCH_VALUE_OVERLAY, 0);
+  clearRegionHexMarks();
   mapToolChoice().armedTool = kNoMapTool;
   setMapDragEditing(0);
   const bool handedBack = state.source != nullptr;

@@ -209,6 +209,18 @@ TEST_F(OperationAreaPageTest, ButtonsFollowTheListTheClipboardTheRegionAndThePla
   EXPECT_TRUE(operationAreaState().hexes.empty());
   handleOperationAreaCommand(kOpAreaPaste, 0);
   EXPECT_EQ(operationAreaState().hexes.size(), 1u) << "the clipboard outlives the opening";
+
+  // The marks live in a word of the map the scenario's save writes: none may
+  // stay once the page is left.
+  handleOperationAreaCommand(kOpAreaGoBack, 0);
+  const ScenarioRect rect = playRect(activeScenario());
+  int marked = 0;
+  for (int column = rect.firstColumn; column < rect.endColumn; ++column) {
+    for (int row = rect.firstRow; row < rect.endRow; ++row) {
+      marked += hexField(*hexAt(gameDatabase().hexMap, column, row), kAiOperationAreaMark) != 0 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(marked, 0);
 }
 
 TEST_F(OperationAreaPageTest, SaveOpernWritesThePaintedHexesIntoThePlanFiles) {
