@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "editor/editor_screen_services.h"
-#include "editor/map_tools/map_painting_tools.h"
+#include "editor/map/map_tools/map_painting_tools.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_window_redraw.h"

@@ -14,7 +14,7 @@
 #include "data/files/string_data_file.h"
 #include "data/files/unit_files.h"
 #include "data/game_database.h"
-#include "editor/hexside_crossings.h"
+#include "editor/map/hexside_crossings.h"
 #include "editor/scenario_variants.h"
 
 namespace vostrel {

@@ -6,7 +6,7 @@
 
 #include "data/game_database.h"
 #include "editor/hub/hub_repairs.h"
-#include "editor/map_tools/control_fill.h"
+#include "editor/map/map_tools/control_fill.h"
 #include "editor/page_grid/frame/command_grid.h"
 #include "editor/page_grid/frame/map_page_layout.h"
 #include "editor/scenario_variants.h"

@@ -2,7 +2,7 @@
 
 #include "ai/overlays/plan_overlays.h"
 #include "data/game_database.h"
-#include "editor/map_tools/map_painting_tools.h"
+#include "editor/map/map_tools/map_painting_tools.h"
 #include "editor/start_menu/start_menu_folder.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/panels/redraw_requests.h"

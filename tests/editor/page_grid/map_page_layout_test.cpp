@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "editor/build_map/build_map_page.h"
+#include "editor/map/build_map/build_map_page.h"
 #include "editor/editor_page_fixture.h"
 #include "editor/hub/editor_hub.h"
 #include "editor/location_picker/map_location_picker.h"
-#include "editor/map_editing/map_editing_page.h"
-#include "editor/map_functions/all_map_functions_page.h"
+#include "editor/map/map_editing/map_editing_page.h"
+#include "editor/map/map_functions/all_map_functions_page.h"
 #include "gfx/system/display_layout.h"
 #include "support/picture_pixels.h"
 #include "ui/screen/control_drawing.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "editor/map_tools/map_painting_tools.h"
+#include "editor/map/map_tools/map_painting_tools.h"
 #include "editor/scenario_variants.h"
 #include "game/panels/panel_refresh_state.h"
 #include "loading/scenario_loading.h"

@@ -10,7 +10,7 @@
 #include "ai/overlays/plan_overlays.h"
 #include "data/files/scenario_data_file.h"
 #include "editor/editor_screen_services.h"
-#include "editor/map_tools/map_painting_tools.h"
+#include "editor/map/map_tools/map_painting_tools.h"
 #include "game/panels/top_bar/top_bar_content.h"
 #include "gfx/pictures/picture_surface.h"
 #include "gfx/system/display_layout.h"

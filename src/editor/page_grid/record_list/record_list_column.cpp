@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "editor/map_editing/tool_sheet_cells.h"
+#include "editor/map/map_editing/tool_sheet_cells.h"
 #include "editor/page_grid/frame/map_page_layout.h"
 #include "game/view/map_view_state.h"
 #include "gfx/colour_packing.h"

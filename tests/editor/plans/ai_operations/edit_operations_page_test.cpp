@@ -1,0 +1,212 @@
+#include "editor/plans/ai_operations/edit_operations/edit_operations_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/files/ai_plan_files.h"
+#include "data/game_database.h"
+#include "editor/plans/ai_operations/edit_operations/edit_operation_page_lists.h"
+#include "editor/plans/ai_operations/edit_operations/edit_operation_records.h"
+#include "editor/plans/ai_operations/edit_operations/edit_operations_state.h"
+#include "editor/plans/ai_operations/operations_page/ai_operations_page.h"
+#include "editor/plans/ai_operations/operations_page/ai_operations_state.h"
+#include "editor/editor_page_fixture.h"
+#include "ui/popup_menu/popup_menu.h"
+#include "ui/screen/screen_dispatch.h"
+#include "ui/screen/screen_state.h"
+
+namespace vostrel::test {
+namespace {
+
+constexpr int16_t kCardsTarget = 255;
+
+class EditOperationsPageTest : public EditorPageTest {
+protected:
+  void SetUp() override {
+    EditorPageTest::SetUp();
+    resetAiOperationsState();
+    resetEditOperationsState();
+    clearAiSideBlocks();
+    // The plans of both sides made for the scenario's formations.
+    openAiOperationsPage(kAiOperationsScreen);
+    closeScreen();
+    // Side 1 starts without opportunity cards.
+    std::erase_if(side(1).operations, [](const AiOperationRecord& operation) {
+      return operation.formationIndex == kOpportunityCardFormation;
+    });
+    std::erase_if(side(1).bases,
+                  [](const AiBaseRecord& base) { return base.formationIndex == kOpportunityCardFormation; });
+  }
+  void TearDown() override {
+    EditorPageTest::TearDown();
+    resetAiOperationsState();
+    resetEditOperationsState();
+    clearAiSideBlocks();
+  }
+
+  static void openFor(int16_t target, int16_t side) {
+    setEditOperationsTarget(target, side);
+    openEditOperationsPage(kEditOperationsScreen);
+    ASSERT_NE(findScreenControl(70), nullptr) << "the page did not open";
+  }
+
+  static EditOperationsState& state() { return editOperationsState(); }
+  static AiSideBlock& side(int slot) { return gameGlobals().aiSideBlocks.at(static_cast<size_t>(slot)); }
+
+  static ControlRecord* fieldBoundTo(const void* value) {
+    for (ControlRecord* control = screenState().table; control->kind != kControlTableEnd; ++control) {
+      if (control->value == value) return control;
+    }
+    return nullptr;
+  }
+
+  // Cards numbered 1 .. n in side 1's list.
+  static void makeCards(int count) {
+    for (int card = 1; card <= count; ++card) {
+      AiOperationRecord operation;
+      operation.formationIndex = kOpportunityCardFormation;
+      operation.operationFlags = 0;
+      operation.operationName = "Card " + std::to_string(card);
+      side(1).operations.push_back(operation);
+    }
+  }
+};
+
+TEST_F(EditOperationsPageTest, ASideWithoutCardsGetsACardBaseAndAnOpportunityCard) {
+  const size_t bases = side(1).bases.size();
+  const size_t operations = side(1).operations.size();
+  openFor(kCardsTarget, 1);
+  ASSERT_EQ(side(1).bases.size(), bases + 1);
+  ASSERT_EQ(side(1).operations.size(), operations + 1);
+  EXPECT_EQ(side(1).bases.back().formationIndex, kOpportunityCardFormation);
+  EXPECT_EQ(side(1).bases.back().formationId, 0);
+  EXPECT_EQ(side(1).operations.back().operationName, "Opportunity Card");
+  EXPECT_EQ(side(1).operations.back().operationFlags, 0);
+  EXPECT_EQ(state().current, static_cast<int16_t>(operations));
+  EXPECT_EQ(state().subPage, 4);
+}
+
+TEST_F(EditOperationsPageTest, NewInAListOfFourLandsAfterTheCurrentOne) {
+  makeCards(4);
+  const auto firstCard = static_cast<int16_t>(side(1).operations.size() - 4);
+  state().current = static_cast<int16_t>(firstCard + 1);
+  openFor(kCardsTarget, 1);
+  EXPECT_EQ(handleEditOperationsCommand(38, 0), kAnswerHandled);
+  const std::vector<AiOperationRecord>& operations = side(1).operations;
+  ASSERT_EQ(operations.size(), static_cast<size_t>(firstCard + 5));
+  EXPECT_EQ(operations[static_cast<size_t>(firstCard + 2)].operationName, "New Operation# 4");
+  EXPECT_EQ(operations[static_cast<size_t>(firstCard + 2)].formationIndex, kOpportunityCardFormation);
+  EXPECT_EQ(operations[static_cast<size_t>(firstCard + 3)].operationName, "Card 3");
+  EXPECT_EQ(state().current, firstCard + 2);
+  for (const AiOperationRecord& operation : operations)
+    EXPECT_EQ(operation.operationFlags & kOperationNewlyInserted, 0);
+}
+
+TEST_F(EditOperationsPageTest, PasteKeepsTheTargetsFirstByteAndFormationLink) {
+  openFor(0, 1);
+  const int16_t first = state().current;
+  handleEditOperationsCommand(38, 0);  // a second operation of the base, not its default
+  const int16_t target = state().current;
+  ASSERT_NE(target, first);
+  AiOperationRecord& stored = side(1).operations.at(static_cast<size_t>(target));
+  stored.spare1 = 7;
+  state().editCopy.spare1 = 7;
+  const AiOperationRecord kept = stored;
+  state().clipboard = kept;
+  state().clipboard.spare1 = 99;
+  state().clipboard.formationIndex = 200;
+  state().clipboard.formationId = 1234;
+  state().clipboard.operationName = "Pasted";
+  state().clipboard.crisisValue = 42;
+  state().clipboardFull = true;
+  handleEditOperationsCommand(40, 0);
+  const AiOperationRecord& pasted = side(1).operations.at(static_cast<size_t>(target));
+  EXPECT_EQ(pasted.operationName, "Pasted");
+  EXPECT_EQ(pasted.crisisValue, 42);
+  EXPECT_EQ(pasted.spare1, 7);
+  EXPECT_EQ(pasted.formationIndex, kept.formationIndex);
+  EXPECT_EQ(pasted.formationId, kept.formationId);
+}
+
+TEST_F(EditOperationsPageTest, AFarObjectiveChoiceShowsAsEntryThirteenOfItsWindow) {
+  std::vector<ObjectiveRecord>& objectives = gameDatabase().objectives;
+  objectives.resize(30);
+  for (ObjectiveRecord& objective : objectives) objective.aiAdvice = 1;
+  makeCards(1);
+  side(1).operations.back().enemyObjectives[0] = 19;  // map position 20
+  openFor(kCardsTarget, 1);
+  EXPECT_EQ(state().objectiveStarts[0], 7);
+  EXPECT_EQ(state().objectiveChoices[0], 13);
+  handleEditOperationsCommand(70, 0);
+  EXPECT_EQ(side(1).operations.back().enemyObjectives[0], 19);
+}
+
+TEST_F(EditOperationsPageTest, MoveEntriesAreMarkedByTheirTargetCardsByte) {
+  makeCards(1);
+  const size_t slot = 4;
+  OmaRecord& card = gameDatabase().omas[1][slot];
+  card.active = 1;
+  card.reserved3.fill(1);
+  openFor(kCardsTarget, 1);
+  ControlRecord* row = fieldBoundTo(&state().editCopy.omaInstructions[slot]);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(openPopupMenu(*row));
+  struct MoveCase {
+    int16_t value;  // "Move to #n" has the value n + 2
+    size_t byte;    // of reserved3, which starts at byte 38
+  };
+  for (const MoveCase& move : {MoveCase{3, 2}, MoveCase{13, 0}, MoveCase{14, 1}}) {
+    SCOPED_TRACE(move.value);
+    EXPECT_EQ(checkOpportunityCardEntry(1, move.value), 0);
+    card.reserved3[move.byte] = 0;
+    EXPECT_EQ(checkOpportunityCardEntry(1, move.value), 1);
+    card.reserved3[move.byte] = 1;
+  }
+  card.active = 0;
+  EXPECT_EQ(checkOpportunityCardEntry(1, 0), 1);
+  closePopupMenu(nullptr);
+}
+
+TEST_F(EditOperationsPageTest, AnArtilleryScriptTurnsTheCardIntoAnArtilleryCard) {
+  makeCards(1);
+  AiOperationRecord& card = side(1).operations.back();
+  card.scriptType = 5;
+  card.artilleryMovementRule = 10;
+  card.artilleryDieRule = 1;
+  card.heavyArtilleryRule = 10;
+  card.artilleryTargetRule = 10;
+  openFor(kCardsTarget, 1);
+  handleEditOperationsCommand(70, 0);  // to the card's rules
+  EXPECT_EQ(state().subPage, 5);
+  const AiOperationRecord& copy = state().editCopy;
+  EXPECT_EQ(copy.operationType, 10);
+  EXPECT_EQ(copy.artilleryMovementRule, 0);
+  EXPECT_EQ(copy.artilleryDieRule, 1);
+  EXPECT_EQ(copy.heavyArtilleryRule, 0);
+  EXPECT_EQ(copy.artilleryTargetRule, 0);
+  state().editCopy.scriptType = 0;
+  handleEditOperationsCommand(70, 0);
+  EXPECT_EQ(copy.operationType, 0);
+  EXPECT_EQ(copy.artilleryDieRule, 10);
+  handleEditOperationsCommand(36, 0);  // every command first writes the copy back
+  EXPECT_EQ(card.artilleryDieRule, 10);
+}
+
+TEST_F(EditOperationsPageTest, TheLastCardCannotBeDeletedNorADefaultOperationCopied) {
+  openFor(kCardsTarget, 1);
+  pollControlStates();
+  EXPECT_EQ(drawnState(41), kControlStateDisabled);
+  closeScreen();
+  state().current = -1;
+  openFor(0, 1);
+  ASSERT_NE(state().editCopy.operationFlags & kOperationIsFormationDefault, 0);
+  EXPECT_EQ(state().subPage, kEditSubPageDefault);
+  pollControlStates();
+  EXPECT_EQ(drawnState(39), kControlStateDisabled);
+  EXPECT_EQ(drawnState(41), kControlStateDisabled);
+}
+
+}  // namespace
+}  // namespace vostrel::test
