@@ -60,12 +60,12 @@ constexpr std::array<OperationFlagSymbol, 3> kOperationFlagSymbols = {{
 uint32_t listedHexColour(const AiAreaHex& hex) {
   const int16_t key = mapToolChoice().armedTool;
   const int entry = key - kOperationAreaFirstListKey;
-  if (entry >= 0 && entry < 3) {
+  if (entry >= 0 && entry < kOperationAreaFirstFlagEntry) {
     const int hexClass = hex.flags & kHexClassMask;
     return hexClass == 0 ? kOperationMarkerMember : kOperationMarkerClasses.at(static_cast<size_t>(hexClass - 1));
   }
-  if (entry >= 3 && entry < kOperationAreaListEntries) {
-    return (hex.flags & (1u << (entry - 1))) != 0 ? kOperationMarkerFlag : kOperationMarkerMember;
+  if (entry >= kOperationAreaFirstFlagEntry && entry < kOperationAreaListEntries) {
+    return (hex.flags & operationAreaEntryFlag(entry)) != 0 ? kOperationMarkerFlag : kOperationMarkerMember;
   }
   return kOperationMarkerMember;
 }

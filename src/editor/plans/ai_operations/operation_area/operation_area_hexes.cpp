@@ -61,12 +61,12 @@ uint16_t operationAreaHexSide(int column, int row) {
 // The class or flag of a list key applied to a listed hex.
 void applyOperationAreaListKey(AiAreaHex& hex, int16_t key, bool removing) {
   const int entry = key - kOperationAreaFirstListKey;
-  if (entry < 3) {
+  if (entry < kOperationAreaFirstFlagEntry) {
     const AiAreaHexFlags hexClass = removing ? 0 : static_cast<AiAreaHexFlags>(entry + 1);
     hex.flags = static_cast<AiAreaHexFlags>((hex.flags & ~kHexClassMask) | hexClass);
     return;
   }
-  const auto flag = static_cast<AiAreaHexFlags>(1u << (entry - 1));
+  const AiAreaHexFlags flag = operationAreaEntryFlag(entry);
   if (flag == kVitalDefensiveHex) {
     setVitalDefensiveHex(hex, !removing);
   } else if (removing) {
@@ -209,8 +209,8 @@ void countAreaFlags() {
   for (const AiAreaHex& hex : state.hexes) {
     const int hexClass = hex.flags & kHexClassMask;
     if (hexClass != 0) ++state.flagCounts[static_cast<size_t>(hexClass - 1)];
-    for (int entry = 3; entry < kOperationAreaListEntries; ++entry) {
-      if ((hex.flags & (1u << (entry - 1))) != 0) ++state.flagCounts[static_cast<size_t>(entry)];
+    for (int entry = kOperationAreaFirstFlagEntry; entry < kOperationAreaListEntries; ++entry) {
+      if ((hex.flags & operationAreaEntryFlag(entry)) != 0) ++state.flagCounts[static_cast<size_t>(entry)];
     }
   }
 }

@@ -17,6 +17,10 @@ inline constexpr int16_t kOperationAreaFillKey = 34;
 // 35..37 set a class, 38..50 a flag, in the order of the page's flag list.
 inline constexpr int16_t kOperationAreaFirstListKey = 35;
 inline constexpr int kOperationAreaListEntries = 16;
+// The list's entries 0..2 are the classes; entries 3..15 the flags 0x04 to
+// 0x4000 in order.
+inline constexpr int kOperationAreaFirstFlagEntry = 3;
+constexpr AiAreaHexFlags operationAreaEntryFlag(int entry) { return static_cast<AiAreaHexFlags>(1u << (entry - 1)); }
 // An operation's hex count is stored in 16 bits.
 inline constexpr size_t kOperationAreaHexLimit = 32767;
 inline constexpr int16_t kOperationAreaNoFormation = -1;
