@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <ctime>
 
 #include "editor/editor_screen_services.h"
 #include "editor/map/map_tools/map_painting_tools.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_window_redraw.h"
+#include "screen_frame_share.h"
 #include "support/demo_view_fixture.h"
 #include "ui/screen/screen_state.h"
 #include "ui/services/editor_screen_services.h"
@@ -16,17 +16,9 @@ using namespace vostrel;
 
 namespace {
 
-// What the editor's map may spend of one presented frame.
-constexpr double kFrameSeconds = 0.040;
 constexpr int16_t kStrokeRow = 5;
 constexpr int16_t kClear = 1;
 constexpr int16_t kWoods = 2;
-
-double threadCpuSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
 
 // Every map layer the editor has, shown at once.
 void showEveryEditorLayer() {
@@ -60,18 +52,17 @@ void BM_TerrainStroke(benchmark::State& state) {
   bool woods = true;
   double seconds = 0;
   for (auto _ : state) {
-    const double start = threadCpuSeconds();
+    const double start = bench::threadCpuSeconds();
     mapToolChoice().selectedEntry = woods ? kWoods : kClear;
     for (int16_t column = 1; column <= strokeHexes; ++column) {
       setPointerHex(column, kStrokeRow);
       applyMapTool();
     }
     view.tick();
-    seconds += threadCpuSeconds() - start;
+    seconds += bench::threadCpuSeconds() - start;
     woods = !woods;
   }
-  // The stroke's CPU time as a share of the frame (1.0 is the whole frame).
-  state.counters["frameShare"] = benchmark::Counter(seconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
+  bench::reportFrameShare(state, seconds);
   setGameScreenMode(kScreenModeIdle);
   resetMapPaintingTools();
   resetEditorDisplayWords();

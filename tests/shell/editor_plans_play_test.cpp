@@ -24,6 +24,7 @@
 #include "editor_script_steps.h"
 #include "editor/plans/ai_operations/edit_operations/edit_operations_page.h"
 #include "editor/plans/ai_operations/edit_operations/edit_operations_state.h"
+#include "editor/plans/ai_operations/operation_area/operation_area_hexes.h"
 #include "editor/plans/ai_operations/operation_area/operation_area_page.h"
 #include "editor/plans/ai_operations/operation_area/operation_area_state.h"
 #include "editor/plans/ai_operations/operations_page/ai_operations_controls.h"
@@ -204,10 +205,7 @@ void appendHexClicks(Script& script, const std::string& what, size_t first, size
 // The painted hex of the operation area page at the held hex, null when it is not painted.
 const AiAreaHex* operationHexAt(size_t held) {
   const Hex wanted = road().heldHexes.at(held);
-  for (const AiAreaHex& hex : operationAreaState().hexes) {
-    if (hex.column == wanted.column && hex.row == wanted.row) return &hex;
-  }
-  return nullptr;
+  return listedOperationAreaHex(wanted.column, wanted.row);
 }
 
 void appendBackToTheHub(Script& script, const std::string& from) {
@@ -517,9 +515,6 @@ void readSavedBattle(const fs::path& gameFolder, SavedBattle& saved) {
   saved = {gameDatabase(), gameGlobals().formationAreas, gameGlobals().aiSideBlocks};
 }
 
-// The battle of the game folder as a first visit of the run's pages without
-// an edit, and a save, leave it: the pages opened in this process as their
-// requests open them, the plans page showing the run's side and base.
 // Where the run went on its pages: the unit shown, the plan's side and base.
 struct RunPlaces {
   int16_t unit = 0;
@@ -535,6 +530,9 @@ void visitEditOperations(test::DemoView& view, const test::RecordingScreen& scre
   ASSERT_NO_FATAL_FAILURE(test::openPageOver(view, kPlansVisit));
 }
 
+// The battle of the game folder as a first visit of the run's pages without
+// an edit, and a save, leave it: the pages opened in this process as their
+// requests open them, the plans page showing the run's side and base.
 void saveUneditedVisit(const fs::path& gameFolder, const RunPlaces& places) {
   test::DemoView view;
   ASSERT_TRUE(view.ready()) << view.failure();

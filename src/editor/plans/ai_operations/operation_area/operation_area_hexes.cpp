@@ -152,7 +152,6 @@ bool paintOrFillAreaHexes(int column, int row, bool single) {
   const uint16_t side = operationAreaHexSide(column, row);
   if (side != kControlSide1 && side != kControlSide2) return false;
   OperationAreaState& state = operationAreaState();
-  if (single && !containsHex(playRect(activeScenario()), column, row)) return false;
   const std::vector<AreaHex> candidates =
       single ? std::vector<AreaHex>{{static_cast<uint8_t>(column), static_cast<uint8_t>(row)}}
              : hexesReachedByFill(static_cast<int16_t>(column), static_cast<int16_t>(row), side, state.fillAllowance,
