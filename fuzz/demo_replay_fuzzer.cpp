@@ -58,6 +58,13 @@ void playReplay(int16_t mode) {
 
 }  // namespace
 
+// Recording the turns plays the demo battle through: seconds, taken before the
+// first input rather than out of the time each input is allowed.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::recordedDemoTurns();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<fuzz::SelectedInput> input = fuzz::splitSelector(data, size);
   if (!input) return 0;

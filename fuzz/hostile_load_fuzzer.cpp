@@ -59,11 +59,14 @@ ReplayFolder replayFolderNow() {
           replayFile(kBuildScriptFile).value_or(Bytes{}), replayFile(kBuildSaveFile).value_or(Bytes{})};
 }
 
-ReplayFolder startingReplayFolder() {
-  const fuzz::RecordedTurn& first = fuzz::recordedDemoTurns().front();
-  const std::string_view building = "the turn being built";
-  const Bytes built(building.begin(), building.end());
-  return {first.script, first.startSave, built, built};
+const ReplayFolder& startingReplayFolder() {
+  static const ReplayFolder folder = [] {
+    const fuzz::RecordedTurn& first = fuzz::recordedDemoTurns().front();
+    const std::string_view building = "the turn being built";
+    const Bytes built(building.begin(), building.end());
+    return ReplayFolder{first.script, first.startSave, built, built};
+  }();
+  return folder;
 }
 
 void writeReplayFolder(const ReplayFolder& folder) {
@@ -142,13 +145,14 @@ void load(HostileLoad how, std::span<const uint8_t> file, const GameGlobals& bef
 // before the first input, outside the time each input is allowed.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::demoGameInPlay();
+  startingReplayFolder();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<fuzz::SelectedInput> input = fuzz::splitSelector(data, size);
   if (!input) return 0;
-  static const ReplayFolder folder = startingReplayFolder();
+  const ReplayFolder& folder = startingReplayFolder();
   const GameGlobals& inPlay = fuzz::demoGameInPlay();
   gameGlobals() = inPlay;
   fuzz::resetOrderRoad();

@@ -75,8 +75,12 @@ void takeDefaultsOfWhatIsNotWritten(OptionValues& values) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   defaultValues();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::clearScratchFolder();
   fuzz::writeScratchFile(kOptionsFileName, std::span(data, size));
   OptionValues read = readAtStart();

@@ -459,6 +459,11 @@ void changeChecksumFlag(PictureArchiveSet& set, const fuzz::ArchiveControls& con
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::scratchArchiveSet();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PictureArchiveSet& set = fuzz::scratchArchiveSet();
   set.initArchiveSet();

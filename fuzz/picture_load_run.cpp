@@ -72,10 +72,17 @@ struct PictureLoader {
   GraphicsSystem graphics;
 };
 
+PictureLoader& pictureLoader(std::string_view entryName) {
+  static PictureLoader loader(entryName);
+  return loader;
+}
+
 }  // namespace
 
+void startPictureLoads(std::string_view entryName) { pictureLoader(entryName); }
+
 void runPictureLoad(std::string_view entryName, const uint8_t* data, size_t size) {
-  static PictureLoader loader(entryName);
+  PictureLoader& loader = pictureLoader(entryName);
   const std::optional<SelectedInput> input = splitSelector(data, size);
   if (!input) return;
   const int32_t picture = kPictureOfUse[input->selector % kPictureUseCount];

@@ -5,10 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "autoplay/autoplay_game.h"
 #include "data/game_database.h"
+#include "demo_replay_turns.h"
 #include "fuzz_support.h"
-#include "kit/demo_battle/demo_battle.h"
 #include "loading/saved_games/save_load_state.h"
 #include "loading/saved_games/saved_games.h"
 #include "platform/files/host_path.h"
@@ -19,26 +18,20 @@ namespace {
 
 using namespace vostrel;
 
-// The demo battle is loaded once; every input is read over a fresh copy, as
-// a save is only ever read over its own scenario.
-const GameGlobals& demoBattle() {
-  static const GameGlobals loaded = [] {
-    const std::filesystem::path game = fuzz::scratchFolder() / "game";
-    std::string failure;
-    if (!kit::writeDemoGameFolder(game).written || !autoplay::loadDemoScenario(game.string(), "", failure)) {
-      std::abort();
-    }
-    return gameGlobals();
-  }();
-  return loaded;
-}
-
 }  // namespace
+
+// Writing the kit's game folder and loading the demo battle takes seconds: it
+// is done once, before the first input, and every input is read over a fresh
+// copy, as a save is only ever read over its own scenario.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::demoBattleLoaded();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<fuzz::SelectedInput> input = fuzz::splitSelector(data, size);
   if (!input) return 0;
-  gameGlobals() = demoBattle();
+  gameGlobals() = fuzz::demoBattleLoaded();
   const fuzz::SavedGameRead read = fuzz::savedGameRead(input->selector);
   const std::string name = read.kind == kSaveKindFullPath ? folders().programFolder + "\\Input.sav" : "Input";
   const std::optional<std::string> path = savedGameReadPath(name, read.kind);

@@ -72,14 +72,17 @@ void processBlock(State& state, const uint8_t* bytes) {
   state[3] += d;
 }
 
-// The last one or two blocks: the rest of the text, the 0x80 byte, zeros and
-// the text's length in bits, low byte first.
-void processTail(State& state, std::string_view rest, uint64_t totalBytes) {
+// The last one or two blocks: the text after its whole blocks, the 0x80 byte,
+// zeros and the text's length in bits, low byte first.
+void processTail(State& state, std::string_view text) {
+  // Less than a block is left, as the tail's size is worked out from.
+  const size_t restBytes = text.size() % kBlockBytes;
+  const std::string_view rest = text.substr(text.size() - restBytes);
   std::array<uint8_t, 2 * kBlockBytes> tail{};
-  for (size_t k = 0; k < rest.size(); ++k) tail[k] = static_cast<uint8_t>(rest[k]);
-  tail[rest.size()] = 0x80;
-  const size_t tailBytes = rest.size() < kLengthOffset ? kBlockBytes : 2 * kBlockBytes;
-  const uint64_t bits = totalBytes * 8;
+  for (size_t k = 0; k < restBytes; ++k) tail[k] = static_cast<uint8_t>(rest[k]);
+  tail[restBytes] = 0x80;
+  const size_t tailBytes = restBytes < kLengthOffset ? kBlockBytes : 2 * kBlockBytes;
+  const uint64_t bits = uint64_t{text.size()} * 8;
   for (size_t k = 0; k < 8; ++k) tail[tailBytes - 8 + k] = static_cast<uint8_t>(bits >> (8 * k));
   for (size_t offset = 0; offset < tailBytes; offset += kBlockBytes) processBlock(state, tail.data() + offset);
 }
@@ -92,7 +95,7 @@ std::string md5HexOfString(std::string_view text) {
   for (size_t k = 0; k < wholeBlocks; ++k) {
     processBlock(state, reinterpret_cast<const uint8_t*>(text.data()) + k * kBlockBytes);
   }
-  processTail(state, text.substr(wholeBlocks * kBlockBytes), text.size());
+  processTail(state, text);
 
   static constexpr char kHexDigits[] = "0123456789abcdef";
   std::string hex;

@@ -13,10 +13,6 @@ uint64_t loadNative64(const uint8_t* bytes) {
   return value;
 }
 
-uint32_t swapBytes(uint32_t value) {
-  return (value >> 24) | ((value >> 8) & 0xFF00u) | ((value << 8) & 0xFF0000u) | (value << 24);
-}
-
 }  // namespace
 
 uint32_t xorOfLittleEndianWords(std::span<const uint8_t> bytes) {
@@ -35,7 +31,9 @@ uint32_t xorOfLittleEndianWords(std::span<const uint8_t> bytes) {
   uint64_t pair = lanes[0] ^ lanes[1] ^ lanes[2] ^ lanes[3];
   for (; at + sizeof(uint64_t) <= size; at += sizeof(uint64_t)) pair ^= loadNative64(data + at);
   uint32_t value = static_cast<uint32_t>(pair) ^ static_cast<uint32_t>(pair >> 32);
-  if constexpr (std::endian::native == std::endian::big) value = swapBytes(value);
+  if constexpr (std::endian::native == std::endian::big) {
+    value = (value >> 24) | ((value >> 8) & 0xFF00u) | ((value << 8) & 0xFF0000u) | (value << 24);
+  }
   // `at` is a multiple of 4 here, so a byte's place in its word is its index mod 4.
   for (; at < size; ++at) value ^= static_cast<uint32_t>(data[at]) << (8 * (at % 4));
   return value;

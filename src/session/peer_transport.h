@@ -35,7 +35,7 @@ struct PeerSystemMessage {
 struct ReceivedPeerPacket {
   PeerId from = 0;
   bool isSystem = false;
-  PeerSystemMessage system;
+  PeerSystemMessage system{};
   std::array<uint8_t, kNetworkMessageBytes> bytes{};
   size_t length = 0;
 };

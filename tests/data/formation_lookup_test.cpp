@@ -31,8 +31,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(FormationLookupTest, FindsAFormationByItsUniqueId) {
   int16_t formation = 0;
   int16_t hq = 0;
@@ -75,3 +73,5 @@ TEST_F(FormationLookupTest, ResizingTheMoveGridDiscardsItsContents) {
   EXPECT_EQ(movementCostGrid()[2][1].reachCost, 0);
   EXPECT_EQ(movementCostGrid()[2][1].stepCost[0], -1);
 }
+
+}  // namespace

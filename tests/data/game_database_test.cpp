@@ -23,8 +23,6 @@ protected:
   static HexCell& cell(int column, int row) { return gameDatabase().hexMap[column][row]; }
 };
 
-}  // namespace
-
 TEST_F(GameDatabaseTest, NewProgramHoldsEmptyListsZeroCountriesAndDefaultFixedRecords) {
   const GameDatabase& database = gameDatabase();
   EXPECT_TRUE(database.hexMap.empty());
@@ -176,3 +174,5 @@ TEST_F(GameDatabaseTest, WorkingFolderBecomesTheProgramFolder) {
   ASSERT_TRUE(readWorkingFolder());
   EXPECT_EQ(folders().programFolder, platform::currentFolder().value());
 }
+
+}  // namespace

@@ -85,7 +85,9 @@ TEST_F(CursorShapes, AMovePointerOnAHexsMiddleLeavesTheRoutesBoxInSight) {
         const int downBox = y - cursor.hotSpotY + 16 - 8;
         const bool overBox = acrossBox >= 0 && acrossBox < 19 && downBox >= 0 && downBox < 18;
         const bool nextToPoint = std::abs(x - cursor.hotSpotX) + std::abs(y - cursor.hotSpotY) <= 1;
-        if (overBox && !nextToPoint) EXPECT_EQ(at(cursors, frame.x + x, frame.y + y), kKey) << x << ", " << y;
+        if (overBox && !nextToPoint) {
+          EXPECT_EQ(at(cursors, frame.x + x, frame.y + y), kKey) << x << ", " << y;
+        }
       }
     }
   }

@@ -316,7 +316,9 @@ TEST_F(DemoAiPlansTest, AttackingOperationsSayHowTheyFight) {
         // Every attacking operation calls in its guns on units.
         EXPECT_EQ(operation->artilleryUnits, 1);
         constexpr uint8_t kAssault = 0;
-        if (operation->activityLevel == kAssault) EXPECT_EQ(operation->closeCombatEndRule, 1);
+        if (operation->activityLevel == kAssault) {
+          EXPECT_EQ(operation->closeCombatEndRule, 1);
+        }
       }
     }
     EXPECT_EQ(supportRules, (std::set<int>{1, 2, 3, 4}));
@@ -470,7 +472,9 @@ TEST_F(DemoAiPlansTest, CombatUnitsFightInBattleGroups) {
       EXPECT_EQ(formations.size(), 1u) << "group " << group;
       if (unitsOfGroup[group] >= 2) sidesWithGroups.insert(sideOfGroup[group]);
     }
-    if (!cut) EXPECT_EQ(sidesWithGroups, (std::set<int>{kSideAxis, kSideAllied}));
+    if (!cut) {
+      EXPECT_EQ(sidesWithGroups, (std::set<int>{kSideAxis, kSideAllied}));
+    }
   });
 }
 
@@ -563,7 +567,9 @@ TEST_F(DemoAiPlansTest, DefendingOperationsGarrisonTheirKeyAndVitalHexes) {
         }
       }
       EXPECT_GE(withKey, 2) << int{side};
-      if (!cut) EXPECT_GE(withVital, 1) << int{side};
+      if (!cut) {
+        EXPECT_GE(withVital, 1) << int{side};
+      }
     }
   });
 }

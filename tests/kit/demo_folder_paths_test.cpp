@@ -32,8 +32,6 @@ struct BlockedFile {
   std::vector<std::string> notWritten;  // below the battle folder
 };
 
-}  // namespace
-
 TEST_F(DemoFolderPathsTest, AFileThatCannotBeWrittenStopsTheSaveAndIsNamedWithTheReason) {
   const std::string cut = std::string(kDemoCutFolderName) + "/";
   const std::vector<BlockedFile> cases = {
@@ -96,3 +94,5 @@ TEST_F(DemoFolderPathsTest, TheFolderTextsOfTheDataSetAreKept) {
   EXPECT_EQ(folders().battleFolder, "\\Program\\Scenarios\\Battle");
   EXPECT_EQ(folders().scenarioFolder, "\\Program\\Scenarios\\Battle\\Day1");
 }
+
+}  // namespace

@@ -67,7 +67,9 @@ TEST(EmailListCells, EachLookIsDrawnInsideThePictureClearOfTheOtherCells) {
     }
     for (const EmailCell& earlier : kEarlierCells) EXPECT_FALSE(overlaps(cell, earlier)) << earlier.what;
     for (const EmailCell& other : kEmailListCells) {
-      if (&other != &cell) EXPECT_FALSE(overlaps(cell, other)) << other.what;
+      if (&other != &cell) {
+        EXPECT_FALSE(overlaps(cell, other)) << other.what;
+      }
     }
   }
   // The secure mark and the open one differ.

@@ -17,6 +17,7 @@
 
 #include "kit/game_folder.h"
 #include "kit/game_folder_stamp.h"
+#include "support/kit_game_folder.h"
 #include "support/temp_folder.h"
 
 using namespace vostrel;
@@ -56,12 +57,13 @@ const std::map<std::string, std::string> kPlayersFiles = {
     {"Scenarios/Brenndorf/MyCut/ScenarioData.tev", "the player's cut"},
 };
 
-// The kit's folder is written once; each test heals copies of it.
+// The kit's folder is taken once for the suite (the one the build wrote);
+// each test heals copies of it.
 class GameFolderHealTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     original_ = std::make_unique<test::TempFolder>();
-    written_ = kit::writeGameFolder(original_->path());
+    written_ = test::copyKitGameFolder(original_->path());
     if (!written_.empty()) return;
     const std::optional<kit::KitStamp> stamp = kit::readKitStamp(original_->path());
     for (const kit::KitStampFile& file : stamp ? stamp->files : std::vector<kit::KitStampFile>{}) {

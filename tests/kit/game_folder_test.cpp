@@ -383,7 +383,7 @@ TEST_F(GameFolderTest, OptionsFileHoldsTheDefaultsInTheProgramsOwnLayout) {
 TEST_F(GameFolderTest, SecondWriteKeepsThePlayersOptionsAndLogon) {
   ASSERT_EQ(written_, "");
   const test::TempFolder played;
-  ASSERT_EQ(kit::writeGameFolder(played.path()), "");
+  fs::copy(folder_->path(), played.path(), fs::copy_options::recursive);
   const std::string options = "Sound is = Off\r\nVideoResolution = 1280x1024\r\nTheEndOfFile\r\n";
   const std::string logon = std::string("\x01\x00\xff logon\r\n", 11);
   played.writeFile("options.txt", options);

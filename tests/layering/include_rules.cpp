@@ -45,6 +45,9 @@ std::vector<Include> includesOf(const std::string& text) {
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
+    // The regular expression is slow in the sanitizer build and the tree is
+    // large: only a line that names an include is worth its time.
+    if (line.find("include") == std::string::npos) continue;
     std::smatch match;
     if (std::regex_search(line, match, kInclude)) {
       includes.push_back({.target = match[2].str(), .quoted = match[1].str() == "\"", .line = number});

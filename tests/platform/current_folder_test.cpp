@@ -29,8 +29,6 @@ protected:
   const std::string canonical_ = std::filesystem::canonical(folder_.path()).string();
 };
 
-}  // namespace
-
 TEST_F(CurrentFolderTest, ChangeAndReadRoundTrip) {
   EXPECT_EQ(currentFolder(), canonical_);
   ASSERT_TRUE(changeFolder("SUB"));
@@ -60,3 +58,5 @@ TEST_F(CurrentFolderTest, RelativePathsStayRelative) {
   EXPECT_EQ(findFiles("*.txt"), std::vector<std::string>{"Notes.TXT"});
   EXPECT_EQ(findFiles("Sub\\*.*"), std::vector<std::string>{"file.txt"});
 }
+
+}  // namespace

@@ -27,8 +27,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(DiceTest, TheFirstRollSeedsFromTheClockEvenWhenItRollsNoDie) {
   EXPECT_EQ(rollDice(0, 6, 3), 3);
   EXPECT_EQ(diceGenerator().diceState, 1000u);
@@ -135,3 +133,5 @@ TEST_F(DiceTest, ResetNeedsASeedAgainAndPutsTheCalendarClockBack) {
   EXPECT_GE(seeded, before);
   EXPECT_LE(seeded, after);
 }
+
+}  // namespace

@@ -33,9 +33,6 @@ using test::TurnEnding;
 
 // The 1024 x 768 layout's run button of the computer-turn panel.
 constexpr test::ScreenPoint kRunButton{841, 311};
-// A whole computer turn of the demo: every formation moves its units one a
-// tick, each with its animation, and the strikes and fires pause it.
-constexpr int32_t kComputerTurnTicks = 4800;
 // Bridgehead lasts ten turns; the Kaledian airborne brigade is due on the fourth.
 constexpr int kTurnCount = 10;
 constexpr int16_t kKaledia = 3;
@@ -192,7 +189,7 @@ bool watchComputerTurn() {
     if (isPromptOpen()) return fault("a prompt opened during the computer's turn");
     if (isMainScreenCurrent()) return fault("the main screen opened during the computer's turn");
     if (computerOpponent().aiRunMode() == kRunModeWait) return moveOn(Step::awaitRunButton, "computer waits");
-    return test::stillWaitingFor(kComputerTurnTicks) || fault("the computer's turn never ended");
+    return test::stillWaitingFor(test::kComputerTurnGiveUp) || fault("the computer's turn never ended");
   }
   ++record.computerTurnsEnded;
   if (anyAlliedUnitMoved(record.placesAtTurnStart)) record.computerTurnsWithMoves.push_back(record.turn);

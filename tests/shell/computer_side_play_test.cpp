@@ -26,9 +26,6 @@ using test::stillWaiting;
 // The 1024 x 768 layout's run button of the computer-turn panel.
 constexpr test::ScreenPoint kRunButton{841, 311};
 constexpr int16_t kRun = 1;
-// A whole computer turn of the demo: every formation moves its units one a
-// tick, each with its animation, and the strikes and fires pause it.
-constexpr int32_t kComputerTurnTicks = 4800;
 
 enum class Step { awaitComputerTurn, watchItWait, awaitRunMode, awaitAlliedTurn, settle };
 
@@ -61,7 +58,8 @@ bool awaitRunMode() {
 
 bool awaitAlliedTurn() {
   if (computerOpponent().isComputerTurnOpen() != 0 || gameState().sideToMove != kSideAllied) {
-    return test::stillWaitingFor(kComputerTurnTicks) || fault("the computer's turn was not handed on to the Allied side");
+    return test::stillWaitingFor(test::kComputerTurnGiveUp) ||
+           fault("the computer's turn was not handed on to the Allied side");
   }
   if (const std::optional<bool> waiting = test::waitForTheMainScreen()) {
     return *waiting || fault("the Allied main screen never opened");

@@ -33,7 +33,6 @@ namespace vostrel::test {
 
 namespace {
 
-constexpr int32_t kStepGiveUpTicks = 200;
 constexpr int32_t kSettleTicks = 8;
 // The calendar second the dice take their first seed from in every play.
 constexpr int kPlayClockSeconds = 1000;
@@ -69,15 +68,20 @@ PlayProgress& playProgress() {
 }
 
 bool reach(const char* milestone) {
-  PlayProgress& progress = playProgress();
-  progress.reached.emplace_back(milestone);
-  progress.stepStart = progress.ticks;
+  playProgress().reached.emplace_back(milestone);
+  restartTheStep();
   return true;
 }
 
-bool stillWaiting() { return stillWaitingFor(kStepGiveUpTicks); }
+void restartTheStep() {
+  PlayProgress& progress = playProgress();
+  progress.stepStart = progress.ticks;
+  progress.stepClock.restart();
+}
 
-bool stillWaitingFor(int32_t giveUpTicks) { return playProgress().ticks - playProgress().stepStart < giveUpTicks; }
+bool stillWaiting() { return stillWaitingFor(kPatientWait); }
+
+bool stillWaitingFor(std::chrono::steady_clock::duration giveUp) { return playProgress().stepClock.within(giveUp); }
 
 bool settled() {
   PlayProgress& progress = playProgress();
@@ -122,11 +126,11 @@ std::optional<bool> waitForTheMainScreen() {
   PlayProgress& progress = playProgress();
   startTheTurnWhenAsked();
   if (pendingScreen() != kNoScreen || !isMainScreenCurrent() || mainScreenState().mainScreenDrawn == 0) {
-    if (progress.mainScreenWaitStart < 0) progress.mainScreenWaitStart = progress.ticks;
-    progress.stepStart = progress.ticks;  // the settling counts from here
-    return progress.ticks - progress.mainScreenWaitStart < 4 * kStepGiveUpTicks;
+    if (!progress.mainScreenWait) progress.mainScreenWait.emplace();
+    restartTheStep();  // the settling counts from here
+    return progress.mainScreenWait->within(kPatientWait);
   }
-  progress.mainScreenWaitStart = -1;
+  progress.mainScreenWait.reset();
   if (!settled()) return true;
   return std::nullopt;
 }
@@ -194,6 +198,9 @@ void startDemoPlay(bool (*playOneTick)(), uint8_t computerSide, play_demo::DemoS
 
 void startTickPlay(bool (*playOneTick)()) {
   playStep = playOneTick;
+  // The first step's time starts with the play, not with the process it was
+  // copied from.
+  restartTheStep();
   if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsSetFrameCallback(countFrame);
   installShellSound(&tickPlayer);
 }

@@ -4,6 +4,7 @@
 // the program starts on the demo battle, the test's step function runs on
 // every tick until it answers false, and then the program closes.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,12 +13,14 @@
 #include "demo_play_support.h"
 #include "play_demo/demo_start.h"
 #include "shell/start_up/start_up_fixture.h"
+#include "support/wait_until.h"
 
 namespace vostrel::test {
 
 struct PlayProgress {
   int32_t ticks = 0;
   int32_t stepStart = 0;  // the tick the current step began
+  WaitClock stepClock;    // and when it began
   std::vector<std::string> reached;
   std::vector<std::string> faults;
   bool over = false;
@@ -25,8 +28,8 @@ struct PlayProgress {
   // ticks, and the step that mark belongs to.
   int32_t frameMark = 0;
   int32_t frameMarkStep = -1;
-  // The tick the current wait for the main screen began, -1 when none waits.
-  int32_t mainScreenWaitStart = -1;
+  // When the current wait for the main screen began; none when none waits.
+  std::optional<WaitClock> mainScreenWait;
 };
 
 PlayProgress& playProgress();
@@ -34,10 +37,16 @@ PlayProgress& playProgress();
 // Notes the milestone and starts the next step's clock; answers true, so
 // that a step may end with it.
 bool reach(const char* milestone);
-// Five seconds of ticks for each step.
+// The current step starts its clock again, its settling and its time, as
+// when it tries once more.
+void restartTheStep();
+// The step's time is not up: a step waits on what it needs and goes on as
+// soon as it holds, and the time, in seconds rather than ticks (the program,
+// the render thread and other programs may be slowed each on its own), only
+// ends a step that would never see it.
 bool stillWaiting();
-// A step that takes longer: `giveUpTicks` ticks.
-bool stillWaitingFor(int32_t giveUpTicks);
+// A step that takes longer: `giveUp` from its start.
+bool stillWaitingFor(std::chrono::steady_clock::duration giveUp);
 // The step has run a few ticks, and a whole frame has been composed since,
 // so that the window shows what they drew. A window that composes no frame
 // is a fault once the step's time is up.
@@ -46,7 +55,7 @@ bool settled();
 bool fault(const std::string& what);
 
 // Until the main screen is up and has settled: what the step answers
-// meanwhile (true to wait on, false when it has not come within four steps'
+// meanwhile (true to wait on, false when it has not come within a step's
 // time of the wait's start); none once it has.
 std::optional<bool> waitForTheMainScreen();
 
@@ -56,6 +65,9 @@ inline constexpr ScreenPoint kEndTurnButton{1001, 41};
 inline constexpr ScreenPoint kRestingPlace{1000, 700};
 // The screen the end of the game asks for.
 inline constexpr int16_t kEndOfGameScreen = 123;
+// A whole computer turn of the demo: every formation moves its units one a
+// tick, each with its animation, and the strikes and fires pause it.
+inline constexpr std::chrono::minutes kComputerTurnGiveUp{5};
 
 // The side to move ends its turn from the end-turn button.
 void pressEndTurn();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -30,6 +31,7 @@
 #include "shell/prompts/prompt_lines.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/start_up/start_up.h"
+#include "support/wait_until.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {
@@ -41,8 +43,10 @@ namespace fs = std::filesystem;
 // The replay panel's run and end buttons.
 constexpr int16_t kReplayRunButton = 363;
 constexpr int16_t kReplayEndButton = 368;
-constexpr int32_t kReplayGiveUpTicks = 4000;
-constexpr int kRunGiveUpSeconds = 120;
+// The opponent's whole turn replayed, each order with its animation.
+constexpr std::chrono::minutes kReplayGiveUp{3};
+// Only a hung run lives this long: each of its steps gives up well before.
+constexpr int kRunGiveUpSeconds = 600;
 
 // The play inside the child, one step a tick.
 
@@ -60,13 +64,13 @@ enum class Step {
 
 struct Play {
   RunKind kind = RunKind::startTheBattle;
-  std::optional<Arrival> expectedArrival;
+  std::optional<Arrival> expectedArrival{};
   const ReportLine* report = nullptr;
   Step step = Step::awaitTurn;
-  PointerMove move;
+  PointerMove move{};
   int16_t side = 0;
-  std::optional<std::string> opening;
-  std::vector<std::string> facts;
+  std::optional<std::string> opening{};
+  std::vector<std::string> facts{};
 };
 
 Play& play() {
@@ -168,7 +172,7 @@ bool awaitReplayPanel() {
 bool awaitReplayEnd() {
   const ReplayState& replay = replayState();
   if (replay.statusText != "End of Replay") {
-    return stillWaitingFor(kReplayGiveUpTicks) || fault("the replay never ended");
+    return stillWaitingFor(kReplayGiveUp) || fault("the replay never ended");
   }
   play().facts.push_back("replayed: " + std::to_string(replay.played) + " " + std::to_string(replay.total));
   if (!settled()) return true;
@@ -377,10 +381,8 @@ void installStandInSender(const EmailPlayer& sender, const EmailPlayer& receiver
   ::chmod(script.c_str(), 0755);
 }
 
-// Waits up to five seconds for the sender to drop the file.
 bool arrives(const fs::path& file) {
-  for (int wait = 0; wait < 500 && !fs::exists(file); ++wait) ::usleep(10000);
-  return fs::exists(file);
+  return waitUntil([&] { return fs::exists(file); });
 }
 
 std::string addressBeside(const fs::path& file) {

@@ -25,9 +25,9 @@ inline constexpr const char* kAlliedAddress = "allies@two.example";
 // One player's installation: a game folder, the inbox the other player's
 // turn files arrive in and, when given, a configuration folder of its own.
 struct EmailPlayer {
-  std::filesystem::path folder;
-  std::filesystem::path inbox;
-  std::filesystem::path configFolder;
+  std::filesystem::path folder{};
+  std::filesystem::path inbox{};
+  std::filesystem::path configFolder{};
 };
 
 // A unit a turn moved and where it went.
@@ -59,9 +59,9 @@ enum class RunKind {
 struct RunRequest {
   const EmailPlayer* player = nullptr;
   RunKind kind = RunKind::playTheReceivedTurn;
-  std::filesystem::path received;
+  std::filesystem::path received{};
   // A unit the last turn moved, looked for where it went when the turn opens.
-  std::optional<Arrival> expectedArrival;
+  std::optional<Arrival> expectedArrival{};
 };
 
 // What a run found.
@@ -88,7 +88,8 @@ void expectRunReached(const RunReport& run, const std::string& lastMilestone);
 // sent to in "<file>.to" and its subject and message in "<file>.subject"
 // beside it.
 void installStandInSender(const EmailPlayer& sender, const EmailPlayer& receiver);
-// Waits up to five seconds for the sender to drop the file.
+// Waits for the sender, a program of its own, to drop the file: false when
+// it has not within a patient wait.
 bool arrives(const std::filesystem::path& file);
 std::string addressBeside(const std::filesystem::path& file);
 // The subject and the message the file was sent with.

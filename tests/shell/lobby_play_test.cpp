@@ -26,6 +26,7 @@
 #include "support/kit_game_folder.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "ui/file_list/net_game_list.h"
 #include "ui/screen/screen_state.h"
 
@@ -42,8 +43,6 @@ using test::StepOutcome;
 
 constexpr int16_t kEnabled = 0;
 constexpr int16_t kDisabled = 1;
-// The other program starts within this many ticks of 25 ms.
-constexpr int32_t kOtherProgramTicks = 2400;
 
 uint16_t freeLoopbackPort() {
   platform::UdpSocket probe;
@@ -59,11 +58,12 @@ ScriptStep expectLobbyButton(int16_t id, int16_t state) {
   });
 }
 
-// Waits for what the other program does, which may start slowly.
+// Waits for what the other program does, which shows nothing in this
+// program's window to settle.
 ScriptStep awaitOtherProgram(const std::string& name, std::function<bool()> holds) {
   return {name, [holds] {
             if (holds()) return StepOutcome::done;
-            return test::stillWaitingFor(kOtherProgramTicks) ? StepOutcome::waiting : StepOutcome::failed;
+            return test::stillWaiting() ? StepOutcome::waiting : StepOutcome::failed;
           }};
 }
 
@@ -153,11 +153,11 @@ TEST_F(LobbyPlayTest, TwoProgramsHostJoinAndStartFromTheLobby) {
   std::future<ScriptReport> hosting =
       std::async(std::launch::async, [&] { return test::runScript(host_, {}, hostScript(address, signals_)); });
   // The host holds its instance lock by the time it hosts; the joiner runs
-  // from a runtime folder of its own, as on another machine.
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!fs::exists(signals_ / "hosting") && std::chrono::steady_clock::now() < giveUp &&
-         hosting.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-  }
+  // from a runtime folder of its own, as on another machine. A host that
+  // ended without hosting is not waited for.
+  test::waitUntil([&] {
+    return fs::exists(signals_ / "hosting") || hosting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   ASSERT_TRUE(fs::exists(signals_ / "hosting")) << ::testing::PrintToString(hosting.get().faults);
 
   Script joining = joinerScript(address);

@@ -39,6 +39,7 @@ namespace {
 using test::fault;
 using test::playProgress;
 using test::reach;
+using test::restartTheStep;
 using test::settled;
 using test::stillWaiting;
 using test::waitForTheMainScreen;
@@ -220,7 +221,7 @@ bool awaitScroll(Play& p) {
 bool awaitScrollEnd(Play& p) {
   if (viewOrigin() != p.originAfter) {
     p.originAfter = viewOrigin();
-    playProgress().stepStart = playProgress().ticks;
+    restartTheStep();
     return stillWaiting() || fault("the view kept scrolling");
   }
   if (!settled()) return true;
@@ -279,7 +280,7 @@ bool awaitTarget(Play& p) {
   p.target = p.targetsToTry.front();
   p.targetsToTry.erase(p.targetsToTry.begin());
   pointTo(hexCentre(p.target), kLeftButtonHeld);
-  playProgress().stepStart = playProgress().ticks;
+  restartTheStep();
   return true;
 }
 

@@ -21,7 +21,7 @@ struct Gesture {
   enum class Kind { move, press, release, rightClick, holdCtrl, letCtrlGo, type, clearField, pressEnter } kind;
   ScreenPoint at;
   uint32_t held = 0;  // the mouse buttons held during a move
-  std::string text;
+  std::string text{};
 };
 
 class GestureQueue {

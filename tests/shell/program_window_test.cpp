@@ -25,6 +25,7 @@
 #include "shell/start_up/start_up.h"
 #include "shell/start_up/start_up_fixture.h"
 #include "support/test_screen.h"
+#include "support/wait_until.h"
 #include "ui/interface/interface_manager.h"
 #include "ui/screen/text_entry.h"
 
@@ -39,8 +40,6 @@ constexpr std::array<ScreenPoint, 4> kProbes{{{300, 500}, {512, 200}, {900, 700}
 constexpr std::array<ScreenPoint, 4> kTestScreenProbes{{{300, 500}, {512, 200}, {700, 150}, {100, 600}}};
 // Points of a 1280 x 1024 screen around the centred 1024 x 768 title.
 constexpr std::array<ScreenPoint, 4> kBorderProbes{{{64, 500}, {1216, 300}, {640, 64}, {900, 960}}};
-// Ten seconds of ticks before the test gives up waiting for the picture.
-constexpr int32_t kGiveUpTicks = 400;
 
 // The 619 x 298 prompt centred on the 1024 x 768 screen, and the middle of
 // its 166 x 44 buttons at (86, 220) and (366, 220) within it.
@@ -59,8 +58,6 @@ constexpr ScreenPoint kEntryField{40 + 120, 40 + 10};
 // The entry's box with its outline, (w + 8) x (h + 8).
 constexpr PictureRect kEntryBox{40, 40, 40 + 248, 40 + 28};
 constexpr ScreenPoint kExitButton{1001 + 8, 3 + 7};
-// Five seconds of ticks for each step of the prompt's run.
-constexpr int32_t kStepGiveUpTicks = 200;
 constexpr int32_t kSettleTicks = 4;
 
 // The screen the title should appear on and where the picture sits in it.
@@ -108,6 +105,8 @@ struct PromptRun {
   kit::BmpImage exitPicture;
   PromptStep step = PromptStep::pointAtButton;
   int32_t stepStart = 0;
+  // The step's time: what it waits for shows at the render thread's pace.
+  test::WaitClock stepClock;
   std::vector<uint16_t> entryBefore;  // the front buffer before anything was typed
   std::vector<uint16_t> before;       // the front buffer before the prompt opened
   std::vector<std::string> reached;
@@ -126,6 +125,7 @@ struct Watch {
   TitleScript script = closeAtOnce;
   int32_t ticksSwitched = 0;
   int32_t ticks = 0;
+  test::WaitClock started;  // the wait for the title's picture
   bool shown = false;
   bool quitRequested = false;
   ShownWindow window;
@@ -273,9 +273,10 @@ bool driveTheTestScreen(Watch& w) {
     run.reached.emplace_back(milestone);
     run.step = next;
     run.stepStart = w.ticks;
+    run.stepClock.restart();
     return true;
   };
-  const bool stillWaiting = w.ticks - run.stepStart < kStepGiveUpTicks;
+  const bool stillWaiting = run.stepClock.within(test::kPatientWait);
   const bool settled = w.ticks - run.stepStart >= kSettleTicks;
   switch (run.step) {
     case PromptStep::pointAtButton:
@@ -323,6 +324,7 @@ bool driveTheTestScreen(Watch& w) {
       if (run.before.empty() || changedSince(run.before) != 0) {
         run.before = frontBuffer();
         run.stepStart = w.ticks;
+        run.stepClock.restart();
         return true;
       }
       clickAt(kExitButton);
@@ -371,7 +373,7 @@ public:
     if (w.quitRequested) return;
     if (pendingScreen() == kNoScreen && w.ticksSwitched == 0) w.ticksSwitched = w.ticks;
     if (!w.shown && w.ticksSwitched != 0 && titleShown()) w.shown = true;
-    if (w.shown ? w.script(w) : w.ticks < kGiveUpTicks) return;
+    if (w.shown ? w.script(w) : w.started.within(test::kPatientWait)) return;
     w.quitRequested = true;
     interfaceManager()->uiRequestQuit();
   }

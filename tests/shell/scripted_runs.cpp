@@ -20,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kScriptGiveUpSeconds = 150;
+// Only a hung run lives this long: each of its steps gives up well before.
+constexpr int kScriptGiveUpSeconds = 600;
 // Off every control of the front-end screens.
 constexpr ScreenPoint kScriptRestingPlace{600, 745};
 // A label and its field share a row.

@@ -28,9 +28,9 @@ using Script = std::vector<ScriptStep>;
 
 struct ScriptReport {
   bool exitedCleanly = false;
-  std::vector<std::string> reached;
-  std::vector<std::string> faults;
-  std::vector<std::string> facts;  // "key: value"
+  std::vector<std::string> reached{};
+  std::vector<std::string> faults{};
+  std::vector<std::string> facts{};  // "key: value"
 };
 
 // The program started with `received` on its command line (none when empty)

@@ -145,7 +145,7 @@ bool awaitMover() {
   const std::optional<Hex> next = enterableNeighbour({unitAt(picked).column, unitAt(picked).row});
   if (!next) {
     clickAt(kCombatFinderButton);
-    test::playProgress().stepStart = test::playProgress().ticks;
+    test::restartTheStep();
     return true;
   }
   record.target = *next;

@@ -123,7 +123,7 @@ bool awaitCombatUnit() {
   record.combatUnitsPicked.push_back(picked);
   if (record.combatUnitsPicked.size() < kCombatPresses) {
     clickAt(kCombatFinderButton);
-    test::playProgress().stepStart = test::playProgress().ticks;
+    test::restartTheStep();
     return true;
   }
   clickAt(kUnitInformationButton);
@@ -156,7 +156,7 @@ bool pressNextListSlot() {
   if (record.listSlotTried >= kSubGroups * kSlots) return fault("no unit of the nation's formation is on the map");
   const int tried = record.listSlotTried++;
   clickAt(listSlot(tried / kSlots, tried % kSlots));
-  test::playProgress().stepStart = test::playProgress().ticks;
+  test::restartTheStep();
   return true;
 }
 
@@ -226,7 +226,9 @@ TEST_F(UnitFinderPlayTest, TheFinderStepsThroughCombatUnitsAndTheInformationScre
     const UnitRecord& unit = unitAt(played.combatUnitsPicked[press]);
     EXPECT_EQ(unit.unitType, kCombatType) << press;
     EXPECT_EQ(unit.side, kSideAxis) << press;
-    if (press > 0) EXPECT_GT(played.combatUnitsPicked[press], played.combatUnitsPicked[press - 1]);
+    if (press > 0) {
+      EXPECT_GT(played.combatUnitsPicked[press], played.combatUnitsPicked[press - 1]);
+    }
   }
   EXPECT_NE(played.formationAfterNext, played.formationBefore);
   EXPECT_EQ(played.nationChosen, kOstrelia);

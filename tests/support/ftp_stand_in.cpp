@@ -56,8 +56,8 @@ void standInReply(int control, std::string_view line) { standInSendAll(control, 
 struct StandInFtpSession {
   int control;
   int wake;
-  std::string pending;  // bytes after the last whole line
-  std::string user;
+  std::string pending{};  // bytes after the last whole line
+  std::string user{};
   bool loggedIn = false;
   int passive = -1;  // the data listener of the last EPSV
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder.h"
 #include "support/temp_folder.h"
 
@@ -14,6 +15,11 @@ struct DrawnForThisProcess {
   std::string failure = kit::writeGameFolder(folder.path());
 };
 
+struct DemoWrittenForThisProcess {
+  TempFolder folder;
+  kit::DemoFolderResult result = kit::writeDemoGameFolder(folder.path());
+};
+
 // The folder the build wrote, when it is there and whole.
 std::filesystem::path builtGameFolder() {
 #ifdef VOSTREL_TEST_KIT_FOLDER
@@ -21,6 +27,15 @@ std::filesystem::path builtGameFolder() {
   std::error_code error;
   if (std::filesystem::is_regular_file(folder / "kit.stamp", error)) return folder;
 #endif
+  return {};
+}
+
+std::string copyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  std::filesystem::create_directories(to, error);
+  std::filesystem::copy(
+      from, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, error);
+  if (error) return "cannot copy the kit's folder " + from.string() + ": " + error.message();
   return {};
 }
 
@@ -33,13 +48,13 @@ std::string copyKitGameFolder(const std::filesystem::path& to) {
     if (!drawn.failure.empty()) return drawn.failure;
     from = drawn.folder.path();
   }
-  std::error_code error;
-  std::filesystem::create_directories(to, error);
-  std::filesystem::copy(from, to,
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                        error);
-  if (error) return "cannot copy the kit's game folder " + from.string() + ": " + error.message();
-  return {};
+  return copyFolder(from, to);
+}
+
+std::string copyDemoGameFolder(const std::filesystem::path& to) {
+  static const DemoWrittenForThisProcess written;
+  if (!written.result.written) return "the demo battle was not written: " + written.result.failure;
+  return copyFolder(written.folder.path(), to);
 }
 
 }  // namespace vostrel::test

@@ -12,4 +12,10 @@ namespace vostrel::test {
 // when the copy is whole, else why not.
 std::string copyKitGameFolder(const std::filesystem::path& to);
 
+// Fills `to` with what kit::writeDemoGameFolder writes, which the test may
+// change: the process writes it once (which takes seconds too) and each test
+// copies that. The data set is left as it is: the test loads the scenario it
+// plays. Empty when the copy is whole, else why not.
+std::string copyDemoGameFolder(const std::filesystem::path& to);
+
 }  // namespace vostrel::test

@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace vostrel::test {
 
@@ -35,9 +36,13 @@ std::filesystem::path TempFolder::makeFolder(std::string_view relative) const {
   return folder;
 }
 
+// Read through the stream's buffer in blocks: a character at a time takes
+// seconds for the kit's archives in a sanitizer build.
 std::string readWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  return std::move(whole).str();
 }
 
 }  // namespace vostrel::test

@@ -74,7 +74,7 @@ struct TerrainTypeRecord {
   uint8_t indirectFireModifier = 0;
   std::array<uint8_t, 9> reserved9{};
 
-  std::string name;
+  std::string name{};
 
   bool operator==(const TerrainTypeRecord&) const = default;
 };

@@ -196,7 +196,7 @@ int16_t queryEditorHubControlState(int16_t id) {
   if (state.variantListValue != currentScenarioVariant()) switchVariant(state.variantListValue);
   if (isHubPageButton(id)) return hubPageButtonState(id);
   if (const HubInfoButton* button = hubInfoButton(id)) {
-    return hubScreenExists(button->screen) ? kNoStateWish : kControlStateDisabled;
+    return hubScreenExists(button->screen) ? kNoStateWish : int16_t{kControlStateDisabled};
   }
   return kNoStateWish;
 }

@@ -152,7 +152,7 @@ int16_t queryStartMenuControlState(int16_t id) {
     case kStartMenuPlay: {
       // The state query also sets the caption, so it runs either way.
       const int16_t state = queryPlayButtonState();
-      return startMenuScreenExists(kGameStartScreenNumber) ? state : kControlStateDisabled;
+      return startMenuScreenExists(kGameStartScreenNumber) ? state : int16_t{kControlStateDisabled};
     }
     case kStartMenuScrollUp:
     case kStartMenuScrollDown: return startMenuArrowState(id);

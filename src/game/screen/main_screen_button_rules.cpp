@@ -75,7 +75,7 @@ int16_t stateByTable(int16_t id) {
     case kResultsButton: return disabledWhen(eliminatedUnitsViewOn() || moveAnimated());
     // The open finder lies over this part of the placement panel; its
     // buttons must take the pointer, not the area behind them.
-    case kPlacementPanelArea: return isUnitFinderOpen() != 0 ? kControlStateHidden : kNormal;
+    case kPlacementPanelArea: return isUnitFinderOpen() != 0 ? int16_t{kControlStateHidden} : kNormal;
     // A country with no formation of its own has nothing to show there.
     case kUnitInformationButton:
       return disabledWhen(eliminatedUnitsViewOn() || moveAnimated() || !isUnitInfoScreenAvailable());

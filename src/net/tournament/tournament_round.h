@@ -13,11 +13,11 @@ namespace vostrel {
 // with the tournament block behind it, named after the tournament, its file
 // number and the player who moves first.
 struct TournamentRoundFile {
-  std::string baseFile;  // its name in the tournament folder, ".vsl" included
-  std::string tournament;
+  std::string baseFile{};  // its name in the tournament folder, ".vsl" included
+  std::string tournament{};
   uint8_t fileNumber = 0;
-  std::string firstPlayer;
-  TournamentBlock block;
+  std::string firstPlayer{};
+  TournamentBlock block{};
 };
 
 // Writes the round's file into the tournament folder whole, replacing one of

@@ -9,10 +9,10 @@ namespace vostrel {
 // Where the maker's update server is and how to log in to it. An empty host
 // names no server: every connection to it fails.
 struct FtpLogin {
-  std::string host;
+  std::string host{};
   uint16_t port = 21;
-  std::string user;
-  std::string password;
+  std::string user{};
+  std::string password{};
 
   bool operator==(const FtpLogin&) const = default;
 };

@@ -8,11 +8,11 @@ namespace vostrel::platform {
 // How a program of ours is started: by its whole path, or by a name looked
 // up on the search path; in our current folder, or in `folder`.
 struct ChildProcessStart {
-  std::string program;
+  std::string program{};
   bool searchPath = false;
-  std::string folder;
+  std::string folder{};
   // After the program's own name, each text one argument as it stands.
-  std::vector<std::string> arguments;
+  std::vector<std::string> arguments{};
 };
 
 // Starts the program without a shell: it reads nothing of ours (its input is

@@ -8,9 +8,9 @@
 namespace vostrel::platform {
 
 struct PipedChildRun {
-  ChildProcessStart start;
+  ChildProcessStart start{};
   // Written whole to its standard input, which then ends.
-  std::string input;
+  std::string input{};
   // How long it may run, on currentMilliseconds()' clock.
   uint32_t limitMilliseconds = 0;
 };
@@ -26,7 +26,7 @@ struct PipedChildResult {
   int exitStatus = 0;
   // What it wrote to its standard output, at most kPipedChildOutputLimit
   // bytes of it.
-  std::string output;
+  std::string output{};
 };
 
 inline constexpr size_t kPipedChildOutputLimit = 64 * 1024;

@@ -41,7 +41,7 @@ std::string registryFolder() {
 // written value in its place and lose what the file held unseen, so writes
 // fail and the file stays for its owner to look at.
 struct LoadedRegistry {
-  std::vector<RegistryKey> keys;
+  std::vector<RegistryKey> keys{};
   bool writable = false;
 };
 

@@ -18,16 +18,16 @@ namespace vostrel::platform {
 // same way, listed in the order they were first written.
 
 struct RegistryValue {
-  std::string name;
+  std::string name{};
   bool isText = false;
   uint32_t word = 0;
-  std::string text;
+  std::string text{};
   bool operator==(const RegistryValue&) const = default;
 };
 
 struct RegistryKey {
-  std::string path;
-  std::vector<RegistryValue> values;
+  std::string path{};
+  std::vector<RegistryValue> values{};
   bool operator==(const RegistryKey&) const = default;
 };
 

@@ -304,7 +304,7 @@ int16_t queryDataPagesControlState(int16_t id) {
       return tables == state.weatherTables ? kControlStateSelected : kControlStateNormal;
     }
     case kDataNextDropButton:
-    case kDataPreviousDropButton: return incidental ? dataDropButtonState(id) : kControlStateHidden;
+    case kDataPreviousDropButton: return incidental ? dataDropButtonState(id) : int16_t{kControlStateHidden};
     case kDataCountryTabsArea:
     case kDataDropUnitsArea: return incidental ? kControlStateNormal : kControlStateHidden;
     case kDataResumeButton: return kControlStateNormal;

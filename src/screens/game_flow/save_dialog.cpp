@@ -252,7 +252,7 @@ int16_t querySaveDialogControlState(int16_t id) {
   switch (id) {
     case kSaveDialogSaveButton: return state.saveState;
     case kSaveDialogReplaceButton: return state.replaceState;
-    case kSaveDialogDeleteButton: return isLessonActive() != 0 ? kControlStateDisabled : state.loadState;
+    case kSaveDialogDeleteButton: return isLessonActive() != 0 ? int16_t{kControlStateDisabled} : state.loadState;
     default: return state.loadState;
   }
 }

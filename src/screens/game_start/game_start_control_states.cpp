@@ -41,7 +41,7 @@ int16_t gameStartEmailButtonState() {
 
 int16_t gameStartPlayerState(int16_t id) {
   const int side = id == kGameStartAxisPlayer ? kSideAxis : kSideAllied;
-  return gameStartSideHasPlan(side) ? optionLockState(id) : kControlStateDisabled;
+  return gameStartSideHasPlan(side) ? optionLockState(id) : int16_t{kControlStateDisabled};
 }
 
 }  // namespace

@@ -178,7 +178,9 @@ int16_t handleTournamentCommand(int16_t id, int16_t /*modifier*/) {
       return kAnswerHandled;
     case kTournamentSeedRandom:
       settings.tournamentSeed = newTournamentSeed();
-      std::snprintf(state.seedText.data(), state.seedText.size(), "%d", settings.tournamentSeed);
+      // A new seed is 1 to 32000, which the field's five characters hold.
+      std::snprintf(state.seedText.data(), state.seedText.size(), "%hu",
+                    static_cast<unsigned short>(settings.tournamentSeed));
       refreshTournamentTexts();
       redrawTournamentFields();
       return kAnswerHandled;

@@ -140,7 +140,7 @@ void drawTurnStartScreen() {
 }
 
 int16_t queryTurnStartControlState(int16_t id) {
-  return id == kTurnStartButton ? kControlStateNormal : kNoStateWish;
+  return id == kTurnStartButton ? int16_t{kControlStateNormal} : kNoStateWish;
 }
 
 int16_t handleTurnStartCommand(int16_t id, int16_t /*modifier*/) {

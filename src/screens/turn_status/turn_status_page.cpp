@@ -51,7 +51,8 @@ struct TurnStatusPagePen {
 };
 
 std::string turnStatusNumberText(const char* format, int32_t value) {
-  std::array<char, 32> text{};
+  // The longest caption with the longest number.
+  std::array<char, 48> text{};
   std::snprintf(text.data(), text.size(), format, static_cast<int>(value));
   return text.data();
 }

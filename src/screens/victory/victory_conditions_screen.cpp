@@ -152,11 +152,11 @@ void drawVictoryConditionsScreen() {
 }
 
 int16_t handleVictoryConditionsCommand(int16_t id, int16_t /*modifier*/) {
-  return id == kVictoryResumeButton ? resumeFromVictoryConditions() : kAnswerFrameworkAction;
+  return id == kVictoryResumeButton ? resumeFromVictoryConditions() : int16_t{kAnswerFrameworkAction};
 }
 
 int16_t queryVictoryConditionsControlState(int16_t id) {
-  return id == kVictoryResumeButton ? kControlStateNormal : kNoStateWish;
+  return id == kVictoryResumeButton ? int16_t{kControlStateNormal} : kNoStateWish;
 }
 
 }  // namespace vostrel

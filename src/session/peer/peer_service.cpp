@@ -21,27 +21,29 @@ constexpr int kDatagramsPerPump = 256;
 constexpr int kWaitPasses = 3000;
 constexpr int kRequestResendPasses = 100;
 
-struct PeerMember {
-  PeerId id = 0;
-  PeerName name{};
-  platform::UdpAddress address{};
-  uint32_t lastHeard = 0;
-};
-
-struct FoundSession {
-  PeerSessionFound session;
-  NetworkGuid applicationGuid{};
-  bool closed = false;
-  uint32_t lastSeen = 0;
-};
-
 bool isBelowUnsigned(PeerId first, PeerId second) {
   return static_cast<uint32_t>(first) < static_cast<uint32_t>(second);
 }
 
 }  // namespace
 
+// The types State holds are its own: defined in the file's anonymous
+// namespace, they would give State, which the header declares, internal parts.
 struct PeerService::State {
+  struct PeerMember {
+    PeerId id = 0;
+    PeerName name{};
+    platform::UdpAddress address{};
+    uint32_t lastHeard = 0;
+  };
+
+  struct FoundSession {
+    PeerSessionFound session;
+    NetworkGuid applicationGuid{};
+    bool closed = false;
+    uint32_t lastSeen = 0;
+  };
+
   PeerServiceSettings settings;
   platform::UdpSocket socket;
   std::function<void()> waitStep;
@@ -84,6 +86,8 @@ struct PeerService::State {
 namespace {
 
 using State = PeerService::State;
+using PeerMember = State::PeerMember;
+using FoundSession = State::FoundSession;
 
 void pushReceived(State& state, const ReceivedPeerPacket& packet) {
   // Full, the packet is lost as the network might have lost it.

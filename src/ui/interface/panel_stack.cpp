@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <cstring>
+#include <string_view>
 
 #include "gfx/system/graphics_system.h"
 #include "ui/controls/button_controls.h"
@@ -33,7 +33,10 @@ DrawerChoice drawerChoiceFor(int32_t kind) {
 // An 80-byte text holding `text` (cut to 79 characters); empty when `text` is null.
 std::vector<char> controlText(const char* text) {
   std::vector<char> buffer(kControlTextBytes, '\0');
-  if (text != nullptr) std::strncpy(buffer.data(), text, kControlTextBytes - 1);
+  if (text != nullptr) {
+    const std::string_view kept = std::string_view(text).substr(0, kControlTextBytes - 1);
+    std::copy(kept.begin(), kept.end(), buffer.begin());
+  }
   return buffer;
 }
 

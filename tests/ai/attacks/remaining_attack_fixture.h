@@ -22,7 +22,7 @@ class RemainingAttackTest : public AttackChoiceTest {
 protected:
   struct Setting {
     int attackerRow = 5;
-    std::optional<uint8_t> stackedType;
+    std::optional<uint8_t> stackedType{};
     uint8_t endRule = 1;
     uint8_t activityLevel = 0;
   };

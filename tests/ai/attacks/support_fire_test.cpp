@@ -161,7 +161,9 @@ TEST_F(SupportFireTest, AStrikeThatMaySpreadMovesAwayFromOwnUnitsAndIsNotPlacedA
     EXPECT_EQ(placeAiAirStrike(1, 4), c.placed ? 1 : 0);
     const AssetTarget target = gameDatabase().countries[0].assetTargets[4][0];
     EXPECT_EQ(target.row, c.placed ? c.row : 0);
-    if (!c.placed) EXPECT_EQ(countHexes(kTargetHighlight), 0) << "no placement marks are left on the map";
+    if (!c.placed) {
+      EXPECT_EQ(countHexes(kTargetHighlight), 0) << "no placement marks are left on the map";
+    }
   }
 }
 

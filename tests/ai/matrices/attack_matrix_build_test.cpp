@@ -50,7 +50,9 @@ TEST_P(AttackMatrixHiddenTargetTest, HiddenEnemiesAreTargetsOnlyOfAnOperation) {
 
   const AttackMatrixEntry* entry = entryAimedAt(4, 4);
   EXPECT_EQ(entry != nullptr, GetParam().target);
-  if (entry != nullptr) EXPECT_EQ(attackersOf(*entry), std::vector<int>{0});
+  if (entry != nullptr) {
+    EXPECT_EQ(attackersOf(*entry), std::vector<int>{0});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sightings, AttackMatrixHiddenTargetTest,

@@ -111,7 +111,9 @@ TEST_P(AttackMatrixStackTest, ANeighbourAtTheStackLimitOrOfAnotherMinorCountryIs
   assignAttackPosition(0, 0, entryIndex);
 
   ASSERT_EQ(slotOf(entry, 0) >= 0, param.chosen);
-  if (param.chosen) EXPECT_EQ(fromHexOf(entry, 0), std::pair(3, 4));
+  if (param.chosen) {
+    EXPECT_EQ(fromHexOf(entry, 0), std::pair(3, 4));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Neighbours, AttackMatrixStackTest,

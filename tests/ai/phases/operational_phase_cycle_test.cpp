@@ -122,7 +122,9 @@ TEST_F(OperationalPhaseCycleTest, EachActionCycleStartsWithItsSubStatesAndTheCar
     EXPECT_EQ(state.phase, entry.from + 1);
     EXPECT_EQ(state.subStateFirst, entry.first);
     EXPECT_EQ(state.subStateLast, entry.last);
-    if (entry.first >= 0) EXPECT_EQ(state.subState, 11);
+    if (entry.first >= 0) {
+      EXPECT_EQ(state.subState, 11);
+    }
     EXPECT_EQ(aiFormationMarks(own).aiHandled, entry.freesFormations ? 0 : 1);
     EXPECT_EQ(aiFormationMarks(enemy).aiHandled, 1);
   }

@@ -160,7 +160,9 @@ TEST_P(VideoStopKeyTest, AStopKeyEndsTheVideoAtOnceAndTheNextCallPlaysToItsEnd) 
   const std::string path = writeKitVideo();
   constexpr size_t kStopAt = 10;
   window_.afterShow = [](size_t shown) {
-    if (shown == kStopAt) ASSERT_TRUE(platform::injectKey(GetParam().key, true));
+    if (shown == kStopAt) {
+      ASSERT_TRUE(platform::injectKey(GetParam().key, true));
+    }
   };
   EXPECT_EQ(play(path), kVideoStoppedByKey);
   EXPECT_EQ(window_.frames.size(), kStopAt);

@@ -147,8 +147,6 @@ protected:
   std::filesystem::path previousFolder;
 };
 
-}  // namespace
-
 TEST_F(AiPlanFilesTest, BothSidesRoundTripAtTheCurrentVersion) {
   saveBothSides();
   for (int slot : {kSideAxis, kSideAllied}) side(slot) = AiSideBlock{};
@@ -418,3 +416,5 @@ TEST_F(AiPlanFilesTest, ClearingOneSlotLeavesTheOthers) {
   clearAiSideBlocks();
   for (int slot = 0; slot < kSideSlots; ++slot) EXPECT_TRUE(side(slot).bases.empty()) << slot;
 }
+
+}  // namespace

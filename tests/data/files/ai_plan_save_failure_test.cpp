@@ -33,8 +33,6 @@ protected:
   test::TempFolder temp;
 };
 
-}  // namespace
-
 TEST_F(AiPlanSaveFailureTest, AllThreeFilesWrittenGiveOne) {
   EXPECT_EQ(saveAiFiles("Plan", kSaveTime), 1);
   EXPECT_TRUE(fs::is_regular_file(scenarioFile("Plan_Axis.ai")));
@@ -75,3 +73,5 @@ TEST_F(AiPlanSaveFailureTest, ASideWithMoreOperationsThanItsCountWordIsNotWritte
   EXPECT_FALSE(fs::exists(scenarioFile("Plan_Allied.ai")));
   EXPECT_FALSE(fs::exists(scenarioFile("ScenarioData.tev")));
 }
+
+}  // namespace

@@ -61,8 +61,6 @@ protected:
   std::string battleFolder;
 };
 
-}  // namespace
-
 TEST(BattleInfoBlock, FieldsSitAtTheirFileOffsets) {
   using Field = test::FieldAtOffset<BattleInfo>;
   // Offsets within the block; the file puts it right after the header.
@@ -160,3 +158,5 @@ TEST_F(BattleDataFileTest, FileThatCannotBeReadFails) {
   EXPECT_FALSE(readBattleData());
   EXPECT_EQ(battleInfo(), distinctBattle());
 }
+
+}  // namespace

@@ -90,8 +90,6 @@ protected:
   test::TempFolder temp;
 };
 
-}  // namespace
-
 TEST_F(DataFingerprintsTest, SlotNamesMatchWithoutRegardToCase) {
   EXPECT_EQ(dataFileSlot("reinforce.tev"), 0);
   EXPECT_EQ(dataFileSlot("NEWUNITS.TEV"), 8);
@@ -278,3 +276,5 @@ TEST_F(DataFingerprintsTest, SearchFollowsNoSymbolicLink) {
   EXPECT_FALSE(dataFileSearch().matchingDataFound);
   EXPECT_EQ(dataFileSearch().matchingDataFolder, "");
 }
+
+}  // namespace

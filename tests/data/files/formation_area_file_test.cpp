@@ -61,8 +61,6 @@ protected:
   std::vector<FormationAreaRecord>& areas() { return gameGlobals().formationAreas; }
 };
 
-}  // namespace
-
 TEST_F(FormationAreaFileTest, RecordIsStoredFieldByFieldWithItsHexCountFromItsHexes) {
   FormationAreaRecord area;
   area.forceOption = 3;
@@ -267,3 +265,5 @@ TEST_F(FormationAreaFileTest, DamagedFilesFailAndLeaveNoAreas) {
     EXPECT_TRUE(areas().empty());
   }
 }
+
+}  // namespace

@@ -73,8 +73,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(FormationFilesTest, RoundTripKeepsEveryFormationOfBothListsAndEveryByte) {
   expectRoundTrip(formationFiles());
 }
@@ -170,3 +168,5 @@ TEST_F(FormationFilesTest, FilesBeforeVersion31GetAnEmptyAssetsEntryInTheMainLis
     EXPECT_EQ(variantFormations(), expectedVariants);
   }
 }
+
+}  // namespace

@@ -89,8 +89,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(HexMapFileTest, FortyByThirtyMapRoundTripsInItsExactLayout) {
   writeTaggedMapFile(40, 30);
   const std::vector<uint8_t> written = fileBytes("terrain.tev");
@@ -271,3 +269,5 @@ TEST_F(HexMapFileTest, MissingFileClearsAndResizesNothing) {
   EXPECT_EQ(wordsOf(gameDatabase().hexMap), wordsOf(before));
   EXPECT_EQ(moveGridSize(), std::make_pair(size_t{2}, size_t{2}));
 }
+
+}  // namespace

@@ -79,8 +79,6 @@ protected:
   std::string folder;
 };
 
-}  // namespace
-
 TEST(ScenarioInfoBlock, FieldsSitAtTheirFileOffsets) {
   using Field = test::FieldAtOffset<ScenarioInfo>;
   // Offsets within the block; the file puts it right after the 29-byte header.
@@ -229,5 +227,7 @@ TEST_F(ScenarioDataFileTest, BadFileGivesNoneAndKeepsTheLastDescription) {
     EXPECT_EQ(*good, kept) << c.name;
   }
 }
+
+}  // namespace
 
 }  // namespace scenario_data_file_test

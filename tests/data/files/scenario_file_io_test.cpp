@@ -24,8 +24,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(ScenarioFileIoTest, FirstExtensionWinsAndLetterCaseDoesNotMatter) {
   writeTable("newunits.tev", 26, 1);
   writeTable("newunits.vts", 20, 2);
@@ -150,3 +148,5 @@ TEST_F(ScenarioFileIoTest, TableFileWriterPutsHeaderThenRecords) {
   EXPECT_EQ(start.count, 1);
   EXPECT_EQ(record, 0x5A);
 }
+
+}  // namespace

@@ -80,8 +80,6 @@ protected:
   const std::filesystem::path startFolder = std::filesystem::current_path();
 };
 
-}  // namespace
-
 TEST_F(StringDataFileTest, RoundTripKeepsEveryTextAndByte) {
   gameDatabase().gameStrings = distinctStrings();
   ASSERT_TRUE(writeStringDataFile());
@@ -178,3 +176,5 @@ TEST_F(StringDataFileTest, WorkingFolderIsReadOnlyWithTheFirstExtension) {
     EXPECT_EQ(gameDatabase().gameStrings == distinctStrings(), c.read) << c.fileName;
   }
 }
+
+}  // namespace

@@ -72,8 +72,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(UnitFilesTest, RoundTripKeepsEveryUnitOfBothListsAndEveryByte) {
   expectRoundTrip(unitFiles());
 }
@@ -239,3 +237,5 @@ TEST_F(UnitFilesTest, WindowOffsetMovesTheUnitsOfBothLists) {
   EXPECT_EQ(variantUnits()[0].column, 2);
   EXPECT_EQ(variantUnits()[0].row, 3);
 }
+
+}  // namespace

@@ -38,8 +38,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(UnitIdFromFileTest, AFileHoldingIds65535And0GivesTheNextNewUnitTheLowestFreeId) {
   readUnitsWithIds({65535, 0});
   const std::optional<UnitRecord> unit = newUnitRecord();
@@ -63,3 +61,5 @@ TEST_F(UnitIdFromFileTest, BelowTheLastIdTheNextIsOneAboveTheLargest) {
   readUnitsWithIds({7, 0, 40});
   EXPECT_EQ(nextFreeUnitId(), std::optional<uint16_t>(41));
 }
+
+}  // namespace

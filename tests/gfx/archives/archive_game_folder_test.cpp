@@ -20,8 +20,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(ArchiveGameFolderTest, ScenarioArchiveIsStillReadFromItsFolderAfterTheRestore) {
   const std::filesystem::path current = std::filesystem::current_path();
   EXPECT_EQ(set_.openArchive("ScenarioPicts.qvr", 0), -1);
@@ -55,3 +53,5 @@ TEST_F(ArchiveGameFolderTest, MissingFolderLeavesTheGameFolder) {
   EXPECT_EQ(std::filesystem::current_path(), current);
   EXPECT_EQ(set_.openArchive("Game.qvr", 0), 0);
 }
+
+}  // namespace

@@ -67,8 +67,6 @@ std::vector<BadArchive> badArchives() {
 
 class ArchiveOpenFailures : public test::ArchiveTest {};
 
-}  // namespace
-
 TEST_F(ArchiveOpenFailures, BadArchivesFailCleanlyAndLeaveNoSlotOpen) {
   makeArchive("Good.qvr", {});
   for (const BadArchive& bad : badArchives()) {
@@ -106,3 +104,5 @@ TEST_F(ArchiveOpenFailures, EntryOfAnArchiveRemovedSinceItsOpenGives3001) {
   EXPECT_EQ(set_.openArchiveEntry("Gone.qvr", "a.bin"), -1);
   EXPECT_EQ(set_.getArchiveError(), kArchiveErrorNotOpen);
 }
+
+}  // namespace

@@ -75,8 +75,6 @@ std::function<int32_t(int32_t, std::string&)> into(PictureArchiveSet& set,
 
 using Lines = std::vector<std::string>;
 
-}  // namespace
-
 TEST_P(ArchiveReadersTest, LineReadersSplitAtCrLf) {
   struct Case {
     std::string text;
@@ -166,3 +164,5 @@ INSTANTIATE_TEST_SUITE_P(PlainAndScrambled, ArchiveReadersTest, ::testing::Value
                          [](const ::testing::TestParamInfo<uint8_t>& info) {
                            return info.param ? "Scrambled" : "Plain";
                          });
+
+}  // namespace

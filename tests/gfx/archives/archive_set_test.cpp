@@ -22,8 +22,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(ArchiveSetTest, ListsEntriesWithSizesAndKinds) {
   const int32_t slot = set_.openArchive("game.QVR", 0);
   ASSERT_EQ(slot, 0);
@@ -142,3 +140,5 @@ TEST_F(ArchiveSetTest, ClosingASlotFreesItsDirectory) {
   EXPECT_TRUE(set_.closeArchiveSlot(slot));
   EXPECT_FALSE(set_.closeArchiveSlot(kArchiveSlotCount));
 }
+
+}  // namespace

@@ -13,8 +13,6 @@ namespace {
 
 class ArchiveSetThreadsTest : public test::ArchiveTest {};
 
-}  // namespace
-
 // Pictures load on the render thread while the game thread opens and closes
 // other archives: neither may see the other's half-made changes.
 TEST_F(ArchiveSetThreadsTest, LoadsRunWhileOtherArchivesOpenAndClose) {
@@ -43,3 +41,5 @@ TEST_F(ArchiveSetThreadsTest, LoadsRunWhileOtherArchivesOpenAndClose) {
   EXPECT_EQ(badLoads, 0);
   EXPECT_EQ(badSwitches, 0);
 }
+
+}  // namespace

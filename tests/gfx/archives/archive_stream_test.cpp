@@ -50,8 +50,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(ArchiveStreamTest, StreamReportsTheEntry) {
   const int32_t stream = openData();
   ASSERT_EQ(stream, 0);
@@ -181,3 +179,5 @@ TEST_F(ArchiveStreamTest, VerifyingKeepsThePosition) {
   EXPECT_TRUE(set_.verifyArchiveStreamChecksum(stream));
   EXPECT_EQ(read(stream, 3), "345");
 }
+
+}  // namespace

@@ -57,8 +57,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(ArchiveWriterTest, NewArchiveIsAHeaderOnly) {
   ASSERT_TRUE(set_.createArchiveFile("New.qvr"));
   EXPECT_EQ(fileBytes("New.qvr"), std::string("qvr File 1.00\0\0\0\0\0\0\0\0\0\0\0\x1C\0\0\0", 28));
@@ -358,3 +356,5 @@ TEST_F(ArchiveWriterTest, AChecksumFlagWriteThatFailsLeavesTheArchiveAsItWas) {
   }
   EXPECT_EQ(fileBytes("Game.qvr"), before);
 }
+
+}  // namespace

@@ -59,8 +59,6 @@ protected:
   const CursorState& cursor() const { return graphics_.getCursorState(); }
 };
 
-}  // namespace
-
 TEST_F(CursorTest, TheCursorIsInEveryPresentedFrameAndNeverLeftInTheBackBuffer) {
   ASSERT_TRUE(start());
   EXPECT_EQ(graphics_.qvgsGetCursor(), -1);
@@ -260,8 +258,6 @@ TEST_F(CursorTest, ACursorWhosePictureIsNotLoadedFailsItsCopy) {
   EXPECT_TRUE(backIsClean());
 }
 
-namespace {
-
 struct CursorOffCase {
   std::string name;
   std::vector<CursorDefinition> shapes;
@@ -280,8 +276,6 @@ CursorDefinition tooWideShape() {
   return shape;
 }
 
-}  // namespace
-
 TEST_P(CursorOffTest, WithoutShapesOrSaveSurfacesTheCursorStaysOff) {
   cursorShapes_ = GetParam().shapes;
   ASSERT_TRUE(startPresentation());
@@ -299,3 +293,5 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CursorOffTest,
                          ::testing::Values(CursorOffCase{"NoShapes", {}, 0},
                                            CursorOffCase{"TooWide", {tooWideShape()}, kGraphicsErrorNoSurface}),
                          [](const ::testing::TestParamInfo<CursorOffCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -29,8 +29,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(BlendBlitTest, LevelEightAveragesDroppingTheFraction) {
   EXPECT_EQ(blend(0xF800, 0x001F, 8), 0x780F);
   // Red 31 over 2: (31 + 2) / 2 drops the half.
@@ -92,5 +90,7 @@ TEST_F(BlendBlit555Test, MixesTheSameComponents) {
   // Red 31 (bit 15 set as the 5-5-5 packer leaves it) over blue 31.
   EXPECT_EQ(blend(0xFC00, 0x001F, 8), 0x3C0F);
 }
+
+}  // namespace
 
 }  // namespace blend_blit_test

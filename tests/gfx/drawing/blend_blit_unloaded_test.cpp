@@ -23,8 +23,6 @@ protected:
   void SetUp() override { ASSERT_TRUE(start({blankPicture(20, 10), blankPicture(20, 10)})); }
 };
 
-}  // namespace
-
 TEST_F(BlendBlitUnloadedTest, AnUnloadedPictureFailsTheLockAndIsNotLoaded) {
   struct Case {
     int32_t loaded;
@@ -46,5 +44,7 @@ TEST_F(BlendBlitUnloadedTest, AnUnloadedPictureFailsTheLockAndIsNotLoaded) {
     EXPECT_EQ(pixels(c.loaded), PixelBuffer(200, kGround));
   }
 }
+
+}  // namespace
 
 }  // namespace blend_blit_unloaded_test

@@ -30,8 +30,6 @@ protected:
   uint16_t sourceAt(int32_t x, int32_t y) const { return pixelAt(kSource, x, y); }
 };
 
-}  // namespace
-
 TEST_F(BlitTest, OpaqueCopiesEveryPixelAndKeyedCopiesLeaveKeyPixels) {
   setPixel(kSource, 5, 6, colourKeyPixel);
   setPixel(kSource, 9, 4, colourKeyPixel);
@@ -195,5 +193,7 @@ TEST_F(BlitTest, SoftwareCopiesLockOncePerPicture) {
   EXPECT_EQ(pixelAt(kBackBufferPicture, 11, 11), first);
   EXPECT_EQ(graphics_.getPictureSlot(kBackBufferPicture)->locked, 0);
 }
+
+}  // namespace
 
 }  // namespace blits_test

@@ -90,8 +90,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(EightBitDrawingTest, BlitsDrawThroughPaletteZeroShadeFourWithIndexZeroTransparent) {
   ASSERT_TRUE(graphics_.qvgsBlit(kEightBit, 0, 0, kWidth, kHeight, kDestination, 2, 3));
   expectDrawn("qvgsBlit", 0, 4, -1, true);
@@ -197,5 +195,7 @@ TEST_F(EightBitDrawingTest, SizesComeFromTheSlotAsCharged) {
   EXPECT_EQ(height, 0);
   EXPECT_EQ(bytes, 0);
 }
+
+}  // namespace
 
 }  // namespace eight_bit_drawing_test

@@ -62,8 +62,6 @@ struct Hex555Case {
   HexDraw draw;
 };
 
-}  // namespace
-
 TEST_F(Hex555Test, TintBlendRecolourAndKeyedCopyGoldenValues) {
   ASSERT_TRUE(graphics_.qvgsIsRgb555());
   // 0x7C10 is red 31, green 0, blue 16; 0x03E1 is red 0, green 31, blue 1.
@@ -109,5 +107,7 @@ TEST_F(Hex555Test, TintBlendRecolourAndKeyedCopyGoldenValues) {
     expectHex(c.name, c.result);
   }
 }
+
+}  // namespace
 
 }  // namespace hex_effects_555_test

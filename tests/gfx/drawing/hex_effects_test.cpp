@@ -48,8 +48,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST(HexMask, RowsSpanTheBoxAndCover960Pixels) {
   const std::vector<std::pair<size_t, HexMaskRow>> golden = {{0, {8, 22}},  {1, {7, 24}},  {15, {0, 38}},
                                                              {16, {0, 38}}, {17, {1, 36}}, {31, {8, 22}}};
@@ -203,5 +201,7 @@ TEST_F(HexTest, AnUnloadedPictureFailsTheLock) {
   EXPECT_EQ(graphics_.qvgsGetErrorDetail(), kDestination);
   EXPECT_EQ(graphics_.getPictureSlot(kSource)->locked, 0);
 }
+
+}  // namespace
 
 }  // namespace hex_effects_test

@@ -164,8 +164,6 @@ protected:
   std::vector<PixelBuffer> drawnPictures() { return {pixels(kSource), pixels(kDestination)}; }
 };
 
-}  // namespace
-
 TEST_F(HostileRectsTest, NoCallWritesOutsideItsPictures) {
   const std::vector<CallKind> kinds = callKinds();
   for (const PixelRect& clip : kClipRects) {
@@ -193,5 +191,7 @@ TEST_F(HostileRectsTest, NoCallWritesOutsideItsPictures) {
     }
   }
 }
+
+}  // namespace
 
 }  // namespace hostile_rects_test

@@ -91,8 +91,6 @@ void modelLine(PixelBuffer& pixels, int32_t width, const PixelRect* clip, int32_
   }
 }
 
-}  // namespace
-
 TEST_F(PenLinesTest, ALineStepsItsShorterAxisOnlyWhenTheErrorIsFull) {
   const Points want = {{10, 10}, {11, 10}, {12, 10}, {13, 11}};
   graphics_.qvgsSetPenRgb(255, 255, 255);
@@ -240,5 +238,7 @@ TEST_F(PenLinesTest, PixelsAndThePen) {
   EXPECT_FALSE(graphics_.qvgsGetPixelColor(kWork, 60, 0, triple));
   EXPECT_EQ(graphics_.qvgsGetLastError(), 5024u);
 }
+
+}  // namespace
 
 }  // namespace pen_lines_test

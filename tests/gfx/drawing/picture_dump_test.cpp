@@ -31,8 +31,6 @@ protected:
   bool exists(const std::string& name) const { return std::filesystem::exists(folder_.path() / name); }
 };
 
-}  // namespace
-
 TEST_F(PictureDumpTest, AFiveByTwoAreaHasPaddedRowsFromTheBottomUp) {
   setPixel(kPicture, 1, 1, 0xFFFF);  // top row of the area
   setPixel(kPicture, 5, 2, 0x001F);  // bottom row, last column
@@ -98,3 +96,5 @@ TEST(BmpDump, TheTwoLayoutsDifferAtMostInBitTwoOfGreen) {
     EXPECT_EQ(bytes555[at] ^ bytes565[at], green ? (bytes555[at] ^ bytes565[at]) & 0x04 : 0) << at;
   }
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ protected:
 const std::vector<std::pair<int32_t, int32_t>> kInnerRing = {{4, 3}, {5, 3}, {3, 4}, {6, 4},
                                                              {3, 5}, {6, 5}, {4, 6}, {5, 6}};
 
-}  // namespace
-
 TEST_F(PictureEffectsTest, OutlineRingsTheShapesOnePixelWide) {
   const PixelBuffer plain = pixels(kShapes);
   ASSERT_TRUE(graphics_.qvgsFillRectColor(kShapes, 0, 0, 12, 10, kRedColor));
@@ -114,3 +112,5 @@ TEST_F(PictureEffectsTest, ScrollFurtherThanThePictureMovesNothing) {
   EXPECT_EQ(rows, 4);
   EXPECT_EQ(snapshot(), before);
 }
+
+}  // namespace

@@ -43,8 +43,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(RectDrawingTest, FramesAndBevels) {
   graphics_.qvgsSetPenColor(0xFFFFFF);
   ASSERT_TRUE(graphics_.qvgsFrameRect(kWork, 1, 1, 1, 1));
@@ -146,5 +144,7 @@ TEST_F(DrawingTest, PrimitivesReportPicturesThatCannotLoad) {
     EXPECT_EQ(graphics_.qvgsGetErrorDetail(), 1);
   }
 }
+
+}  // namespace
 
 }  // namespace rect_drawing_test

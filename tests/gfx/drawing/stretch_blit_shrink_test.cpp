@@ -27,8 +27,6 @@ protected:
   }
 };
 
-}  // namespace
-
 // Destination pixel (i, j) takes source (sx + i sw / dw, sy + j sh / dh), the
 // fractions dropped: shrinking skips source pixels and never rounds up.
 TEST_F(StretchShrinkTest, ShrinkingSamplesTheSourceRoundingDown) {
@@ -64,5 +62,7 @@ TEST_F(StretchShrinkTest, ShrinkingSamplesTheSourceRoundingDown) {
     }
   }
 }
+
+}  // namespace
 
 }  // namespace stretch_blit_shrink_test

@@ -54,8 +54,6 @@ protected:
 
 int32_t framesSeen = 0;
 
-}  // namespace
-
 TEST_F(FrameTest, OnlyTheDirtyAreasReachTheFrontBuffer) {
   drawEverywhere();
   graphics_.qvgsInvalidateRect(10, 20, 5, 3);
@@ -245,3 +243,5 @@ TEST_F(FrameTest, TheRenderThreadPresentsWhatTheGameThreadMarks) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(drawnPixels(), 200);
 }
+
+}  // namespace

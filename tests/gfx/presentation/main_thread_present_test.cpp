@@ -59,8 +59,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(MainThreadPresentTest, TheDisplayLockIsFreeWhileTheChangeIsShown) {
   fillBackBuffer(0, 0, 1024, 768, kBefore);
   graphics_.qvgsInvalidateRect(100, 50, 32, 32);
@@ -99,3 +97,5 @@ TEST_F(MainThreadPresentTest, ChangesOfSeveralFramesAreShownTogetherOnce) {
   EXPECT_FALSE(graphics_.presentTo(sink));
   EXPECT_EQ(sink.shows, 1);
 }
+
+}  // namespace

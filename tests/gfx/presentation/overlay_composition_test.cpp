@@ -53,8 +53,6 @@ protected:
   void frame() { graphics_.qvgsFlip(false, true, true); }
 };
 
-}  // namespace
-
 TEST_F(CompositionTest, OverlaysAreDrawnOnlyUnderTheDirtyAreas) {
   create({100, 100, 50, 50}, fill(255, 0, 0));
   frame();
@@ -209,3 +207,5 @@ TEST_F(CompositionTest, ATransparentOverlayGrowingPastTheScreenKeepsItsKey) {
   EXPECT_EQ(backPixel(3, 3), kUntouched);
   EXPECT_EQ(backPixel(5, 5), kUntouched);
 }
+
+}  // namespace

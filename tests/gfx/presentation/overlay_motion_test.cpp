@@ -26,8 +26,6 @@ struct Point {
   int32_t y;
 };
 
-}  // namespace
-
 TEST_F(OverlayMotionTest, AGlideCoversTheDistanceInEqualStepsAndLandsOnTheTarget) {
   ASSERT_TRUE(startPresentation());
   const int32_t slot = create({0, 0, 10, 10});
@@ -178,3 +176,5 @@ TEST_F(OverlayMotionTest, AnAnimationOverlayStepsThroughItsFramesOnePerCall) {
     EXPECT_EQ(overlay(slot).nextAnimFrameTime, kStartTime + step.nextTime) << step.now;
   }
 }
+
+}  // namespace

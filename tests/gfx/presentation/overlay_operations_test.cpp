@@ -35,8 +35,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(OverlayTest, TheFourHundredthOverlayFailsAndAFreedSlotIsReusedFirst) {
   ASSERT_TRUE(startPresentation());
   for (int32_t k = 0; k < kMaxOverlays; ++k) ASSERT_EQ(create({k, 0, 1, 1}), k);
@@ -151,3 +149,5 @@ TEST_F(OverlayTest, SlotsOutsideTheTableChangeNothing) {
   }
   EXPECT_EQ(graphics_.getPresentationState().overlays.zListHead, nullptr);
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ protected:
   OverlayTable table_;
 };
 
-}  // namespace
-
 TEST_F(OverlayTableTest, TheZListKeepsEqualValuesInTheirOrderOfInsertion) {
   place(0, {0, 0, 10, 10}, 5);
   place(1, {0, 0, 10, 10}, 1);
@@ -136,3 +134,5 @@ TEST_F(OverlayTableTest, AnAreaIsCoveredOnlyInsideTheOpaqueRectangleOfAStillOver
   EXPECT_TRUE(qvgsMarkOverlayPart(table_, overlay, {120, 120, 5, 5}));
   EXPECT_EQ(overlay.partCount, 0);
 }
+
+}  // namespace

@@ -23,8 +23,6 @@ std::string screenshotName(int32_t number) {
   return name.data();
 }
 
-}  // namespace
-
 TEST_F(ScreenshotFileTest, WithoutANameTheFirstFreeNumberIsTaken) {
   writeFile("Screen01.bmp", "taken");
   EXPECT_TRUE(graphics_.qvgsSaveScreenshot(-1, 0, 0, 0, ""));
@@ -60,3 +58,5 @@ TEST_F(ScreenshotFileTest, AnAreaOutsideTheScreenWritesNothing) {
   EXPECT_FALSE(graphics_.qvgsSaveScreenshot(1020, 0, 5, 2, "Outside.bmp"));
   EXPECT_FALSE(exists("Outside.bmp"));
 }
+
+}  // namespace

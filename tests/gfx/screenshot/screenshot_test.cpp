@@ -38,8 +38,6 @@ bool closeTo(const Colour& a, const Colour& b) {
 
 class ScreenshotTest : public PresentationTest, public ::testing::WithParamInterface<int32_t> {};
 
-}  // namespace
-
 TEST_P(ScreenshotTest, AFramePresentedFromThePicturesIsWhatTheWindowShows) {
   ASSERT_TRUE(startPresentation(GetParam()));
   const int32_t width = graphics_.qvgsGetScreenWidth();
@@ -86,3 +84,5 @@ TEST_P(ScreenshotTest, AFramePresentedFromThePicturesIsWhatTheWindowShows) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ScreenshotTest,
                          ::testing::Values(test::kLayout1024x768Mode, test::kLayout1280x1024Mode));
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "loading/scenario_loading.h"
 #include "rules/dice.h"
 #include "rules/map/game_in_play.h"
+#include "support/kit_game_folder.h"
 #include "support/recording_game_services.h"
 #include "support/temp_folder.h"
 
@@ -30,8 +31,7 @@ class GameLoaderTest : public ::testing::Test {
 protected:
   void SetUp() override {
     workingFolder_ = fs::current_path();
-    const kit::DemoFolderResult written = kit::writeDemoGameFolder(game_.path());
-    ASSERT_TRUE(written.written) << written.failure;
+    ASSERT_EQ(test::copyDemoGameFolder(game_.path()), "");
     resetAll();
     folders().programFolder = kit::programPath(game_.path());
     folders().battleFolder = battleFolder();

@@ -115,7 +115,9 @@ TEST(CompressedFileTest, AFileThatCannotBeExpandedGivesItsCodeAndNoContents) {
     EXPECT_EQ(expandContents(c.file(), contents), c.code) << c.what;
     EXPECT_TRUE(contents.empty()) << c.what;
     // Refused before any buffer was made for the claimed size.
-    if (c.code == -5) EXPECT_EQ(contents.capacity(), 2u) << c.what;
+    if (c.code == -5) {
+      EXPECT_EQ(contents.capacity(), 2u) << c.what;
+    }
   }
 }
 

@@ -134,7 +134,9 @@ TEST_F(EmailFolderTest, ADamagedFileIsRefusedWithItsCauseAndNothingIsLost) {
     EXPECT_FALSE(openReceivedEmailFile(inboxFolder(), c.name)) << c.name;
     EXPECT_EQ(emailFileErrorCode(), c.code) << c.name;
     EXPECT_EQ(getEmailFileErrorText(1), c.cause) << c.name;
-    if (c.file) EXPECT_EQ(readWholeFile(inbox(std::string(c.name) + ".vsl")), emailText(*c.file)) << c.name;
+    if (c.file) {
+      EXPECT_EQ(readWholeFile(inbox(std::string(c.name) + ".vsl")), emailText(*c.file)) << c.name;
+    }
     // Nothing that could pass for this turn is left to load.
     EXPECT_FALSE(fs::exists(play(std::string(c.name) + ".dat"))) << c.name;
   }

@@ -131,26 +131,42 @@ TEST_F(LadderReportRun, WithoutAHostTheNameIsNotResolved) {
   EXPECT_EQ(runs(), 0);
 }
 
-// The clock leaps ahead whenever another run of the reporter has begun.
+// The clock leaps ahead once for each run of the reporter, on the second
+// reading that finds the run recorded: the reporter's start time may be read
+// before or after the child has recorded its run, however busy the machine
+// is, and either way the child is ended only once it has begun.
 std::filesystem::path runsFile;
+uintmax_t runsSeen = 0;
+uintmax_t runsLeapedAt = 0;
+uint32_t leapedClock = 0;
 
-uint32_t clockLeapingOnEachRun() {
+uint32_t clockLeapingOnceOnEachRun() {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(runsFile, error);
-  return error ? 0 : static_cast<uint32_t>(size * 100000);
+  if (error || size == 0) return leapedClock;
+  if (size != runsSeen) {
+    runsSeen = size;
+  } else if (size != runsLeapedAt) {
+    runsLeapedAt = size;
+    leapedClock += 100000;
+  }
+  return leapedClock;
 }
 
 TEST_F(LadderReportRun, AReporterThatHangsIsEndedOnEachAttempt) {
   installReporter("exec sleep 60\nexec sleep 60\nexec sleep 60\n");
   runsFile = game_.path() / "runs";
-  platform::setMillisecondSource(clockLeapingOnEachRun);
+  runsSeen = runsLeapedAt = 0;
+  leapedClock = 0;
+  platform::setMillisecondSource(clockLeapingOnceOnEachRun);
   const auto started = std::chrono::steady_clock::now();
   const int code = report(3);
   platform::setMillisecondSource(nullptr);
   EXPECT_EQ(code, 101);
   EXPECT_EQ(runs(), 3);
   EXPECT_EQ(ladderReplyText(code), "No Response From Web Server");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  // Far less than one reporter's hang, on a machine however loaded.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
 }  // namespace

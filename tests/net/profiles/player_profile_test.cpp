@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,9 +33,10 @@ std::vector<uint8_t> operator+(std::vector<uint8_t> front, const std::vector<uin
 }
 
 std::vector<uint8_t> textBytes(const std::string& text) {
-  std::vector<uint8_t> bytes{static_cast<uint8_t>(text.size() + 1), 0};
-  bytes.insert(bytes.end(), text.begin(), text.end());
-  bytes.push_back(0);
+  // The length with the closing zero, a zero, the text and its closing zero.
+  std::vector<uint8_t> bytes(text.size() + 3, 0);
+  bytes[0] = static_cast<uint8_t>(text.size() + 1);
+  std::copy(text.begin(), text.end(), bytes.begin() + 2);
   return bytes;
 }
 

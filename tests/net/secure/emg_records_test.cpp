@@ -54,7 +54,9 @@ TEST(EmgWordTest, ARewriteOfOneFieldKeepsEveryOtherBit) {
       EXPECT_EQ(field.get(changed), field.value) << field.name;
       EXPECT_EQ(changed & ~mask, start & ~mask) << field.name << " over " << start;
       for (const Field& other : fields) {
-        if (&other != &field) EXPECT_EQ(other.get(changed), other.get(start)) << field.name << " moved " << other.name;
+        if (&other != &field) {
+          EXPECT_EQ(other.get(changed), other.get(start)) << field.name << " moved " << other.name;
+        }
       }
       EXPECT_EQ(field.set(changed, field.get(start)), start) << field.name << " put back";
     }

@@ -158,7 +158,9 @@ TEST_F(UpdateCheckTest, VersionFilesOver64KiBAreRefused) {
     EXPECT_EQ(check.failed, c.accepted ? 0 : 1) << c.bytes << " " << c.answersSize;
     EXPECT_EQ(check.errorText, c.accepted ? "" : "Could Not Download Version File") << c.bytes;
     EXPECT_EQ(localCopy() == contents, c.accepted) << c.bytes << " " << c.answersSize;
-    if (!c.accepted) EXPECT_EQ(localCopy(), kOldCopy) << c.bytes;
+    if (!c.accepted) {
+      EXPECT_EQ(localCopy(), kOldCopy) << c.bytes;
+    }
     EXPECT_EQ(filesInFolder(), 1u) << c.bytes;
   }
 }

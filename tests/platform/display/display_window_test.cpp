@@ -16,8 +16,6 @@ protected:
   ~DisplayWindowTest() override { setRgb555Presentation(false); }
 };
 
-}  // namespace
-
 TEST_F(DisplayWindowTest, PresentationsTake565PixelsOr555OnTheTestSwitch) {
   struct FormatCase {
     bool rgb555;
@@ -141,3 +139,5 @@ TEST_F(DisplayWindowTest, AStagedChangeReplacesOnlyItsOwnAreaOfWhatIsShown) {
   stageFrameChange({pixels.data(), 160, 100, 640}, {0, 0, 5, 5}, otherSize);
   EXPECT_FALSE(window.show(otherSize));
 }
+
+}  // namespace

@@ -32,8 +32,6 @@ protected:
   test::TempFolder folder;
 };
 
-}  // namespace
-
 TEST_F(SplashWindowTest, StaysForTheBlendAndThenTheShownTime) {
   const std::string bitmap = folder.writeFile("Splash.bmp", kit::encodeBmp(kit::patternedBmp(7, 5, 24))).string();
   struct Durations {
@@ -72,3 +70,5 @@ TEST_F(SplashWindowTest, ARequestToQuitEndsTheWaitAtOnce) {
   EXPECT_TRUE(runSplashWindow(bitmap, 1500, 3000));
   EXPECT_LT(currentMilliseconds() - before, 1500u);
 }
+
+}  // namespace

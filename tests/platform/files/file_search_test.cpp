@@ -107,8 +107,6 @@ protected:
   const std::string root_ = folder_.path().string();
 };
 
-}  // namespace
-
 TEST_F(WalkFoldersTest, VisitsEveryRealFolderInSortedOrder) {
   EXPECT_EQ(walk(root_ + "\\"), (Names{"", "/A", "/A/x", "/A/x/deep", "/b", "/c"}));
 }
@@ -125,3 +123,5 @@ TEST_F(WalkFoldersTest, RootThatIsNoFolderVisitsNothing) {
   EXPECT_EQ(walk(root_ + "\\file.txt"), Names{});
   EXPECT_EQ(walk(root_ + "\\missing"), Names{});
 }
+
+}  // namespace

@@ -43,8 +43,6 @@ protected:
   TempFolder folder_;
 };
 
-}  // namespace
-
 TEST_F(FileSystemTest, SizeAndKind) {
   struct Case {
     std::string name;
@@ -175,3 +173,5 @@ TEST_F(FileSystemTest, CreateFolder) {
   expected.insert(expected.begin(), "SaveGame");
   EXPECT_EQ(names(), expected);
 }
+
+}  // namespace

@@ -57,8 +57,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(FormationRebuildTest, UnitsLinkToTheFirstFormationWithTheirKey) {
   FormationRecord twin;
   twin.formationKey = kDivisionKey;
@@ -148,3 +146,5 @@ TEST_F(FormationRebuildTest, MembersGetTheirShareOfTheHeadquartersResupply) {
   EXPECT_EQ(unit(member).hqExtraOps, 16);  // 11 x 150 / 100, cut down
   EXPECT_EQ(unit(loose).hqExtraOps, 0);
 }
+
+}  // namespace

@@ -170,8 +170,12 @@ TEST_F(TurnScriptTest, ARecordTheScriptCannotTakeLeavesItAsItWas) {
     EXPECT_EQ(turnScriptState().recordCount, c.recorded ? 4 : 3);
     EXPECT_EQ(turnScriptState().lastOfferNotRecorded, c.recorded ? 0 : 1);
     EXPECT_EQ(std::filesystem::file_size(path), c.recorded ? 16777216u : c.scriptBytes);
-    if (!c.recorded) EXPECT_EQ(platform::lastSystemError(), EFBIG);
-    if (!c.recorded) EXPECT_EQ(turnScriptState().lastRecordOffset, 100);
+    if (!c.recorded) {
+      EXPECT_EQ(platform::lastSystemError(), EFBIG);
+    }
+    if (!c.recorded) {
+      EXPECT_EQ(turnScriptState().lastRecordOffset, 100);
+    }
   }
 }
 

@@ -41,8 +41,6 @@ void expectClearedBytes(const Bytes& bytes) {
   EXPECT_EQ(bytes, expected);
 }
 
-}  // namespace
-
 TEST_F(BattleRecordTest, ClearLeavesOnlyUnitsAndStrongPointAtMinusOne) {
   BattleRecord record;
   const Bytes pattern(362, 0x5C);
@@ -106,3 +104,5 @@ TEST_F(BattleRecordTest, HeadAndEntriesMoveAsSeparateBlocks) {
   ASSERT_FALSE(reader.failed());
   EXPECT_EQ(readBack, record);
 }
+
+}  // namespace

@@ -91,8 +91,6 @@ size_t expectedBytes(const StackMoveRecord*) { return 302; }
 size_t expectedBytes(const BattleRecord*) { return 362; }
 size_t expectedBytes(const BombardRecord*) { return 126; }
 
-}  // namespace
-
 TYPED_TEST(OrderBodyCodecTest, RecordSurvivesEncodeAndDecode) {
   const TypeParam original = sample(static_cast<const TypeParam*>(nullptr));
   const Bytes bytes = encodeOrderBody(original);
@@ -231,3 +229,5 @@ TEST(OrderBodyLayoutTest, BombardRecordOffsets) {
   EXPECT_EQ(slice(bytes, 14 + 16 + 12, 2), (Bytes{0xFF, 0xFF}));  // empty entry 1 hits nothing
   EXPECT_EQ(slice(bytes, 14 + 6 * 16 + 12, 3), (Bytes{0x07, 0x06, 0x03}));
 }
+
+}  // namespace

@@ -248,7 +248,9 @@ TEST_F(DataPagesScreenTest, HoveringAnotherCountryTabShowsThatCountry) {
   const int16_t second = state.countryTabs[1];
   const int invalidations = screen_.screenInvalidations;
   hoverDataPageItem(53 + 10, 50 + 10, kDataCountryTabsArea);
-  if (state.countryTabs[0] == gameState().currentCountry) EXPECT_EQ(screen_.screenInvalidations, invalidations);
+  if (state.countryTabs[0] == gameState().currentCountry) {
+    EXPECT_EQ(screen_.screenInvalidations, invalidations);
+  }
   hoverDataPageItem(53 + 106 + 10, 50 + 10, kDataCountryTabsArea);
   EXPECT_EQ(state.selectedCountry, second);
 }

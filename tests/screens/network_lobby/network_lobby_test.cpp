@@ -4,12 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/game_database.h"
@@ -19,6 +17,7 @@
 #include "shell/main_loop.h"
 #include "support/demo_view_fixture.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "ui/file_list/file_list_state.h"
 #include "ui/file_list/net_game_list.h"
 #include "ui/screen/screen_dispatch.h"
@@ -29,7 +28,6 @@ namespace network_lobby_test {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 const NetworkGuid kLobbyTestProgram{0x4C, 0x0B, 0xB1};
 
@@ -45,17 +43,15 @@ uint16_t freeLoopbackPort() {
   return probe.localAddress().value_or(platform::UdpAddress{}).port;
 }
 
-// The program's ticks until the condition holds or 30 s have passed: the
-// suite runs beside other tests, and a loaded machine may take seconds over
-// what the two programs need alone (about one).
+// The program's ticks until the condition holds: the suite runs beside
+// other tests, and a loaded machine may hold either program up for many
+// times what the two need alone (about a second).
 bool tickUntil(const std::function<bool()>& holds) {
-  const auto end = Clock::now() + std::chrono::seconds(30);
-  while (!holds()) {
-    if (Clock::now() > end) return false;
+  return waitUntil([&] {
+    if (holds()) return true;
     runTick(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+    return false;
+  });
 }
 
 bool listShows(const std::string& row) {

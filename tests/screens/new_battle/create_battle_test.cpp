@@ -285,7 +285,9 @@ TEST_F(CreateBattleTest, TheControlsStandWhereThePageNamesThemAndGoBackLeadsToTh
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->x, button.x);
     EXPECT_EQ(control->y, button.y);
-    if (button.caption != nullptr) EXPECT_STREQ(control->caption, button.caption);
+    if (button.caption != nullptr) {
+      EXPECT_STREQ(control->caption, button.caption);
+    }
   }
   CreateBattleState& state = createBattleState();
   const struct {

@@ -54,7 +54,7 @@ public:
 std::vector<PlayerProfile> numberedDetailsProfiles(int count) {
   std::vector<PlayerProfile> profiles;
   for (int number = 0; number < count; ++number) {
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "p%02d", number);
     profiles.push_back(profileNamed(name, std::string("Player ") + name));
   }

@@ -185,9 +185,13 @@ TEST_F(TitleScreenTest, Screen29OrAPendingPromptHidesEveryButton) {
     for (const int16_t id : {3, 4, 155, 156, 157, 158, 159, 160, 161, 162, 354, 355, 356, 357, 358}) {
       EXPECT_EQ(drawnState(id), 2) << id;
     }
-    if (test.promptKind == 0) EXPECT_EQ(queryStartScreenControlState(3), 2);
+    if (test.promptKind == 0) {
+      EXPECT_EQ(queryStartScreenControlState(3), 2);
+    }
     EXPECT_EQ(isPromptOpen(), test.openPromptKind != -1);
-    if (test.openPromptKind != -1) EXPECT_EQ(promptState().kind, test.openPromptKind);
+    if (test.openPromptKind != -1) {
+      EXPECT_EQ(promptState().kind, test.openPromptKind);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "shell/options/web_page_settings.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace vostrel::test {
 namespace web_pages_test {
@@ -59,12 +60,10 @@ protected:
 
   fs::path opened() const { return tools_.path() / "opened"; }
 
-  // What the opener was given; empty when it did not run within 10 s.
+  // What the opener, a program of its own, was given; empty when it did not
+  // run within a patient wait.
   std::string openedWith() const {
-    for (int wait = 0; wait < 1000 && !fs::exists(opened()); ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return fs::exists(opened()) ? readWholeFile(opened()) : std::string();
+    return waitUntil([&] { return fs::exists(opened()); }) ? readWholeFile(opened()) : std::string();
   }
 
   TempFolder tools_;

@@ -381,7 +381,9 @@ TEST_F(TournamentScreenTest, TheFolderListsUpTo26BaseFiles) {
     EXPECT_EQ(listTournamentFiles(true), test.any);
     EXPECT_EQ(listTournamentFiles(false), test.rows);
     const TournamentScreenState& state = tournamentScreenState();
-    if (test.rows > 0) EXPECT_STREQ(state.baseItems[0].text, test.files[0].c_str());
+    if (test.rows > 0) {
+      EXPECT_STREQ(state.baseItems[0].text, test.files[0].c_str());
+    }
     EXPECT_EQ(state.baseItems[static_cast<size_t>(test.rows)].type, kPopupListEnd);
   }
 }

@@ -88,8 +88,6 @@ protected:
   std::unique_ptr<PeerService> host_;
 };
 
-}  // namespace
-
 TEST_F(PeerServiceTest, EnumerationListsTheHostedSessionWithItsPlayers) {
   hostGame(2);
   auto guest = makeService();
@@ -217,7 +215,9 @@ TEST_F(PeerServiceTest, JoinAnswersWhenTheSessionCannotTakeThePlayer) {
     if (each.fill) filler = joinGame("Cid");
     if (each.close) host_->closeToNewPlayers();
     // Neither full nor closed, a session is listed no more.
-    if (each.fill || each.close) EXPECT_TRUE(enumerate(*guest).empty()) << each.what;
+    if (each.fill || each.close) {
+      EXPECT_TRUE(enumerate(*guest).empty()) << each.what;
+    }
     if (each.hostGone) {
       host_->leaveSession();
       guest->setWaitStep([] {});
@@ -389,3 +389,5 @@ TEST_F(PeerServiceTest, HostileDatagramsChangeNothing) {
   ASSERT_EQ(guest->send(guestId, hostId, packet), PeerSendResult::sent);
   EXPECT_EQ(drainPeer(*host_).size(), 1u);
 }
+
+}  // namespace

@@ -20,19 +20,22 @@
 #include "rules/map/queries/map_queries_fire.h"
 #include "rules/map/selection/bombardment_targets.h"
 #include "rules/turns/ai_test_games.h"
+#include "support/kit_game_folder.h"
 #include "support/temp_folder.h"
 
 namespace vostrel::computer_sides_test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::TempFolder;
-using test::readWholeFile;
 using autoplay::SideControl;
+using test::readWholeFile;
+using test::TempFolder;
 
 constexpr uint32_t kSeed = 7;
 
 const autoplay::GameSetup kComputerAxisPassiveAllies{.axis = SideControl::computer, .allied = SideControl::passive};
+
+constexpr int kCutSideTurns = 2 * kit::kDemoCutTurnCount;
 
 // Where the units stand, to see that a side gave no orders.
 std::vector<std::pair<int, int>> unitPlaces() {
@@ -66,8 +69,7 @@ struct PlayedGame {
 class ComputerSidesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder_.path());
-    ASSERT_TRUE(written.written) << written.failure;
+    ASSERT_EQ(test::copyDemoGameFolder(folder_.path()), "");
     startAFreshProcess(1000);
     installComputerPlayer();
   }
@@ -87,9 +89,13 @@ protected:
 
   fs::path gameFile(const std::string& folder, const std::string& name) const { return folder_.path() / folder / name; }
 
+  // The games are played on the battle's cut scenario, whose turns take a
+  // fraction of the whole battle's time; the autoplay tool's smoke run plays
+  // the computer through the whole battle.
   void loadBattle() const {
     std::string failure;
-    ASSERT_TRUE(autoplay::loadDemoScenario(folder_.path().string(), "", failure)) << failure;
+    ASSERT_TRUE(autoplay::loadDemoScenario(folder_.path().string(), std::string(kit::kDemoCutFolderName), failure))
+        << failure;
   }
 
   PlayedGame play(const autoplay::GameSetup& setup, const autoplay::SideTurnHooks& extraHooks = {},
@@ -118,7 +124,8 @@ TEST_F(ComputerSidesTest, TheComputerPlaysEveryAxisTurnAgainstAPassiveSideToTheE
           [&](int16_t, int16_t side) {
             const bool computerSide = side == kSideAxis;
             EXPECT_EQ(computerOpponent().isComputerTurnOpen(), computerSide ? 1 : 0) << "side " << side;
-            EXPECT_EQ(gameState().sideOptions[static_cast<size_t>(side)][kOptionComputerLevel], computerSide ? 1 : 0) << "side " << side;
+            EXPECT_EQ(gameState().sideOptions[static_cast<size_t>(side)][kOptionComputerLevel], computerSide ? 1 : 0)
+                << "side " << side;
             if (computerSide) ++computerTurnsOpened;
             placesBeforeAlliedOrders = unitPlaces();
           },
@@ -126,16 +133,18 @@ TEST_F(ComputerSidesTest, TheComputerPlaysEveryAxisTurnAgainstAPassiveSideToTheE
           [&](int16_t, int16_t side) {
             // The computer hands over from inside its open turn; the passive side moved nothing.
             EXPECT_EQ(computerOpponent().isComputerTurnOpen(), side == kSideAxis ? 1 : 0);
-            if (side == kSideAllied) EXPECT_EQ(unitPlaces(), placesBeforeAlliedOrders);
+            if (side == kSideAllied) {
+              EXPECT_EQ(unitPlaces(), placesBeforeAlliedOrders);
+            }
           },
   };
   const PlayedGame played = play(kComputerAxisPassiveAllies, hooks);
 
   EXPECT_TRUE(played.outcome.finished);
   EXPECT_FALSE(played.outcome.computerTurnHung);
-  EXPECT_EQ(played.outcome.sideTurns, 28);
-  EXPECT_EQ(played.outcome.finalTurn, 14);
-  EXPECT_EQ(computerTurnsOpened, 14);
+  EXPECT_EQ(played.outcome.sideTurns, kCutSideTurns);
+  EXPECT_EQ(played.outcome.finalTurn, kit::kDemoCutTurnCount);
+  EXPECT_EQ(computerTurnsOpened, kit::kDemoCutTurnCount);
   EXPECT_EQ(computerOpponent().isComputerTurnOpen(), 0);
   for (const autoplay::SideTurnReport& report : played.reports) {
     SCOPED_TRACE(describe(report));
@@ -156,7 +165,7 @@ TEST_F(ComputerSidesTest, TheComputerPlaysEveryAxisTurnAgainstAPassiveSideToTheE
 
 // The rules read the computer's level from the game: the higher levels
 // raise the side's points handicap to the bonus of the plan (2 at level 3,
-// 4 at level 4 in the demo battle) in its first turn.
+// 4 at level 4 in the cut scenario) in its first turn.
 TEST_F(ComputerSidesTest, TheLevelAskedForIsTheComputerSidesLevel) {
   const struct {
     int16_t level;
@@ -233,12 +242,11 @@ TEST_F(ComputerSidesTest, AGameResumedFromAComputerOrPassiveHandOverEndsAsTheUni
 }
 
 TEST_F(ComputerSidesTest, TestGamesWriteEachResultAndItsSaveAndEndTheirMode) {
-  const PlayedGame played =
-      play({.axis = SideControl::computer, .allied = SideControl::computer, .testGames = 2});
+  const PlayedGame played = play({.axis = SideControl::computer, .allied = SideControl::computer, .testGames = 2});
 
   EXPECT_TRUE(played.outcome.finished);
   EXPECT_EQ(played.outcome.testGames.games, 2);
-  EXPECT_EQ(played.outcome.sideTurns, 56);
+  EXPECT_EQ(played.outcome.sideTurns, 2 * kCutSideTurns);
   const std::string results = readWholeFile(gameFile("SaveGame", "Results.txt"));
   EXPECT_NE(results.find("Game Number 1 "), std::string::npos) << results;
   EXPECT_NE(results.find("Game Number 2 "), std::string::npos) << results;

@@ -9,8 +9,8 @@
 
 #include "autoplay/autoplay_game.h"
 #include "autoplay/state_digest.h"
-#include "kit/demo_battle/demo_battle.h"
 #include "rules/dice.h"
+#include "support/kit_game_folder.h"
 #include "support/temp_folder.h"
 
 namespace vostrel::test {
@@ -55,8 +55,7 @@ struct PlayedGame {
 class SavedGameResumeTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder_.path());
-    ASSERT_TRUE(written.written) << written.failure;
+    ASSERT_EQ(test::copyDemoGameFolder(folder_.path()), "");
     startAFreshProcessesDice(playingProcessClock);
   }
 

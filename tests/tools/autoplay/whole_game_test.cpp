@@ -8,9 +8,9 @@
 #include "autoplay/autoplay_game.h"
 #include "data/game_database.h"
 #include "data/records/hex_cell.h"
-#include "kit/demo_battle/demo_battle.h"
 #include "rules/dice.h"
 #include "rules/map/hex_state/hex_stacks.h"
+#include "support/kit_game_folder.h"
 #include "support/temp_folder.h"
 
 namespace vostrel::test {
@@ -28,8 +28,7 @@ void PrintTo(const WholeGameCase& game, std::ostream* out) { *out << game.name; 
 class WholeGameTest : public testing::TestWithParam<WholeGameCase> {
 protected:
   void SetUp() override {
-    const kit::DemoFolderResult written = kit::writeDemoGameFolder(folder_.path());
-    ASSERT_TRUE(written.written) << written.failure;
+    ASSERT_EQ(test::copyDemoGameFolder(folder_.path()), "");
     // A fresh process's dice, whose first roll takes the clock.
     resetDice();
     setDiceClock([] { return 1000; });

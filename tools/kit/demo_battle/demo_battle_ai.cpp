@@ -87,8 +87,8 @@ struct AttackPlan {
   uint8_t attackType = 0;
   uint8_t specialAttack = 0;
   uint8_t endRule = 0;
-  FireSupport onUnits;
-  FireSupport onStrongPoints;
+  FireSupport onUnits{};
+  FireSupport onStrongPoints{};
 };
 
 void setAttackPlan(AiOperationRecord& operation, const AttackPlan& plan) {
@@ -175,9 +175,9 @@ struct FormationOperationSpec {
   uint8_t priority;  // 0 acts first .. 4 last
   uint8_t startTurn = 0;  // 0: no limit
   uint8_t stopTurn = 0;
-  std::vector<int16_t> enemyObjectives;
+  std::vector<int16_t> enemyObjectives{};
   uint8_t enemyTrigger = kAllObjectives;
-  std::vector<int16_t> friendlyObjectives;
+  std::vector<int16_t> friendlyObjectives{};
   uint8_t friendlyTrigger = kAllObjectives;
   // Limits on Allied minus Axis points, the margin may not rise above
   // aboveVp nor fall below belowVp; 0: no limit.
@@ -191,13 +191,13 @@ struct FormationOperationSpec {
   uint8_t crisisValue = 0;
   uint8_t bridgeAction = 0;
   uint8_t releaseOrder = 0;
-  Garrison garrison;  // read only while the operation defends
-  AttackPlan attack;  // read only while the operation assaults or probes
+  Garrison garrison{};  // read only while the operation defends
+  AttackPlan attack{};  // read only while the operation assaults or probes
   uint8_t fireOption = 0;
   OmaInstructions omaInstructions{};
-  LandingPlan landing;
+  LandingPlan landing{};
   uint8_t detachmentRule = 0;
-  std::vector<AreaBlock> area;
+  std::vector<AreaBlock> area{};
 };
 
 AiOperationRecord makeFormationOperation(const FormationOperationSpec& spec) {
@@ -300,8 +300,8 @@ struct CardSpec {
   uint8_t value = 0;  // the card's opportunity value
   uint8_t startTurn = 0;
   uint8_t stopTurn = 0;
-  std::vector<int16_t> enemyObjectives;
-  std::vector<int16_t> friendlyObjectives;
+  std::vector<int16_t> enemyObjectives{};
+  std::vector<int16_t> friendlyObjectives{};
   // 0: units of the whole side; n: only those of the side's n-th country.
   uint8_t countrySelection = 0;
   uint8_t endRule = 0;
@@ -309,13 +309,13 @@ struct CardSpec {
   uint8_t unitsPerHex = 0;  // 0: the side's stacking limit
   uint8_t digIn = 0;
   uint8_t bridgeAction = 0;
-  TransportPlan transport;
+  TransportPlan transport{};
   // The fire an indirect strike calls in on units and on strong points.
-  FireSupport onUnits;
-  FireSupport onStrongPoints;
-  ArtilleryRules artillery;
+  FireSupport onUnits{};
+  FireSupport onStrongPoints{};
+  ArtilleryRules artillery{};
   InterdictionRequest airInterdictionAim{};  // column, row; 0, 0 none
-  std::vector<AreaBlock> area;
+  std::vector<AreaBlock> area{};
 };
 
 AiOperationRecord makeCard(const CardSpec& spec) {

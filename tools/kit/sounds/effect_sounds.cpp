@@ -148,7 +148,9 @@ std::vector<uint8_t> waveFileBytes(const std::vector<int16_t>& samples) {
   const uint32_t dataSize = static_cast<uint32_t>(samples.size() * 2);
   std::vector<uint8_t> out;
   out.reserve(44 + dataSize);
-  const auto putText = [&out](const char* text) { out.insert(out.end(), text, text + 4); };
+  const auto putText = [&out](const char* text) {
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(text[k]));
+  };
   putText("RIFF");
   putWord(out, 36 + dataSize, 4);
   putText("WAVE");

@@ -114,7 +114,7 @@ void stepToFormation(int16_t index) {
 }
 
 int16_t formationHiddenInMapView(int16_t wanted) {
-  return formationPageState().dialogShown != 0 ? wanted : kControlStateHidden;
+  return formationPageState().dialogShown != 0 ? wanted : int16_t{kControlStateHidden};
 }
 
 int16_t formationDisabledUnless(bool enabled) { return enabled ? kControlStateNormal : kControlStateDisabled; }

@@ -208,7 +208,7 @@ int16_t unitsFieldPageState(int16_t page, const UnitsPageState& state) {
   return page == kEveryPageId + state.view ? kControlStateNormal : kControlStateHidden;
 }
 
-int16_t unitsHiddenInMapMode(int16_t state) { return isModalMode() == 0 ? kControlStateHidden : state; }
+int16_t unitsHiddenInMapMode(int16_t state) { return isModalMode() == 0 ? int16_t{kControlStateHidden} : state; }
 
 int16_t unitsDisabledWhen(bool condition) { return condition ? kControlStateDisabled : kControlStateNormal; }
 
@@ -332,7 +332,7 @@ int16_t handleUnitsCommand(int16_t id, int16_t /*modifier*/) {
     default: break;
   }
   const int16_t linked = handleUnitsLink(id);
-  return linked != -1 ? linked : kAnswerFrameworkAction;
+  return linked != -1 ? linked : int16_t{kAnswerFrameworkAction};
 }
 
 int16_t queryUnitsControlState(int16_t id) {

@@ -11,7 +11,7 @@ namespace vostrel {
 
 // How one listed record shows in its row and on its slot's button.
 struct RecordListRow {
-  std::string text;
+  std::string text{};
   uint16_t colour = 0;
   bool hasHex = false;  // the button shows the map's hex at (column, row)
   int column = 0;

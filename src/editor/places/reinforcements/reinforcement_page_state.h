@@ -49,8 +49,8 @@ struct ReinforcementPageState {
 struct ReinforcementPage {
   int16_t screen = kReinforcementPointsScreen;
   const char* title = "";
-  ReinforcementPageState state;
-  std::vector<ControlRecord> controls;
+  ReinforcementPageState state{};
+  std::vector<ControlRecord> controls{};
 };
 
 ReinforcementPage& reinforcementPointsPage();

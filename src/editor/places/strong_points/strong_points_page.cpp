@@ -118,7 +118,7 @@ void pressStrongPointListSlot(int16_t slot) {
 }
 
 int16_t strongHiddenInMapMode(int16_t state) {
-  return strongPointsState().fieldMode == 0 ? kControlStateHidden : state;
+  return strongPointsState().fieldMode == 0 ? int16_t{kControlStateHidden} : state;
 }
 
 int16_t strongDisabledUnless(bool enabled) { return enabled ? kControlStateNormal : kControlStateDisabled; }

@@ -131,7 +131,7 @@ void pressSupplyListSlot(int16_t slot) {
 }
 
 int16_t supplyHiddenInMapMode(int16_t state) {
-  return supplyPointsState().fieldMode == 0 ? kControlStateHidden : state;
+  return supplyPointsState().fieldMode == 0 ? int16_t{kControlStateHidden} : state;
 }
 
 int16_t supplyDisabledUnless(bool enabled) { return enabled ? kControlStateNormal : kControlStateDisabled; }
@@ -236,7 +236,7 @@ int16_t querySupplyPointsControlState(int16_t id) {
   }
   const bool unused =
       std::find(kSupplyUnusedButtons.begin(), kSupplyUnusedButtons.end(), id) != kSupplyUnusedButtons.end();
-  return unused ? kControlStateDisabled : kNoStateWish;
+  return unused ? int16_t{kControlStateDisabled} : kNoStateWish;
 }
 
 }  // namespace vostrel

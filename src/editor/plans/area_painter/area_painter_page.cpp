@@ -96,7 +96,7 @@ void armAreaTool(int16_t tool) {
   setCursorShape(kAreaPainterPlainPointer);
   setMapDragEditing(1);
   int16_t& armed = mapToolChoice().armedTool;
-  armed = armed == tool ? kNoMapTool : tool;
+  armed = armed == tool ? int16_t{kNoMapTool} : tool;
   drawAreaPainterCaptions();
   redrawAreaPainterMap();
 }

@@ -156,7 +156,7 @@ void followAreaVariant() {
 int16_t areasDisabledUnless(bool enabled) { return enabled ? kControlStateNormal : kControlStateDisabled; }
 
 int16_t areasInRecordView(int16_t wanted) {
-  return formationAreasState().dialogShown != 0 ? wanted : kControlStateHidden;
+  return formationAreasState().dialogShown != 0 ? wanted : int16_t{kControlStateHidden};
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ int16_t queryCombatTablesControlState(int16_t id) {
     case kCrtSideButton: return isModalMode() != 0 ? kControlStateNormal : kControlStateHidden;
     case kCrtNext: syncCrtColumnView(true); return recordStepButtonState(edit, state.next);
     case kCrtPrevious: return recordStepButtonState(edit, state.previous);
-    case kCrtNew: return edit == 0 ? kControlStateHidden : crtDisabledUnless(canInsertCrt());
+    case kCrtNew: return edit == 0 ? int16_t{kControlStateHidden} : crtDisabledUnless(canInsertCrt());
     case kCrtCopy:
     case kCrtDelete: return recordDialogControlState(edit);
     case kCrtPaste: return recordPasteButtonState(edit, state.copied != 0);

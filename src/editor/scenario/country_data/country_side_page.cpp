@@ -92,7 +92,7 @@ void pressCountrySideListSlot(int16_t slot) {
 int16_t countrySideEnabledWhen(bool enabled) { return enabled ? kControlStateNormal : kControlStateDisabled; }
 
 int16_t countrySideShownWithPanel(int16_t state) {
-  return countrySidePageState().editPanel == 0 ? kControlStateHidden : state;
+  return countrySidePageState().editPanel == 0 ? int16_t{kControlStateHidden} : state;
 }
 
 // Fill Row To End works on a per-turn field of the country being edited.

@@ -207,7 +207,8 @@ int16_t queryGameStringsControlState(int16_t id) {
     case kGameStringsEditorButton: return kControlStateDisabled;
     default: break;
   }
-  return id >= kGameStringsFirstIdleButton && id <= kGameStringsTextFileButton ? kControlStateDisabled : kNoStateWish;
+  return id >= kGameStringsFirstIdleButton && id <= kGameStringsTextFileButton ? int16_t{kControlStateDisabled}
+                                                                               : kNoStateWish;
 }
 
 }  // namespace vostrel

@@ -280,7 +280,7 @@ int16_t queryBattleScenarioControlState(int16_t id) {
   }
   if (const int16_t slot = listSlotOfControl(id); slot != -1) return scenarioListRowState(state, slot);
   const bool optionsShown = state.subPageNumber == kScenarioOptionsSubPageNumber;
-  if (isGameOptionButton(id)) return optionsShown ? queryOptionLockState(id) : kControlStateHidden;
+  if (isGameOptionButton(id)) return optionsShown ? queryOptionLockState(id) : int16_t{kControlStateHidden};
   if (isGameOptionLockButton(id)) return optionsShown ? kControlStateNormal : kControlStateHidden;
   switch (id) {
     case kNextSubPageButton: return state.nextSubPage == -1 ? kControlStateDisabled : kControlStateNormal;

@@ -19,7 +19,7 @@ struct TestCardSetting {
   uint8_t operationType = 8;  // "Interdiction": needs nothing of its area
   uint8_t scriptType = 1;
   uint8_t opportunityValue = 0;
-  std::vector<AiAreaHex> area;
+  std::vector<AiAreaHex> area{};
 };
 
 inline AiOperationRecord testCard(const TestCardSetting& setting) {

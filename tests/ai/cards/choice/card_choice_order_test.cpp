@@ -102,7 +102,9 @@ TEST_F(CardChoiceOrderTest, ACardLeftToChanceIsPlayedWhenItsRollAndValueReachOne
     addCard({.scriptType = 0, .opportunityValue = test.value});
     seedDice(seedForRolls({test.roll}));
     EXPECT_EQ(selectOpportunity(0), test.played ? 1 : 0) << int{test.value} << " rolling " << test.roll;
-    if (test.played) EXPECT_EQ(aiCardState().cardValue, test.roll + test.value + 1);
+    if (test.played) {
+      EXPECT_EQ(aiCardState().cardValue, test.roll + test.value + 1);
+    }
   }
 }
 

@@ -102,7 +102,9 @@ TEST_F(CombatMoveCycleTest, ANonLeadWithAHundredPointsOutsideTheLastLeadsSubGrou
     setOperationPoints(2, points);
     makeCurrent(operationOf(kAssault, {}), {{0}, {1, 2}});
     EXPECT_EQ(nextMover(), 0);
-    if (points == 99) EXPECT_EQ(nextMover(), 2);
+    if (points == 99) {
+      EXPECT_EQ(nextMover(), 2);
+    }
     EXPECT_EQ(combatMove(), 1);
     EXPECT_EQ(finished(2), points == 99);
   }

@@ -108,7 +108,9 @@ TEST_F(ArtilleryMoveTest, OnlyADefendingOperationValuesHexesBeyondThisTurnsMove)
     ASSERT_TRUE(placement);
     const std::optional<int32_t> value = artilleryHexValue(*placement, 2, 7);
     ASSERT_EQ(value.has_value(), c.less.has_value());
-    if (value) EXPECT_EQ(withinReach - *value, *c.less);
+    if (value) {
+      EXPECT_EQ(withinReach - *value, *c.less);
+    }
   }
 }
 

@@ -322,7 +322,9 @@ TEST_F(ObjectivesPageTest, TheFieldsStopAtTheirMaxima) {
     if (control.value == &page().working.column || control.value == &page().working.row) {
       locationMaxima.push_back(control.maximum);
     }
-    if (control.value == &page().working.reserveBurst) EXPECT_EQ(control.maximum, 200);
+    if (control.value == &page().working.reserveBurst) {
+      EXPECT_EQ(control.maximum, 200);
+    }
   });
   EXPECT_EQ(locationMaxima,
             (std::vector<int16_t>{static_cast<int16_t>(map.size() - 1), static_cast<int16_t>(map.front().size() - 1)}));

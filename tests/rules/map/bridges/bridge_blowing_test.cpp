@@ -88,8 +88,6 @@ UnitOrderBody blowOrder(int16_t unit, int16_t value) {
   return {.column = 3, .row = 3, .unitIndex = unit, .hexside = kDirectionNorth, .value = value};
 }
 
-}  // namespace
-
 TEST_F(BridgeBlowingTest, ASuccessfulOrderPostedBlowsTheBridgeBeforeTheCallReturns) {
   mover().carriedSupply = 2;
   mover().entrenchClass = 1;
@@ -226,5 +224,7 @@ TEST_F(BridgeBlowingTest, BridgesThatAreNeverTested) {
     EXPECT_EQ(diceGenerator().diceState, kSeedRollsOne) << test.name;
   }
 }
+
+}  // namespace
 
 }  // namespace bridge_blowing_test

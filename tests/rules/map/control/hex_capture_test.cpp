@@ -38,8 +38,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(HexCaptureTest, ANeighbourFallsOnlyWithThreeTimesTheEnemyStepsAroundIt) {
   struct Case {
     int enemySteps;
@@ -241,3 +239,5 @@ TEST_F(HexCaptureTest, AnIndexThatNamesNoUnitTakesNothing) {
 
   EXPECT_EQ(gameDatabase().hexMap, before);
 }
+
+}  // namespace

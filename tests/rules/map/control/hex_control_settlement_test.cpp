@@ -44,8 +44,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(HexControlSettlementTest, HexesTakenThisTurnBecomePlainSidesAndTheWholeMapIsRedrawn) {
   RecordingMapView view;
   buildEnemyMap({});
@@ -117,5 +115,7 @@ TEST_F(HexControlSettlementTest, TheSideWhoseTurnStartsIsTheOneThatTakes) {
     EXPECT_EQ(control(column, row), 2) << column << "," << row;
   }
 }
+
+}  // namespace
 
 }  // namespace hex_control_settlement_test

@@ -23,8 +23,6 @@ protected:
   void TearDown() override { resetGameGlobals(); }
 };
 
-}  // namespace
-
 TEST_F(ActiveMapGeometryTest, StepHexIsBoundedByTheActiveScenario) {
   int16_t column = 3;
   int16_t row = 4;
@@ -47,3 +45,5 @@ TEST_F(ActiveMapGeometryTest, NeighbourListsUseThePlayAreaOrTheBattleMap) {
   EXPECT_EQ(onMap[kDirectionNorth].row, 4);
   EXPECT_EQ(onMap[kDirectionNorthEast].column, 7);
 }
+
+}  // namespace

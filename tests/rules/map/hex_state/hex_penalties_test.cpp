@@ -80,8 +80,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(HexPenaltiesTest, SixAdjacentFourStepCombatUnitsSaturateTheLevelButNotTheValue) {
   for (const Hex& hex : kAroundCentre) placeUnit(kUnitTypeCombat, kSideAllied, hex, 3);
 
@@ -421,3 +419,5 @@ TEST_F(HexPenaltiesTest, KeepMarksAddsToTheFringeAndTheValuesRebuildItFromScratc
   EXPECT_EQ(hexField(cell(kStale.column, kStale.row), kFringeS2), 0);
   EXPECT_EQ(hexField(cell(5, 5), kFringeS1), 1);
 }
+
+}  // namespace

@@ -47,8 +47,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(ScenarioStartStateTest, PlacedUnitsDueAtTheStartInsideThePlayAreaAreOnTheMap) {
   struct Expected {
     const char* name;
@@ -178,3 +176,5 @@ TEST_F(ScenarioStartStateTest, TheDemoBattleKeepsItsUnitsStillToArriveOffTheMap)
     }
   }
 }
+
+}  // namespace

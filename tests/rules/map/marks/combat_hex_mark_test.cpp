@@ -42,8 +42,6 @@ protected:
   RecordingMapView view_;
 };
 
-}  // namespace
-
 TEST_F(CombatHexMarkTest, TheMarkMovesToTheNewHexAndBothAreRedrawn) {
   markCombatHex(3, 4, false);
   EXPECT_EQ(markedHexes(), 1);
@@ -103,5 +101,7 @@ TEST_F(CombatHexMarkTest, OnlyIfShownMovesAShownMark) {
   EXPECT_EQ(markedHexes(), 1);
   EXPECT_EQ(hexField(cell(5, 5), kReplayCombatHexMark), 1);
 }
+
+}  // namespace
 
 }  // namespace combat_hex_mark_test

@@ -26,8 +26,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(OmaMarksTest, AnOmaIsMarkedOnlyWhileItIsInForce) {
   struct Case {
     std::string name;
@@ -101,3 +99,5 @@ TEST_F(OmaMarksTest, PositionsWithoutBothAColumnAndARowAreSkipped) {
   markOmaHexes(kSideAxis, false);
   EXPECT_EQ(hexField(cell(0, 4), kOmaNumber), 0);
 }
+
+}  // namespace

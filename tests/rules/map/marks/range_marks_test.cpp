@@ -44,8 +44,6 @@ protected:
   RecordingMapView view_;
 };
 
-}  // namespace
-
 TEST_F(RangeMarksTest, EachEntrySideAndExitHasItsOwnPiece) {
   std::set<uint16_t> pieces;
   for (int entry = 0; entry < 6; ++entry) {
@@ -193,3 +191,5 @@ TEST_F(RangeMarksTest, ClearingTouchesOnlyThePlayArea) {
   EXPECT_EQ(outlinedHexes(), 1);
   EXPECT_EQ(hexesWithArrows(), 1);
 }
+
+}  // namespace

@@ -11,8 +11,6 @@ namespace {
 
 class DeveloperMarkerTest : public ArchiveTest {};
 
-}  // namespace
-
 TEST_F(DeveloperMarkerTest, OnlyAFileNamedMarkerOneInTheCurrentFolderCounts) {
   EXPECT_FALSE(developerMarkerPresent());
   writeFile("Marker_Ones", "");
@@ -22,3 +20,5 @@ TEST_F(DeveloperMarkerTest, OnlyAFileNamedMarkerOneInTheCurrentFolderCounts) {
   writeFile("Marker_One", "");
   EXPECT_TRUE(developerMarkerPresent());
 }
+
+}  // namespace

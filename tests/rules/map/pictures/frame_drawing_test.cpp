@@ -73,8 +73,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(FrameDrawingTest, APlainFrameIsLightAtTheTopAndLeftAndDarkAtTheRightAndBottom) {
   struct Case {
     std::string name;
@@ -119,3 +117,5 @@ TEST_F(FrameDrawingTest, ARaisedFrameWithoutBackgroundMixesWithThePicture) {
   drawFrame(kCanvas, 2, 3, 10, 6, kLight, kDark, true, 0);
   expectFrame(2, 3, 10, 6, kCanvasColour, true);
 }
+
+}  // namespace

@@ -30,8 +30,6 @@ protected:
   RecordingMapView view_;
 };
 
-}  // namespace
-
 TEST_F(HeadlessGroundMapTest, AConditionAlreadyShownIsLoadedAgainOnlyWhenForcedOrForgotten) {
   EXPECT_EQ(groundPictureShown(), kNoGroundPictureShown);
   loadGroundMapPicture(2, false, false);
@@ -121,3 +119,5 @@ TEST_F(MapPicturesTest, AMapPictureThatCannotBeLoadedChangesNothing) {
   EXPECT_EQ(pictureWidth(kMapWorkPicture), goodGround_.width);
   EXPECT_EQ(pixelAt(kMapWorkPicture, 5, 5), 0x1234);
 }
+
+}  // namespace

@@ -45,8 +45,6 @@ protected:
   bool exists(const std::string& name) const { return std::filesystem::exists(folder_.path() / name); }
 };
 
-}  // namespace
-
 TEST_F(WholeMapRenderTest, EveryHexOfThePlayAreaIsDrawnAtItsPlace) {
   struct Case {
     std::string name;
@@ -119,3 +117,5 @@ TEST_F(WholeMapRenderTest, KeepingThePictureWritesNoDump) {
   EXPECT_FALSE(exists(dumpName(1)));
   EXPECT_EQ(groundPictureShown(), kNoGroundPictureShown);
 }
+
+}  // namespace

@@ -39,8 +39,6 @@ protected:
   RecordingGamePanels panels;
 };
 
-}  // namespace
-
 TEST_F(UnitSupplyChecksTest, OperationPointsAreTakenBeforeExtraPoints) {
   struct Case {
     int amount;
@@ -246,3 +244,5 @@ TEST_F(UnitSupplyChecksTest, IndexesThatNameNoUnitChangeNothing) {
 
   EXPECT_EQ(gameDatabase().units, before);
 }
+
+}  // namespace

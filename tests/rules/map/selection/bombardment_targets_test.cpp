@@ -64,8 +64,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(BombardmentTargetsTest, EverySeenEnemyUnitAndStrongPointIsATargetInReach) {
   markBombardmentTargets(kFirer);
   EXPECT_EQ(targets(), kAlliedUnitHexes + 1);
@@ -250,3 +248,5 @@ TEST_F(BombardmentTargetsTest, AnEnemyUnitOnAStrongPointHexIsTargetedAsTheStrong
   EXPECT_TRUE(target(kBunkerColumn, kBunkerRow));
   EXPECT_FALSE(outOfReach(kBunkerColumn, kBunkerRow));
 }
+
+}  // namespace

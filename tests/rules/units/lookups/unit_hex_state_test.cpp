@@ -22,8 +22,6 @@ protected:
   void TearDown() override { resetGameGlobals(); }
 };
 
-}  // namespace
-
 TEST_F(UnitHexStateTest, AUnitEmbarkedOnTheLaneOfItsHexIsAtSea) {
   struct Case {
     uint8_t arrivalStatus;
@@ -51,3 +49,5 @@ TEST_F(UnitHexStateTest, AUnitAlreadyAtSeaStaysSoAndAMissingUnitIsNoFault) {
 
   EXPECT_EQ(gameDatabase().units[0].atSea, 1);
 }
+
+}  // namespace

@@ -51,8 +51,6 @@ protected:
   static UnknownTypeRecord& type() { return gameDatabase().unknownTypes[0]; }
 };
 
-}  // namespace
-
 TEST_F(UnknownUnitTypesTest, ARollOfAtLeastTwoNeverChoosesAFirstChanceOfOne) {
   for (uint32_t seed = 1; seed <= 300; seed += 7) {
     SetUp();
@@ -131,3 +129,5 @@ TEST_F(UnknownUnitTypesTest, OnlyCombatUnitsOfASideWithUnknownUnitsAndAMatchingT
     EXPECT_EQ(unit().dfAttack, test.resolved) << test.name;
   }
 }
+
+}  // namespace

@@ -148,7 +148,9 @@ TEST_F(ObjectivePageTest, HeadersFollowWhatTheRowsShow) {
       EXPECT_EQ(atCaptureColumn[0]->text, one.captureHeader);
       EXPECT_EQ(atCaptureColumn[0]->y, 79);
     }
-    if (one.alertOma == 13 && one.side == kSideAllied) EXPECT_TRUE(infoTextAt(page, "* On Map Units *", 410, 113));
+    if (one.alertOma == 13 && one.side == kSideAllied) {
+      EXPECT_TRUE(infoTextAt(page, "* On Map Units *", 410, 113));
+    }
   }
 }
 

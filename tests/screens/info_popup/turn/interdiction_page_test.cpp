@@ -65,7 +65,9 @@ TEST_F(InterdictionPageTest, AKindTheCountryMayNotUseShowsFourRedStars) {
     const InfoPage page = composeFor(kCurrentTurn);
     EXPECT_EQ(rowAt(page, test.y), stars);
     for (int32_t other : {kAirY, kGroundY, kStrongPointY, kMinefieldY}) {
-      if (other != test.y) EXPECT_NE(rowAt(page, other), stars) << other;
+      if (other != test.y) {
+        EXPECT_NE(rowAt(page, other), stars) << other;
+      }
     }
   }
 }

@@ -178,7 +178,7 @@ int16_t turnEditOperationList(bool forward) {
 int16_t editDisabledUnless(bool enabled) { return enabled ? kControlStateNormal : kControlStateDisabled; }
 
 int16_t editRecordButtonState(bool enabled) {
-  return editOperationsState().pageShown != 0 ? editDisabledUnless(enabled) : kControlStateHidden;
+  return editOperationsState().pageShown != 0 ? editDisabledUnless(enabled) : int16_t{kControlStateHidden};
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void chooseAreaPaintKey(int16_t key) {
   setCursorShape(kOperationAreaPlainPointer);
   setMapDragEditing(1);
   int16_t& armed = mapToolChoice().armedTool;
-  armed = armed == key ? kNoMapTool : key;
+  armed = armed == key ? int16_t{kNoMapTool} : key;
   drawOperationAreaButtonLabels();
   drawAreaFlagList();
   redrawOperationAreaMap();

@@ -116,7 +116,7 @@ TEST_F(MinePlacementTest, SlotsAreTakenInOrderEachOnTheBestHexLeft) {
 
   // A country has four slots, whatever its allowance says.
   SetUp();
-  for (const MineHex hex : {MineHex{1, 1}, MineHex{2, 2}, MineHex{3, 3}, MineHex{4, 4}, MineHex{5, 5}}) supply(hex);
+  for (const MineHex& hex : {MineHex{1, 1}, MineHex{2, 2}, MineHex{3, 3}, MineHex{4, 4}, MineHex{5, 5}}) supply(hex);
   allowMinefields(6);
   allocateMineAndSPs();
   EXPECT_EQ(placedHexes(), 4);
