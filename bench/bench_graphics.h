@@ -6,7 +6,7 @@
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/graphics_system.h"
 #include "kit/picture_files.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::bench {
 

@@ -7,7 +7,7 @@
 
 #include <ctime>
 
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::bench {

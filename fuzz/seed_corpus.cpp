@@ -1,6 +1,6 @@
 // Writes the seed corpus of every fuzz target: valid files of each kind,
 // made by the kit's small scenario and the program's own writers, in the
-// layout each target reads its input in (fuzz_inputs.h).
+// layout each target reads its input in (harness/fuzz_inputs.h).
 //
 //   vostrel-fuzz-seeds <corpus folder>
 //
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "autoplay/autoplay_game.h"
-#include "data/records/ai_side_block.h"
+#include "data/records/ai/ai_side_block.h"
 #include "data/files/ai_plan_files.h"
 #include "data/files/battle_data_file.h"
 #include "data/files/hex_map_file.h"
@@ -29,9 +29,9 @@
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
 #include "data/serializers/data_file_header.h"
-#include "demo_replay_turns.h"
-#include "fuzz_inputs.h"
-#include "fuzz_support.h"
+#include "harness/demo_replay_turns.h"
+#include "harness/fuzz_inputs.h"
+#include "harness/fuzz_support.h"
 #include "gfx/archives/archive_image.h"
 #include "gfx/archives/archive_set.h"
 #include "gfx/archives/picture_archive_format.h"
@@ -48,15 +48,15 @@
 #include "net/email/email_files.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
-#include "received_email_input.h"
-#include "replay_script_input.h"
+#include "harness/received_email_input.h"
+#include "harness/replay_script_input.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/secure_turn_files.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/records/order_body_codec.h"
 #include "platform/registry/registry.h"
 #include "session/network_message.h"
-#include "saved_game_input.h"
+#include "harness/saved_game_input.h"
 #include "session/network_message.h"
 #include "shell/options/logon_file.h"
 #include "shell/options/options_file.h"
@@ -252,7 +252,7 @@ void addArchiveSeeds(Corpus& corpus) {
   };
   if (!set.createArchiveFile("Empty.qvr") || !set.createArchiveFile("Seed.qvr")) corpus.missing("archives");
   // Second names are the sources' plain names, which the target turns into
-  // files of its own (fuzz_inputs.h).
+  // files of its own (harness/fuzz_inputs.h).
   for (const Source& source : sources) {
     fuzz::writeScratchFile(source.name, fuzz::asBytes(source.text));
     if (!set.addArchiveEntry("Seed.qvr", source.name, source.kind, source.checksumFlag, source.scrambledFlag)) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "data/records/formation_area_record.h"
+#include "data/records/forces/formation_area_record.h"
 
 namespace vostrel {
 

@@ -5,7 +5,7 @@
 #include "data/game_database.h"
 #include "rules/map/hex_state/derived_hex_state.h"
 #include "rules/map/map_view_services.h"
-#include "rules/turns/force_options.h"
+#include "rules/turns/start/force_options.h"
 
 namespace vostrel {
 

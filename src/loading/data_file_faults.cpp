@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/files/rule_table_files.h"
 #include "data/files/scenario_file_io.h"
+#include "data/files/tables/rule_table_files.h"
 #include "data/serializers/data_file_header.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"

@@ -8,17 +8,17 @@
 
 #include "data/files/ai_plan_files.h"
 #include "data/files/battle_data_file.h"
-#include "data/files/country_data_file.h"
-#include "data/files/formation_area_file.h"
-#include "data/files/formation_files.h"
+#include "data/files/tables/country_data_file.h"
+#include "data/files/tables/formation_area_file.h"
+#include "data/files/tables/formation_files.h"
 #include "data/files/hex_map_file.h"
-#include "data/files/map_object_files.h"
-#include "data/files/rule_table_files.h"
+#include "data/files/tables/map_object_files.h"
+#include "data/files/tables/rule_table_files.h"
 #include "data/files/scenario_data_file.h"
 #include "data/files/scenario_file_io.h"
 #include "data/files/string_data_file.h"
-#include "data/files/table_with_variants.h"
-#include "data/files/unit_files.h"
+#include "data/files/tables/table_with_variants.h"
+#include "data/files/tables/unit_files.h"
 #include "data/game_database.h"
 #include "loading/data_file_faults.h"
 #include "loading/load_progress_bar.h"
@@ -35,7 +35,7 @@
 #include "rules/map/geometry/object_indexes.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/map/pictures/map_picture_slots.h"
-#include "rules/turns/force_options.h"
+#include "rules/turns/start/force_options.h"
 
 namespace vostrel {
 

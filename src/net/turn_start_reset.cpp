@@ -1,7 +1,7 @@
 #include "net/turn_start_reset.h"
 
 #include "rules/map/display_switches.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 
 namespace vostrel {
 

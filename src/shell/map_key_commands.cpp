@@ -17,14 +17,14 @@
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/selection/stack_selection.h"
 #include "rules/map/selection/unit_finder.h"
-#include "rules/orders/replay_state.h"
-#include "rules/orders/undo.h"
+#include "rules/orders/replay/replay_state.h"
+#include "rules/orders/undo/undo.h"
 #include "rules/placements/placement_mode.h"
 #include "shell/screens/save_game_as.h"
 #include "shell/shell_seams.h"
 #include "ui/input/key_codes.h"
 #include "ui/services/map_screen_services.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

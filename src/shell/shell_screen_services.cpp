@@ -5,7 +5,7 @@
 #include "shell/prompts/prompt.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/screens/screen_table.h"
-#include "ui/screen/control_drawing.h"
+#include "ui/screen/screen_controls/control_drawing.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {

@@ -8,8 +8,8 @@
 #include "rules/map/map_view_services.h"
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/selection/selected_stack.h"
-#include "rules/orders/replay.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay.h"
+#include "rules/orders/replay/replay_state.h"
 #include "shell/main_loop.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_seams.h"
@@ -19,7 +19,7 @@
 #include "ui/file_list/net_game_list.h"
 #include "ui/services/map_screen_services.h"
 #include "ui/services/network_lobby_services.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

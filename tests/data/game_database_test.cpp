@@ -6,7 +6,7 @@
 
 #include "data/working_folder.h"
 #include "platform/files/file_system.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel;
 

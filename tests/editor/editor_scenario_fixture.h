@@ -9,7 +9,7 @@
 #include "editor/scenario_variants.h"
 #include "kit/scenario_builder.h"
 #include "rules/map/game_in_play.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 

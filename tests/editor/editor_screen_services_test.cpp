@@ -7,7 +7,7 @@
 
 #include "editor/editor_scenario_fixture.h"
 #include "shell/prompts/prompt.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "editor/editor_scenario_fixture.h"
 #include "kit/scenario_builder.h"
 #include "rules/map/game_in_play.h"
-#include "rules/turns/force_options.h"
+#include "rules/turns/start/force_options.h"
 
 using namespace vostrel;
 

@@ -12,7 +12,7 @@
 #include "loading/scenario_loading.h"
 #include "editor/scenario_save.h"
 #include "rules/map/game_in_play.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 

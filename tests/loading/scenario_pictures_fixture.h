@@ -7,7 +7,7 @@
 #include "data/game_database.h"
 #include "kit/picture_files.h"
 #include "rules/map/pictures/ground_map_picture.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 

@@ -8,7 +8,7 @@
 #include "loading/scenario_loading.h"
 #include "editor/scenario_save.h"
 #include "kit/scenario_builder.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

@@ -4,7 +4,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/display_switches.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 
 namespace vostrel {
 namespace turn_start_reset_test {

@@ -7,7 +7,7 @@
 #include "platform/files/file_search.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel::platform;
 using vostrel::test::TempFolder;

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/files/scoped_environment.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel::platform;
 using vostrel::test::ScopedEnvironment;

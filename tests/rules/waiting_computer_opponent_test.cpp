@@ -7,8 +7,8 @@
 #include "data/game_database.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/map/display_switches.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 namespace {

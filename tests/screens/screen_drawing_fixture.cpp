@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kit/picture_files.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gfx/system/graphics_system.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 

@@ -12,13 +12,13 @@
 #include "shell/screens/screen_switching.h"
 #include "shell/prompts/shell_screen_prompts.h"
 #include "shell/shell_seams.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_map_view.h"
 #include "ui/services/front_end_screen_services.h"
 #include "ui/services/map_screen_services.h"
 #include "ui/popup_menu/popup_menu_fixture.h"
 #include "ui/screen/screen_prompt_services.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/clock/performance_counter.h"
 #include "platform/clock/tick_timer.h"
 #include "rules/map/movement/stack_move_fixture.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 #include "shell/stopwatch.h"
 #include "shell_window_fixture.h"
 

@@ -19,10 +19,10 @@
 #include "rules/map/selection/stack_selection.h"
 #include "rules/records/battle_record.h"
 #include "shell/shell_seams.h"
-#include "support/archive_fixture.h"
-#include "support/temp_folder.h"
+#include "support/files/archive_fixture.h"
+#include "support/files/temp_folder.h"
 #include "ui/services/map_screen_services.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 namespace {

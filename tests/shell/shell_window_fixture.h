@@ -14,7 +14,7 @@
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
-#include "support/archive_fixture.h"
+#include "support/files/archive_fixture.h"
 #include "ui/input/input_event.h"
 #include "ui/interface/interface_encoder.h"
 #include "ui/interface/interface_manager.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/clock/millisecond_clock.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/input/input_event.h"
 #include "ui/interface/interface_encoder.h"
 #include "ui/interface/interface_manager.h"

@@ -9,7 +9,7 @@
 #include "platform/messages/key_state.h"
 #include "platform/messages/message_queue.h"
 #include "platform/clock/millisecond_clock.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/input/input_event.h"
 #include "ui/interface/interface_manager.h"
 

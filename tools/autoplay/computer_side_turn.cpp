@@ -6,7 +6,7 @@
 #include "ai/cards/card_state.h"
 #include "ai/cards/card_type_name.h"
 #include "ai/driver/computer_turn_driver.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "autoplay/side_turn_actions.h"
 #include "data/game_database.h"
 #include "rules/computer_opponent_services.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "autoplay/autoplay_game.h"
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 
 namespace vostrel::autoplay {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "rules/battles/attack_legality.h"
 #include "rules/battles/battle_attackers.h"
 #include "rules/battles/battle_commit.h"

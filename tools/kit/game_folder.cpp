@@ -12,7 +12,7 @@
 
 #include "data/files/ai_plan_files.h"
 #include "gfx/archives/archive_image.h"
-#include "kit/art/background_art.h"
+#include "kit/art/screens/background_art.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/demo_battle/demo_turn_pictures.h"
 #include "kit/documents/front_end_documents.h"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "data/records/formation_area_record.h"
-#include "data/records/reinforcement_record.h"
-#include "data/records/supply_source_record.h"
-#include "data/records/unit_record.h"
+#include "data/records/forces/formation_area_record.h"
+#include "data/records/forces/reinforcement_record.h"
+#include "data/records/forces/unit_record.h"
+#include "data/records/map/supply_source_record.h"
 
 namespace vostrel::kit {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 
 namespace vostrel {
 

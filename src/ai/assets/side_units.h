@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/game_database.h"
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
 
 namespace vostrel {
 

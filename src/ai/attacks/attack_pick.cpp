@@ -5,7 +5,7 @@
 #include "ai/matrices/attack_matrix.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
-#include "rules/battles/battle_dice.h"
+#include "rules/battles/resolution/battle_dice.h"
 #include "rules/map/hex_state/hex_stacks.h"
 #include "rules/map/queries/map_queries.h"
 

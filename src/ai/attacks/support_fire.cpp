@@ -6,7 +6,7 @@
 #include "ai/matrices/fire_matrix.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/selection/bombardment_targets.h"
 #include "rules/map/selection/stack_selection.h"

@@ -9,7 +9,7 @@
 #include "ai/cards/card_steps.h"
 #include "ai/matrices/fire_matrix.h"
 #include "data/game_database.h"
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/map/selection/bombardment_targets.h"
 #include "rules/map/selection/stack_selection.h"

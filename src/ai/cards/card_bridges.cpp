@@ -9,7 +9,7 @@
 #include "ai/moves/area_queries.h"
 #include "ai/moves/move_hex_terms.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "rules/dice.h"
 #include "rules/map/bridges/bridge_actions.h"
 #include "rules/map/bridges/bridge_orders.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/records/ai_operation_record.h"
-#include "data/records/unit_record.h"
+#include "data/records/ai/ai_operation_record.h"
+#include "data/records/forces/unit_record.h"
 
 namespace vostrel {
 

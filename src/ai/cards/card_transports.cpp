@@ -9,7 +9,7 @@
 #include "ai/cards/card_steps.h"
 #include "ai/moves/area_queries.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "rules/dice.h"
 #include "rules/map/movement/move_search.h"
 #include "rules/map/queries/map_queries_units.h"

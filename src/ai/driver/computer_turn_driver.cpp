@@ -16,7 +16,7 @@
 #include "data/records/game_state.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/formations/hq_range_marks.h"
+#include "rules/formations/headquarters/hq_range_marks.h"
 #include "rules/game_panel_services.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/map/fog/sighting_terms.h"
@@ -25,8 +25,8 @@
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/selection/stack_selection.h"
-#include "rules/orders/replay_copy.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/replay_copy.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/records/battle_record.h"
 
 namespace vostrel {

@@ -7,7 +7,7 @@
 #include "ai/matrices/attack_targets.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/map/movement/move_cost_grid.h"

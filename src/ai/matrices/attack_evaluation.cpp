@@ -4,8 +4,8 @@
 
 #include "ai/matrices/attack_matrix.h"
 #include "data/game_database.h"
-#include "rules/battles/battle_losses.h"
 #include "rules/battles/battle_setup.h"
+#include "rules/battles/resolution/battle_losses.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/hex_state/hex_stacks.h"
 

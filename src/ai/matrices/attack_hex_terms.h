@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "rules/map/geometry/play_area_passes.h"
 #include "rules/map/hex_state/country_sides.h"
 

@@ -6,7 +6,7 @@
 #include "ai/matrices/operation_formations.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/queries/map_queries.h"
 

@@ -8,7 +8,7 @@
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
 #include "rules/battles/battle_setup.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/geometry/hex_map_passes.h"
 #include "rules/map/geometry/play_area_passes.h"

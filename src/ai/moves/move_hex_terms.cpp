@@ -2,7 +2,7 @@
 
 #include "ai/ai_work_marks.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "rules/map/geometry/hex_geometry.h"
 
 namespace vostrel {

@@ -3,7 +3,7 @@
 
 #include "ai/overlays/plan_overlays.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/fog/sighting_terms.h"
 #include "rules/map/selection/selected_stack.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "data/records/ai_operation_record.h"
-#include "data/records/formation_record.h"
+#include "data/records/ai/ai_operation_record.h"
+#include "data/records/forces/formation_record.h"
 
 namespace vostrel {
 

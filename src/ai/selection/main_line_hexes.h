@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 
 namespace vostrel {
 

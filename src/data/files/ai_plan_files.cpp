@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/records/ai_side_block.h"
-#include "data/files/record_table_file.h"
+#include "data/records/ai/ai_side_block.h"
+#include "data/files/tables/record_table_file.h"
 #include "data/files/scenario_data_file.h"
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"

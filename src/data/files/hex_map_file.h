@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "data/serializers/data_stream.h"
 
 namespace vostrel {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "data/serializers/data_stream.h"
 #include "data/records/scenario_info.h"
 

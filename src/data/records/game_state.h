@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "data/serializers/data_stream.h"
 #include "data/records/record_constants.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "data/records/game_state.h"
 #include "data/records/record_constants.h"
 

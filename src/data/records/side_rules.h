@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "data/records/record_constants.h"
 
 namespace vostrel {

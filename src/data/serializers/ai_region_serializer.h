@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/ai_region_record.h"
+#include "data/records/ai/ai_region_record.h"
 #include "data/serializers/data_stream.h"
 
 namespace vostrel {

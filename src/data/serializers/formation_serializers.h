@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "data/serializers/data_stream.h"
-#include "data/records/formation_record.h"
+#include "data/records/forces/formation_record.h"
 
 namespace vostrel {
 

@@ -4,8 +4,8 @@
 
 #include "data/records/crt_record.h"
 #include "data/serializers/data_stream.h"
-#include "data/records/terrain_type_record.h"
-#include "data/records/unknown_type_record.h"
+#include "data/records/map/terrain_type_record.h"
+#include "data/records/forces/unknown_type_record.h"
 
 namespace vostrel {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "data/serializers/data_stream.h"
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
 
 namespace vostrel {
 

@@ -9,7 +9,7 @@
 #include "screens/text_panels/text_panel.h"
 #include "shell/screens/screen_backgrounds.h"
 #include "shell/screens/screen_switching.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 

@@ -10,7 +10,7 @@
 #include "gfx/text/text_alignment.h"
 #include "rules/battles/battle_setup.h"
 #include "rules/map/hex_state/country_sides.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel {
 

@@ -21,7 +21,7 @@
 #include "rules/battles/battle_setup.h"
 #include "rules/battles/battle_strengths.h"
 #include "rules/map/pictures/frame_drawing.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel {
 

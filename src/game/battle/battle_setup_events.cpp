@@ -17,9 +17,9 @@
 #include "rules/battles/battle_setup.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/selection/selected_stack.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/sound_services.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_dispatch.h"
 
 namespace vostrel {

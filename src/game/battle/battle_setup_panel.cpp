@@ -14,7 +14,7 @@
 #include "rules/map/selection/stack_selection.h"
 #include "rules/map/selection/stack_selection_actions.h"
 #include "rules/screen_services.h"
-#include "ui/screen/control_flags.h"
+#include "ui/screen/screen_controls/control_flags.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {

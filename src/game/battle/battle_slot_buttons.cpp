@@ -6,7 +6,7 @@
 #include "game/screen/main_screen_places.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/battles/battle_participants.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {

@@ -4,10 +4,10 @@
 #include "game/battle/battle_record_reading.h"
 #include "game/counters/counter_sheets.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/battles/battle_losses.h"
 #include "rules/battles/battle_odds.h"
-#include "rules/battles/battle_retreats.h"
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/resolution/battle_losses.h"
+#include "rules/battles/resolution/battle_retreats.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 
 namespace vostrel {
 

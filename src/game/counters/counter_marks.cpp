@@ -1,6 +1,6 @@
 #include "game/counters/counter_marks.h"
 
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
 #include "game/counters/counter_sheets.h"
 #include "game/counters/sheet_drawing.h"
 #include "game/counters/unit_counters.h"

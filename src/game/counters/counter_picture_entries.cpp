@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "game/counters/counter_sheets.h"
 #include "game/counters/sheet_drawing.h"
 #include "game/counters/unit_counters.h"

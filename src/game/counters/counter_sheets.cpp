@@ -1,6 +1,6 @@
 #include "game/counters/counter_sheets.h"
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "game/counters/counter_sheet_cells.h"
 #include "rules/map/hex_state/country_sides.h"
 

@@ -1,6 +1,6 @@
 #include "game/counters/popup_item_pictures.h"
 
-#include "data/records/strong_point_record.h"
+#include "data/records/map/strong_point_record.h"
 #include "game/counters/strong_point_pictures.h"
 #include "game/counters/unit_counters.h"
 #include "ui/popup_menu/popup_menu_item.h"

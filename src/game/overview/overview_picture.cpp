@@ -6,7 +6,7 @@
 #include "game/panels/redraw_request_ids.h"
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_view_state.h"
-#include "gfx/drawing/hex_mask.h"
+#include "gfx/drawing/hexes/hex_mask.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/geometry/hex_geometry.h"

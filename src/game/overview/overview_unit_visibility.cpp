@@ -2,7 +2,7 @@
 #include "game/overview/overview_map.h"
 #include "rules/map/fog/sighting_terms.h"
 #include "rules/map/hex_state/unit_states.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel {
 

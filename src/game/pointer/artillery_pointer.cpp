@@ -8,7 +8,7 @@
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/map/selection/bombardment_targets.h"
 #include "rules/map/geometry/hex_geometry.h"

@@ -12,7 +12,7 @@
 #include "game/pointer/map_pointer.h"
 #include "game/pointer/pointer_point.h"
 #include "rules/battles/battle_setup.h"
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/movement/stack_move_order.h"

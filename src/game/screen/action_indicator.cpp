@@ -7,7 +7,7 @@
 #include "rules/map/hex_state/history_stacks.h"
 #include "rules/map/selection/selected_stack.h"
 #include "ui/control_table/control_record.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 

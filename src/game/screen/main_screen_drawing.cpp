@@ -18,7 +18,7 @@
 #include "gfx/text/text_alignment.h"
 #include "rules/orders/secure_turn_files.h"
 #include "rules/placements/placement_panel.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {

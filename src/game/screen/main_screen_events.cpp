@@ -22,7 +22,7 @@
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/selection/stack_selection.h"
 #include "rules/map/selection/unit_finder.h"
-#include "rules/orders/undo.h"
+#include "rules/orders/undo/undo.h"
 #include "rules/placements/placement_mode.h"
 #include "rules/saved_game_services.h"
 #include "rules/screen_services.h"

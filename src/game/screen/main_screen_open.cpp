@@ -18,11 +18,11 @@
 #include "rules/map/marks/map_mark_flags.h"
 #include "rules/map/selection/stack_selection.h"
 #include "rules/orders/secure_turn_files.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/placements/placement_mode.h"
 #include "ui/services/email_game_services.h"
 #include "ui/services/music_choice_services.h"
-#include "ui/screen/control_flags.h"
+#include "ui/screen/screen_controls/control_flags.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {

@@ -16,7 +16,7 @@
 #include "rules/map/selection/stack_selection.h"
 #include "rules/placements/placement_panel.h"
 #include "rules/units/steps/replacement_units.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 

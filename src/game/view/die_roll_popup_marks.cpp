@@ -9,7 +9,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel {
 

@@ -8,7 +8,7 @@
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/movement/stack_move_order.h"
 #include "rules/map/hex_state/unit_states.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel {
 

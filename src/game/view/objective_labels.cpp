@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/game_database.h"
-#include "data/records/objective_record.h"
+#include "data/records/map/objective_record.h"
 #include "game/view/map_view_state.h"
 #include "game/view/map_viewport.h"
 #include "gfx/system/ready_graphics.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "gfx/drawing/surface_copies.h"
+#include "gfx/drawing/pixels/surface_copies.h"
 #include "gfx/presentation/draw_error_trace.h"
 #include "gfx/presentation/frame_time.h"
 #include "gfx/system/graphics_system.h"

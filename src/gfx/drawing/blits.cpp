@@ -1,4 +1,4 @@
-#include "gfx/drawing/surface_copies.h"
+#include "gfx/drawing/pixels/surface_copies.h"
 #include "gfx/rect_clipping.h"
 #include "gfx/system/graphics_system.h"
 

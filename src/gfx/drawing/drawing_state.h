@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "gfx/drawing/colour_ramps.h"
-#include "gfx/drawing/pixel_view.h"
+#include "gfx/drawing/pixels/pixel_view.h"
 
 namespace vostrel {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <span>
 
-#include "gfx/drawing/index_rows.h"
+#include "gfx/drawing/simd/index_rows.h"
 #include "gfx/little_endian_fields.h"
 #include "gfx/pictures/eight_bit_picture.h"
 #include "gfx/system/graphics_system.h"

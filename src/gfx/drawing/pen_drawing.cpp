@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "gfx/drawing/line_pixels.h"
-#include "gfx/drawing/pixel_mixing.h"
+#include "gfx/drawing/pixels/line_pixels.h"
+#include "gfx/drawing/pixels/pixel_mixing.h"
 #include "gfx/rect_clipping.h"
 #include "gfx/system/graphics_system.h"
 

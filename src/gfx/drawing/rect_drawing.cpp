@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "gfx/drawing/pixel_mixing.h"
+#include "gfx/drawing/pixels/pixel_mixing.h"
 #include "gfx/rect_clipping.h"
 #include "gfx/system/graphics_system.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gfx/drawing/avx512_support.h"
+#include "gfx/drawing/simd/avx512_support.h"
 #include "gfx/pictures/bgr_rows.h"
 
 namespace vostrel {

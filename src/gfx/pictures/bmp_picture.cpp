@@ -1,8 +1,8 @@
 #include "gfx/pictures/bmp_picture.h"
 
 #include "gfx/colour_packing.h"
-#include "gfx/drawing/avx2_clones.h"
-#include "gfx/drawing/avx512_support.h"
+#include "gfx/drawing/simd/avx2_clones.h"
+#include "gfx/drawing/simd/avx512_support.h"
 #include "gfx/pictures/bgr_rows.h"
 #include "gfx/little_endian_fields.h"
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "gfx/animation/animation_frames.h"
-#include "gfx/drawing/surface_copies.h"
+#include "gfx/drawing/pixels/surface_copies.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gfx/drawing/pixel_view.h"
+#include "gfx/drawing/pixels/pixel_view.h"
 
 namespace vostrel {
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "gfx/drawing/bmp_dump.h"
+#include "gfx/drawing/dumps/bmp_dump.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

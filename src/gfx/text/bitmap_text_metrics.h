@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gfx/drawing/pixel_view.h"
+#include "gfx/drawing/pixels/pixel_view.h"
 #include "gfx/text/bitmap_font_state.h"
 
 namespace vostrel {

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "gfx/drawing/colour_ramps.h"
-#include "gfx/drawing/pixel_view.h"
+#include "gfx/drawing/pixels/pixel_view.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "gfx/drawing/pixel_view.h"
+#include "gfx/drawing/pixels/pixel_view.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/text_alignment.h"
 #include "gfx/text/text_breaks.h"

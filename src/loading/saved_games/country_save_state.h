@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "data/records/side_rules.h"
 #include "data/serializers/data_stream.h"
 

@@ -24,7 +24,7 @@
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/screen_services.h"
 #include "rules/session_services.h"
-#include "rules/turns/scenario_start.h"
+#include "rules/turns/start/scenario_start.h"
 
 namespace vostrel {
 namespace {

@@ -5,7 +5,7 @@
 #include "loading/saved_games/saved_game_body.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 
 namespace vostrel {
 

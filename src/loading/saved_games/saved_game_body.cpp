@@ -17,7 +17,7 @@
 #include "loading/saved_games/save_load_state.h"
 #include "loading/saved_games/turn_script_part.h"
 #include "loading/scenario_loading.h"
-#include "rules/turns/scenario_start.h"
+#include "rules/turns/start/scenario_start.h"
 
 namespace vostrel {
 

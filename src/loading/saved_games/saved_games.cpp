@@ -11,7 +11,7 @@
 #include "gfx/system/display_layout.h"
 #include "loading/saved_games/kept_game.h"
 #include "loading/saved_games/lesson_replay_pair.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/saved_game_services.h"
 #include "loading/saved_games/save_load_state.h"
 #include "loading/saved_games/save_paths.h"

@@ -12,7 +12,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 
 namespace vostrel {
 

@@ -18,7 +18,7 @@
 #include "platform/process/installed_program.h"
 #include "platform/system_error.h"
 #include "rules/front_end_services.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/saved_game_services.h"
 
 namespace vostrel {

@@ -7,9 +7,9 @@
 #include "net/secure/secure_guards.h"
 #include "net/secure/secure_game_support.h"
 #include "platform/files/file_system.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 #include "rules/orders/secure_turn_files.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/saved_game_services.h"
 
 namespace vostrel {

@@ -6,9 +6,9 @@
 
 #include "data/game_database.h"
 #include "rules/battles/attack_legality.h"
-#include "rules/battles/battle_dice.h"
+#include "rules/battles/resolution/battle_dice.h"
 #include "rules/battles/battle_participants.h"
-#include "rules/battles/combat_table_cells.h"
+#include "rules/battles/resolution/combat_table_cells.h"
 #include "rules/formations/formation_links.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/hex_state/country_sides.h"

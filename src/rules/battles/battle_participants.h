@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/records/hex_cell.h"
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
+#include "data/records/map/hex_cell.h"
 #include "rules/records/battle_record.h"
 
 namespace vostrel {

@@ -20,7 +20,7 @@
 #include "rules/placements/placement_mode.h"
 #include "rules/records/order_bodies.h"
 #include "rules/records/order_body_codec.h"
-#include "rules/turns/player_phase.h"
+#include "rules/turns/side_turn/player_phase.h"
 
 namespace vostrel {
 

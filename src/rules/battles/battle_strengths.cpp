@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "rules/battles/battle_participants.h"
+#include "rules/battles/resolution/battle_retreats.h"
 #include "rules/dice.h"
 #include "rules/map/geometry/active_map_geometry.h"
 #include "rules/map/hex_state/country_sides.h"
@@ -21,7 +22,6 @@ namespace vostrel {
 namespace {
 
 constexpr uint8_t kTankDefenceFull = 3;
-constexpr uint8_t kNoRetreatHexside = 255;
 constexpr int kByteCap = 255;
 constexpr int kSurrenderNeverLevel = 4;   // a computer side at its highest level never surrenders
 constexpr int kSurrenderSupportedLevel = 3;  // supported stacks of this computer level hold out

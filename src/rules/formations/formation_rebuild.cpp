@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/game_database.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/formations/formation_links.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/units/orders/unit_evolution.h"

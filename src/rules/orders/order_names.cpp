@@ -5,8 +5,8 @@
 
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/replay.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay.h"
+#include "rules/orders/replay/replay_state.h"
 #include "rules/records/order_body_codec.h"
 #include "rules/records/order_bodies.h"
 #include "session/network_message.h"

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "data/game_database.h"
-#include "rules/battles/battle_resolution.h"
-#include "rules/battles/battle_results.h"
-#include "rules/battles/bombard_result.h"
+#include "rules/battles/resolution/battle_resolution.h"
+#include "rules/battles/resolution/battle_results.h"
+#include "rules/battles/bombardment/bombard_result.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/bridges/bridge_blowing.h"
@@ -15,8 +15,8 @@
 #include "rules/map/movement/route_arrows.h"
 #include "rules/map/movement/stack_move_order.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/replay_state.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/replay_state.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/placements/placement_orders.h"
 #include "rules/records/battle_record.h"
 #include "rules/records/order_bodies.h"

@@ -6,7 +6,7 @@
 #include "platform/files/host_path.h"
 #include "platform/files/own_folder.h"
 #include "platform/files/whole_file.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 
 namespace vostrel {
 

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 #include "rules/dice.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/geometry/play_area_passes.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/placements/objective_air_defence.h"
 #include "rules/records/order_body_codec.h"
 #include "rules/sound_services.h"

@@ -7,7 +7,7 @@
 #include "rules/dice.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/placements/placement_targets.h"
-#include "rules/turns/computer_side_bonuses.h"
+#include "rules/turns/side_turn/computer_side_bonuses.h"
 
 namespace vostrel {
 

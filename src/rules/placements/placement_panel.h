@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 
 namespace vostrel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 
 namespace vostrel {
 

@@ -1,7 +1,7 @@
 #include "rules/supply/supply_marks.h"
 
 #include "data/game_database.h"
-#include "rules/formations/hq_advantage.h"
+#include "rules/formations/headquarters/hq_advantage.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/queries/map_queries.h"
 #include "rules/map/movement/move_search.h"

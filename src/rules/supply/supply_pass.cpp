@@ -1,9 +1,9 @@
 #include "rules/supply/supply_pass.h"
 
 #include "data/game_database.h"
-#include "rules/formations/area_return.h"
-#include "rules/formations/empty_formation_hqs.h"
-#include "rules/formations/hq_command.h"
+#include "rules/formations/areas/area_return.h"
+#include "rules/formations/headquarters/empty_formation_hqs.h"
+#include "rules/formations/headquarters/hq_command.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/supply/hq_tracing.h"
 #include "rules/supply/supply_marks.h"

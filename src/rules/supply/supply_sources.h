@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/supply_source_record.h"
+#include "data/records/map/supply_source_record.h"
 
 namespace vostrel {
 

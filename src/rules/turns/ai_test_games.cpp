@@ -18,7 +18,7 @@
 #include "rules/saved_game_services.h"
 #include "rules/screen_services.h"
 #include "rules/turns/game_finish.h"
-#include "rules/turns/scenario_start.h"
+#include "rules/turns/start/scenario_start.h"
 #include "rules/victory/score.h"
 #include "rules/victory/score_text.h"
 

@@ -6,13 +6,13 @@
 #include "rules/map/hex_state/derived_hex_state.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/pictures/ground_map_picture.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/placements/prepared_placements.h"
 #include "rules/screen_services.h"
 #include "rules/turns/ai_test_games.h"
-#include "rules/turns/scenario_start.h"
-#include "rules/turns/side_turn_start.h"
-#include "rules/turns/side_turn_upkeep.h"
+#include "rules/turns/side_turn/side_turn_start.h"
+#include "rules/turns/side_turn/side_turn_upkeep.h"
+#include "rules/turns/start/scenario_start.h"
 #include "rules/victory/score.h"
 
 namespace vostrel {

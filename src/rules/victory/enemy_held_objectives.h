@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 
 namespace vostrel {
 

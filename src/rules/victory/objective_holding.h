@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/objective_record.h"
+#include "data/records/map/objective_record.h"
 
 namespace vostrel {
 

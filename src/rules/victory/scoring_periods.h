@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/records/objective_record.h"
+#include "data/records/map/objective_record.h"
 
 namespace vostrel {
 

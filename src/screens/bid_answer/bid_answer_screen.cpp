@@ -7,7 +7,7 @@
 #include "rules/front_end_services.h"
 #include "rules/map/display_switches.h"
 #include "rules/screen_services.h"
-#include "rules/turns/scenario_start.h"
+#include "rules/turns/start/scenario_start.h"
 #include "screens/bid_answer/bid_return_copy.h"
 #include "screens/bid_system/bid_screen_layout.h"
 #include "ui/screen/screen_dispatch.h"

@@ -26,7 +26,7 @@
 #include "ui/control_table/screen_buttons.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/command_areas.h"
-#include "ui/screen/control_drawing.h"
+#include "ui/screen/screen_controls/control_drawing.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/terrain_type_record.h"
+#include "data/records/map/terrain_type_record.h"
 #include "screens/data_pages/data_pages_state.h"
 
 namespace vostrel {

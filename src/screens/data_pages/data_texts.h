@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "data/records/country_record.h"
-#include "data/records/terrain_type_record.h"
+#include "data/records/forces/country_record.h"
+#include "data/records/map/terrain_type_record.h"
 
 namespace vostrel {
 

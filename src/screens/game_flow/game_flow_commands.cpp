@@ -5,7 +5,7 @@
 #include "game/view/selection_centring.h"
 #include "loading/big_map.h"
 #include "net/email/email_send_state.h"
-#include "rules/orders/replay_copy.h"
+#include "rules/orders/replay/replay_copy.h"
 #include "net/turn_start_reset.h"
 #include "rules/front_end_services.h"
 #include "rules/map/display_switches.h"
@@ -21,7 +21,7 @@
 #include "shell/shell_seams.h"
 #include "ui/controls/option_buttons.h"
 #include "ui/screen/screen_dispatch.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 #include "ui/services/email_game_services.h"
 
 namespace vostrel {

@@ -29,12 +29,12 @@
 #include "ui/control_table/control_layout.h"
 #include "ui/file_list/file_list.h"
 #include "ui/interface/ui_colours.h"
-#include "ui/screen/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pictures.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 #include "ui/services/email_game_services.h"
 
 namespace vostrel {

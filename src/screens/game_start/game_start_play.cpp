@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/game_database.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/front_end_services.h"
 #include "rules/screen_services.h"
 #include "screens/game_start/game_start_screen.h"

@@ -10,7 +10,7 @@
 #include "screens/new_battle/new_battle_big_map.h"
 #include "screens/new_battle/scenario_data_reset.h"
 #include "ui/screen/screen_dispatch.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 #include "ui/services/editor_screen_services.h"
 
 namespace vostrel {

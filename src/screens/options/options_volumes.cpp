@@ -8,7 +8,7 @@
 #include "rules/map/display_switches.h"
 #include "screens/options/options_screen.h"
 #include "shell/shell_seams.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -16,7 +16,7 @@
 #include "screens/player_details/player_details_state.h"
 #include "screens/turn_start/ladder_report.h"
 #include "shell/options/logon_file.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

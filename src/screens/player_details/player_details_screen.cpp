@@ -11,11 +11,11 @@
 #include "screens/player_details/player_details_state.h"
 #include "ui/controls/option_buttons.h"
 #include "ui/popup_menu/popup_menu.h"
-#include "ui/screen/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -7,8 +7,8 @@
 #include "net/profiles/profile_list.h"
 #include "screens/profile_editor/profile_editor_controls.h"
 #include "screens/profile_editor/profile_editor_state.h"
-#include "ui/screen/control_state_ops.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ui/control_table/screen_buttons.h"
-#include "ui/screen/control_flags.h"
+#include "ui/screen/screen_controls/control_flags.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {

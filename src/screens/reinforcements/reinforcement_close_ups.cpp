@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"

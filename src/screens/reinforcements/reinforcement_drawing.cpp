@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "game/counters/unit_counters.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
@@ -14,8 +14,8 @@
 #include "rules/arrivals/oma_entry.h"
 #include "rules/arrivals/unit_arrival_fields.h"
 #include "rules/map/hex_state/country_sides.h"
+#include "screens/reinforcements/panels/reinforcement_info_lines.h"
 #include "screens/reinforcements/reinforcement_cells.h"
-#include "screens/reinforcements/reinforcement_info_lines.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {

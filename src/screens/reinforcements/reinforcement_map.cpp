@@ -4,15 +4,15 @@
 #include <cstddef>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "game/markers/side_markers.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/arrivals/oma_entry.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/pictures/map_picture_size.h"
 #include "rules/map/pictures/map_picture_slots.h"
+#include "screens/reinforcements/panels/reinforcement_formation_overlay.h"
 #include "screens/reinforcements/reinforcement_cells.h"
-#include "screens/reinforcements/reinforcement_formation_overlay.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {

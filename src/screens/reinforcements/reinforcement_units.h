@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/records/oma_record.h"
+#include "data/records/forces/oma_record.h"
 #include "screens/reinforcements/reinforcement_state.h"
 
 namespace vostrel {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gfx/system/ready_graphics.h"
-#include "rules/battles/combat_table_cells.h"
+#include "rules/battles/resolution/combat_table_cells.h"
 #include "screens/rules_tables/table_columns.h"
 #include "screens/rules_tables/table_drawing.h"
 

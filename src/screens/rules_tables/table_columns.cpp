@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/counters/counter_sheets.h"
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 #include "screens/rules_tables/rules_table_cells.h"
 #include "screens/rules_tables/table_drawing.h"
 

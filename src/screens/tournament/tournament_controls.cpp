@@ -6,7 +6,7 @@
 #include "data/game_database.h"
 #include "screens/tournament/tournament_state.h"
 #include "ui/control_table/screen_buttons.h"
-#include "ui/screen/control_flags.h"
+#include "ui/screen/screen_controls/control_flags.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {

@@ -9,7 +9,7 @@
 #include "screens/tournament/tournament_state.h"
 #include "shell/options/options_file.h"
 #include "ui/interface/interface_manager.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -18,8 +18,8 @@
 #include "screens/tournament/tournament_round_making.h"
 #include "screens/tournament/tournament_state.h"
 #include "ui/popup_menu/popup_menu.h"
-#include "ui/screen/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 

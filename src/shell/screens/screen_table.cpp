@@ -9,7 +9,7 @@
 #include "rules/battles/battle_setup.h"
 #include "rules/map/map_view_services.h"
 #include "rules/records/battle_record.h"
-#include "rules/turns/player_phase.h"
+#include "rules/turns/side_turn/player_phase.h"
 #include "rules/turns/turn_sequence.h"
 #include "shell/screens/screen_backgrounds.h"
 #include "shell/screens/screen_switching.h"

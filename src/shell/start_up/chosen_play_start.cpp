@@ -11,7 +11,7 @@
 #include "rules/map/game_in_play.h"
 #include "rules/screen_services.h"
 #include "rules/turns/ai_test_games.h"
-#include "rules/turns/scenario_start.h"
+#include "rules/turns/start/scenario_start.h"
 #include "shell/options/options_file.h"
 #include "shell/screens/save_game_as.h"
 #include "ui/services/map_screen_services.h"

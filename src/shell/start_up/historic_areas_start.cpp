@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/records/game_state.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/front_end_services.h"
 #include "shell/start_up/chosen_play_start.h"
 

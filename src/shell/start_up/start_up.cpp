@@ -47,7 +47,7 @@
 #include "shell/stopwatch.h"
 #include "ui/interface/interface_error_text.h"
 #include "ui/interface/interface_manager.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "data/game_database.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/front_end_services.h"
 #include "rules/map/display_switches.h"
 #include "ui/control_table/area_variant_availability.h"

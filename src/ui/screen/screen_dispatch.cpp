@@ -8,13 +8,13 @@
 #include "ui/services/map_screen_services.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/command_areas.h"
-#include "ui/screen/control_drawing.h"
-#include "ui/screen/control_hit_tests.h"
+#include "ui/screen/screen_controls/control_drawing.h"
+#include "ui/screen/screen_controls/control_hit_tests.h"
 #include "ui/screen/screen_pictures.h"
 #include "ui/screen/screen_prompt_services.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
-#include "ui/screen/text_entry_fields.h"
+#include "ui/screen/text_entry/text_entry.h"
+#include "ui/screen/text_entry/text_entry_fields.h"
 
 namespace vostrel {
 

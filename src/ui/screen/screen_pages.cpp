@@ -2,12 +2,12 @@
 
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/map_view_services.h"
-#include "ui/screen/control_drawing.h"
-#include "ui/screen/control_flags.h"
+#include "ui/screen/screen_controls/control_drawing.h"
+#include "ui/screen/screen_controls/control_flags.h"
 #include "ui/screen/screen_pictures.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry_fields.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry_fields.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

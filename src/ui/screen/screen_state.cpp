@@ -3,7 +3,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "ui/file_list/file_list.h"
-#include "ui/screen/control_drawing.h"
+#include "ui/screen/screen_controls/control_drawing.h"
 #include "ui/screen/screen_pictures.h"
 
 namespace vostrel {

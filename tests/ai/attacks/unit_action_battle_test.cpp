@@ -11,10 +11,10 @@
 #include "data/game_database.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/replay_script_reader.h"
-#include "rules/orders/replay_state.h"
-#include "rules/orders/turn_script.h"
-#include "support/temp_folder.h"
+#include "rules/orders/replay/replay_script_reader.h"
+#include "rules/orders/replay/replay_state.h"
+#include "rules/orders/replay/turn_script.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace unit_action_battle_test {

@@ -19,8 +19,8 @@
 #include "rules/dice.h"
 #include "rules/map/movement/move_animation.h"
 #include "rules/records/battle_record.h"
-#include "support/recording_game_services.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 

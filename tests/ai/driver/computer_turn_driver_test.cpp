@@ -12,11 +12,11 @@
 #include "data/records/game_state.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/movement/move_animation.h"
-#include "rules/orders/turn_script.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
-#include "support/small_map_builder.h"
-#include "support/temp_folder.h"
+#include "rules/orders/replay/turn_script.h"
+#include "support/files/temp_folder.h"
+#include "support/games/small_map_builder.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 namespace computer_turn_driver_test {

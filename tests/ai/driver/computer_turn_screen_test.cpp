@@ -7,11 +7,11 @@
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
 #include "data/records/game_state.h"
-#include "rules/orders/turn_script.h"
-#include "support/graphics_fixture.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
-#include "support/small_map_builder.h"
+#include "rules/orders/replay/turn_script.h"
+#include "support/games/small_map_builder.h"
+#include "support/graphics/graphics_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 namespace computer_turn_screen_test {

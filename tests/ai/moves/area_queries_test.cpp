@@ -8,9 +8,9 @@
 #include "ai/phases/ai_phase_fixture.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
-#include "data/records/hex_cell.h"
-#include "data/records/unit_record.h"
+#include "data/records/ai/ai_operation_record.h"
+#include "data/records/forces/unit_record.h"
+#include "data/records/map/hex_cell.h"
 
 namespace vostrel::test {
 namespace area_queries_test {

@@ -5,12 +5,12 @@
 
 #include "ai/overlays/plan_overlays.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/selection/selected_stack.h"
-#include "support/graphics_fixture.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ai/overlays/plan_overlays.h"
 #include "data/game_database.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel {
 namespace {

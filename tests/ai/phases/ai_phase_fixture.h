@@ -20,12 +20,12 @@
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/turn_script.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/replay/turn_script.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "session/network_session.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
-#include "support/small_map_builder.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

@@ -7,7 +7,7 @@
 #include "data/game_database.h"
 #include "rules/dice.h"
 #include "rules/victory/score.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/recording_cd_audio.h"
+#include "support/stand_ins/recording_cd_audio.h"
 
 namespace vostrel {
 namespace {

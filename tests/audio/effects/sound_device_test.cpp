@@ -10,7 +10,7 @@
 #include "audio/effects/sound_manager.h"
 #include "audio/effects/wave_file_bytes.h"
 #include "platform/audio/audio_device.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "audio/effects/wave_file_bytes.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel {
 namespace {

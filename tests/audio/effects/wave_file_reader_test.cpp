@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "audio/effects/wave_file_bytes.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "audio/music/music_files.h"
-#include "support/manual_audio_output.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/stand_ins/manual_audio_output.h"
 
 namespace vostrel {
 namespace {

@@ -15,10 +15,10 @@
 #include "platform/files/whole_file.h"
 #include "platform/messages/event_injection.h"
 #include "platform/messages/message_queue.h"
-#include "support/manual_audio_output.h"
-#include "support/recording_video_window.h"
-#include "support/stepped_video_clock.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/stand_ins/manual_audio_output.h"
+#include "support/stand_ins/recording_video_window.h"
+#include "support/stand_ins/stepped_video_clock.h"
 
 namespace vostrel {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "data/records/ai_side_block.h"
+#include "data/records/ai/ai_side_block.h"
 #include "data/game_database.h"
 #include "data/serializers/data_file_header.h"
 #include "data/serializers/data_stream.h"
-#include "support/scenario_folder_fixture.h"
-#include "support/temp_folder.h"
+#include "support/files/scenario_folder_fixture.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel;
 

@@ -11,7 +11,7 @@
 #include "data/files/ai_plan_files.h"
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel;
 namespace fs = std::filesystem;

@@ -9,8 +9,8 @@
 #include "data/game_database.h"
 #include "data/files/scenario_file_io.h"
 #include "platform/files/file_system.h"
-#include "support/block_round_trip.h"
-#include "support/scenario_folder_fixture.h"
+#include "support/files/block_round_trip.h"
+#include "support/files/scenario_folder_fixture.h"
 
 using namespace vostrel;
 

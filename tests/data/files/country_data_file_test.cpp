@@ -1,4 +1,4 @@
-#include "data/files/country_data_file.h"
+#include "data/files/tables/country_data_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "data/serializers/data_file_header.h"
 #include "data/game_database.h"
-#include "support/block_round_trip.h"
-#include "support/scenario_folder_fixture.h"
+#include "support/files/block_round_trip.h"
+#include "support/files/scenario_folder_fixture.h"
 
 using namespace vostrel;
 

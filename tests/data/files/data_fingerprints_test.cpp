@@ -10,7 +10,7 @@
 
 #include "data/game_database.h"
 #include "data/files/xor_checksum.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel;
 

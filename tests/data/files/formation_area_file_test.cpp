@@ -1,4 +1,4 @@
-#include "data/files/formation_area_file.h"
+#include "data/files/tables/formation_area_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "data/serializers/data_file_header.h"
 #include "data/game_database.h"
-#include "support/scenario_folder_fixture.h"
-#include "support/table_file_cases.h"
+#include "support/files/scenario_folder_fixture.h"
+#include "support/files/table_file_cases.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

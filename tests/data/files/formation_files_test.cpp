@@ -1,4 +1,4 @@
-#include "data/files/formation_files.h"
+#include "data/files/tables/formation_files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "data/serializers/data_file_header.h"
 #include "data/serializers/formation_serializers.h"
 #include "data/game_database.h"
-#include "support/block_round_trip.h"
-#include "support/table_file_cases.h"
-#include "support/variant_table_files.h"
+#include "support/files/block_round_trip.h"
+#include "support/files/table_file_cases.h"
+#include "support/files/variant_table_files.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

@@ -1,4 +1,4 @@
-#include "data/files/map_object_files.h"
+#include "data/files/tables/map_object_files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "data/game_database.h"
 #include "data/serializers/map_object_serializers.h"
-#include "support/block_round_trip.h"
-#include "support/table_file_cases.h"
+#include "support/files/block_round_trip.h"
+#include "support/files/table_file_cases.h"
 
 using namespace vostrel;
 using test::OnFailure;

@@ -1,4 +1,4 @@
-#include "data/files/rule_table_files.h"
+#include "data/files/tables/rule_table_files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "data/serializers/data_file_header.h"
 #include "data/game_database.h"
 #include "data/serializers/rule_table_serializers.h"
-#include "support/table_file_cases.h"
+#include "support/files/table_file_cases.h"
 
 using namespace vostrel;
 using test::OnFailure;

@@ -1,4 +1,4 @@
-#include "data/files/rule_table_fixups.h"
+#include "data/files/tables/rule_table_fixups.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 
 #include "data/serializers/data_file_header.h"
 #include "data/game_database.h"
-#include "support/block_round_trip.h"
-#include "support/scenario_folder_fixture.h"
+#include "support/files/block_round_trip.h"
+#include "support/files/scenario_folder_fixture.h"
 
 using namespace vostrel;
 

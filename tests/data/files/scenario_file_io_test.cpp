@@ -6,7 +6,7 @@
 
 #include "data/game_database.h"
 #include "platform/files/file_system.h"
-#include "support/scenario_folder_fixture.h"
+#include "support/files/scenario_folder_fixture.h"
 
 using namespace vostrel;
 

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "data/files/battle_data_file.h"
-#include "data/files/country_data_file.h"
-#include "data/files/formation_area_file.h"
-#include "data/files/formation_files.h"
 #include "data/files/hex_map_file.h"
-#include "data/files/map_object_files.h"
-#include "data/files/rule_table_files.h"
 #include "data/files/scenario_data_file.h"
 #include "data/files/string_data_file.h"
-#include "data/files/unit_files.h"
+#include "data/files/tables/country_data_file.h"
+#include "data/files/tables/formation_area_file.h"
+#include "data/files/tables/formation_files.h"
+#include "data/files/tables/map_object_files.h"
+#include "data/files/tables/rule_table_files.h"
+#include "data/files/tables/unit_files.h"
 #include "data/game_database.h"
 #include "kit/scenario_builder.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel;
 

@@ -10,7 +10,7 @@
 #include "data/serializers/data_file_header.h"
 #include "data/game_database.h"
 #include "data/serializers/string_index_serializer.h"
-#include "support/scenario_folder_fixture.h"
+#include "support/files/scenario_folder_fixture.h"
 
 using namespace vostrel;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 
 using namespace vostrel;
 

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "data/records/ai_base_record.h"
-#include "data/records/ai_operation_record.h"
-#include "data/records/ai_region_record.h"
-#include "support/field_bytes.h"
+#include "data/records/ai/ai_base_record.h"
+#include "data/records/ai/ai_operation_record.h"
+#include "data/records/ai/ai_region_record.h"
+#include "support/files/field_bytes.h"
 
 using namespace vostrel;
 

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "data/records/ai_side_block.h"
+#include "data/records/ai/ai_side_block.h"
 
 using namespace vostrel;
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "data/records/game_string_tables.h"
 #include "data/records/side_rules.h"
 

@@ -1,4 +1,4 @@
-#include "data/records/formation_record.h"
+#include "data/records/forces/formation_record.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/records/formation_area_record.h"
-#include "support/record_test_tables.h"
+#include "data/records/forces/formation_area_record.h"
+#include "support/files/record_test_tables.h"
 
 using namespace vostrel;
 using vostrel::test::FieldDefault;

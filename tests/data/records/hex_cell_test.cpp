@@ -1,4 +1,4 @@
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 
 #include <gtest/gtest.h>
 

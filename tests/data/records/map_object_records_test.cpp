@@ -7,13 +7,13 @@
 #include <tuple>
 #include <vector>
 
-#include "data/records/bridge_record.h"
-#include "data/records/objective_record.h"
-#include "data/records/oma_record.h"
-#include "data/records/reinforcement_record.h"
-#include "data/records/strong_point_record.h"
-#include "data/records/supply_source_record.h"
-#include "support/field_bytes.h"
+#include "data/records/forces/oma_record.h"
+#include "data/records/forces/reinforcement_record.h"
+#include "data/records/map/bridge_record.h"
+#include "data/records/map/objective_record.h"
+#include "data/records/map/strong_point_record.h"
+#include "data/records/map/supply_source_record.h"
+#include "support/files/field_bytes.h"
 
 using namespace vostrel;
 

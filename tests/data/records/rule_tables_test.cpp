@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/records/crt_record.h"
-#include "data/records/terrain_type_record.h"
-#include "data/records/unknown_type_record.h"
+#include "data/records/forces/unknown_type_record.h"
+#include "data/records/map/terrain_type_record.h"
 
 using namespace vostrel;
 

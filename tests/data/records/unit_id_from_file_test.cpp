@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "data/files/unit_files.h"
+#include "data/files/tables/unit_files.h"
 #include "data/game_database.h"
-#include "support/scenario_folder_fixture.h"
+#include "support/files/scenario_folder_fixture.h"
 
 using namespace vostrel;
 

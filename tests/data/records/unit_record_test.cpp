@@ -1,4 +1,4 @@
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/record_test_tables.h"
+#include "support/files/record_test_tables.h"
 
 using namespace vostrel;
 using vostrel::test::FieldDefault;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/block_round_trip.h"
+#include "support/files/block_round_trip.h"
 
 using namespace vostrel;
 using test::patternBytes;

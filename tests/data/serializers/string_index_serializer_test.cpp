@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/block_round_trip.h"
+#include "support/files/block_round_trip.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

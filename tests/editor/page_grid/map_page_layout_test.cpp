@@ -11,8 +11,8 @@
 #include "editor/map/map_editing/map_editing_page.h"
 #include "editor/map/map_functions/all_map_functions_page.h"
 #include "gfx/system/display_layout.h"
-#include "support/picture_pixels.h"
-#include "ui/screen/control_drawing.h"
+#include "support/graphics/picture_pixels.h"
+#include "ui/screen/screen_controls/control_drawing.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel {
 namespace {

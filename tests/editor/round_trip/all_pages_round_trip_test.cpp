@@ -53,7 +53,7 @@
 #include "rules/dice.h"
 #include "ui/input/key_codes.h"
 #include "ui/screen/screen_dispatch.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test::all_pages_round_trip_test {
 namespace {

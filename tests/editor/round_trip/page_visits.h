@@ -33,8 +33,8 @@
 #include "editor/forces/unit_symbols/unit_symbol_picker.h"
 #include "editor/forces/units/units_page_state.h"
 #include "editor/forces/unknown_types/unknown_types_state.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 

@@ -15,8 +15,8 @@
 #include "rules/map/bridges/bridge_hexsides.h"
 #include "rules/map/game_in_play.h"
 #include "shell/prompts/prompt.h"
-#include "support/kit_game_folder.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/games/kit_game_folder.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

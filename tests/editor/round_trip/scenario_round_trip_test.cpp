@@ -7,7 +7,7 @@
 #include "editor/editor_screen_services.h"
 #include "editor/round_trip/round_trip_fixture.h"
 #include "editor/scenario_save.h"
-#include "support/file_size_limit.h"
+#include "support/files/file_size_limit.h"
 
 namespace vostrel::test::scenario_round_trip_test {
 namespace {

@@ -8,8 +8,8 @@
 #include "gfx/system/ready_graphics.h"
 #include "loading/scenario_pictures.h"
 #include "rules/records/battle_record.h"
-#include "support/font_fixtures.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/font_fixtures.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel {
 namespace {

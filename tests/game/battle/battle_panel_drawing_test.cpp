@@ -7,8 +7,8 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/game_panel_services.h"
 #include "rules/records/battle_record.h"
-#include "support/demo_view_fixture.h"
-#include "support/picture_pixels.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/graphics/picture_pixels.h"
 
 namespace vostrel {
 namespace {

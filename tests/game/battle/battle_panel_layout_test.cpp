@@ -8,7 +8,7 @@
 #include "game/battle/battle_setup_panel.h"
 #include "game/battle/battle_setup_state.h"
 #include "rules/map/marks/map_mark_flags.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

@@ -9,7 +9,7 @@
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/records/battle_record.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/panels/redraw_requests.h"
 #include "rules/map/geometry/active_map_geometry.h"
 #include "rules/records/battle_record.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 

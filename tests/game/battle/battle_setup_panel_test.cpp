@@ -11,7 +11,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/marks/map_mark_flags.h"
 #include "rules/map/selection/selected_stack.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 #include "ui/interface/ui_colours.h"

@@ -3,7 +3,7 @@
 #include "kit/picture_files.h"
 #include "loading/scenario_pictures.h"
 #include "rules/map/pictures/side_symbols.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 
 namespace vostrel::test {
 

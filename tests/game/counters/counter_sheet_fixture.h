@@ -7,8 +7,8 @@
 
 #include "data/game_database.h"
 #include "gfx/system/ready_graphics.h"
-#include "support/graphics_fixture.h"
-#include "support/recording_map_view.h"
+#include "support/graphics/graphics_fixture.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 

@@ -4,7 +4,7 @@
 
 #include "data/game_database.h"
 #include "game/hexes/contents/hex_contents_state.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

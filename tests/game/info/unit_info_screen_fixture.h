@@ -10,7 +10,7 @@
 #include "data/game_database.h"
 #include "game/info/unit_info_screen.h"
 #include "game/info/unit_info_screen_state.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 

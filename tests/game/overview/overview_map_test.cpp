@@ -11,8 +11,8 @@
 #include "gfx/system/graphics_system.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/hex_state/unit_states.h"
-#include "rules/orders/replay_state.h"
-#include "support/graphics_fixture.h"
+#include "rules/orders/replay/replay_state.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {

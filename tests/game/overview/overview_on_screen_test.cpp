@@ -9,7 +9,7 @@
 #include "game/screen/main_screen_state.h"
 #include "game/view/map_viewport.h"
 #include "gfx/colour_packing.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 
 namespace vostrel {
 namespace {

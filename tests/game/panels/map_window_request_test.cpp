@@ -9,8 +9,8 @@
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_viewport.h"
 #include "game/view/map_window_redraw.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_map_view.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel {
 namespace {

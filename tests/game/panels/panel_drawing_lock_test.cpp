@@ -9,7 +9,7 @@
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_viewport.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel {
 namespace {

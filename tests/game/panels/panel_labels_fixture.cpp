@@ -11,7 +11,7 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "kit/picture_files.h"
 #include "loading/saved_games/save_load_state.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 
 namespace vostrel::test {
 

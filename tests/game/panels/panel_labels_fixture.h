@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/drawing/pixel_view.h"
-#include "support/graphics_fixture.h"
+#include "gfx/drawing/pixels/pixel_view.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 

@@ -13,7 +13,7 @@
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/battles/battle_setup.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 
 namespace vostrel::test {
 

@@ -17,10 +17,10 @@
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/movement/move_search.h"
 #include "rules/map/selection/selected_stack.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "session/network_session.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "main_screen_fixture.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 #include "ui/control_table/control_record.h"
 
 namespace vostrel::test {

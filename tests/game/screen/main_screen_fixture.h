@@ -10,9 +10,9 @@
 #include "rules/map/marks/map_mark_flags.h"
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/selection/selected_stack.h"
-#include "rules/orders/turn_script.h"
-#include "support/demo_view_fixture.h"
-#include "support/picture_pixels.h"
+#include "rules/orders/replay/turn_script.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/graphics/picture_pixels.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

@@ -15,7 +15,7 @@
 #include "main_screen_fixture.h"
 #include "rules/map/marks/map_mark_flags.h"
 #include "rules/map/selection/selected_stack.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 namespace {

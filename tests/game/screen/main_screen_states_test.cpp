@@ -11,8 +11,8 @@
 #include "game/screen/main_screen_state.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/map/movement/move_animation.h"
-#include "support/recording_game_services.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 namespace {

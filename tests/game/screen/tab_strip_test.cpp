@@ -9,7 +9,7 @@
 #include "main_screen_fixture.h"
 #include "platform/clock/millisecond_clock.h"
 #include "rules/map/movement/move_animation.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/input/input_event.h"
 
 namespace vostrel::test {

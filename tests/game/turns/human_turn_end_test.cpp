@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "game/panels/unit_finder/unit_finder_state.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/marks/map_mark_flags.h"

@@ -5,7 +5,7 @@
 #include "data/game_database.h"
 #include "game/hexes/contents/hex_contents_state.h"
 #include "game/screen/main_screen_events_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 

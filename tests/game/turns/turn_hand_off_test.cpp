@@ -13,8 +13,8 @@
 #include "rules/map/display_switches.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/selection/stack_selection.h"
-#include "rules/orders/undo_snapshot.h"
-#include "rules/orders/unit_order_undo.h"
+#include "rules/orders/undo/undo_snapshot.h"
+#include "rules/orders/undo/unit_order_undo.h"
 #include "turn_end_fixture.h"
 #include "ui/control_table/control_record.h"
 

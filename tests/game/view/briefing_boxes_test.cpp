@@ -10,7 +10,7 @@
 #include "game/view/map_view_state.h"
 #include "game/view/map_window_redraw.h"
 #include "gfx/system/display_layout.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 
 namespace vostrel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -15,11 +15,11 @@
 #include "gfx/system/ready_graphics.h"
 #include "loading/scenario_loading.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/replay_state.h"
-#include "support/demo_view_fixture.h"
-#include "support/graphics_fixture.h"
-#include "support/recording_game_services.h"
-#include "support/small_map_builder.h"
+#include "rules/orders/replay/replay_state.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/games/small_map_builder.h"
+#include "support/graphics/graphics_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "data/records/objective_record.h"
+#include "data/records/map/objective_record.h"
 #include "game/view/die_roll_popup.h"
 #include "game/view/die_roll_popup_state.h"
 #include "game/view/map_viewport.h"
@@ -14,8 +14,8 @@
 #include "rules/map/display_switches.h"
 #include "rules/map/marks/map_mark_flags.h"
 #include "rules/map/pictures/map_picture_slots.h"
-#include "support/demo_view_fixture.h"
-#include "support/picture_pixels.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/graphics/picture_pixels.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {

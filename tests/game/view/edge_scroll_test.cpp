@@ -7,7 +7,7 @@
 
 #include "data/game_database.h"
 #include "game/view/map_viewport.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 
 namespace vostrel {
 namespace {

@@ -6,7 +6,7 @@
 #include "data/game_database.h"
 #include "game/view/map_view_state.h"
 #include "game/view/map_viewport.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "rules/map/display_switches.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/hex_state/unit_states.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 
 namespace vostrel::test {
 namespace {

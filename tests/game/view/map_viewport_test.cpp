@@ -8,8 +8,8 @@
 #include "game/view/map_view_state.h"
 #include "gfx/system/display_layout.h"
 #include "loading/scenario_loading.h"
-#include "support/graphics_fixture.h"
-#include "support/recording_map_view.h"
+#include "support/graphics/graphics_fixture.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/view/map_viewport.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_map_view.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_map_view.h"
 #include "ui/services/map_screen_services.h"
 
 namespace vostrel::test::map_window_redraw_test {

@@ -11,8 +11,8 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/movement/move_animation.h"
-#include "rules/orders/replay_state.h"
-#include "support/demo_view_fixture.h"
+#include "rules/orders/replay/replay_state.h"
+#include "support/games/demo_view_fixture.h"
 
 namespace vostrel::test {
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "data/records/objective_record.h"
+#include "data/records/map/objective_record.h"
 #include "game/view/map_view_state.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/pictures/map_picture_slots.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 
 namespace vostrel::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "rules/map/map_view_services.h"
 #include "rules/map/selection/stack_selection.h"
 #include "rules/supply/hq_tracing.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 
 namespace vostrel::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "gfx/system/graphics_definition_file.h"
 #include "gfx/system/graphics_system.h"
 #include "platform/clock/millisecond_clock.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "support/archive_fixture.h"
+#include "support/files/archive_fixture.h"
 #include "gfx/archives/archive_set.h"
 
 using namespace vostrel;

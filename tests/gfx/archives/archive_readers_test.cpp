@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/archive_fixture.h"
+#include "support/files/archive_fixture.h"
 #include "gfx/archives/archive_set.h"
 
 using namespace vostrel;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "support/archive_fixture.h"
+#include "support/files/archive_fixture.h"
 
 using namespace vostrel;
 

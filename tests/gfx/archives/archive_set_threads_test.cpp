@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "support/archive_fixture.h"
+#include "support/files/archive_fixture.h"
 #include "gfx/archives/archive_set.h"
 
 using namespace vostrel;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/archive_fixture.h"
-#include "support/file_size_limit.h"
+#include "support/files/archive_fixture.h"
+#include "support/files/file_size_limit.h"
 #include "gfx/archives/archive_checksum.h"
 #include "gfx/archives/archive_set.h"
 #include "gfx/archives/scramble_tables.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/presentation_fixture.h"
+#include "support/graphics/presentation_fixture.h"
 
 using namespace vostrel;
 using test::kStartTime;

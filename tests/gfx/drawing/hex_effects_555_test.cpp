@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gfx/drawing/drawing_fixture.h"
-#include "gfx/drawing/hex_mask.h"
+#include "gfx/drawing/hexes/hex_mask.h"
 #include "gfx/system/graphics_system.h"
 #include "platform/display/display_window.h"
 

@@ -6,7 +6,7 @@
 
 #include "gfx/colour_packing.h"
 #include "gfx/drawing/drawing_fixture.h"
-#include "gfx/drawing/hex_mask.h"
+#include "gfx/drawing/hexes/hex_mask.h"
 #include "gfx/system/graphics_system.h"
 
 using namespace vostrel;

@@ -1,12 +1,12 @@
-#include "gfx/drawing/hex_runs.h"
+#include "gfx/drawing/hexes/hex_runs.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "gfx/drawing/avx512_support.h"
-#include "gfx/drawing/pixel_mixing.h"
+#include "gfx/drawing/pixels/pixel_mixing.h"
+#include "gfx/drawing/simd/avx512_support.h"
 
 using namespace vostrel;
 

@@ -1,8 +1,8 @@
-#include "gfx/drawing/index_rows.h"
+#include "gfx/drawing/simd/index_rows.h"
 
 #include <gtest/gtest.h>
 
-#include "gfx/drawing/avx512_support.h"
+#include "gfx/drawing/simd/avx512_support.h"
 
 #include <string>
 #include <vector>

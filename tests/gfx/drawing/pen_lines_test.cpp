@@ -8,7 +8,7 @@
 
 #include "gfx/colour_packing.h"
 #include "gfx/drawing/drawing_fixture.h"
-#include "gfx/drawing/pixel_view.h"
+#include "gfx/drawing/pixels/pixel_view.h"
 #include "gfx/system/graphics_system.h"
 
 using namespace vostrel;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gfx/colour_packing.h"
-#include "gfx/drawing/bmp_dump.h"
 #include "gfx/drawing/drawing_fixture.h"
+#include "gfx/drawing/dumps/bmp_dump.h"
 #include "gfx/system/graphics_system.h"
 
 using namespace vostrel;

@@ -1,10 +1,10 @@
-#include "gfx/drawing/pixel_runs.h"
+#include "gfx/drawing/pixels/pixel_runs.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "gfx/drawing/pixel_mixing.h"
+#include "gfx/drawing/pixels/pixel_mixing.h"
 
 using namespace vostrel;
 

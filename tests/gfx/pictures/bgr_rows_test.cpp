@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gfx/drawing/avx512_support.h"
+#include "gfx/drawing/simd/avx512_support.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gfx/system/graphics_system.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "kit/picture_files.h"
 
 using namespace vostrel;

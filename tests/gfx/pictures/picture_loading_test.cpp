@@ -7,7 +7,7 @@
 #include "gfx/system/display_layout.h"
 #include "gfx/pictures/eight_bit_picture.h"
 #include "gfx/system/graphics_system.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "kit/picture_files.h"
 
 using namespace vostrel;

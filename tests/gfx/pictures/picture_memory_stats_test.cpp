@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/system/graphics_system.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "kit/picture_files.h"
 
 using namespace vostrel;

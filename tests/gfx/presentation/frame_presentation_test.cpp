@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/clock/millisecond_clock.h"
-#include "support/presentation_fixture.h"
+#include "support/graphics/presentation_fixture.h"
 
 using namespace vostrel;
 using test::kStartTime;

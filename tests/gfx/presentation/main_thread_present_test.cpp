@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/display/frame_staging.h"
-#include "support/presentation_fixture.h"
+#include "support/graphics/presentation_fixture.h"
 
 using namespace vostrel;
 using test::PresentationTest;

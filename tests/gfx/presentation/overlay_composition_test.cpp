@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gfx/colour_packing.h"
-#include "support/presentation_fixture.h"
+#include "support/graphics/presentation_fixture.h"
 
 using namespace vostrel;
 using test::kStartTime;

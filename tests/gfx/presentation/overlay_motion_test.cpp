@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/presentation_fixture.h"
+#include "support/graphics/presentation_fixture.h"
 
 using namespace vostrel;
 using test::kStartTime;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 using namespace vostrel;
 using vostrel::test::GraphicsTest;

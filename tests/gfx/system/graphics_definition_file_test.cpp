@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kit/picture_files.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel;
 using vostrel::test::TempFolder;

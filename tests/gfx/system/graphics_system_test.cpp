@@ -8,7 +8,7 @@
 #include "gfx/colour_packing.h"
 #include "gfx/system/gamma_ramp.h"
 #include "gfx/system/graphics_definition_file.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "platform/display/display_desktop.h"
 #include "kit/picture_files.h"
 

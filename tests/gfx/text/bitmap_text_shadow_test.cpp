@@ -6,7 +6,7 @@
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/text_alignment.h"
 #include "platform/display/display_window.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

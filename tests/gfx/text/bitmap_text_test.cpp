@@ -9,7 +9,7 @@
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/text_alignment.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

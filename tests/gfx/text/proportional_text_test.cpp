@@ -8,7 +8,7 @@
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/text_alignment.h"
 #include "gfx/text/text_arc.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gfx/text/text_metrics.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 
 using namespace vostrel;
 

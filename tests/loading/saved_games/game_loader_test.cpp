@@ -16,9 +16,9 @@
 #include "loading/scenario_loading.h"
 #include "rules/dice.h"
 #include "rules/map/game_in_play.h"
-#include "support/kit_game_folder.h"
-#include "support/recording_game_services.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/games/kit_game_folder.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 namespace {

@@ -8,9 +8,9 @@
 #include "loading/saved_games/saved_games_fixture.h"
 #include "rules/map/game_in_play.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/replay.h"
-#include "rules/orders/replay_state.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/replay.h"
+#include "rules/orders/replay/replay_state.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/records/order_body_codec.h"
 #include "session/network_message.h"
 

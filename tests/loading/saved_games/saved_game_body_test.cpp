@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "loading/saved_games/country_save_state.h"
 #include "loading/saved_games/saved_game_body_fixture.h"
 #include "rules/dice.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

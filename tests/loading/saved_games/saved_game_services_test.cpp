@@ -6,7 +6,7 @@
 #include "loading/saved_games/saved_games.h"
 #include "loading/saved_games/saved_games_fixture.h"
 #include "rules/saved_game_services.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "rules/dice.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "loading/scenario_folders_fixture.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 

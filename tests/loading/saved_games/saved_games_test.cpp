@@ -12,7 +12,7 @@
 #include "loading/saved_games/saved_games_fixture.h"
 #include "platform/system_error.h"
 #include "rules/map/game_in_play.h"
-#include "rules/turns/scenario_start.h"
+#include "rules/turns/start/scenario_start.h"
 
 namespace vostrel::test {
 namespace {

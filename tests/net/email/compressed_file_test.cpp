@@ -6,7 +6,7 @@
 
 #include "email_test_files.h"
 #include "net/email/email_files.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace compressed_file_test {

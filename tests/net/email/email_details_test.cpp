@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "support/file_size_limit.h"
-#include "support/temp_folder.h"
+#include "support/files/file_size_limit.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace email_details_test {

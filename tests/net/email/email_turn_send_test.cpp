@@ -14,10 +14,10 @@
 #include "net/email/email_send_state.h"
 #include "net/email/email_turn_names.h"
 #include "rules/front_end_services.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/saved_game_services.h"
-#include "support/recording_program.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/stand_ins/recording_program.h"
 
 namespace vostrel::test {
 namespace email_turn_send_test {

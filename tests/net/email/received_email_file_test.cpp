@@ -9,8 +9,8 @@
 #include "data/game_database.h"
 #include "email_test_files.h"
 #include "net/email/email_files.h"
-#include "support/file_size_limit.h"
-#include "support/temp_folder.h"
+#include "support/files/file_size_limit.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace received_email_file_test {

@@ -13,7 +13,7 @@
 #include "net/ladder/ladder_query.h"
 #include "net/ladder/ladder_reporter.h"
 #include "platform/clock/millisecond_clock.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel {
 namespace {

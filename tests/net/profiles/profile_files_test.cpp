@@ -10,7 +10,7 @@
 #include "data/game_database.h"
 #include "net/profiles/profile_list.h"
 #include "profile_fixtures.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace profile_files_test {

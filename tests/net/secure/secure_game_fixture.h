@@ -15,12 +15,12 @@
 #include "net/secure/registry_keys.h"
 #include "platform/process/random_guid.h"
 #include "platform/registry/registry.h"
-#include "rules/orders/replay_state.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/replay_state.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/saved_game_services.h"
-#include "support/recording_game_services.h"
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/files/scoped_environment.h"
+#include "support/files/temp_folder.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 

@@ -10,7 +10,7 @@
 #include "net/email/tournament_block_decoding.h"
 #include "net/tournament/tournament_block_encoding.h"
 #include "net/tournament/tournament_files.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace tournament_round_test {

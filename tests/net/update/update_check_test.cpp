@@ -10,9 +10,9 @@
 
 #include "net/secure/registry_keys.h"
 #include "platform/registry/registry.h"
-#include "support/ftp_stand_in.h"
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/files/scoped_environment.h"
+#include "support/files/temp_folder.h"
+#include "support/stand_ins/ftp_stand_in.h"
 
 namespace vostrel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "net/secure/registry_keys.h"
 #include "platform/registry/registry.h"
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/files/scoped_environment.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel {
 namespace {

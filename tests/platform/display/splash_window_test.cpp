@@ -9,7 +9,7 @@
 #include "platform/messages/event_injection.h"
 #include "platform/clock/millisecond_clock.h"
 #include "platform/display/video_subsystem.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel;
 using namespace vostrel::platform;

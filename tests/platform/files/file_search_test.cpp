@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/files/wildcard_match.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel::platform;
 using vostrel::test::TempFolder;

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel::platform;
 using vostrel::test::readWholeFile;

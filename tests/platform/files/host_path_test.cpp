@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel::platform;
 using vostrel::test::TempFolder;

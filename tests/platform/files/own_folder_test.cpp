@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/system_error.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel::platform;
 using vostrel::test::TempFolder;

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/system_error.h"
-#include "support/file_size_limit.h"
-#include "support/temp_folder.h"
+#include "support/files/file_size_limit.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel::platform;
 using vostrel::test::FileSizeLimit;

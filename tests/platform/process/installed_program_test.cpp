@@ -14,8 +14,8 @@
 
 #include "platform/files/file_system.h"
 #include "platform/system_error.h"
-#include "support/recording_program.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/stand_ins/recording_program.h"
 
 using namespace vostrel::platform;
 using vostrel::test::awaitProgramRecord;

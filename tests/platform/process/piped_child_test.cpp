@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/clock/millisecond_clock.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel::platform;
 using vostrel::test::readWholeFile;

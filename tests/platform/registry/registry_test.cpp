@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/file_size_limit.h"
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/files/file_size_limit.h"
+#include "support/files/scoped_environment.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel::platform;
 using vostrel::test::FileSizeLimit;

@@ -7,7 +7,7 @@
 #include "data/game_database.h"
 #include "rules/map/hex_state/hex_stacks.h"
 #include "rules/orders/order_fixture.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

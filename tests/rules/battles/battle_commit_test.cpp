@@ -13,7 +13,7 @@
 #include "rules/orders/order_codes.h"
 #include "rules/records/order_body_codec.h"
 #include "session/network_message.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 using namespace vostrel;
 using vostrel::test::BattleTest;

@@ -1,4 +1,4 @@
-#include "rules/battles/battle_dice.h"
+#include "rules/battles/resolution/battle_dice.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "rules/map/selection/selected_stack.h"
 #include "rules/orders/order_fixture.h"
 #include "rules/records/battle_record.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

@@ -1,4 +1,4 @@
-#include "rules/battles/battle_losses.h"
+#include "rules/battles/resolution/battle_losses.h"
 
 #include <gtest/gtest.h>
 

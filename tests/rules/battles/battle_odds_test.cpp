@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "rules/battles/battle_fixture.h"
-#include "rules/battles/battle_losses.h"
 #include "rules/battles/battle_odds.h"
 #include "rules/battles/battle_strengths.h"
+#include "rules/battles/resolution/battle_losses.h"
 
 namespace vostrel::test {
 namespace {

@@ -1,10 +1,10 @@
-#include "rules/battles/battle_resolution.h"
+#include "rules/battles/resolution/battle_resolution.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "rules/battles/battle_statistics.h"
+#include "rules/battles/resolution/battle_statistics.h"
 #include "rules/battles/resolution_fixture.h"
 
 namespace vostrel::test {

@@ -1,11 +1,11 @@
-#include "rules/battles/battle_results.h"
+#include "rules/battles/resolution/battle_results.h"
 
 #include <gtest/gtest.h>
 
 #include "rules/battles/battle_fixture.h"
-#include "rules/battles/battle_residue.h"
+#include "rules/battles/resolution/battle_residue.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/replay_battle_losses.h"
+#include "rules/orders/replay/replay_battle_losses.h"
 #include "rules/units/steps/unit_step_hit_marks.h"
 
 namespace vostrel::test {

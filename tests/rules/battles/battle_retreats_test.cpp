@@ -1,4 +1,4 @@
-#include "rules/battles/battle_retreats.h"
+#include "rules/battles/resolution/battle_retreats.h"
 
 #include <gtest/gtest.h>
 

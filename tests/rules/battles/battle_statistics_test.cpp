@@ -1,12 +1,12 @@
-#include "rules/battles/battle_statistics.h"
+#include "rules/battles/resolution/battle_statistics.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "rules/battles/battle_resolution.h"
+#include "rules/battles/resolution/battle_resolution.h"
 #include "rules/battles/resolution_fixture.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel::test {
 namespace {

@@ -5,14 +5,14 @@
 #include <cstdint>
 
 #include "data/game_database.h"
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 #include "rules/dice.h"
 #include "rules/map/hex_state/hex_stacks.h"
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/orders/order_fixture.h"
 #include "rules/units/steps/strong_point_steps.h"
-#include "support/recording_game_services.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 

@@ -1,11 +1,11 @@
-#include "rules/battles/bombard_result.h"
+#include "rules/battles/bombardment/bombard_result.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "rules/battles/battle_statistics.h"
 #include "rules/battles/bombard_fixture.h"
+#include "rules/battles/resolution/battle_statistics.h"
 #include "rules/orders/order_codes.h"
 #include "rules/units/values/unit_readiness.h"
 

@@ -1,11 +1,11 @@
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "rules/battles/bombard_fixture.h"
-#include "rules/battles/bombard_result.h"
+#include "rules/battles/bombardment/bombard_result.h"
 
 namespace vostrel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/battles/battle_statistics.h"
+#include "rules/battles/resolution/battle_statistics.h"
 #include "rules/battles/bombard_fixture.h"
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 #include "rules/map/demo_battle_fixture.h"
 #include "rules/map/selection/bombardment_targets.h"
 #include "rules/map/fog/fog_of_war.h"

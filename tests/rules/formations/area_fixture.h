@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/map/derived_state_fixture.h"
 
 namespace vostrel::test {

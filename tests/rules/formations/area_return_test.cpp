@@ -1,8 +1,8 @@
-#include "rules/formations/area_return.h"
+#include "rules/formations/areas/area_return.h"
 
 #include <gtest/gtest.h>
 
-#include "rules/formations/formation_area_links.h"
+#include "rules/formations/areas/formation_area_links.h"
 #include "rules/formations/hq_rules_fixture.h"
 #include "rules/map/hex_state/hex_stacks.h"
 

@@ -1,10 +1,10 @@
-#include "rules/formations/area_slot_choice.h"
+#include "rules/formations/areas/area_slot_choice.h"
 
 #include <gtest/gtest.h>
 
 #include "rules/formations/area_fixture.h"
-#include "rules/formations/formation_area_links.h"
-#include "support/recording_game_services.h"
+#include "rules/formations/areas/formation_area_links.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 namespace {

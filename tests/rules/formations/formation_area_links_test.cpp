@@ -1,4 +1,4 @@
-#include "rules/formations/formation_area_links.h"
+#include "rules/formations/areas/formation_area_links.h"
 
 #include <gtest/gtest.h>
 

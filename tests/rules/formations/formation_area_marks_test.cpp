@@ -1,11 +1,11 @@
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "rules/map/derived_state_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 
 using namespace vostrel;
 using vostrel::test::DerivedStateTest;

@@ -2,9 +2,9 @@
 
 #include "data/game_database.h"
 #include "data/records/game_state.h"
-#include "rules/formations/hq_advantage.h"
+#include "rules/formations/headquarters/hq_advantage.h"
 #include "rules/map/hex_state/country_sides.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

@@ -1,11 +1,11 @@
-#include "rules/formations/hq_command.h"
+#include "rules/formations/headquarters/hq_command.h"
 
 #include <gtest/gtest.h>
 
-#include "rules/formations/area_return.h"
-#include "rules/formations/empty_formation_hqs.h"
-#include "rules/formations/formation_area_links.h"
-#include "rules/formations/hq_moves.h"
+#include "rules/formations/areas/area_return.h"
+#include "rules/formations/areas/formation_area_links.h"
+#include "rules/formations/headquarters/empty_formation_hqs.h"
+#include "rules/formations/headquarters/hq_moves.h"
 #include "rules/formations/hq_rules_fixture.h"
 
 namespace vostrel::test {

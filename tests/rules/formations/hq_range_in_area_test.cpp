@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/formations/area_fixture.h"
-#include "rules/formations/formation_area_links.h"
-#include "rules/formations/hq_range_marks.h"
+#include "rules/formations/areas/formation_area_links.h"
+#include "rules/formations/headquarters/hq_range_marks.h"
 
 namespace vostrel::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/game_database.h"
-#include "rules/formations/hq_advantage.h"
-#include "rules/formations/hq_range_marks.h"
-#include "support/small_map_builder.h"
+#include "rules/formations/headquarters/hq_advantage.h"
+#include "rules/formations/headquarters/hq_range_marks.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "rules/map/derived_state_fixture.h"
 #include "rules/map/marks/range_marks.h"
 #include "rules/map/selection/selected_stack.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_map_view.h"
 
 using namespace vostrel;
 using vostrel::test::RecordingMapView;

@@ -6,13 +6,13 @@
 #include "rules/map/marks/combat_hex_mark.h"
 #include "rules/map/derived_state_fixture.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/replay_state.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/replay_state.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/records/battle_record.h"
 #include "rules/records/order_body_codec.h"
 #include "session/network_session.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 

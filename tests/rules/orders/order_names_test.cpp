@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/orders/order_codes.h"
-#include "rules/orders/replay.h"
+#include "rules/orders/replay/replay.h"
 #include "rules/orders/replay_fixture.h"
 
 namespace vostrel::test {

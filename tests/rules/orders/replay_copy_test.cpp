@@ -1,12 +1,12 @@
-#include "rules/orders/replay_copy.h"
+#include "rules/orders/replay/replay_copy.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "data/game_database.h"
-#include "rules/orders/turn_script.h"
-#include "support/temp_folder.h"
+#include "rules/orders/replay/turn_script.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace replay_copy_test {

@@ -11,11 +11,11 @@
 #include "rules/dice.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_fixture.h"
-#include "rules/orders/replay.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/replay.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/records/stack_move_record.h"
 #include "rules/saved_game_services.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 

@@ -1,10 +1,10 @@
-#include "rules/orders/replay.h"
+#include "rules/orders/replay/replay.h"
 
 #include <gtest/gtest.h>
 
 #include "rules/orders/order_codes.h"
+#include "rules/orders/replay/replay_script_reader.h"
 #include "rules/orders/replay_fixture.h"
-#include "rules/orders/replay_script_reader.h"
 #include "rules/records/stack_move_record.h"
 
 namespace vostrel::test {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "rules/orders/replay.h"
+#include "rules/orders/replay/replay.h"
 #include "rules/orders/replay_fixture.h"
-#include "rules/orders/undo.h"
-#include "rules/orders/undo_snapshot.h"
-#include "rules/orders/unit_order_undo.h"
+#include "rules/orders/undo/undo.h"
+#include "rules/orders/undo/undo_snapshot.h"
+#include "rules/orders/undo/unit_order_undo.h"
 
 namespace vostrel::test {
 namespace {

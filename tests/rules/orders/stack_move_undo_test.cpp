@@ -1,4 +1,4 @@
-#include "rules/orders/stack_move_undo.h"
+#include "rules/orders/undo/stack_move_undo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "rules/orders/order_fixture.h"
 #include "rules/records/order_bodies.h"
 #include "rules/records/stack_move_record.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "rules/orders/order_codes.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/orders/replay_fixture.h"
-#include "rules/orders/turn_script.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 
 namespace vostrel::test {
 namespace {

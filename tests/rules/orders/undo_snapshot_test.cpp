@@ -1,4 +1,4 @@
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 
 #include <gtest/gtest.h>
 

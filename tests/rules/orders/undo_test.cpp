@@ -1,4 +1,4 @@
-#include "rules/orders/undo.h"
+#include "rules/orders/undo/undo.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@
 #include "rules/map/movement/stack_move_order.h"
 #include "rules/map/selection/stack_selection.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/placement_undo.h"
-#include "rules/orders/stack_move_undo.h"
-#include "rules/orders/undo_snapshot.h"
-#include "rules/orders/unit_order_undo.h"
+#include "rules/orders/undo/placement_undo.h"
+#include "rules/orders/undo/stack_move_undo.h"
+#include "rules/orders/undo/undo_snapshot.h"
+#include "rules/orders/undo/unit_order_undo.h"
 #include "rules/placements/placement_orders.h"
 #include "rules/placements/placement_panel.h"
 #include "rules/units/orders/entrenchment_orders.h"
@@ -28,7 +28,7 @@
 #include "rules/units/steps/step_replacement.h"
 #include "rules/units/orders/transport_boarding.h"
 #include "rules/units/steps/unit_steps.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace {

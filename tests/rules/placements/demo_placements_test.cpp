@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/demo_battle_fixture.h"
 #include "rules/map/fog/fog_of_war.h"

@@ -10,7 +10,7 @@
 #include "rules/map/derived_state_fixture.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/hex_state/unit_states.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test::interdiction_zones_test {
 namespace {

@@ -5,8 +5,8 @@
 #include "data/game_database.h"
 #include "rules/placements/placement_mode.h"
 #include "rules/placements/placement_units_fixture.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 namespace {

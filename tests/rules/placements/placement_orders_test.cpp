@@ -8,7 +8,7 @@
 #include "data/game_database.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/movement/stack_move_fixture.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/placements/placement_panel.h"
 #include "rules/placements/placement_targets.h"
 

@@ -9,7 +9,7 @@
 #include "kit/scenario_pieces.h"
 #include "rules/dice.h"
 #include "rules/map/movement/move_search.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

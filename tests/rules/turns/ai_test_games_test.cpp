@@ -12,8 +12,8 @@
 #include "rules/turns/ai_test_games.h"
 #include "rules/turns/turn_sequence.h"
 #include "rules/victory/score.h"
-#include "support/recording_game_services.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game_database.h"
-#include "rules/turns/computer_side_bonuses.h"
+#include "rules/turns/side_turn/computer_side_bonuses.h"
 
 namespace vostrel::test {
 namespace {

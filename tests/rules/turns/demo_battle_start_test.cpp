@@ -2,7 +2,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/demo_battle_fixture.h"
-#include "rules/turns/scenario_start.h"
+#include "rules/turns/start/scenario_start.h"
 #include "rules/turns/turn_sequence.h"
 
 namespace vostrel::test {

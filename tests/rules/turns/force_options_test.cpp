@@ -6,7 +6,7 @@
 #include "data/game_database.h"
 #include "rules/dice.h"
 #include "rules/map/game_in_play.h"
-#include "rules/turns/force_options.h"
+#include "rules/turns/start/force_options.h"
 
 namespace vostrel::test {
 namespace {

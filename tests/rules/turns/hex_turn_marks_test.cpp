@@ -2,8 +2,8 @@
 
 #include "data/game_database.h"
 #include "rules/map/derived_state_fixture.h"
-#include "rules/turns/hex_turn_marks.h"
-#include "support/small_map_builder.h"
+#include "rules/turns/side_turn/hex_turn_marks.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

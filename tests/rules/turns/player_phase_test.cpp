@@ -5,9 +5,9 @@
 
 #include "data/game_database.h"
 #include "rules/records/battle_record.h"
-#include "rules/turns/player_phase.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
+#include "rules/turns/side_turn/player_phase.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 namespace {

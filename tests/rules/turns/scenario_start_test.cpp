@@ -8,11 +8,11 @@
 #include "rules/formations/formation_rebuild.h"
 #include "rules/front_end_services.h"
 #include "rules/map/game_in_play.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/records/battle_record.h"
-#include "rules/turns/scenario_start.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
+#include "rules/turns/start/scenario_start.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "kit/scenario_builder.h"
 #include "rules/arrivals/unit_arrival_fields.h"
 #include "rules/map/derived_state_fixture.h"
-#include "rules/turns/side_turn_start.h"
-#include "support/recording_game_services.h"
+#include "rules/turns/side_turn/side_turn_start.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 namespace {

@@ -3,8 +3,8 @@
 #include "data/game_database.h"
 #include "rules/map/derived_state_fixture.h"
 #include "rules/map/hex_state/hex_stacks.h"
-#include "rules/turns/side_unit_reset.h"
-#include "support/small_map_builder.h"
+#include "rules/turns/side_turn/side_unit_reset.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "data/game_database.h"
 #include "rules/dice.h"
-#include "rules/turns/start_scatter.h"
-#include "support/small_map_builder.h"
+#include "rules/turns/start/start_scatter.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

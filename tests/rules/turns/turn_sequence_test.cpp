@@ -6,9 +6,9 @@
 
 #include "data/game_database.h"
 #include "rules/map/demo_battle_fixture.h"
-#include "rules/orders/undo.h"
-#include "rules/orders/undo_snapshot.h"
-#include "rules/orders/unit_order_undo.h"
+#include "rules/orders/undo/undo.h"
+#include "rules/orders/undo/undo_snapshot.h"
+#include "rules/orders/undo/unit_order_undo.h"
 #include "rules/turns/turn_sequence.h"
 #include "rules/victory/score.h"
 

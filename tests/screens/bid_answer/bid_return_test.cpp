@@ -12,9 +12,9 @@
 #include "net/email/email_turn_send.h"
 #include "screens/bid_answer/bid_answer_screen.h"
 #include "screens/email_games/email_session.h"
-#include "support/recording_game_services.h"
-#include "support/recording_program.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_program.h"
 #include "ui/screen/screen_dispatch.h"
 
 namespace vostrel::test {

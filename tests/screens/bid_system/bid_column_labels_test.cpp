@@ -8,9 +8,9 @@
 #include "data/game_database.h"
 #include "screens/bid_answer/bid_answer_screen.h"
 #include "screens/bid_system/bid_system_screen.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
-#include "support/screen_heading_bands.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/graphics/screen_heading_bands.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 

@@ -8,8 +8,8 @@
 
 #include "data/game_database.h"
 #include "screens/bid_system/game_option_block.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 #include "ui/services/email_game_services.h"

@@ -8,7 +8,7 @@
 #include "screens/data_pages/data_rows.h"
 #include "screens/data_pages/paradrop_list.h"
 #include "screens/data_pages/paradrop_section.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace data_page_rows_test {

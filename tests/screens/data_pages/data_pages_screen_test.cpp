@@ -13,8 +13,8 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/game_in_play.h"
 #include "screens/data_pages/data_pages_state.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 

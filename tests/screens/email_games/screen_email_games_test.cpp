@@ -18,16 +18,16 @@
 #include "rules/front_end_services.h"
 #include "rules/map/game_in_play.h"
 #include "rules/saved_game_services.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 #include "screens/game_flow/game_flow_controls.h"
 #include "screens/game_flow/game_flow_screen.h"
 #include "screens/game_flow/game_flow_state.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
-#include "support/recording_program.h"
-#include "support/temp_folder.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_program.h"
+#include "support/files/temp_folder.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 namespace screen_email_games_test {

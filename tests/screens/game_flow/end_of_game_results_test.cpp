@@ -11,7 +11,7 @@
 #include "rules/victory/score.h"
 #include "screens/game_flow/end_of_game_outcome.h"
 #include "screens/game_flow/end_of_game_score_rows.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/services/music_choice_services.h"
 

@@ -13,14 +13,14 @@
 #include "screens/game_flow/game_flow_state.h"
 #include "screens/game_flow/save_dialog.h"
 #include "screens/game_flow/save_dialog_controls.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/control_table/control_layout.h"
 #include "ui/file_list/file_list.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 

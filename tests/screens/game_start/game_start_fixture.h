@@ -6,7 +6,7 @@
 
 #include "data/game_database.h"
 #include "screens/game_start/game_start_screen.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/services/email_game_services.h"
 #include "ui/services/map_screen_services.h"
 

@@ -13,8 +13,8 @@
 #include "rules/turns/ai_test_games.h"
 #include "screens/game_start/game_start_controls.h"
 #include "shell/prompts/prompt.h"
-#include "support/small_scenario_game.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/games/small_scenario_game.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

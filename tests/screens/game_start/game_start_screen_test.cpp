@@ -13,9 +13,9 @@
 #include "gfx/system/display_layout.h"
 #include "screens/game_start/game_start_controls.h"
 #include "shell/shell_state.h"
-#include "support/demo_view_fixture.h"
-#include "support/graphics_fixture.h"
-#include "support/screen_heading_bands.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/graphics/graphics_fixture.h"
+#include "support/graphics/screen_heading_bands.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 

@@ -19,14 +19,14 @@
 #include "platform/files/file_system.h"
 #include "screens/new_battle/new_battle_big_map.h"
 #include "screens/new_battle/new_battle_making.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/file_list/file_list.h"
 #include "ui/file_list/file_list_entry.h"
 #include "ui/file_list/file_list_state.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 namespace create_battle_test {

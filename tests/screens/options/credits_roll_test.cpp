@@ -12,9 +12,9 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "screens/options/options_screen.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 

@@ -18,12 +18,12 @@
 #include "rules/map/game_in_play.h"
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
-#include "support/demo_view_fixture.h"
-#include "support/manual_audio_output.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/manual_audio_output.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 namespace options_screen_test {

@@ -26,9 +26,9 @@
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
 #include "shell/sound/shell_sound.h"
-#include "support/manual_audio_output.h"
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/files/scoped_environment.h"
+#include "support/files/temp_folder.h"
+#include "support/stand_ins/manual_audio_output.h"
 
 namespace vostrel::test {
 namespace options_sound_capture_test {

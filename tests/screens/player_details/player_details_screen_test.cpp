@@ -16,13 +16,13 @@
 #include "screens/bid_system/game_option_block.h"
 #include "screens/player_details/player_details_controls.h"
 #include "screens/player_details/player_details_state.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 #include "ui/services/email_game_services.h"
 
 namespace vostrel::test {

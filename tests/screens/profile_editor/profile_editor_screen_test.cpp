@@ -13,14 +13,14 @@
 #include "net/profiles/profile_fixtures.h"
 #include "screens/profile_editor/profile_editing.h"
 #include "screens/profile_editor/profile_editor_controls.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
-#include "support/temp_folder.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/files/temp_folder.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 namespace profile_editor_screen_test {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "data/records/record_constants.h"
 
 namespace vostrel::test {

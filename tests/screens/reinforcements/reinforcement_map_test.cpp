@@ -9,7 +9,7 @@
 #include "screens/reinforcements/reinforcement_fixture.h"
 #include "screens/reinforcements/reinforcement_map.h"
 #include "screens/screen_drawing_fixture.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_map_view.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "rules/arrivals/unit_arrival_fields.h"
+#include "screens/reinforcements/panels/reinforcement_group_panel.h"
+#include "screens/reinforcements/panels/reinforcement_info_lines.h"
+#include "screens/reinforcements/pointer/reinforcement_pointer.h"
 #include "screens/reinforcements/reinforcement_drawing.h"
 #include "screens/reinforcements/reinforcement_fixture.h"
-#include "screens/reinforcements/reinforcement_group_panel.h"
-#include "screens/reinforcements/reinforcement_info_lines.h"
-#include "screens/reinforcements/reinforcement_pointer.h"
 #include "screens/reinforcements/reinforcement_screen.h"
 #include "screens/reinforcements/reinforcement_units.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/control_table/control_record.h"
 
 namespace vostrel::test {

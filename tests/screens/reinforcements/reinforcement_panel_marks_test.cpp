@@ -8,11 +8,11 @@
 #include "game/counters/counter_sheets.h"
 #include "game/panels/formation/formation_panel_parts.h"
 #include "gfx/system/ready_graphics.h"
-#include "screens/reinforcements/reinforcement_hq_panel.h"
+#include "screens/reinforcements/panels/reinforcement_hq_panel.h"
 #include "screens/reinforcements/reinforcement_mini_counter.h"
 #include "screens/reinforcements/reinforcement_screen.h"
 #include "screens/reinforcements/reinforcement_state.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 

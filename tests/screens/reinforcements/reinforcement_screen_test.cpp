@@ -9,8 +9,8 @@
 #include "rules/arrivals/unit_arrival_fields.h"
 #include "screens/reinforcements/reinforcement_screen.h"
 #include "screens/reinforcements/reinforcement_state.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 

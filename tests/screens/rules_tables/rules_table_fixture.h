@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 

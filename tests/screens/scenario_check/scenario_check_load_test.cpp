@@ -14,9 +14,9 @@
 #include "loading/scenario_loading.h"
 #include "rules/map/game_in_play.h"
 #include "screens/scenario_check/scenario_check_screen.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

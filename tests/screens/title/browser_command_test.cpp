@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/files/scoped_environment.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace browser_command_test {

@@ -10,8 +10,8 @@
 #include "data/game_database.h"
 #include "screens/title/title_screen.h"
 #include "shell/options/web_page_settings.h"
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/files/scoped_environment.h"
+#include "support/files/temp_folder.h"
 #include "support/wait_until.h"
 
 namespace vostrel::test {

@@ -18,15 +18,15 @@
 #include "rules/saved_game_services.h"
 #include "screens/tournament/tournament_controls.h"
 #include "screens/tournament/tournament_state.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
-#include "support/recording_program.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_program.h"
 #include "ui/interface/interface_manager.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 namespace tournament_screen_test {

@@ -11,9 +11,9 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/display_switches.h"
 #include "screens/turn_start/recording_ladder.h"
-#include "support/demo_view_fixture.h"
-#include "support/graphics_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/graphics/graphics_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 

@@ -8,7 +8,7 @@
 #include "game/panels/stack/shown_stack.h"
 #include "rules/records/stack_move_record.h"
 #include "screens/turn_status/turn_status_screen.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 #include "ui/screen/screen_state.h"
 #include "ui/services/front_end_screen_services.h"
 

@@ -10,7 +10,7 @@
 #include "rules/map/display_switches.h"
 #include "shell/music/music_list.h"
 #include "shell/shell_window_fixture.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 #include "ui/screen_random.h"
 
 namespace vostrel {

@@ -9,7 +9,7 @@
 
 #include "data/game_database.h"
 #include "data/records/ladder_logon.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel {
 namespace {

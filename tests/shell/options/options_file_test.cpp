@@ -14,8 +14,8 @@
 #include "rules/map/display_switches.h"
 #include "shell/options/web_page_settings.h"
 #include "shell/shell_seams.h"
-#include "support/file_size_limit.h"
-#include "support/temp_folder.h"
+#include "support/files/file_size_limit.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel {
 namespace {

@@ -13,9 +13,9 @@
 #include "rules/map/game_in_play.h"
 #include "shell/start_up/historic_areas_start.h"
 #include "shell/prompts/prompt.h"
-#include "support/recording_map_view.h"
-#include "support/small_scenario_game.h"
-#include "support/temp_folder.h"
+#include "support/stand_ins/recording_map_view.h"
+#include "support/games/small_scenario_game.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace {

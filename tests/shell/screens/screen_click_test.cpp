@@ -12,7 +12,7 @@
 #include "shell/screens/screen_switching.h"
 #include "shell/start_up/start_up.h"
 #include "shell/start_up/start_up_fixture.h"
-#include "support/test_screen.h"
+#include "support/games/test_screen.h"
 #include "ui/control_table/control_record.h"
 
 namespace vostrel {

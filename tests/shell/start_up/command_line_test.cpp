@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/files/file_system.h"
-#include "support/archive_fixture.h"
-#include "support/temp_folder.h"
+#include "support/files/archive_fixture.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "gfx/system/display_layout.h"
 #include "shell/start_up/start_up_graphics.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel {
 namespace {

@@ -16,11 +16,11 @@
 #include "shell/options/options_file.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_state.h"
-#include "support/archive_fixture.h"
-#include "support/kit_game_folder.h"
-#include "support/recording_map_view.h"
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/files/archive_fixture.h"
+#include "support/files/scoped_environment.h"
+#include "support/files/temp_folder.h"
+#include "support/games/kit_game_folder.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 

@@ -12,8 +12,8 @@
 #include "shell/shell_seams.h"
 #include "shell/start_up/start_up.h"
 #include "start_up_fixture.h"
-#include "support/manual_audio_output.h"
-#include "support/recording_message_boxes.h"
+#include "support/stand_ins/manual_audio_output.h"
+#include "support/stand_ins/recording_message_boxes.h"
 
 namespace vostrel {
 namespace {

@@ -17,7 +17,7 @@
 #include "shell/shell_seams.h"
 #include "shell/stopwatch.h"
 #include "start_up_fixture.h"
-#include "support/recording_message_boxes.h"
+#include "support/stand_ins/recording_message_boxes.h"
 #include "ui/interface/interface_manager.h"
 #include "ui/interface/ui_colours.h"
 

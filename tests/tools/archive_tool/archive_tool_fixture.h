@@ -10,7 +10,7 @@
 
 #include "archive_tool/archive_commands.h"
 #include "gfx/archives/archive_image.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 

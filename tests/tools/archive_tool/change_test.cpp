@@ -16,8 +16,8 @@
 #include "gfx/archives/archive_error_text.h"
 #include "gfx/archives/scramble_tables.h"
 #include "platform/system_error.h"
-#include "support/archive_fixture.h"
-#include "support/file_size_limit.h"
+#include "support/files/archive_fixture.h"
+#include "support/files/file_size_limit.h"
 
 namespace vostrel::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "archive_tool_fixture.h"
-#include "support/archive_fixture.h"
+#include "support/files/archive_fixture.h"
 
 namespace vostrel::test {
 namespace {

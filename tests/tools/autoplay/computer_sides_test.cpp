@@ -14,14 +14,14 @@
 #include "autoplay/state_digest.h"
 #include "data/game_database.h"
 #include "kit/demo_battle/demo_battle.h"
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/dice.h"
 #include "rules/map/queries/map_queries_fire.h"
 #include "rules/map/selection/bombardment_targets.h"
 #include "rules/turns/ai_test_games.h"
-#include "support/kit_game_folder.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/games/kit_game_folder.h"
 
 namespace vostrel::computer_sides_test {
 namespace {

@@ -8,18 +8,18 @@
 
 #include "autoplay/autoplay_game.h"
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "platform/files/file_system.h"
 #include "rules/dice.h"
 #include "rules/front_end_services.h"
 #include "rules/map/movement/move_animation.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/replay.h"
-#include "rules/orders/replay_script_reader.h"
-#include "rules/orders/replay_state.h"
-#include "rules/orders/turn_script.h"
-#include "support/temp_folder.h"
+#include "rules/orders/replay/replay.h"
+#include "rules/orders/replay/replay_script_reader.h"
+#include "rules/orders/replay/replay_state.h"
+#include "rules/orders/replay/turn_script.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace {

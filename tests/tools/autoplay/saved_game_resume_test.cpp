@@ -10,8 +10,8 @@
 #include "autoplay/autoplay_game.h"
 #include "autoplay/state_digest.h"
 #include "rules/dice.h"
-#include "support/kit_game_folder.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/games/kit_game_folder.h"
 
 namespace vostrel::test {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "autoplay/autoplay_game.h"
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "rules/dice.h"
 #include "rules/map/hex_state/hex_stacks.h"
-#include "support/kit_game_folder.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/games/kit_game_folder.h"
 
 namespace vostrel::test {
 namespace {

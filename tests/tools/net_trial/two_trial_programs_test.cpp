@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "session/connection/connection_test_support.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace {
 

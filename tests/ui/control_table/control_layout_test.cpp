@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gfx/system/display_layout.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel {
 namespace {

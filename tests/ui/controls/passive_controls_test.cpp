@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gfx/system/ready_graphics.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 #include "ui/control_table/control_draw_contexts.h"
 #include "ui/interface/interface_encoder.h"
 #include "ui/interface/interface_manager.h"

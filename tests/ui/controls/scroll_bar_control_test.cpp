@@ -9,7 +9,7 @@
 
 #include "gfx/presentation/rect_geometry.h"
 #include "gfx/system/ready_graphics.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 #include "ui/control_table/control_draw_contexts.h"
 #include "ui/interface/interface_encoder.h"
 #include "ui/interface/interface_manager.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gfx/system/ready_graphics.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 #include "ui/interface/draw_request.h"
 #include "ui/interface/interface_manager.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/interface/interface_encoder.h"
 #include "ui/interface/interface_manager.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gfx/system/ready_graphics.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 
 namespace vostrel {
 namespace {

@@ -12,8 +12,8 @@
 #include "kit/picture_files.h"
 #include "platform/clock/millisecond_clock.h"
 #include "file_list_fixture.h"
-#include "support/font_fixtures.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/font_fixtures.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/file_list/file_list_state.h"
 #include "ui/interface/ui_colours.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/clock/millisecond_clock.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 #include "ui/file_list/file_list.h"
 
 namespace vostrel::test {

@@ -6,7 +6,7 @@
 
 #include "platform/messages/key_state.h"
 #include "platform/messages/window_message.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/input/input_event.h"
 #include "ui/interface/interface_encoder.h"
 #include "ui/interface/interface_manager.h"

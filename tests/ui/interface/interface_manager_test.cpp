@@ -7,7 +7,7 @@
 
 #include "platform/messages/message_queue.h"
 #include "platform/messages/window_message.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/interface/interface_encoder.h"
 
 namespace vostrel {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/panel_of_places.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/interface/interface_encoder.h"
 #include "ui/interface/interface_manager.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/display/display_window.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel {
 namespace {

@@ -12,7 +12,7 @@
 #include "rules/game_panel_services.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/records/battle_record.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/screen/control_drawing.h"
+#include "ui/screen/screen_controls/control_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include "gfx/system/ready_graphics.h"
 #include "kit/picture_files.h"
 #include "rules/map/display_switches.h"
-#include "support/font_fixtures.h"
-#include "support/graphics_fixture.h"
-#include "support/test_screen.h"
+#include "support/graphics/font_fixtures.h"
+#include "support/graphics/graphics_fixture.h"
+#include "support/games/test_screen.h"
 #include "ui/control_table/control_layout.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel::test::control_drawing_test {

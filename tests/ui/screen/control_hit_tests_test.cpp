@@ -1,4 +1,4 @@
-#include "ui/screen/control_hit_tests.h"
+#include "ui/screen/screen_controls/control_hit_tests.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 #include <gtest/gtest.h>
 

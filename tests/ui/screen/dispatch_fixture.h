@@ -17,7 +17,7 @@
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_prompt_services.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 

@@ -8,7 +8,7 @@
 #include "dispatch_fixture.h"
 #include "screen_graphics_fixture.h"
 #include "ui/popup_menu/popup_menu.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 namespace {

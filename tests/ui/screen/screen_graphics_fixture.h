@@ -8,8 +8,8 @@
 #include "dispatch_fixture.h"
 #include "gfx/system/graphics_definitions.h"
 #include "kit/picture_files.h"
-#include "support/font_fixtures.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/font_fixtures.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {

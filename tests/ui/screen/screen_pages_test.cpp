@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "screen_table_fixture.h"
-#include "support/recording_map_view.h"
-#include "ui/screen/control_state_ops.h"
+#include "support/stand_ins/recording_map_view.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 namespace {

@@ -9,11 +9,11 @@
 #include "dispatch_fixture.h"
 #include "gfx/system/ready_graphics.h"
 #include "kit/picture_files.h"
-#include "support/font_fixtures.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/font_fixtures.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/control_table/control_record.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {

@@ -5,7 +5,7 @@
 
 #include "gfx/colour_packing.h"
 #include "screen_table_fixture.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 #include <gtest/gtest.h>
 

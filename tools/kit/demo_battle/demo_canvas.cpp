@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "gfx/drawing/hex_mask.h"
+#include "gfx/drawing/hexes/hex_mask.h"
 
 namespace vostrel::kit::demo {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "kit/art/movement_icon_art.h"
+#include "kit/art/map/movement_icon_art.h"
 #include "kit/art/pixel_text.h"
 #include "kit/demo_battle/demo_battle_parts.h"
 #include "kit/demo_battle/demo_canvas.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "kit/art/briefing_picture_art.h"
+#include "kit/art/screens/briefing_picture_art.h"
 #include "kit/demo_battle/scenario_folder_writing.h"
 
 namespace vostrel::kit {

@@ -4,12 +4,12 @@
 #include <span>
 #include <system_error>
 
-#include "data/files/country_data_file.h"
 #include "data/files/scenario_data_file.h"
+#include "data/files/tables/country_data_file.h"
 #include "data/game_database.h"
 #include "data/serializers/data_file_header.h"
 #include "data/serializers/data_stream.h"
-#include "kit/art/briefing_picture_art.h"
+#include "kit/art/screens/briefing_picture_art.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/demo_battle/demo_battle_parts.h"
 #include "kit/demo_battle/demo_pictures.h"

@@ -15,7 +15,7 @@
 #include "platform/system_error.h"
 #include "rules/dice.h"
 #include "rules/front_end_services.h"
-#include "rules/turns/scenario_start.h"
+#include "rules/turns/start/scenario_start.h"
 
 namespace vostrel::kit {
 

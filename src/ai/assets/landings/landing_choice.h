@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "data/records/ai_operation_record.h"
-#include "data/records/hex_cell.h"
-#include "data/records/unit_record.h"
+#include "data/records/ai/ai_operation_record.h"
+#include "data/records/forces/unit_record.h"
+#include "data/records/map/hex_cell.h"
 
 namespace vostrel {
 

@@ -15,7 +15,7 @@
 #include "rules/map/movement/move_search.h"
 #include "rules/map/selection/stack_selection_actions.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/units/orders/landing_orders.h"
 
 namespace vostrel {

@@ -5,7 +5,7 @@
 
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {

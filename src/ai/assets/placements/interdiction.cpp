@@ -6,8 +6,8 @@
 
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
-#include "data/records/country_record.h"
+#include "data/records/ai/ai_operation_record.h"
+#include "data/records/forces/country_record.h"
 #include "data/records/record_constants.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/geometry/hex_map_passes.h"

@@ -8,7 +8,7 @@
 #include "ai/moves/move_hex_terms.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "rules/map/geometry/active_map_geometry.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/geometry/play_area_passes.h"

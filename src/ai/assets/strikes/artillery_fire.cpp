@@ -6,7 +6,7 @@
 #include "ai/assets/hex_road_class.h"
 #include "ai/matrices/fire_matrix.h"
 #include "data/game_database.h"
-#include "rules/battles/bombardment.h"
+#include "rules/battles/bombardment/bombardment.h"
 #include "rules/map/geometry/play_area_passes.h"
 #include "rules/map/selection/bombardment_targets.h"
 #include "rules/map/selection/stack_selection.h"

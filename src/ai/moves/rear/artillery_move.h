@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 
 namespace vostrel {
 

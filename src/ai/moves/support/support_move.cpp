@@ -5,7 +5,7 @@
 #include "ai/moves/support/bridge_work.h"
 #include "ai/moves/support/support_position.h"
 #include "data/game_database.h"
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
 #include "rules/battles/battle_strengths.h"
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/map/queries/map_queries_units.h"

@@ -6,8 +6,8 @@
 #include "editor/page_grid/record_list/record_list_drawing.h"
 #include "game/markers/side_markers.h"
 #include "gfx/system/ready_graphics.h"
-#include "ui/screen/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "data/records/formation_record.h"
+#include "data/records/forces/formation_record.h"
 #include "editor/page_grid/record_list/record_list_paging.h"
 #include "gfx/system/graphics_system.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "data/records/formation_record.h"
-#include "data/records/oma_record.h"
+#include "data/records/forces/formation_record.h"
+#include "data/records/forces/oma_record.h"
 #include "editor/forces/formations/formation_roster.h"
 #include "editor/page_grid/record_list/record_list_paging.h"
 

@@ -15,9 +15,9 @@
 #include "editor/page_grid/fields/paused_text_entry.h"
 #include "editor/scenario_variants.h"
 #include "ui/popup_menu/popup_menu.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -10,7 +10,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 
 namespace vostrel {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
+#include "data/records/forces/unit_record.h"
+#include "data/records/forces/unknown_type_record.h"
 #include "data/records/record_constants.h"
-#include "data/records/unit_record.h"
-#include "data/records/unknown_type_record.h"
 
 namespace vostrel {
 

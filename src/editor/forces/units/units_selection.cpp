@@ -16,7 +16,7 @@
 #include "rules/units/steps/unit_step_values.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
 #include "ui/control_table/control_record.h"
 #include "ui/popup_menu/popup_menu_item.h"
 

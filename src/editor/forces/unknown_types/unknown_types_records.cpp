@@ -12,7 +12,7 @@
 #include "editor/forces/unknown_types/unknown_types_state.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "data/records/forces/unknown_type_record.h"
 #include "data/records/record_constants.h"
-#include "data/records/unknown_type_record.h"
 #include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {

@@ -20,7 +20,7 @@
 #include "rules/map/pictures/map_picture_slots.h"
 #include "screens/swatches/map_swatches.h"
 #include "ui/input/cursor_shape.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/records/terrain_type_record.h"
+#include "data/records/map/terrain_type_record.h"
 #include "editor/map/terrain/terrain_groups.h"
 #include "game/hexes/ground/terrain_samples.h"
 

@@ -11,8 +11,8 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "ui/interface/ui_colours.h"
-#include "ui/screen/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_pictures.h"
 #include "ui/screen/screen_state.h"
 

@@ -9,10 +9,10 @@
 #include "editor/map/terrain/terrain_picker.h"
 #include "gfx/system/graphics_system.h"
 #include "screens/swatches/map_swatches.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_pictures.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

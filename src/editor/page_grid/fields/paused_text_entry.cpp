@@ -1,6 +1,6 @@
 #include "editor/page_grid/fields/paused_text_entry.h"
 
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

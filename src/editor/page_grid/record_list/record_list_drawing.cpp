@@ -2,7 +2,7 @@
 
 #include "editor/page_grid/record_list/record_placement.h"
 #include "gfx/system/ready_graphics.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 

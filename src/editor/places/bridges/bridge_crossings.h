@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "data/records/bridge_record.h"
+#include "data/records/map/bridge_record.h"
 
 namespace vostrel {
 

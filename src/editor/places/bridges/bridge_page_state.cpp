@@ -12,7 +12,7 @@
 #include "rules/map/map_view_services.h"
 #include "rules/map/queries/map_queries.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

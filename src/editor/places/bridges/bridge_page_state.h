@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/bridge_record.h"
+#include "data/records/map/bridge_record.h"
 #include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {

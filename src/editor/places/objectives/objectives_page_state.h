@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/records/objective_record.h"
+#include "data/records/map/objective_record.h"
 #include "data/records/record_constants.h"
 #include "editor/page_grid/record_list/record_list_paging.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/records/oma_record.h"
+#include "data/records/forces/oma_record.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/records/oma_record.h"
+#include "data/records/forces/oma_record.h"
 
 namespace vostrel {
 

@@ -13,7 +13,7 @@
 #include "rules/map/marks/arrival_marks.h"
 #include "rules/map/queries/map_queries.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

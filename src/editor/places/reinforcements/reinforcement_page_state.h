@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/records/reinforcement_record.h"
+#include "data/records/forces/reinforcement_record.h"
 #include "editor/page_grid/record_list/record_list_paging.h"
 #include "editor/places/reinforcements/reinforcement_points_page.h"
 #include "ui/control_table/control_record.h"

@@ -11,7 +11,7 @@
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "ui/control_table/control_layout.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"

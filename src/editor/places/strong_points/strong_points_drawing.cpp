@@ -26,8 +26,8 @@
 #include "rules/units/steps/strong_point_steps.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/popup_menu/popup_menu.h"
-#include "ui/screen/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_pictures.h"
 
 namespace vostrel {

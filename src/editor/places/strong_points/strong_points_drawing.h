@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/records/strong_point_record.h"
+#include "data/records/map/strong_point_record.h"
 
 namespace vostrel {
 

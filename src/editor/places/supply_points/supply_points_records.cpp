@@ -16,7 +16,7 @@
 #include "rules/map/queries/map_queries.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/records/supply_source_record.h"
+#include "data/records/map/supply_source_record.h"
 #include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {

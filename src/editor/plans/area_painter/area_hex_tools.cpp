@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "editor/plans/area_painter/area_painter_state.h"
 #include "rules/map/movement/move_search.h"
 

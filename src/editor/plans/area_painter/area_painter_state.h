@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/records/formation_area_record.h"
+#include "data/records/forces/formation_area_record.h"
 
 namespace vostrel {
 

@@ -1,7 +1,7 @@
 #include "editor/plans/area_painter/region_hex_marker.h"
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "editor/plans/area_painter/area_hex_tools.h"
 #include "gfx/system/ready_graphics.h"
 

@@ -6,7 +6,7 @@
 
 #include "data/formation_lookup.h"
 #include "data/game_database.h"
-#include "rules/formations/formation_area_links.h"
+#include "rules/formations/areas/formation_area_links.h"
 
 namespace vostrel {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/records/formation_record.h"
+#include "data/records/forces/formation_record.h"
 #include "editor/plans/formation_areas/formation_area_edits.h"
 #include "editor/forces/formations/formation_roster.h"
 #include "editor/page_grid/record_list/record_list_paging.h"

@@ -15,11 +15,11 @@
 #include "game/markers/side_markers.h"
 #include "gfx/system/ready_graphics.h"
 #include "screens/rules_tables/crt_table.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_pictures.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

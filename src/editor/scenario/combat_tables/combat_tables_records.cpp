@@ -12,7 +12,7 @@
 #include "editor/page_grid/fields/paused_text_entry.h"
 #include "editor/page_grid/record_list/record_list_paging.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -8,7 +8,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_pictures.h"
 #include "ui/screen/screen_state.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "data/records/side_rules.h"
 #include "editor/page_grid/record_list/record_list_column.h"
 

@@ -16,7 +16,7 @@
 #include "gfx/text/text_alignment.h"
 #include "ui/controls/text_truncation.h"
 #include "ui/interface/ui_colours.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
 
 namespace vostrel {

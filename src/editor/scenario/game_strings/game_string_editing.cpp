@@ -8,9 +8,9 @@
 #include "editor/scenario/game_strings/game_strings_state.h"
 #include "editor/page_grid/fields/name_field.h"
 #include "editor/page_grid/fields/paused_text_entry.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

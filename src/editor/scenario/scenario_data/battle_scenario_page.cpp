@@ -24,13 +24,13 @@
 #include "loading/big_map.h"
 #include "rules/screen_services.h"
 #include "ui/controls/option_buttons.h"
-#include "ui/screen/control_drawing.h"
+#include "ui/screen/screen_controls/control_drawing.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_pictures.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "game/hexes/close_up/hex_close_up_geometry.h"
 
 namespace vostrel {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "game/hexes/marker_sheet.h"
 #include "game/mark_colours.h"
 #include "gfx/system/graphics_system.h"

@@ -4,10 +4,10 @@
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_view_state.h"
 #include "game/view/map_viewport.h"
-#include "gfx/drawing/hex_mask.h"
+#include "gfx/drawing/hexes/hex_mask.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/map_view_services.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel {
 

@@ -12,7 +12,7 @@
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/movement/move_search.h"
 #include "rules/map/selection/selected_stack.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel {
 

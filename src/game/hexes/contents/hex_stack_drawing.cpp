@@ -10,7 +10,7 @@
 #include "rules/map/map_view_services.h"
 #include "rules/map/fog/sighting_terms.h"
 #include "rules/map/hex_state/unit_states.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel {
 

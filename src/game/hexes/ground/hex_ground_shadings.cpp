@@ -6,7 +6,7 @@
 #include "rules/battles/battle_setup.h"
 #include "rules/map/geometry/active_map_geometry.h"
 #include "rules/map/movement/route_arrows.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel {
 

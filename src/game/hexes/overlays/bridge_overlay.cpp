@@ -1,7 +1,7 @@
 #include "data/game_database.h"
 #include "game/hexes/overlays/hex_overlay_painters.h"
 #include "game/hexes/overlays/overlay_work_cell.h"
-#include "gfx/drawing/hex_mask.h"
+#include "gfx/drawing/hexes/hex_mask.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/bridges/bridge_hexsides.h"

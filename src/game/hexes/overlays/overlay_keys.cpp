@@ -10,8 +10,8 @@
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/hex_state/unit_states.h"
-#include "rules/orders/undo.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/units/orders/entrenchment_orders.h"
 #include "ui/input/key_codes.h"
 

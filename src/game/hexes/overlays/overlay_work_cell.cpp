@@ -6,7 +6,7 @@
 #include "game/counters/sheet_drawing.h"
 #include "game/hexes/contents/hex_contents_drawing.h"
 #include "game/hexes/ground/hex_ground.h"
-#include "gfx/drawing/hex_mask.h"
+#include "gfx/drawing/hexes/hex_mask.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

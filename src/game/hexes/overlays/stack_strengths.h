@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 
 namespace vostrel {
 

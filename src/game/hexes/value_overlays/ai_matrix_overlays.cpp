@@ -5,8 +5,8 @@
 #include "data/game_database.h"
 #include "game/hexes/value_overlays/fire_symbols.h"
 #include "game/hexes/value_overlays/hex_value_overlay_kinds.h"
-#include "rules/battles/bombardment.h"
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/bombardment/bombardment.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/map/hex_state/unit_states.h"
 

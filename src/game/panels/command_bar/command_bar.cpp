@@ -22,8 +22,8 @@
 #include "rules/map/display_switches.h"
 #include "rules/screen_services.h"
 #include "rules/units/orders/lane_landing.h"
-#include "ui/screen/control_drawing.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_drawing.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_pictures.h"
 #include "ui/screen/screen_state.h"
 

@@ -12,7 +12,7 @@
 #include "rules/map/bridges/bridge_orders.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/selection/selected_stack_marks.h"
-#include "rules/orders/undo.h"
+#include "rules/orders/undo/undo.h"
 #include "rules/units/orders/entrenchment_orders.h"
 #include "rules/units/orders/garrison_release.h"
 #include "rules/units/orders/hold_flags.h"

@@ -10,7 +10,7 @@
 #include "rules/map/geometry/play_area_passes.h"
 #include "rules/map/movement/stack_entrenchment.h"
 #include "rules/map/hex_state/unit_states.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/units/orders/hold_flags.h"
 #include "rules/units/steps/step_replacement.h"
 #include "rules/units/lookups/unit_lane.h"

@@ -14,7 +14,7 @@
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/selection/stack_selection.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "data/records/supply_source_record.h"
+#include "data/records/map/supply_source_record.h"
 #include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {

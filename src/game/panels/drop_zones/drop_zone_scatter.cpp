@@ -5,7 +5,7 @@
 #include "data/game_database.h"
 #include "game/panels/drop_zones/drop_zone_fields.h"
 #include "rules/dice.h"
-#include "rules/formations/area_destination.h"
+#include "rules/formations/areas/area_destination.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/geometry/hex_map_passes.h"

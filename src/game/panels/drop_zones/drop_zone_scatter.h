@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/supply_source_record.h"
+#include "data/records/map/supply_source_record.h"
 
 namespace vostrel {
 

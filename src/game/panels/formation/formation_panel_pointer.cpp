@@ -8,7 +8,7 @@
 #include "game/panels/redraw_requests.h"
 #include "game/screen/main_screen_places.h"
 #include "gfx/system/ready_graphics.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/map/selection/stack_selection.h"
 #include "ui/interface/ui_colours.h"
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "game/panels/phase_panels/capture_panel.h"
 #include "game/panels/phase_panels/capture_panel_rules.h"
 #include "rules/map/fog/sighting_terms.h"

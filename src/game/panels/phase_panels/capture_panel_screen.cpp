@@ -9,7 +9,7 @@
 #include "game/view/map_viewport.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/screen_services.h"
-#include "ui/screen/control_flags.h"
+#include "ui/screen/screen_controls/control_flags.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 

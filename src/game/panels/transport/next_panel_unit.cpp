@@ -1,6 +1,6 @@
 #include "game/panels/transport/next_panel_unit.h"
 
-#include "data/records/country_record.h"
+#include "data/records/forces/country_record.h"
 #include "game/panels/placement/placement_panel_view.h"
 #include "game/panels/transport/transport_counts.h"
 #include "rules/map/selection/unit_finder.h"

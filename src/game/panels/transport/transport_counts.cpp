@@ -13,7 +13,7 @@
 #include "gfx/text/text_alignment.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/placements/placement_mode.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 

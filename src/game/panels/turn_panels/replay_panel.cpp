@@ -4,8 +4,8 @@
 
 #include "game/hexes/value_overlays/hex_value_overlay.h"
 #include "game/panels/turn_panels/run_panel_screen.h"
-#include "rules/orders/replay.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay.h"
+#include "rules/orders/replay/replay_state.h"
 #include "ui/screen/screen_dispatch.h"
 
 namespace vostrel {

@@ -11,7 +11,7 @@
 #include "game/screen/main_screen_ids.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/control_table/control_record.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 

@@ -11,7 +11,7 @@
 #include "game/screen/main_screen.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
 

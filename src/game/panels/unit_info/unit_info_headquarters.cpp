@@ -2,12 +2,12 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "game/markers/side_markers.h"
 #include "game/panels/unit_info/unit_info_sections.h"
 #include "game/panels/unit_info/unit_value_cells.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 
 namespace vostrel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
 #include "game/counters/counter_sheet_cells.h"
 #include "rules/map/hex_state/unit_states.h"
 

@@ -8,7 +8,7 @@
 #include "game/panels/unit_report/unit_report_parts.h"
 #include "game/panels/unit_info/unit_value_cells.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/formations/hq_advantage.h"
+#include "rules/formations/headquarters/hq_advantage.h"
 #include "rules/map/hex_state/unit_states.h"
 
 namespace vostrel {

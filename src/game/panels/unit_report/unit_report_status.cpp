@@ -5,7 +5,7 @@
 #include "game/panels/unit_report/unit_report_parts.h"
 #include "game/panels/unit_info/unit_value_cells.h"
 #include "gfx/text/text_alignment.h"
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 
 namespace vostrel {
 

@@ -11,7 +11,7 @@
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/unit_order_undo.h"
+#include "rules/orders/undo/unit_order_undo.h"
 #include "rules/records/order_body_codec.h"
 
 namespace vostrel {

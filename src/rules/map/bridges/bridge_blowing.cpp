@@ -3,7 +3,7 @@
 #include "data/game_database.h"
 #include "rules/map/bridges/bridge_hexsides.h"
 #include "rules/map/map_view_services.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/session_services.h"
 #include "rules/sound_services.h"
 #include "rules/units/values/unit_readiness.h"

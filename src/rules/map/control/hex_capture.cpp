@@ -11,7 +11,7 @@
 #include "rules/map/geometry/play_area_passes.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/records/order_body_codec.h"
 
 namespace vostrel {

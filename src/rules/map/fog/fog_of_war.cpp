@@ -7,7 +7,7 @@
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/queries/map_queries.h"
 #include "rules/map/fog/sighting_terms.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 
 namespace vostrel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
 #include "rules/map/queries/map_queries.h"
 #include "rules/map/hex_state/unit_states.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/reinforcement_record.h"
+#include "data/records/forces/reinforcement_record.h"
 
 namespace vostrel {
 

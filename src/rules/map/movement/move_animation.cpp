@@ -22,7 +22,7 @@
 #include "rules/map/selection/stack_selection.h"
 #include "rules/map/movement/stack_move_order.h"
 #include "rules/map/queries/unit_supply_checks.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 #include "rules/session_services.h"
 #include "rules/sound_services.h"
 #include "rules/units/values/unit_readiness.h"

@@ -5,7 +5,7 @@
 
 #include "data/game_database.h"
 #include "data/records/game_state.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/movement/move_search.h"

@@ -8,7 +8,7 @@
 #include "rules/map/geometry/play_area_passes.h"
 #include "rules/map/marks/range_marks.h"
 #include "rules/map/selection/selected_stack.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel {
 

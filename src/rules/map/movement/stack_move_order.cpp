@@ -4,7 +4,7 @@
 
 #include "data/game_database.h"
 #include "data/records/game_state.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/geometry/active_map_geometry.h"
 #include "rules/map/hex_state/country_sides.h"
@@ -17,9 +17,9 @@
 #include "rules/map/fog/sighting_terms.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/replay_state.h"
-#include "rules/orders/stack_move_undo.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/replay/replay_state.h"
+#include "rules/orders/undo/stack_move_undo.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/records/order_body_codec.h"
 #include "rules/units/orders/unit_transport.h"
 

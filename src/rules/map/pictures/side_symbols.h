@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "gfx/drawing/hex_mask.h"
+#include "gfx/drawing/hexes/hex_mask.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

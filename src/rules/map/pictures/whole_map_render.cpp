@@ -9,7 +9,7 @@
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/map/pictures/map_picture_size.h"
 #include "rules/map/pictures/map_picture_slots.h"
-#include "gfx/drawing/bmp_dump.h"
+#include "gfx/drawing/dumps/bmp_dump.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/geometry/play_area_passes.h"
 

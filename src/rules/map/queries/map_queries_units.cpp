@@ -8,7 +8,7 @@
 #include "rules/map/queries/map_queries.h"
 #include "rules/map/geometry/play_area_passes.h"
 #include "rules/map/selection/selected_stack.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 #include "rules/map/fog/sighting_terms.h"
 
 namespace vostrel {

@@ -4,7 +4,7 @@
 
 #include "data/game_database.h"
 #include "rules/formations/formation_links.h"
-#include "rules/formations/hq_advantage.h"
+#include "rules/formations/headquarters/hq_advantage.h"
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/units/values/unit_readiness.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
 
 namespace vostrel {
 

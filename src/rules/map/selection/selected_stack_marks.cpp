@@ -1,9 +1,9 @@
 #include "rules/map/selection/selected_stack_marks.h"
 
 #include "data/game_database.h"
-#include "rules/formations/formation_area_marks.h"
-#include "rules/formations/hq_advantage.h"
-#include "rules/formations/hq_range_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
+#include "rules/formations/headquarters/hq_advantage.h"
+#include "rules/formations/headquarters/hq_range_marks.h"
 #include "rules/map/geometry/hex_map_passes.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/map_view_services.h"
@@ -12,7 +12,7 @@
 #include "rules/map/marks/range_marks.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/movement/move_search.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 #include "rules/supply/hq_tracing.h"
 #include "rules/units/values/sub_formation_support.h"
 

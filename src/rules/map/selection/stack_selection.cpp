@@ -5,8 +5,8 @@
 
 #include "data/game_database.h"
 #include "rules/formations/formation_links.h"
-#include "rules/formations/hq_advantage.h"
-#include "rules/formations/hq_range_marks.h"
+#include "rules/formations/headquarters/hq_advantage.h"
+#include "rules/formations/headquarters/hq_range_marks.h"
 #include "rules/game_panel_services.h"
 #include "rules/map/fog/fog_of_war.h"
 #include "rules/map/display_switches.h"

@@ -3,7 +3,7 @@
 #include "data/game_database.h"
 #include "rules/map/geometry/object_indexes.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/unit_order_undo.h"
+#include "rules/orders/undo/unit_order_undo.h"
 #include "rules/units/orders/unit_order_issue.h"
 #include "rules/units/orders/unit_order_refresh.h"
 

@@ -9,7 +9,7 @@
 #include "rules/map/map_view_services.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/session_services.h"
 #include "rules/sound_services.h"
 #include "rules/units/orders/lane_landing.h"

@@ -6,7 +6,7 @@
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/map_view_services.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/unit_order_undo.h"
+#include "rules/orders/undo/unit_order_undo.h"
 #include "rules/placements/placement_panel.h"
 #include "rules/units/lookups/unit_lane.h"
 #include "rules/units/orders/unit_order_issue.h"

@@ -3,7 +3,7 @@
 #include "data/game_database.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/records/order_body_codec.h"
 
 namespace vostrel {

@@ -7,7 +7,7 @@
 #include "rules/map/map_view_services.h"
 #include "rules/map/selection/selection_membership.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/unit_order_undo.h"
+#include "rules/orders/undo/unit_order_undo.h"
 #include "rules/placements/placement_panel.h"
 #include "rules/units/orders/unit_order_issue.h"
 #include "rules/units/values/unit_readiness.h"

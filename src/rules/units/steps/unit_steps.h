@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/unit_record.h"
+#include "data/records/forces/unit_record.h"
 
 namespace vostrel {
 

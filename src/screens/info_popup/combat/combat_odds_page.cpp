@@ -3,7 +3,7 @@
 #include "data/game_database.h"
 #include "rules/battles/battle_odds.h"
 #include "rules/battles/battle_setup.h"
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "screens/info_popup/combat/combat_page_terms.h"
 #include "screens/info_popup/combat/special_attack_details.h"

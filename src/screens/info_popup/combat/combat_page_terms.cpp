@@ -7,7 +7,7 @@
 #include "rules/battles/attack_legality.h"
 #include "rules/battles/battle_odds.h"
 #include "rules/battles/battle_participants.h"
-#include "rules/battles/combat_table_cells.h"
+#include "rules/battles/resolution/combat_table_cells.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/hex_state/unit_states.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "data/records/country_record.h"
 #include "data/records/crt_record.h"
+#include "data/records/forces/country_record.h"
 #include "rules/records/battle_record.h"
 
 namespace vostrel {

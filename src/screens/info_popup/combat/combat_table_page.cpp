@@ -1,9 +1,9 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "rules/battles/battle_losses.h"
 #include "rules/battles/battle_setup.h"
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/resolution/battle_losses.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 #include "screens/info_popup/combat/combat_page_terms.h"
 #include "screens/info_popup/info_pages.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "data/game_database.h"
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "screens/info_popup/hex/hex_page_heading.h"
 #include "screens/info_popup/info_pages.h"

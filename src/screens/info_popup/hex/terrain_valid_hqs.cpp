@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "data/game_database.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "screens/info_popup/hex/terrain_page_parts.h"
 
 namespace vostrel {

@@ -2,7 +2,7 @@
 
 #include "data/game_database.h"
 #include "screens/info_popup/info_pages.h"
-#include "ui/screen/control_hit_tests.h"
+#include "ui/screen/screen_controls/control_hit_tests.h"
 
 namespace vostrel {
 

@@ -4,7 +4,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "screens/info_popup/window/info_popup_redraw.h"
 #include "ui/control_table/control_help_texts.h"
-#include "ui/screen/control_hit_tests.h"
+#include "ui/screen/screen_controls/control_hit_tests.h"
 
 namespace vostrel {
 

@@ -7,7 +7,7 @@
 #include "game/hexes/contents/hex_contents.h"
 #include "game/hexes/ground/hex_ground.h"
 #include "game/panels/stack/hex_view_close_up_grid.h"
-#include "gfx/drawing/hex_mask.h"
+#include "gfx/drawing/hexes/hex_mask.h"
 #include "gfx/system/graphics_system.h"
 #include "screens/info_popup/info_popup_state.h"
 

@@ -14,10 +14,10 @@
 #include "rules/battles/battle_setup.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/replay_script_reader.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/replay_script_reader.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/records/battle_record.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace landing_battle_test {

@@ -7,7 +7,7 @@
 #include "ai/phases/action_cycle.h"
 #include "data/game_database.h"
 #include "rules/map/movement/move_animation.h"
-#include "support/coastal_scenario.h"
+#include "support/games/coastal_scenario.h"
 
 namespace vostrel::test {
 

@@ -10,7 +10,7 @@
 #include "data/game_database.h"
 #include "rules/dice.h"
 #include "rules/map/hex_state/country_sides.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 
 namespace vostrel::test {
 namespace {

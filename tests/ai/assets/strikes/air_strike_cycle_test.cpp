@@ -10,11 +10,11 @@
 #include "ai/assets/strikes/strike_fixture.h"
 #include "data/game_database.h"
 #include "rules/orders/order_codes.h"
-#include "rules/orders/replay_script_reader.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/replay_script_reader.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/records/order_bodies.h"
 #include "rules/records/order_body_codec.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace air_strike_cycle_test {

@@ -11,8 +11,8 @@
 #include "data/game_database.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/movement/move_animation.h"
-#include "rules/battles/bombardment.h"
-#include "support/coastal_scenario.h"
+#include "rules/battles/bombardment/bombardment.h"
+#include "support/games/coastal_scenario.h"
 
 namespace vostrel::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/selection/selected_stack.h"
 #include "session/network_session.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

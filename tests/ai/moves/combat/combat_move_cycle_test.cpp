@@ -9,7 +9,7 @@
 #include "ai/moves/combat/combat_move_fixture.h"
 #include "ai/moves/pending_move.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "rules/map/movement/move_animation.h"
 
 namespace vostrel::test {

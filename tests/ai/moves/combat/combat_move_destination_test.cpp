@@ -9,8 +9,8 @@
 #include "ai/ai_work_marks.h"
 #include "ai/moves/combat/combat_move_fixture.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
-#include "data/records/hex_cell.h"
+#include "data/records/ai/ai_operation_record.h"
+#include "data/records/map/hex_cell.h"
 #include "rules/map/movement/move_animation.h"
 
 namespace vostrel::test {

@@ -11,8 +11,8 @@
 #include "ai/phases/action_cycle.h"
 #include "ai/phases/ai_phase_fixture.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
-#include "data/records/hex_cell.h"
+#include "data/records/ai/ai_operation_record.h"
+#include "data/records/map/hex_cell.h"
 #include "rules/map/movement/move_animation.h"
 
 namespace vostrel::test {

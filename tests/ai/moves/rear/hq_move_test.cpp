@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ai/moves/rear/rear_move_fixture.h"
-#include "data/records/oma_record.h"
+#include "data/records/forces/oma_record.h"
 
 namespace vostrel::test {
 namespace hq_move_test {

@@ -15,7 +15,7 @@
 #include "rules/dice.h"
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/map/movement/move_search.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 
 namespace vostrel::test {
 namespace {

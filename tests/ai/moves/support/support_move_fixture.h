@@ -12,7 +12,7 @@
 #include "ai/phases/action_cycle.h"
 #include "ai/phases/ai_phase_fixture.h"
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/selection/selected_stack.h"

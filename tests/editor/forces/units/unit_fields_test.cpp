@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "data/files/unit_files.h"
+#include "data/files/tables/unit_files.h"
 #include "editor/scenario_save.h"
 #include "editor/forces/units/units_page.h"
 #include "editor/forces/units/units_page_fixture.h"
 #include "editor/forces/units/units_selection.h"
 #include "rules/formations/formation_rebuild.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "editor/forces/unit_symbols/unit_symbol_picker.h"
 #include "editor/forces/units/fields/unit_field_controls.h"
 #include "editor/forces/units/units_page_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 

@@ -9,7 +9,7 @@
 #include "editor/forces/units/grid/units_grid.h"
 #include "editor/forces/units/units_selection.h"
 #include "gfx/system/display_layout.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "ui/screen/screen_pages.h"
 

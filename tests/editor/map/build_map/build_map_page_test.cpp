@@ -14,9 +14,9 @@
 #include "gfx/archives/archive_set.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/geometry/hex_geometry.h"
-#include "support/demo_view_fixture.h"
-#include "support/picture_pixels.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/graphics/picture_pixels.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 

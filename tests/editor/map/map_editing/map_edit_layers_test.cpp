@@ -6,7 +6,7 @@
 #include "game/panels/redraw_requests.h"
 #include "game/view/map_view_state.h"
 #include "map_editing_fixture.h"
-#include "support/picture_pixels.h"
+#include "support/graphics/picture_pixels.h"
 
 namespace vostrel::test {
 

@@ -10,8 +10,8 @@
 #include "editor/map/map_tools/map_painting_tools.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "rules/map/pictures/ground_map_picture.h"
-#include "support/demo_view_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

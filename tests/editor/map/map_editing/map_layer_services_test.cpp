@@ -6,7 +6,7 @@
 #include "data/game_database.h"
 #include "editor/map/map_editing/map_layer_services.h"
 #include "map_editing_fixture.h"
-#include "support/picture_pixels.h"
+#include "support/graphics/picture_pixels.h"
 
 namespace vostrel::test {
 

@@ -6,7 +6,7 @@
 #include "data/game_database.h"
 #include "editor/map/map_editing/palette_captions.h"
 #include "map_editing_fixture.h"
-#include "support/picture_pixels.h"
+#include "support/graphics/picture_pixels.h"
 #include "ui/screen/screen_dispatch.h"
 
 namespace vostrel::test {

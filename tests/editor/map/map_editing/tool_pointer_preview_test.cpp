@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "map_editing_fixture.h"
-#include "support/picture_pixels.h"
+#include "support/graphics/picture_pixels.h"
 
 namespace vostrel::test {
 namespace tool_pointer_preview_test {

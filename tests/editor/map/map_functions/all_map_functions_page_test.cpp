@@ -11,9 +11,9 @@
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "shell/prompts/prompt.h"
-#include "support/demo_view_fixture.h"
-#include "support/picture_pixels.h"
-#include "support/recording_game_services.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/graphics/picture_pixels.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

@@ -12,7 +12,7 @@
 #include "game/panels/redraw_requests.h"
 #include "kit/picture_files.h"
 #include "rules/map/pictures/ground_map_picture.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 using namespace vostrel;
 

@@ -10,7 +10,7 @@
 #include "editor/map/map_tools/map_painting_tools.h"
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/redraw_requests.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

@@ -11,9 +11,9 @@
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
 #include "data/serializers/data_file_header.h"
-#include "support/file_size_limit.h"
-#include "support/small_map_builder.h"
-#include "support/temp_folder.h"
+#include "support/files/file_size_limit.h"
+#include "support/files/temp_folder.h"
+#include "support/games/small_map_builder.h"
 
 using namespace vostrel;
 

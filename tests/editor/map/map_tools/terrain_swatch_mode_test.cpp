@@ -5,8 +5,8 @@
 #include "data/game_database.h"
 #include "editor/map/map_tools/map_painting_tools.h"
 #include "game/panels/panel_refresh_state.h"
-#include "support/graphics_fixture.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
+#include "support/graphics/graphics_fixture.h"
 #include "ui/screen/screen_state.h"
 
 using namespace vostrel;

@@ -10,10 +10,10 @@
 #include "editor/editor_page_fixture.h"
 #include "editor/map/terrain/terrain_page_state.h"
 #include "editor/map/terrain/terrain_picker.h"
-#include "support/picture_pixels.h"
+#include "support/graphics/picture_pixels.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "editor/places/objectives/objectives_page_state.h"
 #include "game/view/objective_labels.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 namespace {

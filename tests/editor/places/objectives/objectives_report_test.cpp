@@ -8,7 +8,7 @@
 
 #include "data/game_database.h"
 #include "shell/prompts/prompt.h"
-#include "support/scenario_folder_fixture.h"
+#include "support/files/scenario_folder_fixture.h"
 
 namespace vostrel::test {
 namespace {

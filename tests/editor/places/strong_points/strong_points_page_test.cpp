@@ -13,7 +13,7 @@
 #include "editor/page_grid/record_list/record_list_column.h"
 #include "game/panels/top_bar/top_bar_text.h"
 #include "rules/map/geometry/object_indexes.h"
-#include "support/picture_pixels.h"
+#include "support/graphics/picture_pixels.h"
 #include "ui/popup_menu/popup_menu.h"
 
 namespace vostrel::test {

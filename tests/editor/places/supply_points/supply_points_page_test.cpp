@@ -12,8 +12,8 @@
 #include "editor/page_grid/record_list/record_list_column.h"
 #include "editor/places/supply_points/supply_points_state.h"
 #include "gfx/system/ready_graphics.h"
-#include "support/picture_pixels.h"
-#include "ui/screen/text_entry.h"
+#include "support/graphics/picture_pixels.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 namespace {

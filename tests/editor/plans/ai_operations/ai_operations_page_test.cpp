@@ -14,7 +14,7 @@
 #include "editor/plans/ai_operations/operations_page/ai_plan_preparation.h"
 #include "editor/editor_page_fixture.h"
 #include "editor/page_grid/fields/name_field.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "editor/plans/area_painter/area_hex_tools.h"
 #include "editor/plans/area_painter/area_painter_state.h"
 #include "editor/editor_page_fixture.h"

@@ -11,7 +11,7 @@
 #include "editor/scenario/combat_tables/crt_column_view.h"
 #include "editor/editor_page_fixture.h"
 #include "gfx/system/ready_graphics.h"
-#include "support/picture_pixels.h"
+#include "support/graphics/picture_pixels.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"
 

@@ -13,7 +13,7 @@
 #include "editor/editor_scenario_fixture.h"
 #include "editor/scenario_save.h"
 #include "shell/prompts/prompt.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace vostrel::test {
 namespace {

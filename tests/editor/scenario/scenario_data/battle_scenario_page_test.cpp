@@ -14,8 +14,8 @@
 #include "editor/scenario/text_scrambler/text_scrambler.h"
 #include "rules/front_end_services.h"
 #include "shell/prompts/prompt.h"
-#include "support/temp_folder.h"
-#include "ui/screen/text_entry.h"
+#include "support/files/temp_folder.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "data/game_database.h"
 #include "rules/records/battle_record.h"
-#include "support/graphics_fixture.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "ai/overlays/plan_overlays.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 #include "game/hexes/overlays/overlay_test_fixture.h"
 #include "rules/map/marks/map_mark_flags.h"
 

@@ -5,11 +5,11 @@
 #include "data/game_database.h"
 #include "game/hexes/contents/hex_contents_state.h"
 #include "game/panels/redraw_requests.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 #include "gfx/colour_packing.h"
 #include "gfx/system/graphics_system.h"
-#include "support/demo_view_fixture.h"
-#include "support/small_map_builder.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel {
 namespace {

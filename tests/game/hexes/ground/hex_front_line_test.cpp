@@ -3,7 +3,7 @@
 #include "data/game_database.h"
 #include "game/hexes/ground/hex_edge_patterns.h"
 #include "game/hexes/ground/hex_ground.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "rules/map/display_switches.h"
 #include "rules/map/marks/map_mark_flags.h"
 #include "rules/map/pictures/side_symbols.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/records/hex_cell.h"
-#include "support/graphics_fixture.h"
+#include "data/records/map/hex_cell.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 

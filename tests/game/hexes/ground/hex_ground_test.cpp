@@ -6,7 +6,7 @@
 #include "hex_ground_fixture.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/marks/map_mark_flags.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 namespace vostrel::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/movement/stack_entrenchment.h"
 #include "rules/map/selection/stack_selection.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 
 namespace vostrel {
 namespace {

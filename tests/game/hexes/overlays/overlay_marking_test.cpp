@@ -10,7 +10,7 @@
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/redraw_requests.h"
 #include "rules/map/geometry/hex_geometry.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel {
 namespace {

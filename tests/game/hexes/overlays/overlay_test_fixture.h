@@ -16,9 +16,9 @@
 #include "kit/picture_files.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/selection/selected_stack.h"
-#include "support/font_fixtures.h"
-#include "support/graphics_fixture.h"
-#include "support/recording_map_view.h"
+#include "support/graphics/font_fixtures.h"
+#include "support/graphics/graphics_fixture.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 

@@ -5,9 +5,9 @@
 
 #include "game/hexes/overlays/overlay_test_fixture.h"
 #include "game/hexes/value_overlays/hex_value_overlay.h"
-#include "rules/battles/combat_table_texts.h"
+#include "rules/battles/resolution/combat_table_texts.h"
 #include "rules/map/movement/move_cost_grid.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::hex_value_overlay_test {
 namespace {

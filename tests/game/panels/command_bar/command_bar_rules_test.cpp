@@ -11,9 +11,9 @@
 #include "rules/map/hex_state/hex_stacks.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/selection/stack_selection.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/units/unit_rules_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel {
 

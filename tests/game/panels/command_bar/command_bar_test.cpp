@@ -19,10 +19,10 @@
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/movement/stack_entrenchment.h"
 #include "rules/map/selection/stack_selection.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/units/unit_rules_fixture.h"
-#include "support/recording_game_services.h"
-#include "ui/screen/control_state_ops.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test::command_bar_test {

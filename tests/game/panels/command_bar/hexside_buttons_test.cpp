@@ -11,8 +11,8 @@
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/movement/move_animation.h"
 #include "rules/records/stack_move_record.h"
-#include "support/graphics_fixture.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel {
 namespace {

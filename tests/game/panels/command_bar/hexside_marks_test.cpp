@@ -6,7 +6,7 @@
 #include "game/panels/formation/formation_area_lookup.h"
 #include "game/panels/command_bar/hexside_marks.h"
 #include "rules/map/selection/selected_stack.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel {
 namespace {

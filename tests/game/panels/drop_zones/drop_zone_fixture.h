@@ -12,8 +12,8 @@
 #include "rules/dice.h"
 #include "rules/map/marks/arrival_marks.h"
 #include "rules/map/hex_state/unit_states.h"
-#include "support/recording_game_services.h"
-#include "support/small_map_builder.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

@@ -14,7 +14,7 @@
 #include "rules/dice.h"
 #include "rules/map/hex_state/hex_stacks.h"
 #include "rules/map/hex_state/unit_states.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "game/screen/main_screen_fixture.h"
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "game/panels/phase_panels/capture_panel.h"
 #include "game/panels/phase_panels/capture_panel_rules.h"
 #include "game/panels/phase_panels/phase_panel_state.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 

@@ -8,9 +8,9 @@
 #include "placement_screen_fixture.h"
 #include "game/pointer/map_pointer.h"
 #include "game/view/map_view_state.h"
-#include "rules/orders/turn_script.h"
-#include "support/recording_game_services.h"
-#include "support/temp_folder.h"
+#include "rules/orders/replay/turn_script.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/files/temp_folder.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

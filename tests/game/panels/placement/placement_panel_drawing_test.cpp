@@ -9,7 +9,7 @@
 #include "game/panels/unit_finder/unit_finder_state.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/placements/placement_panel.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 namespace {

@@ -17,7 +17,7 @@
 #include "rules/battles/battle_setup.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "game/panels/panel_view_fixture.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {

@@ -15,7 +15,7 @@
 #include "gfx/text/text_alignment.h"
 #include "game/panels/panel_labels_fixture.h"
 #include "rules/map/selection/unit_finder.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_map_view.h"
 #include "ui/control_table/control_record.h"
 #include "ui/screen/screen_state.h"
 

@@ -10,7 +10,7 @@
 #include "game/panels/turn_panels/computer_turn_panel.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/turns/ai_test_games.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_prompt_services.h"
 

@@ -10,10 +10,10 @@
 #include "game/screen/main_screen_fixture.h"
 #include "game/panels/turn_panels/replay_panel.h"
 #include "rules/map/display_switches.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 #include "rules/saved_game_services.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 #include "ui/screen/screen_dispatch.h"
 
 namespace vostrel::test {

@@ -5,8 +5,8 @@
 #include "game/panels/turn_panels/computer_turn_panel.h"
 #include "game/panels/turn_panels/replay_panel.h"
 #include "game/screen/main_screen.h"
-#include "support/graphics_fixture.h"
-#include "support/recording_game_services.h"
+#include "support/graphics/graphics_fixture.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

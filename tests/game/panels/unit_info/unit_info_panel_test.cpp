@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/records/formation_area_record.h"
+#include "data/records/forces/formation_area_record.h"
 #include "game/counters/unit_counters.h"
 #include "game/panels/unit_info/unit_info_panel.h"
 #include "game/panels/unit_panel_fixture.h"

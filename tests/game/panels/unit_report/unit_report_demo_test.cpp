@@ -8,7 +8,7 @@
 #include "game/panels/unit_report/unit_report.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
-#include "support/demo_view_fixture.h"
+#include "support/games/demo_view_fixture.h"
 
 using namespace vostrel;
 

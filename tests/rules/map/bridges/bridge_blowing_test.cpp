@@ -11,12 +11,12 @@
 #include "rules/map/control/hex_capture.h"
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/records/order_body_codec.h"
 #include "session/network_session.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

@@ -11,11 +11,11 @@
 #include "rules/map/bridges/bridge_hexsides.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/orders/order_pipeline.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "session/network_session.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "rules/orders/undo_snapshot.h"
-#include "support/small_map_builder.h"
+#include "rules/orders/undo/undo_snapshot.h"
+#include "support/games/small_map_builder.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "support/recording_map_view.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
+#include "support/stand_ins/recording_map_view.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "rules/map/fog/sighting_fixture.h"
-#include "rules/orders/undo_snapshot.h"
-#include "support/recording_game_services.h"
+#include "rules/orders/undo/undo_snapshot.h"
+#include "support/stand_ins/recording_game_services.h"
 
 using namespace vostrel;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rules/map/derived_state_fixture.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_map_view.h"
 
 using namespace vostrel;
 using vostrel::test::DerivedStateTest;

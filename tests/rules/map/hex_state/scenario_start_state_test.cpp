@@ -11,7 +11,7 @@
 #include "data/game_database.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "rules/dice.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

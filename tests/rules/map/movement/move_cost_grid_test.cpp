@@ -6,7 +6,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/movement/move_cost_grid.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

@@ -6,12 +6,12 @@
 #include "data/game_database.h"
 #include "data/records/game_state.h"
 #include "kit/demo_battle/demo_battle.h"
-#include "rules/formations/formation_area_marks.h"
+#include "rules/formations/areas/formation_area_marks.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/movement/move_route.h"
 #include "rules/map/movement/move_search.h"
 #include "rules/records/stack_move_record.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/movement/move_route.h"
 #include "rules/map/movement/move_search.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test::move_search_test {
 namespace {

@@ -3,7 +3,7 @@
 #include "data/game_database.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/map/movement/stack_entrenchment.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

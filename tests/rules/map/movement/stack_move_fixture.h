@@ -8,9 +8,9 @@
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/selection/selected_stack.h"
 #include "rules/orders/order_fixture.h"
-#include "rules/orders/undo_snapshot.h"
-#include "support/recording_game_services.h"
-#include "support/small_map_builder.h"
+#include "rules/orders/undo/undo_snapshot.h"
+#include "support/games/small_map_builder.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel::test {
 

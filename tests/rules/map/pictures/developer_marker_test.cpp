@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/archive_fixture.h"
+#include "support/files/archive_fixture.h"
 
 using namespace vostrel;
 using vostrel::test::ArchiveTest;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 using namespace vostrel;
 using vostrel::test::GraphicsTest;

@@ -11,8 +11,8 @@
 #include "kit/scenario_builder.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "rules/map/pictures/map_picture_slots.h"
-#include "support/recording_map_view.h"
-#include "support/graphics_fixture.h"
+#include "support/stand_ins/recording_map_view.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 

@@ -4,7 +4,7 @@
 
 #include "data/game_database.h"
 #include "kit/picture_files.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

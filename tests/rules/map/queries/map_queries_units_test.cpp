@@ -8,7 +8,7 @@
 
 #include "rules/map/derived_state_fixture.h"
 #include "rules/map/hex_state/hex_stacks.h"
-#include "rules/orders/replay_state.h"
+#include "rules/orders/replay/replay_state.h"
 
 using namespace vostrel;
 using vostrel::test::DerivedStateTest;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/game_database.h"
-#include "support/recording_game_services.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
+#include "support/stand_ins/recording_game_services.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

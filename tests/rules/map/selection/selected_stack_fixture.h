@@ -5,7 +5,7 @@
 #include "data/game_database.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/selection/selected_stack.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

@@ -9,7 +9,7 @@
 #include "rules/map/movement/stack_move_limits.h"
 #include "rules/map/selection/stack_selection.h"
 #include "rules/map/selection/stack_targets.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 namespace {

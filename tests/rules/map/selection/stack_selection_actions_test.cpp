@@ -7,8 +7,8 @@
 #include "rules/map/movement/stack_move_fixture.h"
 #include "rules/map/selection/stack_selection.h"
 #include "rules/map/selection/stack_selection_actions.h"
-#include "support/recording_game_services.h"
-#include "support/recording_map_view.h"
+#include "support/stand_ins/recording_game_services.h"
+#include "support/stand_ins/recording_map_view.h"
 
 namespace vostrel::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "data/game_database.h"
 #include "rules/map/selection/unit_finder.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game_database.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/units/orders/unit_order_fixture.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 
 using namespace vostrel;
 using vostrel::test::UnitOrderTest;

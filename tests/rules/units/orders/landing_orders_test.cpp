@@ -7,7 +7,7 @@
 #include "lane_landing_fixture.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/selection/selected_stack.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 
 using namespace vostrel;
 using vostrel::test::LaneLandingTest;

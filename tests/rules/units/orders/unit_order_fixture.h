@@ -2,7 +2,7 @@
 
 #include "rules/arrivals/arrivals_fixture.h"
 #include "rules/map/selection/selected_stack.h"
-#include "rules/orders/undo_snapshot.h"
+#include "rules/orders/undo/undo_snapshot.h"
 #include "rules/records/order_bodies.h"
 
 namespace vostrel::test {

@@ -3,7 +3,7 @@
 #include "data/game_database.h"
 #include "rules/map/derived_state_fixture.h"
 #include "rules/units/steps/step_recovery.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace {

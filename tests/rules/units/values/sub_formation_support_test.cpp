@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 #include "rules/units/unit_rules_fixture.h"
 
 using namespace vostrel;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game_database.h"
-#include "support/recording_game_services.h"
+#include "support/stand_ins/recording_game_services.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

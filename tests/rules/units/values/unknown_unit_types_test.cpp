@@ -4,7 +4,7 @@
 
 #include "data/game_database.h"
 #include "rules/dice.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 using namespace vostrel;
 using namespace vostrel::test;

@@ -9,7 +9,7 @@
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/records/battle_record.h"
 #include "screens/info_popup/info_pages.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 namespace combat_pages_test {

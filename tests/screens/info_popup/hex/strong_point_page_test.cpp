@@ -7,7 +7,7 @@
 #include "data/game_database.h"
 #include "hex_tab_page_fixture.h"
 #include "screens/info_popup/info_pages.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 namespace {

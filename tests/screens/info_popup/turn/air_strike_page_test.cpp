@@ -10,7 +10,7 @@
 #include "screens/info_popup/turn/air_strike_page.h"
 #include "screens/info_popup/turn/asset_page_fixture.h"
 #include "screens/info_popup/window/info_page_drawing.h"
-#include "support/graphics_fixture.h"
+#include "support/graphics/graphics_fixture.h"
 
 namespace vostrel::test {
 namespace air_strike_page_test {

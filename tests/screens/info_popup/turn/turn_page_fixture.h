@@ -9,7 +9,7 @@
 #include "screens/info_popup/info_page.h"
 #include "screens/info_popup/info_popup_state.h"
 #include "screens/info_popup/info_popup_fixture.h"
-#include "support/small_map_builder.h"
+#include "support/games/small_map_builder.h"
 
 namespace vostrel::test {
 

@@ -5,9 +5,9 @@
 #include "data/game_database.h"
 #include "screens/info_popup/info_page.h"
 #include "screens/info_popup/window/info_page_drawing.h"
-#include "support/demo_view_fixture.h"
-#include "support/font_fixtures.h"
-#include "support/picture_pixels.h"
+#include "support/games/demo_view_fixture.h"
+#include "support/graphics/font_fixtures.h"
+#include "support/graphics/picture_pixels.h"
 
 namespace vostrel::test {
 namespace air_strike_diagram_test {

@@ -6,7 +6,7 @@
 #include "screens/info_popup/window/control_help_popup.h"
 #include "screens/info_popup/window/info_popup_graphics_fixture.h"
 #include "screens/info_popup/window/info_popup_window.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

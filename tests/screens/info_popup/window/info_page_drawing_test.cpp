@@ -7,7 +7,7 @@
 #include "screens/info_popup/window/info_page_drawing.h"
 #include "screens/info_popup/window/info_popup_graphics_fixture.h"
 #include "screens/info_popup/window/info_popup_redraw.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 
 namespace vostrel::test {
 namespace info_page_drawing_test {

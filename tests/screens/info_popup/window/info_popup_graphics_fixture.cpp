@@ -5,7 +5,7 @@
 #include "data/game_database.h"
 #include "kit/picture_files.h"
 #include "screens/info_popup/info_popup_state.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

@@ -5,7 +5,7 @@
 #include "screens/info_popup/info_popup_state.h"
 #include "screens/info_popup/window/info_popup_graphics_fixture.h"
 #include "screens/info_popup/window/info_popup_window.h"
-#include "support/font_fixtures.h"
+#include "support/graphics/font_fixtures.h"
 
 namespace vostrel::test {
 namespace info_popup_pointer_test {

@@ -1,6 +1,6 @@
 #include "kit/art/editor/clear_map_sample_art.h"
 
-#include "kit/art/map_marker_art.h"
+#include "kit/art/map/map_marker_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {

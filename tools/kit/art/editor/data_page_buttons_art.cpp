@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "kit/art/button_face_art.h"
+#include "kit/art/buttons/button_face_art.h"
 #include "kit/art/editor/editor_page_layout_art.h"
 #include "kit/art/editor/editor_title_bar_faces.h"
 #include "kit/demo_battle/demo_canvas.h"

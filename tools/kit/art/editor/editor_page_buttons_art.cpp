@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kit/art/button_face_art.h"
+#include "kit/art/buttons/button_face_art.h"
 #include "kit/art/editor/editor_page_layout_art.h"
 
 namespace vostrel::kit::art {

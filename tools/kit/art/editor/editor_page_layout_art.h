@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "kit/art/button_face_art.h"
+#include "kit/art/buttons/button_face_art.h"
 #include "kit/picture_files.h"
 
 namespace vostrel::kit::art {

@@ -1,6 +1,6 @@
 #include "kit/art/editor/start_buttons_art.h"
 
-#include "kit/art/button_face_art.h"
+#include "kit/art/buttons/button_face_art.h"
 #include "kit/art/editor/editor_title_bar_faces.h"
 #include "kit/demo_battle/demo_canvas.h"
 

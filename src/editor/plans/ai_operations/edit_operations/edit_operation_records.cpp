@@ -15,9 +15,9 @@
 #include "game/overview/overview_map.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/interface/ui_colours.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_pages.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

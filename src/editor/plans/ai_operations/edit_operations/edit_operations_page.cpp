@@ -28,12 +28,12 @@
 #include "game/panels/top_bar/top_bar_text.h"
 #include "rules/screen_services.h"
 #include "ui/popup_menu/popup_menu.h"
-#include "ui/screen/control_state_ops.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/records/ai_side_block.h"
+#include "data/records/ai/ai_side_block.h"
 #include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {

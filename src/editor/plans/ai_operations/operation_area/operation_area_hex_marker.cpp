@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "editor/plans/ai_operations/operation_area/operation_area_hexes.h"
 #include "editor/plans/ai_operations/operation_area/operation_area_page.h"
 #include "editor/plans/ai_operations/operation_area/operation_area_state.h"

@@ -6,7 +6,7 @@
 #include "editor/plans/area_painter/area_hex_tools.h"
 #include "data/formation_lookup.h"
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "editor/plans/ai_operations/edit_operations/edit_operation_records.h"
 #include "editor/plans/ai_operations/edit_operations/edit_operations_state.h"
 #include "editor/plans/ai_operations/operation_area/operation_area_state.h"

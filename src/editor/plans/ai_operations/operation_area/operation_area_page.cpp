@@ -26,7 +26,7 @@
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_state.h"
-#include "ui/screen/text_entry.h"
+#include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/records/ai_operation_record.h"
-#include "data/records/formation_area_record.h"
+#include "data/records/ai/ai_operation_record.h"
+#include "data/records/forces/formation_area_record.h"
 
 namespace vostrel {
 

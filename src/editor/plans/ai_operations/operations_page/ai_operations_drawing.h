@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/formation_record.h"
+#include "data/records/forces/formation_record.h"
 
 namespace vostrel {
 

@@ -1,7 +1,7 @@
 #include "editor/plans/ai_operations/operations_page/ai_operations_state.h"
 
 #include "data/game_database.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 
 namespace vostrel {
 

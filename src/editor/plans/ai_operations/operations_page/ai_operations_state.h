@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "data/records/ai_base_record.h"
-#include "data/records/formation_record.h"
+#include "data/records/ai/ai_base_record.h"
+#include "data/records/forces/formation_record.h"
 #include "editor/page_grid/record_list/record_list_paging.h"
 
 namespace vostrel {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/ai_side_block.h"
+#include "data/records/ai/ai_side_block.h"
 
 namespace vostrel {
 

@@ -5,7 +5,7 @@
 #include "ai/assets/placements/interdiction.h"
 #include "rules/map/geometry/hex_geometry.h"
 #include "ai/assets/placements/interdiction/interdiction_fixture.h"
-#include "rules/orders/turn_script.h"
+#include "rules/orders/replay/turn_script.h"
 
 namespace vostrel::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "ai/assets/placements/mines/mines_fixture.h"
 #include "ai/assets/placements/mines_and_strong_points.h"
-#include "data/records/ai_operation_record.h"
+#include "data/records/ai/ai_operation_record.h"
 
 namespace vostrel::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "data/game_database.h"
 #include "data/movement_cost_grid.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "editor/plans/ai_operations/operation_area/operation_area_state.h"
 #include "editor/editor_page_fixture.h"
 #include "rules/map/movement/move_cost_grid.h"

@@ -9,7 +9,7 @@
 
 #include "data/files/ai_plan_files.h"
 #include "data/game_database.h"
-#include "data/records/hex_cell.h"
+#include "data/records/map/hex_cell.h"
 #include "editor/plans/ai_operations/edit_operations/edit_operations_page.h"
 #include "editor/plans/ai_operations/edit_operations/edit_operations_state.h"
 #include "editor/plans/ai_operations/operation_area/operation_area_hex_marker.h"
@@ -24,7 +24,7 @@
 #include "gfx/colour_packing.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/display_switches.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 

@@ -1,0 +1,13 @@
+// Every scenario table reader on its file in the scenario folder.
+#include <cstddef>
+#include <cstdint>
+
+#include "data/files/scenario_file_io.h"
+#include "harness/fuzz_inputs.h"
+#include "harness/scenario_file_run.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace vostrel;
+  fuzz::runSelectedScenarioFileReader(fuzz::kScenarioTableReaders, kFirstExtension, data, size);
+  return 0;
+}

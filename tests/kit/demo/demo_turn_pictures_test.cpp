@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/game_database.h"
+#include "gfx/system/graphics_system.h"
+#include "kit/art/screens/briefing_picture_art.h"
+#include "kit/demo_battle/demo_turn_pictures.h"
+#include "shell/screens/screen_backgrounds.h"
+#include "shell/screens/screen_switching.h"
+#include "support/games/demo_view_fixture.h"
+#include "ui/screen/screen_state.h"
+
+using namespace vostrel;
+
+namespace demo_turn_pictures_test {
+namespace {
+
+std::string backgroundSource(GraphicsSystem& graphics) {
+  const PictureDefinition* background = graphics.getPictureDefinition(kScreenBackgroundPicture);
+  return background->archiveName + ":" + background->entryName;
+}
+
+// The turn-start screen's background, as the screen switch loads it, in the
+// kit's folder with the demo battle loaded: the side to move's briefing of
+// turns 1 to 3 from the battle's briefing archive, later the side's picture.
+TEST(DemoTurnPictures, TheTurnStartBackgroundIsTheBriefingOfTheTurnOrTheSidePicture) {
+  test::DemoView view;
+  ASSERT_TRUE(view.ready()) << view.failure();
+  const struct {
+    int16_t side;
+    int16_t turn;
+    const char* source;
+  } cases[] = {
+      {1, 2, "BriefingPicts.qvr:Varnian Turn_02.bmp"},
+      {2, 1, "BriefingPicts.qvr:Coalition Turn_01.bmp"},
+      {2, 3, "BriefingPicts.qvr:Coalition Turn_03.bmp"},
+      {1, 4, "ScenarioPicts.qvr:Varnian Turn.bmp"},
+      {2, 14, "ScenarioPicts.qvr:Coalition Turn.bmp"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.source);
+    gameState().sideToMove = test.side;
+    gameState().turn = test.turn;
+    // 0: the picture itself loaded, not the fallback.
+    EXPECT_EQ(loadScreenBackground(kTurnBriefingBackground, true), 0);
+    EXPECT_EQ(backgroundSource(view.graphics()), test.source);
+    int32_t width = 0;
+    int32_t height = 0;
+    ASSERT_TRUE(view.graphics().qvgsGetPictureDims(kScreenBackgroundPicture, width, height));
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+  }
+}
+
+// Each briefing shows its own side and turn on the screen's whole size.
+TEST(DemoTurnPictures, BriefingsDifferBySideAndTurn) {
+  const art::BriefingPictureText first{"Varnian Pact", "Turn 1", {"Force the river."}, 0x6070A0};
+  art::BriefingPictureText secondTurn = first;
+  secondTurn.turn = "Turn 2";
+  art::BriefingPictureText otherSide = first;
+  otherSide.side = "Western Coalition";
+  const BmpImage one = art::drawBriefingPicture(first);
+  EXPECT_EQ(one.width, art::kBriefingPictureWidth);
+  EXPECT_EQ(one.height, art::kBriefingPictureHeight);
+  EXPECT_NE(one.pixels, art::drawBriefingPicture(secondTurn).pixels);
+  EXPECT_NE(one.pixels, art::drawBriefingPicture(otherSide).pixels);
+}
+
+}  // namespace
+}  // namespace demo_turn_pictures_test

@@ -1,0 +1,109 @@
+#include "kit/art/screens/background_art.h"
+
+#include "kit/art/map/landscape_art.h"
+#include "kit/art/pixel_text.h"
+#include "kit/art/screens/screen_size.h"
+#include "kit/demo_battle/demo_canvas.h"
+
+namespace vostrel::kit::art {
+
+namespace {
+
+constexpr uint32_t kPanelColour = 0x34402E;
+constexpr uint32_t kSteel = 0x2F363B;
+constexpr uint32_t kTitleGold = 0xE8C870;
+constexpr uint32_t kTitleEdge = 0x201808;
+constexpr std::string_view kName = "VOSTREL";
+
+BmpImage landscape(int width, int height) {
+  BmpImage picture = demo::blankPicture(width, height, demo::kBlack);
+  drawHexLandscape(picture);
+  return picture;
+}
+
+// The name with a drop shadow, centred on x.
+void drawName(BmpImage& picture, int centreX, int y, int scale) {
+  const int edge = scale / 4;
+  const int gap = scale / 2;
+  GlyphStyle shadow{.scaleX = scale, .scaleY = scale, .edge = edge, .ink = demo::kBlack, .edgeColour = demo::kBlack};
+  stampCentredText(picture, centreX + edge * 2, y + edge * 2, kName, shadow, gap);
+  const GlyphStyle face{.scaleX = scale, .scaleY = scale, .edge = edge, .ink = kTitleGold, .edgeColour = kTitleEdge};
+  stampCentredText(picture, centreX, y, kName, face, gap);
+}
+
+void drawSubtitle(BmpImage& picture, int centreX, int y) {
+  const GlyphStyle style{.scaleX = 2, .scaleY = 2, .ink = 0xF0E6C8, .edgeColour = kTitleEdge};
+  stampCentredText(picture, centreX, y, "A WARGAME OF HEXES AND TURNS", style, 2);
+}
+
+// A raised box: lit top and left edges, shaded bottom and right edges.
+void drawBevelBox(BmpImage& picture, int x, int y, int width, int height) {
+  demo::fillRect(picture, x, y, width, height, demo::mixColours(kSteel, demo::kWhite, 8));
+  demo::fillRect(picture, x, y, width, 1, demo::mixColours(kSteel, demo::kWhite, 30));
+  demo::fillRect(picture, x, y, 1, height, demo::mixColours(kSteel, demo::kWhite, 30));
+  demo::fillRect(picture, x, y + height - 1, width, 1, demo::mixColours(kSteel, demo::kBlack, 50));
+  demo::fillRect(picture, x + width - 1, y, 1, height, demo::mixColours(kSteel, demo::kBlack, 50));
+}
+
+}  // namespace
+
+BmpImage drawWelcomeBackground() {
+  BmpImage picture = landscape(kScreenWidth, kScreenHeight);
+  shadeRect(picture, 252, 24, 520, 150, demo::kBlack, 50);
+  drawName(picture, kScreenWidth / 2, 36, 12);
+  drawSubtitle(picture, kScreenWidth / 2, 142);
+  drawPlainPanel(picture, 16, 196, 224, 548, kPanelColour);
+  drawPlainPanel(picture, 782, 196, 226, 548, kPanelColour);
+  return picture;
+}
+
+BmpImage drawPlainGround() {
+  BmpImage picture = demo::blankPicture(kScreenWidth, kScreenHeight, 0x4A5540);
+  drawPlainPanel(picture, 0, 0, kScreenWidth, kScreenHeight, 0x4A5540);
+  return picture;
+}
+
+BmpImage drawGameBackground(int width, int height, int mapWidth, int mapHeight) {
+  BmpImage picture = demo::blankPicture(width, height, kSteel);
+  const int right = 1 + mapWidth;
+  const int bottom = 1 + mapHeight;
+  demo::frameRect(picture, 0, 0, right + 1, bottom + 1, 1, 0x7A8690);
+  demo::fillRect(picture, 1, 1, mapWidth, mapHeight, 0x0E1216);
+  const int sideWidth = width - right - 12;
+  const int sideHeight = (height - 24) / 3;
+  for (int box = 0; box < 3; ++box) {
+    drawBevelBox(picture, right + 6, 6 + box * (sideHeight + 6), sideWidth, sideHeight);
+  }
+  const int lowHeight = height - bottom - 12;
+  const int lowWidth = (right - 18) / 2;
+  for (int box = 0; box < 2; ++box) drawBevelBox(picture, 6 + box * (lowWidth + 6), bottom + 6, lowWidth, lowHeight);
+  return picture;
+}
+
+BmpImage drawEmailBackground() {
+  BmpImage picture = landscape(kScreenWidth, kScreenHeight);
+  shadeRect(picture, 0, 0, kScreenWidth, kScreenHeight, 0x203050, 60);
+  demo::frameRect(picture, 0, 0, kScreenWidth, kScreenHeight, 4, 0x101828);
+  return picture;
+}
+
+BmpImage drawPanelBackground(int width, int height) {
+  BmpImage picture = landscape(width, height);
+  shadeRect(picture, 0, 0, width, height, demo::kBlack, 55);
+  drawPlainPanel(picture, width / 2 - 360, height / 2 - 280, 720, 560, kPanelColour);
+  return picture;
+}
+
+BmpImage drawSplashPicture() {
+  constexpr int kWidth = 407;
+  constexpr int kHeight = 600;
+  BmpImage picture = landscape(kWidth, kHeight);
+  shadeRect(picture, 0, 0, kWidth, 150, demo::kBlack, 55);
+  drawName(picture, kWidth / 2, 30, 8);
+  const GlyphStyle style{.scaleX = 2, .scaleY = 2, .ink = 0xF0E6C8, .edgeColour = kTitleEdge};
+  stampCentredText(picture, kWidth / 2, 112, "A WARGAME", style, 2);
+  demo::frameRect(picture, 0, 0, kWidth, kHeight, 3, kTitleEdge);
+  return picture;
+}
+
+}  // namespace vostrel::kit::art
