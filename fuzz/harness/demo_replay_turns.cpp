@@ -50,7 +50,6 @@ bool holdsABattle(const std::vector<uint8_t>& script) {
 
 // The first recorded turn, whatever it holds, then the first turns with a battle.
 std::vector<RecordedTurn> recordTurns() {
-  demoBattleLoaded();
   gameGlobals() = demoBattleLoaded();
   resetDice();
   SideOptionBlocks& choices = frontEnd().gameStartChoices();
