@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/files/battle_data_file.h"
+#include "data/files/data_file_batch.h"
 #include "data/files/data_fingerprints.h"
 #include "data/files/hex_map_file.h"
 #include "data/files/scenario_data_file.h"
@@ -69,10 +70,26 @@ bool writeDataFiles() {
 }
 
 // The data files, their fingerprints, then the two descriptions.
-bool writeScenarioFiles() {
+bool stageScenarioFiles(const DataFileBatch& batch) {
   if (!writeDataFiles()) return false;
-  scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
+  recordStagedDataFiles(batch.files());
   return writeBattleData() && writeScenarioData();
+}
+
+// Every file is staged before any is put in place, so a save that fails
+// leaves the folder's files as they were, and the description, which goes in
+// place last, never vouches for files that are not there.
+bool writeScenarioFiles() {
+  ScenarioInfo& scenario = activeScenario();
+  const DataFileValues keptChecksums = scenario.fileChecksums;
+  const DataFileValues keptSizes = scenario.fileSizes;
+  DataFileBatch batch;
+  if (stageScenarioFiles(batch) && batch.commit()) return true;
+  // The fingerprints in memory stay those of the files the folder holds:
+  // a later save of the description alone writes them.
+  scenario.fileChecksums = keptChecksums;
+  scenario.fileSizes = keptSizes;
+  return false;
 }
 
 }  // namespace

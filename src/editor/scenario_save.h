@@ -16,11 +16,14 @@ void numberUnitsAtDropZones();
 // files always hold the historic forces with the variants beside them, so a
 // current variant is left for the writing and made current again afterwards.
 // The description is written last, carrying the fingerprints of the data
-// files just written. Returns 1 when every file was written. The save stops at
-// the first file that cannot be written and returns 0: the files after it are
-// not written (no fingerprints are taken and no description is written), the
-// variant is made current again all the same, and lastDataFileWriteFailure()
-// (data/files/scenario_file_io.h) names the file and gives the reason.
+// files just written. The save is all or nothing: every file is staged beside
+// its old one first and all are put in place only when each was written, the
+// description last. Returns 1 when every file was written. At the first file
+// that cannot be written the save stops and returns 0 with every file of the
+// folder as it was (a link or a folder where a file goes is refused as such
+// a file); the variant is made current again all the same, and
+// lastDataFileWriteFailure() (data/files/scenario_file_io.h) names the file
+// and gives the reason.
 int16_t saveScenarioData();
 
 }  // namespace vostrel

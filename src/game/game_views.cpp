@@ -2,12 +2,16 @@
 
 #include "game/battle/battle_panel.h"
 #include "game/battle/battle_setup_panel.h"
+#include "game/battle/battle_setup_state.h"
+#include "game/battle/fire_display/fire_display.h"
+#include "game/battle/screen_areas/combat_screen_areas.h"
 #include "game/counters/popup_item_pictures.h"
 #include "game/hexes/contents/hex_contents.h"
 #include "game/info/unit_info_screen.h"
 #include "game/hexes/contents/hex_contents_state.h"
 #include "game/hexes/ground/hex_ground.h"
 #include "game/hexes/overlays/hex_overlays.h"
+#include "game/markers/contact_mark_box.h"
 #include "game/overview/overview_map.h"
 #include "game/panels/phase_panels/capture_panel.h"
 #include "game/panels/command_bar/command_bar.h"
@@ -23,6 +27,7 @@
 #include "game/panels/placement/placement_panel_pointer.h"
 #include "game/panels/placement/placement_panel_view.h"
 #include "game/panels/redraw_requests.h"
+#include "game/panels/replay_status/replay_status_box.h"
 #include "game/panels/turn_panels/replay_panel.h"
 #include "game/panels/unit_finder/unit_finder.h"
 #include "game/pointer/map_pointer.h"
@@ -109,9 +114,9 @@ public:
 };
 
 // The panels as the rules see them: the game screen mode, the stack the side
-// panels show, the formation panel's selection and the main screen's side
-// display and buttons. The panels not built yet keep the headless behaviour.
-class GameScreenPanels : public HeadlessGamePanels {
+// panels show, the formation panel's selection, the main screen's side
+// display and buttons, and what the battle and fire displays draw.
+class GameScreenPanels : public GamePanelServices {
 public:
   void setGameScreenMode(int16_t mode) override { vostrel::setGameScreenMode(mode); }
   void setPanelStackMove(const StackMoveRecord* record) override { vostrel::setPanelStackMove(record); }
@@ -149,6 +154,18 @@ public:
   void refreshBattleCommitButton() override { vostrel::refreshBattleCommitButton(); }
   void drawBattlePanel() override { vostrel::drawBattlePanel(); }
   void openBattlePanel() override { vostrel::openBattlePanel(); }
+  void clearStripAboveBattlePanel() override { clearScreenArea(stripAboveCombatTableBox()); }
+  void clearBattlePanelBox() override { clearScreenArea(vostrel::battlePanelBox()); }
+  void fillContactMarkBox() override { vostrel::fillContactMarkBox(); }
+  // The set-up screen's state poll highlights its return button once it sees
+  // this differ from the battle record's own resolved flag.
+  void markBattleResolved() override { battleSetupState().resolvedShown = 1; }
+  void drawFireDisplay(const BombardRecord& record) override { vostrel::drawFireDisplay(record); }
+  void drawReplayStatusBox() override { vostrel::drawReplayStatusBox(); }
+  // The placement panel's replacement (row 6) or transport (row 7) option
+  // chosen last, and its button.
+  int16_t gamePanelMode() const override { return placementPanelView().optionRow; }
+  int16_t gamePanelChoice() const override { return placementPanelView().optionSlot; }
   // The panels' hit tests read the pointer's height only.
   int16_t stackPanelUnitAt(int32_t, int32_t y, int16_t& moving) const override {
     return vostrel::stackPanelUnitAt(y, moving);

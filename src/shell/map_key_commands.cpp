@@ -20,6 +20,7 @@
 #include "rules/orders/replay/replay_state.h"
 #include "rules/orders/undo/undo.h"
 #include "rules/placements/placement_mode.h"
+#include "shell/prompts/saved_game_prompts.h"
 #include "shell/screens/save_game_as.h"
 #include "shell/shell_seams.h"
 #include "ui/input/key_codes.h"
@@ -131,7 +132,7 @@ void dumpWholeMap(const KeyPress&, int32_t) { renderWholeMap(false, false, false
 void quickSave(const KeyPress&, int32_t) {
   // A copy: the save itself rewrites the last saved name.
   const std::string name = gameSettings().lastSavedGame;
-  saveGameAs(name, 0, 0);
+  if (saveGameAs(name, 0, 0) != 1) showSaveFailurePrompt(name, 0);
 }
 
 void overlayKey(const KeyPress& key, int32_t) { mapScreen().handleOverlayKey(key.code); }

@@ -16,6 +16,7 @@
 #include "shell/shell_state.h"
 #include "shell/stopwatch.h"
 #include "shell/prompts/prompt.h"
+#include "shell/web_pages/web_page_opening.h"
 #include "ui/file_list/net_game_list.h"
 #include "ui/services/map_screen_services.h"
 #include "ui/services/network_lobby_services.h"
@@ -120,6 +121,8 @@ void pollLobbyUnlessPrompted() {
 
 int runTick(uint32_t) {
   runEmailStartStep();
+  // Also while a browser it opened holds the focus: its opener is collected.
+  reportFailedWebPages();
   if (appState().appInactive != 0) {
     std::this_thread::sleep_for(kInactiveSleep);
     return 0;

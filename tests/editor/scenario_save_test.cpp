@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,18 @@ protected:
 
   static const HexCell& cellAt(int column, int row) { return *hexAt(gameDatabase().hexMap, column, row); }
 
+  // Every entry of the folder, hidden temporaries included: a file by its
+  // bytes, anything else by an empty mark.
+  using FolderFiles = std::map<std::string, std::optional<std::string>>;
+  FolderFiles folderFiles() const {
+    FolderFiles files;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+      files[entry.path().filename().string()] =
+          entry.is_regular_file() ? std::optional(test::readWholeFile(entry.path())) : std::nullopt;
+    }
+    return files;
+  }
+
   test::TempFolder temp;
 };
 
@@ -199,15 +213,14 @@ TEST_F(ScenarioSaveTest, SavesTheHistoricForcesAndMakesTheVariantCurrentAgain) {
   EXPECT_EQ(variants[0].variant, 3);
 }
 
-// A folder where a file of the save should go: the rename that puts the
-// written file in place fails with EISDIR.
-TEST_F(ScenarioSaveTest, StopsAtTheFirstFileThatCannotBeWrittenAndNamesIt) {
+// A folder where a file of the save should go: staging that file fails
+// with EISDIR, and the files already staged are never put in place.
+TEST_F(ScenarioSaveTest, AFileThatCannotBeWrittenStopsTheSaveAndChangesNoFile) {
   const std::vector<SavedFile>& files = savedFiles();
-  for (size_t blocked = 0; blocked < files.size(); ++blocked) {
-    const std::string blockedName = std::string(files[blocked].name) + ".tev";
+  for (const SavedFile& blocked : files) {
+    const std::string blockedName = std::string(blocked.name) + ".tev";
     SCOPED_TRACE(blockedName);
     for (const auto& entry : std::filesystem::directory_iterator(temp.path())) std::filesystem::remove_all(entry);
-    std::filesystem::create_directory(temp.path() / blockedName);
     // Variant records, so that the variant files are written too, and a
     // variant current, to be made current again after the failed save.
     gameGlobals().unitVariants.variantUnits.clear();
@@ -217,29 +230,36 @@ TEST_F(ScenarioSaveTest, StopsAtTheFirstFileThatCannotBeWrittenAndNamesIt) {
     gameGlobals().formationVariants.variantFormations.back().variant = 3;
     gameGlobals().formationVariants.variantFormations.back().variantStatus = 1;
     switchVariant(3);
+    ASSERT_EQ(saveScenarioData(), 1);
+    const ScenarioInfo earlier = activeScenario();
+    std::filesystem::remove(temp.path() / blockedName);
+    std::filesystem::create_directory(temp.path() / blockedName);
+    const FolderFiles before = folderFiles();
+    // Changes that reach the map file, early in the save, and the description, last.
+    HexCell& changed = *hexAt(gameDatabase().hexMap, 5, 5);
+    setHexField(changed, kMajorRoad, 1 - hexField(changed, kMajorRoad));
+    activeScenario().scenarioName = "Renamed";
 
     EXPECT_EQ(saveScenarioData(), 0);
+
     EXPECT_EQ(lastDataFileWriteFailure().fileName, blockedName);
     EXPECT_EQ(lastDataFileWriteFailure().reason, "Is a directory");
     EXPECT_EQ(currentScenarioVariant(), 3);
-    for (size_t other = 0; other < files.size(); ++other) {
-      if (other == blocked) continue;
-      const std::filesystem::path file = temp.path() / (std::string(files[other].name) + ".tev");
-      EXPECT_EQ(std::filesystem::is_regular_file(file), other < blocked) << file;
-    }
+    EXPECT_EQ(folderFiles(), before);
+    // The description in memory still vouches for the files the folder holds.
+    EXPECT_EQ(activeScenario().fileChecksums, earlier.fileChecksums);
+    EXPECT_EQ(activeScenario().fileSizes, earlier.fileSizes);
     switchVariant(0);
+    activeScenario().scenarioName = earlier.scenarioName;
   }
 }
 
-TEST_F(ScenarioSaveTest, ATableLongerThanItsCountWordStopsTheSave) {
+TEST_F(ScenarioSaveTest, ATableLongerThanItsCountWordStopsTheSaveWritingNothing) {
   gameDatabase().objectives.resize(32768);
   EXPECT_EQ(saveScenarioData(), 0);
   EXPECT_EQ(lastDataFileWriteFailure().fileName, "objectives.tev");
   EXPECT_EQ(lastDataFileWriteFailure().reason, "more records than a 16-bit count can hold");
-  EXPECT_TRUE(std::filesystem::is_regular_file(temp.path() / "unknown.tev"));
-  EXPECT_FALSE(std::filesystem::exists(temp.path() / "objectives.tev"));
-  EXPECT_FALSE(std::filesystem::exists(temp.path() / "supply.tev"));
-  EXPECT_FALSE(std::filesystem::exists(temp.path() / "ScenarioData.tev"));
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path())) << "neither a file nor a temporary";
 }
 
 class DropZoneNumberTest : public test::EditorScenarioTest {

@@ -65,6 +65,7 @@ public:
   void showAbandonScenarioPrompt() override {}
   void showEndTurnPrompt(int16_t) override {}
   void showEndComputerTurnPrompt() override {}
+  void showMessage(std::string_view, std::string_view) override {}
   bool isReinforcementScreenOpen() const override { return true; }
   void clickReinforcementMap(InputEvent& event) override {
     seen.push_back("reinforcements " + std::to_string(event.type));

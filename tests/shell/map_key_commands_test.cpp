@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "rules/map/movement/stack_move_fixture.h"
 #include "rules/map/selection/stack_selection.h"
 #include "rules/records/battle_record.h"
+#include "shell/prompts/prompt.h"
 #include "shell/shell_seams.h"
 #include "support/files/archive_fixture.h"
 #include "support/files/temp_folder.h"
@@ -157,6 +159,25 @@ TEST_F(MapKeyCommandsTest, CtrlSSavesUnderTheLastNameOutsideAnEmailGame) {
     EXPECT_EQ(std::filesystem::exists(program.path() / "SaveGame" / "Alpha.sav"), c.saved);
     EXPECT_EQ(gameSettings().lastSavedGame, c.lastSaved);
   }
+}
+
+// A quick save that cannot be written says so: the file and the reason, and
+// the options file is left alone.
+TEST_F(MapKeyCommandsTest, ACtrlSThatCannotBeWrittenIsToldInAPrompt) {
+  test::TempFolder program;
+  folders().programFolder = kit::programPath(program.path());
+  // A file where the saves' folder should be.
+  std::ofstream(program.path() / "SaveGame") << "not a folder";
+  gameSettings().playModeWords[7] = 0;
+  gameSettings().lastSavedGame = "Alpha";
+  resetPromptState();
+  press(19);
+  ASSERT_TRUE(isPromptOpen());
+  EXPECT_EQ(promptState().title, "Save Failed");
+  EXPECT_EQ(promptState().message.rfind((program.path() / "SaveGame" / "Alpha.sav").string() + ": ", 0), 0u)
+      << promptState().message;
+  EXPECT_FALSE(std::filesystem::exists(program.path() / "options.txt"));
+  resetPromptState();
 }
 
 TEST_F(MapKeyCommandsTest, DuringAComputerTurnOrAReplayOnlyADeveloperIsHeard) {

@@ -38,10 +38,12 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   const std::filesystem::path folder = argv[1];
-  if (const std::string failure = vostrel::kit::healGameFolder(folder).failure; !failure.empty()) {
-    std::cerr << "vostrel-editor: " << failure << "\n";
+  const vostrel::kit::GameFolderRepair repair = vostrel::kit::healGameFolder(folder);
+  if (!repair.failure.empty()) {
+    std::cerr << "vostrel-editor: " << repair.failure << "\n";
     return kFailure;
   }
+  std::cout << vostrel::kit::keptFilesNotice(repair);
   // The program takes the folder it runs in as its game folder.
   std::error_code error;
   const std::filesystem::path gameFolder = std::filesystem::absolute(folder, error);

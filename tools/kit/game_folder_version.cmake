@@ -15,7 +15,7 @@ string(SHA256 version "${listing}")
 
 file(CONFIGURE OUTPUT "${OUTPUT}" @ONLY CONTENT [[
 // Made at build time from the kit's sources; see game_folder_version.cmake.
-#include "kit/game_folder_stamp.h"
+#include "kit/game_folder/kit_stamp.h"
 
 namespace vostrel::kit {
 

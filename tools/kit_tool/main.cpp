@@ -1,6 +1,7 @@
 // vostrel-kit: writes game data made by code into a game folder.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,22 @@ constexpr const char* kUsage =
     "                           GAME_FOLDER/Scenarios (the folders are created;\n"
     "                           GAME_FOLDER is a path of this system, used as given;\n"
     "                           one starting with a dash is written \"./-name\")\n"
-    "  game-folder GAME_FOLDER  make the game folder the program starts in whole and\n"
+    "  game-folder [--restore FILE]... GAME_FOLDER\n"
+    "                           make the game folder the program starts in whole and\n"
     "                           current: picture archives, graphics and interface\n"
     "                           definitions, splash picture, the demo battle with its\n"
     "                           briefings and tutorial, the credits, the title screen's two\n"
-    "                           local pages and, unless there is one, an \"options.txt\" with\n"
-    "                           the default settings.\n"
-    "                           A folder this build of the kit has stamped (\"kit.stamp\")\n"
-    "                           gets back only its missing files; any other folder gets\n"
-    "                           all of the kit's files. The player's options, saved games\n"
-    "                           and scenarios are never touched. Prints the files it writes.\n"
+    "                           local pages, the new battle's defaults and an\n"
+    "                           \"options.txt\" with the default settings.\n"
+    "                           The stamp \"kit.stamp\" records what the kit wrote. A file\n"
+    "                           of the kit is written only when it is missing, or when it\n"
+    "                           is still as an earlier build of the kit wrote it and this\n"
+    "                           build writes other bytes: a file someone changed (a saved\n"
+    "                           battle, the settings) is kept and named as kept.\n"
+    "                           --restore FILE writes the kit's own FILE (a path relative\n"
+    "                           to GAME_FOLDER, '/' between folders) whatever stands there.\n"
+    "                           Saved games and scenarios of one's own are never touched.\n"
+    "                           Prints the files it writes.\n"
     "  registry                 make the game's keys in the user's registry\n"
     "                           ($XDG_CONFIG_HOME/vostrel/registry, else\n"
     "                           ~/.config/vostrel/registry): the product key with its EMG\n"
@@ -48,9 +55,11 @@ int writeDemoBattle(const std::string& gameFolder) {
   return 0;
 }
 
-// Names the files written, then what stopped the command, if anything.
-int reportWritten(const std::vector<std::string>& written, const std::string& failure) {
+// Names the files written, then the notice, then what stopped the command,
+// if anything.
+int reportWritten(const std::vector<std::string>& written, const std::string& notice, const std::string& failure) {
   for (const std::string& file : written) std::cout << file << "\n";
+  std::cout << notice;
   if (!failure.empty()) {
     std::cerr << "vostrel-kit: " << failure << "\n";
     return kWriteError;
@@ -58,28 +67,51 @@ int reportWritten(const std::vector<std::string>& written, const std::string& fa
   return 0;
 }
 
-int makeGameFolderWhole(const std::string& gameFolder) {
-  const vostrel::kit::GameFolderRepair repair = vostrel::kit::healGameFolder(gameFolder);
-  return reportWritten(repair.written, repair.failure);
+struct GameFolderCommand {
+  std::string gameFolder;
+  std::vector<std::string> restore;
+};
+
+// "[--restore FILE]... GAME_FOLDER"; none for anything else. "--help" is an
+// option, not a folder to write; a folder whose name starts with a dash is
+// given as "./-name".
+std::optional<GameFolderCommand> parseGameFolderCommand(const std::vector<std::string>& arguments) {
+  GameFolderCommand command;
+  size_t at = 0;
+  for (; at + 1 < arguments.size() && arguments[at] == "--restore"; at += 2) {
+    command.restore.push_back(arguments[at + 1]);
+  }
+  if (at + 1 != arguments.size() || arguments[at].starts_with('-')) return std::nullopt;
+  command.gameFolder = arguments[at];
+  return command;
+}
+
+int makeGameFolderWhole(const GameFolderCommand& command) {
+  const vostrel::kit::GameFolderRepair repair =
+      command.restore.empty() ? vostrel::kit::healGameFolder(command.gameFolder)
+                              : vostrel::kit::restoreKitFiles(command.gameFolder, command.restore);
+  return reportWritten(repair.written, vostrel::kit::keptFilesNotice(repair), repair.failure);
 }
 
 int makeRegistryKeys() {
   std::vector<std::string> written;
   const std::string failure = vostrel::kit::writeInstallationRegistry(written);
-  return reportWritten(written, failure);
+  return reportWritten(written, {}, failure);
 }
-
-// "--help" is an option, not a folder to write; a folder whose name starts
-// with a dash is given as "./-name".
-bool isOption(const std::string& argument) { return argument.starts_with('-'); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "registry") return makeRegistryKeys();
-  if (argc == 3 && !isOption(argv[2])) {
-    if (std::string(argv[1]) == "demo-battle") return writeDemoBattle(argv[2]);
-    if (std::string(argv[1]) == "game-folder") return makeGameFolderWhole(argv[2]);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 1 && arguments[0] == "registry") return makeRegistryKeys();
+  if (arguments.size() == 2 && arguments[0] == "demo-battle" && !arguments[1].starts_with('-')) {
+    return writeDemoBattle(arguments[1]);
+  }
+  if (!arguments.empty() && arguments[0] == "game-folder") {
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (const std::optional<GameFolderCommand> command = parseGameFolderCommand(rest)) {
+      return makeGameFolderWhole(*command);
+    }
   }
   std::cerr << kUsage;
   return kUsageError;

@@ -61,10 +61,12 @@ int main(int argc, char** argv) {
     players = line->secure ? vostrel::play_demo::DemoPlayers::bySecureEmail : vostrel::play_demo::DemoPlayers::byEmail;
   }
   const std::filesystem::path folder = line->gameFolder;
-  if (const std::string failure = vostrel::kit::healGameFolder(folder).failure; !failure.empty()) {
-    std::cerr << "vostrel-play-demo: " << failure << "\n";
+  const vostrel::kit::GameFolderRepair repair = vostrel::kit::healGameFolder(folder);
+  if (!repair.failure.empty()) {
+    std::cerr << "vostrel-play-demo: " << repair.failure << "\n";
     return kFailure;
   }
+  std::cout << vostrel::kit::keptFilesNotice(repair);
   // The program takes the folder it runs in as its game folder.
   std::error_code error;
   const std::filesystem::path gameFolder = std::filesystem::absolute(folder, error);

@@ -8,6 +8,7 @@
 #include "audio/audio_output.h"
 #include "audio/music/music_stream.h"
 #include "audio/music/ogg_decoder.h"
+#include "rules/map/display_switches.h"
 
 namespace vostrel {
 
@@ -183,7 +184,11 @@ MusicPlayer::Fill MusicPlayer::fill(std::size_t offset, std::size_t size) {
 }
 
 std::unique_ptr<MusicPlayer> constructMusicPlayer() {
-  return std::make_unique<MusicPlayer>(audioOutput());
+  auto player = std::make_unique<MusicPlayer>(audioOutput());
+  // Before any tune starts: the first one is heard at the saved volume, not
+  // at full volume until a screen sets it.
+  player->setMusicVolume(getDisplayOption(SWITCH_MUSIC_VOLUME));
+  return player;
 }
 
 }  // namespace vostrel

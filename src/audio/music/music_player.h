@@ -86,7 +86,8 @@ private:
   bool finished_ = false;
 };
 
-// The program's player on the installed audio output.
+// The program's player on the installed audio output, at the music volume of
+// the display switches (the options file's, once it has been read).
 std::unique_ptr<MusicPlayer> constructMusicPlayer();
 
 }  // namespace vostrel

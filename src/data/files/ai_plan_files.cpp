@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/records/ai/ai_side_block.h"
+#include "data/files/data_file_batch.h"
 #include "data/files/tables/record_table_file.h"
 #include "data/files/scenario_data_file.h"
 #include "data/files/scenario_file_io.h"
@@ -17,7 +18,6 @@
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "platform/files/own_folder.h"
-#include "platform/files/whole_file.h"
 
 namespace vostrel {
 
@@ -158,6 +158,16 @@ void serializeAiSide(AiSideBlock& block, DataStream& stream, int16_t version) {
   }
 }
 
+// The plan's bases and area hexes are places on the map: in a game played in
+// a window of its battle's map they are read where the window numbers them,
+// as every other place is.
+void movePlanIntoWindow(AiSideBlock& block) {
+  for (AiBaseRecord& base : block.bases) shiftHexIntoWindow(base.baseColumn, base.baseRow);
+  for (AiOperationRecord& operation : block.operations) {
+    for (AiAreaHex& hex : operation.areaHexes) shiftHexIntoWindow(hex.column, hex.row);
+  }
+}
+
 std::string aiFileBaseName(std::string_view name, std::string_view suffix) {
   std::string baseName(name);
   baseName += suffix;
@@ -180,8 +190,20 @@ bool writeAiSideFile(std::string_view folder, const std::string& fileName, AiSid
   DataStream out = DataStream::writer();
   writeDataFileHeader(out, kAiFileVersion);
   serializeAiSide(block, out, kAiFileVersion);
-  return platform::writeWholeFile(platform::joinProgramPath(folder, fileName), out.written()) ||
-         noteDataFileSystemFailure(fileName);
+  return writeDataFile(platform::joinProgramPath(folder, fileName), fileName, out.written());
+}
+
+// Both sides' files and the description that names them, put in place
+// together or not at all.
+bool writePlanAndDescription(std::string_view folder, std::string_view name) {
+  DataFileBatch batch;
+  for (const AiSideFile& side : kAiSideFiles) {
+    if (!writeAiSideFile(folder, dataFileName(aiFileBaseName(name, side.suffix), kAiFileExtension),
+                         gameGlobals().aiSideBlocks[static_cast<size_t>(side.slot)])) {
+      return false;
+    }
+  }
+  return writeScenarioData() && batch.commit();
 }
 
 std::string copyTimeStamp(std::time_t now) {
@@ -225,6 +247,7 @@ bool readAiSideFile(DataStream& in, int slot, int16_t version) {
     clearAiSideBlock(slot);
     return false;
   }
+  movePlanIntoWindow(read);
   gameGlobals().aiSideBlocks[static_cast<size_t>(slot)] = std::move(read);
   return true;
 }
@@ -251,14 +274,9 @@ int16_t saveAiFiles(std::string_view name, std::time_t now) {
   std::string folder;
   getScenarioFolder(&folder, nullptr, nullptr);
 
-  for (const AiSideFile& side : kAiSideFiles) {
-    if (!writeAiSideFile(folder, dataFileName(aiFileBaseName(name, side.suffix), kAiFileExtension),
-                         gameGlobals().aiSideBlocks[static_cast<size_t>(side.slot)])) {
-      return 0;
-    }
-  }
+  if (!writePlanAndDescription(folder, name)) return 0;
   copyIntoSaveFolder(folder, name, now);
-  return writeScenarioData() ? 1 : 0;
+  return 1;
 }
 
 }  // namespace vostrel

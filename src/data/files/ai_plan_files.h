@@ -31,18 +31,20 @@ inline constexpr int16_t kAlliedAiFileRead = 2;
 // Clears the three side blocks, then reads each side whose file the scenario
 // folder holds. Returns the bits of the sides read. A name that is not a single
 // path component reads nothing. A side whose file is corrupt or cut short
-// stays cleared and its bit stays clear.
+// stays cleared and its bit stays clear. In a game played in a window of its
+// battle's map the plans' hexes move into the window as the other readers'
+// do (scenario_file_io.h).
 int16_t loadAiFiles(std::string_view name);
 
-// Writes sides 1 and 2 into the scenario folder, copies both into the "SaveAI"
-// folder under names stamped with the local time of `now` (a copy that fails
-// is ignored), then writes the scenario's ScenarioData file. Returns 1 when
-// all three files were written. Returns 0, touching no file, when the name is
-// not a single path component; and 0 at the first of the three files that
-// cannot be written (a side whose lists are longer than their count words
-// can say is not written either), writing nothing after it:
-// lastDataFileWriteFailure() (scenario_file_io.h) then names the file and
-// gives the reason.
+// Writes sides 1 and 2 and the scenario's ScenarioData file into the
+// scenario folder, all three or none (data_file_batch.h), then copies both
+// sides into the "SaveAI" folder under names stamped with the local time of
+// `now` (a copy that fails is ignored). Returns 1 when all three files were
+// written. Returns 0, touching no file, when the name is not a single path
+// component; and 0, every file as it was and no copy made, when one of the
+// three cannot be written (a side whose lists are longer than their count
+// words can say is not written either): lastDataFileWriteFailure()
+// (scenario_file_io.h) then names the file and gives the reason.
 int16_t saveAiFiles(std::string_view name, std::time_t now = std::time(nullptr));
 
 void clearAiSideBlocks();

@@ -3,8 +3,25 @@
 #include "data/serializers/data_file_header.h"
 #include "data/game_database.h"
 #include "data/files/scenario_file_io.h"
+#include "data/files/stored_paths.h"
 
 namespace vostrel {
+
+namespace {
+
+// The battle's folder goes into files in its stored form, relative to the
+// game folder; one outside it is not written at all. It is read back as it
+// stands: its reader resolves it where it uses it.
+void serializeBattleFolderName(std::string& folderName, DataStream& stream) {
+  if (stream.isReading()) {
+    serializeCheckedString(stream, folderName);
+    return;
+  }
+  std::string stored = storedPathOf(folderName).value_or("");
+  serializeCheckedString(stream, stored);
+}
+
+}  // namespace
 
 void serializeBattleInfoBlock(BattleInfo& battle, DataStream& stream) {
   stream.value(battle.battleWord);
@@ -18,7 +35,7 @@ void serializeBattleInfoBlock(BattleInfo& battle, DataStream& stream) {
 }
 
 void serializeBattleInfoTexts(BattleInfo& battle, DataStream& stream, int16_t version) {
-  serializeCheckedString(stream, battle.battleFolderName);
+  serializeBattleFolderName(battle.battleFolderName, stream);
   serializeCheckedString(stream, battle.gameName);
   serializeCheckedString(stream, battle.axisPictureName);
   serializeCheckedString(stream, battle.alliedPictureName);

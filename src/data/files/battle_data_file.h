@@ -19,7 +19,8 @@ inline constexpr size_t kBattleInfoBlockBytes = 20;
 
 // The numeric block of the battle description.
 void serializeBattleInfoBlock(BattleInfo& battle, DataStream& stream);
-// The texts that follow the block in a file of `version`.
+// The texts that follow the block in a file of `version`. The battle's
+// folder is written in its stored form (stored_paths.h) and read as it stands.
 void serializeBattleInfoTexts(BattleInfo& battle, DataStream& stream, int16_t version);
 
 // Writes the battle description into the scenario folder; false when it cannot be written.

@@ -12,6 +12,8 @@
 #include "platform/files/host_path.h"
 #include "platform/files/file_system.h"
 #include "platform/files/name_order.h"
+#include "platform/files/whole_file.h"
+#include "platform/word_xor.h"
 
 namespace vostrel {
 
@@ -24,15 +26,29 @@ std::vector<std::string> listDataFiles(std::string_view folder) {
   return platform::findFiles(pattern);
 }
 
+void clearRecordedFingerprints() {
+  activeScenario().fileChecksums.fill(0);
+  activeScenario().fileSizes.fill(0);
+}
+
+void recordFingerprint(int slot, const DataFileFingerprint& fingerprint) {
+  activeScenario().fileChecksums[slot] = fingerprint.checksum;
+  activeScenario().fileSizes[slot] = fingerprint.size;
+}
+
 void recordDataFiles(std::string_view folder, const std::vector<std::string>& names) {
-  ScenarioInfo& scenario = activeScenario();
   for (const std::string& name : names) {
     const int slot = dataFileSlot(name);
-    if (slot < 0) continue;
-    const DataFileFingerprint fingerprint = fingerprintDataFile(platform::joinProgramPath(folder, name));
-    scenario.fileChecksums[slot] = fingerprint.checksum;
-    scenario.fileSizes[slot] = fingerprint.size;
+    if (slot >= 0) recordFingerprint(slot, fingerprintDataFile(platform::joinProgramPath(folder, name)));
   }
+}
+
+// As fingerprintDataFile, for a file at a host path.
+DataFileFingerprint fingerprintHostFile(const std::string& hostPath) {
+  const std::optional<std::vector<uint8_t>> bytes =
+      platform::readWholeHostFile(hostPath, static_cast<size_t>(kMaxDataFileBytes));
+  if (!bytes) return {.checksum = 0, .size = 0};
+  return {.checksum = platform::xorOfLittleEndianWords(*bytes), .size = static_cast<uint32_t>(bytes->size())};
 }
 
 int16_t compareDataFiles(std::string_view folder, const std::vector<std::string>& names,
@@ -114,8 +130,7 @@ int16_t scanDataFiles(std::string_view folder, bool compare, const DataFileValue
     search.scannedSums.fill(0);
     search.scannedSizes.fill(0);
   } else {
-    activeScenario().fileChecksums.fill(0);
-    activeScenario().fileSizes.fill(0);
+    clearRecordedFingerprints();
   }
 
   const std::vector<std::string> names = listDataFiles(folder);
@@ -127,6 +142,14 @@ int16_t scanDataFiles(std::string_view folder, bool compare, const DataFileValue
   const int16_t differing = compareDataFiles(folder, names, *expectedSums, *matchFlags);
   if (search.bestFitReportMode) keepBestFit(folder, *matchFlags);
   return differing;
+}
+
+void recordStagedDataFiles(std::span<const platform::StagedFile> files) {
+  clearRecordedFingerprints();
+  for (const platform::StagedFile& file : files) {
+    const int slot = dataFileSlot(platform::stagedFileName(file));
+    if (slot >= 0) recordFingerprint(slot, fingerprintHostFile(file.temporaryPath));
+  }
 }
 
 void searchFoldersForMatchingData(std::string_view root) {

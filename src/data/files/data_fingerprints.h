@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "data/records/scenario_info.h"
+#include "platform/files/staged_writes.h"
 
 namespace vostrel {
 
@@ -70,6 +72,11 @@ void resetDataFileSearch();
 // the compare stops at the first difference with 1.
 int16_t scanDataFiles(std::string_view folder, bool compare, const DataFileValues* expectedSums,
                       DataFileStates* matchFlags);
+
+// Records into the active scenario's description, as scanDataFiles does
+// for a folder, the fingerprints of the data files a batch has staged
+// (data_file_batch.h): the files as they will stand once it is committed.
+void recordStagedDataFiles(std::span<const platform::StagedFile> files);
 
 // Compares every folder below `root` (which ends in a separator), depth
 // first, with the active scenario's recorded check values, and leaves the

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "data/files/data_file_batch.h"
 #include "data/game_database.h"
 #include "platform/files/file.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "platform/system_error.h"
-#include "platform/files/whole_file.h"
 
 namespace vostrel {
 
@@ -100,8 +100,8 @@ bool noteDataFileSystemFailure(std::string fileName) {
 }
 
 bool writeScenarioFile(std::string_view baseName, const DataStream& written) {
-  return platform::writeWholeFile(scenarioFilePath(baseName, kFirstExtension), written.written()) ||
-         noteDataFileSystemFailure(dataFileName(baseName, kFirstExtension));
+  return writeDataFile(scenarioFilePath(baseName, kFirstExtension), dataFileName(baseName, kFirstExtension),
+                       written.written());
 }
 
 void readTableWords(DataStream& in, TableStart& start) {

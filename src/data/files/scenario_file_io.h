@@ -82,7 +82,8 @@ bool noteDataFileWriteFailure(std::string fileName, std::string reason);
 bool noteDataFileSystemFailure(std::string fileName);
 
 // Writes a finished data file under the first extension into the scenario
-// folder; false (and lastDataFileWriteFailure() set) when it cannot be written.
+// folder, or stages it in the batch open on this thread (data_file_batch.h);
+// false (and lastDataFileWriteFailure() set) when it cannot be written.
 bool writeScenarioFile(std::string_view baseName, const DataStream& written);
 
 // The version and record count that follow a table file's header.

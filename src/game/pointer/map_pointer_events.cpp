@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "data/game_database.h"
@@ -11,6 +12,7 @@
 #include "game/pointer/map_covers.h"
 #include "game/pointer/map_pointer.h"
 #include "game/pointer/pointer_point.h"
+#include "game/pointer/stuck_move.h"
 #include "rules/battles/battle_setup.h"
 #include "rules/battles/bombardment/bombardment.h"
 #include "rules/map/movement/move_animation.h"
@@ -112,12 +114,25 @@ void placeOrShowAsset(const PointerEvent& pointer, const MapPointHex& hex) {
   showPointerKind(pointer.event, refused ? int16_t{kPointerNoPlacement} : getPointerModeValue());
 }
 
+// The stack goes as far along its route as its points take it. A route it
+// cannot take one step of orders nothing, and the player is told why.
+void orderMoveToTarget() {
+  // Prepared first: the route is traced to the target, and a headquarters
+  // held to its formation's area stops here.
+  if (orderStackMove(false) == 0) return;
+  if (const std::optional<std::string> reason = stuckMoveReason(selectedStack())) {
+    screenPrompts().showMessage("Cannot Move", *reason);
+    return;
+  }
+  orderStackMove(true);
+}
+
 void moveOrTarget(const PointerEvent& pointer, const MapPointHex& hex) {
   const StackMoveRecord& stack = selectedStack();
   if (pointer.release && !pointer.ctrl) {
     if (selectedUnitCount() != 0 && stack.targetCol == hex.column && stack.targetRow == hex.row) {
       closeHexOverlay();
-      orderStackMove(true);
+      orderMoveToTarget();
     }
     return;
   }

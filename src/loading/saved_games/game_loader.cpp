@@ -1,5 +1,6 @@
 #include "loading/saved_games/game_loader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "data/files/data_fingerprints.h"
 #include "data/files/path_routines.h"
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "gfx/system/display_layout.h"
 #include "rules/saved_game_services.h"
@@ -31,7 +33,15 @@ namespace {
 
 // The prompt's reason that names why a seat's game may not be loaded.
 constexpr int32_t kSeatRefusedPromptReason = 6;
-// The map display option that remembers the layout the game was played in.
+
+// Why a load was refused, in the words a person is told.
+constexpr std::string_view kUnreadableSave = "it cannot be read as a saved game of this version";
+constexpr std::string_view kFolderOutside = "it names no scenario folder inside the game's Scenarios folder";
+
+std::string& loadRefusalText() {
+  static std::string text;
+  return text;
+}
 
 // What the name of an e-mail turn file says about its game.
 struct EmailGameKind {
@@ -51,18 +61,18 @@ uint8_t refusedSeatStatus() {
   return 0;
 }
 
-std::string_view lastPathName(std::string_view path) {
-  const size_t separator = path.rfind('\\');
-  return separator == std::string_view::npos ? path : path.substr(separator + 1);
+std::string_view lastPathName(std::string_view storedPath) {
+  const size_t separator = storedPath.rfind('\\');
+  return separator == std::string_view::npos ? storedPath : storedPath.substr(separator + 1);
 }
 
-// A seat's scenario folder below the scenario root: the battle, or the
-// battle and its scenario. Anything else could reach outside that root.
-bool isSeatScenarioFolder(std::string_view folder) {
-  const size_t separator = folder.find('\\');
-  if (separator == std::string_view::npos) return platform::isSingleComponentName(folder);
-  return platform::isSingleComponentName(folder.substr(0, separator)) &&
-         platform::isSingleComponentName(folder.substr(separator + 1));
+// A seat's scenario folder below the scenario root, in its stored form: the
+// battle, or the battle and its scenario. Anything else could reach outside
+// that root.
+std::optional<std::string> seatFolderBelowScenarioRoot(std::string_view folder) {
+  std::optional<std::string> stored = storedPathOf(folder);
+  if (!stored || std::count(stored->begin(), stored->end(), '\\') > 1) return std::nullopt;
+  return stored;
 }
 
 std::string scenarioRoot() { return platform::joinProgramPath(folders().programFolder, "Scenarios") + "\\"; }
@@ -71,10 +81,11 @@ std::string scenarioRoot() { return platform::joinProgramPath(folders().programF
 bool findEmailGameFolders() {
   const GameSettings& settings = gameSettings();
   if (settings.currentSeat >= kSeatCount) return false;
-  const std::string& seatFolder = settings.seatScenarioFolder[settings.currentSeat];
-  if (!isSeatScenarioFolder(seatFolder)) return false;
+  const std::optional<std::string> seatFolder =
+      seatFolderBelowScenarioRoot(settings.seatScenarioFolder[settings.currentSeat]);
+  if (!seatFolder) return false;
   FolderTexts& paths = folders();
-  paths.scenarioFolder = scenarioRoot() + seatFolder;
+  paths.scenarioFolder = scenarioRoot() + *seatFolder;
   paths.battleFolder = paths.scenarioFolder;
   const bool ownPictures = platform::isFile(paths.scenarioFolder + "\\ScenarioPicts.qvr");
   activeScenario().ownPictures = ownPictures ? 1 : 0;
@@ -82,12 +93,15 @@ bool findEmailGameFolders() {
   return true;
 }
 
-// The folders every other save names in its header.
+// The folders every other save names in its header: the battle's is found
+// below the scenario root by its last name, whatever folder it was saved in,
+// but a save that names a folder outside the game folder is refused.
 bool findSavedGameFolders() {
-  const std::string_view battleName = lastPathName(battleInfo().battleFolderName);
+  const std::optional<std::string> storedBattleFolder = storedPathOf(battleInfo().battleFolderName);
+  if (!storedBattleFolder) return false;
+  const std::string_view battleName = lastPathName(*storedBattleFolder);
   const bool ownPictures = activeScenario().ownPictures != 0;
   const std::string& subfolder = activeScenario().scenarioSubfolder;
-  if (!platform::isSingleComponentName(battleName)) return false;
   if (!ownPictures && !platform::isSingleComponentName(subfolder)) return false;
   FolderTexts& paths = folders();
   paths.battleFolder = scenarioRoot() + std::string(battleName);
@@ -198,29 +212,33 @@ int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t chec
   // puts that game back as it was. The scenario check keeps what the peek
   // read, which its retry loads from.
   const KeptGame kept;
-  const auto refuse = [&kept] {
+  loadRefusalText().clear();
+  // A refusal that another prompt tells of says nothing more.
+  const auto refuse = [&kept](std::string_view why) {
     kept.putBack();
+    loadRefusalText() = why;
     return kNothingPlayable;
   };
-  if (!alreadyPeeked && loadGame(name, kind, true, false) == 0) return refuse();
+  if (!alreadyPeeked && loadGame(name, kind, true, false) == 0) return refuse(kUnreadableSave);
   if (email) {
     if (const uint8_t status = refusedSeatStatus(); status != 0) {
       screenServices().setPromptKind(kSeatRefusedPromptReason, status);
       frontEnd().setStartScreenPromptPending(1);
-      return refuse();
+      return refuse({});
     }
   }
   platform::changeFolder(folders().programFolder);
-  if (!findGameFolders(kind, useBestFit)) return refuse();
-  if (kind == kSaveKindLesson) return lessonLoaded(name) ? kGameLoaded : refuse();
+  if (!findGameFolders(kind, useBestFit)) return refuse(kFolderOutside);
+  if (kind == kSaveKindLesson) return lessonLoaded(name) ? kGameLoaded : refuse(kUnreadableSave);
   if (!useBestFit && verifyScenarioFolder() == 0) {
     requestScenarioCheck(kind, name, checkValue);
     return kScenarioCheckShown;
   }
-  if (!loadScenarioOfGame() || loadGame(name, kind, false, false) == 0) return refuse();
+  if (!loadScenarioOfGame()) return refuse("its scenario cannot be loaded: " + lastScenarioLoadFailure());
+  if (loadGame(name, kind, false, false) == 0) return refuse(kUnreadableSave);
   if (emailKind.tournament != 0) setUpTournamentGame(name);
   if (email) {
-    if (sessionServices().checkSecureGame() != 0) return refuse();
+    if (sessionServices().checkSecureGame() != 0) return refuse({});
     deleteAcceptedEmailFile(name);
   }
   if (useBestFit) scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
@@ -234,5 +252,7 @@ int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t chec
   }
   return openPlayScreen(email);
 }
+
+const std::string& gameLoadRefusal() { return loadRefusalText(); }
 
 }  // namespace vostrel

@@ -25,4 +25,9 @@ inline constexpr int32_t kScenarioCheckScreen = 131;
 int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t checkValue, bool useBestFit,
                              bool alreadyPeeked);
 
+// Why the last loadGameWithScenario that returned kNothingPlayable refused
+// the save, in words for the person who chose it; empty when it loaded, or
+// when a prompt of its own already tells why.
+const std::string& gameLoadRefusal();
+
 }  // namespace vostrel

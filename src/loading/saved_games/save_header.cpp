@@ -1,25 +1,33 @@
-#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/files/battle_data_file.h"
 #include "data/files/scenario_data_file.h"
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "data/serializers/data_file_header.h"
 #include "rules/saved_game_services.h"
 #include "loading/saved_games/saved_game_body.h"
-#include "platform/files/host_path.h"
+#include "platform/files/name_order.h"
 
 namespace vostrel {
 
 namespace {
 
-// The program's form of a path: a folder chosen in the start menu comes in
-// the host's form, with slashes.
-std::string programFormOf(std::string_view path) {
-  std::string form(path);
-  std::replace(form.begin(), form.end(), '/', '\\');
-  return form;
+constexpr std::string_view kScenarioRootPrefix = "Scenarios\\";
+
+// Where the scenario lies below the game folder's scenario root, in the
+// stored form; empty when it lies elsewhere, where no other player's game
+// folder could have it.
+std::string storedSeatScenarioFolder() {
+  const std::optional<std::string> stored = storedPathOf(folders().scenarioFolder);
+  if (!stored || stored->size() <= kScenarioRootPrefix.size() ||
+      !platform::equalIgnoringCase(std::string_view(*stored).substr(0, kScenarioRootPrefix.size()),
+                                   kScenarioRootPrefix)) {
+    return {};
+  }
+  return stored->substr(kScenarioRootPrefix.size());
 }
 
 // The seat playing here records where its scenario lies below the program's
@@ -27,10 +35,7 @@ std::string programFormOf(std::string_view path) {
 // find the scenario and see whose turn the file carries.
 void recordCurrentSeat(GameSettings& settings) {
   if (settings.currentSeat >= kSeatCount) return;
-  const std::string root = programFormOf(platform::joinProgramPath(folders().programFolder, "Scenarios") + "\\");
-  std::string folder = programFormOf(folders().scenarioFolder);
-  if (folder.starts_with(root)) folder.erase(0, root.size());
-  settings.seatScenarioFolder[settings.currentSeat] = folder;
+  settings.seatScenarioFolder[settings.currentSeat] = storedSeatScenarioFolder();
   settings.seats[settings.currentSeat].seatSide = static_cast<uint8_t>(gameState().sideToMove & 0xFF);
 }
 

@@ -1,6 +1,7 @@
 #include "loading/saved_games/save_paths.h"
 
 #include <array>
+#include <cerrno>
 #include <string_view>
 
 #include "data/game_database.h"
@@ -9,6 +10,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "platform/files/own_folder.h"
+#include "platform/system_error.h"
 
 namespace vostrel {
 
@@ -49,7 +51,27 @@ bool createFoldersBelowProgram(std::string_view relative) {
 // Every name a save is written or read under must stay inside its folder;
 // without a program folder a path would start at the root of the disk.
 bool usableName(const std::string& name) {
-  return !folders().programFolder.empty() && platform::isSingleComponentName(name);
+  if (!folders().programFolder.empty() && platform::isSingleComponentName(name)) return true;
+  platform::setLastSystemError(EINVAL);
+  return false;
+}
+
+// Where a save of the kind is written: a folder below the program folder
+// (none: the program folder itself) and the file's name.
+struct SaveWritePlace {
+  std::string_view folder;
+  std::string file;
+};
+
+SaveWritePlace writePlace(const std::string& name, int16_t kind) {
+  const std::string file = fileName(name, kKindExtensions[static_cast<size_t>(kind)]);
+  switch (kind) {
+    case kSaveKindEmail: return {kEmailWriteFolder, file};
+    // These two are written to the program folder itself.
+    case kSaveKindLesson:
+    case kSaveKindFullPath: return {{}, file};
+    default: return {kKindFolders[static_cast<size_t>(kind)], file};
+  }
 }
 
 }  // namespace
@@ -66,17 +88,15 @@ bool createSaveKindFolder(int16_t kind) {
 
 std::optional<std::string> savedGameWritePath(const std::string& name, int16_t kind) {
   if (!isKnownKind(kind) || !usableName(name)) return std::nullopt;
-  const std::string file = fileName(name, kKindExtensions[static_cast<size_t>(kind)]);
-  switch (kind) {
-    case kSaveKindEmail:
-      return inOwnFolder(kEmailWriteFolder, file);
-    case kSaveKindLesson:
-    case kSaveKindFullPath:
-      // These two are written to the program folder itself.
-      return inProgramFolder(file);
-    default:
-      return inOwnFolder(kKindFolders[static_cast<size_t>(kind)], file);
-  }
+  const SaveWritePlace place = writePlace(name, kind);
+  return place.folder.empty() ? inProgramFolder(place.file) : inOwnFolder(place.folder, place.file);
+}
+
+std::string savedGameWriteTarget(const std::string& name, int16_t kind) {
+  if (!isKnownKind(kind)) return name;
+  const SaveWritePlace place = writePlace(name, kind);
+  const std::string folder = place.folder.empty() ? folders().programFolder : inProgramFolder(place.folder);
+  return platform::joinProgramPath(folder, place.file);
 }
 
 std::optional<std::string> savedGameReadPath(const std::string& name, int16_t kind) {

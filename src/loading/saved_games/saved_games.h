@@ -23,9 +23,11 @@ inline constexpr size_t kSecureTagBytes = 24;
 inline constexpr size_t kMaxSaveBytes = 64u << 20;
 
 // Writes the game. The view origin is kept inside the map for the current
-// layout's view and never below 0. 1 written, 0 when the file could not be
-// written or would be larger than kMaxSaveBytes (the old file then stays as
-// it was). Unless noRemember or kind 7, the name becomes the last game's name.
+// layout's view and never below 0. 1 written, 0 when the name may not be
+// used or the file could not be written or would be larger than
+// kMaxSaveBytes (the old file then stays as it was, and lastSystemError()
+// tells why). Unless noRemember or kind 7, the name becomes the last game's
+// name.
 int16_t saveGame(int16_t viewColumn, int16_t viewRow, const std::string& name, int16_t kind, bool noRemember);
 
 // Reads the game. With peek only the save header is read (an e-mail save
@@ -43,6 +45,9 @@ int16_t loadGame(const std::string& name, int16_t kind, bool peek, bool noRememb
 // its folder.
 std::optional<std::string> savedGameWritePath(const std::string& name, int16_t kind);
 std::optional<std::string> savedGameReadPath(const std::string& name, int16_t kind);
+// The program path a save of the kind would be written to, whether or not it
+// may be: what a failed save names.
+std::string savedGameWriteTarget(const std::string& name, int16_t kind);
 
 // The save folders, made at start-up; existing ones are kept.
 void createSaveFolders();
@@ -59,7 +64,8 @@ int16_t classifyEmailFileName(std::string_view name, int16_t* tournament, int16_
                               int16_t* biddingSetup, int16_t* bidReject);
 
 // Derives the game's folders from a scenario folder path: whether it is its
-// own battle, the battle folder's name and the scenario sub-folder.
+// own battle, the battle folder (whose path becomes the battle's folder
+// name) and the scenario sub-folder.
 void adoptScenarioFolder(const std::string& path);
 
 // 1 when the scenario folder's data files match the game (or there is nothing

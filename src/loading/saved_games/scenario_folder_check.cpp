@@ -31,7 +31,6 @@ void adoptScenarioFolder(const std::string& path) {
   } else {
     parentFolderName(battleName);
   }
-  battleInfo().battleFolderName = battleName;
   scenario.scenarioSubfolder = lastName(path);
 
   FolderTexts& paths = folders();
@@ -39,6 +38,9 @@ void adoptScenarioFolder(const std::string& path) {
   paths.scenarioFolder = scenario.ownPictures != 0
                              ? paths.battleFolder
                              : platform::joinProgramPath(paths.battleFolder, scenario.scenarioSubfolder);
+  // The battle's path, as reading its data gives it: a save then keeps the
+  // folder itself below the game folder, not a name beside its "Scenarios".
+  battleInfo().battleFolderName = paths.battleFolder;
 }
 
 int16_t verifyScenarioFolder() {

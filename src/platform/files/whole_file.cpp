@@ -102,6 +102,10 @@ bool writeWholeHostFile(const std::string& hostPath, std::span<const uint8_t> by
   return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::rename);
 }
 
+std::optional<std::string> writeTemporaryBesideHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
+  return writeTemporaryBeside(hostPath, bytes);
+}
+
 bool createWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
   // A hard link, unlike a rename, never replaces what holds the name.
   const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes);

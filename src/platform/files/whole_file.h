@@ -32,6 +32,14 @@ bool writeOwnerOnlyHostFile(const std::string& hostPath, std::span<const uint8_t
 bool createWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes);
 bool createWholeFile(std::string_view programPath, std::span<const uint8_t> bytes);
 
+// For a caller that puts several files in place together: writes `bytes` to
+// a new file created exclusively beside the file at a host path (a hidden name
+// no one holds, no link followed), made with the permissions of the file it is
+// to replace. Its host path, which the caller renames over the file or
+// removes; none, nothing left behind and lastSystemError() telling why, when
+// it could not be written whole.
+std::optional<std::string> writeTemporaryBesideHostFile(const std::string& hostPath, std::span<const uint8_t> bytes);
+
 // Whether a read goes through a symbolic link under the name.
 enum class Links { follow, refuse };
 

@@ -34,14 +34,17 @@ int prepareChildFiles(posix_spawn_file_actions_t& actions, const std::string& fo
 
 int startChildProcess(const ChildProcessStart& start) {
   collectEndedChildren();
+  pid_t child = 0;
+  const int result = startWatchedChildProcess(start, child);
+  if (result == 0) startedChildren().push_back(child);
+  return result;
+}
+
+int startWatchedChildProcess(const ChildProcessStart& start, pid_t& child) {
   posix_spawn_file_actions_t actions;
   if (int result = posix_spawn_file_actions_init(&actions); result != 0) return result;
   int result = prepareChildFiles(actions, start.folder);
-  if (result == 0) {
-    pid_t child = 0;
-    result = spawnChild(start, actions, nullptr, child);
-    if (result == 0) startedChildren().push_back(child);
-  }
+  if (result == 0) result = spawnChild(start, actions, nullptr, child);
   posix_spawn_file_actions_destroy(&actions);
   return result;
 }

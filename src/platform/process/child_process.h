@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -20,5 +22,10 @@ struct ChildProcessStart {
 // descriptor of ours. It is not waited for; children that have ended are
 // collected on later calls. 0, or the system's error number.
 int startChildProcess(const ChildProcessStart& start);
+
+// Starts the program as startChildProcess does, but the caller collects it
+// (childEnded) to learn how it ended: 0 and its id in `child`, or the
+// system's error number.
+int startWatchedChildProcess(const ChildProcessStart& start, pid_t& child);
 
 }  // namespace vostrel::platform

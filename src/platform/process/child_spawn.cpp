@@ -1,5 +1,8 @@
 #include "platform/process/child_spawn.h"
 
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <vector>
 
 extern char** environ;
@@ -9,6 +12,13 @@ namespace vostrel::platform {
 namespace {
 
 constexpr int kChildFirstUninheritedDescriptor = 3;
+constexpr int kShellSignalStatusBase = 128;
+
+int shellStatus(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return kShellSignalStatusBase + WTERMSIG(status);
+  return -1;
+}
 
 }  // namespace
 
@@ -31,6 +41,17 @@ int spawnChild(const ChildProcessStart& start, const posix_spawn_file_actions_t&
   vector.push_back(nullptr);
   return start.searchPath ? posix_spawnp(&child, start.program.c_str(), &actions, attributes, vector.data(), environ)
                           : posix_spawn(&child, start.program.c_str(), &actions, attributes, vector.data(), environ);
+}
+
+bool childEnded(pid_t child, int options, int& status) {
+  pid_t ended = 0;
+  int raw = 0;
+  do {
+    ended = ::waitpid(child, &raw, options);
+  } while (ended < 0 && errno == EINTR);
+  if (ended == 0) return false;
+  status = ended == child ? shellStatus(raw) : -1;
+  return true;
 }
 
 }  // namespace vostrel::platform

@@ -19,4 +19,10 @@ int finishChildFiles(posix_spawn_file_actions_t& actions, const std::string& fol
 int spawnChild(const ChildProcessStart& start, const posix_spawn_file_actions_t& actions,
                const posix_spawnattr_t* attributes, pid_t& child);
 
+// True once the child has ended, collected so that it stays no zombie, with
+// its exit status, or 128 plus the signal's number when a signal ended it, as
+// a shell tells them; -1 as the status when it was collected elsewhere.
+// `options` are waitpid's: WNOHANG looks without waiting.
+bool childEnded(pid_t child, int options, int& status);
+
 }  // namespace vostrel::platform

@@ -22,7 +22,6 @@ namespace {
 // How long one wait for the pipes lasts at most, so that the clock is read
 // again and an ended child with its output closed is seen soon.
 constexpr uint32_t kPipedChildWaitStep = 10;
-constexpr int kShellSignalStatusBase = 128;
 constexpr size_t kPipedChildReadSize = 4096;
 
 void closeEnd(int& descriptor) {
@@ -149,25 +148,6 @@ void exchangeWithChild(PipedChildExchange& exchange, uint32_t waitMilliseconds) 
 void drainOutput(PipedChildExchange& exchange) {
   while (exchange.outputEnd >= 0 && exchange.output.size() < kPipedChildOutputLimit && readOutput(exchange)) {
   }
-}
-
-int shellStatus(int status) {
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return kShellSignalStatusBase + WTERMSIG(status);
-  return -1;
-}
-
-// True once the child has ended, with its status; -1 as the status when it
-// was collected elsewhere.
-bool childEnded(pid_t child, int options, int& status) {
-  pid_t ended = 0;
-  int raw = 0;
-  do {
-    ended = ::waitpid(child, &raw, options);
-  } while (ended < 0 && errno == EINTR);
-  if (ended == 0) return false;
-  status = ended == child ? shellStatus(raw) : -1;
-  return true;
 }
 
 }  // namespace

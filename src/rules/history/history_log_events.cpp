@@ -1,9 +1,9 @@
 #include "rules/history/history_log_events.h"
 
-#include <cstdio>
 #include <string>
 
 #include "data/game_database.h"
+#include "rules/map/geometry/battle_hex_numbers.h"
 
 namespace vostrel {
 
@@ -13,7 +13,6 @@ const char* const kNoEventText = "****";
 
 // The text each event type shows; types without one keep the placeholder.
 std::string eventText(const HistoryEvent& event) {
-  char text[64];
   switch (event.eventType) {
     case kHistoryEventUnit:
     case kHistoryEventUnitUncounted: {
@@ -21,11 +20,9 @@ std::string eventText(const HistoryEvent& event) {
       return "Unit [" + (unit != nullptr ? unit->name : std::string()) + "]";
     }
     case kHistoryEventStrongPointDestroyed:
-      std::snprintf(text, sizeof text, "SP killed at (%d, %d)", event.column, event.row);
-      return text;
+      return "SP killed at " + battleHexText(event.column, event.row);
     case kHistoryEventCombat:
-      std::snprintf(text, sizeof text, "Combat at (%d, %d)", event.column, event.row);
-      return text;
+      return "Combat at " + battleHexText(event.column, event.row);
     default:
       return kNoEventText;
   }

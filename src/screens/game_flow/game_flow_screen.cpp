@@ -87,10 +87,13 @@ void takeGameFlowEmailOpponent(GameFlowState& state) {
   setGameFlowOpponentTexts(state.opponentName, state.opponentAddress);
 }
 
+// Resume takes the turn just ended up again: not after the computer's turn,
+// nor in hot seat, where the side that ended it is still at the machine.
 void prepareGameFlowHandover(GameFlowState& state) {
   if (state.handover != 0) {
     const bool computerSide = gameFlowSideIsComputer(kSideAxis) || gameFlowSideIsComputer(kSideAllied);
-    setGameFlowControl(kGameFlowHandover, kGameFlowResume, computerSide ? kControlStateDisabled : kControlStateNormal);
+    const bool resumable = !computerSide && !isPlayedHotSeat();
+    setGameFlowControl(kGameFlowHandover, kGameFlowResume, resumable ? kControlStateNormal : kControlStateDisabled);
     setGameFlowControl(kGameFlowHandover, kGameFlowReturnToStart, kControlStateNormal);
     return;
   }

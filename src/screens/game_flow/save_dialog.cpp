@@ -1,6 +1,7 @@
 #include "screens/game_flow/save_dialog.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "loading/saved_games/game_loader.h"
 #include "loading/saved_games/save_load_state.h"
 #include "loading/saved_games/saved_game_body.h"
+#include "loading/saved_games/saved_games.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "platform/files/own_folder.h"
@@ -23,6 +25,7 @@
 #include "rules/screen_services.h"
 #include "screens/game_flow/game_flow_state.h"
 #include "screens/game_flow/save_dialog_controls.h"
+#include "shell/prompts/saved_game_prompts.h"
 #include "shell/screens/save_game_as.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/side_control.h"
@@ -120,7 +123,12 @@ void takeTypedName() {
 int16_t saveUnderTypedName() {
   takeTypedName();
   const std::string& name = saveDialogSelectedName();
-  if (!platform::isSingleComponentName(name) || saveGameAs(name, kSaveKindPlayer, 0) != 1) return kAnswerHandled;
+  if (!platform::isSingleComponentName(name)) return kAnswerHandled;
+  if (saveGameAs(name, kSaveKindPlayer, 0) != 1) {
+    showSaveFailurePrompt(name, kSaveKindPlayer);
+    // Nothing is drawn over the prompt.
+    return kAnswerScreenClosed;
+  }
   screenServices().requestScreen(kSaveDialogMapScreen);
   return kAnswerScreenClosed;
 }
@@ -139,13 +147,32 @@ int16_t loadChosenEmailGame() {
   return kAnswerScreenClosed;
 }
 
+// The chosen save: its name without the extension, and its kind.
+struct ChosenSave {
+  std::string name;
+  int16_t kind = kSaveKindPlayer;
+};
+
+ChosenSave chosenSave() {
+  return {withoutExtension(saveDialogSelectedName(), kSaveDialogSaveEnding),
+          isLessonActive() != 0 ? kSaveKindLesson : kSaveKindPlayer};
+}
+
+// Names the save and why the loader refused it, unless a prompt of the
+// loader's own tells already. The dialog stays, for another choice.
+int16_t tellLoadRefusal() {
+  const ChosenSave save = chosenSave();
+  // Nothing is drawn over the prompt.
+  return showLoadRefusalPrompt(save.name, save.kind) ? kAnswerScreenClosed : kAnswerHandled;
+}
+
 int16_t loadChosenGame() {
   setGameInPlay(true);
   if (gameFlowState().kind == kGameFlowEmailFileDialog) return loadChosenEmailGame();
   clearSelection(false, false);
   const int16_t result = loadSelectedGame();
   if (result == kScenarioCheckShown) return kAnswerScreenClosed;
-  if (result != kGameLoaded) return kAnswerHandled;
+  if (result != kGameLoaded) return tellLoadRefusal();
   screenServices().requestScreen(kSaveDialogLoadedMapScreen);
   // A replay recorded before the load belongs to another game.
   if (isSideHuman(kSideAxis) == 0 || isSideHuman(kSideAllied) == 0) deleteReplayTempFiles();
@@ -292,10 +319,9 @@ void onSaveFilePicked(const std::string& name, int16_t /*row*/) {
 }
 
 int16_t loadSelectedGame() {
-  const std::string name = withoutExtension(saveDialogSelectedName(), kSaveDialogSaveEnding);
-  if (!platform::isSingleComponentName(name)) return kNothingPlayable;
-  const int16_t kind = isLessonActive() != 0 ? kSaveKindLesson : kSaveKindPlayer;
-  return loadGameWithScenario(kind, name, kSaveDialogCheckValue, false, false);
+  const ChosenSave save = chosenSave();
+  if (!platform::isSingleComponentName(save.name)) return kNothingPlayable;
+  return loadGameWithScenario(save.kind, save.name, kSaveDialogCheckValue, false, false);
 }
 
 int16_t deleteSelectedGameFile() {

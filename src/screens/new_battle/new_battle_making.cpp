@@ -28,11 +28,13 @@ void refreshCreateBattleControls() {
   pollControlStates();
 }
 
-void nameNewBattle(const CreateBattleState& state) {
+// The battle's folder name is its path, as reading its data back gives it,
+// so that its files keep it below the game folder.
+void nameNewBattle(const CreateBattleState& state, const std::string& folder) {
   ScenarioInfo& scenario = activeScenario();
   BattleInfo& battle = battleInfo();
   scenario.scenarioSubfolder = state.folderName.data();
-  battle.battleFolderName = state.folderName.data();
+  battle.battleFolderName = folder;
   scenario.scenarioName = state.scenarioName.data();
   battle.gameName = state.scenarioName.data();
   // Nothing of the scenario loaded before is to name a picture or file of
@@ -116,9 +118,9 @@ bool createNewBattle() {
   }
   state.busy = 1;
   refreshCreateBattleControls();
-  nameNewBattle(state);
-  sizeNewBattle(state.maxWidth, state.maxHeight);
   const std::string folder = newBattleFolderPath(folderName);
+  nameNewBattle(state, folder);
+  sizeNewBattle(state.maxWidth, state.maxHeight);
   folders().scenarioFolder = folder;
   folders().battleFolder = folder;
   const bool made = makeNewBattleFolder(folder);

@@ -14,6 +14,7 @@
 #include "rules/screen_services.h"
 #include "screens/title/title_screen.h"
 #include "screens/title/web_pages.h"
+#include "shell/prompts/saved_game_prompts.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/services/email_game_services.h"
 
@@ -88,7 +89,11 @@ int16_t handleStartScreenCommand(int16_t id, int16_t /*modifier*/) {
 }
 
 void loadLastSavedGame() {
-  loadGameWithScenario(kSaveKindPlayer, gameSettings().lastSavedGame, kLastGameCheckValue, false, false);
+  const std::string& name = gameSettings().lastSavedGame;
+  if (loadGameWithScenario(kSaveKindPlayer, name, kLastGameCheckValue, false, false) == kNothingPlayable) {
+    showLoadRefusalPrompt(name, kSaveKindPlayer);
+    return;
+  }
   int16_t column = -1;
   int16_t row = -1;
   takeSavedViewOrigin(column, row, false);

@@ -6,8 +6,8 @@
 #include "data/game_database.h"
 #include "platform/files/host_path.h"
 #include "platform/files/name_order.h"
-#include "platform/system/desktop_open.h"
 #include "shell/options/web_page_settings.h"
+#include "shell/web_pages/web_page_opening.h"
 
 namespace vostrel {
 
@@ -46,7 +46,7 @@ std::string webFileAddress(std::string_view hostPath) {
 
 bool openWebPageSetting(const std::string& setting) {
   const std::string address = webPageAddress(setting, folders().programFolder);
-  return !address.empty() && platform::openWithDesktop(address);
+  return !address.empty() && openWebPage(address);
 }
 
 }  // namespace

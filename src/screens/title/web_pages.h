@@ -13,8 +13,8 @@ namespace vostrel {
 std::string webPageAddress(std::string_view setting, std::string_view programFolder);
 
 // The maker's and the publisher's pages of the options file, opened in the
-// desktop's browser; false when the setting is empty or nothing could be
-// started.
+// desktop's browser; false when the setting is empty or its opener could not be
+// started (which the prompt then tells).
 bool openMakerWebPage();
 bool openPublisherWebPage();
 

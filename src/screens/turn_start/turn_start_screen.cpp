@@ -51,16 +51,12 @@ ControlRecord turnStartControls[] = {
     ControlRecord{},
 };
 
-bool turnStartHasComputerSide() {
-  const GameState& game = gameState();
-  return game.sideOptions[1][kOptionComputerLevel] != 0 || game.sideOptions[2][kOptionComputerLevel] != 0;
-}
-
-
+// After a hand-over the button only tells that the turn was handed over: it
+// has no action of its own, and in hot seat taking the ended turn back would
+// give it to the side still at the machine, so it is shown disabled.
 void setTurnStartResumeState(int16_t handover) {
   if (handover != 0) {
-    setTableControlState(turnStartControls, kTurnStartResume,
-                         turnStartHasComputerSide() ? kControlStateDisabled : kControlStateNormal);
+    setTableControlState(turnStartControls, kTurnStartResume, kControlStateDisabled);
     setTableControlState(turnStartControls, kTurnStartReturnToStart, kControlStateNormal);
   } else {
     setTableControlState(turnStartControls, kTurnStartResume, kControlStateHidden);
@@ -146,9 +142,6 @@ int16_t queryTurnStartControlState(int16_t id) {
 int16_t handleTurnStartCommand(int16_t id, int16_t /*modifier*/) {
   switch (id) {
     case kTurnStartButton: return startTurnFromTurnStart();
-    // Shown to tell the player the turn was handed over; it has nothing to
-    // do, and the screen stays, so the button is drawn released again.
-    case kTurnStartResume: return kAnswerHandled;
     case kTurnStartReturnToStart: return turnStartReturnToStartMenu();
     default: return kAnswerFrameworkAction;
   }

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
+#include "platform/files/host_path.h"
 #include "rules/map/display_switches.h"
 #include "shell/options/option_keys.h"
 #include "shell/options/options_file.h"
@@ -41,6 +43,18 @@ void storeText(std::string& text, const std::string& value, size_t limit) {
   if (text.size() < value.size()) text.erase(text.find_last_not_of(' ') + 1);
 }
 
+// A folder is taken only inside the game folder, and a save's name only as a
+// name that stays in its folder; a value that fails leaves the setting empty,
+// as a file without the line does.
+std::string usableText(int16_t key, const std::string& value) {
+  switch (optionTextForm(key)) {
+    case OptionTextForm::storedFolder: return resolveStoredPath(value).value_or("");
+    case OptionTextForm::saveName: return platform::isSingleComponentName(value) ? value : "";
+    case OptionTextForm::plain: break;
+  }
+  return value;
+}
+
 }  // namespace
 
 int16_t applyOption(const std::string& value, int16_t keyIndex) {
@@ -50,7 +64,7 @@ int16_t applyOption(const std::string& value, int16_t keyIndex) {
     return 1;
   }
   if (std::string* text = optionText(keyIndex)) {
-    storeText(*text, value, optionTextLimit(keyIndex));
+    storeText(*text, usableText(keyIndex, value), optionTextLimit(keyIndex));
     return 1;
   }
   GameSettings& settings = gameSettings();

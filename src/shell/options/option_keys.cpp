@@ -71,6 +71,15 @@ std::string* optionText(int16_t key) {
   }
 }
 
+OptionTextForm optionTextForm(int16_t key) {
+  switch (key) {
+    case kOptionBattleFolder:
+    case kOptionScenarioFolder: return OptionTextForm::storedFolder;
+    case kOptionLastSavedGame: return OptionTextForm::saveName;
+    default: return OptionTextForm::plain;
+  }
+}
+
 size_t optionTextLimit(int16_t key) {
   const bool networkText = key >= kOptionNetworkGame && key <= kOptionNetworkSaveGame;
   return networkText ? kNetworkTextCharacters : std::string::npos;

@@ -122,6 +122,14 @@ std::string* optionText(int16_t key);
 // The most characters a text key keeps; the network texts are short fields.
 size_t optionTextLimit(int16_t key);
 
+// What a text key's value is in the file.
+enum class OptionTextForm {
+  plain,         // the text as it stands
+  storedFolder,  // a folder of the game folder, in its stored form (stored_paths.h)
+  saveName,      // the name of a save in its folder: a single file name
+};
+OptionTextForm optionTextForm(int16_t key);
+
 // The darkness of the areas of operation that the file may set.
 inline constexpr int kLightestAoDarkness = 7;
 inline constexpr int kDarkestAoDarkness = 14;

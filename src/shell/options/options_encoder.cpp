@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "rules/map/display_switches.h"
 #include "shell/options/option_keys.h"
@@ -46,7 +47,10 @@ std::string switchText(const SwitchOption& option) {
 // The value a key is written with.
 std::string valueText(int16_t key) {
   if (const SwitchOption* option = switchOptionFor(key)) return switchText(*option);
-  if (const std::string* text = optionText(key)) return *text;
+  if (const std::string* text = optionText(key)) {
+    if (optionTextForm(key) == OptionTextForm::storedFolder) return storedPathOf(*text).value_or("");
+    return *text;
+  }
   const GameSettings& settings = gameSettings();
   switch (key) {
     case kOptionEmailSecureGame: return settings.playModeWords[kPlayModeSecurity] != 0 ? "Yes" : "No";
@@ -80,7 +84,7 @@ public:
   // file back gives them their defaults.
   void keysWhenNotEmpty(std::initializer_list<OptionKey> keys) {
     for (const OptionKey key : keys) {
-      if (!optionText(key)->empty()) this->keys({key});
+      if (!valueText(key).empty()) this->keys({key});
     }
   }
   std::string take() { return std::move(text_); }

@@ -15,6 +15,7 @@ public:
   void showAbandonScenarioPrompt() override { vostrel::showEndTurnPrompt(kPromptAbandonScenario); }
   void showEndTurnPrompt(int16_t kind) override { vostrel::showEndTurnPrompt(kind); }
   void showEndComputerTurnPrompt() override { showPrompt(nullptr, kPromptEndComputerTurn); }
+  void showMessage(std::string_view title, std::string_view message) override { showMessagePrompt(title, message); }
 };
 
 }  // namespace

@@ -30,9 +30,12 @@ public:
 int16_t saveGameAs(const std::string& name, int16_t kind, int16_t notThePlayers) {
   const std::string saveName = withoutSaveEnding(name);
   if (!savedGameWritePath(saveName, kind)) return 0;
+  // The options file names the last save only once it is written, so that a
+  // save that failed leaves the last real one to load.
+  if (saveGameAtView(saveName, kind, notThePlayers != 0) != 1) return 0;
   if (kind == kSaveKindPlayer && notThePlayers == 0) gameSettings().lastSavedGame = saveName;
   writeOptions();
-  return saveGameAtView(saveName, kind, notThePlayers != 0);
+  return 1;
 }
 
 void installShellSavedGames(bool on) {

@@ -95,8 +95,9 @@ void dragFileListThumb(const ControlRecord& bar, const InputEvent& event) {
 void handleFileListMouse(const InputEvent& event, int32_t /*type*/, int16_t press, int16_t force) {
   FileListState& state = fileListState();
   const uint32_t now = platform::currentMilliseconds();
-  if (now - state.lastMouseTime < kMouseEventGap) return;
+  if (state.mouseEventHandled && now - state.lastMouseTime < kMouseEventGap) return;
   state.lastMouseTime = now;
+  state.mouseEventHandled = true;
 
   const std::optional<int16_t> row = rowAt(event.x - state.x, event.y - state.y);
   const int32_t wantedCursor = row ? kPointingCursor : kArrowCursor;

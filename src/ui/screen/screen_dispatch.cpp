@@ -77,9 +77,12 @@ void pointerMove(InputEvent& event) {
   if (pressedControl != nullptr && pressedControl->kind == kControlOverviewMap) mapScreen().overviewMapClick(event);
 }
 
+// A press may come with no move before it (a screen that opened under the
+// resting pointer hears none): the hover is brought to where it happened.
 void leftPress(InputEvent& event) {
   ScreenState& state = screenState();
   state.rightPressed = 0;
+  trackControlHover(event);
   int16_t armed = -1;
   state.pressedIndex = findHoveredControl(&armed);
   ControlRecord* control = screenControlAt(state.pressedIndex);
@@ -107,10 +110,12 @@ void leftPress(InputEvent& event) {
 }
 
 // The command fires on a release over any hovered, enabled control, wherever
-// the press began.
+// the press began. After a press on this screen the release's own point
+// counts, as a move there would have.
 void release(InputEvent& event, int16_t modifier) {
   ScreenState& state = screenState();
   if (state.rightPressed != 0) return;
+  if (state.pressedIndex != kNoControlIndex) trackControlHover(event);
   state.pressedIndex = kNoControlIndex;
   const int16_t index = findHoveredControl();
   setArmedControl(kNoControlIndex);
@@ -191,7 +196,11 @@ int16_t dispatchScreenEvent(InputEvent& event) {
   ScreenState& state = screenState();
   if (state.active == 0) return 0;
   if (state.mapDrag != 0 && !keepsMapDrag(event.type)) state.mapDrag = 0;
+  const bool promptWasOpen = screenPrompts().isPromptOpen();
   passToMainScreenMap(event, cursor);
+  // A prompt the map opened begins with the next event: the release that
+  // opened it must not also answer it.
+  if (!promptWasOpen && screenPrompts().isPromptOpen()) return 1;
   if ((event.flags & kEventFlagAlt) != 0) {
     magnify(event, cursor);
     return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "rules/installed_service.h"
 #include "ui/input/input_event.h"
@@ -21,6 +22,8 @@ public:
   virtual void showEndTurnPrompt(int16_t kind) = 0;
   // Asks whether to leave the computer's turn for the start screen.
   virtual void showEndComputerTurnPrompt() = 0;
+  // Tells something and asks nothing; "subject: reason" shows on two lines.
+  virtual void showMessage(std::string_view title, std::string_view message) = 0;
 };
 
 // Without the shell no prompt ever opens.
@@ -32,6 +35,7 @@ public:
   void showAbandonScenarioPrompt() override {}
   void showEndTurnPrompt(int16_t) override {}
   void showEndComputerTurnPrompt() override {}
+  void showMessage(std::string_view, std::string_view) override {}
 };
 
 inline ScreenPromptServices& screenPrompts() {

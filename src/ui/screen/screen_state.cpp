@@ -4,6 +4,7 @@
 #include "gfx/text/bitmap_font_layout.h"
 #include "ui/file_list/file_list.h"
 #include "ui/screen/screen_controls/control_drawing.h"
+#include "ui/screen/screen_controls/control_hit_tests.h"
 #include "ui/screen/screen_pictures.h"
 
 namespace vostrel {
@@ -30,6 +31,11 @@ void openScreen(ControlRecord* table, int32_t buttonPicture, ScreenDrawCallback 
     screen.event = event;
     screen.buttonPicture = buttonPicture;
     screen.active = 1;
+    // A table keeps its flags between showings, and a press belongs to the
+    // screen it was made on: neither may aim the next click.
+    screen.pressedIndex = kNoControlIndex;
+    setHoverControl(kNoControlIndex);
+    setArmedControl(kNoControlIndex);
     if (clear != 0) clearScreenRect(0, 0, 0, 0, true);
     if (draw != nullptr) draw();
     drawScreenControls(1);

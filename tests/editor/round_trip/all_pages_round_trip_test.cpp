@@ -114,19 +114,6 @@ ByteRange differingBytes(const std::string& before, const std::string& after) {
   return range;
 }
 
-// The files that one folder holds and the other lacks or holds otherwise.
-std::vector<std::string> differingFiles(const FolderBytes& before, const FolderBytes& after) {
-  std::vector<std::string> names;
-  for (const auto& [name, bytes] : before) {
-    const auto found = after.find(name);
-    if (found == after.end() || found->second != bytes) names.push_back(name);
-  }
-  for (const auto& [name, bytes] : after) {
-    if (!before.contains(name)) names.push_back(name);
-  }
-  return names;
-}
-
 size_t fingerprintOffset(const char* fileName) {
   const int slot = dataFileSlot(fileName);
   EXPECT_GE(slot, 0) << fileName;

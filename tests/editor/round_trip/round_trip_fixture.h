@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/game_database.h"
 #include "editor/map/map_tools/map_painting_tools.h"
@@ -32,6 +33,19 @@ inline FolderBytes readFolderBytes(const std::filesystem::path& folder) {
     }
   }
   return files;
+}
+
+// The files that one folder holds and the other lacks or holds otherwise.
+inline std::vector<std::string> differingFiles(const FolderBytes& before, const FolderBytes& after) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : before) {
+    const auto found = after.find(name);
+    if (found == after.end() || found->second != bytes) names.push_back(name);
+  }
+  for (const auto& [name, bytes] : after) {
+    if (!before.contains(name)) names.push_back(name);
+  }
+  return names;
 }
 
 // The demo battle of the game folder opened for editing as the start menu's

@@ -27,19 +27,6 @@ constexpr int16_t kWoods = 2;
 constexpr int16_t kPaintedColumn = 12;
 constexpr int16_t kPaintedRow = 9;
 
-// The files that one folder holds and the other lacks or holds otherwise.
-std::vector<std::string> differingFiles(const FolderBytes& before, const FolderBytes& after) {
-  std::vector<std::string> names;
-  for (const auto& [name, bytes] : before) {
-    const auto found = after.find(name);
-    if (found == after.end() || found->second != bytes) names.push_back(name);
-  }
-  for (const auto& [name, bytes] : after) {
-    if (!before.contains(name)) names.push_back(name);
-  }
-  return names;
-}
-
 struct ByteRange {
   size_t first = 0;
   size_t end = 0;  // one past the last

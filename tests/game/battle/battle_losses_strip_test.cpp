@@ -1,4 +1,4 @@
-#include "game/battle/battle_losses_strip.h"
+#include "game/battle/panel/battle_losses_strip.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,12 @@
 #include "gfx/system/ready_graphics.h"
 #include "loading/scenario_pictures.h"
 #include "rules/records/battle_record.h"
+#include "game/counters/unit_counters.h"
+#include "game/screen/main_screen_places.h"
+#include "support/games/demo_view_fixture.h"
 #include "support/graphics/font_fixtures.h"
 #include "support/graphics/graphics_fixture.h"
+#include "support/graphics/picture_pixels.h"
 
 namespace vostrel {
 namespace {
@@ -136,6 +140,57 @@ TEST_F(LossesStripDrawingTest, StripIsCentredUnderTheDice) {
     EXPECT_FALSE(drawn(c.left - 1, y));
     EXPECT_FALSE(drawn(c.left + 2, 555 + 155));  // the strip's top row is clear
   }
+}
+
+// A shade only darkens what it lies over, channel by channel (5-6-5).
+bool darkerOrEqual(uint16_t shaded, uint16_t plain) {
+  return (shaded >> 11) <= (plain >> 11) && ((shaded >> 5) & 0x3F) <= ((plain >> 5) & 0x3F) &&
+         (shaded & 0x1F) <= (plain & 0x1F);
+}
+
+// On the kit's own pictures: a defender's two lost steps stand as shaded side
+// tiles, the second framed, each darker than the plain tile and nowhere the
+// colour key.
+TEST(LossesStripOnTheKitTest, ShadedTilesShowTheUnitDarkenedAndFramed) {
+  test::DemoView view;
+  ASSERT_TRUE(view.ready()) << view.failure();
+  GraphicsSystem& graphics = view.graphics();
+  int16_t unit = -1;
+  for (size_t index = 0; index < gameDatabase().units.size() && unit == -1; ++index) {
+    const UnitRecord& candidate = gameDatabase().units[index];
+    if (candidate.counterSymbol != 0 && candidate.onMap != 0) unit = static_cast<int16_t>(index);
+  }
+  ASSERT_NE(unit, -1);
+  BattleRecord record;
+  clearBattleRecord(record);
+  record.defenders[0].unit = unit;
+  record.defenders[0].stepLosses = 2;
+  constexpr int32_t kPlainTile = 0;  // where the plain tile is drawn on picture 17 for comparison
+  {
+    const DisplayLock lock(&graphics);
+    drawLossesStrip(record);
+    drawUnitSideTile(gameDatabase().units[static_cast<size_t>(unit)], 17, kPlainTile, kPlainTile, false, false);
+  }
+  // Two tiles 20 apart, the strip 41 wide and centred 350 into the panel,
+  // the tiles one row below its top.
+  const ScreenPlace panel = battlePanelOrigin();
+  const int32_t left = panel.x + 350 - 41 / 2;
+  const int32_t top = panel.y + 155 + 1;
+  const uint16_t key = test::displayPixel(graphics, test::kMagentaRgb);
+  for (const int32_t tileX : {left, left + 20}) {
+    for (int32_t y = 0; y < 26; ++y) {
+      for (int32_t x = 0; x < 16; ++x) {
+        // The second tile's frame covers the first's right edge.
+        if (tileX == left && x == 15) continue;
+        const uint16_t shown = test::surfacePixel(graphics, 12, tileX + x, top + y);
+        ASSERT_NE(shown, key) << tileX << ": " << x << ", " << y;
+        ASSERT_TRUE(darkerOrEqual(shown, test::surfacePixel(graphics, 17, kPlainTile + x, kPlainTile + y)))
+            << tileX << ": " << x << ", " << y;
+      }
+    }
+  }
+  // The frame's rim stands one pixel outside the second tile.
+  EXPECT_NE(test::surfacePixel(graphics, 12, left + 19, top + 10), test::surfacePixel(graphics, 12, left + 18, top + 10));
 }
 
 }  // namespace

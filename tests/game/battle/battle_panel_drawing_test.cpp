@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "game/battle/battle_panel.h"
+#include "game/battle/panel/battle_panel_marks.h"
 #include "gfx/system/ready_graphics.h"
+#include "gfx/text/text_alignment.h"
 #include "rules/game_panel_services.h"
 #include "rules/records/battle_record.h"
 #include "support/games/demo_view_fixture.h"
 #include "support/graphics/picture_pixels.h"
+#include "support/stand_ins/recording_game_services.h"
 
 namespace vostrel {
 namespace {
@@ -53,6 +56,42 @@ protected:
     return false;
   }
 
+  // The line under the strip, wide enough for any result; the panel's
+  // background reaches 528 pixels across, a long line runs on over what lies
+  // beyond it, painted here in the background's colour too.
+  static constexpr int32_t kLineLeft = kPanelX + 60;
+  static constexpr int32_t kLineTop = kPanelY + 190;
+  static constexpr int32_t kLineWidth = 530;
+  static constexpr int32_t kLineHeight = 18;
+
+  void paintLineBackground() { paint(12, kLineLeft, kLineTop, kLineWidth, kLineHeight, kBackgroundRgb); }
+
+  std::vector<uint16_t> lineArea() {
+    std::vector<uint16_t> pixels;
+    for (int32_t y = kLineTop; y < kLineTop + kLineHeight; ++y) {
+      for (int32_t x = kLineLeft; x < kLineLeft + kLineWidth; ++x) pixels.push_back(workPixel(x, y));
+    }
+    return pixels;
+  }
+
+  // The line area as it shows `text` alone, drawn as the panel draws its
+  // small texts: font 1, black with a white edge, centred at P + (351, 192).
+  std::vector<uint16_t> lineShowing(const std::string& text) {
+    paintLineBackground();
+    {
+      const DisplayLock lock(&view_.graphics());
+      drawPanelMarks(view_.graphics(),
+                     {PanelText{text, kPanelX + 351, kPanelY + 192, 1, 0xFFFFFF, false, kBitmapAlignCentre}});
+    }
+    return lineArea();
+  }
+
+  void expectLineReads(const std::string& text) {
+    const std::vector<uint16_t> drawn = lineArea();
+    EXPECT_NE(drawn, lineShowing(""));
+    EXPECT_EQ(drawn, lineShowing(text));
+  }
+
   test::DemoView view_;
 };
 
@@ -92,6 +131,39 @@ TEST_F(BattlePanelDrawingTest, SurrenderShowsNeitherDiceNorTableNorStrengths) {
       EXPECT_TRUE(anyDrawn(kPanelX + 320, kPanelY + 190, 62, 14));
     }
   }
+}
+
+// A fought-out battle in which the demo's unit 1 lost one of its three steps
+// and fell back.
+BattleRecord battleWithARetreat() {
+  BattleRecord record = resolvedBattle(false);
+  setBits(record.shiftWord, kRetreatResult, 1);
+  record.defenders[0].unit = 1;
+  record.defenders[0].topStep = 2;
+  record.defenders[0].stepLosses = 1;
+  record.defenders[0].retreatHexside = 2;
+  return record;
+}
+
+TEST_F(BattlePanelDrawingTest, AResolvedBattleTellsItsResultUnderTheStrip) {
+  paintLineBackground();
+  battleState().currentBattle = battleWithARetreat();
+  drawBattlePanel();
+  expectLineReads("Defender: 1 step lost, retreated. Attacker: no losses.");
+}
+
+TEST_F(BattlePanelDrawingTest, ThePlayerWatchingTheComputersBattleReadsItsResultToo) {
+  test::ScriptedComputerOpponent computer;
+  computer.turnOpen = 1;
+  BattleRecord record = battleWithARetreat();
+  setBits(record.shiftWord, kOverrunResult, 1);
+  record.attackers[0].unit = 2;
+  setBits(record.attackers[0].flags, kAttackerCommitted, 1);
+  setBits(record.attackers[0].flags, kAttackerStepLosses, 1);
+  paintLineBackground();
+  battleState().currentBattle = record;
+  drawBattlePanel();
+  expectLineReads("Defender: 1 step lost, retreated. Attacker: 1 step lost, overrun.");
 }
 
 }  // namespace

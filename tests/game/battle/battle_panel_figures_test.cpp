@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/battle_defenders.h"
-#include "game/battle/battle_dice.h"
-#include "game/battle/battle_panel_figures.h"
+#include "game/battle/panel/battle_defenders.h"
+#include "game/battle/panel/battle_dice.h"
+#include "game/battle/panel/battle_panel_figures.h"
 #include "game/battle/panel_marks_reading.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/records/battle_record.h"
@@ -165,7 +165,7 @@ TEST(BattlePanelFiguresTest, DefensiveFireShowsTheValueUntilTheDieCounts) {
   EXPECT_TRUE(defensiveFireMarks({0, true, 5, true}, {114, 631}, {137, 627}).empty());
 }
 
-TEST(BattlePanelFiguresTest, SurrenderLineOffersTheChanceOrTellsTheSurrender) {
+TEST(BattlePanelFiguresTest, SurrenderLineOffersTheChanceOrTellsHowTheBattleEnded) {
   struct Case {
     const char* name;
     bool resolved;
@@ -177,7 +177,8 @@ TEST(BattlePanelFiguresTest, SurrenderLineOffersTheChanceOrTellsTheSurrender) {
   };
   const std::vector<Case> cases = {
       {"chance before the battle", false, false, false, 3, "Surrender Chance for Finland is 30%", 0xFFFFFF},
-      {"chance after the battle", true, false, false, 3, "Surrender Chance for Finland is 30%", 0x808080},
+      {"after the battle the result takes the chance's place", true, false, false, 3,
+       "Defender: no losses. Attacker: no losses.", 0xFFFFFF},
       {"surrendered", true, true, true, 0, "Surrendered", 0xFFFFFF},
       {"a strong point never surrenders", false, false, true, 3, nullptr, 0},
       {"no chance", false, false, false, 0, nullptr, 0},

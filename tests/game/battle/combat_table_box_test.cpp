@@ -1,4 +1,4 @@
-#include "game/battle/combat_table_box.h"
+#include "game/battle/panel/combat_table_box.h"
 
 #include <gtest/gtest.h>
 

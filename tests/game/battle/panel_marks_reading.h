@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/battle_panel_marks.h"
+#include "game/battle/panel/battle_panel_marks.h"
 
 namespace vostrel::test {
 

@@ -7,7 +7,7 @@
 
 #include "kit/art/font_art.h"
 #include "kit/documents/front_end_documents.h"
-#include "kit/game_folder_stamp.h"
+#include "kit/game_folder/kit_stamp.h"
 #include "support/files/temp_folder.h"
 #include "support/games/kit_game_folder.h"
 

@@ -14,7 +14,7 @@
 #include "gfx/archives/archive_image.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder.h"
-#include "kit/game_folder_stamp.h"
+#include "kit/game_folder/kit_stamp.h"
 #include "platform/files/whole_file.h"
 #include "screens/new_battle/new_battle_making.h"
 #include "support/files/temp_folder.h"

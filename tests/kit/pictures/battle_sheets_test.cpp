@@ -86,7 +86,8 @@ std::vector<Cell> battlePartsCells() {
                           {355, 74, 6, 216, Fill::full},    {362, 74, 6, 216, Fill::full},
                           {513, 300, 141, 116, Fill::some}, {601, 418, 53, 116, Fill::some},
                           {128, 51, 14, 16, Fill::some},    {133, 139, 14, 16, Fill::some},
-                          {145, 51, 14, 16, Fill::some}};
+                          {145, 51, 14, 16, Fill::some},    {335, 254, 16, 26, Fill::full},
+                          {372, 253, 18, 28, Fill::some}};
   for (const int y : {535, 553, 571, 589}) cells.push_back({621, y, 33, 17, Fill::full});
   for (const int x : {1, 36, 372, 407}) {
     for (int v = 1; v <= 6; ++v) cells.push_back({x, 36 * v + 1, 34, 35, Fill::full});
@@ -216,6 +217,16 @@ std::vector<Cell> panelPartsCells() {
 
 TEST(BattleSheets, EveryNamedCellOfTheBattlePartsIsDrawnInsideThePictureApartFromTheOthers) {
   expectCellsHold(art::drawBattlePartsPicture(), battlePartsCells(), "picture 30");
+}
+
+// The losses strip frames a shaded tile with the frame cell copied keyed one
+// pixel up and left of it: only the rim may cover the tile.
+TEST(BattleSheets, TheLostTileFrameIsARimAroundAKeyedInside) {
+  const BmpImage picture = art::drawBattlePartsPicture();
+  for (const uint32_t pixel : pixelsOf(picture, {372 + 1, 253 + 1, 16, 26, Fill::none})) EXPECT_EQ(pixel, kKey);
+  for (const auto& [x, y] : {std::pair{372, 253}, {372 + 17, 253 + 27}, {372 + 8, 253}, {372, 253 + 13}}) {
+    EXPECT_NE(at(picture, x, y), kKey) << x << ", " << y;
+  }
 }
 
 TEST(BattleSheets, EveryNamedCellOfThePanelPartsIsDrawnInsideThePictureApartFromTheOthers) {

@@ -86,6 +86,54 @@ TEST_F(GameLoaderTest, AGameOfTheDemoBattleLoadsWithItsScenarioAndReturnsToTheMa
   EXPECT_TRUE(isGameInPlay());
 }
 
+// The start menu hands the folders over in the host's form, with slashes;
+// the save keeps the battle's folder relative to the game folder, and loads.
+TEST_F(GameLoaderTest, AGameStartedFromTheStartMenuSavesItsBattleFolderRelativeAndLoads) {
+  folders().battleFolder = battleHostPath().string();
+  folders().scenarioFolder = battleHostPath().string();
+  ASSERT_TRUE(loadScenario(kWholeBattleMap)) << lastScenarioLoadFailure();
+  gameState().turn = 3;
+  save(0, "Game");
+  resetAll();
+  folders().programFolder = kit::programPath(game_.path());
+
+  EXPECT_EQ(loadGameWithScenario(0, "Game", 0, false, false), 0);
+
+  EXPECT_EQ(battleInfo().battleFolderName, "Scenarios\\Brenndorf");
+  EXPECT_EQ(folders().battleFolder, battleFolder());
+  EXPECT_EQ(gameState().turn, 3);
+  EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{102});
+}
+
+// Whatever form a save holds its battle's folder in, the battle below the
+// game's scenario root is found by its last name; a folder outside the game
+// folder is refused before any folder is used.
+TEST_F(GameLoaderTest, TheBattleFolderOfASaveIsTakenInEveryFormInsideTheGameFolder) {
+  save(0, "Game");
+  const std::string game = folders().programFolder;
+  const struct {
+    const char* label;
+    std::string stored;
+    int16_t result;
+  } cases[] = {
+      {"backslashes", "Scenarios\\Brenndorf", 0},
+      {"slashes", "Scenarios/Brenndorf", 0},
+      {"the name alone", "Brenndorf", 0},
+      {"an older absolute path inside", game + "/Scenarios/Brenndorf", 0},
+      {"an absolute path outside", "/elsewhere/Scenarios/Brenndorf", 1},
+      {"climbing out", "..\\Scenarios\\Brenndorf", 1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.label);
+    battleInfo().battleFolderName = test.stored;
+    folders().battleFolder = "before";
+
+    EXPECT_EQ(loadGameWithScenario(0, "Game", 0, false, true), test.result);
+
+    EXPECT_EQ(folders().battleFolder, test.result == 0 ? battleFolder() : "before");
+  }
+}
+
 TEST_F(GameLoaderTest, AScenarioWhoseFilesNoLongerMatchAsksForTheScenarioCheck) {
   scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
   save(0, "Game");
@@ -235,6 +283,25 @@ TEST_P(TournamentLoadTest, BothPlayersRollTheTournamentDiceAfterOneThrowAwayRoll
 INSTANTIATE_TEST_SUITE_P(Seeds, TournamentLoadTest,
                          ::testing::Values(TournamentSeedCase{"Seeded", 1234}, TournamentSeedCase{"Unseeded", 0}),
                          [](const ::testing::TestParamInfo<TournamentSeedCase>& info) { return info.param.label; });
+
+// The seat's scenario folder below the scenario root reads with either separator.
+TEST_F(GameLoaderTest, ASeatsScenarioFolderIsTakenWithEitherSeparator) {
+  folders().scenarioFolder = battleFolder() + "\\Bridgehead";
+  ASSERT_TRUE(loadScenario(kWindowedMap)) << lastScenarioLoadFailure();
+  save(1, "Game");
+  for (const char* seatFolder : {"Brenndorf\\Bridgehead", "Brenndorf/Bridgehead"}) {
+    SCOPED_TRACE(seatFolder);
+    gameSettings().currentSeat = 0;
+    gameSettings().seatScenarioFolder[0] = seatFolder;
+    ASSERT_TRUE(fs::exists(emailFile("Game")));
+
+    EXPECT_EQ(loadGameWithScenario(1, "Game", 0, false, true), 0);
+
+    EXPECT_EQ(folders().scenarioFolder, battleFolder() + "\\Bridgehead");
+    EXPECT_EQ(folders().battleFolder, battleFolder());
+    save(1, "Game");
+  }
+}
 
 // Names a save carries that would reach outside the scenario root.
 struct FolderRefusalCase {

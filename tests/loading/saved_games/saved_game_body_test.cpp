@@ -63,7 +63,8 @@ TEST_F(SavedGameBodyTest, TheSeatRecordsItsScenarioBelowTheScenariosInEitherForm
       // As the start menu takes it from the host.
       {program + "/Scenarios/Brenndorf", "Brenndorf"},
       {program + "/Scenarios/Brenndorf/Bridgehead", "Brenndorf\\Bridgehead"},
-      {"/elsewhere/Scenarios/Brenndorf", "\\elsewhere\\Scenarios\\Brenndorf"},
+      // No other player's game folder holds it: nothing is written.
+      {"/elsewhere/Scenarios/Brenndorf", ""},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.scenarioFolder);

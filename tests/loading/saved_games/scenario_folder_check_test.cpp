@@ -29,7 +29,7 @@ TEST_F(SavedGamesTest, AScenarioFolderGivesTheBattleAndScenarioFolders) {
     SCOPED_TRACE(test.path);
     adoptScenarioFolder(program + test.path);
     EXPECT_EQ(activeScenario().ownPictures, test.ownPictures);
-    EXPECT_EQ(battleInfo().battleFolderName, test.battleName);
+    EXPECT_EQ(battleInfo().battleFolderName, program + "\\Scenarios\\" + test.battleName);
     EXPECT_EQ(activeScenario().scenarioSubfolder, test.subfolder);
     EXPECT_EQ(folders().battleFolder, program + "\\Scenarios\\Battle");
     EXPECT_EQ(folders().scenarioFolder, program + test.scenarioFolder);
@@ -68,7 +68,7 @@ TEST_F(SavedGamesTest, TheBestFitFolderBecomesTheScenarioFolder) {
   dataFileSearch().bestFitFolder = folders().programFolder + "\\Scenarios\\Battle\\Area";
   EXPECT_EQ(adoptBestFitScenarioFolder(), 1);
   EXPECT_EQ(folders().scenarioFolder, folders().programFolder + "\\Scenarios\\Battle\\Area");
-  EXPECT_EQ(battleInfo().battleFolderName, "Battle");
+  EXPECT_EQ(battleInfo().battleFolderName, folders().programFolder + "\\Scenarios\\Battle");
 }
 
 }  // namespace

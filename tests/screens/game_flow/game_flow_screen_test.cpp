@@ -154,24 +154,30 @@ protected:
   FlowMusic music_;
 };
 
+// In hot seat the side that has just ended its turn is still at the machine:
+// Resume would give it the turn back.
 TEST_F(GameFlowScreenTest, TheHandOverOffersResumeOnlyBetweenPeopleAndOnlyOnceATurnWasHandedOver) {
   const struct {
     const char* name;
     bool handedOver;
     int16_t axisLevel;
     int16_t alliedLevel;
+    int16_t hotSeat;
     int16_t resume;
   } cases[] = {
-      {"after a hand-over between people", true, 0, 0, kControlStateNormal},
-      {"after the computer's Axis turn", true, 2, 0, kControlStateDisabled},
-      {"after the computer's Allied turn", true, 0, 4, kControlStateDisabled},
-      {"no turn was handed over", false, 0, 0, kControlStateHidden},
+      {"after a hand-over between people", true, 0, 0, 0, kControlStateNormal},
+      {"after a hand-over in hot seat", true, 0, 0, 1, kControlStateDisabled},
+      {"after the computer's Axis turn", true, 2, 0, 0, kControlStateDisabled},
+      {"after the computer's Allied turn", true, 0, 4, 0, kControlStateDisabled},
+      {"no turn was handed over in hot seat", false, 0, 0, 1, kControlStateHidden},
+      {"no turn was handed over", false, 0, 0, 0, kControlStateHidden},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     putGameFlowBack();
     gameState().sideOptions[kSideAxis][kOptionComputerLevel] = test.axisLevel;
     gameState().sideOptions[kSideAllied][kOptionComputerLevel] = test.alliedLevel;
+    gameState().hotSeat = test.hotSeat;
     if (test.handedOver) markTurnFlowHandover();
     open(121);
     EXPECT_EQ(gameFlowState().kind, kGameFlowHandover);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -18,7 +19,10 @@
 #include "gfx/text/text_alignment.h"
 #include "loading/saved_view_origin.h"
 #include "rules/map/game_in_play.h"
+#include "platform/system_error.h"
 #include "save_dialog_fixture.h"
+#include "shell/prompts/prompt.h"
+#include "support/files/temp_folder.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_pictures.h"
 #include "ui/services/email_game_services.h"
@@ -165,10 +169,15 @@ TEST_F(SaveDialogTest, ANameThatLeavesTheFolderSavesLoadsAndDeletesNothing) {
   EXPECT_EQ(std::filesystem::file_size(at("x.sav")), 0u);
 }
 
+// The prompt names the file and the system's reason; the options file still
+// names the last save that was written.
 TEST_F(SaveDialogTest, AFailedSaveKeepsTheDialogAndTheTypedName) {
+  gameSettings().lastSavedGame = "Earlier";
+  const std::string optionsBefore = readWholeFile(at("options.txt"));
   openDialog(1, 0);
   typeName("Beta");
-  // A file where the saves' folder should be: nothing can be written there.
+  // A file where the saves' folder should be: nothing can be written there,
+  // whoever runs the test.
   std::filesystem::rename(at("SaveGame"), at("SaveGame.kept"));
   std::ofstream(at("SaveGame")) << "not a folder";
 
@@ -176,11 +185,19 @@ TEST_F(SaveDialogTest, AFailedSaveKeepsTheDialogAndTheTypedName) {
 
   std::filesystem::remove(at("SaveGame"));
   std::filesystem::rename(at("SaveGame.kept"), at("SaveGame"));
-  EXPECT_EQ(answer, kAnswerHandled);
+  // The prompt stands over the dialog, and no button is drawn over it.
+  EXPECT_EQ(answer, kAnswerScreenClosed);
+  EXPECT_TRUE(isPromptOpen());
+  EXPECT_EQ(promptState().title, "Save Failed");
+  EXPECT_EQ(promptState().message,
+            (DemoView::gameFolder() / "SaveGame" / "Beta.sav").string() + ": " + platform::systemErrorText(ENOTDIR));
+  closePrompt();
   EXPECT_TRUE(screen.requestedScreens.empty());
   EXPECT_TRUE(isCurrentScreen(saveDialogControls()));
   EXPECT_EQ(saveDialogEntryText(), "Beta");
   EXPECT_FALSE(std::filesystem::exists(at("SaveGame/Beta.sav")));
+  EXPECT_EQ(gameSettings().lastSavedGame, "Earlier");
+  EXPECT_EQ(readWholeFile(at("options.txt")), optionsBefore);
 }
 
 TEST_F(SaveDialogTest, ASavedGameLoadsBackOntoTheMapAtItsViewOrigin) {
@@ -208,6 +225,34 @@ TEST_F(SaveDialogTest, ASavedGameLoadsBackOntoTheMapAtItsViewOrigin) {
   takeSavedViewOrigin(column, row, false);
   EXPECT_EQ(column, 7);
   EXPECT_EQ(row, 4);
+}
+
+// A save of a battle outside the game folder keeps no folder to find it by:
+// "Load It" says so, and the dialog stays for another choice.
+TEST_F(SaveDialogTest, ASaveThatNamesNoFolderOfTheGameIsRefusedInWords) {
+  forgetLater("SaveGame/Elsewhere.sav");
+  const std::string battleFolderName = battleInfo().battleFolderName;
+  battleInfo().battleFolderName = "/elsewhere/Scenarios/Brenndorf";
+  openDialog(1, 0);
+  typeName("Elsewhere");
+  EXPECT_EQ(press(199), kAnswerScreenClosed);
+  battleInfo().battleFolderName = battleFolderName;
+  closeDialog();
+  screen.requestedScreens.clear();
+
+  openDialog(1, 0);
+  typeName("Elsewhere");
+  ASSERT_EQ(saveDialogDrawnState(203), kNormal);
+  EXPECT_EQ(press(203), kAnswerScreenClosed);
+
+  EXPECT_TRUE(isPromptOpen());
+  EXPECT_EQ(promptState().title, "Load Failed");
+  EXPECT_EQ(promptState().message, (DemoView::gameFolder() / "SaveGame" / "Elsewhere.sav").string() +
+                                       ": it names no scenario folder inside the game's Scenarios folder");
+  closePrompt();
+  EXPECT_TRUE(screen.requestedScreens.empty());
+  EXPECT_TRUE(isCurrentScreen(saveDialogControls()));
+  EXPECT_EQ(battleInfo().battleFolderName, battleFolderName);
 }
 
 TEST_F(SaveDialogTest, LoadingAGameTheComputerPlaysDropsTheRecordedReplay) {

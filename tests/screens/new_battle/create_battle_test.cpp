@@ -148,7 +148,7 @@ TEST_F(CreateBattleTest, TheDefaultsMakeAnEmpty40By50BattleInNewFolder) {
   EXPECT_EQ(scenario.ownPictures, 1);
   EXPECT_EQ(scenario.scenarioName, "New Scenario");
   EXPECT_EQ(battle.gameName, "New Scenario");
-  EXPECT_EQ(battle.battleFolderName, "New Folder");
+  EXPECT_EQ(battle.battleFolderName, folder);
   EXPECT_EQ(battle.axisSideName, "Axis");
   EXPECT_EQ(battle.alliedSideName, "Allied");
   EXPECT_EQ(battle.countryNames, (std::array<std::string, kCountryCount>{"US", "", "Germany", "", "", "", ""}));
@@ -167,6 +167,11 @@ TEST_F(CreateBattleTest, TheDefaultsMakeAnEmpty40By50BattleInNewFolder) {
   EXPECT_TRUE(database.gameStrings.scenarioDescription[0].empty());
 
   const fs::path made = battleFolder("New Folder");
+  // Its data keeps the battle's folder below the game folder, with backslashes.
+  const std::vector<char> battleData = fileBytes(made / "battleData.tev");
+  const std::string storedFolder = "Scenarios\\New Folder";
+  EXPECT_NE(std::search(battleData.begin(), battleData.end(), storedFolder.begin(), storedFolder.end()),
+            battleData.end());
   const BmpShape map = bmpShape(made / "bigmap.bmp");
   EXPECT_EQ(map.width, 1208);
   EXPECT_EQ(map.height, 1616);

@@ -294,6 +294,26 @@ TEST_F(TitleScreenTest, LoadLastGameResumesTheSaveWhereItsViewWas) {
   EXPECT_EQ(row, 4);
 }
 
+// A last game the loader refuses is not silently ignored: the prompt names
+// the save and the reason, and the title stays with nothing in play.
+TEST_F(TitleScreenTest, ALastGameTheLoaderRefusesIsToldInWords) {
+  const std::string battleFolderName = battleInfo().battleFolderName;
+  battleInfo().battleFolderName = "/elsewhere/Scenarios/Brenndorf";
+  ASSERT_EQ(saveGame(6, 4, "TitleElsewhere", kSaveKindPlayer, false), 1);
+  battleInfo().battleFolderName = battleFolderName;
+  createdFiles_.push_back(DemoView::gameFolder() / "SaveGame" / "TitleElsewhere.sav");
+  gameSettings().lastSavedGame = "TitleElsewhere";
+  ASSERT_TRUE(openStartScreen(0));
+
+  handleStartScreenCommand(160, 0);
+  EXPECT_TRUE(screen_.requestedScreens.empty());
+  EXPECT_FALSE(isGameInPlay());
+  ASSERT_TRUE(isPromptOpen());
+  EXPECT_EQ(promptState().title, "Load Failed");
+  EXPECT_EQ(promptState().message, (DemoView::gameFolder() / "SaveGame" / "TitleElsewhere.sav").string() +
+                                       ": it names no scenario folder inside the game's Scenarios folder");
+}
+
 TEST_F(TitleScreenTest, TheVersionIsDrawnUnderTheLeftColumn) {
   ASSERT_TRUE(openStartScreen(0));
   const DisplayLock lock(&view_.graphics());

@@ -9,9 +9,13 @@
 
 #include "data/game_database.h"
 #include "screens/title/title_screen.h"
+#include "shell/main_loop.h"
 #include "shell/options/web_page_settings.h"
+#include "shell/prompts/prompt.h"
+#include "shell/web_pages/web_page_opening.h"
 #include "support/files/scoped_environment.h"
 #include "support/files/temp_folder.h"
+#include "support/stand_ins/stand_in_desktop_opener.h"
 #include "support/wait_until.h"
 
 namespace vostrel::test {
@@ -90,6 +94,73 @@ TEST_F(WebPageOpenerTest, AnEmptySettingOpensNothing) {
   EXPECT_FALSE(openMakerWebPage());
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(fs::exists(opened()));
+}
+
+// A desktop that cannot show the page: the player is told in the prompt, at
+// once when the opener cannot even start, else on the tick after it ended.
+class WebPageFailureTest : public ::testing::Test {
+protected:
+  WebPageFailureTest() { folders().programFolder = game_.path().string(); }
+  ~WebPageFailureTest() override {
+    resetPromptState();
+    resetWebPageReports();
+    webPageSettings() = WebPageSettings{};
+    folders().programFolder.clear();
+  }
+
+  // Ticks until `holds` answers true; false when it never did.
+  static bool tickUntil(bool (*holds)()) {
+    return waitUntil([holds] {
+      runTick(0);
+      return holds();
+    });
+  }
+
+  static bool noOpenerLeft() { return childProcessesNamed("xdg-open") == 0; }
+
+  static void expectToldInPrompt(const std::string& message) {
+    ASSERT_TRUE(isPromptOpen());
+    EXPECT_EQ(promptState().title, "Web Page Not Opened");
+    EXPECT_EQ(promptState().message, message);
+  }
+
+  TempFolder game_;
+};
+
+TEST_F(WebPageFailureTest, ABrowserlessDesktopIsToldOnScreenAndItsOpenerCollected) {
+  const StandInDesktopOpener opener(3);
+  game_.writeFile("Docs/News.html", "news");
+  EXPECT_EQ(handleStartScreenCommand(356, 0), 9);
+  ASSERT_TRUE(tickUntil(isPromptOpen));
+  expectToldInPrompt("file://" + game_.path().string() + "/Docs/News.html: no web browser was found");
+  EXPECT_TRUE(noOpenerLeft()) << "the opener stayed a zombie";
+}
+
+TEST_F(WebPageFailureTest, AMissingOpenerIsToldAtOnce) {
+  const NoDesktopOpener none;
+  webPageSettings().publisherPage = "https://example.org/";
+  EXPECT_EQ(handleStartScreenCommand(358, 0), 9);
+  expectToldInPrompt("https://example.org/: xdg-open could not be started (No such file or directory)");
+}
+
+TEST_F(WebPageFailureTest, AFailureWhileAnotherPromptIsOpenIsToldWhenItCloses) {
+  const StandInDesktopOpener opener(4);
+  webPageSettings().makerPage = "https://example.org/news";
+  showMessagePrompt("Save Failed", "a.sav: disk full");
+  EXPECT_TRUE(openMakerWebPage());
+  EXPECT_TRUE(tickUntil(noOpenerLeft));
+  EXPECT_EQ(promptState().title, "Save Failed");
+  closePrompt();
+  ASSERT_TRUE(tickUntil(isPromptOpen));
+  expectToldInPrompt("https://example.org/news: the web browser could not open it");
+}
+
+TEST_F(WebPageFailureTest, AnOpenerThatShowedThePageIsCollectedSilently) {
+  const StandInDesktopOpener opener(0);
+  webPageSettings().makerPage = "https://example.org/news";
+  EXPECT_TRUE(openMakerWebPage());
+  EXPECT_TRUE(tickUntil(noOpenerLeft));
+  EXPECT_FALSE(isPromptOpen());
 }
 
 }  // namespace web_pages_test

@@ -187,25 +187,30 @@ TEST_F(TurnStartScreenTest, TheTurnMessageOfTheSideToMoveIsShownUnderTheButtons)
   }
 }
 
-TEST_F(TurnStartScreenTest, ResumeIsShownOnlyAfterAHandOverAndDisabledWhenTheComputerPlaysASide) {
+// The button only tells of the hand-over: it is never live, least of all in
+// hot seat, where the side that has just ended its turn is still at the machine.
+TEST_F(TurnStartScreenTest, ResumeIsShownOnlyAfterAHandOverAndAlwaysDisabled) {
   const struct {
     const char* name;
     int16_t handoverFlag;
     int16_t axisLevel;
     int16_t alliedLevel;
+    int16_t hotSeat;
     int16_t resume;
   } cases[] = {
-      {"after the start menu", 1, 0, 0, 2},
-      {"after the start menu against the computer", 1, 2, 0, 2},
-      {"after a hand-over between people", 0, 0, 0, 0},
-      {"after a hand-over, Axis computer", 0, 3, 0, 1},
-      {"after a hand-over, Allied computer", 0, 0, 1, 1},
+      {"after the start menu", 1, 0, 0, 0, 2},
+      {"after the start menu against the computer", 1, 2, 0, 0, 2},
+      {"after a hand-over between people", 0, 0, 0, 0, 1},
+      {"after a hand-over in hot seat", 0, 0, 0, 1, 1},
+      {"after a hand-over, Axis computer", 0, 3, 0, 0, 1},
+      {"after a hand-over, Allied computer", 0, 0, 1, 0, 1},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     putTurnStartBack();
     gameState().sideOptions[1][kOptionComputerLevel] = test.axisLevel;
     gameState().sideOptions[2][kOptionComputerLevel] = test.alliedLevel;
+    gameState().hotSeat = test.hotSeat;
     setTurnStartHandover(test.handoverFlag);
     openButMainGame();
     EXPECT_EQ(drawnState(kTurnStartResume), test.resume);
@@ -217,12 +222,9 @@ TEST_F(TurnStartScreenTest, ResumeIsShownOnlyAfterAHandOverAndDisabledWhenTheCom
   }
 }
 
-TEST_F(TurnStartScreenTest, ResumeKeepsTheScreenAndReturnToStartGoesBackTo1024x768AndTheStartMenu) {
+TEST_F(TurnStartScreenTest, ReturnToStartGoesBackTo1024x768AndTheStartMenu) {
   setTurnStartHandover(0);
   openButMainGame();
-  EXPECT_EQ(handleTurnStartCommand(kTurnStartResume, 0), 2);
-  EXPECT_TRUE(screen_.requestedScreens.empty());
-  EXPECT_TRUE(frontEnd_.switches.empty());
 
   EXPECT_EQ(handleTurnStartCommand(kTurnStartReturnToStart, 0), 9);
   EXPECT_EQ(frontEnd_.switches, (std::vector<RecordingDisplaySwitch::Switch>{{0, true}}));

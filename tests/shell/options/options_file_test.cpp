@@ -173,15 +173,60 @@ TEST_F(OptionsFileTest, ReadsTextValues) {
                    // Cut at 44 characters inside the blanks: the blanks go too.
                    "Network Save Game = " + std::string(40, 's') + "      tail\n"
                    "Email File Name = \n"
-                   "Battle Directory = C:\\Games\\Battles\r\n"
+                   "Battle Directory = Scenarios\\Battles\r\n"
                    "Last Saved Game = my game \r\n");
   const GameSettings& settings = gameSettings();
   EXPECT_EQ(settings.networkGameName, sixty.substr(0, 44));
   EXPECT_EQ(settings.networkPlayerName, "  Bob");
   EXPECT_EQ(settings.networkSaveGame, std::string(40, 's'));
   EXPECT_EQ(settings.emailFileName, "");
-  EXPECT_EQ(folders().battleFolder, "C:\\Games\\Battles");
+  EXPECT_EQ(folders().battleFolder, folders().programFolder + "\\Scenarios\\Battles");
   EXPECT_EQ(settings.lastSavedGame, "my game");
+}
+
+// The folders are kept relative to the game folder with backslashes, the
+// file's own form; a path outside the game folder is not written at all.
+TEST_F(OptionsFileTest, FoldersAreWrittenRelativeToTheGameFolder) {
+  const std::string game = folders().programFolder;
+  folders().battleFolder = game + "/Scenarios/Brenndorf";
+  folders().scenarioFolder = game + "\\Scenarios\\Brenndorf\\Bridgehead";
+  std::string written = encodeOptionsFile();
+  EXPECT_NE(written.find("\r\nBattle Directory = Scenarios\\Brenndorf\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("\r\nScenario Directory = Scenarios\\Brenndorf\\Bridgehead\r\n"), std::string::npos);
+
+  folders().battleFolder = "/elsewhere/Scenarios/Brenndorf";
+  written = encodeOptionsFile();
+  EXPECT_EQ(written.find("Battle Directory"), std::string::npos) << written;
+}
+
+// Whatever form a folder or the last save's name was written in, what is
+// taken lies inside the game folder; anything else leaves the setting empty.
+TEST_F(OptionsFileTest, StoredFoldersAndTheLastSaveAreReadOnlyInsideTheGameFolder) {
+  const std::string game = folders().programFolder;
+  const std::string brenndorf = game + "\\Scenarios\\Brenndorf";
+  const struct {
+    const char* name;
+    std::string line;
+    std::string battleFolder;
+    std::string lastSavedGame;
+  } cases[] = {
+      {"backslashes", "Battle Directory = Scenarios\\Brenndorf\n", brenndorf, ""},
+      {"slashes", "Battle Directory = Scenarios/Brenndorf\n", brenndorf, ""},
+      {"an older absolute path inside", "Battle Directory = " + game + "/Scenarios/Brenndorf\n", brenndorf, ""},
+      {"absolute outside", "Battle Directory = /elsewhere/Scenarios/Brenndorf\n", "", ""},
+      {"climbing out", "Battle Directory = Scenarios\\..\\..\\Brenndorf\n", "", ""},
+      {"a drive", "Battle Directory = C:\\Games\\Scenarios\\Brenndorf\n", "", ""},
+      {"a save's name", "Last Saved Game = mygame1\n", "", "mygame1"},
+      {"a save's name that leaves its folder", "Last Saved Game = ..\\mygame1\n", "", ""},
+      {"a save's name with a folder", "Last Saved Game = SaveGame/mygame1\n", "", ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    startAfresh();
+    applyOptionsText(row.line);
+    EXPECT_EQ(folders().battleFolder, row.battleFolder);
+    EXPECT_EQ(gameSettings().lastSavedGame, row.lastSavedGame);
+  }
 }
 
 TEST_F(OptionsFileTest, GarbageAndOverlongLinesLeaveTheRestIntact) {
@@ -289,8 +334,8 @@ TEST_F(OptionsFileTest, FailedWriteLeavesTheOldFile) {
 
 // Every value the file stores, none at its default.
 void setEveryOption() {
-  folders().battleFolder = "C:\\Battles";
-  folders().scenarioFolder = "C:\\Scenarios";
+  folders().battleFolder = folders().programFolder + "\\Scenarios\\Battle";
+  folders().scenarioFolder = folders().programFolder + "\\Scenarios\\Battle\\Day 1";
   GameSettings& settings = gameSettings();
   settings.networkGameName = "Spring";
   settings.networkPlayerName = "Anna";

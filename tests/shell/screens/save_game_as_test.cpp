@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "loading/saved_games/saved_games_fixture.h"
+#include "platform/system_error.h"
 #include "rules/saved_game_services.h"
 #include "shell/screens/save_game_as.h"
 #include "support/stand_ins/recording_map_view.h"
@@ -69,14 +71,18 @@ TEST_F(SaveGameAsTest, ANameThatLeavesItsFolderFailsBeforeAnythingChanges) {
   EXPECT_FALSE(std::filesystem::exists(at("x.sav")));
 }
 
-TEST_F(SaveGameAsTest, AFailedSaveStillWritesTheOptionsAndPutsTheMarkBack) {
+// The options file keeps naming the last save that was written, which the
+// title's "Load Last Game" then still finds.
+TEST_F(SaveGameAsTest, AFailedSaveLeavesTheOptionsAndPutsTheMarkBack) {
   std::filesystem::remove_all(at("SaveGame"));
   std::ofstream(at("SaveGame")) << "not a folder";
+  gameSettings().lastSavedGame = "Earlier";
 
   EXPECT_EQ(saveGameAs("Beta", 0, 0), 0);
 
-  EXPECT_EQ(gameSettings().lastSavedGame, "Beta");
-  EXPECT_TRUE(optionsWritten());
+  EXPECT_EQ(platform::lastSystemError(), ENOTDIR);
+  EXPECT_EQ(gameSettings().lastSavedGame, "Earlier");
+  EXPECT_FALSE(optionsWritten());
   EXPECT_EQ(view.selectedHexes, (std::vector<ViewHex>{{0, 0}, {5, 6}}));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,7 @@ public:
   void showAbandonScenarioPrompt() override { ++abandonPrompts; }
   void showEndTurnPrompt(int16_t kind) override { endTurnPrompts.push_back(kind); }
   void showEndComputerTurnPrompt() override { ++endComputerTurnPrompts; }
+  void showMessage(std::string_view, std::string_view) override {}
 
   bool open = false;
   int16_t answer = 0;

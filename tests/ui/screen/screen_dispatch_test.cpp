@@ -66,6 +66,14 @@ TEST_F(ScreenDispatchTest, ACommandFiresOnTheReleaseOverTheHoveredEnabledButton)
        {kButtonA}},
       {"click on a disabled button", 1, {kMoveOntoA, {11, 110, 110}, {12, 110, 110}}, {}},
       {"click on a selected button", 3, {kMoveOntoA, {11, 110, 110}, {12, 110, 110}}, {}},
+      // The pointer may rest where a screen opens, on the button the last
+      // screen had there: the click comes with no move before it.
+      {"click on A with no move before it", 0, {{11, 110, 110}, {12, 110, 110}}, {kButtonA}},
+      {"click on B with no move before it", 0, {{11, 160, 110}, {12, 160, 110}}, {kButtonB}},
+      {"press A, release on empty space with no move between", 0, {{11, 110, 110}, {12, 300, 300}}, {}},
+      {"press A, release on B with no move between", 0, {{11, 110, 110}, {12, 160, 110}}, {kButtonA}},
+      {"press on empty space, release on B with no move between", 0, {{11, 300, 300}, {12, 160, 110}}, {}},
+      {"click on a disabled button with no move before it", 1, {{11, 110, 110}, {12, 110, 110}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

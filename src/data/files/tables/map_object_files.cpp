@@ -89,6 +89,18 @@ void moveIntoWindow(BridgeRecord& bridge) {
   shiftHexIntoWindow(bridge.endColumn2, bridge.endRow2);
 }
 
+// The entry hexes are places on the map like any other: units arrive and
+// leave through them where the designer put them.
+void moveIntoWindow(OmaTable& omas) {
+  for (auto& sideOmas : omas) {
+    for (OmaRecord& oma : sideOmas) {
+      for (size_t position = 0; position < oma.positionColumn.size(); ++position) {
+        shiftHexIntoWindow(oma.positionColumn[position], oma.positionRow[position]);
+      }
+    }
+  }
+}
+
 // Reads a table of map objects and moves each into the scenario's window.
 template <typename Record, typename SerializeRecord>
 std::optional<TableFileInfo> readMapObjectTable(std::string_view baseName, size_t minimumRecordBytes,
@@ -183,7 +195,9 @@ bool readOmaFile() {
   OmaTable& omas = gameDatabase().omas;
   omas = OmaTable{};
   constexpr int kOmasInFile = kSideSlots * kOmasPerSide;
-  return readFixedTable(kOmaFileName, kOmasInFile, kOmaRecordBytes, serializeOmaTable, omas).has_value();
+  if (!readFixedTable(kOmaFileName, kOmasInFile, kOmaRecordBytes, serializeOmaTable, omas)) return false;
+  moveIntoWindow(omas);
+  return true;
 }
 
 }  // namespace vostrel

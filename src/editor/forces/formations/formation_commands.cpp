@@ -42,13 +42,14 @@ void setRosterSlotNumber(int16_t unit, size_t slot) {
 }
 
 // Combat before support before artillery; better supplied and stronger first.
+// Supply units and headquarters rank by their supply class and steps alone.
 int formationStrengthKey(const UnitRecord& unit) {
   int key = 0;
   switch (unit.unitType) {
     case kUnitTypeCombat: key = 2000; break;
     case kUnitTypeSupport: key = 1000; break;
     case kUnitTypeArtillery: key = 1; break;
-    default: return 0;
+    default: break;
   }
   if (unit.troopQuality == 3) {
     key += 200;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/game_database.h"
+#include "editor/page_grid/record_list/record_placement.h"
 #include "rules/map/hex_state/country_sides.h"
 
 namespace vostrel {
@@ -12,7 +13,9 @@ namespace {
 // Alert states from 2 on hold a unit back until an OMA calls it.
 constexpr uint8_t kCardFirstOmaAlert = 2;
 
+// A unit not yet given a hex has no arrival hex to make a card for.
 bool cardUnitStillToArrive(const UnitRecord& unit) {
+  if (!isRecordPlaced(unit.column, unit.row)) return false;
   return unit.arrivalTurn != 0 || unit.alertStatus >= kCardFirstOmaAlert;
 }
 

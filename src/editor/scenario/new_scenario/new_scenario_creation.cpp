@@ -1,14 +1,13 @@
 #include "editor/scenario/new_scenario/new_scenario_creation.h"
 
-#include "data/files/scenario_data_file.h"
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
 #include "editor/map/map_ground_mode.h"
+#include "editor/scenario/new_scenario/new_scenario_folder.h"
 #include "editor/scenario/new_scenario/scenario_cut.h"
+#include "editor/scenario/new_scenario/scenario_plan_copy.h"
 #include "editor/scenario_save.h"
-#include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
-#include "platform/system_error.h"
 #include "rules/map/hex_state/derived_hex_state.h"
 #include "rules/map/pictures/ground_map_picture.h"
 #include "shell/prompts/prompt.h"
@@ -18,6 +17,7 @@ namespace vostrel {
 namespace {
 
 constexpr const char* kNewScenarioRefusedTitle = "Cannot Create Scenario";
+constexpr const char* kNewScenarioSaveFailedTitle = "Save Failed";
 
 // What a failed save would otherwise leave half changed.
 struct NewScenarioUndo {
@@ -38,20 +38,6 @@ void restoreNewScenarioUndo(NewScenarioUndo& undo) {
   globals.unitVariants = std::move(undo.unitVariants);
   globals.activeScenario = std::move(undo.scenario);
   globals.folders = std::move(undo.folders);
-}
-
-// Why the folder cannot hold the new scenario; empty when it can.
-std::string newScenarioFolderRefusal(const std::string& folderName, const std::string& folder) {
-  if (!platform::isSingleComponentName(folderName)) {
-    return "The scenario folder '" + folderName + "' must be one folder name inside the battle's folder.";
-  }
-  if (platform::isFolder(folder) && dataFileExistsInFolder(folder, kScenarioDataFileName)) {
-    return "The folder '" + folderName + "' already holds a scenario.";
-  }
-  if (!platform::createFolder(folder)) {
-    return folder + ": " + platform::systemErrorText(platform::lastSystemError());
-  }
-  return {};
 }
 
 // Variant units are placed units too: one left outside would stand beyond
@@ -76,21 +62,38 @@ void makeScenarioOfBattle(const std::string& name, const std::string& folderName
   takeVariantUnitsOffOutside(location);
 }
 
+// The plans go first: the description, which makes the folder a scenario,
+// is the save's last file, so a failure leaves no scenario there half made.
+// The words of the failure; empty when everything was written.
+std::string writeNewScenario(const std::string& planFolder, const std::string& folder) {
+  if (!copyScenarioPlanFiles(activeScenario().aiFileName, planFolder, folder)) {
+    const DataFileWriteFailure& failure = lastDataFileWriteFailure();
+    return failure.fileName + ": " + failure.reason;
+  }
+  if (saveScenarioData() == 0) {
+    const DataFileWriteFailure& failure = lastDataFileWriteFailure();
+    return folder + "/" + failure.fileName + ": " + failure.reason;
+  }
+  return {};
+}
+
 }  // namespace
 
 bool createNewScenario(const std::string& name, const std::string& folderName) {
   const std::string folder = platform::joinHostPath(folders().battleFolder, folderName);
-  const std::string refusal = newScenarioFolderRefusal(folderName, folder);
+  const std::string refusal = prepareNewScenarioFolder(folderName, folder);
   if (!refusal.empty()) {
     showMessagePrompt(kNewScenarioRefusedTitle, refusal);
     return false;
   }
+  // The plans are the ones of the folder the data set was read from.
+  const std::string planFolder = folders().scenarioFolder;
   NewScenarioUndo undo = takeNewScenarioUndo();
   makeScenarioOfBattle(name, folderName, folder);
-  if (saveScenarioData() == 0) {
-    const DataFileWriteFailure& failure = lastDataFileWriteFailure();
+  const std::string failure = writeNewScenario(planFolder, folder);
+  if (!failure.empty()) {
     restoreNewScenarioUndo(undo);
-    showMessagePrompt("Save Failed", folder + "/" + failure.fileName + ": " + failure.reason);
+    showMessagePrompt(kNewScenarioSaveFailedTitle, failure);
     return false;
   }
   loadGroundMapPicture(getMapGroundMode(), true, false);

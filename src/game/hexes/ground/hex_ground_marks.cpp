@@ -20,7 +20,7 @@ constexpr int32_t kFirstFrontLineCell = 96;
 constexpr int32_t kFirstMinefieldCell = 400;  // + level, on the side's sheet
 constexpr int32_t kMinefieldBlend = 6;
 constexpr int32_t kFrontLineBlend = 5;
-constexpr int32_t kBridgeMarkBlend = 8;
+constexpr int32_t kBridgeCellBlend = 8;
 // Bridge cells are numbered by the direction of the side as seen from the
 // hex across it, so each block starts with the south side.
 constexpr int32_t kBridgeOptionCells = 2;
@@ -95,10 +95,10 @@ void drawBridges(GraphicsSystem& graphics, const GroundHex& hex) {
   for (int direction = kHexsideCount - 1; direction >= 0; --direction) {
     const uint16_t side = hexsideBits(hex.cell, direction);
     if ((side & kBridgeMayBlow) != 0) {
-      blendMarkerCell(graphics, facingCell(kBridgeOptionCells, direction), hex, kBridgeMarkBlend);
+      blendMarkerCell(graphics, facingCell(kBridgeOptionCells, direction), hex, kBridgeCellBlend);
     }
     if ((side & kBridge) != 0 && (side & (kBridgeBlown | kBridgeHidden)) == 0) {
-      blendMarkerCell(graphics, facingCell(kIntactBridgeCells, direction), hex, kBridgeMarkBlend);
+      blendMarkerCell(graphics, facingCell(kIntactBridgeCells, direction), hex, kBridgeCellBlend);
     }
   }
 }

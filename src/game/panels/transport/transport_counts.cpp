@@ -25,14 +25,14 @@ constexpr int32_t kSymbolY = 6;
 constexpr int32_t kTransportSymbolWidth = 41;
 constexpr int32_t kTransportSymbolHeight = 27;
 constexpr int32_t kLinesRight = 280;
-constexpr int32_t kCountLineY = 6;
+constexpr int32_t kTransportCountLineY = 6;
 constexpr int32_t kTotalLineY = 20;
 constexpr int32_t kLinesFont = 1;
 constexpr int32_t kCountsAreaX = 146;
 constexpr int32_t kReplacementAreaX = 291;
-constexpr int32_t kAreaY = 2;
-constexpr int32_t kAreaWidth = 142;
-constexpr int32_t kAreaHeight = 32;
+constexpr int32_t kCountsAreaY = 2;
+constexpr int32_t kCountsAreaWidth = 142;
+constexpr int32_t kCountsAreaHeight = 32;
 
 // The kind word comes from saved games: any value but 1-3 shows nothing.
 bool isTransportKind(int16_t kind) { return kind >= 1 && kind <= 3; }
@@ -57,8 +57,8 @@ void drawLines(GraphicsSystem& graphics, const TransportLines& lines, ScreenPlac
   drawPlacementPicture(lines.symbolCell.x, lines.symbolCell.y, kTransportSymbolWidth, kTransportSymbolHeight,
                        kScreenWorkPicture, origin.x + kSymbolX, origin.y + kSymbolY, gameState().currentCountry);
   const uint16_t edge = displayColour(graphics, 192, 192, 192);
-  drawBlackFacedText(graphics, kScreenWorkPicture, lines.countLine, origin.x + kLinesRight, origin.y + kCountLineY,
-                     kLinesFont, edge, false, kBitmapAlignRightEdge);
+  drawBlackFacedText(graphics, kScreenWorkPicture, lines.countLine, origin.x + kLinesRight,
+                     origin.y + kTransportCountLineY, kLinesFont, edge, false, kBitmapAlignRightEdge);
   drawBlackFacedText(graphics, kScreenWorkPicture, lines.totalLine, origin.x + kLinesRight, origin.y + kTotalLineY,
                      kLinesFont, edge, false, kBitmapAlignRightEdge);
 }
@@ -76,7 +76,7 @@ void drawTransportCounts() {
   if (const auto lines = transportLines(kind, transportThisTurn(*country, kind), unitsReadyFor(kind))) {
     drawLines(*graphics, *lines, origin);
   }
-  graphics->qvgsInvalidateRect(origin.x + kCountsAreaX, origin.y + kAreaY, kAreaWidth, kAreaHeight);
+  graphics->qvgsInvalidateRect(origin.x + kCountsAreaX, origin.y + kCountsAreaY, kCountsAreaWidth, kCountsAreaHeight);
 }
 
 // The button that finds the next unit for the chosen option; its look comes
@@ -85,7 +85,8 @@ void updateReplacementButton() {
   ScreenPlace origin;
   placementPanelOrigin(origin.x, origin.y);
   if (GraphicsSystem* graphics = readyGraphicsSystem()) {
-    graphics->qvgsInvalidateRect(origin.x + kReplacementAreaX, origin.y + kAreaY, kAreaWidth, kAreaHeight);
+    graphics->qvgsInvalidateRect(origin.x + kReplacementAreaX, origin.y + kCountsAreaY, kCountsAreaWidth,
+                                 kCountsAreaHeight);
   }
   markControlDirty(kPanelNextUnitButton);
 }

@@ -6,6 +6,7 @@
 #include "data/records/record_constants.h"
 #include "game/counters/sheet_drawing.h"
 #include "game/overview/overview_map.h"
+#include "game/panels/turn_panels/computer_turn_status.h"
 #include "game/panels/turn_panels/run_panel_screen.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
@@ -84,6 +85,7 @@ void drawTestGameLine(GraphicsSystem& graphics) {
 
 void openComputerTurnPanel() {
   panel.drawn = false;
+  forgetComputerTurnStatus();
   refreshMapState(false, false);
   // It comes back at the first state poll, once the screen stands.
   setTableControlState(controls, kComputerTurnRunButton, kControlStateHidden);
@@ -96,6 +98,7 @@ bool isComputerTurnPanelCurrent() { return isCurrentScreen(controls); }
 void drawComputerTurnPanel() {
   if (panel.drawn) return;
   drawOverviewMap(0, 1);
+  drawComputerTurnStatus();
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics != nullptr) {
     if (isAiTestMode()) {
@@ -108,6 +111,9 @@ void drawComputerTurnPanel() {
 }
 
 int16_t computerTurnControlState(int16_t id) {
+  // The poll of the buttons is the panel's one regular call while the
+  // computer plays: the status box follows its steps from here.
+  if (id == kComputerTurnEndButton) refreshComputerTurnStatus();
   if (isRunButton(id)) return panel.bothSidesComputerPlayed ? kControlStateDisabled : kControlStateNormal;
   if (id == kComputerTurnEndButton)
     return computerOpponent().isAiRunning() != 0 ? kControlStateDisabled : kControlStateNormal;

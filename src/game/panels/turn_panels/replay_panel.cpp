@@ -4,6 +4,7 @@
 
 #include "game/hexes/value_overlays/hex_value_overlay.h"
 #include "game/panels/turn_panels/run_panel_screen.h"
+#include "rules/map/selection/stack_selection.h"
 #include "rules/orders/replay/replay.h"
 #include "rules/orders/replay/replay_state.h"
 #include "ui/screen/screen_dispatch.h"
@@ -79,6 +80,11 @@ int16_t replayPanelEvent(int16_t id, int16_t) {
     case kEndButton:
       setTableControlState(replayControls, kEndButton, kControlStateHidden);
       endReplay();
+      // The replayed moves showed the other side's stacks in the side panels,
+      // and the return save selects nothing (the replay began by deselecting):
+      // the deselection is forced, so the main screen shows no stack of the
+      // replay, nor its commands.
+      clearSelection(false, true);
       // The main screen has replaced this one: nothing of it may be drawn now.
       return kAnswerScreenClosed;
     default: return kAnswerFrameworkAction;

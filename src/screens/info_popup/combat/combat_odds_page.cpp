@@ -4,6 +4,7 @@
 #include "rules/battles/battle_odds.h"
 #include "rules/battles/battle_setup.h"
 #include "rules/battles/resolution/combat_table_texts.h"
+#include "rules/map/geometry/battle_hex_numbers.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "screens/info_popup/combat/combat_page_terms.h"
 #include "screens/info_popup/combat/special_attack_details.h"
@@ -78,7 +79,7 @@ void addCombatOddsFrame(InfoPopupState& state, InfoPage& page, const BattleRecor
                 infoTabY(kCombatOddsCalculationTab) + 3, kCombatOddsShiftHexCell);
   addInfoCell(page, kCombatOddsButtonsPicture, 362, attackerHasSpecialAttacks(record) ? 1 : 85, 27, 27,
               infoTabX(kCombatOddsSpecialTab) + 8, infoTabY(kCombatOddsSpecialTab) + 5);
-  addInfoText(page, 10, 18, infoFormat("(%d, %d)", record.targetCol, record.targetRow));
+  addInfoText(page, 10, 18, battleHexText(record.targetCol, record.targetRow));
 }
 
 bool combatOddsDefenderIsCombatUnit(const BattleRecord& record) {

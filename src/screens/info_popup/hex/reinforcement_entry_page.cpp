@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/game_database.h"
+#include "rules/map/geometry/battle_hex_numbers.h"
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/map/queries/map_queries.h"
 #include "screens/info_popup/info_pages.h"
@@ -89,7 +90,7 @@ void addEntryRules(const ReinforcementRecord& entry, InfoPage& page) {
     }
   }
   if (entry.alternateColumn != 0 && entry.alternateRow != 0) {
-    std::string text = infoFormat("Goes to hex (%d, %d)", entry.alternateColumn, entry.alternateRow);
+    std::string text = "Goes to hex " + battleHexText(entry.alternateColumn, entry.alternateRow);
     if (entry.jumpDelay != 0)
       text += infoFormat(" with %d turn%s delay", entry.jumpDelay, entryPlural(entry.jumpDelay, "s"));
     addInfoText(page, 60, 148, text);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/game_database.h"
+#include "rules/map/geometry/battle_hex_numbers.h"
 #include "rules/units/steps/strong_point_steps.h"
 #include "rules/units/steps/unit_steps.h"
 #include "screens/info_popup/hex/hex_page_heading.h"
@@ -100,7 +101,7 @@ void composeStrongPointPage(const InfoPopupState& state, int16_t strongPoint, In
     y += 25;
   }
   if (garrison != nullptr) {
-    addInfoText(page, x, y, infoFormat("Released in (%d, %d)", garrison->column, garrison->row));
+    addInfoText(page, x, y, "Released in " + battleHexText(garrison->column, garrison->row));
     addInfoFigure(page, InfoItemKind::unitInfoPanel, 280, 52, record.garrisonUnit);
     y += 25;
   }

@@ -2,6 +2,7 @@
 
 #include "data/game_database.h"
 #include "rules/formations/areas/formation_area_marks.h"
+#include "rules/map/geometry/battle_hex_numbers.h"
 #include "screens/info_popup/hex/terrain_page_parts.h"
 
 namespace vostrel {
@@ -52,7 +53,7 @@ void addTerrainValidHqs(int16_t column, int16_t row, InfoPage& page) {
     if (x >= kValidHqsEndX) continue;
     addInfoFigure(page, InfoItemKind::unitCounter, x, y, formation.hqUnit);
     addInfoText(page, x + 30, y + 6,
-                validHqsIsOnMap(*hq) ? infoFormat("(%d, %d)", hq->column, hq->row) : std::string("Off Map"));
+                validHqsIsOnMap(*hq) ? battleHexText(hq->column, hq->row) : std::string("Off Map"));
     y += kValidHqsLineHeight;
     if (y > kValidHqsLastY) {
       x += kValidHqsColumnWidth;

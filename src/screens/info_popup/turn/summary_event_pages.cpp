@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "data/game_database.h"
+#include "rules/map/geometry/battle_hex_numbers.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/queries/map_queries.h"
 #include "screens/info_popup/turn/turn_summary_pages.h"
@@ -40,7 +41,7 @@ void composeSummaryParadropPage(int16_t source, InfoPage& page) {
   if (place == nullptr) return;
   addSummaryEventLine(
       page, 80,
-      infoFormat("will arrive %s %d (%d, %d)", sharedTextBuffer().c_str(), nearest.index, place->column, place->row));
+      infoFormat("will arrive %s %d ", sharedTextBuffer().c_str(), nearest.index) + battleHexText(place->column, place->row));
 }
 
 void composeSummarySurprisePage(int16_t surprisedSide, int16_t distance, InfoPage& page) {

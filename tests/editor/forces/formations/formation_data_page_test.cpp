@@ -151,6 +151,37 @@ TEST_F(FormationDataPageTest, RenumberingPutsTheStrongestUnitsFirst) {
   EXPECT_EQ(formationPageState().edit.entrySlots[2][0], 3);
 }
 
+TEST_F(FormationDataPageTest, RenumberingRanksSupplyUnitsByTheirSupplyClassAndSteps) {
+  makeFormations(1);
+  UnitRecord& headquarters = addUnit(1, 0, kUnitTypeHeadquarters);
+  headquarters.troopQuality = 3;
+  headquarters.stepStates[0] = 1;
+  UnitRecord& artillery = addUnit(1, 2, kUnitTypeArtillery);
+  artillery.troopQuality = 2;
+  artillery.stepStates[0] = 1;
+  artillery.stepDefence[0] = 2;  // 1 + 100 + 2
+  UnitRecord& supply = addUnit(1, 2, kUnitTypeSupply);
+  supply.troopQuality = 3;
+  supply.stepStates[0] = 1;
+  supply.stepDefence[0] = 1;  // 0 + 200 + 1
+  UnitRecord& spent = addUnit(1, 2, kUnitTypeSupply);
+  spent.troopQuality = 1;  // 0 + 0, no step: no number
+  formationPageState().current = 0;
+  openPage();
+
+  handleFormationDataCommand(kFormationRenumberTest, 0);
+
+  const std::vector<UnitRecord>& units = gameDatabase().units;
+  EXPECT_EQ(units[2].groupPosition, 1);  // supply
+  EXPECT_EQ(units[1].groupPosition, 2);  // artillery
+  EXPECT_EQ(units[3].groupPosition, 0);
+  // The headquarters heads the formation and takes no slot.
+  EXPECT_EQ(units[0].groupPosition, 0);
+  EXPECT_EQ(gameDatabase().formations[0].hqUnit, 0);
+  EXPECT_EQ(formationPageState().edit.entrySlots[2][0], 2);
+  EXPECT_EQ(formationPageState().edit.entrySlots[2][1], 1);
+}
+
 TEST_F(FormationDataPageTest, OmaNamesFollowTheFormationsSide) {
   makeFormations(2);
   gameDatabase().omas[1][0].name.clear();

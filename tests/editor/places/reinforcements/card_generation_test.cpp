@@ -62,5 +62,22 @@ TEST_F(CardGenerationTest, ACountryWithoutSideGetsNoCard) {
   EXPECT_TRUE(gameDatabase().reinforcements.empty());
 }
 
+TEST_F(CardGenerationTest, AUnitWithoutAHexGetsNoCard) {
+  for (UnitRecord& unit : gameDatabase().units) {
+    unit.arrivalTurn = 0;
+    unit.alertStatus = 0;
+  }
+  gameDatabase().reinforcements.clear();
+  const uint8_t country = unit(1).country;
+  for (int index = 0; index < 4; ++index) unit(index).country = country;
+  arriveAt(0, 0, 0, 3, 0);
+  arriveAt(1, 0, 6, 0, 2);
+  arriveAt(2, 6, 0, 2, 0);
+  arriveAt(3, 6, 6, 2, 0);
+  generateReinforcementCardsFromUnits();
+  ASSERT_EQ(gameDatabase().reinforcements.size(), 1u);
+  EXPECT_EQ(gameDatabase().reinforcements[0], cardOf(country, 6, 6, 0));
+}
+
 }  // namespace
 }  // namespace vostrel::test

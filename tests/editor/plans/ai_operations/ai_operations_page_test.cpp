@@ -224,6 +224,30 @@ TEST_F(AiOperationsPageTest, AFailedSaveKeepsThePlanNameAndLoadingAnOldPlanThenK
   EXPECT_EQ(activeScenario().aiFileName, kept);
 }
 
+// The plan files and the description that names the plan go in place
+// together: a link where the Allied file goes fails the save before the Axis
+// file or the description has changed, and the prompt says which file and why.
+TEST_F(AiOperationsPageTest, ASaveThatCannotWriteOneFileNamesItAndChangesNone) {
+  const TempFolder copy;
+  useBattleCopy(copy);
+  const TempFolder elsewhere;
+  copy.writeFile("Spring_Axis.ai", "an older axis plan");
+  fs::create_symlink(elsewhere.writeFile("victim", "kept"), copy.path() / "Spring_Allied.ai");
+  const std::string description = readWholeFile(copy.path() / "ScenarioData.tev");
+  openPage();
+  typePlanName("Spring");
+
+  EXPECT_EQ(handleAiOperationsCommand(kSavePlanButton, 0), kAnswerHandled);
+
+  ASSERT_TRUE(promptState().open);
+  EXPECT_EQ(promptState().title, "Save Failed");
+  EXPECT_EQ(promptState().message, copy.path().string() + "\\Spring_Allied.ai: Too many levels of symbolic links");
+  EXPECT_EQ(readWholeFile(copy.path() / "Spring_Axis.ai"), "an older axis plan");
+  EXPECT_EQ(readWholeFile(elsewhere.path() / "victim"), "kept");
+  EXPECT_EQ(readWholeFile(copy.path() / "ScenarioData.tev"), description);
+  EXPECT_FALSE(fs::exists(copy.path() / "SaveAI"));
+}
+
 TEST_F(AiOperationsPageTest, AListedNameThatClimbsOutOfTheFolderLoadsNothing) {
   openPage();
   loadSavedAiPlan("..\\x_Allied");

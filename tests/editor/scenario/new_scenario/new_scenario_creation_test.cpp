@@ -11,6 +11,7 @@
 #include "data/files/scenario_data_file.h"
 #include "data/game_database.h"
 #include "editor/editor_scenario_fixture.h"
+#include "editor/scenario/new_scenario/scenario_location_setter.h"
 #include "editor/scenario_save.h"
 #include "shell/prompts/prompt.h"
 #include "support/files/temp_folder.h"
@@ -46,20 +47,12 @@ protected:
     return files;
   }
 
-  static void setLocation(uint8_t minColumn, uint8_t minRow, uint8_t maxColumn, uint8_t maxRow) {
-    ScenarioInfo& scenario = activeScenario();
-    scenario.areaLeft = minColumn;
-    scenario.areaTop = minRow;
-    scenario.areaRight = maxColumn;
-    scenario.areaBottom = maxRow;
-  }
-
   TempFolder battle;
   NewScenarioFolderBytes battleBytes;
 };
 
 TEST_F(NewScenarioCreationTest, MakesTheFolderAndSavesTheCutScenarioIntoIt) {
-  setLocation(2, 2, 8, 6);
+  setScenarioLocation(2, 2, 8, 6);
   ASSERT_TRUE(createNewScenario("Ridge", "Ridge"));
 
   const std::filesystem::path folder = battle.path() / "Ridge";
@@ -79,7 +72,7 @@ TEST_F(NewScenarioCreationTest, MakesTheFolderAndSavesTheCutScenarioIntoIt) {
 TEST_F(NewScenarioCreationTest, RefusesAFolderThatIsNoSingleNameOrHoldsAScenario) {
   const std::filesystem::path old = battle.makeFolder("Old");
   std::filesystem::copy_file(battle.path() / "ScenarioData.tev", old / "ScenarioData.tev");
-  setLocation(2, 2, 8, 6);
+  setScenarioLocation(2, 2, 8, 6);
   const auto before = std::make_unique<GameGlobals>(gameGlobals());
   for (const char* name : {"", ".", "..", "a\\b", "a/b", "c:x", "Old", "OLD"}) {
     promptState() = PromptState{};
@@ -96,7 +89,7 @@ TEST_F(NewScenarioCreationTest, RefusesAFolderThatIsNoSingleNameOrHoldsAScenario
 TEST_F(NewScenarioCreationTest, ASaveFailingPartWayShowsThePromptAndChangesNothing) {
   // A folder where the first data file must go cannot be replaced by it.
   battle.makeFolder("Ridge/region.tev");
-  setLocation(2, 2, 8, 6);
+  setScenarioLocation(2, 2, 8, 6);
   const auto before = std::make_unique<GameGlobals>(gameGlobals());
 
   EXPECT_FALSE(createNewScenario("Ridge", "Ridge"));
@@ -106,6 +99,69 @@ TEST_F(NewScenarioCreationTest, ASaveFailingPartWayShowsThePromptAndChangesNothi
   EXPECT_NE(promptState().message.find("region.tev"), std::string::npos);
   EXPECT_TRUE(gameGlobals() == *before);
   EXPECT_EQ(filesOf(battle.path()), battleBytes);
+}
+
+TEST_F(NewScenarioCreationTest, ThePlanFilesOfTheBattleGoIntoTheNewFolderUnchanged) {
+  activeScenario().aiFileName = "Plan";
+  const std::string axisPlan = readWholeFile(battle.writeFile("Plan_Axis.ai", std::string("axis\0plan", 9)));
+  const std::string alliedPlan = readWholeFile(battle.writeFile("Plan_Allied.ai", "allied plan"));
+  setScenarioLocation(2, 2, 8, 6);
+
+  ASSERT_TRUE(createNewScenario("Ridge", "Ridge")) << promptState().message;
+
+  EXPECT_EQ(readWholeFile(battle.path() / "Ridge" / "Plan_Axis.ai"), axisPlan);
+  EXPECT_EQ(readWholeFile(battle.path() / "Ridge" / "Plan_Allied.ai"), alliedPlan);
+  EXPECT_EQ(readScenarioData((battle.path() / "Ridge").string())->aiFileName, "Plan");
+}
+
+TEST_F(NewScenarioCreationTest, ABattleWithoutAPlanForASideGivesTheScenarioNoneForIt) {
+  activeScenario().aiFileName = "Plan";
+  battle.writeFile("Plan_Allied.ai", "allied plan");
+  setScenarioLocation(2, 2, 8, 6);
+  ASSERT_TRUE(createNewScenario("Ridge", "Ridge")) << promptState().message;
+  EXPECT_FALSE(std::filesystem::exists(battle.path() / "Ridge" / "Plan_Axis.ai"));
+  EXPECT_TRUE(std::filesystem::exists(battle.path() / "Ridge" / "Plan_Allied.ai"));
+}
+
+// A link planted where the new scenario's folder or one of its files goes
+// would carry the scenario's files out of the game folder.
+TEST_F(NewScenarioCreationTest, ALinkAtTheFolderOrAmongItsFilesIsRefusedAndNothingIsWrittenThrough) {
+  activeScenario().aiFileName = "Plan";
+  battle.writeFile("Plan_Axis.ai", "axis plan");
+  setScenarioLocation(2, 2, 8, 6);
+  struct Case {
+    const char* what;
+    const char* linkName;  // below the battle folder
+    bool linkToFolder;
+  };
+  const std::vector<Case> cases{
+      {"the folder itself", "Ridge", true},
+      {"a data file the save writes", "Ridge/region.tev", false},
+      {"a plan file", "Ridge/Plan_Axis.ai", false},
+      {"a name the scenario does not use", "Ridge/notes", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const TempFolder elsewhere;
+    const std::filesystem::path target = test.linkToFolder ? elsewhere.path() : elsewhere.writeFile("victim", "kept");
+    std::filesystem::remove_all(battle.path() / "Ridge");
+    if (!test.linkToFolder) battle.makeFolder("Ridge");
+    std::filesystem::create_symlink(target, battle.path() / test.linkName);
+    const auto before = std::make_unique<GameGlobals>(gameGlobals());
+    const NewScenarioFolderBytes elsewhereBefore = filesOf(elsewhere.path());
+    const NewScenarioFolderBytes battleBefore = filesOf(battle.path());
+    promptState() = PromptState{};
+
+    EXPECT_FALSE(createNewScenario("Ridge", "Ridge"));
+
+    EXPECT_EQ(promptState().open, 1);
+    EXPECT_EQ(promptState().title, "Cannot Create Scenario");
+    EXPECT_NE(promptState().message.find("link"), std::string::npos) << promptState().message;
+    EXPECT_TRUE(gameGlobals() == *before);
+    EXPECT_EQ(filesOf(elsewhere.path()), elsewhereBefore);
+    EXPECT_TRUE(std::filesystem::is_symlink(battle.path() / test.linkName));
+    EXPECT_EQ(filesOf(battle.path()), battleBefore);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "data/game_database.h"
 #include "game/hexes/contents/hex_contents_state.h"
+#include "game/panels/panel_refresh_state.h"
 #include "game/panels/redraw_requests.h"
 #include "rules/orders/replay/replay_state.h"
 #include "gfx/colour_packing.h"
@@ -25,6 +26,8 @@ protected:
     gameDatabase().formations.resize(3);
     hexContentsState() = {};
     replayState() = {};
+    // The requests an earlier test left pending are not this test's.
+    panelRefreshState() = {};
   }
   void TearDown() override { hexContentsState() = {}; }
 
@@ -83,6 +86,8 @@ protected:
     ASSERT_TRUE(view_.ready()) << view_.failure();
     hexContentsState() = {};
     replayState() = {};
+    // The requests an earlier test left pending are not this test's.
+    panelRefreshState() = {};
   }
   void TearDown() override { hexContentsState() = {}; }
 

@@ -4,11 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "ai/driver/computer_turn_driver.h"
+#include "ai/phases/phase_state.h"
+#include "game/counters/sheet_drawing.h"
 #include "game/screen/control_places.h"
 #include "game/screen/main_screen_fixture.h"
 #include "data/game_database.h"
 #include "game/panels/turn_panels/computer_turn_panel.h"
 #include "gfx/system/ready_graphics.h"
+#include "gfx/text/text_alignment.h"
+#include "support/graphics/picture_pixels.h"
 #include "rules/turns/ai_test_games.h"
 #include "support/stand_ins/recording_game_services.h"
 #include "ui/screen/screen_dispatch.h"
@@ -54,6 +59,8 @@ protected:
   }
   void TearDown() override {
     aiTestRecord() = AiTestRecord{};
+    aiTurnState() = AiTurnState{};
+    resetAiPhaseState();
     MainScreenTest::TearDown();
   }
 
@@ -162,6 +169,75 @@ TEST_F(ComputerTurnPanelTest, TheTestGameLineIsDrawnOnlyInTestModeOncePerOpening
   aiTestRecord() = AiTestRecord{};
   openAfresh();
   EXPECT_EQ(testLinePixels(), withoutLine);
+}
+
+// The status box under the run buttons: 201 x 70 from (823, 338) in the
+// 1024 x 768 layout, its lines centred 100 pixels in, 18 apart from 3 down.
+class ComputerTurnStatusTest : public ComputerTurnPanelTest {
+protected:
+  static constexpr int32_t kBoxX = 823;
+  static constexpr int32_t kBoxY = 338;
+  static constexpr int32_t kTextRows = 54;  // the three lines, above the bar
+
+  void SetUp() override {
+    ComputerTurnPanelTest::SetUp();
+    if (HasFatalFailure()) return;
+    gameState().turn = 3;
+    gameState().sideToMove = kSideAllied;
+    aiTurnState().stepState = kAiStepPhases;
+    aiPhaseState().phase = 0;
+  }
+
+  std::vector<uint16_t> textRows() {
+    std::vector<uint16_t> pixels;
+    for (int32_t y = kBoxY; y < kBoxY + kTextRows; ++y) {
+      for (int32_t x = kBoxX; x < kBoxX + 201; ++x) pixels.push_back(pixelAt(kScreenWorkPicture, x, y));
+    }
+    return pixels;
+  }
+
+  // The text rows as they show the two lines alone, with the panel's olive edge.
+  std::vector<uint16_t> rowsReading(const std::string& caption, const std::string& phase) {
+    GraphicsSystem& graphics = view_.graphics();
+    {
+      const DisplayLock lock(&graphics);
+      clearWorkToColourKey(graphics, kBoxX, kBoxY, 201, kTextRows);
+      const uint16_t olive = displayColour(graphics, 192, 192, 0);
+      drawBlackFacedText(graphics, kScreenWorkPicture, caption, 923, 341, 1, olive, true, kBitmapAlignCentre);
+      drawBlackFacedText(graphics, kScreenWorkPicture, phase, 923, 359, 1, olive, true, kBitmapAlignCentre);
+    }
+    return textRows();
+  }
+
+  bool barLitAt(int32_t x) {
+    return pixelAt(kScreenWorkPicture, x, 401) == test::displayPixel(view_.graphics(), 0xC0C000);
+  }
+};
+
+TEST_F(ComputerTurnStatusTest, ThePanelTellsWhoseTurnItIsAndHowFarTheComputerHasGot) {
+  aiPhaseState().phase = 11;
+  openAfresh();
+  const std::vector<uint16_t> shown = textRows();
+  EXPECT_EQ(shown, rowsReading("Allied Turn 3", "Combat Move Cycle"));
+  // Eleven of the turn's 22 steps done: the bar, 179 pixels inside its frame
+  // from x 834, is lit half way.
+  EXPECT_TRUE(barLitAt(834));
+  EXPECT_TRUE(barLitAt(834 + 88));
+  EXPECT_FALSE(barLitAt(834 + 89));
+}
+
+TEST_F(ComputerTurnStatusTest, ASingleStepShowsAtTheNextPollOfTheButtons) {
+  openAfresh();
+  const std::vector<uint16_t> before = textRows();
+  EXPECT_EQ(before, rowsReading("Allied Turn 3", "Intital Replacements"));
+  EXPECT_FALSE(barLitAt(834));
+  pollControlStates();
+
+  // The step the single-step button lets the computer take.
+  aiPhaseState().phase = 1;
+  pollControlStates();
+  EXPECT_EQ(textRows(), rowsReading("Allied Turn 3", "Barrage"));
+  EXPECT_TRUE(barLitAt(834));
 }
 
 }  // namespace

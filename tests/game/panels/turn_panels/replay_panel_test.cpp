@@ -6,9 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "data/game_database.h"
 #include "game/screen/control_places.h"
 #include "game/screen/main_screen_fixture.h"
+#include "game/panels/panel_refresh_state.h"
+#include "game/panels/stack/hex_stack_panel.h"
 #include "game/panels/turn_panels/replay_panel.h"
+#include "game/hexes/contents/hex_contents_state.h"
+#include "game/view/map_window_redraw.h"
+#include "rules/map/selection/stack_selection.h"
 #include "rules/map/display_switches.h"
 #include "rules/orders/replay/replay_state.h"
 #include "rules/saved_game_services.h"
@@ -38,9 +44,9 @@ public:
   bool loadGame(const std::string&, int kind) override { return kind == kSaveKindReplay; }
 };
 
-// The demo battle with the replay panel open; the map view and the panels
-// record what the replay asks of them.
-class ReplayPanelTest : public MainScreenTest {
+// The demo battle with the replay panel open, over replay saves that leave
+// the game as it stands.
+class ReplayScreenTest : public MainScreenTest {
 protected:
   void SetUp() override {
     MainScreenTest::SetUp();
@@ -68,10 +74,15 @@ protected:
     return replay;
   }
 
+  KeptReplaySaves saves;
+};
+
+// The map view and the panels record what the replay asks of them.
+class ReplayPanelTest : public ReplayScreenTest {
+protected:
   RecordingMapView map;
   RecordingGamePanels panels;
   ScriptedComputerOpponent computer;
-  KeptReplaySaves saves;
 };
 
 TEST_F(ReplayPanelTest, WithoutAReplayEveryControlIsHiddenTheOverviewIncluded) {
@@ -143,6 +154,102 @@ TEST_F(ReplayPanelTest, TheEndButtonEndsTheReplayAndHidesItself) {
   EXPECT_EQ(replayState().replayActive, 0);
   EXPECT_EQ(control(368).requestedState, kControlStateHidden);
   EXPECT_EQ(panels.screenSteps, (std::vector<std::string>{"screen mode 2", "main screen"}));
+}
+
+// The replay ended for real: the game's own panels take what the rules ask.
+class ReplayEndTest : public ReplayScreenTest {
+protected:
+  void TearDown() override {
+    setPanelStackMove(nullptr);
+    ReplayScreenTest::TearDown();
+  }
+
+  // A unit of the side not to move, standing on the map.
+  static int16_t otherSidesUnit() {
+    const std::vector<UnitRecord>& units = gameDatabase().units;
+    for (size_t index = 0; index < units.size(); ++index) {
+      const UnitRecord& unit = units[index];
+      if (unit.onMap != 0 && unit.column != 0 && unit.side != gameState().sideToMove) {
+        return static_cast<int16_t>(index);
+      }
+    }
+    return -1;
+  }
+};
+
+TEST_F(ReplayEndTest, TheOpponentsStackAReplayedMoveShowedIsGoneFromTheSidePanelsOnceTheReplayEnds) {
+  const int16_t mover = otherSidesUnit();
+  ASSERT_NE(mover, -1);
+  ReplayState& replay = activeReplay();
+  replay.played = 1;
+  replay.idle = 1;
+  // A replayed move lifts its movers into the side panels as it starts.
+  const UnitRecord& unit = gameDatabase().units[static_cast<size_t>(mover)];
+  StackMoveRecord moved;
+  moved.units[0] = mover;
+  moved.movingUnits[0] = mover;
+  moved.startCol = unit.column;
+  moved.startRow = unit.row;
+  moved.selected = 1;
+  setPanelStackMove(&moved);
+
+  EXPECT_EQ(replayPanelEvent(368, 0), 9);
+  view_.tick(2);
+
+  EXPECT_EQ(countStackUnits(panelRefreshState().stack.shown), 0);
+  int16_t slot = 0;
+  EXPECT_EQ(shownPanelUnit(slot), -1);
+  EXPECT_EQ(slot, -1);
+}
+
+// A unit under a headquarters standing on the map, so that selecting it
+// marks that headquarters' command range.
+int16_t unitUnderAnHqOnTheMap() {
+  const GameDatabase& database = gameDatabase();
+  for (size_t index = 0; index < database.units.size(); ++index) {
+    const UnitRecord& unit = database.units[index];
+    const FormationRecord* formation = recordAt(database.formations, unit.formationIndex);
+    if (unit.unitType != kUnitTypeCombat || unit.onMap == 0 || unit.column == 0 || formation == nullptr) continue;
+    const UnitRecord* hq = recordAt(database.units, formation->hqUnit);
+    if (hq != nullptr && hq->onMap != 0 && hq->column != 0) return static_cast<int16_t>(index);
+  }
+  return -1;
+}
+
+int countHexesWith(HexField field) {
+  int count = 0;
+  for (const std::vector<HexCell>& column : gameDatabase().hexMap) {
+    for (const HexCell& cell : column) count += hexField(cell, field) != 0 ? 1 : 0;
+  }
+  return count;
+}
+
+// A replayed order can pick a stack again, which marks its hex and its
+// headquarters' command range; ending the replay leaves neither on the map,
+// in the hexes nor on the screen.
+TEST_F(ReplayEndTest, NoMarkOfASelectionStaysOnTheMapOnceTheReplayEnds) {
+  const int16_t unit = unitUnderAnHqOnTheMap();
+  ASSERT_NE(unit, -1);
+  const UnitRecord& record = gameDatabase().units[static_cast<size_t>(unit)];
+  ReplayState& replay = activeReplay();
+  replay.played = 1;
+  replay.idle = 1;
+  selectStackAt(record.column, record.row, unit);
+  view_.tick(2);
+  ASSERT_GT(countHexesWith(kSelectedHexMark), 0);
+  ASSERT_GT(countHexesWith(kInHqRangeMark), 0);
+
+  EXPECT_EQ(replayPanelEvent(368, 0), 9);
+  view_.tick(2);
+  for (int tick = 0; tick < 30; ++tick) animateSelectedHexCursor(1);
+
+  EXPECT_EQ(countHexesWith(kSelectedHexMark), 0);
+  EXPECT_EQ(countHexesWith(kInHqRangeMark), 0);
+  EXPECT_EQ(hexContentsState().hexSelected, 0);
+  const auto& pixels = view_.graphics().qvgsGetPictureSurface(kScreenBackgroundPicture)->pixels;
+  const std::vector<uint16_t> shown(pixels.begin(), pixels.end());
+  redrawMapWindow(kRedrawAllHexes, 0);
+  EXPECT_TRUE(std::equal(shown.begin(), shown.end(), pixels.begin(), pixels.end())) << "the screen shows what a fresh drawing of the map shows";
 }
 
 TEST(ReplayButtonTest, TheComputersAttackOverlayGoesBeforeTheReplay) {

@@ -102,6 +102,14 @@ void drawBattleMarks(BmpImage& picture) {
   demo::drawLine(picture, bolt(18, 13), bolt(10, 23), 3, 0xF8E020);
 }
 
+// A lost step's tile in the battle panel's losses strip is darkened by the
+// shade, blended over it without a key, then framed by the frame's rim while
+// the frame's keyed inside lets the tile show through.
+void drawLostTileParts(BmpImage& picture) {
+  demo::fillRect(picture, 335, 254, 16, 26, demo::kBlack);
+  demo::frameRect(picture, 372, 253, 18, 28, 1, 0xB02018);
+}
+
 }  // namespace
 
 BmpImage drawBattlePartsPicture() {
@@ -110,6 +118,7 @@ BmpImage drawBattlePartsPicture() {
   drawHexViewBackground(picture);
   drawTableBoxParts(picture);
   drawBattleMarks(picture);
+  drawLostTileParts(picture);
   drawBattleDice(picture);
   drawCloseUpParts(picture);
   drawRulesTableCells(picture);

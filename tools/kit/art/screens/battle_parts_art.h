@@ -22,6 +22,8 @@ namespace vostrel::kit::art {
 //   marks, the 27 x 27 special attack icon (47, 275), and the 16 x 26
 //   defensive-fire tiles, missed (330, 39) and hit (347, 39), and the 16 x 26
 //   step marker at (114, 139);
+// - the losses strip's shade for a lost step's tile, 16 x 26 at (335, 254),
+//   and its 18 x 28 frame at (372, 253), keyed inside;
 // - the dice and digits (battle_dice_art.h), the close-up's cells
 //   (close_up_parts_art.h) and the rules tables' cells (rules_table_art.h).
 BmpImage drawBattlePartsPicture();

@@ -1,0 +1,68 @@
+#include "platform/files/staged_writes.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "platform/files/host_path.h"
+#include "platform/files/whole_file.h"
+#include "platform/system_error.h"
+
+namespace vostrel::platform {
+
+namespace {
+
+// Why a file may not be staged under the name: 0 when it is free or holds a
+// file a rename can replace.
+int stagingRefusal(const std::string& hostPath) {
+  struct stat held {};
+  if (::lstat(hostPath.c_str(), &held) != 0) return 0;
+  if (S_ISLNK(held.st_mode)) return ELOOP;
+  if (S_ISDIR(held.st_mode)) return EISDIR;
+  return 0;
+}
+
+}  // namespace
+
+std::string stagedFileName(const StagedFile& file) {
+  return file.targetPath.substr(file.targetPath.find_last_of('/') + 1);
+}
+
+bool stageHostFile(StagedWrites& staged, const std::string& hostPath, std::span<const uint8_t> bytes) {
+  if (const int refusal = stagingRefusal(hostPath); refusal != 0) {
+    setLastSystemError(refusal);
+    return false;
+  }
+  std::optional<std::string> temporaryPath = writeTemporaryBesideHostFile(hostPath, bytes);
+  if (!temporaryPath) return false;
+  staged.files.push_back({.temporaryPath = std::move(*temporaryPath), .targetPath = hostPath});
+  return true;
+}
+
+bool stageFile(StagedWrites& staged, std::string_view programPath, std::span<const uint8_t> bytes) {
+  return stageHostFile(staged, toHostPath(programPath), bytes);
+}
+
+bool commitStagedWrites(StagedWrites& staged) {
+  size_t landed = 0;
+  for (; landed < staged.files.size(); ++landed) {
+    const StagedFile& file = staged.files[landed];
+    if (::rename(file.temporaryPath.c_str(), file.targetPath.c_str()) != 0) {
+      setLastSystemError(errno);
+      break;
+    }
+  }
+  staged.files.erase(staged.files.begin(), staged.files.begin() + static_cast<std::ptrdiff_t>(landed));
+  return staged.files.empty();
+}
+
+void discardStagedWrites(StagedWrites& staged) {
+  for (const StagedFile& file : staged.files) ::unlink(file.temporaryPath.c_str());
+  staged.files.clear();
+}
+
+}  // namespace vostrel::platform

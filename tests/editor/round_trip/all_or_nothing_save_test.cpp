@@ -1,0 +1,117 @@
+// The hub's SAVE puts the scenario's files in place together or not at all:
+// a save that fails leaves the battle's folder as the last good save left it,
+// its description vouching for every file, and says why in the prompt.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/files/ai_plan_files.h"
+#include "data/files/data_fingerprints.h"
+#include "data/files/scenario_data_file.h"
+#include "editor/editor_screen_services.h"
+#include "editor/round_trip/round_trip_fixture.h"
+#include "editor/scenario_save.h"
+
+namespace vostrel::test::all_or_nothing_save_test {
+namespace {
+
+constexpr int16_t kWoods = 2;
+constexpr int16_t kPaintedColumn = 12;
+constexpr int16_t kPaintedRow = 9;
+
+class AllOrNothingSaveTest : public RoundTripTest {
+protected:
+  void SetUp() override {
+    RoundTripTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(saveScenarioData(), 1);
+    // A change the next save would write into the map file, the second of the save.
+    ASSERT_NE(terrainAt(kPaintedColumn, kPaintedRow), kWoods);
+    paintTerrain(kWoods, kPaintedColumn, kPaintedRow);
+  }
+
+  std::filesystem::path battleFile(const std::string& name) const { return battleFolder() / name; }
+
+  void expectSaveFailedPrompt(const std::string& fileName, const std::string& reason) const {
+    ASSERT_TRUE(isPromptOpen());
+    EXPECT_EQ(promptState().kind, kPromptMessage);
+    EXPECT_EQ(promptState().title, "Save Failed");
+    EXPECT_EQ(promptState().message, battleFile(fileName).string() + ": " + reason);
+  }
+
+  // Whether the description the folder holds vouches for each of its data files.
+  void expectFingerprintsMatchTheFolder() const {
+    const ScenarioInfo* stored = readScenarioData(battleFolder().string());
+    ASSERT_NE(stored, nullptr);
+    DataFileStates states{};
+    EXPECT_EQ(scanDataFiles(battleFolder().string(), true, &stored->fileChecksums, &states), 0);
+    for (int slot = 0; slot < kFingerprintedFileCount; ++slot) {
+      EXPECT_EQ(states[slot], kDataFileMatches) << dataFileSlotNames[slot];
+    }
+  }
+};
+
+TEST_F(AllOrNothingSaveTest, ASaveWhoseFourthFileCannotBeWrittenChangesNoFileAndSaysWhich) {
+  const FolderBytes before = readFolderBytes(battleFolder());
+  // The unknown types are the fourth file written, after the region, the map and the units.
+  gameDatabase().unknownTypes.resize(32768);
+
+  EditorScreens().saveScenarioData();
+
+  expectSaveFailedPrompt("unknown.tev", "more records than a 16-bit count can hold");
+  EXPECT_EQ(differingFiles(before, readFolderBytes(battleFolder())), std::vector<std::string>{})
+      << "no file changed and no temporary is left";
+  expectFingerprintsMatchTheFolder();
+}
+
+// A link where a file of the save goes would carry the file out of the
+// folder: it is refused as a file that cannot be written.
+TEST_F(AllOrNothingSaveTest, ALinkAtAFileTheSaveWritesIsRefusedAndWhatItPointsToIsKept) {
+  for (const char* linked : {"region.tev", "supply.tev", "stringData.tev"}) {
+    SCOPED_TRACE(linked);
+    const TempFolder elsewhere;
+    const std::filesystem::path victim = elsewhere.writeFile("victim", "kept");
+    const std::filesystem::path kept = elsewhere.path() / linked;
+    std::filesystem::rename(battleFile(linked), kept);
+    std::filesystem::create_symlink(victim, battleFile(linked));
+    const FolderBytes before = readFolderBytes(battleFolder());
+    resetPromptState();
+
+    EditorScreens().saveScenarioData();
+
+    expectSaveFailedPrompt(linked, "Too many levels of symbolic links");
+    EXPECT_EQ(readWholeFile(victim), "kept");
+    EXPECT_TRUE(std::filesystem::is_symlink(battleFile(linked)));
+    EXPECT_EQ(differingFiles(before, readFolderBytes(battleFolder())), std::vector<std::string>{});
+    std::filesystem::remove(battleFile(linked));
+    std::filesystem::rename(kept, battleFile(linked));
+  }
+}
+
+// The description is the save's last file: when it cannot be written, the
+// fingerprints already taken of the new files must not outlive the save, or
+// the next write of the description alone (the plan files' save) would
+// vouch for files that never reached the folder.
+TEST_F(AllOrNothingSaveTest, ADescriptionThatCannotBeWrittenLeavesItsFingerprintsAsTheFolderHoldsThem) {
+  const TempFolder elsewhere;
+  const std::filesystem::path description = battleFile("ScenarioData.tev");
+  const std::filesystem::path keptDescription = elsewhere.path() / "ScenarioData.tev";
+  std::filesystem::rename(description, keptDescription);
+  std::filesystem::create_symlink(keptDescription, description);
+  const FolderBytes before = readFolderBytes(battleFolder());
+
+  EditorScreens().saveScenarioData();
+
+  expectSaveFailedPrompt("ScenarioData.tev", "Too many levels of symbolic links");
+  EXPECT_EQ(differingFiles(before, readFolderBytes(battleFolder())), std::vector<std::string>{});
+  std::filesystem::remove(description);
+  std::filesystem::rename(keptDescription, description);
+  ASSERT_EQ(saveAiFiles("Plan"), 1);
+  expectFingerprintsMatchTheFolder();
+}
+
+}  // namespace
+}  // namespace vostrel::test::all_or_nothing_save_test

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/pointer/map_pointer.h"
+#include "game/pointer/pointer_fixture.h"
+#include "rules/map/movement/move_animation.h"
+#include "rules/map/selection/selected_stack.h"
+#include "rules/map/selection/stack_selection.h"
+#include "rules/orders/undo/undo_snapshot.h"
+#include "ui/screen/screen_prompt_services.h"
+
+namespace vostrel::test {
+namespace {
+
+// The messages the shell's prompt would show.
+class RecordingMessages : public NoScreenPrompts {
+public:
+  RecordingMessages() { installScreenPrompts(this); }
+  ~RecordingMessages() override { installScreenPrompts(nullptr); }
+  RecordingMessages(const RecordingMessages&) = delete;
+  RecordingMessages& operator=(const RecordingMessages&) = delete;
+
+  void showMessage(std::string_view title, std::string_view message) override {
+    shown.push_back(std::string(title) + " | " + std::string(message));
+  }
+  std::vector<std::string> shown;
+};
+
+using StuckMovePointerTest = PointerTest;
+
+// A stack's route is traced and drawn on the press whatever its points; the
+// release goes as far as they take it, or, when they take it nowhere, orders
+// nothing and says why.
+TEST_F(StuckMovePointerTest, AReleaseThatCanMoveTheStackNowhereSaysWhyInsteadOfOrdering) {
+  const struct {
+    const char* name;
+    uint8_t operationPoints;
+    int column;
+    int row;
+    int16_t kind;
+    bool moves;
+    const char* message;
+  } cases[] = {
+      {"points for the way", 18, 15, 14, 3, true, nullptr},
+      {"points for part of the way", 4, 17, 13, 10, true, nullptr},
+      {"no points left", 0, 15, 14, 10, false, "Cannot Move | 6th Armoured Regt: no operation points left this turn"},
+      {"too few points for the first hex", 1, 15, 14, 10, false,
+       "Cannot Move | 6th Armoured Regt: too few operation points left for the first hex of the way"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    resetMoveState();
+    RecordingMessages messages;
+    unit(kArmour).operationPoints = test.operationPoints;
+    unit(kArmour).extraOperationPoints = 0;
+    selectStackAt(12, 13, unitIndex(kArmour));
+    ASSERT_EQ(selectedStack().remainingOps, test.operationPoints);
+    ASSERT_EQ(kindAt(test.column, test.row), test.kind);
+
+    send(kEventLeftDown, test.column, test.row, 0, 1);
+    ASSERT_EQ(selectedStack().targetCol, test.column);
+    ASSERT_EQ(selectedStack().targetRow, test.row);
+    EXPECT_NE(selectedStack().route[0], 0) << "the press traces the way";
+
+    send(kEventLeftUp, test.column, test.row);
+    EXPECT_EQ(isMoveAnimationRunning() != 0, test.moves);
+    // An ordered move can be taken back; a move not ordered leaves nothing to undo.
+    EXPECT_EQ(undoSnapshot().kind, test.moves ? kUndoStackMove : kUndoNone);
+    const std::vector<std::string> expected =
+        test.message != nullptr ? std::vector<std::string>{test.message} : std::vector<std::string>{};
+    EXPECT_EQ(messages.shown, expected);
+    if (!test.moves) {
+      EXPECT_EQ(unit(kArmour).column, 12);
+      EXPECT_EQ(unit(kArmour).row, 13);
+      EXPECT_EQ(selectedUnitCount(), 1) << "the stack stays selected";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vostrel::test
