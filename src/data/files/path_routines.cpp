@@ -12,9 +12,9 @@ bool cutPathAfterLastBackslash(std::string& path, std::size_t keepCount) {
 }
 
 bool stripPathToFileName(std::string& path) {
-  const std::size_t backslash = path.rfind('\\');
-  if (backslash == std::string::npos) return false;
-  path.erase(0, backslash + 1);
+  const std::size_t separator = path.find_last_of("\\/");
+  if (separator == std::string::npos) return false;
+  path.erase(0, separator + 1);
   return true;
 }
 

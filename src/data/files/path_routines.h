@@ -12,7 +12,8 @@ namespace vostrel {
 // keep 0 drops the backslash too, keep 1 keeps it.
 bool cutPathAfterLastBackslash(std::string& path, std::size_t keepCount);
 
-// Erases everything up to and including the last backslash.
+// Erases everything up to and including the last backslash, or slash: the
+// name may come from a host path (a folder the player chose from a list).
 bool stripPathToFileName(std::string& path);
 
 // Leaves the name of the folder that holds the path's last component

@@ -13,8 +13,19 @@ namespace {
 // The path-cost grid counts 10 for the start hex.
 constexpr int kStartHexPathCost = 10;
 
-// What keeps the stack from its first hex, or from stopping anywhere it reaches.
+bool holdsItsPosition(const StackMoveRecord& stack) {
+  for (const int16_t mover : stack.movingUnits) {
+    const UnitRecord* unit = recordAt(gameDatabase().units, mover);
+    if (unit != nullptr && unit->holdPosition != 0) return true;
+  }
+  return false;
+}
+
+// What keeps the stack from its first hex, or from stopping anywhere it
+// reaches. A unit told to hold its position has no points to move with, which
+// the player would otherwise read as points spent.
 std::string reasonFor(const StackMoveRecord& stack) {
+  if (holdsItsPosition(stack)) return "ordered to hold its position";
   if (stack.remainingOps <= 0) return "no operation points left this turn";
   if (stack.route[0] == 0) return "no way leads to that hex";
   int16_t column = stack.startCol;

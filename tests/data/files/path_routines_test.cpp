@@ -36,6 +36,7 @@ TEST(PathRoutines, CutStripAndParentFolder) {
       {"strip to the file name", stripPathToFileName, "a\\b\\c", true, "c"},
       {"strip a trailing backslash", stripPathToFileName, "a\\b\\", true, ""},
       {"strip without a backslash", stripPathToFileName, "abc", false, "abc"},
+      {"strip a host path", stripPathToFileName, "/game/Scenarios/Brenndorf/Bridgehead", true, "Bridgehead"},
       {"parent folder", parentFolderName, "C:\\Game\\Scenarios\\Battle\\Day1", true, "Battle"},
       {"parent folder of a rooted name", parentFolderName, "\\Day1", false, ""},
       {"parent folder with one backslash", parentFolderName, "Battle\\Day1", false, "Battle"},

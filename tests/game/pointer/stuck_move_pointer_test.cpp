@@ -39,17 +39,19 @@ TEST_F(StuckMovePointerTest, AReleaseThatCanMoveTheStackNowhereSaysWhyInsteadOfO
   const struct {
     const char* name;
     uint8_t operationPoints;
+    uint8_t holdPosition;
     int column;
     int row;
     int16_t kind;
     bool moves;
     const char* message;
   } cases[] = {
-      {"points for the way", 18, 15, 14, 3, true, nullptr},
-      {"points for part of the way", 4, 17, 13, 10, true, nullptr},
-      {"no points left", 0, 15, 14, 10, false, "Cannot Move | 6th Armoured Regt: no operation points left this turn"},
-      {"too few points for the first hex", 1, 15, 14, 10, false,
+      {"points for the way", 18, 0, 15, 14, 3, true, nullptr},
+      {"points for part of the way", 4, 0, 17, 13, 10, true, nullptr},
+      {"no points left", 0, 0, 15, 14, 10, false, "Cannot Move | 6th Armoured Regt: no operation points left this turn"},
+      {"too few points for the first hex", 1, 0, 15, 14, 10, false,
        "Cannot Move | 6th Armoured Regt: too few operation points left for the first hex of the way"},
+      {"held in position", 18, 1, 15, 14, 10, false, "Cannot Move | 6th Armoured Regt: ordered to hold its position"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -57,8 +59,9 @@ TEST_F(StuckMovePointerTest, AReleaseThatCanMoveTheStackNowhereSaysWhyInsteadOfO
     RecordingMessages messages;
     unit(kArmour).operationPoints = test.operationPoints;
     unit(kArmour).extraOperationPoints = 0;
+    unit(kArmour).holdPosition = test.holdPosition;
     selectStackAt(12, 13, unitIndex(kArmour));
-    ASSERT_EQ(selectedStack().remainingOps, test.operationPoints);
+    ASSERT_EQ(selectedStack().remainingOps, test.holdPosition != 0 ? 0 : test.operationPoints);
     ASSERT_EQ(kindAt(test.column, test.row), test.kind);
 
     send(kEventLeftDown, test.column, test.row, 0, 1);

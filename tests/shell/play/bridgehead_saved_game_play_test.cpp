@@ -12,16 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/game_database.h"
-#include "shell/prompts/prompt.h"
-#include "game/screen/main_screen.h"
-#include "shell/screens/screen_switching.h"
 #include "shell/play_support/computer_game_turns.h"
 #include "shell/play_support/demo_play_steps.h"
 #include "shell/play_support/stage_play.h"
+#include "shell/prompts/prompt.h"
 #include "shell/start_up/start_up.h"
 
 namespace vostrel::bridgehead_saved_game_play_test {
@@ -53,7 +52,8 @@ BrokenOffGame& game() {
 }
 
 Position currentPosition() {
-  return {activeScenario().scenarioSubfolder, gameState().sideToMove, gameState().turn, test::unitPlaces()};
+  return {std::filesystem::path(activeScenario().scenarioSubfolder).filename().string(), gameState().sideToMove,
+          gameState().turn, test::unitPlaces()};
 }
 
 // The turns go on until the game stops at the turn it was asked to, or ends.
@@ -68,7 +68,11 @@ Turn noteTheSavedPosition() {
 }
 
 Turn noteTheLoadedPosition() {
-  if (!test::isMapShown()) return test::waitFor("the map of the loaded game" + std::to_string(pendingScreen()) + " ts" + std::to_string(test::isTurnStartShown()) + " dlg" + std::to_string(test::isDialogShown()) + " title" + std::to_string(test::isTitleShown()) + " prompt" + std::to_string(isPromptOpen()) + " kind" + std::to_string(promptState().kind)+ " main" + std::to_string(isMainScreenCurrent()));
+  // A load refused says why in a message over the title.
+  if (isPromptOpen() && promptState().kind == kPromptMessage) {
+    return test::failWith("the load said " + promptState().title + ": " + promptState().message);
+  }
+  if (!test::isMapShown()) return test::waitFor("the map of the loaded game");
   if (!test::settled()) return Turn::wait;
   game().loaded = currentPosition();
   return Turn::next;

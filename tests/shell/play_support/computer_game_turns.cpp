@@ -96,9 +96,7 @@ bool awaitHandOff() {
   ComputerGame& record = computerGame();
   switch (followTheHandOff(record.side, record.turn)) {
     case HandOff::waiting: return true;
-    case HandOff::endOfGame:
-      record.endOfGameShown = true;
-      return moveOn(Step::settle, "end of game shown");
+    case HandOff::endOfGame: record.endOfGameShown = true; return moveOn(Step::settle, "end of game shown");
     case HandOff::nextTurn: return moveOn(Step::awaitTurn, "turn handed over");
     case HandOff::stuck: return false;
   }

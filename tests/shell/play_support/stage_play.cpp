@@ -141,8 +141,8 @@ Stage clickControlWhen(const char* milestone, const char* waitingFor, std::funct
 std::vector<Stage> newGameFromTheTitle(const std::vector<std::string>& folders) {
   std::vector<Stage> stages = {clickControlWhen("Start New Game clicked", "the title", isTitleShown, kStartNewGame)};
   for (const std::string& folder : folders) {
-    stages.push_back(clickWhen("folder clicked", "the start menu", isStartMenuShown,
-                               [folder] { return fileListRowPoint(folder); }));
+    stages.push_back(
+        clickWhen("folder clicked", "the start menu", isStartMenuShown, [folder] { return fileListRowPoint(folder); }));
   }
   // The play button stays offered while the click into a folder below is
   // on its way: the game played is the current folder's.
@@ -152,8 +152,7 @@ std::vector<Stage> newGameFromTheTitle(const std::vector<std::string>& folders) 
   };
   stages.push_back(clickControlWhen("play clicked", "the game offered", lastFolderOffered, kPlayBattle));
   stages.push_back(clickControlWhen("Start Game clicked", "the game-start screen", isGameStartShown, kStartGame));
-  stages.push_back(
-      clickControlWhen("Start Turn clicked", "the turn-start screen", isTurnStartShown, kTurnStartButton));
+  stages.push_back(clickControlWhen("Start Turn clicked", "the turn-start screen", isTurnStartShown, kTurnStartButton));
   return stages;
 }
 

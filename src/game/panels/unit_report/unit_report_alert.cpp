@@ -14,9 +14,9 @@ namespace vostrel {
 namespace {
 
 // The box dims the middle of the page with its clean background.
-constexpr SheetPoint kBoxPlace{57, 94};
-constexpr int32_t kBoxWidth = 326;
-constexpr int32_t kBoxHeight = 124;
+constexpr SheetPoint kAlertBoxPlace{57, 94};
+constexpr int32_t kAlertBoxWidth = 326;
+constexpr int32_t kAlertBoxHeight = 124;
 constexpr int32_t kBoxBlendLevel = 6;
 constexpr int32_t kLinesCentreX = 220;
 constexpr int32_t kFirstLineY = 103;
@@ -25,9 +25,9 @@ constexpr int32_t kThirdLineY = 167;
 constexpr int32_t kFourthLineY = 199;
 
 void drawBox(const UnitReportView& view, int32_t backdrop) {
-  blendCell(view.graphics, backdrop, {view.origin.x + kBoxPlace.x, view.origin.y + kBoxPlace.y}, kBoxWidth,
-            kBoxHeight, view.surface, view.origin.x + kBoxPlace.x, view.origin.y + kBoxPlace.y, true,
-            kBoxBlendLevel);
+  blendCell(view.graphics, backdrop, {view.origin.x + kAlertBoxPlace.x, view.origin.y + kAlertBoxPlace.y},
+            kAlertBoxWidth, kAlertBoxHeight, view.surface, view.origin.x + kAlertBoxPlace.x,
+            view.origin.y + kAlertBoxPlace.y, true, kBoxBlendLevel);
 }
 
 void drawLine(const UnitReportView& view, const std::string& text, int32_t y, uint16_t edge) {
