@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "rules/map/pictures/map_picture_size.h"
 
@@ -72,7 +73,9 @@ void buildBattleScenarioLines(BattleScenarioState& state, const std::string& sou
   const ScenarioInfo& scenario = activeScenario();
   BattleScenarioLines& lines = state.lines;
   setScenarioPageLine(lines.dataFrom, "Data From    : [ " + sourceLabel + " ]");
-  setScenarioPageLine(lines.battleFolder, "Battle Folder: [ " + battle.battleFolderName + " ]");
+  // The folder as the battle's data keeps it, relative to the game folder.
+  const std::string storedFolder = storedPathOf(battle.battleFolderName).value_or(battle.battleFolderName);
+  setScenarioPageLine(lines.battleFolder, "Battle Folder: [ " + storedFolder + " ]");
   setScenarioPageLine(lines.battleName, "Battle Name  : [ " + battle.gameName + " ]");
   setScenarioPageLine(lines.currentFolder, "Current Dir  : [ " + folders().scenarioFolder + " ]");
   const PictureSize picture = mapPictureSize(battle.mapColumns, battle.mapRows);
@@ -80,7 +83,7 @@ void buildBattleScenarioLines(BattleScenarioState& state, const std::string& sou
                                          std::to_string(battle.mapRows) + " [ bitmap must be " +
                                          std::to_string(picture.width) + " wide by " + std::to_string(picture.height) +
                                          " high ]");
-  setScenarioPageLine(lines.folderName, "Folder Name is '" + battle.battleFolderName + "'");
+  setScenarioPageLine(lines.folderName, "Folder Name is '" + storedFolder + "'");
   setScenarioPageLine(lines.scenarioMapSize, "Scenario Map Size is (" + std::to_string(scenario.areaLeft) + ", " +
                                                  std::to_string(scenario.areaTop) + ") to (" +
                                                  std::to_string(scenario.areaRight) + ", " +

@@ -92,6 +92,16 @@ TEST_F(BattleScenarioPageTest, TheMainBattleSpansTheWholeMapAndTheLinesTellItsSi
   EXPECT_STREQ(lines.scenarioMapSize.data(), "Scenario Map Size is (0, 0) to (40, 30)");
 }
 
+// The page names the battle's folder as its data keeps it, not by the
+// host's path to it.
+TEST_F(BattleScenarioPageTest, TheFolderLinesNameTheBattleFolderAsItIsStored) {
+  battleInfo().battleFolderName = (std::filesystem::path(folders().programFolder) / "Scenarios" / "Brenndorf").string();
+  openPage();
+  const BattleScenarioLines& lines = battleScenarioState().lines;
+  EXPECT_STREQ(lines.folderName.data(), "Folder Name is 'Scenarios\\Brenndorf'");
+  EXPECT_STREQ(lines.battleFolder.data(), "Battle Folder: [ Scenarios\\Brenndorf ]");
+}
+
 TEST_F(BattleScenarioPageTest, TheFirstOpeningShowsGameInformationAndAReopeningTheLastSubPage) {
   openPage();
   EXPECT_EQ(queryBattleScenarioControlState(-99), 0);
