@@ -232,7 +232,12 @@ int16_t stepAiUnitAction(int16_t moveOnly) {
     if (!onlyQualityAttackers) {
       int16_t giveUp = 0;
       if (decideAiAttack(evaluated, giveUp) == 1) return fightPlannedBattle();
-      if (giveUp != 0) return dropPlannedAttack();
+      // A battle given up is a failure like one that no attacker can reach:
+      // otherwise the same attack is chosen again and the phase never ends.
+      if (giveUp != 0) {
+        rememberFailedTarget();
+        return dropPlannedAttack();
+      }
     }
   }
   return moveNextAttacker(onlyQualityAttackers);

@@ -3,6 +3,7 @@
 #include "ai/attacks/attack_decision.h"
 #include "ai/attacks/unit_action.h"
 #include "ai/attacks/unit_action_fixture.h"
+#include "ai/matrices/attack_matrix.h"
 #include "data/game_database.h"
 #include "rules/battles/battle_participants.h"
 #include "rules/battles/battle_setup.h"
@@ -83,6 +84,27 @@ TEST_F(UnitActionDecisionTest, WithEveryAttackerAdjacentABattleBelowTheTableIsGi
   beginPlannedAttack(plan({{0, kTargetColumn, kNorthRow}, {1, kTargetColumn, kSouthRow}}), 0);
   EXPECT_EQ(stepUntilOver(), 2) << "one attacker is moved into place, then the evaluation gives up";
   EXPECT_EQ(isPlannedBattleFought(), 0);
+  EXPECT_FALSE(battleResolved());
+}
+
+// Each new choice of the attack rebuilds the matrix, which frees the attackers
+// to move again: a battle given up every time must still end the attacks on
+// that target, or the combat phase chooses it forever.
+TEST_F(UnitActionDecisionTest, ABattleGivenUpAgainAndAgainAbandonsItsTarget) {
+  buildAttack({attacker(kTargetColumn, kNorthRow), attacker(kTargetColumn, kSouthRow), defender()});
+  setDefence(2, 60);
+  setTableOdds(kLowestColumnOdds, kBeyondEveryColumn);
+  const HexCell& target = cell(kTargetColumn, kTargetRow);
+  for (int attempt = 1; attempt <= 6; ++attempt) {
+    resetAttackMatrix(0);
+    beginPlannedAttack(plan({{0, kTargetColumn, kNorthRow}, {1, kTargetColumn, kSouthRow}}), 0);
+    EXPECT_EQ(stepUntilOver(), 2);
+  }
+  EXPECT_EQ(hexField(target, kAiMark23), 0);
+  resetAttackMatrix(0);
+  beginPlannedAttack(plan({{0, kTargetColumn, kNorthRow}, {1, kTargetColumn, kSouthRow}}), 0);
+  EXPECT_EQ(stepUntilOver(), 2);
+  EXPECT_NE(hexField(target, kAiMark23), 0) << "the seventh give-up in a row abandons the target";
   EXPECT_FALSE(battleResolved());
 }
 
