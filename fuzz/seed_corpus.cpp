@@ -56,6 +56,7 @@
 #include "rules/records/order_body_codec.h"
 #include "platform/registry/registry.h"
 #include "session/network_message.h"
+#include "session/peer/peer_wire.h"
 #include "harness/saved_game_input.h"
 #include "session/network_message.h"
 #include "shell/options/logon_file.h"
@@ -682,6 +683,35 @@ void addNetworkDatagramSeeds(Corpus& corpus) {
   corpus.add("network_datagram", "player-table", seed);
 }
 
+// Datagrams to the peer service: after the byte that chooses the receiver
+// and the secret, each datagram behind its 16-bit length. A keep-alive and
+// an order from the seated player, a join asked again, and the host's list.
+void addPeerServiceSeeds(Corpus& corpus) {
+  const auto framed = [](uint8_t choice, const std::vector<Bytes>& datagrams) {
+    Bytes seed{choice};
+    for (const Bytes& datagram : datagrams) {
+      seed.push_back(static_cast<uint8_t>(datagram.size()));
+      seed.push_back(static_cast<uint8_t>(datagram.size() >> 8));
+      seed.insert(seed.end(), datagram.begin(), datagram.end());
+    }
+    return seed;
+  };
+  PeerDatagram out{};
+  const auto written = [&](size_t length) { return Bytes(out.begin(), out.begin() + static_cast<ptrdiff_t>(length)); };
+  const Bytes alive = written(writePeerSignal(PeerWireKind::alive, {2, 0}, out));
+  const Bytes order = written(writePeerData({2, 0}, networkMessage(204, 1, 1, Bytes(10, 3)), out));
+  const Bytes join = written(writePeerJoinRequest({{}, 9, true, peerNameFrom("Eve"), 0}, out));
+  corpus.add("peer_service", "player-alive-and-order", framed(2, {alive, order}));
+  corpus.add("peer_service", "join-without-cookie", framed(0, {join}));
+  PeerRoster roster;
+  roster.sender = 1;
+  roster.maximumPlayers = 3;
+  roster.count = 2;
+  roster.entries[0] = PeerRosterEntry{1, {}, peerNameFrom("Host")};
+  roster.entries[1] = PeerRosterEntry{2, {}, peerNameFrom("Player")};
+  corpus.add("peer_service", "host-list", framed(3, {written(writePeerRoster(roster, out))}));
+}
+
 // One second of the kit's video, and one of its sound alone.
 void addVideoSeeds(Corpus& corpus) {
   corpus.add("video_file", "kit", kit::encodeProgramStream({.seconds = 1}));
@@ -707,6 +737,7 @@ int main(int argc, char** argv) {
   addReplayScriptSeeds(corpus);
   addDemoReplaySeeds(corpus);
   addNetworkDatagramSeeds(corpus);
+  addPeerServiceSeeds(corpus);
   addHostileLoadSeeds(corpus);
   addInterfaceSeeds(corpus);
   addLogonSeeds(corpus);

@@ -113,7 +113,10 @@ void runMainThreadPresent(benchmark::State& state, Change change) {
 }
 
 void BM_PresentOneSmallChange(benchmark::State& state) {
-  runMainThreadPresent(state, [](GraphicsSystem& g) {
+  // An area marked again with what it shows is not shown, so each change draws anew.
+  uint16_t colour = 0;
+  runMainThreadPresent(state, [&colour](GraphicsSystem& g) {
+    g.qvgsFillRect(kBackBufferPicture, ++colour, 500, 300, kSmallAreaSide, kSmallAreaSide, 0);
     g.qvgsInvalidateRect(500, 300, kSmallAreaSide, kSmallAreaSide);
   });
 }

@@ -6,8 +6,13 @@
 #include <span>
 #include <vector>
 
+#include <ctime>
+#include <random>
+
 #include "session/network_message.h"
 #include "session/network_session.h"
+#include "session/peer/peer_service.h"
+#include "session/peer/peer_wire.h"
 #include "session/peer_transport.h"
 #include "session/reliable/reliable_layer.h"
 
@@ -104,5 +109,71 @@ void BM_ReliablePumpDeliversHeldPackets(benchmark::State& state) {
     state.counters["tick_share"] = seconds / static_cast<double>(state.iterations()) / kTickSeconds;
 }
 BENCHMARK(BM_ReliablePumpDeliversHeldPackets)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+
+constexpr int kFloodDatagrams = 10'000;
+const NetworkGuid kFloodGame{0xF1, 0x00, 0xD0};
+
+double threadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Strangers' datagrams as a flood brings them: joins that never echo the
+// cookie, forged players' keep-alives and orders, and random bytes, each
+// from an address of its own.
+std::vector<std::vector<uint8_t>> floodDatagrams() {
+  std::mt19937 random(10'000);
+  PeerDatagram out{};
+  const auto written = [&](size_t length) {
+    return std::vector<uint8_t>(out.begin(), out.begin() + static_cast<ptrdiff_t>(length));
+  };
+  const std::vector<uint8_t> order(14, 0xC9);
+  std::vector<std::vector<uint8_t>> flood;
+  for (int each = 0; each < kFloodDatagrams; ++each) {
+    switch (each % 4) {
+      case 0: flood.push_back(written(writePeerJoinRequest({{}, 1, true, peerNameFrom("Eve"), 0}, out))); break;
+      case 1: flood.push_back(written(writePeerSignal(PeerWireKind::alive, {1, 0}, out))); break;
+      case 2: flood.push_back(written(writePeerData({1, 0}, order, out))); break;
+      default: {
+        std::vector<uint8_t> bytes(std::uniform_int_distribution<size_t>(0, 600)(random));
+        for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+        flood.push_back(bytes);
+      }
+    }
+  }
+  return flood;
+}
+
+// A host over loopback takes 10,000 strangers' datagrams as its pumps read
+// them. tick_share_per_1000 is the host's processor time for 1,000 of them
+// over the 25 ms tick: what a flood costs the tick that reads it.
+void BM_HostTakesAStrangersFlood(benchmark::State& state) {
+  PeerService host(PeerServiceSettings{platform::UdpAddress{platform::kLoopbackIpv4, 0}});
+  if (!host.hostSession("Flood", 2, kFloodGame, 0) || !host.createPlayer("Host")) {
+    state.SkipWithError("no session could be hosted on the loopback");
+    return;
+  }
+  const std::vector<std::vector<uint8_t>> flood = floodDatagrams();
+  double seconds = 0;
+  for (auto _ : state) {
+    const double start = threadCpuSeconds();
+    for (size_t each = 0; each < flood.size(); ++each) {
+      // Strangers on this machine, at ports no one listens on.
+      const platform::UdpAddress from{platform::kLoopbackIpv4, static_cast<uint16_t>(40'000 + each % 20'000)};
+      host.takeDatagram(flood[each], from);
+    }
+    host.pump();
+    const double taken = threadCpuSeconds() - start;
+    state.SetIterationTime(taken);
+    seconds += taken;
+  }
+  if (host.playerCount() != 1) state.SkipWithError("the flood seated a stranger");
+  if (state.iterations() > 0)
+    state.counters["tick_share_per_1000"] =
+        seconds / static_cast<double>(state.iterations()) / (kFloodDatagrams / 1000.0) / kTickSeconds;
+}
+BENCHMARK(BM_HostTakesAStrangersFlood)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

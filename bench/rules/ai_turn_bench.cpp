@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "ai/computer_opponent.h"
@@ -35,6 +36,39 @@ public:
   bool handedOver = false;
 };
 
+struct TickTimes {
+  double totalSeconds = 0;
+  double worstSeconds = 0;
+  int ticks = 0;
+  int turns = 0;
+
+  void add(double seconds) {
+    totalSeconds += seconds;
+    worstSeconds = std::max(worstSeconds, seconds);
+    ++ticks;
+  }
+};
+
+double threadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The computer opponent with each of its steps timed by the CPU time of this
+// thread, so that a loaded machine neither hides a heavy step nor makes a
+// light one look heavy. The tick that hands the turn over runs the turn
+// rules' end of turn, which is not the computer's step, and is left out.
+class CpuTimedComputer : public ComputerOpponent {
+public:
+  void aiTick() override {
+    const double start = threadCpuSeconds();
+    ComputerOpponent::aiTick();
+    if (times != nullptr && isComputerTurnOpen() != 0) times->add(threadCpuSeconds() - start);
+  }
+  TickTimes* times = nullptr;
+};
+
 // The kit's demo battle written to a folder of its own, with the computer
 // opponent and the hand-over watch installed for as long as it lives.
 class ComputerBench {
@@ -45,7 +79,7 @@ public:
       state.SkipWithError(written.failure.c_str());
       return;
     }
-    installComputerPlayer();
+    installComputerOpponent(&computer);
     installGamePanels(&panels);
     ready = true;
   }
@@ -59,17 +93,11 @@ public:
   std::string gameFolder() const { return folder_.path().string(); }
 
   HandOverWatch panels;
+  CpuTimedComputer computer;
   bool ready = false;
 
 private:
   test::TempFolder folder_;
-};
-
-struct TickTimes {
-  double totalSeconds = 0;
-  double worstSeconds = 0;
-  int ticks = 0;
-  int turns = 0;
 };
 
 // The demo battle begun with the computer playing the Axis, who moves first,
@@ -89,31 +117,29 @@ bool openFirstAxisTurn(const std::string& gameFolder, std::string& failure) {
   return computerOpponent().isComputerTurnOpen() != 0 && gameState().sideToMove == kSideAxis;
 }
 
-// Each tick's step timed alone: the walk of a move it ordered runs over the
-// following ticks in the program, one hex step a tick, and is not its work.
-void tickToTheHandOver(const HandOverWatch& panels, TickTimes& times) {
+// Each tick's step is timed by the computer itself: the walk of a move it
+// ordered runs over the following ticks in the program, one hex step a
+// tick, and is not its work.
+void tickToTheHandOver(const HandOverWatch& panels) {
   ComputerOpponentServices& computer = computerOpponent();
   for (int tick = 0; tick < autoplay::kMaxComputerTurnTicks && !panels.handedOver; ++tick) {
     if (computer.isComputerTurnOpen() == 0) return;
     autoplay::pressRunWhenTheTurnWaits();
-    const auto start = std::chrono::steady_clock::now();
     computer.aiTick();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    times.totalSeconds += seconds;
-    times.worstSeconds = std::max(times.worstSeconds, seconds);
-    ++times.ticks;
     autoplay::walkMoveToItsEnd();
   }
 }
 
 // The demo battle's first Axis turn played by the computer, tick by tick,
 // once an iteration; the counters give the mean and the worst step and the
-// worst as a share of the tick (x_tick, to stay at or below 0.1).
+// worst as a share of the tick (x_tick, to stay at or below 0.1), all in
+// thread CPU time.
 void BM_ComputerFirstAxisTurnTicks(benchmark::State& state) {
   ComputerBench bench(state);
   if (!bench.ready) return;
   HandOverWatch& panels = bench.panels;
   TickTimes times;
+  bench.computer.times = &times;
   for (auto _ : state) {
     state.PauseTiming();
     panels.handedOver = false;
@@ -123,7 +149,7 @@ void BM_ComputerFirstAxisTurnTicks(benchmark::State& state) {
       break;
     }
     state.ResumeTiming();
-    tickToTheHandOver(panels, times);
+    tickToTheHandOver(panels);
     state.PauseTiming();
     if (!panels.handedOver) state.SkipWithError("the computer's turn did not hand over");
     computerOpponent().endComputerTurn(1, 1);
@@ -138,30 +164,30 @@ void BM_ComputerFirstAxisTurnTicks(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputerFirstAxisTurnTicks)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// A whole game of the demo battle with the computer on both sides, once an
-// iteration: its time (goal: 5 s in a Release build) and every computer
-// step's share of the tick (x_tick, to stay at or below 0.1).
+// Whole games with the computer on both sides, one an iteration, each with
+// its own seed, on the demo battle (argument 0) or on Bridgehead (1): a
+// game's time (goal: 5 s in a Release build) and the worst computer step's
+// share of the tick in thread CPU time (x_tick, to stay at or below 0.1).
 void BM_WholeComputerGame(benchmark::State& state) {
   ComputerBench bench(state);
   if (!bench.ready) return;
   installGamePanels(nullptr);
   TickTimes times;
-  const autoplay::SideTurnHooks hooks{.computerTickTimed = [&times](double seconds) {
-    times.totalSeconds += seconds;
-    times.worstSeconds = std::max(times.worstSeconds, seconds);
-    ++times.ticks;
-  }};
+  bench.computer.times = &times;
+  const autoplay::SideTurnHooks hooks{};
   const autoplay::GameSetup setup{.axis = autoplay::SideControl::computer, .allied = autoplay::SideControl::computer};
+  const std::string scenario = state.range(0) == 0 ? "" : "Bridgehead";
+  uint32_t seed = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::string failure;
-    if (!autoplay::loadDemoScenario(bench.gameFolder(), "", failure)) {
+    if (!autoplay::loadDemoScenario(bench.gameFolder(), scenario, failure)) {
       state.SkipWithError(failure.c_str());
       break;
     }
     autoplay::forgetEarlierComputerTurns();
     state.ResumeTiming();
-    const autoplay::GameOutcome outcome = autoplay::playWholeGame(7, hooks, 200, setup);
+    const autoplay::GameOutcome outcome = autoplay::playWholeGame(++seed, hooks, 200, setup);
     if (!outcome.finished) state.SkipWithError("the game did not end");
   }
   if (times.ticks == 0) return;
@@ -169,7 +195,7 @@ void BM_WholeComputerGame(benchmark::State& state) {
   state.counters["worst_ms"] = times.worstSeconds * 1e3;
   state.counters["x_tick"] = times.worstSeconds / kTickSeconds;
 }
-BENCHMARK(BM_WholeComputerGame)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeComputerGame)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The computer's matrices of the whole Axis side at its first turn, as the
 // attacks left at the turn's end, the opportunity cards and the map's

@@ -27,6 +27,14 @@ int reachedHexCount() {
   return count;
 }
 
+// An iteration's CPU time as a share of the 25 ms tick (1.0 is the whole
+// tick), as the counter "tickShare".
+void reportTickShare(benchmark::State& state) {
+  constexpr double kTickSeconds = 0.025;
+  state.counters["tickShare"] =
+      benchmark::Counter(kTickSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void reportRates(benchmark::State& state, int64_t searchesPerIteration, int64_t hexesPerIteration) {
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["searches/s"] =
@@ -65,6 +73,7 @@ void BM_DemoBattleEveryUnitsReach(benchmark::State& state) {
     benchmark::DoNotOptimize(pathCostAt(kit::kDemoRiverColumn, kit::kDemoMainRoadRow));
   }
   reportRates(state, static_cast<int64_t>(units.size()), hexes);
+  reportTickShare(state);
   resetGameGlobals();
 }
 BENCHMARK(BM_DemoBattleEveryUnitsReach)->Unit(benchmark::kMicrosecond);
@@ -107,6 +116,7 @@ void BM_BigMapCostRebuild(benchmark::State& state) {
   }
   const double hexes = static_cast<double>(state.iterations()) * kBigMapSize * kBigMapSize;
   state.counters["hexes built/s"] = benchmark::Counter(hexes, benchmark::Counter::kIsRate);
+  reportTickShare(state);
   resetGameGlobals();
 }
 BENCHMARK(BM_BigMapCostRebuild)->Unit(benchmark::kMillisecond);
@@ -122,7 +132,7 @@ void BM_BigMapSearchReusingCosts(benchmark::State& state) {
     benchmark::DoNotOptimize(pathCostAt(0, 0));
   }
   reportRates(state, 1, hexes);
-  state.counters["passes"] = moveSearchParams().passCount;
+  reportTickShare(state);
   resetGameGlobals();
 }
 BENCHMARK(BM_BigMapSearchReusingCosts)->Unit(benchmark::kMillisecond);

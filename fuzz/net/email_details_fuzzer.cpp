@@ -1,11 +1,13 @@
 // The e-mail game details file, read from the program folder. Whatever is read
 // must survive a game saved into the file and taken out again; a foreign
-// header must leave no file behind. Anything else traps.
+// header must leave no file behind, and a file not read whole must be left
+// as it was. Anything else traps.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "data/game_database.h"
@@ -47,12 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (whole != (matched && (size - kEmailDetailsHeaderBytes) % kEmailGameRecordBytes == 0)) __builtin_trap();
 
   // A game no record of the file names: saved, it comes last, and taken out
-  // again it leaves the list as it was read.
+  // again it leaves the list as it was read. A list that could not be read
+  // whole is never written over.
   EmailGameRecord added;
   added.gameId.fill(0xEE);
   added.opponentName = "fuzz";
   const auto sameGame = [&](const EmailGameRecord& record) { return record.gameId == added.gameId; };
   while (std::any_of(records.begin(), records.end(), sameGame)) ++added.gameId[0];
+  if (!whole && !foreign) {
+    if (saveEmailGameRecord(added) || (!records.empty() && removeEmailGameRecord(records.front().gameId))) {
+      __builtin_trap();
+    }
+    std::ifstream kept(emailDetailsScratchFile(), std::ios::binary);
+    const std::vector<uint8_t> keptBytes{std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()};
+    if (keptBytes != bytes) __builtin_trap();
+    return 0;
+  }
   if (!saveEmailGameRecord(added)) __builtin_trap();
   std::vector<EmailGameRecord> expected = records;
   added.lastPlayed = "09-Jan-2025";

@@ -24,6 +24,13 @@ int16_t rollDie(int16_t sides) {
   return static_cast<int16_t>(die);
 }
 
+void seedDiceOnFirstUse() {
+  DiceGenerator& generator = diceGenerator();
+  if (!generator.diceNeedsSeed) return;
+  generator.diceState = static_cast<uint32_t>(seedClockSeconds());
+  generator.diceNeedsSeed = false;
+}
+
 }  // namespace
 
 DiceGenerator& diceGenerator() {
@@ -32,11 +39,7 @@ DiceGenerator& diceGenerator() {
 }
 
 int16_t rollDice(int16_t count, int16_t sides, int16_t bias) {
-  DiceGenerator& generator = diceGenerator();
-  if (generator.diceNeedsSeed) {
-    generator.diceState = static_cast<uint32_t>(seedClockSeconds());
-    generator.diceNeedsSeed = false;
-  }
+  seedDiceOnFirstUse();
   int16_t sum = 0;
   for (int16_t die = 0; die < count; ++die) sum = static_cast<int16_t>(sum + rollDie(sides));
   return static_cast<int16_t>(sum + bias);
@@ -51,6 +54,18 @@ int nextDiceRandom() {
 uint32_t seedDice(uint32_t seed) {
   diceGenerator().diceState = seed;
   return seed;
+}
+
+// Only the low 16 bits take part in the sequence, so they are the whole state.
+uint16_t pinDiceState() {
+  seedDiceOnFirstUse();
+  return static_cast<uint16_t>(diceGenerator().diceState & kValueMask);
+}
+
+void restoreDiceState(uint16_t state) {
+  DiceGenerator& generator = diceGenerator();
+  generator.diceState = state;
+  generator.diceNeedsSeed = false;
 }
 
 int clockSeconds() {

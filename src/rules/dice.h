@@ -31,6 +31,14 @@ int nextDiceRandom();
 // Replaces the state; the first-roll seeding is left as it is.
 uint32_t seedDice(uint32_t seed);
 
+// The generator's whole state, to be kept with a checkpoint: a generator
+// not yet seeded takes its clock seed now, so that the state kept is the one
+// the next rolls come from.
+uint16_t pinDiceState();
+
+// Puts a kept state back: the rolls that follow are those that followed it.
+void restoreDiceState(uint16_t state);
+
 // Calendar seconds since 1970.
 int clockSeconds();
 

@@ -35,8 +35,9 @@ public:
   // Records the turn state after a move or a battle where the kind of game
   // keeps one (hot-seat and secure e-mail games).
   virtual void saveTurnEndState() = 0;
-  // 0 when the loaded e-mail game agrees with the player's secure game
-  // record; otherwise the e-mail start prompt is raised and non-zero returned.
+  // 0 when the loaded e-mail game may be played here (its addresses are plain
+  // addresses, and it agrees with the player's secure game record); otherwise
+  // the title's prompt is raised and non-zero returned.
   virtual int16_t checkSecureGame() = 0;
   // Deletes the secure game's files and refreshes their guards.
   virtual void deleteSecureGameFiles() = 0;

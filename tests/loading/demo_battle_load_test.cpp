@@ -76,7 +76,7 @@ TEST_F(DemoBattleLoadTest, TheBattleLoadsWithItsDerivedStateAndPictures) {
   EXPECT_EQ(activeScenario().windowed, 0);
   EXPECT_EQ(battleInfo().mapColumns, kit::kDemoMapColumns);
   EXPECT_EQ(gameDatabase().units.size(), 48u);
-  EXPECT_EQ(gameGlobals().aiSideBlocks[kSideAxis].operations.size(), 21u);
+  EXPECT_EQ(gameGlobals().aiSideBlocks[kSideAxis].operations.size(), 23u);
   // Hand-checked hexes: the Ostbruck bunker east of the highway bridge, the
   // corps headquarters on the highway west of the river.
   EXPECT_EQ(strongPoint(cell(20, kit::kDemoMainRoadRow)), kOstbruckBunker);

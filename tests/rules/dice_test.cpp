@@ -134,4 +134,24 @@ TEST_F(DiceTest, ResetNeedsASeedAgainAndPutsTheCalendarClockBack) {
   EXPECT_LE(seeded, after);
 }
 
+// A kept state is the whole generator: the rolls after a restore are those
+// that followed the pin, whatever the generator did in between; a generator
+// not yet seeded takes its clock seed when pinned, and keeps it.
+TEST_F(DiceTest, APinnedStateRestoredRollsTheSameDiceAgain) {
+  const uint16_t pinned = pinDiceState();
+  EXPECT_FALSE(diceGenerator().diceNeedsSeed);
+  EXPECT_EQ(pinned, static_cast<uint16_t>(kClockSeconds & 0xFFFF));
+  std::vector<int> first;
+  for (int roll = 0; roll < 6; ++roll) first.push_back(rollDice(2, 6, 0));
+
+  resetDice();
+  setDiceClock([] { return kClockSeconds + 17; });
+  restoreDiceState(pinned);
+  EXPECT_FALSE(diceGenerator().diceNeedsSeed) << "the clock does not replace a restored state";
+  std::vector<int> again;
+  for (int roll = 0; roll < 6; ++roll) again.push_back(rollDice(2, 6, 0));
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(pinDiceState(), static_cast<uint16_t>(diceGenerator().diceState));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "autoplay/autoplay_command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <string_view>
@@ -73,6 +74,15 @@ bool takeOption(std::string_view option, std::string_view value, AutoplayCommand
     if (level) line.setup.computerLevel = static_cast<int16_t>(*level);
     return level.has_value();
   }
+  if (option == "--quality") {
+    line.quality = parseSeedRange(value);
+    return line.quality.has_value();
+  }
+  if (option == "--many-games") {
+    const std::optional<uint32_t> games = parseCountIn(value, 1, kMaxManyGames);
+    if (games) line.manyGames = *games;
+    return games.has_value();
+  }
   if (option == "--test-games") {
     const std::optional<uint32_t> games = parseCountIn(value, 1, kMaxTestGames);
     if (games) line.setup.testGames = static_cast<int>(*games);
@@ -93,6 +103,15 @@ std::optional<AutoplayCommandLine> parseAutoplayCommandLine(const std::vector<st
     const std::string_view option = arguments[index];
     if (index + 1 >= arguments.size() || !given.insert(option).second) return std::nullopt;
     if (!takeOption(option, arguments[index + 1], line)) return std::nullopt;
+  }
+  if (line.quality && (given.contains("--seed") || given.contains("--resume") || given.contains("--test-games"))) {
+    return std::nullopt;
+  }
+  // Many games choose their own seeds and sides.
+  if (line.manyGames > 0 && std::any_of(given.begin(), given.end(), [](std::string_view option) {
+        return option != "--many-games" && option != "--scenario" && option != "--side-turns";
+      })) {
+    return std::nullopt;
   }
   if (line.setup.testGames > 0) {
     const bool bothComputer =

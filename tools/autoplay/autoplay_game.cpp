@@ -241,6 +241,15 @@ GameOutcome playOn(const GamePlay& play, int sideTurnLimit, GameOutcome outcome)
 
 }  // namespace
 
+const char* sideControlName(SideControl control) {
+  switch (control) {
+    case SideControl::computer: return "computer";
+    case SideControl::passive: return "passive";
+    case SideControl::script: return "script";
+  }
+  return "";
+}
+
 bool loadDemoScenario(const std::string& gameFolder, const std::string& scenarioFolder, std::string& failure) {
   std::error_code error;
   const std::filesystem::path game = std::filesystem::absolute(gameFolder, error);

@@ -19,6 +19,9 @@ enum class SideControl : uint8_t {
   passive,   // no orders at all: the side hands over at once
 };
 
+// "script", "computer" or "passive".
+const char* sideControlName(SideControl control);
+
 // Who plays the game: the rules see a computer-played side by its computer
 // level; a scripted or passive side is a person's to them.
 struct GameSetup {

@@ -10,6 +10,8 @@
 #include "ai/computer_opponent.h"
 #include "autoplay/autoplay_command_line.h"
 #include "autoplay/autoplay_game.h"
+#include "autoplay/game_quality.h"
+#include "autoplay/many_games.h"
 #include "autoplay/state_digest.h"
 
 namespace {
@@ -22,6 +24,7 @@ constexpr int kComputerTurnHung = 4;
 constexpr const char* kUsage =
     "usage: vostrel-autoplay GAME_FOLDER [--seed N] [--scenario FOLDER] [--side-turns N] [--resume SAVE]\n"
     "                        [--computer SIDES] [--passive SIDES] [--level N] [--test-games N]\n"
+    "                        [--quality SEEDS] [--many-games N]\n"
     "  Plays the demo battle written by \"vostrel-kit demo-battle GAME_FOLDER\" (or its\n"
     "  scenario FOLDER, such as Bridgehead) to its end, both sides moved by code.\n"
     "  --seed N          the dice's seed, 0 to 4294967295 (default 1); one seed, one game.\n"
@@ -37,6 +40,17 @@ constexpr const char* kUsage =
     "                    each result written to GAME_FOLDER/SaveGame/Results.txt with a\n"
     "                    result save; the side-turn limit counts all of them (default\n"
     "                    200 a game).\n"
+    "  --quality SEEDS   plays one game for each seed of SEEDS (N for 1 to N, or A-B)\n"
+    "                    and prints a line per game, then the mean margin and for\n"
+    "                    each side its battles per turn, the games it fought in, the\n"
+    "                    share of its units that went back and forth between two\n"
+    "                    hexes over three of its turns, and the objectives it took\n"
+    "                    back within two of its turns of losing them.\n"
+    "  --many-games N    plays N games, game n with seed n, the computer's four\n"
+    "                    configurations in turn (Axis against the script, Allies\n"
+    "                    against the script, Allies against a passive Axis, both),\n"
+    "                    four at level 1, then four at level 4, and so on; prints a\n"
+    "                    line per game and how many ended.\n"
     "Prints a line per side turn, the result, a digest of the final state and, last,\n"
     "the turn the game ended in. Status 0 when the game ended, 1 when the scenario or\n"
     "the save does not load, 3 when the game did not end in the turns it has, 4 when\n"
@@ -66,6 +80,48 @@ void printSideTurn(const vostrel::autoplay::SideTurnReport& report) {
   std::printf(" score axis %u allied %u\n", report.axisTotal, report.alliedTotal);
 }
 
+// Status 4 when a game's computer turn hung, 3 when a game did not end, else 0.
+int measureGames(const vostrel::autoplay::AutoplayCommandLine& line) {
+  namespace autoplay = vostrel::autoplay;
+  std::string failure;
+  const std::optional<autoplay::QualityTally> tally = autoplay::measureQuality(
+      line.gameFolder, line.scenario, *line.quality, line.setup, line.sideTurns, failure,
+      [](uint32_t seed, const autoplay::GameOutcome& outcome) {
+        std::printf("seed %u ended %s after %d side turns in turn %d, margin %d%s\n", seed,
+                    outcome.finished ? "yes" : "no", outcome.sideTurns, outcome.finalTurn, outcome.actualMargin,
+                    outcome.computerTurnHung ? ", a computer turn did not hand over" : "");
+      });
+  if (!tally) {
+    std::cerr << "vostrel-autoplay: the scenario does not load: " << failure << "\n";
+    return kLoadError;
+  }
+  std::printf("%s", autoplay::describeQuality(*tally, line.setup).c_str());
+  if (tally->hung > 0) return kComputerTurnHung;
+  return tally->ended == tally->games ? 0 : kGameUnfinished;
+}
+
+// Status 4 when a game's computer turn hung, 3 when a game did not end, else 0.
+int playManyGames(const vostrel::autoplay::AutoplayCommandLine& line) {
+  namespace autoplay = vostrel::autoplay;
+  std::string failure;
+  const std::optional<autoplay::ManyGamesTally> tally = autoplay::playManyGames(
+      line.gameFolder, line.scenario, line.manyGames, line.sideTurns, failure,
+      [](uint32_t game, const autoplay::GameSetup& setup, const autoplay::GameOutcome& outcome) {
+        std::printf("game %u axis %s allied %s level %d: ended %s after %d side turns in turn %d, margin %d%s\n",
+                    game, autoplay::sideControlName(setup.axis), autoplay::sideControlName(setup.allied), setup.computerLevel,
+                    outcome.finished ? "yes" : "no", outcome.sideTurns, outcome.finalTurn, outcome.actualMargin,
+                    outcome.computerTurnHung ? ", a computer turn did not hand over" : "");
+      });
+  if (!tally) {
+    std::cerr << "vostrel-autoplay: the scenario does not load: " << failure << "\n";
+    return kLoadError;
+  }
+  std::printf("many games: %d played, %d ended, %d with a computer turn that did not hand over\n", tally->games,
+              tally->ended, tally->hung);
+  if (tally->hung > 0) return kComputerTurnHung;
+  return tally->ended == tally->games ? 0 : kGameUnfinished;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,12 +132,14 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return kUsageError;
   }
+  vostrel::installComputerPlayer();
+  if (line->quality) return measureGames(*line);
+  if (line->manyGames > 0) return playManyGames(*line);
   std::string failure;
   if (!autoplay::loadDemoScenario(line->gameFolder, line->scenario, failure)) {
     std::cerr << "vostrel-autoplay: the scenario does not load: " << failure << "\n";
     return kLoadError;
   }
-  vostrel::installComputerPlayer();
   const autoplay::SideTurnHooks hooks{.afterSideTurn = printSideTurn};
   const autoplay::GameOutcome outcome =
       line->resumeSave.empty()

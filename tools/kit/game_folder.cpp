@@ -81,15 +81,29 @@ GameFolderRepair healCurrent(const fs::path& folder, KitStamp stamp, const Names
   repair.failure = unrestorable(folder, restore, stamp.files);
   if (!repair.failure.empty()) return repair;
   Names wanted;
-  for (const KitStampFile& file : stamp.files) {
+  // The stamp learns the identity of each settled file found as the kit
+  // wrote it, so that the next start need not read it. An identity the file
+  // no longer has is left: no file will have it again.
+  bool restamp = false;
+  for (KitStampFile& file : stamp.files) {
     FolderFile found(folder, file.path);
-    if (restore.contains(file.path) || found.state() == FolderFileState::missing) {
+    const bool write = restore.contains(file.path) || found.state() == FolderFileState::missing;
+    const bool held = !write && found.holds(file);
+    if (write) {
       wanted.insert(file.path);
-    } else if (!found.holds(file)) {
+    } else if (!held) {
       repair.kept.push_back(file.path);
     }
+    const std::optional<platform::FileIdentity> identity = held ? found.identityToRecord(file) : std::nullopt;
+    if (identity && identity != file.checked) {
+      file.checked = identity;
+      restamp = true;
+    }
   }
-  if (wanted.empty()) return repair;
+  if (wanted.empty()) {
+    if (restamp) repair.failure = writeStamp(folder, stamp);
+    return repair;
+  }
   const KitStaging staging(&wanted);
   if (!staging.failure().empty()) {
     repair.failure = staging.failure();
@@ -98,7 +112,6 @@ GameFolderRepair healCurrent(const fs::path& folder, KitStamp stamp, const Names
   placeAll(folder, staging, wanted, repair);
   if (!repair.failure.empty()) return repair;
   // The stamp keeps up with the bytes written, should a drawing ever differ.
-  bool restamp = false;
   for (KitStampFile& file : stamp.files) {
     if (!wanted.contains(file.path)) continue;
     const auto drawn = std::find_if(staging.files().begin(), staging.files().end(),
@@ -124,13 +137,17 @@ GameFolderRepair healAnew(const fs::path& folder, const std::optional<KitStamp>&
   std::map<std::string, KitStampFile> recorded;
   for (const KitStampFile& file : stamp ? stamp->files : std::vector<KitStampFile>{}) recorded.emplace(file.path, file);
   Names wanted;
-  for (const KitStampFile& drawn : staging.files()) {
+  std::vector<KitStampFile> stamped = staging.files();
+  for (KitStampFile& drawn : stamped) {
     FolderFile found(folder, drawn.path);
     if (restore.contains(drawn.path) || found.state() == FolderFileState::missing) {
       wanted.insert(drawn.path);
       continue;
     }
-    if (found.holds(drawn)) continue;
+    if (found.holds(drawn)) {
+      drawn.checked = found.identityToRecord(drawn);
+      continue;
+    }
     const auto old = recorded.find(drawn.path);
     if (old != recorded.end() && found.holds(old->second)) {
       wanted.insert(drawn.path);
@@ -139,7 +156,7 @@ GameFolderRepair healAnew(const fs::path& folder, const std::optional<KitStamp>&
     }
   }
   placeAll(folder, staging, wanted, repair);
-  if (repair.failure.empty()) repair.failure = writeStamp(folder, {std::string(kitVersion()), staging.files()});
+  if (repair.failure.empty()) repair.failure = writeStamp(folder, {std::string(kitVersion()), std::move(stamped)});
   return repair;
 }
 

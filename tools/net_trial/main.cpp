@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "net_trial/hostile_run.h"
 #include "net_trial/trial_command_line.h"
 #include "net_trial/trial_run.h"
 
@@ -15,6 +16,7 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
     "usage: vostrel-net-trial host|join ADDRESS [--orders N] [--name NAME] [--stay]\n"
+    "       vostrel-net-trial hostile ADDRESS\n"
     "  host   hosts a two-player game listening at ADDRESS (\"host[:port]\").\n"
     "  join   finds the game hosted at ADDRESS and joins it.\n"
     "  Each program then sends N scripted orders (100 unless given; give both the\n"
@@ -23,8 +25,12 @@ constexpr const char* kUsage =
     "  orders are done, leaving the game.\n"
     "  --name NAME  the player's name, at most 31 characters.\n"
     "  --stay       once the orders are done, stay until the other player leaves.\n"
+    "  hostile  sends the game hosted at ADDRESS strangers' datagrams (random,\n"
+    "  malformed, joins never confirmed, a flood) and prints, per stranger, the\n"
+    "  bytes sent and got back, then how many players the host said it seated.\n"
     "Status 1 when the game cannot be hosted or joined, an order of the other\n"
-    "player does not arrive, or time runs out.\n";
+    "player does not arrive, or time runs out; with hostile, when a stranger got\n"
+    "more bytes than it sent.\n";
 
 }  // namespace
 
@@ -35,5 +41,5 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return kUsageError;
   }
-  return vostrel::net_trial::runTrial(*line);
+  return line->hostile ? vostrel::net_trial::runHostile(*line) : vostrel::net_trial::runTrial(*line);
 }

@@ -25,12 +25,15 @@ std::optional<TrialCommandLine> parseTrialCommandLine(const std::vector<std::str
   TrialCommandLine line;
   if (arguments[0] == "host") {
     line.host = true;
+  } else if (arguments[0] == "hostile") {
+    line.hostile = true;
   } else if (arguments[0] != "join") {
     return std::nullopt;
   }
   line.address = arguments[1];
   if (!platform::parseUdpAddress(line.address, kDefaultPeerPort)) return std::nullopt;
   line.name = line.host ? "Host" : "Guest";
+  if (line.hostile) return arguments.size() == 2 ? std::optional(line) : std::nullopt;
   bool ordersGiven = false;
   bool nameGiven = false;
   for (size_t index = 2; index < arguments.size(); ++index) {

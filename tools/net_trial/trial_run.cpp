@@ -18,7 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const NetworkGuid kTrialGame{0x76, 0x6E, 0x65, 0x74, 0x2D, 0x74, 0x72, 0x69, 0x61, 0x6C};
 constexpr const char* kTrialSessionName = "Trial";
 // Long enough for a person to start the other program, and for a player
 // gone silent to be given up by the session.
@@ -29,6 +28,7 @@ constexpr auto kLingerTime = std::chrono::milliseconds(500);
 constexpr auto kPollPause = std::chrono::milliseconds(1);
 
 int32_t ordersReceived = 0;
+Clock::duration longestPoll{};
 
 void printLine(const std::string& line) {
   std::fputs(line.c_str(), stdout);
@@ -62,7 +62,9 @@ NetworkConnection tcpIpConnection(const std::string& address) {
 }
 
 void pollOnce() {
+  const Clock::time_point start = Clock::now();
   pollNetworkSession(printReceivedOrder);
+  longestPoll = std::max(longestPoll, Clock::now() - start);
   std::this_thread::sleep_for(kPollPause);
 }
 
@@ -155,6 +157,7 @@ void lingerThenLeave() {
 int runTrial(const TrialCommandLine& line) {
   const Clock::time_point deadline = Clock::now() + kTrialTimeLimit;
   ordersReceived = 0;
+  longestPoll = {};
   constructNetworkSession(kTrialGame);
   initNetworkConnection(tcpIpConnection(line.address), false);
   if (!networkSession().connectionReady) return fail("no network connection at " + line.address);
@@ -172,6 +175,8 @@ int runTrial(const TrialCommandLine& line) {
   if (left) printLine("player left " + std::string(other->name.data()));
   if (!left) lingerThenLeave();
   releaseNetworkConnection();
+  printLine("longest poll " +
+            std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(longestPoll).count()) + " ms");
 
   if (!done) {
     return fail(Clock::now() >= deadline ? "timed out"

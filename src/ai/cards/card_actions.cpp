@@ -123,12 +123,7 @@ void prepareCardUnits() {
   const AiOperationRecord* card = currentCardRecord();
   const uint8_t selection = card != nullptr ? card->countrySelection : 0;
   state.cardCountry = selection != 0 ? cardActionsSelectedCountry(selection) : kWholeSide;
-  const std::vector<UnitRecord>& units = gameDatabase().units;
-  for (size_t index = 0; index < units.size(); ++index) {
-    AiUnitMarks& marks = aiUnitMarks(static_cast<int>(index));
-    const bool otherCountry = selection != 0 && units[index].country != state.cardCountry;
-    marks.fAiLeave = marks.cardCommitted != 0 || otherCountry ? 1 : 0;
-  }
+  markUnitsLeftOutOfCard(selection != 0);
   state.cardUnit = kNoCardUnit;
   state.cardActionsLeft = 0;
   state.cardTargetColumn = 0;

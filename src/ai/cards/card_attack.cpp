@@ -53,6 +53,9 @@ int16_t attackFromCardArea(int16_t lookAround, int16_t probe) {
   if (card == nullptr) return 0;
   setRegionOperation(state.cardIndex);
   if (state.cardType == kCardRegionalAttackAndClear) restrictAttackersToRegion();
+  // The matrix's own marks of the last build are cleared; the card's stay.
+  markUnitsLeftOutOfCard(card->countrySelection != 0);
+  keepCardUnitMarks();
   buildAttackMatrix(1, state.cardCountry, probe != 0 ? 1 : 0, state.cardTargetRule > 0 ? 1 : 0);
 
   int16_t best = -1;

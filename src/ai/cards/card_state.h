@@ -78,5 +78,8 @@ const AiOperationRecord* currentCardRecord();
 // the unit alone) and unavailable to the current card.
 bool isDoneForTheTurn(int unit);
 bool isUnavailableToCard(int unit);
+// Leaves out of the card's actions the units another card took this turn
+// and, when the card selects a country, the units of the others.
+void markUnitsLeftOutOfCard(bool countrySelected);
 
 }  // namespace vostrel

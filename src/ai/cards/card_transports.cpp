@@ -101,9 +101,11 @@ int cardTransportPick(const AiOperationRecord& card) {
   return best;
 }
 
-bool cardKeyHexHasRoom(const AiAreaHex& hex) {
-  return (hex.flags & kKeyDefensiveHex) != 0 &&
-         hexHasRoomForCountry(gameState().currentCountry, hex.column, hex.row, nullptr);
+// Room is asked for the carried unit's own country: the current country is
+// whichever the last mover or strike of the turn left behind, and minor
+// countries do not share hexes.
+bool cardKeyHexHasRoom(const AiAreaHex& hex, const UnitRecord& carried) {
+  return (hex.flags & kKeyDefensiveHex) != 0 && hexHasRoomForCountry(carried.country, hex.column, hex.row, nullptr);
 }
 
 bool cardKeyHexReachable(const UnitRecord& record, const AiAreaHex& hex) {
@@ -115,7 +117,7 @@ bool cardKeyHexReachable(const UnitRecord& record, const AiAreaHex& hex) {
 std::vector<const AiAreaHex*> cardTransportDestinations(const UnitRecord& record, const AiOperationRecord& card) {
   std::vector<const AiAreaHex*> destinations;
   for (const AiAreaHex& hex : card.areaHexes) {
-    if (cardKeyHexHasRoom(hex) && cardKeyHexReachable(record, hex)) destinations.push_back(&hex);
+    if (cardKeyHexHasRoom(hex, record) && cardKeyHexReachable(record, hex)) destinations.push_back(&hex);
   }
   return destinations;
 }
@@ -159,7 +161,7 @@ int16_t stepTransportCard() {
   const int unit = cardTransportPick(*card);
   if (unit == kNoCardUnit) return 0;
   bool anyRoom = false;
-  for (const AiAreaHex& hex : card->areaHexes) anyRoom = anyRoom || cardKeyHexHasRoom(hex);
+  for (const AiAreaHex& hex : card->areaHexes) anyRoom = anyRoom || cardKeyHexHasRoom(hex, *unitRecordAt(unit));
   state.cardUnit = static_cast<int16_t>(unit);
   if (!anyRoom) return 0;
 

@@ -8,6 +8,7 @@
 #include "ai/driver/turn_marks.h"
 #include "ai/phases/bridge_repairs.h"
 #include "ai/phases/phase_state.h"
+#include "ai/phases/step_budget.h"
 #include "ai/matrices/attack_matrix.h"
 #include "ai/matrices/fire_matrix.h"
 #include "ai/moves/pending_move.h"
@@ -89,11 +90,32 @@ void endSingleStep() {
 constexpr int16_t kNoInitialAttack = 0;
 constexpr int16_t kInitialAttackStarted = 1;
 
+// The attacks before the phases and those left at the turn's end each end
+// once they have used their budget, so that the turn goes on and hands over.
+bool attackLoopExhausted(AiTurnState& state) {
+  if (++state.attackLoopSteps <= aiStepBudgetForAllUnits()) return false;
+  state.attackLoopSteps = 0;
+  if (state.stepState == kAiStepInitialAttackQuery || state.stepState == kAiStepInitialAttack) {
+    state.stepState = kAiStepPhases;
+  } else {
+    clearAbandonedTargetMarks();
+    state.stepState = kAiStepFinished;
+  }
+  return true;
+}
+
+bool isAttackLoopStep(int16_t stepState) {
+  return stepState == kAiStepInitialAttackQuery || stepState == kAiStepInitialAttack ||
+         stepState == kAiStepRemainingAttackQuery || stepState == kAiStepRemainingAttack;
+}
+
 void stepTurn() {
   AiTurnState& state = aiTurnState();
+  if (isAttackLoopStep(state.stepState) && attackLoopExhausted(state)) return;
   switch (state.stepState) {
     case kAiStepPrepare:
       resetAiUnitMarks();
+      state.attackLoopSteps = 0;
       state.stepState = kAiStepInitialAttackQuery;
       return;
     case kAiStepInitialAttackQuery: {
@@ -121,6 +143,7 @@ void stepTurn() {
     case kAiStepPhases:
       if (stepOperationalPhase() == 0) {
         clearAbandonedTargetMarks();
+        state.attackLoopSteps = 0;
         state.stepState = kAiStepRemainingAttackQuery;
       }
       endSingleStep();

@@ -32,6 +32,9 @@ struct AiTurnState {
   int16_t turnOpen = 0;
   int16_t computerMoving = 0;
   int16_t bridgeBlown = 0;  // a bridge was blown in reaction to a computer move
+  // Calls taken by the attacks before the phases or by those left at the
+  // turn's end, against their step budget.
+  int32_t attackLoopSteps = 0;
 };
 
 AiTurnState& aiTurnState();

@@ -62,6 +62,7 @@ struct AttackMatrixState {
   int16_t regionAttackRule = 0;
   int16_t probeSearch = 0;
   int16_t onlyRegionHexAttackers = 0;
+  int16_t keepCardLeaveMarks = 0;  // the next build leaves the units' fAiLeave marks as they are
 
   // The attack choice.
   int16_t attackActivity = 0;
@@ -94,6 +95,9 @@ void forgetAttackMatrix();
 int16_t buildAttackMatrix(int16_t wholeSide, int16_t onlyCountry, uint8_t probeSearch, uint8_t softTargets);
 void resetAttackMatrix(uint8_t probeSearch);
 void restrictAttackersToRegion();
+// The next build keeps the units an opportunity card left out of its attack
+// out of the matrix, instead of clearing every unit's fAiLeave mark.
+void keepCardUnitMarks();
 void collectAttackCandidates(int16_t wholeSide, int16_t onlyCountry, uint8_t softTargets);
 void evaluateAttackMatrix(int16_t wholeSide);
 // Sets the entry's battle up with its attackers on their attack-from hexes

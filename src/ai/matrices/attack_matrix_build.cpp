@@ -51,9 +51,9 @@ void prepareBuildForOperation(AttackMatrixState& state) {
   }
 }
 
-}  // namespace
-
-void resetAttackMatrix(uint8_t probeSearch) {
+// Empties the matrix and clears the units' work marks; a card's build keeps
+// the fAiLeave marks it set.
+void resetAttackMatrixKeeping(uint8_t probeSearch, bool keepLeaveMarks) {
   setBridgeBlownFlag(0);
   AttackMatrixState& state = attackMatrixState();
   state.matrixCountry = gameState().currentCountry;
@@ -67,24 +67,32 @@ void resetAttackMatrix(uint8_t probeSearch) {
   for (size_t index = 0; index < units.size(); ++index) {
     units[index].aiAttackMark = 0;
     AiUnitMarks& marks = aiUnitMarks(static_cast<int>(index));
-    marks.fAiLeave = 0;
+    if (!keepLeaveMarks) marks.fAiLeave = 0;
     marks.attackMoveMark = 0;
   }
   attackMatrix().clear();
 }
 
+}  // namespace
+
+void resetAttackMatrix(uint8_t probeSearch) { resetAttackMatrixKeeping(probeSearch, false); }
+
 void restrictAttackersToRegion() { attackMatrixState().onlyRegionHexAttackers = 1; }
 
+void keepCardUnitMarks() { attackMatrixState().keepCardLeaveMarks = 1; }
+
 int16_t buildAttackMatrix(int16_t wholeSide, int16_t onlyCountry, uint8_t probeSearch, uint8_t softTargets) {
+  AttackMatrixState& state = attackMatrixState();
+  const bool keepLeaveMarks = state.keepCardLeaveMarks != 0;
+  state.keepCardLeaveMarks = 0;
   std::vector<UnitRecord>& units = gameDatabase().units;
   for (size_t index = 0; index < units.size(); ++index) {
     if (!isBuildSideUnitInPlay(units[index])) continue;
     AiUnitMarks& marks = aiUnitMarks(static_cast<int>(index));
-    marks.fAiLeave = 0;
+    if (!keepLeaveMarks) marks.fAiLeave = 0;
     marks.attackPermission = 1;
   }
-  resetAttackMatrix(probeSearch);
-  AttackMatrixState& state = attackMatrixState();
+  resetAttackMatrixKeeping(probeSearch, keepLeaveMarks);
   if (wholeSide == 0) prepareBuildForOperation(state);
   if (state.matrixCountry != -1) {
     collectAttackCandidates(wholeSide, onlyCountry, softTargets);

@@ -1,5 +1,7 @@
 #include "ai/phases/action_cycle.h"
 
+#include <algorithm>
+
 #include "ai/assets/landings/landings.h"
 #include "ai/attacks/attack_choice.h"
 #include "ai/attacks/unit_action.h"
@@ -10,6 +12,7 @@
 #include "ai/moves/support/support_move.h"
 #include "ai/phases/bridge_repairs.h"
 #include "ai/phases/phase_state.h"
+#include "ai/phases/step_budget.h"
 #include "ai/phases/sub_state_class.h"
 #include "rules/map/geometry/play_area_passes.h"
 
@@ -85,6 +88,16 @@ bool actionCycleStep(AiPhaseState& state) {
   }
 }
 
+int32_t formationUnitCount(int formation) {
+  const FormationRecord* record = recordAt(gameDatabase().formations, formation);
+  if (record == nullptr) return 0;
+  int32_t count = record->hqUnit != kNoIndex ? 1 : 0;
+  for (const auto& group : record->entrySlots) {
+    count += static_cast<int32_t>(std::count_if(group.begin(), group.end(), [](int16_t unit) { return unit != kNoIndex; }));
+  }
+  return count;
+}
+
 }  // namespace
 
 int16_t stepActionCycle() {
@@ -93,7 +106,13 @@ int16_t stepActionCycle() {
   if (currentOperationRecord() == nullptr || state.subState == kSubStateAdvanceCycle) {
     if (findNextOperation() == kNoAiFormation) return 0;
     state.subState = state.subStateFirst;
+    state.formationCalls = 0;
     newOperation = true;
+  }
+  // A formation that has used its budget hands over to the next one.
+  if (++state.formationCalls > aiStepBudget(formationUnitCount(state.currentFormation))) {
+    state.subState = kSubStateAdvanceCycle;
+    return 1;
   }
 
   const int16_t stepClass = actionCycleClassOf(state.subState);

@@ -71,17 +71,15 @@ OmaAreaCentre omaAreaCentre(const AiOperationRecord* operation) {
 }
 
 // An entry by sea lane needs nothing of the map; one on the map needs the
-// road or railroad its arrivals come by (else the entry pass never brings
-// them in), the side's hold and, with a terminate range, the enemy farther
-// than that.
+// side's hold and, with a terminate range, the enemy farther than that. A
+// map entry without the road or railroad its arrivals come by still lets
+// them in, on foot instead of carried, as the entry pass does.
 bool isOmaEntryOpen(const OmaRecord& record, int side, int16_t oma, int16_t position) {
   const int column = record.positionColumn[static_cast<size_t>(position)];
   const int row = record.positionRow[static_cast<size_t>(position)];
   if (column == 0 || row == 0) return false;
   int16_t lane = -1;
-  const int16_t kind = classifyOmaEntryHex(static_cast<int16_t>(side), oma, position, lane);
-  if (kind == kOmaEntryByLane) return true;
-  if (kind == kOmaEntryUnusable) return false;
+  if (classifyOmaEntryHex(static_cast<int16_t>(side), oma, position, lane) == kOmaEntryByLane) return true;
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
   if (cell == nullptr || hexField(*cell, kControl) != side) return false;
   return record.terminateRange == 0 ||

@@ -15,6 +15,7 @@
 #include "ai/phases/action_cycle.h"
 #include "ai/phases/oma_orders.h"
 #include "ai/phases/phase_state.h"
+#include "ai/phases/step_budget.h"
 #include "data/game_database.h"
 
 namespace vostrel {
@@ -158,7 +159,9 @@ int16_t stepOperationalPhase() {
     state.previousSubState = state.subState;
   }
   if (state.phase < 0 || state.phase >= OF_END_OPERATION) return 0;
-  if (!kPhaseCycleSteps[static_cast<size_t>(state.phase)]()) return 1;
+  const bool finished = kPhaseCycleSteps[static_cast<size_t>(state.phase)]();
+  if (!finished && ++state.phaseCalls <= aiStepBudgetForAllUnits()) return 1;
+  state.phaseCalls = 0;
   ++state.phase;
   state.currentOperation = kNoAiOperation;
   phaseCycleEnterPhase(state);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ai/ai_work_marks.h"
+#include "ai/phases/step_budget.h"
 #include "ai/phases/sub_state_class.h"
 #include "data/game_database.h"
 #include "rules/map/hex_state/country_sides.h"
@@ -71,6 +72,8 @@ constexpr int kLastCountry = 6;
 }  // namespace
 
 AiPhaseState& aiPhaseState() { return phaseStateStore().state; }
+
+int32_t aiStepBudgetForAllUnits() { return aiStepBudget(static_cast<int32_t>(gameDatabase().units.size())); }
 
 int16_t& lastSubStateClass() { return phaseStateStore().lastSubStateClass; }
 

@@ -62,6 +62,10 @@ struct AiPhaseState {
   // What the previous step saw, to clear the target highlight on a change.
   int16_t previousPhase = -1;
   int16_t previousSubState = -1;
+  // Calls taken by the current phase, and by the current formation in the
+  // action cycle, against their step budgets.
+  int32_t phaseCalls = 0;
+  int32_t formationCalls = 0;
 };
 
 AiPhaseState& aiPhaseState();

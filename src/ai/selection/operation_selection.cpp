@@ -203,6 +203,7 @@ int16_t selectOperations() {
     marks.aiHandled = 1;
   }
   aiPhaseState().phase = OF_INITIAL_REPLACEMENTS;
+  aiPhaseState().phaseCalls = 0;
   return 1;
 }
 

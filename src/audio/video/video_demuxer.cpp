@@ -9,6 +9,11 @@ namespace vostrel {
 namespace {
 
 constexpr int kIoBufferSize = 32 * 1024;
+// The one container the game's videos come in (an MPEG program stream, as the
+// kit writes them), read from the file alone: no list, playlist or reference
+// format that names other files or addresses is even tried.
+constexpr const char* kVideoFormatWhitelist = "mpeg";
+constexpr const char* kVideoProtocolWhitelist = "file";
 
 int readBytes(void* opaque, uint8_t* buffer, int size) {
   auto& file = *static_cast<platform::File*>(opaque);
@@ -62,8 +67,13 @@ int32_t VideoDemuxer::open(std::string_view programPath) {
   format_->pb = io_.get();
   format_->flags |= AVFMT_FLAG_CUSTOM_IO;
   format_->io_open = refuseNestedOpen;
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "format_whitelist", kVideoFormatWhitelist, 0);
+  av_dict_set(&options, "protocol_whitelist", kVideoProtocolWhitelist, 0);
   // Without a name the format is told by the bytes alone; a failed open frees the context.
-  if (avformat_open_input(&format_, "", nullptr, nullptr) < 0) return kVideoUnsupported;
+  const int opened = avformat_open_input(&format_, "", nullptr, &options);
+  av_dict_free(&options);
+  if (opened < 0) return kVideoUnsupported;
   if (avformat_find_stream_info(format_, nullptr) < 0) return kVideoUnsupported;
 
   const int pictureIndex = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);

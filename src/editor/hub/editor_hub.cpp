@@ -88,8 +88,8 @@ ControlRecord hubControls[] = {
     titleBarButton(kExitControlId, 1001, 1),
     hubArea(kControlOverviewMap, 210, 860, 66, 159, 106),
     hubArea(kControlMapView, 212, 0, 0, 0, 0),
-    // The label starts left of the list so that the whole text fits inside the screen.
-    {.kind = kControlStaticText, .id = kHubLabelId, .x = 820, .y = 640, .w = 180, .h = 20, .caption = hubVariantLabel},
+    // The width ends short of the window's edge, so the label takes the font that fits there.
+    {.kind = kControlStaticText, .id = kHubLabelId, .x = 833, .y = 640, .w = 180, .h = 20, .caption = hubVariantLabel},
     {.kind = kControlPopupList,
      .id = kHubLabelId,
      .x = 833,
@@ -168,6 +168,10 @@ void openEditorHub(int16_t /*screen*/) {
   openScreen(hubControls, kEditorButtonsPicture, drawEditorHub, handleEditorHubCommand, queryEditorHubControlState, 0);
   setGameScreenMode(kScreenModeEditor);
   requestPanelRedraw(kMapWindowRequest, kRedrawWholeMap);
+  // A page without the map puts its own backdrop where the overview stands,
+  // and the operation pages leave it showing their highlight: the hub shows
+  // the plain overview again.
+  requestPanelRedraw(kOverviewMapRequest, 1);
 }
 
 void drawEditorHub() {

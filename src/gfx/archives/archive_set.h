@@ -96,6 +96,12 @@ public:
   bool closeArchiveStream(int32_t stream);
   // Checks the entry's stored bytes against its checksum; the position stays.
   bool verifyArchiveStreamChecksum(int32_t stream);
+  // Reads the whole entry, which must be bytes.size() long, as plain bytes,
+  // verifying its checksum (when flagged) on the bytes as they are read: one
+  // pass over the file, where opening a stream and reading it takes two.
+  // False after setting the error, as openArchiveEntry sets it, or 3016 for
+  // a size that is not the entry's.
+  bool readWholeArchiveEntry(std::string_view archiveName, std::string_view entryName, std::span<uint8_t> bytes);
 
   // --- Text readers -------------------------------------------------------
   // Text entries (kind 1) only. Lines end with CR LF; a CR LF that forms the
@@ -154,6 +160,12 @@ private:
   // Reads the directory into a slot just marked open; false after setting the error.
   bool readDirectory(platform::File& file, int32_t entryCount, ArchiveSlot& slot);
 
+  // The entry and the archive file at its first byte; a null entry after setting the error.
+  struct EntryFile {
+    const ArchiveEntry* entry = nullptr;
+    platform::File file;
+  };
+  EntryFile openEntryFile(int32_t slot, std::string_view entryName);
   // Reads from the stream's position on, without testing the entry's end.
   size_t readPlain(ArchiveStream& stream, std::span<uint8_t> buffer);
   // The open text stream, or null after setting the error.

@@ -28,17 +28,10 @@ int32_t PictureArchiveSet::openArchiveEntryInSlot(int32_t slot, std::string_view
     setError(kArchiveErrorNoFreeSlot);
     return -1;
   }
-  const ArchiveEntry* entry = entryOfSlot(slot, entryName);
+  EntryFile opened = openEntryFile(slot, entryName);
+  const ArchiveEntry* entry = opened.entry;
   if (entry == nullptr) return -1;
-
-  // The archive may have gone since its directory was read.
-  platform::File file;
-  const std::optional<std::string> path = archivePath(archive->folder, archive->name);
-  if (!path || !file.open(*path, platform::FileMode::Read) ||
-      !file.seek(entry->dataOffset, platform::SeekOrigin::Begin)) {
-    setError(kArchiveErrorNotOpen);
-    return -1;
-  }
+  platform::File& file = opened.file;
   // Verifying reads the entry through; the stream starts at its first byte again.
   if (entry->checksumFlag) {
     if (!verifyArchiveChecksum(file, entry->size, entry->checksum)) {
@@ -61,6 +54,61 @@ int32_t PictureArchiveSet::openArchiveEntryInSlot(int32_t slot, std::string_view
       .file = std::move(file),
   };
   return static_cast<int32_t>(freeStream - streams_.begin());
+}
+
+PictureArchiveSet::EntryFile PictureArchiveSet::openEntryFile(int32_t slot, std::string_view entryName) {
+  const ArchiveSlot* archive = openSlotAt(slot);
+  if (archive == nullptr) {
+    setError(kArchiveErrorNotOpen);
+    return {};
+  }
+  const ArchiveEntry* entry = entryOfSlot(slot, entryName);
+  if (entry == nullptr) return {};
+  // The archive may have gone since its directory was read.
+  platform::File file;
+  const std::optional<std::string> path = archivePath(archive->folder, archive->name);
+  if (!path || !file.open(*path, platform::FileMode::Read) ||
+      !file.seek(entry->dataOffset, platform::SeekOrigin::Begin)) {
+    setError(kArchiveErrorNotOpen);
+    return {};
+  }
+  return {.entry = entry, .file = std::move(file)};
+}
+
+bool PictureArchiveSet::readWholeArchiveEntry(std::string_view archiveName, std::string_view entryName,
+                                              std::span<uint8_t> bytes) {
+  const std::lock_guard lock(mutex_);
+  const int32_t slot = findArchive(archiveName);
+  if (slot < 0) return false;
+  EntryFile opened = openEntryFile(slot, entryName);
+  const ArchiveEntry* entry = opened.entry;
+  if (entry == nullptr) return false;
+  if (bytes.size() != static_cast<size_t>(entry->size)) {
+    setError(kArchiveErrorSizeMismatch);
+    return false;
+  }
+  // Each block is summed while it is still in the cache; whole words a
+  // block, so that the blocks' values combine.
+  constexpr size_t kWholeReadBlock = 64 * 1024;
+  uint32_t checksum = 0;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const std::span<uint8_t> block = bytes.subspan(done, std::min(kWholeReadBlock, bytes.size() - done));
+    const size_t got = opened.file.read(block.data(), block.size());
+    if (entry->checksumFlag) checksum ^= archiveChecksum(block.first(got));
+    done += got;
+    if (got < block.size()) break;
+  }
+  if (done != bytes.size()) {
+    setError(kArchiveErrorShortRead);
+    return false;
+  }
+  if (entry->checksumFlag && checksum != entry->checksum) {
+    setError(kArchiveErrorChecksum);
+    return false;
+  }
+  if (entry->scrambledFlag) unscrambleBytes(bytes);
+  return true;
 }
 
 int32_t PictureArchiveSet::seekArchiveStream(int32_t stream, int32_t distance, int32_t origin) {

@@ -13,6 +13,9 @@ int32_t rectWidth(const PictureRect& rect) { return rect.right - rect.left; }
 int32_t rectHeight(const PictureRect& rect) { return rect.bottom - rect.top; }
 bool holdsPixels(const PictureRect& rect) { return rectWidth(rect) > 0 && rectHeight(rect) > 0; }
 PixelRect toPixelRect(const PictureRect& rect) { return {rect.left, rect.top, rectWidth(rect), rectHeight(rect)}; }
+bool sameCursorRect(const PictureRect& a, const PictureRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 
 }  // namespace
 
@@ -120,11 +123,18 @@ bool GraphicsSystem::qvgsServiceCursor(int32_t now) {
     }
   }
   const PictureRect& previous = cursor.previousBufferRect;
-  if ((change.moved || change.shapeChanged || change.frameDue) && rectWidth(previous) != 0 &&
-      rectHeight(previous) != 0) {
+  const bool redrawn = change.moved || change.shapeChanged || change.frameDue;
+  if (redrawn && rectWidth(previous) != 0 && rectHeight(previous) != 0) {
     qvgsAddDirtyRect(previous.left, previous.top, rectWidth(previous), rectHeight(previous));
   }
-  qvgsAddDirtyRect(rect.left, rect.top, rectWidth(rect), rectHeight(rect));
+  // A cursor that stands still as the screen shows it adds nothing, so that a
+  // frame in which nothing changed is not shown again. One drawn on the front
+  // buffer between frames is shown once more from the back buffer.
+  if (redrawn || change.becameHidden || change.becameVisible || cursor.drawnOnScreen != 0 ||
+      !sameCursorRect(rect, previous)) {
+    qvgsAddDirtyRect(rect.left, rect.top, rectWidth(rect), rectHeight(rect));
+  }
+  cursor.drawnOnScreen = 0;
   finishCursorService(change);
   return true;
 }
@@ -179,6 +189,7 @@ bool GraphicsSystem::qvgsForceServiceCursor(int32_t now) {
   }
   finishCursorService(change);
   cursor.bufferRect = cursor.screenRect;
+  cursor.drawnOnScreen = 1;
   return true;
 }
 

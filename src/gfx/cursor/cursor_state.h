@@ -19,6 +19,7 @@ struct CursorState {
   uint8_t wasVisible = 0;       // `visible` at the last service: what the screen shows
   uint8_t visible = 1;          // no hide outstanding
   uint8_t backgroundSaved = 0;  // bufferSave holds the back buffer under this frame's cursor
+  uint8_t drawnOnScreen = 0;    // moved on the front buffer since the last frame
   int32_t hideCount = 0;
   int32_t posX = 0;  // pointer in client coordinates at the last service
   int32_t posY = 0;

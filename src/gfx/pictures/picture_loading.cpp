@@ -17,28 +17,8 @@ namespace {
 
 constexpr uint16_t kBlack = 0;
 
-// An open entry stream of the archive set, closed when it goes.
-class EntryStream {
-public:
-  EntryStream(PictureArchiveSet& archives, int32_t stream) : archives_(archives), stream_(stream) {}
-  ~EntryStream() { close(); }
-  EntryStream(const EntryStream&) = delete;
-  EntryStream& operator=(const EntryStream&) = delete;
-
-  int64_t size() const { return archives_.getArchiveStreamSize(stream_); }
-  // Fills all of `bytes` or fails.
-  bool read(std::span<uint8_t> bytes) {
-    return archives_.readArchiveStream(stream_, bytes) == static_cast<int32_t>(bytes.size());
-  }
-  void close() {
-    if (stream_ >= 0) archives_.closeArchiveStream(stream_);
-    stream_ = -1;
-  }
-
-private:
-  PictureArchiveSet& archives_;
-  int32_t stream_;
-};
+// A picture entry read whole; not zeroed first, as the read fills it.
+using PictureEntryBytes = std::vector<uint8_t, DefaultInitAllocator<uint8_t>>;
 
 std::string_view lastThreeLetters(std::string_view name) {
   return name.substr(name.size() - std::min<size_t>(3, name.size()));
@@ -85,23 +65,32 @@ bool GraphicsSystem::qvgsLoadBlankPicture(int32_t picture) {
   return true;
 }
 
-int32_t GraphicsSystem::openPictureEntry(int32_t picture) {
+bool GraphicsSystem::readPictureEntry(int32_t picture, std::span<uint8_t> bytes) {
   const PictureDefinition& definition = definitions.pictureDefs[static_cast<size_t>(picture)];
-  const int32_t stream = archiveSet->openArchiveEntry(definition.archiveName, definition.entryName);
-  if (stream < 0) {
+  if (archiveSet->readWholeArchiveEntry(definition.archiveName, definition.entryName, bytes)) return true;
+  lastError = static_cast<uint32_t>(archiveSet->getArchiveError());
+  errorDetail = archiveSet->getArchiveErrorDetail();
+  return false;
+}
+
+int64_t GraphicsSystem::pictureEntrySize(int32_t picture) {
+  const PictureDefinition& definition = definitions.pictureDefs[static_cast<size_t>(picture)];
+  const int32_t size = archiveSet->getArchiveEntrySize(definition.archiveName, definition.entryName);
+  if (size < 0) {
     lastError = static_cast<uint32_t>(archiveSet->getArchiveError());
     errorDetail = archiveSet->getArchiveErrorDetail();
   }
-  return stream;
+  return size;
 }
 
 bool GraphicsSystem::qvgsLoadBmpPicture(int32_t picture) {
-  const int32_t stream = openPictureEntry(picture);
-  if (stream < 0) return false;
-  EntryStream entry(*archiveSet, stream);
-  std::array<uint8_t, kBmpHeadersSize> headerBytes{};
-  const std::optional<BmpHeader> header =
-      entry.read(headerBytes) ? parseBmpHeaders(headerBytes) : std::optional<BmpHeader>{};
+  const int64_t entrySize = pictureEntrySize(picture);
+  if (entrySize < 0) return false;
+  PictureEntryBytes bytes(static_cast<size_t>(entrySize));
+  if (!readPictureEntry(picture, bytes)) return false;
+  const std::optional<BmpHeader> header = bytes.size() >= kBmpHeadersSize
+                                              ? parseBmpHeaders(std::span(bytes).first<kBmpHeadersSize>())
+                                              : std::optional<BmpHeader>{};
   if (!header) return fail(kGraphicsErrorPictureUnreadable, picture);
 
   // At the 1280 x 1024 layout the screen background and work picture take the
@@ -113,14 +102,11 @@ bool GraphicsSystem::qvgsLoadBmpPicture(int32_t picture) {
   // Everything the pixels are read from and written to is checked first.
   const int64_t bodySize = bmpBodySize(*header);
   const int64_t storedBody = header->fileSize - static_cast<int64_t>(kBmpHeadersSize);
-  if (bodySize < 0 || storedBody < bodySize || header->fileSize > entry.size() || header->width > width ||
+  if (bodySize < 0 || storedBody < bodySize || header->fileSize > entrySize || header->width > width ||
       header->height > height) {
     return fail(kGraphicsErrorPictureUnreadable, picture);
   }
-  // Not zeroed first: the read fills it.
-  std::vector<uint8_t, DefaultInitAllocator<uint8_t>> body(static_cast<size_t>(storedBody));
-  if (!entry.read(body)) return fail(kGraphicsErrorPictureUnreadable, picture);
-  entry.close();
+  const std::span<const uint8_t> body = std::span(bytes).subspan(kBmpHeadersSize, static_cast<size_t>(storedBody));
 
   // A bitmap filling the surface writes every pixel; a smaller one leaves the rest zero.
   const bool fillsSurface = header->width == width && header->height == height;
@@ -158,20 +144,15 @@ void GraphicsSystem::centrePictureImage(PictureSurface& surface, int32_t width, 
 }
 
 bool GraphicsSystem::qvgsLoad8BitPicture(int32_t picture) {
-  const int32_t stream = openPictureEntry(picture);
-  if (stream < 0) return false;
-  EntryStream entry(*archiveSet, stream);
-  std::array<uint8_t, kEightBitHeaderSize> headerBytes{};
+  const int64_t entrySize = pictureEntrySize(picture);
+  if (entrySize < 0) return false;
+  std::vector<uint8_t> image(static_cast<size_t>(entrySize));
+  if (!readPictureEntry(picture, image)) return false;
   const std::optional<EightBitPictureHeader> header =
-      entry.read(headerBytes) ? parseEightBitHeader(headerBytes) : std::optional<EightBitPictureHeader>{};
-  // Nothing is allocated for a picture larger than its entry.
-  if (!header || eightBitPictureSize(*header) > entry.size()) return fail(kGraphicsErrorPictureUnreadable, picture);
-  std::vector<uint8_t> image(static_cast<size_t>(eightBitPictureSize(*header)));
-  std::copy(headerBytes.begin(), headerBytes.end(), image.begin());
-  if (!entry.read(std::span(image).subspan(kEightBitHeaderSize))) {
-    return fail(kGraphicsErrorPictureUnreadable, picture);
-  }
-  entry.close();
+      image.size() >= kEightBitHeaderSize ? parseEightBitHeader(std::span(image).first<kEightBitHeaderSize>())
+                                          : std::optional<EightBitPictureHeader>{};
+  if (!header || eightBitPictureSize(*header) > entrySize) return fail(kGraphicsErrorPictureUnreadable, picture);
+  image.resize(static_cast<size_t>(eightBitPictureSize(*header)));
 
   PictureDefinition& definition = definitions.pictureDefs[static_cast<size_t>(picture)];
   definition.width = header->width;

@@ -1,3 +1,4 @@
+#include "gfx/presentation/changed_rows_copy.h"
 #include "gfx/presentation/draw_error_trace.h"
 #include "gfx/presentation/frame_time.h"
 #include "gfx/system/graphics_system.h"
@@ -70,21 +71,30 @@ void GraphicsSystem::paintBlankScreen() {
 void GraphicsSystem::copyDirtyAreas() {
   const PixelRect present{presentRect.x, presentRect.y, presentRect.w, presentRect.h};
   const DirtyList& dirty = presentation.dirty;
-  const auto copyArea = [&](const PixelRect& area, int32_t callSite) {
-    if (copySurfaceBlock(*backBufferSurface, area.x, area.y, area.w, area.h, *primarySurface, area.x, area.y)) {
-      markUpload(area);
-    } else {
-      qvgsTraceDrawError(callSite, kGraphicsErrorBlitFailed, {area.x, area.y, area.w, area.h});
+  const auto heldByBoth = [&](const PixelRect& area, int32_t callSite) {
+    if (surfaceHolds(*backBufferSurface, area.x, area.y, area.w, area.h) &&
+        surfaceHolds(*primarySurface, area.x, area.y, area.w, area.h)) {
+      return true;
     }
+    qvgsTraceDrawError(callSite, kGraphicsErrorBlitFailed, {area.x, area.y, area.w, area.h});
+    return false;
   };
   if (dirty.fullRepaint) {
-    copyArea(present, kTraceFlipFull);
+    // Shown whole even when nothing in it changed: the whole screen is also
+    // asked for when the window must be painted again.
+    if (heldByBoth(present, kTraceFlipFull) && copySurfaceBlock(*backBufferSurface, present.x, present.y, present.w,
+                                                                present.h, *primarySurface, present.x, present.y)) {
+      markUpload(present);
+    }
     return;
   }
   for (int32_t k = 0; k < dirty.dirtyCount; ++k) {
     // Cut at both edges: a rectangle reaching past either side still shows what lies inside.
     const PixelRect clipped = rectIntersection(dirty.dirtyRects[static_cast<size_t>(k)], present);
-    if (!rectIsEmpty(clipped)) copyArea(clipped, kTraceFlipDirty);
+    // An area marked again with what it already shows is not shown again.
+    if (!rectIsEmpty(clipped) && heldByBoth(clipped, kTraceFlipDirty)) {
+      markUpload(copyChangedRows(*backBufferSurface, *primarySurface, clipped));
+    }
   }
 }
 

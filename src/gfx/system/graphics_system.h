@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -535,8 +536,10 @@ private:
                           SurfaceStart start = SurfaceStart::zeroed);
   // Moves the top-left width x height image to the centre and blacks out the rest.
   void centrePictureImage(PictureSurface& surface, int32_t width, int32_t height);
-  // Opens the picture's entry; on failure copies the archive set's error.
-  int32_t openPictureEntry(int32_t picture);
+  // The size of the picture's entry, and the entry read whole into `bytes`
+  // of that size; on failure each copies the archive set's error.
+  int64_t pictureEntrySize(int32_t picture);
+  bool readPictureEntry(int32_t picture, std::span<uint8_t> bytes);
   void qvgsMakeRoom(int64_t bytes);
   void chargePicture(PictureSlot& slot);
 

@@ -174,8 +174,9 @@ void setUpTournamentGame(const std::string& name) {
   if (block.diceSeed != 0) seedDice(static_cast<uint32_t>(block.diceSeed));
 }
 
-// The turn file has been taken over into the game, so it is not offered again.
-void deleteAcceptedEmailFile(const std::string& name) {
+// The unpacked copy of a received file goes once the game has taken it over,
+// or has refused it: the file as it came stays where the player put it.
+void deleteUnpackedEmailFile(const std::string& name) {
   const std::optional<std::string> path = savedGameReadPath(name, kSaveKindEmail);
   if (path && platform::isFile(*path)) platform::deleteFile(*path);
 }
@@ -214,8 +215,9 @@ int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t chec
   const KeptGame kept;
   loadRefusalText().clear();
   // A refusal that another prompt tells of says nothing more.
-  const auto refuse = [&kept](std::string_view why) {
+  const auto refuse = [&kept, email, &name](std::string_view why) {
     kept.putBack();
+    if (email) deleteUnpackedEmailFile(name);
     loadRefusalText() = why;
     return kNothingPlayable;
   };
@@ -239,7 +241,7 @@ int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t chec
   if (emailKind.tournament != 0) setUpTournamentGame(name);
   if (email) {
     if (sessionServices().checkSecureGame() != 0) return refuse({});
-    deleteAcceptedEmailFile(name);
+    deleteUnpackedEmailFile(name);
   }
   if (useBestFit) scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
   if (emailKind.secureSetup != 0 && emailKind.biddingSetup == 0) resumeSecureSetUp();

@@ -178,7 +178,9 @@ int16_t loadGame(const std::string& name, int16_t kind, bool peek, bool noRememb
   refreshAllUnitSteps();
   setMoveGridStale();
   saveLoadState().savedOrLoaded = 1;
-  rememberGameName(name, noRemember);
+  // The replay's own saves (the game to come back to) are the program's, not
+  // a game the player named: the player's game stays the one remembered.
+  rememberGameName(name, noRemember || kind == kSaveKindReplay);
   rebuildFormationLinks(false);
   if (kind == kSaveKindLesson) takeLessonReplayPair(name);
   gamePanels().closeUnitFinder();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "platform/files/host_path.h"
 #include "platform/files/own_folder.h"
 #include "platform/files/whole_file.h"
+#include "platform/system_error.h"
 
 namespace vostrel {
 
@@ -23,9 +25,8 @@ constexpr size_t kEmailDetailsTagBytes = 20;
 constexpr float kEmailDetailsVersion = 1.0F;
 constexpr const char* kEmailDetailsFolder = "SaveEmail";
 constexpr const char* kEmailDetailsFile = "EmailDetails.dat";
-// No installation plays this many e-mail games; a larger file is refused
-// before it is read into memory.
-constexpr size_t kEmailDetailsMostRecords = 10000;
+// A larger file is refused before it is read into memory, so the writer
+// keeps to it.
 constexpr size_t kEmailDetailsMostBytes = kEmailDetailsHeaderBytes + kEmailDetailsMostRecords * kEmailGameRecordBytes;
 
 constexpr size_t kEmailTextField = kEmailDetailsTextCharacters + 1;
@@ -70,6 +71,31 @@ bool writeEmailDetailsFile(const std::vector<EmailGameRecord>& records) {
     file.insert(file.end(), bytes.begin(), bytes.end());
   }
   return platform::writeWholeFile(path, file);
+}
+
+// How far the file could be read.
+enum class EmailDetailsRead { whole, missing, foreign, partial };
+
+EmailDetailsRead readEmailDetailsFile(std::vector<EmailGameRecord>& records) {
+  const std::string path = emailDetailsPath();
+  if (path.empty()) return EmailDetailsRead::partial;
+  const std::optional<std::vector<uint8_t>> file =
+      platform::readWholeHostFile(platform::toHostPath(path), kEmailDetailsMostBytes, platform::Links::refuse);
+  if (!file) return platform::lastSystemError() == ENOENT ? EmailDetailsRead::missing : EmailDetailsRead::partial;
+  bool foreign = false;
+  if (decodeEmailDetailsFile(*file, records, foreign)) return EmailDetailsRead::whole;
+  if (!foreign) return EmailDetailsRead::partial;
+  // Some other file under this name: the next saved record starts a new one.
+  deleteEmailDetailsFile();
+  return EmailDetailsRead::foreign;
+}
+
+// The list as it may be written back: none when the file holds more than
+// could be read, which a rewrite would lose.
+std::optional<std::vector<EmailGameRecord>> emailDetailsToRewrite() {
+  std::vector<EmailGameRecord> records;
+  if (readEmailDetailsFile(records) == EmailDetailsRead::partial) return std::nullopt;
+  return records;
 }
 
 auto findEmailGameRecord(std::vector<EmailGameRecord>& records, const std::array<uint8_t, kGameIdBytes>& gameId) {
@@ -170,32 +196,34 @@ std::string emailDetailsPath() {
       .value_or(std::string());
 }
 
+bool isFinishedEmailGame(const EmailGameRecord& record) { return record.turn > record.lastTurn; }
+
+void makeRoomForEmailGameRecord(std::vector<EmailGameRecord>& records) {
+  while (records.size() >= kEmailDetailsMostRecords) {
+    // The list runs from the longest unplayed game to the latest.
+    const auto finished = std::find_if(records.begin(), records.end(), isFinishedEmailGame);
+    records.erase(finished != records.end() ? finished : records.begin());
+  }
+}
+
 bool saveEmailGameRecord(EmailGameRecord record) {
-  std::vector<EmailGameRecord> records;
-  // A list that could not be read whole keeps the records read before the fault.
-  loadEmailGameRecords(records);
-  if (const auto same = findEmailGameRecord(records, record.gameId); same != records.end()) records.erase(same);
+  std::optional<std::vector<EmailGameRecord>> records = emailDetailsToRewrite();
+  if (!records) return false;
+  if (const auto same = findEmailGameRecord(*records, record.gameId); same != records->end()) records->erase(same);
+  makeRoomForEmailGameRecord(*records);
   record.lastPlayed = formatTodayDate();
-  records.push_back(std::move(record));
-  return writeEmailDetailsFile(records);
+  records->push_back(std::move(record));
+  return writeEmailDetailsFile(*records);
 }
 
 bool loadEmailGameRecords(std::vector<EmailGameRecord>& records) {
-  const std::string path = emailDetailsPath();
-  if (path.empty()) return false;
-  const std::optional<std::vector<uint8_t>> file =
-      platform::readWholeHostFile(platform::toHostPath(path), kEmailDetailsMostBytes, platform::Links::refuse);
-  if (!file) return false;
-  bool foreign = false;
-  const bool whole = decodeEmailDetailsFile(*file, records, foreign);
-  // Some other file under this name: the next saved record starts a new one.
-  if (foreign) deleteEmailDetailsFile();
-  return whole;
+  return readEmailDetailsFile(records) == EmailDetailsRead::whole;
 }
 
 bool removeEmailGameRecord(const std::array<uint8_t, kGameIdBytes>& gameId) {
-  std::vector<EmailGameRecord> records;
-  loadEmailGameRecords(records);
+  std::optional<std::vector<EmailGameRecord>> list = emailDetailsToRewrite();
+  if (!list) return false;
+  std::vector<EmailGameRecord>& records = *list;
   const auto found = findEmailGameRecord(records, gameId);
   if (found == records.end()) return false;
   records.erase(found);

@@ -19,6 +19,9 @@ namespace vostrel {
 
 inline constexpr size_t kEmailDetailsHeaderBytes = 24;
 inline constexpr size_t kEmailGameRecordBytes = 844;
+// The most games the file lists: a new game's record makes room by taking out
+// the finished game played longest ago, else the game played longest ago.
+inline constexpr size_t kEmailDetailsMostRecords = 10000;
 // The texts' fields hold 256 bytes with their NUL, the date's 32.
 inline constexpr size_t kEmailDetailsTextCharacters = 255;
 inline constexpr size_t kEmailDetailsDateCharacters = 31;
@@ -77,17 +80,23 @@ bool decodeEmailDetailsFile(std::span<const uint8_t> file, std::vector<EmailGame
 // "SaveEmail\EmailDetails.dat" of the program folder; empty when a folder on
 // the way is a symbolic link.
 std::string emailDetailsPath();
+// A game is finished once its turn is past its last turn.
+bool isFinishedEmailGame(const EmailGameRecord& record);
+// Takes records out, as a new one needs, until one more fits the most the
+// file lists.
+void makeRoomForEmailGameRecord(std::vector<EmailGameRecord>& records);
 // Replaces the record with the same game id, or adds it, at the end of the
-// file, dated today. False when the file could not be written (the old one
-// then stays).
+// file, dated today, keeping to the most records the file lists. False when
+// the file could not be written (the old one then stays), also when it holds
+// more than could be read: a rewrite would lose that.
 bool saveEmailGameRecord(EmailGameRecord record);
 // Appends the file's records to `records`. False when there is no file, its
 // header is short or foreign (a foreign one deletes the file), or the last
 // record is cut (the earlier ones are appended).
 bool loadEmailGameRecords(std::vector<EmailGameRecord>& records);
 // Takes the game's record out, the others unchanged; the file goes with the
-// last record. False when no record has that id or the file could not be
-// written.
+// last record. False when no record has that id, or the file could not be
+// read whole or written.
 bool removeEmailGameRecord(const std::array<uint8_t, kGameIdBytes>& gameId);
 void deleteEmailDetailsFile();
 

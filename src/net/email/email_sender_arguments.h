@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,18 @@ EmailSendKind emailSendKind(int16_t turn, bool bidReturn);
 // address when there is one ("<seat>, <copy-to>"); a bid return never does.
 EmailSenderTexts emailSenderTexts(EmailSendKind kind, const EmailSendFacts& facts);
 
-// "-f FILE -e TO -s SUBJECT -m MESSAGE", each piece one argument.
-std::vector<std::string> emailSenderArguments(const std::string& attachment, const EmailSenderTexts& texts);
+// The addresses of a recipient text: its pieces between commas, without the
+// blanks around them.
+std::vector<std::string> emailRecipientAddresses(const std::string& recipient);
+
+// Every address of the recipient text is a plain address; an empty one (a
+// seat nobody filled in) sends to no one and passes.
+bool areEmailRecipientsPlain(const std::string& recipient);
+
+// "-f FILE -e TO -s SUBJECT -m MESSAGE", each piece one argument; none when
+// an address of TO is not a plain address, so that no text of the opponent's
+// reaches the mail program as anything but a recipient.
+std::optional<std::vector<std::string>> emailSenderArguments(const std::string& attachment,
+                                                             const EmailSenderTexts& texts);
 
 }  // namespace vostrel

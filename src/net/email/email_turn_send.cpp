@@ -30,6 +30,7 @@ constexpr std::string_view kEmailTurnPlayFolder = "SaveEmail\\Play";
 constexpr std::string_view kEmailTurnReceivedEnding = ".vsl";
 constexpr int16_t kEmailTurnDone = 0;
 constexpr int16_t kEmailTurnNotMade = 1;
+constexpr int16_t kEmailTurnAddressRefused = 2;
 
 EmailSendFacts currentEmailSendFacts() {
   const GameSettings& settings = gameSettings();
@@ -62,11 +63,22 @@ void reportEmailSenderNotStarted(const std::string& attachment) {
 
 void mailEmailTurnFile(const std::string& attachment, EmailSendKind kind, const std::function<void()>& requestQuit) {
   const EmailSenderTexts texts = emailSenderTexts(kind, currentEmailSendFacts());
-  if (!platform::startInstalledProgram(folders().programFolder, kEmailSenderProgram,
-                                       emailSenderArguments(attachment, texts))) {
+  const std::optional<std::vector<std::string>> arguments = emailSenderArguments(attachment, texts);
+  if (!arguments || !platform::startInstalledProgram(folders().programFolder, kEmailSenderProgram, *arguments)) {
     reportEmailSenderNotStarted(attachment);
   }
   if (requestQuit) requestQuit();
+}
+
+// The texts the mail would go to once the seat after the current one takes
+// the turn: they are checked before anything is made or the seat moves on.
+bool nextRecipientsArePlain(bool bidReturn) {
+  const GameSettings& settings = gameSettings();
+  const int16_t next = nextEmailRecipientIndex(settings.currentSeat);
+  EmailSendFacts facts;
+  facts.seatAddress = settings.seatTexts2[static_cast<size_t>(next) % kSeatCount];
+  facts.copyTo = settings.settingsTexts[1];
+  return areEmailRecipientsPlain(emailSenderTexts(emailSendKind(0, bidReturn), facts).recipient);
 }
 
 // The bid-return file is put into the Send folder by the bidding screen.
@@ -97,8 +109,9 @@ bool saveEmailTurnFile() {
 
 int16_t sendEmailTurn(bool withMail, const std::function<void()>& requestQuit) {
   GameSettings& settings = gameSettings();
-  settings.currentSeat = static_cast<uint8_t>(nextEmailRecipientIndex(settings.currentSeat));
   EmailSendState& state = emailSendState();
+  if (withMail && !nextRecipientsArePlain(state.bidReturnArmed != 0)) return kEmailTurnAddressRefused;
+  settings.currentSeat = static_cast<uint8_t>(nextEmailRecipientIndex(settings.currentSeat));
   if (state.bidReturnArmed != 0) {
     state.bidReturnArmed = 0;
     return sendBidReturn(withMail, requestQuit);

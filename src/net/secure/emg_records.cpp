@@ -17,6 +17,10 @@ constexpr std::array<int, 1> kEmgSideBits{13};
 constexpr std::array<int, 2> kEmgOpenBits{2, 27};
 constexpr std::array<int, 4> kEmgSeatBits{5, 30, 9, 18};
 constexpr std::array<int, 8> kEmgTurnBits{22, 0, 7, 15, 24, 11, 29, 3};
+// The dice generator's state at the last checkpoint, and the bit that says
+// one is kept (a record of an older program has none).
+constexpr std::array<int, 1> kEmgDiceKeptBits{20};
+constexpr std::array<int, 16> kEmgDiceBits{17, 6, 31, 12, 1, 25, 8, 19, 4, 28, 14, 21, 10, 26, 16, 23};
 
 uint32_t packEmgField(uint32_t word, std::span<const int> bits, unsigned value) {
   for (size_t index = 0; index < bits.size(); ++index) {
@@ -54,10 +58,17 @@ uint32_t setEmgWordSeat(uint32_t word, uint8_t seat) { return packEmgField(word,
 uint32_t setEmgWordTurn(uint32_t word, int turn) {
   return packEmgField(word, kEmgTurnBits, static_cast<unsigned>(turn) & 0xFF);
 }
+uint32_t setEmgWordDice(uint32_t word, uint16_t dice) {
+  return packEmgField(packEmgField(word, kEmgDiceBits, dice), kEmgDiceKeptBits, 1);
+}
 bool emgWordAllied(uint32_t word) { return unpackEmgField(word, kEmgSideBits) != 0; }
 bool emgWordOpen(uint32_t word) { return unpackEmgField(word, kEmgOpenBits) == 3; }
 uint8_t emgWordSeat(uint32_t word) { return static_cast<uint8_t>(unpackEmgField(word, kEmgSeatBits)); }
 uint8_t emgWordTurn(uint32_t word) { return static_cast<uint8_t>(unpackEmgField(word, kEmgTurnBits)); }
+std::optional<uint16_t> emgWordDice(uint32_t word) {
+  if (unpackEmgField(word, kEmgDiceKeptBits) == 0) return std::nullopt;
+  return static_cast<uint16_t>(unpackEmgField(word, kEmgDiceBits));
+}
 
 // Only words are records; a text value of the key is none and is passed over.
 std::vector<std::string> readEmgRecords() {
@@ -84,6 +95,15 @@ int setEmgRecordSeat(const platform::Guid& game, uint8_t seat) {
 
 int setEmgRecordTurn(const platform::Guid& game, int turn) {
   return changeEmgRecord(game, [&](uint32_t word) { return setEmgWordTurn(word, turn); });
+}
+
+int setEmgRecordDice(const platform::Guid& game, uint16_t dice) {
+  return changeEmgRecord(game, [&](uint32_t word) { return setEmgWordDice(word, dice); });
+}
+
+std::optional<uint16_t> emgRecordDice(const platform::Guid& game) {
+  const std::optional<uint32_t> word = readEmgWord(game);
+  return word ? emgWordDice(*word) : std::nullopt;
 }
 
 int closeEmgRecord(const platform::Guid& game) {

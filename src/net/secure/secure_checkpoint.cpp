@@ -7,6 +7,7 @@
 #include "net/secure/secure_guards.h"
 #include "net/secure/secure_game_support.h"
 #include "platform/files/file_system.h"
+#include "rules/dice.h"
 #include "rules/orders/replay/replay_state.h"
 #include "rules/orders/secure_turn_files.h"
 #include "rules/orders/replay/turn_script.h"
@@ -35,7 +36,11 @@ int saveTurnEndState() {
   // a turn in progress is not stopped for one: the refresh below starts
   // them over from what this machine holds now.
   verifySecureGameGuards();
-  setEmgRecordTurn(gameSettings().gameId, gameState().turn);
+  const platform::Guid& game = gameSettings().gameId;
+  setEmgRecordTurn(game, gameState().turn);
+  // The dice go with the checkpoint, under its guard: a turn played again
+  // from a checkpoint put back rolls what it rolled the first time.
+  setEmgRecordDice(game, pinDiceState());
   storeSecureTurnData();
   savedGames().saveGameAs(std::string(kCheckpointSaveName), kSaveKindSecure, true);
   return updateSecureGameGuards();

@@ -9,7 +9,9 @@
 #include "net/secure/profile_id.h"
 #include "net/secure/secure_game_support.h"
 #include "net/secure/secure_guards.h"
+#include "net/email/email_files.h"
 #include "platform/files/file_system.h"
+#include "rules/front_end_services.h"
 #include "rules/orders/secure_turn_files.h"
 #include "rules/saved_game_services.h"
 #include "rules/screen_services.h"
@@ -20,6 +22,9 @@ namespace {
 
 // The map at the view the checkpoint was saved at.
 constexpr int32_t kSavedViewMapScreen = 126;
+constexpr int32_t kSecureResumeTitleScreen = 2;
+// "Security failed".
+constexpr int16_t kSecureResumeGuardFailed = 23;
 
 }  // namespace
 
@@ -40,16 +45,28 @@ bool secureGameDataExists() {
   return !path.empty() && platform::isFile(path);
 }
 
+// The checkpoint and the records it is tied to must be as this machine left
+// them: one changed by hand (its dice among them) is not resumed, and the
+// title says so.
 int16_t loadSecureGame() {
+  if (verifySecureGameGuards() != 0) {
+    setEmailFileErrorCode(kSecureResumeGuardFailed);
+    frontEnd().setStartScreenPromptPending(1);
+    screenServices().requestScreen(kSecureResumeTitleScreen);
+    return 0;
+  }
   if (savedGames().loadGameWithScenario(kSaveKindSecure, std::string(kCheckpointSaveName)) != 0) return 0;
   screenServices().requestScreen(kSavedViewMapScreen);
   restoreSecureReplayFiles();
+  restoreCheckpointDice();
   return 1;
 }
 
 void closeSecureGame() {
   GameSettings& settings = gameSettings();
   closeEmgRecord(settings.gameId);
+  // The records' digest guards the checkpoint of any other secure game.
+  updateSecureGameGuards();
   settings.playModeWords[kPlayModeSecurity] = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "net/secure/secure_game.h"
 #include "net/secure/secure_guards.h"
 #include "net/secure/secure_game_support.h"
+#include "net/received_email_addresses.h"
 
 namespace vostrel {
 
@@ -54,7 +55,12 @@ int16_t checkTurnAgainstRecord() {
   const int32_t expected = emgRecordTurn(settings.gameId) + 1;
   switch (result) {
     case kTurnAccepted:
-    case kSeatDiffers: return 0;
+    case kSeatDiffers:
+      // The turn rolls on from the dice this machine's last checkpoint kept,
+      // so a copy of the machine taken before the file was opened rolls the
+      // same dice when the file is opened again.
+      restoreCheckpointDice();
+      return 0;
     case kTurnNotNext: return raiseSecurePrompt(kNotCurrentTurn, expected);
     case kSideDiffers: return raiseSecurePrompt(kWrongSide, sideValue());
     case kNoRecord: return raiseSecurePrompt(kNotRegisteredGame, expected);
@@ -67,10 +73,12 @@ int16_t checkTurnAgainstRecord() {
 void skipNextSecureCheck() { skipNextCheck = true; }
 
 int16_t checkSecureGame() {
-  if (skipNextCheck) {
-    skipNextCheck = false;
-    return 0;
-  }
+  const bool skipped = skipNextCheck;
+  skipNextCheck = false;
+  // Observed or played, a file whose addresses could reach the mail program
+  // as more than addresses is refused.
+  if (refuseReceivedEmailAddresses()) return 1;
+  if (skipped) return 0;
   GameSettings& settings = gameSettings();
   // A record closed after its first turn: the game goes on as a plain e-mail game.
   if (!isEmgRecordOpen(settings.gameId) && emgRecordTurn(settings.gameId) != 0) {

@@ -1,7 +1,11 @@
 #include "net/secure/secure_game_support.h"
 
+#include <optional>
+
 #include "data/game_database.h"
 #include "data/records/record_constants.h"
+#include "net/secure/emg_records.h"
+#include "rules/dice.h"
 #include "rules/front_end_services.h"
 #include "rules/screen_services.h"
 
@@ -22,6 +26,10 @@ void markCurrentSeat() {
 uint8_t otherSeat() { return gameSettings().currentSeat == 0 ? 1 : 0; }
 
 bool alliedToMove() { return gameState().sideToMove == kSideAllied; }
+
+void restoreCheckpointDice() {
+  if (const std::optional<uint16_t> dice = emgRecordDice(gameSettings().gameId)) restoreDiceState(*dice);
+}
 
 int16_t raiseSecurePrompt(int32_t reason, int32_t value) {
   screenServices().setPromptKind(reason, value);

@@ -21,6 +21,9 @@ void markCurrentSeat();
 uint8_t otherSeat();
 // The side to move is the Allied side.
 bool alliedToMove();
+// The dice go on from the state the game's record kept at its last
+// checkpoint, when it keeps one.
+void restoreCheckpointDice();
 // The e-mail start prompt with its reason, shown by the start screen.
 int16_t raiseSecurePrompt(int32_t reason, int32_t value);
 

@@ -64,9 +64,9 @@ bool mailTournamentRoundFile(const std::string& roundFile, const EmailSenderText
   // The sender runs in the game folder, so it is given the file's whole path.
   const std::filesystem::path whole =
       file ? std::filesystem::absolute(platform::toHostPath(*file), error) : std::filesystem::path();
-  if (file && !error &&
-      platform::startInstalledProgram(folders().programFolder, kEmailSenderProgram,
-                                      emailSenderArguments(whole.string(), texts))) {
+  const std::optional<std::vector<std::string>> arguments =
+      file && !error ? emailSenderArguments(whole.string(), texts) : std::nullopt;
+  if (arguments && platform::startInstalledProgram(folders().programFolder, kEmailSenderProgram, *arguments)) {
     return true;
   }
   std::fprintf(stderr,

@@ -29,8 +29,12 @@ constexpr std::array<ScoreSentences, 4> kSentences{{
 }  // namespace
 
 std::string formatScoreText(int32_t margin, int16_t mode) {
+  return formatScoreTextOnTurn(margin, mode, gameState().turn);
+}
+
+std::string formatScoreTextOnTurn(int32_t margin, int16_t mode, int32_t turn) {
   if (mode < 0 || static_cast<size_t>(mode) >= kSentences.size()) return {};
-  if (gameState().turn == 1) return "No current score";
+  if (turn == 1) return "No current score";
   const ScoreSentences& sentences = kSentences[static_cast<size_t>(mode)];
   if (margin == 0) return sentences.tied;
   const long size = std::labs(static_cast<long>(margin));

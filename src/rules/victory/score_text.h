@@ -11,4 +11,8 @@ namespace vostrel {
 // Any other mode gives an empty text.
 std::string formatScoreText(int32_t margin, int16_t mode);
 
+// The same sentence for a game standing on `turn`, which need not be the game
+// loaded (the e-mail game list tells each game's own).
+std::string formatScoreTextOnTurn(int32_t margin, int16_t mode, int32_t turn);
+
 }  // namespace vostrel

@@ -72,9 +72,12 @@ void drawDataRowName(GraphicsSystem& graphics, const std::string& name, const Da
 }
 
 // The background blended back over a banner so that it reads as not chosen.
+// Keyed: the work picture's key around the banner's inset cell stays key, and
+// the background shows there as everywhere else, rather than the key colour
+// mixed into an edge.
 void fadeDataRowBanner(GraphicsSystem& graphics, int32_t x, int32_t y) {
   graphics.qvgsBlendBlit(kScreenBackgroundPicture, dataScreenX(x), dataScreenY(y), kDataRowBannerWidth,
-                         kDataRowBannerHeight, kScreenWorkPicture, dataScreenX(x), dataScreenY(y), 0,
+                         kDataRowBannerHeight, kScreenWorkPicture, dataScreenX(x), dataScreenY(y), 1,
                          kDataRowFadeLevel);
 }
 

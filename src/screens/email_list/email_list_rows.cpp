@@ -42,6 +42,11 @@ constexpr int32_t kEmailListTurnX = 510;
 constexpr int32_t kEmailListDateX = 610;
 constexpr int32_t kEmailListScoreX = 710;
 
+// The note stands between the selection buttons and "Go Back".
+constexpr int32_t kEmailListNoteX = 270;
+constexpr int32_t kEmailListNoteY = 690;
+constexpr int32_t kEmailListNoteRight = 790;
+
 // The secure mark's cells in the buttons picture.
 constexpr int32_t kEmailListSecureCellX = 194;
 constexpr int32_t kEmailListOpenCellX = 221;
@@ -116,9 +121,17 @@ EmailListRowTexts emailListRowTexts(const EmailGameRecord& record, int index) {
   texts.turn = line.data();
   // Widened first: two hostile point counts must not overflow their difference.
   const int64_t margin = static_cast<int64_t>(record.alliedPoints) - record.axisPoints;
-  texts.score = formatScoreText(static_cast<int32_t>(std::clamp<int64_t>(margin, -kScoreMarginCap, kScoreMarginCap)),
-                                kEmailListCurrentScore);
+  // Each game's sentence stands on its own turn, not on the turn of the game
+  // loaded in the program.
+  texts.score = formatScoreTextOnTurn(
+      static_cast<int32_t>(std::clamp<int64_t>(margin, -kScoreMarginCap, kScoreMarginCap)), kEmailListCurrentScore,
+      record.turn);
   return texts;
+}
+
+std::string emailListNote(size_t games) {
+  if (games < kEmailDetailsMostRecords) return {};
+  return "The list is full: a new game takes the place of the oldest finished one";
 }
 
 void drawEmailListPanel(const EmailListState& state, bool withFrame, int32_t dx, int32_t dy) {
@@ -142,6 +155,8 @@ void drawEmailListPanel(const EmailListState& state, bool withFrame, int32_t dx,
     drawEmailListRow(*graphics, state.records[static_cast<size_t>(index)], index,
                      kEmailListRowsTop + kEmailListRowPitch * row + dy, index == state.selected, dx);
   }
+  drawEmailListText(*graphics, emailListNote(state.records.size()), kEmailListNoteX + dx, kEmailListNoteY + dy,
+                    kEmailListNoteRight + dx, colours.colourWhite.packed);
 }
 
 }  // namespace vostrel

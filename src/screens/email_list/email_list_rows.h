@@ -21,8 +21,13 @@ struct EmailListRowTexts {
 // `index` counts the games of the list from 0.
 EmailListRowTexts emailListRowTexts(const EmailGameRecord& record, int index);
 
+// What the screen says under the list: once it holds the most games the
+// file lists, that new games take the oldest finished games' places; else "".
+std::string emailListNote(size_t games);
+
 // The screen draws its list under the display lock: the panel, its frame when
-// `withFrame`, the headings and the visible rows from the state's first one.
+// `withFrame`, the headings, the visible rows from the state's first one and
+// the note under the list.
 struct EmailListState;
 void drawEmailListPanel(const EmailListState& state, bool withFrame, int32_t dx, int32_t dy);
 

@@ -18,6 +18,7 @@
 #include "screens/game_flow/game_flow_state.h"
 #include "screens/game_flow/save_dialog.h"
 #include "shell/options/options_file.h"
+#include "shell/prompts/prompt.h"
 #include "shell/shell_seams.h"
 #include "ui/controls/option_buttons.h"
 #include "ui/screen/screen_dispatch.h"
@@ -34,6 +35,8 @@ constexpr int16_t kGameFlowMapScreen = 102;
 constexpr int32_t kGameFlowSmallLayout = 0;
 // The e-mail file error "Compression of PBEM file failed".
 constexpr int16_t kGameFlowSendFailedCode = 24;
+// sendEmailTurn's answer when an address it would mail to is not a plain address.
+constexpr int16_t kGameFlowAddressRefused = 2;
 constexpr int32_t kGameFlowAtSignKey = 64;
 
 int16_t startGameFlowTurn() {
@@ -84,7 +87,13 @@ int16_t gameFlowExitAndSend() {
   GameFlowState& state = gameFlowState();
   takeGameFlowEditedOpponentTexts(state);
   if (state.emailEnd != 0) markGameFinished();
-  if (emailGames().sendEmailTurn(true) == 1) return reportGameFlowFailedSend();
+  const int16_t sent = emailGames().sendEmailTurn(true);
+  if (sent == 1) return reportGameFlowFailedSend();
+  if (sent == kGameFlowAddressRefused) {
+    // Nothing was made or sent: the player may mend the address and send again.
+    showMessagePrompt("Turn Not Sent", "The opponent's or the copy-to address: is not a plain e-mail address");
+    return kAnswerHandled;
+  }
   disarmBidReturn();
   // The program is closing after the sender was started.
   return kAnswerHandled;

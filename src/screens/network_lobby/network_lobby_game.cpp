@@ -9,6 +9,7 @@
 #include "session/network_message.h"
 #include "session/network_session.h"
 #include "shell/options/options_file.h"
+#include "shell/prompts/prompt.h"
 #include "ui/file_list/net_game_list.h"
 
 namespace vostrel {
@@ -42,6 +43,24 @@ void showPlayerJoined(const NetworkMessageHeader& header) {
   addNetMessageLine(text, kNetMessageTitle);
 }
 
+// What a join that failed tells the player, by the join's result.
+const char* joinFailureText(int32_t result) {
+  switch (result) {
+    case 19: return "The game is no longer there";
+    case 20: return "The host did not answer, or takes no more players";
+    default: return "This player could not be made in the game";
+  }
+}
+
+// Sent once this player is seated: its slot names it to the host, and the
+// host's table, which comes before the seat, names the host to it.
+void announceJoinOnceSeated() {
+  NetworkLobbyState& state = networkLobbyState();
+  if (state.joinToAnnounce == 0 || getLocalPlayerSlot() < 0) return;
+  state.joinToAnnounce = 0;
+  sendLobbyMessage(kLobbyJoinedMessage);
+}
+
 // No newcomer may join a game in play.
 void beginNetworkGame() {
   closeSessionToNewPlayers();
@@ -56,10 +75,19 @@ void createNetworkGame() {
   initNetworkConnection(optionsNetworkConnection(), false);
   NetworkLobbyState& state = networkLobbyState();
   state.info.host = 1;
-  if (!networkSession().connectionReady) return;
   const GameSettings& settings = gameSettings();
+  if (!networkSession().connectionReady) {
+    showMessagePrompt("Cannot Create the Game", "The network address \"" + settings.networkAddress +
+                                                    "\" cannot be read");
+    return;
+  }
   setLocalPlayerName(settings.networkPlayerName);
-  hostNetworkSession(settings.networkGameName, kLobbyGamePlayers, handleLobbyMessage);
+  // A port another program holds: the player may choose another address
+  // and try again, so this player does not count as hosting.
+  if (hostNetworkSession(settings.networkGameName, kLobbyGamePlayers, handleLobbyMessage) != 0) {
+    showMessagePrompt("Cannot Create the Game", "No game can be hosted at " + settings.networkAddress);
+    return;
+  }
   state.hosting = 1;
   refreshNetworkGameButtons();
 }
@@ -75,14 +103,23 @@ void joinNetworkGame() {
                                 : NetworkGuid{};
   state.info.host = 0;
   setLocalPlayerName(settings.networkPlayerName);
-  if (joinNetworkSession(state.info.instanceGuid) != -1) return;
-  pollNetworkSession(handleLobbyMessage);
-  sendLobbyMessage(kLobbyJoinedMessage);
+  const int32_t result = joinNetworkSession(state.info.instanceGuid);
+  if (result != -1) {
+    showMessagePrompt("Cannot Join the Game", joinFailureText(result));
+    return;
+  }
+  state.joinToAnnounce = 1;
+  pollNetworkLobby();
 }
 
 void startNetworkGame() {
   pollNetworkSession(handleLobbyMessage);
   sendLobbyMessage(kLobbyStartMessage);
+}
+
+void pollNetworkLobby() {
+  pollNetworkSession(handleLobbyMessage);
+  announceJoinOnceSeated();
 }
 
 int16_t handleLobbyMessage(std::span<const uint8_t> message) {

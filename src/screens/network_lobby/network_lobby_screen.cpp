@@ -121,6 +121,4 @@ void refreshNetworkGameButtons() {
   setLobbyButton(kLobbyStartGame, state.joined == 0);
 }
 
-void pollNetworkLobby() { pollNetworkSession(handleLobbyMessage); }
-
 }  // namespace vostrel

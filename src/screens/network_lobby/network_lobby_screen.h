@@ -29,6 +29,10 @@ struct NetworkLobbyState {
   int16_t hosting = 0;
   int16_t joined = 0;  // someone joined this player's game, or this player joined one
   int16_t gameSelected = 0;
+  // This player joined and has still to tell the others: it does so once
+  // the host has seated it, as until then it knows neither its own slot nor
+  // the host's name.
+  int16_t joinToAnnounce = 0;
   NetworkGameInfo info;
 };
 
@@ -38,6 +42,8 @@ ControlRecord* networkLobbyControls();
 void openNetworkGameScreen();
 int16_t handleNetworkGameCommand(int16_t id, int16_t modifier);
 void refreshNetworkGameButtons();
+// Polls the session and, once this player is seated, tells the others it
+// joined.
 void pollNetworkLobby();
 
 void createNetworkGame();

@@ -8,9 +8,11 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "screens/options/credits_file.h"
+#include "screens/options/options_controls.h"
 #include "screens/options/options_screen.h"
 #include "ui/controls/text_truncation.h"
 #include "ui/interface/ui_colours.h"
+#include "ui/screen/screen_state.h"
 
 namespace vostrel {
 
@@ -70,7 +72,11 @@ std::optional<CreditsRollPlacement> placeCreditsRows(const std::string& path, in
   return placement;
 }
 
-bool isCreditsRolling() { return optionsScreenState().creditsRolling != 0; }
+// The roll belongs to its page: once another screen has opened, by whatever
+// way, it would draw over that screen.
+bool isCreditsRolling() {
+  return optionsScreenState().creditsRolling != 0 && isCurrentScreen(optionsPageControls(kCreditsPage));
+}
 
 void stepCreditsRoll() {
   OptionsScreenState& state = optionsScreenState();

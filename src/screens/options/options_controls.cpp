@@ -52,6 +52,15 @@ constexpr ControlRecord optionsLabel(int16_t x, int16_t y, char* text) {
   return {.kind = kControlStaticText, .id = kOptionsFieldId, .x = x, .y = y, .caption = text};
 }
 
+// A label whose text would run into the list field beside it takes the room
+// up to the field, and the drawing a smaller font where the text needs it.
+constexpr int16_t kOptionsListFieldX = 594;
+constexpr int16_t kOptionsLabelHeight = 30;
+constexpr ControlRecord optionsListLabel(int16_t x, int16_t y, char* text) {
+  return {.kind = kControlStaticText, .id = kOptionsFieldId, .x = x, .y = y,
+          .w = static_cast<int16_t>(kOptionsListFieldX - x), .h = kOptionsLabelHeight, .caption = text};
+}
+
 constexpr ControlRecord optionsVolumeField(int16_t y, uint8_t* volume) {
   return {.kind = kControlNumberEntry, .id = kOptionsFieldId, .x = 698, .y = y, .value = volume, .minimum = 0,
           .maximum = 100};
@@ -60,7 +69,7 @@ constexpr ControlRecord optionsVolumeField(int16_t y, uint8_t* volume) {
 // The settings behind the list fields are bound when the page opens, as the
 // data set they live in may have been made anew since.
 constexpr ControlRecord optionsListField(int16_t y, PopupMenuItem* items) {
-  return {.kind = kControlPopupList, .id = kOptionsFieldId, .x = 594, .y = y, .items = items};
+  return {.kind = kControlPopupList, .id = kOptionsFieldId, .x = kOptionsListFieldX, .y = y, .items = items};
 }
 
 ControlRecord optionsControls[] = {
@@ -73,9 +82,9 @@ ControlRecord optionsControls[] = {
     optionsVolumeField(377, &optionsScreenState().soundVolume),
     optionsOptionButton(kOptionsResolutionButton, 285),
     optionsOptionButton(kOptionsGeographicalNamesButton, 377),
-    optionsLabel(357, 469, optionsShadingLabel),
+    optionsListLabel(357, 469, optionsShadingLabel),
     optionsListField(469, optionsShadingItems.data()),
-    optionsLabel(357, 550, optionsColourLabel),
+    optionsListLabel(357, 550, optionsColourLabel),
     optionsListField(550, optionsColourItems.data()),
     titleBarButton(kMinimiseControlId, 981, 61),
     titleBarButton(kExitControlId, 1001, 1),

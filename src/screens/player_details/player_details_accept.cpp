@@ -8,6 +8,7 @@
 #include "data/game_database.h"
 #include "data/records/ladder_logon.h"
 #include "loading/saved_games/saved_games.h"
+#include "net/email_address.h"
 #include "net/md5.h"
 #include "platform/files/host_path.h"
 #include "platform/process/random_guid.h"
@@ -44,6 +45,15 @@ bool testLadderLogon() {
   return true;
 }
 
+// The first typed address that is not a plain address; none when both are
+// plain or not filled in.
+std::optional<std::string> refusedDetailsAddress(const GameSettings& settings) {
+  for (const std::string* address : {&settings.emailSetupAddress, &settings.emailSecondAddress}) {
+    if (!isPlainOrNoEmailAddress(*address)) return *address;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void prepareLadderLogonTexts() {
@@ -56,12 +66,20 @@ bool isAcceptableEmailFileName(std::string_view name) {
   return classifyEmailFileName(name, nullptr, nullptr, nullptr, nullptr) == 0 && platform::isSingleComponentName(name);
 }
 
-bool acceptEmailGame() {
+bool acceptEmailGame(std::string& refusal) {
+  refusal.clear();
   GameSettings& settings = gameSettings();
   if (const std::optional<platform::Guid> id = platform::newRandomGuid()) settings.gameId = *id;
   endTextEntry();
   storeDetailsFields();
-  if (!testLadderLogon()) return false;
+  if (const std::optional<std::string> address = refusedDetailsAddress(settings)) {
+    refusal = plainEmailAddressRefusal(*address);
+    return false;
+  }
+  if (!testLadderLogon()) {
+    refusal = playerDetailsState().logonMessage;
+    return false;
+  }
   writeLogonFile();
   if (!isAcceptableEmailFileName(settings.emailFileName)) return false;
   if (settings.playModeWords[kPlayModeBidding] == 0) restoreGameOptionBlockForEmailGame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vostrel {
@@ -12,9 +13,12 @@ bool isAcceptableEmailFileName(std::string_view name);
 // the logon message is emptied.
 void prepareLadderLogonTexts();
 
-// "Accept Email Game": with a new game identifier, and once the ladder took
-// the logon, the game becomes an e-mail game of the set-up. False when it
-// did not (the ladder refused, or the file name is not acceptable).
-bool acceptEmailGame();
+// "Accept Email Game": with a new game identifier, once both typed addresses
+// are plain addresses (or empty) and the ladder took the logon, the game
+// becomes an e-mail game of the set-up. False when it did not, with the
+// words to tell the player in `refusal` (an address that is not plain, or the
+// ladder's logon error); a file name that is not acceptable says nothing,
+// its button being disabled.
+bool acceptEmailGame(std::string& refusal);
 
 }  // namespace vostrel

@@ -9,6 +9,7 @@
 #include "screens/player_details/player_details_accept.h"
 #include "screens/player_details/player_details_controls.h"
 #include "screens/player_details/player_details_state.h"
+#include "shell/prompts/prompt.h"
 #include "ui/controls/option_buttons.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/editor_pictures.h"
@@ -26,6 +27,7 @@ constexpr int16_t kDetailsGameStartScreen = 101;
 constexpr int16_t kDetailsProfileEditorScreen = 4;
 constexpr int16_t kDetailsClearScreen = 1;
 constexpr int32_t kDetailsAtSignKey = 64;
+constexpr const char* kDetailsRefusalTitle = "Email Game Not Accepted";
 
 int16_t detailsControlUnless(bool disabled) { return disabled ? kControlStateDisabled : kControlStateNormal; }
 
@@ -119,10 +121,16 @@ int16_t handlePlayerDetailsCommand(int16_t id, int16_t /*modifier*/) {
       return leavePlayerDetails(kDetailsGameStartScreen);
     }
     case kDetailsGoBack: return leavePlayerDetails(kDetailsGameStartScreen);
-    case kDetailsAccept:
-      if (!acceptEmailGame()) return kAnswerHandled;
+    case kDetailsAccept: {
+      std::string refusal;
+      if (!acceptEmailGame(refusal)) {
+        // The screen stays open for the player to mend what the prompt names.
+        if (!refusal.empty()) showMessagePrompt(kDetailsRefusalTitle, refusal);
+        return kAnswerHandled;
+      }
       screenServices().requestScreen(kDetailsGameStartScreen);
       return kAnswerScreenClosed;
+    }
     default: return kAnswerFrameworkAction;
   }
 }

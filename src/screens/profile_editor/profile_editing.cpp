@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "net/email_address.h"
 #include "net/profiles/profile_files.h"
 #include "net/profiles/profile_list.h"
 #include "screens/profile_editor/profile_editor_controls.h"
 #include "screens/profile_editor/profile_editor_state.h"
+#include "shell/prompts/prompt.h"
 #include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/text_entry/text_entry.h"
 
@@ -99,6 +101,14 @@ void deleteEditedProfile() {
 
 void saveEditedProfiles() {
   if (isPlayerProfileListEmpty()) return;
+  // A profile's address fills a player's address on the set-up screens, so
+  // it must be a plain address; the untouched new profile is never stored.
+  commitProfileEntry();
+  const PlayerProfile edited = editedProfile();
+  if (!isDefaultProfile(edited) && !isPlainOrNoEmailAddress(edited.emailAddress)) {
+    showMessagePrompt("Profile Not Saved", plainEmailAddressRefusal(edited.emailAddress));
+    return;
+  }
   storeEditedProfile();
   saveProfileFiles();
   showProfileCount();

@@ -45,10 +45,14 @@ char reinforcementAlertCaption[] = "Alert Status";
 char reinforcementStandardCaption[] = "Standard";
 char reinforcementArrivingCaption[] = "Reinforcements";
 
+// A captioned button composes its looks from the button frame picture, whose
+// frames 226 wide start in its first column: from any other column it would
+// show a piece of the neighbouring frames at its right edge.
+constexpr int16_t kReinforcementFrameColumn = 1;
 constexpr ControlRecord reinforcementCaptioned(int16_t id, int16_t y, char* caption) {
   return {.kind = kControlCaptionedButton, .id = id, .x = 798, .y = y, .w = 226, .h = 44,
-          .cellX = static_cast<int16_t>(kReinforcementCaptionCell.x),
-          .cellY = static_cast<int16_t>(kReinforcementCaptionCell.y), .caption = caption};
+          .cellX = kReinforcementFrameColumn, .cellY = static_cast<int16_t>(kReinforcementCaptionCell.y),
+          .caption = caption};
 }
 
 constexpr ControlRecord reinforcementPictureButton(int16_t id, int16_t x, int16_t y, const ReinforcementCell& cell) {

@@ -190,6 +190,9 @@ bool openStartScreen(int16_t variant) {
   musicChoice().playMusic(kTitleMusic);
   state.variant = variant;
   saveLoadState().lessonActive = 0;
+  // Back at the title the editor is left: a game started from here shows its
+  // panels as a game has them, not as the editor does.
+  editorActive() = 0;
   titleLessonStartPending = false;
   gameSettings().playModeWords[kPlayModeEmailGame] = 0;
   applyTitleVolumes();

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "data/game_database.h"
+#include "net/email_address.h"
 #include "net/tournament/tournament_round.h"
 #include "platform/process/random_guid.h"
 #include "screens/tournament/tournament_state.h"
 #include "shell/options/options_file.h"
+#include "shell/prompts/prompt.h"
 #include "ui/interface/interface_manager.h"
 #include "ui/screen/text_entry/text_entry.h"
 
@@ -23,6 +25,13 @@ void makeTournamentRound(bool send) {
   const std::string alliedAddress = state.alliedAddress.data();
   // A text typed just now counts: the first player is taken from the page.
   const bool axisFirst = tournamentAxisMovesFirst();
+  // The block carries both addresses to the players' mail programs.
+  for (const std::string* address : {&axisAddress, &alliedAddress}) {
+    if (!isPlainOrNoEmailAddress(*address)) {
+      showMessagePrompt("Round Not Made", plainEmailAddressRefusal(*address));
+      return;
+    }
+  }
 
   TournamentRoundFile round{.baseFile = state.baseFile,
                             .tournament = state.tournamentName,

@@ -39,6 +39,11 @@ constexpr ControlRecord turnStatusPictureButton(int16_t id, int16_t x, int16_t y
   return {.kind = kControlPictureButton, .id = id, .x = x, .y = y, .w = 27, .h = 27, .cellX = cellX, .cellY = 1};
 }
 
+// The button frame picture's column of frames 166 pixels wide; its first
+// column holds frames 226 wide, of which a narrower button would show the
+// left part only.
+constexpr int16_t kTurnStatusNarrowFrameColumn = 852;
+
 ControlRecord turnStatusControls[] = {
     titleBarButton(kMinimiseControlId, 981, 61),
     titleBarButton(kExitControlId, 1001, 1),
@@ -48,7 +53,8 @@ ControlRecord turnStatusControls[] = {
      .y = 80,
      .w = 166,
      .h = 44,
-     .cellX = 1,
+     // The frames 166 wide, so that the button has its right rim.
+     .cellX = kTurnStatusNarrowFrameColumn,
      .cellY = 1,
      .caption = turnStatusResumeCaption},
     turnStatusPictureButton(kTurnStatusPreviousTurn, 805, 200, 20),

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/process/random_guid.h"
+#include "session/peer/peer_secrets.h"
 #include "session/peer/peer_wire.h"
 
 namespace vostrel {
@@ -16,10 +17,11 @@ constexpr size_t kFoundSessionSlots = 16;
 constexpr size_t kInboxSlots = 128;
 // Enough for a tick's worth of traffic; a flood waits for the next pump.
 constexpr int kDatagramsPerPump = 256;
-// A waiting call gives the host this many passes of about 1 ms to answer
-// and asks again every kRequestResendPasses, as a request may be lost.
-constexpr int kWaitPasses = 3000;
-constexpr int kRequestResendPasses = 100;
+// A joining call gives the host this long to answer, by the clock rather
+// than by its passes, which a loaded machine stretches, and asks again
+// this often, as a request may be lost.
+constexpr uint32_t kJoinAnswerWaitMs = 5'000;
+constexpr uint32_t kJoinRequestResendMs = 100;
 
 bool isBelowUnsigned(PeerId first, PeerId second) {
   return static_cast<uint32_t>(first) < static_cast<uint32_t>(second);
@@ -56,6 +58,11 @@ struct PeerService::State {
   PeerName sessionName{};
   int maximumPlayers = 0;
   bool closed = false;
+  // Every member's datagram carries the secret; the host hands it out only
+  // in the answer that seats a player.
+  PeerSecret secret = 0;
+  // A host's key for the cookies it asks joiners to echo.
+  PeerCookieKey cookieKey{};
   platform::UdpAddress hostAddress{};
   PeerId hostId = 0;
   PeerId localId = 0;
@@ -71,8 +78,10 @@ struct PeerService::State {
   std::array<FoundSession, kFoundSessionSlots> found{};
   size_t foundCount = 0;
 
-  // The request a waiting call waits on.
+  // The request a waiting call waits on, and the cookie the host last sent
+  // this program to echo.
   uint32_t nonce = 0;
+  uint64_t cookie = 0;
   std::optional<PeerJoinAnswer> answer;
 
   std::array<ReceivedPeerPacket, kInboxSlots> inbox{};
@@ -111,12 +120,16 @@ int memberIndex(const State& state, PeerId id) {
 }
 
 // The member a datagram comes from: its id and its address must both match,
-// and it is never the local player.
-PeerMember* senderMember(State& state, PeerId sender, platform::UdpAddress from) {
-  const int index = memberIndex(state, sender);
-  if (index < 0 || sender == state.localId || state.members[index].address != from) return nullptr;
+// it carries the session's secret, and it is never the local player.
+PeerMember* senderMember(State& state, PeerMemberStamp stamp, platform::UdpAddress from) {
+  const int index = memberIndex(state, stamp.sender);
+  if (index < 0 || stamp.sender == state.localId || stamp.secret != state.secret ||
+      state.members[index].address != from)
+    return nullptr;
   return &state.members[index];
 }
+
+PeerMemberStamp localStamp(const State& state) { return PeerMemberStamp{state.localId, state.secret}; }
 
 uint32_t newNonce(State& state) {
   const std::optional<platform::Guid> random = platform::newRandomGuid();
@@ -152,6 +165,7 @@ PeerSendResult sendToOthers(State& state, size_t length) {
 void sendRoster(State& state) {
   PeerRoster roster;
   roster.sender = state.localId;
+  roster.secret = state.secret;
   roster.instanceGuid = state.instanceGuid;
   roster.maximumPlayers = static_cast<uint8_t>(state.maximumPlayers);
   roster.closed = state.closed;
@@ -170,6 +184,8 @@ void endSession(State& state) {
   state.localId = 0;
   state.memberCount = 0;
   state.inboxCount = 0;
+  state.secret = 0;
+  state.cookie = 0;
   state.answer.reset();
 }
 
@@ -244,6 +260,16 @@ void noteFoundSession(State& state, const PeerEnumerateAnswer& answer, platform:
 void answerJoin(State& state, const PeerJoinRequest& request, platform::UdpAddress from) {
   if (!state.hosting) return;
   PeerJoinAnswer answer{request.nonce, PeerJoinAnswerKind::accepted, kAllPeers, state.localId};
+  // Only a program that receives at the address it names can echo the
+  // cookie: until it does, a request draws this one short answer and
+  // nothing else, so a forged address seats no one.
+  const uint64_t cookie = peerAddressCookie(state.cookieKey, from);
+  if (request.cookie != cookie) {
+    answer.kind = PeerJoinAnswerKind::echoCookie;
+    answer.cookie = cookie;
+    sendDatagram(state, from, writePeerJoinAnswer(answer, state.outgoing));
+    return;
+  }
   const auto atAddress = [&](const PeerMember& each) { return each.address == from && each.id != state.localId; };
   const auto known = std::find_if(state.members.begin(), state.members.begin() + state.memberCount, atAddress);
   if (isDifferentGuid(request.instanceGuid, state.instanceGuid)) {
@@ -251,12 +277,14 @@ void answerJoin(State& state, const PeerJoinRequest& request, platform::UdpAddre
   } else if (request.createPlayer && known != state.members.begin() + state.memberCount) {
     // The answer to an earlier request was lost: the same player again.
     answer.playerId = known->id;
+    answer.secret = state.secret;
   } else if (state.closed || state.memberCount >= state.maximumPlayers || state.localId == kAllPeers) {
     answer.kind = PeerJoinAnswerKind::noNewPlayers;
   } else if (request.createPlayer) {
     const PeerId id = nextPlayerId(state);
     state.members[state.memberCount++] = PeerMember{id, request.playerName, from, networkMilliseconds()};
     answer.playerId = id;
+    answer.secret = state.secret;
     sendDatagram(state, from, writePeerJoinAnswer(answer, state.outgoing));
     pushSystem(state, PeerSystemKind::createPlayer, id, request.playerName);
     sendRoster(state);
@@ -267,7 +295,7 @@ void answerJoin(State& state, const PeerJoinRequest& request, platform::UdpAddre
 
 void takeRoster(State& state, const PeerRoster& roster, platform::UdpAddress from) {
   if (state.hosting || state.localId == kAllPeers || roster.sender != state.hostId || from != state.hostAddress ||
-      isDifferentGuid(roster.instanceGuid, state.instanceGuid))
+      roster.secret != state.secret || isDifferentGuid(roster.instanceGuid, state.instanceGuid))
     return;
   const auto inRoster = [&](PeerId id) {
     return std::any_of(roster.entries.begin(), roster.entries.begin() + roster.count,
@@ -299,7 +327,7 @@ void takeRoster(State& state, const PeerRoster& roster, platform::UdpAddress fro
   }
 }
 
-void takeDatagram(State& state, std::span<const uint8_t> datagram, platform::UdpAddress from) {
+void takeAnyDatagram(State& state, std::span<const uint8_t> datagram, platform::UdpAddress from) {
   const std::optional<PeerWireKind> kind = readPeerWireKind(datagram);
   if (!kind) return;
   switch (*kind) {
@@ -323,23 +351,23 @@ void takeDatagram(State& state, std::span<const uint8_t> datagram, platform::Udp
   if (!state.open || state.localId == kAllPeers) return;
   if (*kind == PeerWireKind::roster) {
     const auto roster = readPeerRoster(datagram);
-    PeerMember* member = roster ? senderMember(state, roster->sender, from) : nullptr;
+    PeerMember* member = roster ? senderMember(state, {roster->sender, roster->secret}, from) : nullptr;
     if (member == nullptr) return;
     member->lastHeard = networkMilliseconds();
     takeRoster(state, *roster, from);
   } else if (*kind == PeerWireKind::data) {
     const auto data = readPeerData(datagram);
-    PeerMember* member = data ? senderMember(state, data->sender, from) : nullptr;
+    PeerMember* member = data ? senderMember(state, data->stamp, from) : nullptr;
     if (member == nullptr) return;
     member->lastHeard = networkMilliseconds();
     ReceivedPeerPacket packet;
-    packet.from = data->sender;
+    packet.from = data->stamp.sender;
     packet.length = data->packet.size();
     std::copy(data->packet.begin(), data->packet.end(), packet.bytes.begin());
     pushReceived(state, packet);
   } else {
-    const auto sender = readPeerSignal(*kind, datagram);
-    PeerMember* member = sender ? senderMember(state, *sender, from) : nullptr;
+    const auto stamp = readPeerSignal(*kind, datagram);
+    PeerMember* member = stamp ? senderMember(state, *stamp, from) : nullptr;
     if (member == nullptr) return;
     member->lastHeard = networkMilliseconds();
     if (*kind == PeerWireKind::leaving) removeMember(state, static_cast<int>(member - state.members.data()));
@@ -361,7 +389,7 @@ void keepAlive(State& state) {
   if (state.hosting) {
     sendRoster(state);
   } else {
-    sendToOthers(state, writePeerSignal(PeerWireKind::alive, state.localId, state.outgoing));
+    sendToOthers(state, writePeerSignal(PeerWireKind::alive, localStamp(state), state.outgoing));
   }
 }
 
@@ -369,17 +397,29 @@ bool ensureSocket(State& state) {
   return state.socket.isOpen() || state.socket.open(platform::UdpAddress{state.settings.bindAddress.ipv4, 0});
 }
 
-// Sends the join request `outgoing` holds to the host until it answers or
-// the passes run out.
-std::optional<PeerJoinAnswer> awaitJoinAnswer(PeerService& service, State& state, size_t length) {
+// Sends the join request to the host until it answers or time runs out.
+// A host that asks for its cookie echoed is asked again at once with it.
+std::optional<PeerJoinAnswer> awaitJoinAnswer(PeerService& service, State& state, PeerJoinRequest request) {
+  state.nonce = newNonce(state);
+  request.nonce = state.nonce;
   state.answer.reset();
-  for (int pass = 0; pass < kWaitPasses; ++pass) {
-    if (pass % kRequestResendPasses == 0) {
-      PeerDatagram request = state.outgoing;
-      state.socket.send(state.hostAddress, std::span<const uint8_t>(request).first(length));
+  const uint32_t start = networkMilliseconds();
+  std::optional<uint32_t> lastAsked;
+  for (;;) {
+    const uint32_t now = networkMilliseconds();
+    if (!lastAsked || now - *lastAsked >= kJoinRequestResendMs) {
+      request.cookie = state.cookie;
+      sendDatagram(state, state.hostAddress, writePeerJoinRequest(request, state.outgoing));
+      lastAsked = now;
     }
     service.pump();
-    if (state.answer) break;
+    if (state.answer && state.answer->kind == PeerJoinAnswerKind::echoCookie) {
+      state.cookie = state.answer->cookie;
+      state.answer.reset();
+      lastAsked.reset();
+      continue;
+    }
+    if (state.answer || networkMilliseconds() - start >= kJoinAnswerWaitMs) break;
     state.waitStep();
   }
   state.nonce = 0;
@@ -400,9 +440,13 @@ bool PeerService::hostSession(std::string_view name, int maximumPlayers, const N
   State& state = *state_;
   if (state.open) leaveSession();
   const std::optional<platform::Guid> instance = platform::newRandomGuid();
-  if (maximumPlayers < 1 || maximumPlayers > kMaxPeerPlayers || !instance ||
+  const std::optional<PeerSecret> secret = randomPeerWord();
+  const std::optional<PeerCookieKey> cookieKey = randomPeerCookieKey();
+  if (maximumPlayers < 1 || maximumPlayers > kMaxPeerPlayers || !instance || !secret || !cookieKey ||
       !state.socket.open(platform::UdpAddress{state.settings.bindAddress.ipv4, port}))
     return false;
+  state.secret = *secret;
+  state.cookieKey = *cookieKey;
   state.open = true;
   state.hosting = true;
   state.applicationGuid = applicationGuid;
@@ -449,9 +493,7 @@ PeerJoinResult PeerService::joinSession(const NetworkGuid& instanceGuid) {
   if (state.open) leaveSession();
   if (!ensureSocket(state)) return PeerJoinResult::failed;
   state.hostAddress = session.session.hostAddress;
-  state.nonce = newNonce(state);
-  const size_t length = writePeerJoinRequest(PeerJoinRequest{instanceGuid, state.nonce, false, {}}, state.outgoing);
-  const std::optional<PeerJoinAnswer> answer = awaitJoinAnswer(*this, state, length);
+  const std::optional<PeerJoinAnswer> answer = awaitJoinAnswer(*this, state, PeerJoinRequest{.instanceGuid = instanceGuid});
   if (!answer) return PeerJoinResult::timedOut;
   if (answer->kind == PeerJoinAnswerKind::noSuchSession) return PeerJoinResult::noSuchSession;
   if (answer->kind == PeerJoinAnswerKind::noNewPlayers) return PeerJoinResult::noNewPlayers;
@@ -478,13 +520,12 @@ std::optional<PeerId> PeerService::createPlayer(std::string_view name) {
     state.lastAliveSent = now;
     return id;
   }
-  state.nonce = newNonce(state);
-  const size_t length =
-      writePeerJoinRequest(PeerJoinRequest{state.instanceGuid, state.nonce, true, shortName}, state.outgoing);
-  const std::optional<PeerJoinAnswer> answer = awaitJoinAnswer(*this, state, length);
+  const std::optional<PeerJoinAnswer> answer = awaitJoinAnswer(
+      *this, state, PeerJoinRequest{.instanceGuid = state.instanceGuid, .createPlayer = true, .playerName = shortName});
   if (!answer || answer->kind != PeerJoinAnswerKind::accepted || answer->playerId == kAllPeers ||
-      answer->hostId == kAllPeers || answer->playerId == answer->hostId)
+      answer->hostId == kAllPeers || answer->playerId == answer->hostId || answer->secret == 0)
     return std::nullopt;
+  state.secret = answer->secret;
   state.localId = answer->playerId;
   state.hostId = answer->hostId;
   state.members[0] = PeerMember{state.hostId, {}, state.hostAddress, now};
@@ -499,7 +540,7 @@ std::optional<PeerId> PeerService::createPlayer(std::string_view name) {
 void PeerService::leaveSession() {
   State& state = *state_;
   if (state.open && state.localId != kAllPeers)
-    sendToOthers(state, writePeerSignal(PeerWireKind::leaving, state.localId, state.outgoing));
+    sendToOthers(state, writePeerSignal(PeerWireKind::leaving, localStamp(state), state.outgoing));
   endSession(state);
   state.socket.close();
 }
@@ -516,12 +557,18 @@ void PeerService::pump() {
   for (int i = 0; i < kDatagramsPerPump; ++i) {
     const std::optional<platform::UdpDatagram> datagram = state.socket.receive(state.incoming);
     if (!datagram) break;
-    takeDatagram(state, std::span<const uint8_t>(state.incoming).first(datagram->length), datagram->from);
+    takeAnyDatagram(state, std::span<const uint8_t>(state.incoming).first(datagram->length), datagram->from);
     // What follows the awaited answer, such as the host's first player list,
     // waits until the answer is taken in.
     if (state.answer) return;
   }
   keepAlive(state);
+}
+
+void PeerService::takeDatagram(std::span<const uint8_t> datagram, platform::UdpAddress from) {
+  // The socket throws away what its buffer cannot hold; so does this.
+  if (datagram.size() > kPeerDatagramBytes) return;
+  takeAnyDatagram(*state_, datagram, from);
 }
 
 void PeerService::setWaitStep(std::function<void()> step) {
@@ -533,6 +580,7 @@ bool PeerService::inSession() const { return state_->open; }
 PeerId PeerService::localPlayer() const { return state_->localId; }
 PeerId PeerService::hostPlayer() const { return state_->hostId; }
 int PeerService::playerCount() const { return state_->memberCount; }
+uint64_t PeerService::sessionSecret() const { return state_->secret; }
 
 std::optional<platform::UdpAddress> PeerService::localAddress() const {
   if (!state_->socket.isOpen()) return std::nullopt;
@@ -551,7 +599,7 @@ PeerSendResult PeerService::send(PeerId /*from*/, PeerId to, std::span<const uin
     pushReceived(state, own);
     return PeerSendResult::sent;
   }
-  const size_t length = writePeerData(state.localId, packet, state.outgoing);
+  const size_t length = writePeerData(localStamp(state), packet, state.outgoing);
   if (to == kAllPeers) return sendToOthers(state, length);
   const int index = memberIndex(state, to);
   if (index < 0) return PeerSendResult::failed;

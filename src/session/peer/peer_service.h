@@ -53,10 +53,13 @@ enum class PeerJoinResult { joined, noSuchSession, noNewPlayers, timedOut, faile
 // Nothing runs in the background: the socket is read, and the keep-alive
 // kept, by `pump`, which `receive` runs first. Calls that wait for the host
 // (joining, creating a player) pump in a loop, running the wait step between
-// passes. Every datagram is read as hostile: a stranger is answered only
-// when it enumerates or joins, never at more length than it asked with, and
-// anything else from it is dropped; the service's state lives in fixed
-// arrays that no datagram can grow.
+// passes, for at most 5 s of the network clock. Every datagram is read as
+// hostile: a stranger is answered only when it enumerates or joins, never at
+// more length than it asked with, and anything else from it is dropped. A
+// join seats no one until the joiner has echoed the cookie the host sent to
+// its address; the answer that seats a player hands it the session's random
+// secret, which every member's datagram must carry. The service's state
+// lives in fixed arrays that no datagram can grow.
 class PeerService final : public PeerTransport {
 public:
   explicit PeerService(PeerServiceSettings settings = {});
@@ -99,6 +102,9 @@ public:
   // Reads every waiting datagram, keeps the keep-alive and destroys the
   // peers silent too long.
   void pump();
+  // What `pump` does with each datagram it reads, as if it came from
+  // `from`: the way in for a test or fuzzer that plays another address.
+  void takeDatagram(std::span<const uint8_t> datagram, platform::UdpAddress from);
 
   // What each pass of a waiting call runs; by default it sleeps 1 ms. A
   // test with both ends in one program pumps the other end here.
@@ -110,6 +116,9 @@ public:
   // The player hosting the session joined or hosted; kAllPeers outside one.
   PeerId hostPlayer() const;
   int playerCount() const;
+  // What every member's datagram carries in the session hosted or joined; 0
+  // outside one. Only this program's members learn it from the service.
+  uint64_t sessionSecret() const;
   std::optional<platform::UdpAddress> localAddress() const;
 
   PeerSendResult send(PeerId from, PeerId to, std::span<const uint8_t> packet) override;

@@ -9,10 +9,10 @@ namespace vostrel {
 namespace {
 
 constexpr size_t kEnumerateAnswerBytes = kPeerWireHeaderBytes + 16 + 3 + kPeerNameBytes;
-constexpr size_t kJoinAnswerBytes = kPeerWireHeaderBytes + 4 + 1 + 4 + 4;
-constexpr size_t kRosterFixedBytes = kPeerWireHeaderBytes + 4 + 16 + 1 + 1 + kPeerNameBytes + 1;
+constexpr size_t kJoinAnswerBytes = kPeerWireHeaderBytes + 4 + 1 + 4 + 4 + 8 + 8;
+constexpr size_t kRosterFixedBytes = kPeerWireHeaderBytes + kPeerMemberStampBytes + 16 + 1 + 1 + kPeerNameBytes + 1;
 constexpr size_t kRosterEntryBytes = 4 + 4 + 2 + kPeerNameBytes;
-constexpr size_t kSignalBytes = kPeerWireHeaderBytes + 4;
+constexpr size_t kSignalBytes = kPeerWireHeaderBytes + kPeerMemberStampBytes;
 
 // Writes the service's datagrams front to back.
 struct PeerWireWriter {
@@ -22,6 +22,13 @@ struct PeerWireWriter {
   void byte(uint8_t value) { out[length++] = value; }
   void number(uint32_t value) {
     for (int i = 0; i < 4; ++i) byte(static_cast<uint8_t>(value >> (8 * i)));
+  }
+  void number64(uint64_t value) {
+    for (int i = 0; i < 8; ++i) byte(static_cast<uint8_t>(value >> (8 * i)));
+  }
+  void stamp(PeerMemberStamp value) {
+    number(static_cast<uint32_t>(value.sender));
+    number64(value.secret);
   }
   void number16(uint16_t value) {
     byte(static_cast<uint8_t>(value));
@@ -57,6 +64,14 @@ struct PeerWireReader {
     return value;
   }
   PeerId id() { return static_cast<PeerId>(number()); }
+  uint64_t number64() {
+    const uint64_t low = number();
+    return low | uint64_t{number()} << 32;
+  }
+  PeerMemberStamp stamp() {
+    const PeerId sender = id();
+    return PeerMemberStamp{sender, number64()};
+  }
   uint16_t number16() {
     const uint16_t low = byte();
     return static_cast<uint16_t>(low | (byte() << 8));
@@ -122,6 +137,7 @@ size_t writePeerJoinRequest(const PeerJoinRequest& request, PeerDatagram& out) {
   writer.number(request.nonce);
   writer.byte(request.createPlayer ? 1 : 0);
   writer.name(request.playerName);
+  writer.number64(request.cookie);
   return writer.padded();
 }
 
@@ -132,13 +148,15 @@ size_t writePeerJoinAnswer(const PeerJoinAnswer& answer, PeerDatagram& out) {
   writer.byte(static_cast<uint8_t>(answer.kind));
   writer.number(static_cast<uint32_t>(answer.playerId));
   writer.number(static_cast<uint32_t>(answer.hostId));
+  writer.number64(answer.secret);
+  writer.number64(answer.cookie);
   return writer.length;
 }
 
 size_t writePeerRoster(const PeerRoster& roster, PeerDatagram& out) {
   PeerWireWriter writer{out};
   writer.header(PeerWireKind::roster);
-  writer.number(static_cast<uint32_t>(roster.sender));
+  writer.stamp(PeerMemberStamp{roster.sender, roster.secret});
   writer.bytes(roster.instanceGuid);
   writer.byte(roster.maximumPlayers);
   writer.byte(roster.closed ? 1 : 0);
@@ -155,17 +173,17 @@ size_t writePeerRoster(const PeerRoster& roster, PeerDatagram& out) {
   return writer.length;
 }
 
-size_t writePeerSignal(PeerWireKind kind, PeerId sender, PeerDatagram& out) {
+size_t writePeerSignal(PeerWireKind kind, PeerMemberStamp stamp, PeerDatagram& out) {
   PeerWireWriter writer{out};
   writer.header(kind);
-  writer.number(static_cast<uint32_t>(sender));
+  writer.stamp(stamp);
   return writer.length;
 }
 
-size_t writePeerData(PeerId sender, std::span<const uint8_t> packet, PeerDatagram& out) {
+size_t writePeerData(PeerMemberStamp stamp, std::span<const uint8_t> packet, PeerDatagram& out) {
   PeerWireWriter writer{out};
   writer.header(PeerWireKind::data);
-  writer.number(static_cast<uint32_t>(sender));
+  writer.stamp(stamp);
   writer.bytes(packet.first(std::min(packet.size(), kNetworkMessageBytes)));
   return writer.length;
 }
@@ -197,6 +215,7 @@ std::optional<PeerJoinRequest> readPeerJoinRequest(std::span<const uint8_t> data
   request.nonce = reader.number();
   request.createPlayer = reader.byte() != 0;
   request.playerName = reader.name();
+  request.cookie = reader.number64();
   return request;
 }
 
@@ -206,10 +225,12 @@ std::optional<PeerJoinAnswer> readPeerJoinAnswer(std::span<const uint8_t> datagr
   PeerJoinAnswer answer;
   answer.nonce = reader.number();
   const uint8_t kind = reader.byte();
-  if (kind > static_cast<uint8_t>(PeerJoinAnswerKind::noNewPlayers)) return std::nullopt;
+  if (kind > static_cast<uint8_t>(PeerJoinAnswerKind::echoCookie)) return std::nullopt;
   answer.kind = static_cast<PeerJoinAnswerKind>(kind);
   answer.playerId = reader.id();
   answer.hostId = reader.id();
+  answer.secret = reader.number64();
+  answer.cookie = reader.number64();
   if (answer.kind == PeerJoinAnswerKind::accepted && answer.hostId == kAllPeers) return std::nullopt;
   return answer;
 }
@@ -218,7 +239,9 @@ std::optional<PeerRoster> readPeerRoster(std::span<const uint8_t> datagram) {
   if (datagram.size() < kRosterFixedBytes || readPeerWireKind(datagram) != PeerWireKind::roster) return std::nullopt;
   PeerWireReader reader{datagram};
   PeerRoster roster;
-  roster.sender = reader.id();
+  const PeerMemberStamp stamp = reader.stamp();
+  roster.sender = stamp.sender;
+  roster.secret = stamp.secret;
   roster.instanceGuid = reader.guid();
   roster.maximumPlayers = reader.byte();
   roster.closed = reader.byte() != 0;
@@ -240,12 +263,12 @@ std::optional<PeerRoster> readPeerRoster(std::span<const uint8_t> datagram) {
   return roster;
 }
 
-std::optional<PeerId> readPeerSignal(PeerWireKind kind, std::span<const uint8_t> datagram) {
+std::optional<PeerMemberStamp> readPeerSignal(PeerWireKind kind, std::span<const uint8_t> datagram) {
   if (!hasKind(datagram, kind, kSignalBytes)) return std::nullopt;
   PeerWireReader reader{datagram};
-  const PeerId sender = reader.id();
-  if (sender == kAllPeers) return std::nullopt;
-  return sender;
+  const PeerMemberStamp stamp = reader.stamp();
+  if (stamp.sender == kAllPeers) return std::nullopt;
+  return stamp;
 }
 
 std::optional<PeerData> readPeerData(std::span<const uint8_t> datagram) {
@@ -253,9 +276,9 @@ std::optional<PeerData> readPeerData(std::span<const uint8_t> datagram) {
       readPeerWireKind(datagram) != PeerWireKind::data)
     return std::nullopt;
   PeerWireReader reader{datagram};
-  const PeerId sender = reader.id();
-  if (sender == kAllPeers) return std::nullopt;
-  return PeerData{sender, datagram.subspan(kSignalBytes)};
+  const PeerMemberStamp stamp = reader.stamp();
+  if (stamp.sender == kAllPeers) return std::nullopt;
+  return PeerData{stamp, datagram.subspan(kSignalBytes)};
 }
 
 }  // namespace vostrel

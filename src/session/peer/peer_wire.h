@@ -15,10 +15,14 @@ namespace vostrel {
 // The peer service's datagrams. Each starts with 'V', 'P', the version and
 // the kind; numbers are little-endian. Requests a stranger may send are
 // padded to kPeerRequestBytes so that no answer is longer than its request.
-inline constexpr uint8_t kPeerWireVersion = 1;
+// What members send each other (player lists, keep-alives, leaving, data)
+// carries the sender's id and the session's secret, which a player learns
+// only in the answer that seats it.
+inline constexpr uint8_t kPeerWireVersion = 2;
 inline constexpr size_t kPeerWireHeaderBytes = 4;
-inline constexpr size_t kPeerRequestBytes = 64;
-inline constexpr size_t kPeerDatagramBytes = 8 + kNetworkMessageBytes;
+inline constexpr size_t kPeerRequestBytes = 72;
+inline constexpr size_t kPeerMemberStampBytes = 4 + 8;
+inline constexpr size_t kPeerDatagramBytes = kPeerWireHeaderBytes + kPeerMemberStampBytes + kNetworkMessageBytes;
 
 enum class PeerWireKind : uint8_t {
   enumerate = 1,
@@ -32,6 +36,7 @@ enum class PeerWireKind : uint8_t {
 };
 
 using PeerName = std::array<char, kPeerNameBytes>;
+using PeerSecret = uint64_t;
 using PeerDatagram = std::array<uint8_t, kPeerDatagramBytes>;
 
 struct PeerEnumerateRequest {
@@ -47,21 +52,27 @@ struct PeerEnumerateAnswer {
 };
 
 // Opening a session (`createPlayer` false) asks whether the host would take
-// a player; creating the player then asks for its id.
+// a player; creating the player then asks for its id. The host takes a
+// request only with the cookie it sent to the request's address echoed.
 struct PeerJoinRequest {
   NetworkGuid instanceGuid{};
   uint32_t nonce = 0;
   bool createPlayer = false;
   PeerName playerName{};
+  uint64_t cookie = 0;
 };
 
-enum class PeerJoinAnswerKind : uint8_t { accepted = 0, noSuchSession = 1, noNewPlayers = 2 };
+enum class PeerJoinAnswerKind : uint8_t { accepted = 0, noSuchSession = 1, noNewPlayers = 2, echoCookie = 3 };
 
+// An accepted creation carries the session's secret; echoCookie carries the
+// cookie to ask again with.
 struct PeerJoinAnswer {
   uint32_t nonce = 0;
   PeerJoinAnswerKind kind = PeerJoinAnswerKind::accepted;
   PeerId playerId = 0;
   PeerId hostId = 0;
+  PeerSecret secret = 0;
+  uint64_t cookie = 0;
 };
 
 struct PeerRosterEntry {
@@ -74,6 +85,7 @@ struct PeerRosterEntry {
 // of the session to host it after the host.
 struct PeerRoster {
   PeerId sender = 0;
+  PeerSecret secret = 0;
   NetworkGuid instanceGuid{};
   uint8_t maximumPlayers = 0;
   bool closed = false;
@@ -91,10 +103,16 @@ size_t writePeerEnumerateAnswer(const PeerEnumerateAnswer& answer, PeerDatagram&
 size_t writePeerJoinRequest(const PeerJoinRequest& request, PeerDatagram& out);
 size_t writePeerJoinAnswer(const PeerJoinAnswer& answer, PeerDatagram& out);
 size_t writePeerRoster(const PeerRoster& roster, PeerDatagram& out);
-// Alive and leaving carry only the sender.
-size_t writePeerSignal(PeerWireKind kind, PeerId sender, PeerDatagram& out);
+// Who a member's datagram comes from, by its own word.
+struct PeerMemberStamp {
+  PeerId sender = 0;
+  PeerSecret secret = 0;
+};
+
+// Alive and leaving carry only the stamp.
+size_t writePeerSignal(PeerWireKind kind, PeerMemberStamp stamp, PeerDatagram& out);
 // A packet of at most kNetworkMessageBytes.
-size_t writePeerData(PeerId sender, std::span<const uint8_t> packet, PeerDatagram& out);
+size_t writePeerData(PeerMemberStamp stamp, std::span<const uint8_t> packet, PeerDatagram& out);
 
 // Each reader takes a whole datagram of its kind and gives none for a wrong
 // kind or length, a count above 8 or an id of 0; names end at the first NUL
@@ -104,9 +122,9 @@ std::optional<PeerEnumerateAnswer> readPeerEnumerateAnswer(std::span<const uint8
 std::optional<PeerJoinRequest> readPeerJoinRequest(std::span<const uint8_t> datagram);
 std::optional<PeerJoinAnswer> readPeerJoinAnswer(std::span<const uint8_t> datagram);
 std::optional<PeerRoster> readPeerRoster(std::span<const uint8_t> datagram);
-std::optional<PeerId> readPeerSignal(PeerWireKind kind, std::span<const uint8_t> datagram);
+std::optional<PeerMemberStamp> readPeerSignal(PeerWireKind kind, std::span<const uint8_t> datagram);
 struct PeerData {
-  PeerId sender = 0;
+  PeerMemberStamp stamp;
   std::span<const uint8_t> packet;
 };
 std::optional<PeerData> readPeerData(std::span<const uint8_t> datagram);

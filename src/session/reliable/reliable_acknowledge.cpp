@@ -24,6 +24,12 @@ void applyAcknowledgement(int32_t sequence, int32_t slot) {
 void resendRequestedPacket(int32_t sequence, int32_t slot) {
   for (const OutstandingPacketSlot& kept : reliableLayer().outstanding) {
     if (!kept.inUse || readPacketSequence(kept.packet) != sequence) continue;
+    // No player draws more than it sent in the interval; what is not sent
+    // again now goes out with the overdue packets.
+    ResendBudget& budget = currentResendBudget(slot);
+    const auto length = static_cast<uint32_t>(kept.length);
+    if (budget.resent + length > budget.received) return;
+    budget.resent += length;
     sendPeerPacket(getPlayerIdAtSlot(slot),
                    std::span<const uint8_t>(kept.packet.data(), static_cast<size_t>(kept.length)),
                    kPersistentSendTries);
@@ -42,6 +48,15 @@ void resendOverduePackets() {
   }
 }
 
+bool pumpAndGiveWay() {
+  pumpReliableLayer();
+  // What the pump received may have ended the connection.
+  PeerTransport* transport = peerTransport();
+  if (transport == nullptr) return false;
+  transport->giveWayWhileWaiting();
+  return true;
+}
+
 void waitForAcknowledgement(int32_t sequence) {
   // Without a transport no acknowledgement can ever arrive.
   if (peerTransport() == nullptr) return;
@@ -52,12 +67,7 @@ void waitForAcknowledgement(int32_t sequence) {
           !isAcknowledgedByAll(kept, reliablePlayersInUse()))
         waiting = true;
     }
-    if (!waiting) return;
-    pumpReliableLayer();
-    // What the pump received may have ended the connection.
-    PeerTransport* transport = peerTransport();
-    if (transport == nullptr) return;
-    transport->giveWayWhileWaiting();
+    if (!waiting || !pumpAndGiveWay()) return;
   }
 }
 

@@ -36,6 +36,17 @@ void resetReliableLayer() {
   layer.resendRequestsSent.fill(0);
   layer.handler = nullptr;
   layer.lastSentSequence = -1;
+  for (auto& asked : layer.resendAsked) asked.fill(ResendAsk{});
+  layer.resendBudget.fill(ResendBudget{});
+}
+
+ResendBudget& currentResendBudget(int32_t slot) {
+  ResendBudget& budget = reliableLayer().resendBudget[static_cast<size_t>(slot)];
+  const uint32_t now = networkMilliseconds();
+  // Unsigned: the clock wraps.
+  if (!budget.open || now - budget.intervalStart >= kReliableResendMilliseconds)
+    budget = ResendBudget{.open = true, .intervalStart = now};
+  return budget;
 }
 
 int32_t reliablePlayersInUse() { return std::clamp(networkSession().playerCount, 0, kReliablePlayerSlots); }

@@ -29,6 +29,22 @@ struct ReorderSlot {
 
 inline constexpr int kRoundTripSamples = 20;
 
+// When a missing number of one player was last asked for; kept in a ring by
+// number, as no more numbers than a player's held slots are asked for.
+struct ResendAsk {
+  int32_t sequence = -1;
+  uint32_t askedAt = 0;
+};
+
+// What one player sent in the current resend interval and what was sent it
+// again on its requests: the one may not outgrow the other.
+struct ResendBudget {
+  bool open = false;
+  uint32_t intervalStart = 0;
+  uint32_t received = 0;
+  uint32_t resent = 0;
+};
+
 // The whole layer in fixed arrays: nothing is allocated while sending or
 // receiving.
 struct ReliableMessageLayer {
@@ -41,6 +57,8 @@ struct ReliableMessageLayer {
   std::array<int32_t, kReliablePlayerSlots> resendRequestsSent{};
   NetworkMessageHandler handler = nullptr;
   int32_t lastSentSequence = -1;
+  std::array<std::array<ResendAsk, kReorderSlotsPerPlayer>, kReliablePlayerSlots> resendAsked{};
+  std::array<ResendBudget, kReliablePlayerSlots> resendBudget{};
 };
 
 // The layer every operation works on: the process's own unless another was
@@ -64,10 +82,17 @@ inline constexpr int kSendTries = 17;
 inline constexpr int kPersistentSendTries = 33;
 void sendPeerPacket(PeerId to, std::span<const uint8_t> packet, int tries);
 
+// The budget of the player's current resend interval, a new one once the
+// last has run out.
+ResendBudget& currentResendBudget(int32_t slot);
+
 void sendAcknowledgement(int32_t sequence, int32_t slot);
 void requestResend(int32_t sequence, int32_t slot);
 void applyAcknowledgement(int32_t sequence, int32_t slot);
 void resendRequestedPacket(int32_t sequence, int32_t slot);
+// One step of a wait on the other players: takes what arrived, then lets the
+// transport give way. False when the pump ended the connection.
+bool pumpAndGiveWay();
 void resendOverduePackets();
 void resendAllOutstanding();
 void removeReliablePeer(int32_t slot);

@@ -18,6 +18,8 @@ void removeReliablePeer(int32_t slot) {
     layer.roundTripSamples[later - 1] = layer.roundTripSamples[later];
     layer.ringPosition[later - 1] = layer.ringPosition[later];
     layer.resendRequestsSent[later - 1] = layer.resendRequestsSent[later];
+    layer.resendAsked[later - 1] = layer.resendAsked[later];
+    layer.resendBudget[later - 1] = layer.resendBudget[later];
   }
   const bool localMovesDown = slot <= networkSession().localSlot;
   for (OutstandingPacketSlot& kept : layer.outstanding) {
@@ -36,6 +38,8 @@ void removeReliablePeer(int32_t slot) {
   layer.ringPosition[last] = 0;
   layer.resendRequestsSent[last] = 0;
   layer.roundTripSamples[last].fill(0);
+  layer.resendAsked[last].fill(ResendAsk{});
+  layer.resendBudget[last] = ResendBudget{};
 }
 
 void resendAllOutstanding() {

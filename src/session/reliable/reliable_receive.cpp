@@ -64,6 +64,19 @@ void deliverHeldSuccessors(int32_t slot) {
     if (held.used && heldSequence(held) <= lastDelivered) held.used = false;
 }
 
+// Every early packet names the same gap again: each missing number is asked
+// for once per resend interval, the time its sender takes to send it again
+// unasked.
+void requestResendOnce(int32_t sequence, int32_t slot) {
+  ResendAsk& asked =
+      reliableLayer().resendAsked[static_cast<size_t>(slot)][static_cast<size_t>(sequence) % kReorderSlotsPerPlayer];
+  const uint32_t now = networkMilliseconds();
+  // Unsigned: the clock wraps.
+  if (asked.sequence == sequence && now - asked.askedAt < kReliableResendMilliseconds) return;
+  asked = ResendAsk{sequence, now};
+  requestResend(sequence, slot);
+}
+
 void handleSequencedPacket(int32_t slot, std::span<const uint8_t> packet) {
   ReliableMessageLayer& layer = reliableLayer();
   const int64_t delivered = layer.lastDelivered[static_cast<size_t>(slot)];
@@ -76,7 +89,7 @@ void handleSequencedPacket(int32_t slot, std::span<const uint8_t> packet) {
     storeOutOfOrderPacket(slot, packet);
     const int64_t lastMissing = std::min<int64_t>(sequence - 1, delivered + kMostResendRequestsAtOnce);
     for (int64_t missing = delivered + 1; missing <= lastMissing; ++missing)
-      if (!isHeld(slot, static_cast<int32_t>(missing))) requestResend(static_cast<int32_t>(missing), slot);
+      if (!isHeld(slot, static_cast<int32_t>(missing))) requestResendOnce(static_cast<int32_t>(missing), slot);
     return;
   }
   layer.lastDelivered[static_cast<size_t>(slot)] = sequence;
@@ -94,6 +107,7 @@ void handleReceivedReliablePacket(PeerId from, std::span<const uint8_t> packet) 
   if (!header || packet.size() > kNetworkMessageBytes) return;
   if (!isReliablePlayerSlot(header->senderSlot) || findPlayerSlot(from) != header->senderSlot) return;
   const int32_t slot = header->senderSlot;
+  currentResendBudget(slot).received += static_cast<uint32_t>(packet.size());
   if (header->type == kAcknowledgementType) {
     applyAcknowledgement(header->sequence, slot);
   } else if (header->type == kResendRequestType) {

@@ -14,16 +14,17 @@ void sendPeerPacket(PeerId to, std::span<const uint8_t> packet, int tries) {
 
 namespace {
 
-// The first free slot; when all are taken, the layer is pumped until an
-// acknowledgement frees one. Without a transport nothing can arrive to free
-// one, so the packet is then not kept.
+// The first free slot; when all are taken, the layer is pumped, giving way
+// between looks, until an acknowledgement frees one or the player who owes
+// it is given up, which frees what only that player had not acknowledged.
+// Without a transport nothing can arrive to free one, and with no other
+// player left there is no one to keep it for: the packet is then not kept.
 OutstandingPacketSlot* takeOutstandingSlot() {
   ReliableMessageLayer& layer = reliableLayer();
   for (;;) {
     for (OutstandingPacketSlot& slot : layer.outstanding)
       if (!slot.inUse) return &slot;
-    if (peerTransport() == nullptr) return nullptr;
-    pumpReliableLayer();
+    if (peerTransport() == nullptr || !pumpAndGiveWay() || networkSession().playerCount < 2) return nullptr;
   }
 }
 

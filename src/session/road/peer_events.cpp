@@ -14,7 +14,10 @@ void sendBody(int32_t recipient, int16_t type, std::span<const uint8_t> body, Ne
 }
 
 // The host seats a newcomer: it tells itself first, then the newcomer the
-// table as it stood, then everyone the new seat.
+// table as it stood, then everyone the new seat. Nothing here waits for the
+// newcomer: the reliable layer sends again what goes unacknowledged, and a
+// newcomer that never answers is given up like any silent player, while the
+// host's tick goes on.
 void welcomeNewcomer(const PeerSystemMessage& message) {
   NetworkSession& session = networkSession();
   const NetworkMessageHandler handler = getReliableHandler();
@@ -36,7 +39,8 @@ void welcomeNewcomer(const PeerSystemMessage& message) {
   sendBody(kSessionHost, kPlayerTableType, table, handler, false, false, true);
   sendBody(kSessionHost, kAddPlayerType, added, handler, false, false, true);
   sendBody(message.player, kPlayerTableType, table, handler, false, false, false);
-  sendBody(kAllPlayers, kAddPlayerType, added, handler, false, true, false);
+  // Sent on its own, after the batch that holds the table.
+  sendBody(kAllPlayers, kAddPlayerType, added, handler, true, false, false);
   sendSequenceSync(message.player, handler);
 }
 

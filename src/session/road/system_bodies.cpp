@@ -79,7 +79,9 @@ namespace vostrel {
 void sendSequenceSync(PeerId to, NetworkMessageHandler handler) {
   std::array<uint8_t, kSequenceSyncBodyBytes> body{};
   writeWireInt32(getLastSentSequence(), body, 0);
-  sendNetworkMessage(to, kSequenceSyncType, body.data(), static_cast<int32_t>(body.size()), handler, true, true, true);
+  // Sent at once and not waited for: the reliable layer delivers it before
+  // anything sent after it, and a wait here would hold the tick on a peer.
+  sendNetworkMessage(to, kSequenceSyncType, body.data(), static_cast<int32_t>(body.size()), handler, true, false, true);
 }
 
 }  // namespace vostrel

@@ -59,7 +59,7 @@ std::optional<PlayerTableBody> decodePlayerTableBody(std::span<const uint8_t> bo
 namespace vostrel {
 
 // Tells one player the number of this program's last sent packet, so that
-// it expects the next one; sent at once, waited for, and run here too.
+// it expects the next one; sent at once, not waited for, and run here too.
 void sendSequenceSync(PeerId to, NetworkMessageHandler handler);
 
 }  // namespace vostrel

@@ -16,6 +16,11 @@ namespace {
 
 // The screen under the menu shows through its black ground at this level.
 constexpr int32_t kUnderMenuBlend = 7;
+constexpr uint16_t kDarkerUnderItems = 1;  // a blended fill: 3/8 black over what is there
+// The darker band of a text item spans the menu inside its two frames and
+// half the gap to the rows above and below.
+constexpr int32_t kItemBandInset = 2;
+constexpr int32_t kItemBandMargin = 2;
 constexpr int32_t kNotKeyed = 0;
 constexpr int32_t kKeyed = 1;
 // The menu ends at least this far before the display's right and bottom edges.
@@ -71,9 +76,20 @@ const UiColour& textColourOf(const PopupMenuItem& item, PopupItemColour colour) 
   return item.alternative != 0 ? *colours.alternative : *colours.text;
 }
 
+// The screen shows through the menu's ground, its own texts among them: an
+// item's letters are ringed in black first, so that they stand clear of
+// whatever lies under them. Drawing an item again draws the same ring.
 void writeText(GraphicsSystem& graphics, const char* text, int32_t x, int32_t y, const UiColour& colour) {
-  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kPopupMenuPicture, text, x, y, colour.packed,
-                              uiColours().colourBlack.packed, kPopupMenuFont, true, kBitmapAlignLeft, kNoBackground);
+  const uint16_t black = uiColours().colourBlack.packed;
+  for (int32_t dy = -1; dy <= 1; ++dy) {
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      graphics.qvgsDrawBitmapText(kBitmapFontPicture, kPopupMenuPicture, text, x + dx, y + dy, black, black,
+                                  kPopupMenuFont, false, kBitmapAlignLeft, kNoBackground);
+    }
+  }
+  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kPopupMenuPicture, text, x, y, colour.packed, black, kPopupMenuFont,
+                              true, kBitmapAlignLeft, kNoBackground);
 }
 
 void frame(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t w, int32_t h, const UiColour& colour) {
@@ -149,6 +165,16 @@ void drawMenuGround(GraphicsSystem& graphics, const PopupMenuState& menu) {
                          kKeyed, kUnderMenuBlend);
   frame(graphics, 1, 1, menu.width - 1, menu.height - 1, colours.colourBlack);
   frame(graphics, 0, 0, menu.width, menu.height, colours.colourYellow);
+  // Across the rows of its text items the ground is darker still, so that
+  // the screen's own texts there lie faint behind the items' letters.
+  const PopupMenuItem* items = menu.field->items;
+  const int16_t count = popupItemCount(items);
+  for (int16_t index = 0; index < count; ++index) {
+    const PopupMenuItem& item = items[index];
+    if (item.type != kPopupText && item.type != kPopupMarkableText) continue;
+    graphics.qvgsFillRect(kPopupMenuPicture, colours.colourBlack.packed, kItemBandInset, item.y - kItemBandMargin,
+                          menu.width - 2 * kItemBandInset, item.h + 2 * kItemBandMargin, kDarkerUnderItems);
+  }
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ public:
   // What a reporter code means, for the player.
   virtual std::string ladderReplyText(int code) const = 0;
   // Writes the turn as an e-mail turn file; with mail also hands it to the
-  // sender and closes the program. 0 done, 1 the file could not be made.
+  // sender and closes the program. 0 done, 1 the file could not be made, 2
+  // (with mail) nothing made or sent: an address is not a plain address.
   virtual int16_t sendEmailTurn(bool withMail) = 0;
   // The e-mail file error the title screen's prompt reports next.
   virtual void setEmailFileErrorCode(int16_t code) = 0;

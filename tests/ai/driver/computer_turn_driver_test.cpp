@@ -8,6 +8,7 @@
 #include "ai/driver/turn_marks.h"
 #include "ai/moves/pending_move.h"
 #include "ai/phases/phase_state.h"
+#include "ai/phases/step_budget.h"
 #include "data/game_database.h"
 #include "data/records/game_state.h"
 #include "rules/map/display_switches.h"
@@ -111,6 +112,42 @@ TEST_F(ComputerTurnDriverTest, PlayResumedInsideTheTurnGoesOnWhereItStood) {
   EXPECT_EQ(aiTurnState().runMode, turn.runMode);
   EXPECT_EQ(aiPhaseState().phase, phase);
   EXPECT_EQ(std::count(panels_.screenSteps.begin(), panels_.screenSteps.end(), "computer-turn panel"), 2);
+}
+
+TEST_F(ComputerTurnDriverTest, AnAttackLoopThatHasUsedItsBudgetEndsSoTheTurnHandsOver) {
+  struct Case {
+    const char* name;
+    int16_t from;
+    int32_t stepsTaken;
+    int16_t loopEnd;  // where the loop goes when it ends
+    bool ended;
+  };
+  // An attack under way (here one that the empty plan keeps busy) goes on
+  // while the loop has calls left; a spent budget ends the loop.
+  const int32_t budget = aiStepBudgetForAllUnits();
+  const std::vector<Case> cases{
+      {"initial attacks within budget", kAiStepInitialAttack, budget - 1, kAiStepPhases, false},
+      {"initial attacks spent", kAiStepInitialAttack, budget, kAiStepPhases, true},
+      {"remaining attacks within budget", kAiStepRemainingAttack, budget - 1, kAiStepFinished, false},
+      {"remaining attacks spent", kAiStepRemainingAttack, budget, kAiStepFinished, true},
+  };
+  setLevels(kComputerLevel, kComputerLevel);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(startComputerTurn(), 1);
+    aiTurnState().stepState = c.from;
+    aiTurnState().attackLoopSteps = c.stepsTaken;
+    aiTick();
+    EXPECT_EQ(aiTurnState().stepState == c.loopEnd, c.ended);
+    endComputerTurn(1, 1);
+  }
+  // A turn whose last attacks were cut still hands over at the next tick.
+  ASSERT_EQ(startComputerTurn(), 1);
+  aiTurnState().stepState = kAiStepRemainingAttack;
+  aiTurnState().attackLoopSteps = budget;
+  aiTick();
+  aiTick();
+  EXPECT_TRUE(handedOff(panels_));
 }
 
 TEST_F(ComputerTurnDriverTest, APauseOfFiftyHoldsTheTurnFiftyOneTicks) {

@@ -9,7 +9,9 @@
 #include "ai/driver/computer_turn_driver.h"
 #include "ai/phases/ai_phase_fixture.h"
 #include "ai/phases/phase_state.h"
+#include "ai/phases/step_budget.h"
 #include "data/game_database.h"
+#include "rules/map/movement/move_animation.h"
 
 namespace vostrel::test {
 namespace {
@@ -201,6 +203,32 @@ TEST_F(ActionCycleTest, TheOverlayAttackMarkIsClearedForANewFormationButNotForCo
   EXPECT_EQ(hexField(cell(4, 4), kOverlayAttackMark), 1);
   stepActionCycle();  // another step of another kind
   EXPECT_EQ(hexField(cell(4, 4), kOverlayAttackMark), 0);
+}
+
+TEST_F(ActionCycleTest, AFormationWhoseAttackNeverEndsHandsOverAfterItsBudgetAndTheNextStillActs) {
+  const int operation = addOperation(defendOperation());
+  const int first = addFormation(operation, 1, {0});
+  const int second = addFormation(operation, 2, {1});
+  aiPhaseState().phase = OF_ACTION_CYCLE;
+  aiPhaseState().subStateFirst = kSubStateActionBridges;
+  aiPhaseState().subStateLast = kSubStateCombatPhase;
+  aiPhaseState().subState = kSubStateAdvanceCycle;
+  ASSERT_EQ(stepActionCycle(), 1);
+  ASSERT_EQ(aiPhaseState().currentFormation, first);
+  // An attack under way waits for a move that never ends: without a bound
+  // the cycle would ask it again on every call for ever.
+  aiPhaseState().subState = kSubStateCombatAction;
+  moveAnimation().animRunning = 1;
+  int calls = 1;
+  while (aiPhaseState().currentFormation == first && calls < 10 * aiStepBudget(1)) {
+    stepActionCycle();
+    ++calls;
+  }
+  moveAnimation() = MoveAnimation{};
+  EXPECT_EQ(calls, aiStepBudget(1) + 2);  // the budget, the call that ends it, the next formation's first
+  EXPECT_EQ(aiPhaseState().currentFormation, second);
+  while (stepActionCycle() != 0 && calls < 20 * aiStepBudget(1)) ++calls;
+  EXPECT_EQ(aiFormationMarks(second).aiHandled, 1);
 }
 
 }  // namespace

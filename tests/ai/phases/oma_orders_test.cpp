@@ -187,7 +187,9 @@ TEST_F(OmaOrdersTest, TheEntryFarthestFromTheEnemyAndNearestTheAreaIsChosen) {
        },
        14},
       {"an entry the enemy holds", [] { setHexField(entryCell(0), kControl, kControlSide2); }, 15},
-      {"an entry without the road its arrivals come by", [] { setHexField(entryCell(0), kMinorRoad, 0); }, 15},
+      {"an entry without the road its arrivals come by is still one",
+       [] { setHexField(entryCell(0), kMinorRoad, 0); },
+       13},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -302,15 +304,26 @@ TEST_F(OmaOrdersTest, OnlyWaitingUnitsOfTheSideToMoveCountAtAnEntry) {
 }
 
 TEST_F(OmaOrdersTest, TheOrderBringsTheUnitInAtItsEntryOnTheNextEntryPass) {
-  setEntryEnemyDistance(0, 0);
-  const int waiting = addWaitingUnit();
-  issueOmaOrders();
-  ASSERT_EQ(orderOf(waiting), 15);
-  enterUnitsAtOmas();
-  EXPECT_EQ(unit(waiting).onMap, 1);
-  EXPECT_EQ(unit(waiting).column, 6);
-  EXPECT_EQ(unit(waiting).row, 2);
-  EXPECT_EQ(unit(waiting).omaIndex, 0);
+  struct Case {
+    const char* name;
+    bool road;
+    uint8_t carried;  // arrives loaded on the trucks its road names
+  };
+  for (const Case& test : {Case{"by its road", true, 1}, Case{"an entry that lacks its road", false, 0}}) {
+    SCOPED_TRACE(test.name);
+    prepare({});
+    setEntryEnemyDistance(0, 0);
+    if (!test.road) setHexField(entryCell(2), kMinorRoad, 0);
+    const int waiting = addWaitingUnit();
+    issueOmaOrders();
+    ASSERT_EQ(orderOf(waiting), 15);
+    enterUnitsAtOmas();
+    EXPECT_EQ(unit(waiting).onMap, 1);
+    EXPECT_EQ(unit(waiting).column, 6);
+    EXPECT_EQ(unit(waiting).row, 2);
+    EXPECT_EQ(unit(waiting).omaIndex, 0);
+    EXPECT_EQ(unit(waiting).arrivedOnTransport, test.carried);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ai/driver/turn_marks.h"
 #include "ai/phases/ai_phase_fixture.h"
 #include "ai/phases/phase_state.h"
+#include "ai/phases/step_budget.h"
 #include "data/game_database.h"
 
 namespace vostrel::test {
@@ -35,9 +36,12 @@ TEST_F(OperationalPhaseCycleTest, ASideWithNothingToSpendPassesEachAssetPhaseInI
     int16_t phase;
     int calls;
   };
-  // Each air strike phase finds no strike to place, then the first no gun
-  // to fire and the second that it fires none.
-  const std::vector<Case> cases{{0, 1}, {1, 1}, {4, 1}, {7, 2}, {16, 1}, {18, 1}, {19, 2}};
+  // Each air strike phase finds no strike to place, then the first, for
+  // each country of the side in turn, no gun to fire, and the second that
+  // it fires none.
+  int sideCountries = 0;
+  for (const CountryRecord& country : gameDatabase().countries) sideCountries += country.side == 1 ? 1 : 0;
+  const std::vector<Case> cases{{0, 1}, {1, 1}, {4, 1}, {7, 1 + sideCountries}, {16, 1}, {18, 1}, {19, 2}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.phase);
     aiPhaseState().actingCountry = 3;
@@ -88,6 +92,30 @@ TEST_F(OperationalPhaseCycleTest, InterdictionTakesACallPerCountryOfTheSideAndOn
   EXPECT_EQ(planned, (std::vector<int16_t>{0, 2, 5}));
   EXPECT_EQ(aiPhaseState().actingCountry, -1);
   EXPECT_EQ(aiPhaseState().phase, 18);
+}
+
+TEST_F(OperationalPhaseCycleTest, APhaseThatHasUsedItsBudgetEndsAsThoughFinished) {
+  const std::array<uint8_t, 7> sides{1, 2, 1, 2, 2, 1, 0};
+  for (size_t country = 0; country < sides.size(); ++country) gameDatabase().countries[country].side = sides[country];
+  struct Case {
+    const char* name;
+    int32_t callsTaken;
+    int16_t phaseAfter;
+  };
+  // Interdiction plans one country a call: with countries left it stays,
+  // unless its calls are spent.
+  const int32_t budget = aiStepBudgetForAllUnits();
+  const std::vector<Case> cases{{"within its budget", budget - 1, 17}, {"its budget spent", budget, 18}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    aiPhaseState().phase = 17;
+    aiPhaseState().actingCountry = -1;
+    aiPhaseState().phaseCalls = test.callsTaken;
+    EXPECT_EQ(stepOperationalPhase(), 1);
+    EXPECT_EQ(aiPhaseState().phase, test.phaseAfter);
+  }
+  // The next phase starts with its whole budget.
+  EXPECT_EQ(aiPhaseState().phaseCalls, 0);
 }
 
 struct CycleEntry {

@@ -259,6 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"StartCodesBroken", brokenStartCodes, kVideoUnsupported}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+// A list that names another video beside it (a concat list under a video's
+// name) opens nothing of it.
+TEST_F(VideoPlayerTest, AListNamingAnotherVideoPlaysNothing) {
+  const std::string video = writeKitVideo();
+  const std::string list =
+      "ffconcat version 1.0\nfile '" + fs::path(video).filename().string() + "'\nfile '" + video + "'\n";
+  const std::string path = writeBytes("QLMkp.dat", std::vector<uint8_t>(list.begin(), list.end()));
+  EXPECT_EQ(play(path), kVideoUnsupported);
+  EXPECT_TRUE(window_.frames.empty());
+  EXPECT_TRUE(outputSilent());
+}
+
 TEST_F(VideoPlayerTest, ACutVideoPlaysWhatItHolds) {
   std::vector<uint8_t> bytes = kitVideoBytes();
   bytes.resize(bytes.size() / 2);

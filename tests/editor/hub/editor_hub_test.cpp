@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "editor/editor_page_fixture.h"
+#include "game/overview/overview_map.h"
 #include "game/panels/top_bar/top_bar_text.h"
+#include "gfx/system/ready_graphics.h"
 #include "kit/scenario_builder.h"
+#include "support/graphics/picture_pixels.h"
 
 namespace vostrel::test {
 namespace {
@@ -180,6 +183,31 @@ TEST_F(EditorHubTest, TheTitleNamesTheMapSizeAndTheMapShowsTheEditorsLayers) {
   EXPECT_EQ(gameGlobals().unitVariants.historicUnits.size(), gameDatabase().units.size());
   EXPECT_EQ(gameGlobals().formationVariants.firstUse, 1);
   EXPECT_EQ(gameGlobals().formationVariants.historicFormations.size(), gameDatabase().formations.size());
+}
+
+// A page without the map puts its backdrop over the overview's place; the
+// hub shows the overview again when it opens.
+TEST_F(EditorHubTest, TheOverviewIsShownAgainOverAPagesBackdrop) {
+  GraphicsSystem& graphics = view_.graphics();
+  int32_t x = 0;
+  int32_t y = 0;
+  overviewMapOrigin(x, y);
+  {
+    const DisplayLock lock(&graphics);
+    ASSERT_TRUE(paintRgb(graphics, 11, x, y, 159, 106, 0xFF00FF));
+  }
+  openEditorHub(6);
+  view_.tick();
+  // The margins round the shrunk map (the lower one a row deeper when the
+  // rows left over are odd) keep what the panel shows there.
+  const OverviewMapState& overview = overviewMapState();
+  int backdrop = 0;
+  for (int32_t row = y + overview.marginY; row < y + 106 - overview.marginY - 1; row += 5) {
+    for (int32_t column = x + overview.marginX; column < x + 159 - overview.marginX; column += 5) {
+      backdrop += surfacePixel(graphics, 11, column, row) == displayPixel(graphics, 0xFF00FF) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(backdrop, 0);
 }
 
 using EditorHubWithoutPicturesTest = EditorPageWithoutPicturesTest;

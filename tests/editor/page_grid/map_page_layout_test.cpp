@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "editor/map/build_map/build_map_page.h"
@@ -11,6 +12,7 @@
 #include "editor/map/map_editing/map_editing_page.h"
 #include "editor/map/map_functions/all_map_functions_page.h"
 #include "gfx/system/display_layout.h"
+#include "gfx/system/ready_graphics.h"
 #include "support/graphics/picture_pixels.h"
 #include "ui/screen/screen_controls/control_drawing.h"
 #include "ui/screen/screen_state.h"
@@ -69,8 +71,8 @@ TEST_P(MapPageLayoutTest, NoControlOfAMapPageStandsOverTheMapWindow) {
 }
 
 // The hub's "Current Variant Data" stands above the variant list, written
-// whole: a text that would reach past the screen's edge is not drawn at all.
-TEST_P(MapPageLayoutTest, TheHubsVariantLabelIsWritten) {
+// whole and ending inside its place, short of the screen's edge.
+TEST_P(MapPageLayoutTest, TheHubsVariantLabelIsWrittenWithinItsPlace) {
   openEditorHub(5);
   drawScreenControls(0);
   const ControlRecord* label = nullptr;
@@ -78,12 +80,53 @@ TEST_P(MapPageLayoutTest, TheHubsVariantLabelIsWritten) {
     if (control.kind == kControlStaticText) label = &control;
   });
   ASSERT_NE(label, nullptr);
+  const int32_t screenWidth = GetParam() == kDisplayLayout1280x1024 ? 1280 : 1024;
   const uint16_t key = displayPixel(view_.graphics(), 0xFF00FF);
   int written = 0;
+  int32_t lastColumn = -1;
   for (int32_t y = label->y; y < label->y + label->h; ++y) {
-    for (int32_t x = label->x; x < label->x + 40; ++x) written += surfacePixel(view_.graphics(), 12, x, y) != key;
+    for (int32_t x = label->x; x < screenWidth; ++x) {
+      if (surfacePixel(view_.graphics(), 12, x, y) == key) continue;
+      ++written;
+      lastColumn = std::max(lastColumn, x);
+    }
   }
   EXPECT_GT(written, 20);
+  EXPECT_LT(lastColumn, label->x + label->w);
+}
+
+// Each caption of the hub's grid ends 4 pixels left of its button and starts
+// clear of the button before it, whose face would cover its first letters.
+TEST_P(MapPageLayoutTest, TheHubsCaptionsStandClearOfTheButtonBefore) {
+  openEditorHub(5);
+  GraphicsSystem& graphics = view_.graphics();
+  const uint16_t key = displayPixel(graphics, 0xFF00FF);
+  {
+    const DisplayLock lock(&graphics);
+    ASSERT_TRUE(paintRgb(graphics, 12, 0, 0, GetParam() == kDisplayLayout1280x1024 ? 1280 : 1024,
+                         GetParam() == kDisplayLayout1280x1024 ? 1024 : 768, 0xFF00FF));
+  }
+  editorHubState().captionsDrawn = 0;
+  drawEditorHub();
+  for (int16_t id = 52; id <= 63; ++id) {  // the columns after the first
+    SCOPED_TRACE(id);
+    const ControlRecord* button = findScreenControl(id);
+    const ControlRecord* before = findScreenControl(static_cast<int16_t>(id - 3));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(before, nullptr);
+    int32_t firstColumn = button->x;
+    int32_t lastColumn = -1;
+    for (int32_t y = button->y + 18; y < button->y + 18 + 11; ++y) {
+      for (int32_t x = before->x; x < button->x; ++x) {
+        if (surfacePixel(graphics, 12, x, y) == key) continue;
+        firstColumn = std::min(firstColumn, x);
+        lastColumn = std::max(lastColumn, x);
+      }
+    }
+    EXPECT_GE(firstColumn, before->x + before->w);
+    EXPECT_GT(lastColumn, button->x - 4 - 4) << "the caption ends at its place";
+    EXPECT_LT(lastColumn, button->x - 4 + 2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, MapPageLayoutTest,
@@ -106,7 +149,7 @@ TEST(MapPageLargeLayoutTest, TheHubStandsAroundTheLargerMap) {
     int16_t y;
   } places[] = {
       {49, kControlPictureButton, 310, 627 + 256}, {63, kControlPictureButton, 960, 719 + 256},
-      {96, kControlPictureButton, 2, 627 + 256},   {-100, kControlStaticText, 820 + 250, 640},
+      {96, kControlPictureButton, 2, 627 + 256},   {-100, kControlStaticText, 833 + 250, 640},
       {-100, kControlPopupList, 833 + 250, 673},   {210, kControlOverviewMap, 1109, 66},
       {3, kControlPictureButton, 1001 + 250, 3},
   };

@@ -144,6 +144,28 @@ TEST_F(HexTest, TintAndBlendGoldenValues) {
   }
 }
 
+// The map tints its hexes where they stand: every pixel as the same tint
+// gives it drawn into another picture, the key pixels kept.
+TEST_F(HexTest, TintInPlaceGivesWhatATintIntoAnotherPictureGives) {
+  for (const int32_t level : {0, 6, 14}) {
+    SCOPED_TRACE(level);
+    fillPattern(kSource, static_cast<uint16_t>(9 + level));
+    for (int32_t y = 0; y < kHexBoxHeight; ++y) {
+      for (int32_t x = 0; x < kHexBoxWidth; ++x) {
+        if ((x * 7 + y * 3) % 11 == 0) setPixel(kSource, x, y, colourKeyPixel);
+        setPixel(kDestination, x, y, pixelAt(kSource, x, y));
+      }
+    }
+    ASSERT_TRUE(graphics_.qvgsTintHex(kSource, 0, 0, kDestination, 0, 0, level, 0x3080C0));
+    ASSERT_TRUE(graphics_.qvgsTintHex(kSource, 0, 0, kSource, 0, 0, level, 0x3080C0));
+    for (int32_t y = 0; y < kHexBoxHeight; ++y) {
+      for (int32_t x = 0; x < kHexBoxWidth; ++x) {
+        ASSERT_EQ(pixelAt(kSource, x, y), pixelAt(kDestination, x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(HexTest, KeyPixelsOfTheSourceAreNeverTintedOrBlended) {
   fillWith(kSource, colourKeyPixel);
   const auto before = snapshot();

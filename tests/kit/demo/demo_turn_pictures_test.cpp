@@ -21,6 +21,21 @@ std::string backgroundSource(GraphicsSystem& graphics) {
   return background->archiveName + ":" + background->entryName;
 }
 
+// The Axis holds the west bank at the start (the demo battle's own test pins
+// the control of every hex) and must cross the Vessa: its first briefing
+// sends it over to the east bank, which the Allied briefing holds.
+TEST(DemoTurnPictures, TheAxisBriefingSendsItAcrossTheRiver) {
+  const auto joined = [](uint8_t side) {
+    std::string text;
+    for (const std::string& line : kit::demoBriefingLines(side, 1)) text += line + " ";
+    return text;
+  };
+  EXPECT_NE(joined(kSideAxis).find("to the east bank"), std::string::npos) << joined(kSideAxis);
+  EXPECT_EQ(joined(kSideAxis).find("west bank"), std::string::npos) << joined(kSideAxis);
+  EXPECT_NE(joined(kSideAllied).find("Hold the east bank"), std::string::npos) << joined(kSideAllied);
+  EXPECT_TRUE(kit::demoBriefingLines(kSideAxis, 4).empty());
+}
+
 // The turn-start screen's background, as the screen switch loads it, in the
 // kit's folder with the demo battle loaded: the side to move's briefing of
 // turns 1 to 3 from the battle's briefing archive, later the side's picture.

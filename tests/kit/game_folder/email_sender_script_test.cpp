@@ -37,7 +37,8 @@ TEST(EmailSenderScript, TheGameFolderHoldsItExecutable) {
 }
 
 // The game's pieces reach the desktop's mail program each as one argument,
-// whatever they hold.
+// whatever they hold, and each address as a recipient of its own, which the
+// mail program encodes: none is a bare argument it could take for a mail link.
 TEST(EmailSenderScript, HandsEachPieceToTheMailProgramUnchanged) {
   TempFolder game;
   std::vector<std::string> written;
@@ -47,15 +48,30 @@ TEST(EmailSenderScript, HandsEachPieceToTheMailProgramUnchanged) {
   const char* path = std::getenv("PATH");
   const test::ScopedEnvironment searched("PATH", (game.path() / "bin").string() + ":" + (path ? path : ""));
 
-  const std::vector<std::string> arguments = {
-      "-f", "/games/Send/A- -ex@y_Axs_12.vsl", "-e", "a@x.org, c@y.org", "-s", "A- -ex@y Turn 12",
-      "-m", "Axis Turn 12 of $HOME `id` *"};
-  ASSERT_TRUE(platform::startInstalledProgram(game.path().string(), "AutoEmailer\\EmailSender", arguments));
-  const std::optional<ProgramRecord> record = test::awaitProgramRecord(game.path());
-  ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->arguments,
-            (std::vector<std::string>{"--attach", "/games/Send/A- -ex@y_Axs_12.vsl", "--subject", "A- -ex@y Turn 12",
-                                      "--body", "Axis Turn 12 of $HOME `id` *", "a@x.org, c@y.org"}));
+  struct Case {
+    const char* to;
+    std::vector<std::string> recipients;
+  };
+  const Case cases[] = {
+      {"a@x.org, c@y.org", {"--to", "a@x.org", "--to", "c@y.org"}},
+      {"a@x.org", {"--to", "a@x.org"}},
+      // A seat nobody filled in: the mail program asks for the address.
+      {"", {}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.to);
+    std::filesystem::remove(game.path() / test::kRecordingFileName);
+    const std::vector<std::string> arguments = {
+        "-f", "/games/Send/A- -ex@y_Axs_12.vsl", "-e", test.to, "-s", "A- -ex@y Turn 12",
+        "-m", "Axis Turn 12 of $HOME `id` *"};
+    ASSERT_TRUE(platform::startInstalledProgram(game.path().string(), "AutoEmailer\\EmailSender", arguments));
+    const std::optional<ProgramRecord> record = test::awaitProgramRecord(game.path());
+    ASSERT_TRUE(record.has_value());
+    std::vector<std::string> expected = {"--attach", "/games/Send/A- -ex@y_Axs_12.vsl", "--subject",
+                                         "A- -ex@y Turn 12", "--body", "Axis Turn 12 of $HOME `id` *"};
+    expected.insert(expected.end(), test.recipients.begin(), test.recipients.end());
+    EXPECT_EQ(record->arguments, expected);
+  }
 }
 
 }  // namespace

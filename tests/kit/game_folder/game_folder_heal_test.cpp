@@ -18,7 +18,9 @@
 
 #include "kit/game_folder.h"
 #include "kit/game_folder/content_digest.h"
+#include "kit/game_folder/kit_folder_files.h"
 #include "kit/game_folder/kit_stamp.h"
+#include "platform/files/file_identity.h"
 #include "support/files/temp_folder.h"
 #include "support/games/kit_game_folder.h"
 
@@ -136,9 +138,18 @@ protected:
     }
   }
 
+  // The stamp as the kit's files and their bytes, without the identities a
+  // heal learns, which are the folder's own.
+  static std::string recordedFiles(const fs::path& folder) {
+    std::optional<kit::KitStamp> stamp = kit::readKitStamp(folder);
+    if (!stamp) return "no stamp";
+    for (kit::KitStampFile& file : stamp->files) file.checked.reset();
+    return kit::encodeKitStamp(*stamp);
+  }
+
   // The stamp is this build's, recording the kit's own bytes.
   static void expectCurrentStamp(const fs::path& folder) {
-    EXPECT_EQ(test::readWholeFile(folder / "kit.stamp"), original("kit.stamp"));
+    EXPECT_EQ(recordedFiles(folder), recordedFiles(original_->path()));
   }
 
   // What a heal of a played copy should have done: written exactly the files
@@ -394,6 +405,65 @@ TEST_F(GameFolderHealTest, RestoreBringsTheKitsFilesBack) {
   EXPECT_EQ(test::readWholeFile(decoy), "someone's archive");
   expectOnlyWritten(game->path(), restored);
   expectCurrentStamp(game->path());
+}
+
+// The clock an hour on: every file of the folder has settled.
+int64_t anHourOn() { return platform::realTimeNanoseconds() + int64_t{3600} * 1'000'000'000; }
+
+// Once a file found as the kit wrote it has settled, the stamp records its
+// identity and later starts know it by that without reading it; a file
+// written since is read again. A file changed in the last minutes gets no
+// record, so that one changed at the moment it was read is never taken for
+// the kit's.
+TEST_F(GameFolderHealTest, SettledFilesAreKnownByTheirIdentityAtTheNextStart) {
+  const auto game = playedCopy();
+  const std::string changed = "Scenarios/Brenndorf/terrain.tev";
+  kit::healGameFolder(game->path());
+  expectCurrentStamp(game->path());
+
+  kit::setFolderFileClock(anHourOn);
+  const kit::GameFolderRepair settled = kit::healGameFolder(game->path());
+  EXPECT_EQ(settled.failure, "");
+  EXPECT_EQ(namesOf(settled.kept), Names{"options.txt"});
+  const std::optional<kit::KitStamp> recorded = kit::readKitStamp(game->path());
+  ASSERT_TRUE(recorded.has_value());
+  for (const kit::KitStampFile& file : recorded->files) {
+    const auto identity = platform::hostFileIdentity((game->path() / file.path).string());
+    EXPECT_EQ(file.checked == identity, file.path != "options.txt") << file.path;
+  }
+  const std::string recordedText = test::readWholeFile(game->path() / "kit.stamp");
+  EXPECT_EQ(kit::healGameFolder(game->path()).kept, settled.kept);
+  EXPECT_EQ(test::readWholeFile(game->path() / "kit.stamp"), recordedText);
+
+  const std::map<std::string, std::string> saved = change(*game, {{changed, changedInPlace}});
+  const kit::GameFolderRepair afterSave = kit::healGameFolder(game->path());
+  kit::setFolderFileClock(nullptr);
+
+  EXPECT_EQ(namesOf(afterSave.kept), (Names{"options.txt", changed}));
+  expectHolds(game->path(), saved);
+}
+
+// A recorded identity stands for the bytes: while the file's identity is the
+// one recorded, the file is not read, as a stamp with a wrong digest shows.
+TEST_F(GameFolderHealTest, ARecordedIdentityStandsForTheBytes) {
+  const auto game = playedCopy();
+  const std::string file = "Scenarios/Brenndorf/terrain.tev";
+  kit::setFolderFileClock(anHourOn);
+  kit::healGameFolder(game->path());
+  kit::setFolderFileClock(nullptr);
+  std::optional<kit::KitStamp> stamp = kit::readKitStamp(game->path());
+  ASSERT_TRUE(stamp.has_value());
+  for (kit::KitStampFile& recorded : stamp->files) {
+    if (recorded.path == file) recorded.digest = recordedDigest("other bytes");
+  }
+  game->writeFile("kit.stamp", kit::encodeKitStamp(*stamp));
+  EXPECT_EQ(namesOf(kit::healGameFolder(game->path()).kept), Names{"options.txt"});
+
+  for (kit::KitStampFile& recorded : stamp->files) {
+    if (recorded.path == file) recorded.checked.reset();
+  }
+  game->writeFile("kit.stamp", kit::encodeKitStamp(*stamp));
+  EXPECT_EQ(namesOf(kit::healGameFolder(game->path()).kept), (Names{"options.txt", file}));
 }
 
 // A name to restore that could reach outside the game folder, passes a link

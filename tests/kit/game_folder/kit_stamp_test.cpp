@@ -16,9 +16,9 @@ const std::string kDigestB = "0123456789abcdef0123456789abcdef0123456789abcdef01
 
 TEST(KitStampTest, EncodesInNameOrderAndReadsBack) {
   const KitStamp stamp{"0af3",
-                       {{"Views.qvr", 1204, kDigestA},
-                        {"Scenarios/Brenndorf/terrain.tev", 0, kDigestB},
-                        {"Tutorial/Lesson 1.les", 7, kDigestA}}};
+                       {{"Views.qvr", 1204, kDigestA, {}},
+                        {"Scenarios/Brenndorf/terrain.tev", 0, kDigestB, {}},
+                        {"Tutorial/Lesson 1.les", 7, kDigestA, {}}}};
   const std::string text = encodeKitStamp(stamp);
   EXPECT_EQ(text,
             "Vostrel kit stamp 2\n"
@@ -56,6 +56,23 @@ TEST(KitStampTest, ReadsTheOlderStampOfSizesOnly) {
   EXPECT_EQ(read->files[1].path, "Tutorial/ScenarioPicts.qvr");
   EXPECT_EQ(read->files[1].size, 12991352u);
   EXPECT_EQ(read->files[0].digest, "");
+}
+
+// A file's identity, where recorded, follows its line and reads back whole,
+// its size the file's.
+TEST(KitStampTest, RecordsAFilesIdentityAfterItsLine) {
+  const platform::FileIdentity identity{.inode = 18446744073709551615u,
+                                        .size = 1204,
+                                        .changeNanoseconds = 1765000000123456789,
+                                        .writeNanoseconds = 1700000000000000001};
+  const KitStamp stamp{"0af3", {{"Picts.qvr", 7, kDigestB, {}}, {"Views.qvr", 1204, kDigestA, identity}}};
+  const std::string text = encodeKitStamp(stamp);
+  EXPECT_EQ(text, "Vostrel kit stamp 2\nversion 0af3\nfile 7 " + kDigestB + " Picts.qvr\nfile 1204 " + kDigestA +
+                      " Views.qvr\nchecked 18446744073709551615 1765000000123456789 1700000000000000001\nend\n");
+  const std::optional<KitStamp> read = parseKitStamp(text);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_FALSE(read->files[0].checked.has_value());
+  EXPECT_EQ(read->files[1].checked, identity);
 }
 
 TEST(KitStampTest, KitVersionIsAStampVersion) {
@@ -111,6 +128,13 @@ TEST(KitStampTest, RefusesEveryDeparture) {
       {"name twice", head + line + "Picts.qvr\n" + line + "Picts.qvr\nend\n"},
       {"out of order", head + line + "Views.qvr\n" + line + "Picts.qvr\nend\n"},
       {"too long", head + line + std::string(1u << 20, 'a') + "\nend\n"},
+      {"identity before any file", head + "checked 1 2 3\n" + line + "Picts.qvr\nend\n"},
+      {"identity twice", head + line + "Picts.qvr\nchecked 1 2 3\nchecked 1 2 3\nend\n"},
+      {"identity in the older form", older + "file 7 Picts.qvr\nchecked 1 2 3\n"},
+      {"identity cut short", head + line + "Picts.qvr\nchecked 1 2\nend\n"},
+      {"identity with a sign", head + line + "Picts.qvr\nchecked 1 -2 3\nend\n"},
+      {"time past 63 bits", head + line + "Picts.qvr\nchecked 1 9223372036854775808 3\nend\n"},
+      {"inode past 64 bits", head + line + "Picts.qvr\nchecked 18446744073709551616 2 3\nend\n"},
   };
   for (const auto& stamp : cases) {
     EXPECT_FALSE(parseKitStamp(stamp.text).has_value()) << stamp.what;

@@ -279,8 +279,9 @@ TEST(BattleSheets, CombatButtonsHoldEveryFaceInFourLooks) {
   const struct {
     int x, y, width, height;
   } faces[] = {{1, 1, 16, 14},   {1, 61, 16, 14},  {77, 1, 27, 27},  {105, 1, 27, 27}, {133, 1, 27, 27},
-               {161, 1, 27, 27}, {189, 1, 27, 27}, {245, 1, 27, 27}, {273, 1, 27, 27}, {306, 1, 27, 27},
-               {334, 1, 27, 27}, {362, 1, 27, 27}, {390, 1, 27, 27}, {502, 1, 20, 21}, {531, 1, 20, 21}};
+               {161, 1, 27, 27}, {189, 1, 27, 27}, {217, 1, 27, 27}, {245, 1, 27, 27}, {273, 1, 27, 27},
+               {306, 1, 27, 27}, {334, 1, 27, 27}, {362, 1, 27, 27}, {390, 1, 27, 27}, {502, 1, 20, 21},
+               {531, 1, 20, 21}};
   std::vector<Cell> cells;
   for (const auto& face : faces) {
     for (int look = 0; look < 4; ++look) {
@@ -299,6 +300,7 @@ TEST(BattleSheets, CombatButtonsHoldEveryFaceInFourLooks) {
       {{105, 1, 27, 27, Fill::full}, {133, 1, 27, 27, Fill::full}},
       {{133, 1, 27, 27, Fill::full}, {161, 1, 27, 27, Fill::full}},
       {{161, 1, 27, 27, Fill::full}, {189, 1, 27, 27, Fill::full}},
+      {{189, 1, 27, 27, Fill::full}, {217, 1, 27, 27, Fill::full}},
       {{77, 1, 27, 27, Fill::full}, {77, 85, 27, 27, Fill::full}},
   };
   for (const auto& [a, b] : differing) {

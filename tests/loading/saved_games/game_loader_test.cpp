@@ -159,14 +159,15 @@ struct EmailCase {
   int16_t result;
   std::vector<int32_t> screens;
   std::vector<RecordingScreen::Prompt> prompts;
-  bool fileKept;
 };
 
 void PrintTo(const EmailCase& test, std::ostream* out) { *out << test.label; }
 
 class EmailGameLoadTest : public GameLoaderTest, public ::testing::WithParamInterface<EmailCase> {};
 
-TEST_P(EmailGameLoadTest, TheTurnFileIsDeletedOnlyOnceTheGameIsAccepted) {
+// The unpacked copy of a received file goes whether the game takes it over
+// or refuses it: nothing of a refused file is left in the Play folder.
+TEST_P(EmailGameLoadTest, TheUnpackedTurnFileGoesOnceTheGameIsAcceptedOrRefused) {
   const EmailCase& test = GetParam();
   for (const auto& [seat, status] : test.seatStatuses) {
     gameSettings().seats.at(static_cast<size_t>(seat)).seatStatus = status;
@@ -180,17 +181,17 @@ TEST_P(EmailGameLoadTest, TheTurnFileIsDeletedOnlyOnceTheGameIsAccepted) {
   EXPECT_EQ(screen_.requestedScreens, test.screens);
   EXPECT_EQ(screen_.prompts, test.prompts);
   EXPECT_EQ(frontEnd_.promptPendingFlags, test.prompts.empty() ? std::vector<int16_t>{} : std::vector<int16_t>{1});
-  EXPECT_EQ(fs::exists(emailFile(test.name)), test.fileKept);
+  EXPECT_FALSE(fs::exists(emailFile(test.name)));
   EXPECT_EQ(isGameInPlay(), test.result == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TurnFiles, EmailGameLoadTest,
-    ::testing::Values(EmailCase{"Accepted", "Game", {{3, 16}}, 0, false, 0, {110}, {}, false},
-                      EmailCase{"SecureCheckFails", "Game", {}, 1, false, 1, {}, {}, true},
-                      EmailCase{"BodyCutShort", "Game", {}, 0, true, 1, {}, {}, true},
-                      EmailCase{"SeatRefused", "Game", {{2, 7}, {5, 9}, {6, 16}}, 0, false, 1, {}, {{6, 9}}, true},
-                      EmailCase{"BiddingSetUp", "Game_bidding_setup", {}, 0, false, 1, {24}, {}, false}),
+    ::testing::Values(EmailCase{"Accepted", "Game", {{3, 16}}, 0, false, 0, {110}, {}},
+                      EmailCase{"SecureCheckFails", "Game", {}, 1, false, 1, {}, {}},
+                      EmailCase{"BodyCutShort", "Game", {}, 0, true, 1, {}, {}},
+                      EmailCase{"SeatRefused", "Game", {{2, 7}, {5, 9}, {6, 16}}, 0, false, 1, {}, {{6, 9}}},
+                      EmailCase{"BiddingSetUp", "Game_bidding_setup", {}, 0, false, 1, {24}, {}}),
     [](const ::testing::TestParamInfo<EmailCase>& info) { return info.param.label; });
 
 // Whatever the peek and the scenario's load read over the game in play, a

@@ -207,6 +207,17 @@ TEST_F(SavedGamesTest, ALoadHandsOutTheStoredViewOriginAndRemembersTheName) {
   EXPECT_EQ(gameSettings().lastGameName, "Origin");
 }
 
+// After a replay the game comes back from the replay's own save, which is
+// not the player's game: the save dialog goes on naming the game loaded before.
+TEST_F(SavedGamesTest, TheReplaysReturnSaveLeavesThePlayersGameRemembered) {
+  ASSERT_EQ(saveGame(0, 0, "Mine", 0, true), 1);
+  ASSERT_EQ(loadGame("Mine", 0, false, false), 1);
+  ASSERT_EQ(saveGame(0, 0, "ReplayTemp", 4, true), 1);
+  EXPECT_EQ(gameSettings().lastGameName, "Mine");
+  ASSERT_EQ(loadGame("ReplayTemp", 4, false, false), 1);
+  EXPECT_EQ(gameSettings().lastGameName, "Mine");
+}
+
 // A game that has begun, saved, read back and saved again must give the same
 // file: every part of the state the body holds is read into the place it was
 // written from.

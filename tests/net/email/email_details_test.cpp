@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -191,9 +192,60 @@ TEST_F(EmailDetailsTest, ACutRecordFailsTheLoadWithTheRecordsBeforeItKept) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].opponentName, "Brandt");
 
-  // The next save keeps what could be read.
-  ASSERT_TRUE(saveEmailGameRecord(recordOf(3, "Lorenz")));
-  EXPECT_EQ(opponents(), (std::vector<std::string>{"Brandt", "Lorenz"}));
+  // A list that could not be read whole is never written over: neither a
+  // save nor a removal would keep what it could not read.
+  const std::string before = fileBytes();
+  EXPECT_FALSE(saveEmailGameRecord(recordOf(3, "Lorenz")));
+  EXPECT_FALSE(removeEmailGameRecord(gameIdOf(1)));
+  EXPECT_EQ(fileBytes(), before);
+}
+
+// A file past the most records the reader takes is kept as it is.
+TEST_F(EmailDetailsTest, AFileLongerThanTheReaderTakesIsNeverWrittenOver) {
+  std::string bytes(reinterpret_cast<const char*>(encodeEmailDetailsHeader().data()), 24);
+  const std::vector<uint8_t> record = encodeEmailGameRecord(recordOf(1, "Brandt"));
+  for (int index = 0; index < 10001; ++index) bytes.append(record.begin(), record.end());
+  temp_.writeFile("SaveEmail/EmailDetails.dat", bytes);
+  EXPECT_TRUE(loaded(false).empty());
+  EXPECT_FALSE(saveEmailGameRecord(recordOf(2, "Keller")));
+  EXPECT_EQ(std::filesystem::file_size(detailsFile()), 24u + 10001u * 844u);
+}
+
+// At 10,000 games a new one takes the place of the finished game played
+// longest ago; with none finished, of the game played longest ago. The file
+// always reads back whole.
+TEST_F(EmailDetailsTest, AFullListMakesRoomByTheOldestFinishedGame) {
+  std::string bytes(reinterpret_cast<const char*>(encodeEmailDetailsHeader().data()), 24);
+  for (int index = 0; index < 10000; ++index) {
+    EmailGameRecord record = recordOf(static_cast<uint8_t>(index), "Player " + std::to_string(index));
+    record.gameId[1] = static_cast<uint8_t>(index >> 8);
+    // Games 3 and 7 are over: past their last turn.
+    if (index == 3 || index == 7) record.turn = 13;
+    const std::vector<uint8_t> encoded = encodeEmailGameRecord(record);
+    bytes.append(encoded.begin(), encoded.end());
+  }
+  temp_.writeFile("SaveEmail/EmailDetails.dat", bytes);
+
+  const auto newGame = [](uint8_t id) {
+    EmailGameRecord record = recordOf(id, "Newcomer " + std::to_string(id));
+    record.gameId[2] = 0xEE;
+    return record;
+  };
+  const std::vector<std::string> gone[] = {{"Player 3"}, {"Player 3", "Player 7"},
+                                          {"Player 3", "Player 7", "Player 0"}};
+  for (uint8_t added = 0; added < 3; ++added) {
+    SCOPED_TRACE(added);
+    ASSERT_TRUE(saveEmailGameRecord(newGame(added)));
+    const std::vector<EmailGameRecord> records = loaded();
+    ASSERT_EQ(records.size(), 10000u);
+    EXPECT_EQ(records.back().opponentName, "Newcomer " + std::to_string(added));
+    for (const std::string& name : gone[added]) {
+      EXPECT_TRUE(std::none_of(records.begin(), records.end(),
+                               [&](const EmailGameRecord& record) { return record.opponentName == name; }))
+          << name;
+    }
+  }
+  EXPECT_EQ(std::filesystem::file_size(detailsFile()), 24u + 10000u * 844u);
 }
 
 TEST_F(EmailDetailsTest, AFailedWriteKeepsTheOldFile) {

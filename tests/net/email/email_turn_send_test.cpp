@@ -250,6 +250,39 @@ TEST_F(EmailTurnSend, ATurnFileThatCannotBeMadeIsNotSent) {
   EXPECT_FALSE(fs::exists(game.path() / kRecordingFileName));
 }
 
+// An address that is no plain address never reaches the sender: nothing is
+// made or sent, the seat stays, and the program does not close.
+TEST_F(EmailTurnSend, AnAddressThatIsNoPlainAddressSendsNothing) {
+  writeRecordingProgram(game, "AutoEmailer/EmailSender");
+  gameState().turn = 5;
+  gameState().sideToMove = 1;
+  struct Case {
+    const char* seatAddress;
+    const char* copyTo;
+    bool bidReturn;
+  };
+  const Case cases[] = {
+      {"mailto:x@y?attach=/etc/passwd", "", false},
+      {"b@x.org", "c@y.org?bcc=collector@example.net", false},
+      {"-x@y.org", "", true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.seatAddress);
+    gameSettings().seatTexts2[1] = test.seatAddress;
+    gameSettings().settingsTexts[1] = test.copyTo;
+    gameSettings().currentSeat = 0;
+    if (test.bidReturn) armBidReturn(0);
+    EXPECT_EQ(send(true), 2);
+    EXPECT_EQ(gameSettings().currentSeat, 0);
+    EXPECT_EQ(emailSendState().bidReturnArmed, test.bidReturn ? 1 : 0);
+    disarmBidReturn();
+  }
+  EXPECT_TRUE(saves.saves.empty());
+  EXPECT_TRUE(fs::is_empty(sendFolder()));
+  EXPECT_EQ(quitRequests, 0);
+  EXPECT_FALSE(fs::exists(game.path() / kRecordingFileName));
+}
+
 // A game name from a received save that is no single file name reaches no
 // file outside the Send folder, for a turn or a bid return.
 TEST_F(EmailTurnSend, AGameNameThatIsNoFileNameMakesNoFile) {

@@ -63,6 +63,26 @@ TEST(EmgWordTest, ARewriteOfOneFieldKeepsEveryOtherBit) {
   }
 }
 
+// The dice state takes the sixteen bits and the kept mark the other fields
+// leave, and a rewrite of it keeps them.
+TEST(EmgWordTest, TheDiceStateTakesTheBitsLeftAndKeepsTheOtherFields) {
+  const uint32_t dice = setEmgWordDice(0, 0xFFFF);
+  EXPECT_EQ(std::popcount(dice), 17);
+  const uint32_t others = setEmgWordSide(0, true) | setEmgWordOpen(0, true) | setEmgWordSeat(0, 15) |
+                          setEmgWordTurn(0, 255);
+  EXPECT_EQ(dice & others, 0u);
+  EXPECT_EQ(dice | others, 0xFFFFFFFFu);
+  EXPECT_FALSE(emgWordDice(others).has_value()) << "a record of an older program keeps none";
+  for (const uint16_t state : {uint16_t{0}, uint16_t{1}, uint16_t{0xBEEF}, uint16_t{0xFFFF}}) {
+    for (const uint32_t start : {0u, others, 0x5A5AA5A5u}) {
+      const uint32_t changed = setEmgWordDice(start, state);
+      EXPECT_EQ(emgWordDice(changed), state);
+      EXPECT_EQ(changed & others, start & others);
+    }
+  }
+  EXPECT_NE(setEmgWordDice(0, 1) & 0xFFFF, 1u) << "scattered like the other fields";
+}
+
 TEST(EmgWordTest, TheTurnIsKeptModulo256AndOpenNeedsBothBits) {
   const struct {
     int turn;

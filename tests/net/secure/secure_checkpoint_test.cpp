@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "net/email/email_files.h"
 #include "net/secure/emg_records.h"
 #include "net/secure/secure_game.h"
 #include "net/secure/secure_game_fixture.h"
 #include "platform/files/host_path.h"
+#include "rules/dice.h"
 #include "rules/orders/secure_turn_files.h"
 
 namespace vostrel::test {
@@ -152,6 +154,78 @@ TEST_F(SecureCheckpoint, PlayPreviousResumesTheUnfinishedTurnOnTheMap) {
   EXPECT_EQ(turnScriptState().recordCount, 6);
   EXPECT_EQ(turnScriptState().recording, 1);
   EXPECT_EQ(readWholeFile(platform::toHostPath(replayFilePath("BuildScript.dat"))), "the turn's orders");
+}
+
+// Each run of the program seeds its dice from another second of the clock.
+int firstRunClock() { return 1000; }
+int secondRunClock() { return 7777; }
+
+std::vector<int16_t> attackRolls() {
+  std::vector<int16_t> rolls;
+  for (int battle = 0; battle < 4; ++battle) rolls.push_back(rollDice(2, 6, 0));
+  return rolls;
+}
+
+// The machine as it stands: its configuration (the registry) and the secure folder.
+struct MachineCopy {
+  MachineCopy(const fs::path& machine, const fs::path& copy) : machine_(machine), copy_(copy) {
+    for (const char* part : {"config", "game/SaveEmail/Secure"}) {
+      fs::create_directories(copy_ / part);
+      fs::copy(machine_ / part, copy_ / part, fs::copy_options::recursive);
+    }
+  }
+  void putBack() const {
+    for (const char* part : {"config", "game/SaveEmail/Secure"}) {
+      fs::remove_all(machine_ / part);
+      fs::create_directories(machine_ / part);
+      fs::copy(copy_ / part, machine_ / part, fs::copy_options::recursive);
+    }
+  }
+  fs::path machine_;
+  fs::path copy_;
+};
+
+// An attack whose dice displease, the folders put back from a copy taken
+// before it, the turn resumed with "Play Previous" in a new run: the same
+// attack rolls the same dice.
+TEST_F(SecureCheckpoint, ATurnPlayedAgainFromAPutBackCheckpointRollsTheSameDice) {
+  resetDice();
+  setDiceClock(firstRunClock);
+  rollDice(1, 6, 0);
+  saveTurnEndState();
+  const MachineCopy copy(root_.path() / "a", root_.path() / "copy");
+  const std::vector<int16_t> first = attackRolls();
+  saveTurnEndState();
+
+  copy.putBack();
+  resetDice();
+  setDiceClock(secondRunClock);
+  ASSERT_EQ(loadSecureGame(), 1);
+  EXPECT_EQ(attackRolls(), first);
+  // Without the kept state the new run's clock would have rolled otherwise.
+  resetDice();
+  EXPECT_NE(attackRolls(), first);
+  setDiceClock(nullptr);
+}
+
+// The records' digest guards the checkpoint: a kept dice state changed by
+// hand is not resumed, and the title says why.
+TEST_F(SecureCheckpoint, ADiceStateChangedByHandFailsTheSecurityCheck) {
+  saveTurnEndState();
+  const std::string name = platform::guidText(kSecureGameId);
+  const std::optional<uint32_t> word = platform::readRegistryWord(kEmgKey, name);
+  ASSERT_TRUE(word);
+  const std::optional<uint16_t> dice = emgWordDice(*word);
+  ASSERT_TRUE(dice);
+  ASSERT_TRUE(platform::writeRegistryWord(kEmgKey, name, setEmgWordDice(*word, static_cast<uint16_t>(*dice ^ 0x40))));
+
+  setEmailFileErrorCode(0);
+  EXPECT_EQ(loadSecureGame(), 0);
+  EXPECT_TRUE(saves_.loads.empty());
+  EXPECT_EQ(emailFileErrorCode(), 23);
+  EXPECT_EQ(getEmailFileErrorText(1), "Security failed");
+  EXPECT_EQ(frontEnd_.promptPendingFlags, (std::vector<int16_t>{1}));
+  EXPECT_EQ(screen_.requestedScreens, (std::vector<int32_t>{2}));
 }
 
 TEST_F(SecureCheckpoint, ACheckpointThatDoesNotLoadResumesNothing) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "net/email/email_files.h"
 #include "net/secure/emg_records.h"
 #include "net/secure/secure_game.h"
 #include "net/secure/secure_game_fixture.h"
+#include "rules/dice.h"
 
 namespace vostrel::test {
 namespace secure_game_check_test {
@@ -87,6 +89,21 @@ TEST_F(SecureGameCheck, ATurnLoadedTwiceIsNotTheCurrentTurn) {
   EXPECT_EQ(checkSecureGame(), 1);
   EXPECT_EQ(prompts(), (std::vector<Prompt>{{1, 2}}));
   EXPECT_EQ(frontEnd_.promptPendingFlags, (std::vector<int16_t>{1}));
+}
+
+// The next turn taken on this machine rolls on from the dice its last
+// checkpoint kept, whatever the clock says: opening the same file again on a
+// copy of the machine rolls the same dice.
+TEST_F(SecureGameCheck, AnAcceptedTurnRollsOnFromTheDiceOfTheLastCheckpoint) {
+  playFirstTurnOnB();
+  const std::optional<uint16_t> kept = emgRecordDice(kSecureGameId);
+  ASSERT_TRUE(kept);
+  resetDice();
+  setDiceClock([] { return 4242; });
+  receive(2, kAxis, 1);
+  ASSERT_EQ(checkSecureGame(), 0);
+  EXPECT_EQ(pinDiceState(), *kept);
+  setDiceClock(nullptr);
 }
 
 TEST_F(SecureGameCheck, ASetUpAfterALaterTurnIsNotTheCurrentTurn) {
@@ -212,6 +229,51 @@ TEST_F(SecureGameCheck, APlainEmailGameIsNotChecked) {
   EXPECT_EQ(checkSecureGame(), 0);
   EXPECT_EQ(emgRecordSide(kSecureGameId), 0);
   EXPECT_TRUE(prompts().empty());
+}
+
+// An address the mail program would take for more than an address refuses
+// the file as a bad header before anything is registered, in a plain game
+// and in an observed one too (whose skip is then spent).
+TEST_F(SecureGameCheck, AnAddressThatIsNoPlainAddressRefusesTheFileAsABadHeader) {
+  struct Case {
+    const char* name;
+    size_t seat;  // 8: the copy-to address
+    bool secure;
+    bool observed;
+  };
+  const Case cases[] = {
+      {"the sender's seat", 0, true, false},
+      {"the receiver's seat", 1, true, false},
+      {"a third seat", 5, false, false},
+      {"the copy-to address", 8, false, false},
+      {"an observed file", 1, true, true},
+  };
+  useMachine("b");
+  const GameSettings received = gameSettings();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    gameSettings() = received;
+    gameSettings().playModeWords[kPlayModeSecurity] = test.secure ? 1 : 0;
+    std::string& address = test.seat == 8 ? gameSettings().settingsTexts[1] : gameSettings().seatTexts2[test.seat];
+    address = "mailto:x@y?attach=/etc/passwd";
+    frontEnd_.promptPendingFlags.clear();
+    screen_.prompts.clear();
+    setEmailFileErrorCode(0);
+    const int sideBefore = emgRecordSide(kSecureGameId);
+    receive(0, kAxis, 1);
+    if (test.observed) skipNextSecureCheck();
+    EXPECT_EQ(checkSecureGame(), 1);
+    EXPECT_EQ(emailFileErrorCode(), 21);
+    EXPECT_EQ(getEmailFileErrorText(1), "Bad Header File");
+    EXPECT_EQ(frontEnd_.promptPendingFlags, (std::vector<int16_t>{1}));
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_EQ(emgRecordSide(kSecureGameId), sideBefore);
+    // With the address mended the set-up passes; an observed file's skip was
+    // spent, so a turn this machine does not expect is checked and refused.
+    address = "x@y.org";
+    if (test.observed) receive(5, kAxis, 1);
+    EXPECT_EQ(checkSecureGame(), test.observed ? 1 : 0);
+  }
 }
 
 TEST_F(SecureGameCheck, OnlyASecureGameIsRegisteredAtTheStart) {

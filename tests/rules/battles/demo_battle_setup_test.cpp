@@ -53,43 +53,43 @@ TEST_F(DemoBattleSetupTest, AStackMovedToTheRiverSetsUpItsBattleAgainstTheBunker
   setBattleParticipants(1);  // the panel's "commit all"
   const BattleRecord& record = recomputeBattle(0, 0);
 
-  // The bunker's top step (slot 1 of {6, 4}) defends alone: defence 4. A
+  // The bunker's top step (slot 1 of {4, 6}) defends alone: defence 6. A
   // strong point's good-ground table is its own: table 2, "Close Terrain".
   EXPECT_EQ(record.strongPoint, 1);
   EXPECT_EQ(bitsOf(record.stateFlags, kStrongPointDefends), 1);
-  EXPECT_EQ(record.defenceStrength, 4);
+  EXPECT_EQ(record.defenceStrength, 6);
   EXPECT_EQ(record.crtNumber, 2);
 
   // Both attack across the major river from the north-west (hexside 5),
   // which halves them; each then gets half its top step's attack (rounded)
-  // as its sub-formation's support: the armour 3 -> 1, + 2 = 3; the
-  // grenadiers 2 -> 1, + 1 = 2.
+  // as its sub-formation's support: the armour 12 -> 6, + 6 = 12; the
+  // grenadiers 7 -> 3, + 4 = 7.
   // The hex lists its units in unit order.
   ASSERT_EQ(record.attackers[0].unit, kGrenadiers);
   ASSERT_EQ(record.attackers[1].unit, kArmour);
   EXPECT_EQ(record.attackers[2].unit, -1);
   EXPECT_EQ(bitsOf(record.attackers[1].flags, kAttackerHexside), 5);
-  EXPECT_EQ(record.attackers[0].halvedLoss, 1);
-  EXPECT_EQ(record.attackers[0].hqSupport, 1);
-  EXPECT_EQ(record.attackers[0].strength, 2);
-  EXPECT_EQ(record.attackers[1].halvedLoss, 2);
-  EXPECT_EQ(record.attackers[1].hqSupport, 2);
-  EXPECT_EQ(record.attackers[1].strength, 3);
-  EXPECT_EQ(sumCommittedAttackStrength(), 5);
+  EXPECT_EQ(record.attackers[0].halvedLoss, 4);
+  EXPECT_EQ(record.attackers[0].hqSupport, 4);
+  EXPECT_EQ(record.attackers[0].strength, 7);
+  EXPECT_EQ(record.attackers[1].halvedLoss, 6);
+  EXPECT_EQ(record.attackers[1].hqSupport, 6);
+  EXPECT_EQ(record.attackers[1].strength, 12);
+  EXPECT_EQ(sumCommittedAttackStrength(), 19);
 
-  // 5 against 4 is "1 - 1" (4). No hexside is fully legal, so the tactical
+  // 19 against 6 is "3 - 1" (7). No hexside is fully legal, so the tactical
   // shift is Varnia's for no hexside (0), less the table's 2; the elite
-  // armour adds 1: shift -1 gives "1 - 1.5" (3), the table's column 2.
-  EXPECT_EQ(oddsIndex(5, 4, 0), 4);
+  // armour adds 1: shift -1 gives "2 - 1" (6), the table's column 5.
+  EXPECT_EQ(oddsIndex(19, 6, 0), 7);
   EXPECT_EQ(signedBitsOf(record.shiftWord, kOddsShift), -1);
   EXPECT_EQ(bitsOf(record.stateFlags, kEliteAttacker), 1);
-  EXPECT_EQ(oddsIndex(5, 4, -1), 3);
+  EXPECT_EQ(oddsIndex(19, 6, -1), 6);
   EXPECT_EQ(bitsOf(record.oddsWord, kNoAttack), 0);
-  EXPECT_EQ(bitsOf(record.oddsWord, kOddsLevel), 2);
+  EXPECT_EQ(bitsOf(record.oddsWord, kOddsLevel), 5);
 
-  // Column 2's retreat number is 7: the bunker never retreats. Against a
-  // strong point only sappers shift the rows, and none attacks.
-  EXPECT_EQ(record.retreatLikelihood, 0);
+  // Column 5's retreat number is 5. Against a strong point only sappers
+  // shift the rows, and none attacks.
+  EXPECT_EQ(record.retreatLikelihood, 5);
   EXPECT_EQ(record.columnBase, 1);
   EXPECT_NE(bitsOf(record.oddsWord, kDie1), 0);
 }

@@ -197,7 +197,8 @@ TEST_F(EmailGameFlowTest, AReceivedSaveNamingFoldersOutsideTheGameFolderIsRefuse
   }
   EXPECT_FALSE(fs::exists(parent / "Outside"));
   EXPECT_FALSE(fs::exists(parent.parent_path() / "Outside"));
-  EXPECT_TRUE(fs::exists(folder_->game.path() / "SaveEmail/Play/Climbing.dat"));
+  // The refused file's unpacked copy is gone: nothing of it is left to load.
+  EXPECT_FALSE(fs::exists(folder_->game.path() / "SaveEmail/Play/Climbing.dat"));
 }
 
 TEST(ScreenEmailGames, OnlyPlainTurnFilesArePlain) {
@@ -245,8 +246,10 @@ TEST(ScreenEmailGames, AReceivedGameOpensOnlyWhenItsFilePassesItsCheck) {
   emailGames().setEmailGameFile(folder.game.path().string(), "Good");
   emailGames().openReceivedEmailGame();
   EXPECT_EQ(frontEnd.promptsPending.size(), 1u);
-  EXPECT_EQ(readWholeFile(folder.game.path() / "SaveEmail/Play/Good.dat"), saves.contents);
-  // Its contents are no game: the load that follows fails.
+  EXPECT_EQ(emailGames().getEmailFileErrorText(0), "") << "the file passed its check";
+  // Its contents are no game: the load that follows fails, and the unpacked
+  // copy goes with the refusal.
+  EXPECT_FALSE(fs::exists(folder.game.path() / "SaveEmail/Play/Good.dat"));
   setGameInPlay(false);
   resetGameGlobals();
 }

@@ -251,6 +251,32 @@ TEST(EmailListRowTest, ARowTellsSideTurnAndTheCurrentScoreWithinThirtyOneThousan
   gameState().turn = savedTurn;
 }
 
+// Each row's sentence stands on its own game's turn: a game on turn 1 has no
+// score yet, one on turn 5 has its own, whatever turn the loaded game is on.
+TEST(EmailListRowTest, EachGameTellsItsOwnScoreWhateverTheLoadedGamesTurn) {
+  const int16_t savedTurn = gameState().turn;
+  EmailGameRecord first;
+  first.turn = 1;
+  first.alliedPoints = 40;
+  EmailGameRecord fifth;
+  fifth.turn = 5;
+  fifth.alliedPoints = 200;
+  fifth.axisPoints = 300;
+  for (const int16_t loadedTurn : {1, 5}) {
+    SCOPED_TRACE(loadedTurn);
+    gameState().turn = loadedTurn;
+    EXPECT_EQ(emailListRowTexts(first, 0).score, "No current score");
+    EXPECT_EQ(emailListRowTexts(fifth, 1).score, "Axis currently winning by 100 points");
+  }
+  gameState().turn = savedTurn;
+}
+
+// A full list says that new games make room by the oldest finished ones.
+TEST(EmailListRowTest, AFullListSaysHowItMakesRoom) {
+  EXPECT_EQ(emailListNote(9999), "");
+  EXPECT_EQ(emailListNote(10000), "The list is full: a new game takes the place of the oldest finished one");
+}
+
 class EmailListLargeScreenTest : public EmailListScreenTest {
 protected:
   int32_t layout() const override { return kDisplayLayout1280x1024; }

@@ -14,7 +14,10 @@
 #include "platform/net/udp_socket.h"
 #include "session/network_message.h"
 #include "session/network_session.h"
+#include "session/peer/peer_service.h"
+#include "session/road/system_bodies.h"
 #include "shell/main_loop.h"
+#include "shell/prompts/prompt.h"
 #include "support/files/temp_folder.h"
 #include "support/games/demo_view_fixture.h"
 #include "support/wait_until.h"
@@ -80,6 +83,7 @@ protected:
     settings.networkGameName = "Ridge";
   }
   void TearDown() override {
+    promptState() = PromptState{};
     closeScreen();
     screenState() = ScreenState{};
     destroyNetworkSession();
@@ -173,6 +177,114 @@ TEST_F(NetworkLobbyTest, AJoinedMessageTitlesTheListOnceWithTheRightName) {
   EXPECT_EQ(handleLobbyMessage(lobbyMessage(203, 1)), 0);
   EXPECT_EQ(networkLobbyState().joined, 0);
   EXPECT_FALSE(fs::exists(game_.path() / "options.txt"));
+}
+
+// A message of the host's, numbered as its reliable layer numbers them.
+std::vector<uint8_t> hostMessage(int16_t type, int32_t sequence, std::span<const uint8_t> body) {
+  std::vector<uint8_t> message(kNetworkHeaderBytes);
+  writeNetworkMessageHeader({.type = type, .senderSlot = 0, .sequence = sequence, .destination = -1},
+                            std::span<uint8_t, kNetworkHeaderBytes>(message.data(), kNetworkHeaderBytes));
+  message.insert(message.end(), body.begin(), body.end());
+  return message;
+}
+
+// The sender slot of the first lobby message of that type in a batch the
+// host received; none when the packet holds none.
+std::optional<int16_t> lobbyMessageSenderIn(const ReceivedPeerPacket& packet, int16_t type) {
+  const std::span<const uint8_t> bytes(packet.bytes.data(), packet.length);
+  const std::optional<NetworkMessageHeader> outer = readNetworkMessageHeader(bytes);
+  if (!outer || outer->type != 13 || bytes.size() < kNetworkHeaderBytes + 4) return std::nullopt;
+  const std::optional<NetworkMessageHeader> inner = readNetworkMessageHeader(bytes.subspan(kNetworkHeaderBytes + 4));
+  if (!inner || inner->type != type) return std::nullopt;
+  return inner->senderSlot;
+}
+
+// The host answers the join at once but its welcome (the table, then the
+// seat) may come later, as it does from a busy machine: the joiner says
+// nothing before it is seated, when it knows neither its own slot, which
+// names it to the host, nor the host's name.
+TEST_F(NetworkLobbyTest, AJoinerTellsOfItsJoiningOnlyOnceTheHostHasSeatedIt) {
+  PeerService host(PeerServiceSettings{platform::UdpAddress{platform::kLoopbackIpv4, 0}});
+  ASSERT_TRUE(host.hostSession("Ridge", 2, kLobbyTestProgram, 0));
+  const std::optional<PeerId> hostId = host.createPlayer("Host");
+  ASSERT_TRUE(hostId.has_value());
+  gameSettings().networkAddress = "127.0.0.1:" + std::to_string(host.localAddress()->port);
+  gameSettings().networkPlayerName = "Anna";
+  openNetworkGameScreen();
+  handleNetworkGameCommand(193, 0);
+  ASSERT_TRUE(waitUntil([&] {
+    pollNetGameList();
+    host.pump();
+    return listShows("Ridge (1/2)");
+  }));
+  networkLobbyState().gettingGames = 0;
+  connectionPeerService()->setWaitStep([&] { host.pump(); });
+  joinNetworkGame();
+  EXPECT_FALSE(isPromptOpen());
+  pollNetworkLobby();
+  EXPECT_EQ(netGameList().mode, 0) << "told before seated: " << netGameList().title;
+  EXPECT_EQ(networkLobbyState().joined, 0);
+
+  const PeerId joinerId = networkSession().localPlayerId;
+  const auto table = encodePlayerTableBody(
+      {.players = {NetworkPlayerEntry{.playerId = *hostId, .name = {'H', 'o', 's', 't'}}}, .count = 1});
+  const auto seat = encodeAddPlayerBody({.playerId = joinerId, .name = {'A', 'n', 'n', 'a'}, .slot = 1, .newCount = 2});
+  ASSERT_EQ(host.send(*hostId, kAllPeers, hostMessage(5, 1, table)), PeerSendResult::sent);
+  ASSERT_EQ(host.send(*hostId, kAllPeers, hostMessage(0, 2, seat)), PeerSendResult::sent);
+  pollNetworkLobby();
+  EXPECT_EQ(getLocalPlayerSlot(), 1);
+  EXPECT_EQ(netGameList().title, "Joined Host");
+  EXPECT_EQ(networkLobbyState().joined, 1);
+
+  // The host hears it from slot 1, which names the joiner on its side.
+  std::optional<int16_t> sender;
+  EXPECT_TRUE(waitUntil([&] {
+    pollNetworkLobby();
+    while (const std::optional<ReceivedPeerPacket> packet = host.receive(*hostId))
+      if (!sender) sender = lobbyMessageSenderIn(*packet, 201);
+    return sender.has_value();
+  }));
+  EXPECT_EQ(sender, 1);
+}
+
+TEST_F(NetworkLobbyTest, FailuresToHostOrJoinAreSaidOnScreen) {
+  platform::UdpSocket holder;
+  ASSERT_TRUE(holder.open(platform::UdpAddress{platform::kLoopbackIpv4, 0}));
+  const std::string taken = "127.0.0.1:" + std::to_string(holder.localAddress()->port);
+  const struct {
+    const char* what;
+    std::string address;
+    int16_t command;
+    const char* title;
+    std::string message;
+  } cases[] = {
+      {"hosting at a port another program holds", taken, 191, "Cannot Create the Game",
+       "No game can be hosted at " + taken},
+      {"hosting at an address that cannot be read", "127.0.0.1:notaport", 191, "Cannot Create the Game",
+       "The network address \"127.0.0.1:notaport\" cannot be read"},
+      {"joining a game that is gone", taken, 192, "Cannot Join the Game", "The game is no longer there"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    promptState() = PromptState{};
+    destroyNetworkSession();
+    constructNetworkSession(kLobbyTestProgram);
+    gameSettings().networkAddress = test.address;
+    openNetworkGameScreen();
+    if (test.command == 191) {
+      EXPECT_EQ(handleNetworkGameCommand(191, 0), kAnswerHandled);
+    } else {
+      // Asked once, the address answers nothing; the row chosen names no game.
+      pollNetGameList();
+      joinNetworkGame();
+    }
+    EXPECT_TRUE(isPromptOpen());
+    EXPECT_EQ(promptState().title, test.title);
+    EXPECT_EQ(promptState().message, test.message);
+    EXPECT_EQ(networkLobbyState().hosting, 0);
+    EXPECT_EQ(networkLobbyState().joinToAnnounce, 0);
+    EXPECT_FALSE(isSessionOpen());
+  }
 }
 
 // The joining program: lists the games at the options' address as its tick

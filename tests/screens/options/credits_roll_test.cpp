@@ -144,6 +144,19 @@ TEST_F(CreditsRollTest, TheFirstStepDrawsTheFirstLinesFromRow25) {
   EXPECT_EQ(rolled, expected);
 }
 
+// However the page is left, the roll stays on it and never draws over the
+// screen that follows, the map included.
+TEST_F(CreditsRollTest, TheRollStopsWhenAnotherScreenOpens) {
+  folder_.writeFile("Manuals/CreditsData.cdt", tenLines());
+  openOptionsScreen(1);
+  ASSERT_TRUE(isCreditsRolling());
+  ControlRecord otherScreen[] = {ControlRecord{}};
+  openScreen(otherScreen, 0, nullptr, nullptr, nullptr, 0);
+  EXPECT_FALSE(isCreditsRolling());
+  openOptionsScreen(0);
+  EXPECT_FALSE(isCreditsRolling());
+}
+
 TEST_F(CreditsRollTest, AfterTheLastLineTheRollStartsAgainFromTheBottom) {
   folder_.writeFile("Manuals/CreditsData.cdt", tenLines());
   openOptionsScreen(1);

@@ -9,6 +9,7 @@
 
 #include "data/game_database.h"
 #include "data/records/ladder_logon.h"
+#include "shell/prompts/prompt.h"
 #include "net/ladder/ladder_reporter.h"
 #include "net/md5.h"
 #include "net/profiles/profile_files.h"
@@ -419,12 +420,53 @@ TEST_F(PlayerDetailsAcceptTest, ALadderGameIsAcceptedOnlyOnceTheLadderTakesTheLo
     EXPECT_EQ(handlePlayerDetailsCommand(kDetailsAccept, 0), c.result);
     EXPECT_EQ(email_.reports, 1);
     EXPECT_EQ(playerDetailsState().logonMessage, c.message);
+    // A refused logon is told on screen; the screen stays for another try.
+    const bool accepted = c.result == kAnswerScreenClosed;
+    EXPECT_EQ(isPromptOpen(), !accepted);
+    if (!accepted) {
+      EXPECT_EQ(promptState().title, "Email Game Not Accepted");
+      EXPECT_EQ(promptState().message, c.message);
+      closePrompt();
+    }
     EXPECT_EQ(ladderLogon().passwordDigest, c.digest != nullptr ? c.digest : md5HexOfString(c.password));
     EXPECT_EQ(ladderLogon().passwordLength, c.passwordLength);
-    const bool accepted = c.result == kAnswerScreenClosed;
     EXPECT_EQ(settings.playModeWords[kPlayModeEmailGame], accepted ? 1 : 0);
     EXPECT_EQ(screen_.requestedScreens.size(), accepted ? 1u : 0u);
     EXPECT_EQ(std::filesystem::exists(logonFile), accepted);
+  }
+}
+
+// A typed address must stay an address in the opponent's mail program: one
+// that is not a plain address is named on screen and nothing is accepted.
+TEST_F(PlayerDetailsAcceptTest, AnAddressThatIsNoPlainAddressIsNamedAndNothingAccepted) {
+  struct Case {
+    const char* name;
+    std::string GameSettings::*field;
+    const char* address;
+  };
+  const Case cases[] = {
+      {"the opponent's", &GameSettings::emailSecondAddress, "bo@q.net?attach=/etc/passwd"},
+      {"the player's own", &GameSettings::emailSetupAddress, "-ann@q.net"},
+      {"without an at sign", &GameSettings::emailSecondAddress, "bo at q.net"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    putPlayerDetailsBack();
+    screen_.requestedScreens.clear();
+    email_.reports = 0;
+    GameSettings& settings = gameSettings();
+    settings.emailSetupAddress = "ann@q.net";
+    settings.emailSecondAddress = "bo@q.net";
+    settings.*c.field = c.address;
+    openWith();
+    EXPECT_EQ(handlePlayerDetailsCommand(kDetailsAccept, 0), kAnswerHandled);
+    ASSERT_TRUE(isPromptOpen());
+    EXPECT_EQ(promptState().message,
+              "\"" + std::string(c.address) + "\": not a plain e-mail address such as name@example.org");
+    closePrompt();
+    EXPECT_EQ(settings.playModeWords[kPlayModeEmailGame], 0);
+    EXPECT_EQ(email_.reports, 0) << "the ladder is not asked";
+    EXPECT_TRUE(screen_.requestedScreens.empty());
   }
 }
 

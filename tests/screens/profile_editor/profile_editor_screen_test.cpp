@@ -17,6 +17,7 @@
 #include "support/stand_ins/recording_game_services.h"
 #include "support/files/temp_folder.h"
 #include "gfx/system/ready_graphics.h"
+#include "shell/prompts/prompt.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_state.h"
@@ -183,6 +184,23 @@ TEST_F(ProfileEditorScreenTest, SavingStoresTheEditedTextsAndWritesEveryProfile)
   ASSERT_EQ(playerProfileCount(), 3);
   EXPECT_EQ(playerProfiles()[2].properName, "Gunnar");
   EXPECT_EQ(playerProfiles()[0], profileNamed("Alpha"));
+}
+
+// An address that is not a plain address is named on screen and nothing is
+// written.
+TEST_F(ProfileEditorScreenTest, AnAddressThatIsNoPlainAddressIsNamedAndNotSaved) {
+  openWith({profileNamed("beta")});
+  const std::string before = readWholeFile(profileFile("beta"));
+  choose(1);
+  type(kProfileEmailAddressField, "b@q.net?bcc=c@d.net");
+  EXPECT_EQ(handleProfileEditorCommand(kProfileEditorSave, 0), 2);
+  ASSERT_TRUE(isPromptOpen());
+  EXPECT_EQ(promptState().title, "Profile Not Saved");
+  EXPECT_EQ(promptState().message,
+            "\"b@q.net?bcc=c@d.net\": not a plain e-mail address such as name@example.org");
+  closePrompt();
+  EXPECT_EQ(readWholeFile(profileFile("beta")), before);
+  EXPECT_EQ(playerProfiles()[0].emailAddress, "beta@q.net");
 }
 
 TEST_F(ProfileEditorScreenTest, ANewProfileJoinsTheListInOrderAndDeletingListsTheFolderAgain) {

@@ -195,8 +195,9 @@ TEST_F(TitleScreenTest, Screen29OrAPendingPromptHidesEveryButton) {
   }
 }
 
-TEST_F(TitleScreenTest, OpeningLeavesNoGameAndNoLessonInPlay) {
+TEST_F(TitleScreenTest, OpeningLeavesNoGameNoLessonAndNoEditorInPlay) {
   saveLoadState().lessonActive = 1;
+  editorActive() = 1;
   setLessonStartPending(true);
   gameSettings().playModeWords[kPlayModeEmailGame] = 1;
   setGameInPlay(true);
@@ -204,6 +205,7 @@ TEST_F(TitleScreenTest, OpeningLeavesNoGameAndNoLessonInPlay) {
   gameState().sideOptions[2][1] = 0;
   ASSERT_TRUE(openStartScreen(0));
   EXPECT_EQ(saveLoadState().lessonActive, 0);
+  EXPECT_EQ(editorActive(), 0);
   EXPECT_FALSE(isLessonStartPending());
   EXPECT_EQ(gameSettings().playModeWords[kPlayModeEmailGame], 0);
   EXPECT_FALSE(isGameInPlay());

@@ -18,6 +18,7 @@
 #include "rules/saved_game_services.h"
 #include "screens/tournament/tournament_controls.h"
 #include "screens/tournament/tournament_state.h"
+#include "shell/prompts/prompt.h"
 #include "support/files/temp_folder.h"
 #include "support/games/demo_view_fixture.h"
 #include "support/stand_ins/recording_game_services.h"
@@ -321,6 +322,20 @@ TEST_F(TournamentScreenTest, AFailedRoundFileLeavesNoFileAndTheNumber) {
     EXPECT_EQ(gameSettings().tournamentNumber, 11);
     EXPECT_FALSE(fs::exists(game_.path() / "options.txt"));
   }
+}
+
+// A typed address that is not a plain address makes no round file and is
+// named on screen.
+TEST_F(TournamentScreenTest, AnAddressThatIsNoPlainAddressMakesNoRound) {
+  openAutumnRound();
+  type(kTournamentAxisAddressEntry, "dee@q.net?cc=x@y.org");
+  EXPECT_EQ(handleTournamentCommand(kTournamentMakeFile, 0), kAnswerHandled);
+  ASSERT_TRUE(isPromptOpen());
+  EXPECT_EQ(promptState().title, "Round Not Made");
+  EXPECT_EQ(promptState().message, "\"dee@q.net?cc=x@y.org\": not a plain e-mail address such as name@example.org");
+  closePrompt();
+  EXPECT_FALSE(fs::exists(tournamentFolder() / "Autumn_Tournament_11_Cy.vsl"));
+  EXPECT_EQ(gameSettings().tournamentNumber, 11);
 }
 
 TEST_F(TournamentScreenTest, AProfileFillsItsSideAndTheFirstItemEmptiesIt) {

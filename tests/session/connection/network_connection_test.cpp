@@ -281,7 +281,8 @@ TEST_F(NetworkConnectionTest, JoiningFailuresAnswerTheirCodes) {
     if (each.closeFirst) host->closeToNewPlayers();
     if (each.hostGone) {
       host->leaveSession();
-      connectionPeerService()->setWaitStep([] {});
+      // The wait ends by the clock, however fast it turns.
+      connectionPeerService()->setWaitStep([] { connectionTestNow += 10; });
     }
     const NetworkGuid guid = each.otherGame ? NetworkGuid{0x77} : found[0].instanceGuid;
     EXPECT_EQ(joinNetworkSession(guid), each.result);

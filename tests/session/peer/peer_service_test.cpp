@@ -220,7 +220,8 @@ TEST_F(PeerServiceTest, JoinAnswersWhenTheSessionCannotTakeThePlayer) {
     }
     if (each.hostGone) {
       host_->leaveSession();
-      guest->setWaitStep([] {});
+      // The wait ends by the clock, however fast it turns.
+      guest->setWaitStep([] { peerTestNow += 10; });
     }
     NetworkGuid instance = found[0].instanceGuid;
     if (each.otherInstance) instance[15] ^= 0xFF;
@@ -330,7 +331,7 @@ TEST_F(PeerServiceTest, HostileDatagramsChangeNothing) {
   roster.count = 1;
   roster.entries[0] = PeerRosterEntry{guestId, {}, peerNameFrom("Boris")};
   std::vector<uint8_t> countNine = bytes(writePeerRoster(roster, datagram));
-  countNine[58] = 9;
+  countNine[66] = 9;
 
   struct Case {
     const char* what;
@@ -342,11 +343,11 @@ TEST_F(PeerServiceTest, HostileDatagramsChangeNothing) {
       {"wrong magic", false, {0x51, 0x50, 0x01, 0x08, 2, 0, 0, 0, 9}},
       {"wrong version", false, {0x56, 0x50, 0x07, 0x08, 2, 0, 0, 0, 9}},
       {"unknown kind", false, {0x56, 0x50, 0x01, 0x7F, 2, 0, 0, 0, 9}},
-      {"a stranger's data in a player's name", false, bytes(writePeerData(guestId, packet, datagram))},
+      {"a stranger's data in a player's name", false, bytes(writePeerData({guestId, 0}, packet, datagram))},
       {"a stranger's leaving in a player's name", false,
-       bytes(writePeerSignal(PeerWireKind::leaving, guestId, datagram))},
+       bytes(writePeerSignal(PeerWireKind::leaving, {guestId, 0}, datagram))},
       {"a stranger's leaving in the host's name", true,
-       bytes(writePeerSignal(PeerWireKind::leaving, hostId, datagram))},
+       bytes(writePeerSignal(PeerWireKind::leaving, {hostId, 0}, datagram))},
       {"a stranger's player list in the host's name", true, bytes(writePeerRoster(roster, datagram))},
       {"a player list counting 9", true, countNine},
       {"a join answer never asked for", true,
@@ -380,9 +381,11 @@ TEST_F(PeerServiceTest, HostileDatagramsChangeNothing) {
     ASSERT_TRUE(reply.has_value());
     EXPECT_LE(reply->length, request.size());
   }
-  const std::optional<PeerJoinAnswer> refused = readPeerJoinAnswer(std::span(answer).first(17));
-  ASSERT_TRUE(refused.has_value());
-  EXPECT_EQ(refused->kind, PeerJoinAnswerKind::noSuchSession);
+  // The join draws only the cookie to echo.
+  const std::optional<PeerJoinAnswer> challenged = readPeerJoinAnswer(std::span(answer).first(33));
+  ASSERT_TRUE(challenged.has_value());
+  EXPECT_EQ(challenged->kind, PeerJoinAnswerKind::echoCookie);
+  EXPECT_EQ(challenged->secret, 0u);
   EXPECT_EQ(host_->playerCount(), 2);
 
   // The players still hear each other.

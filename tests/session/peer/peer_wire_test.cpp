@@ -19,6 +19,7 @@ std::string wireNameText(const PeerName& name) { return std::string(name.data())
 PeerRoster twoPlayerRoster() {
   PeerRoster roster;
   roster.sender = 1;
+  roster.secret = 0x5EC2E7u;
   roster.instanceGuid = {9, 8, 7};
   roster.maximumPlayers = 2;
   roster.closed = true;
@@ -31,38 +32,53 @@ PeerRoster twoPlayerRoster() {
 
 }  // namespace
 
-TEST(PeerWire, RequestsArePaddedToSixtyFourBytes) {
+TEST(PeerWire, RequestsArePaddedToSeventyTwoBytes) {
   PeerDatagram out{};
   out.fill(0xEE);
   const size_t length = writePeerEnumerateRequest(PeerEnumerateRequest{{1, 2, 3, 4}}, out);
-  std::vector<uint8_t> expected(64, 0);
+  std::vector<uint8_t> expected(72, 0);
   expected[0] = 0x56;
   expected[1] = 0x50;
-  expected[2] = 1;
+  expected[2] = 2;
   expected[3] = 1;
   expected[4] = 1;
   expected[5] = 2;
   expected[6] = 3;
   expected[7] = 4;
   EXPECT_EQ(writtenBytes(length, out), expected);
-  EXPECT_EQ(writePeerJoinRequest(PeerJoinRequest{{}, 5, true, peerNameFrom("Boris")}, out), 64u);
+  EXPECT_EQ(writePeerJoinRequest(PeerJoinRequest{{}, 5, true, peerNameFrom("Boris"), 9}, out), 72u);
 }
 
 TEST(PeerWire, JoinAnswerLayout) {
   PeerDatagram out{};
-  const size_t length = writePeerJoinAnswer(PeerJoinAnswer{0x01020304u, PeerJoinAnswerKind::accepted, 2, -3}, out);
-  EXPECT_EQ(writtenBytes(length, out), std::vector<uint8_t>({0x56, 0x50, 0x01, 0x04, 0x04, 0x03, 0x02, 0x01, 0x00, 0x02,
-                                                             0x00, 0x00, 0x00, 0xFD, 0xFF, 0xFF, 0xFF}));
+  const size_t length = writePeerJoinAnswer(
+      PeerJoinAnswer{0x01020304u, PeerJoinAnswerKind::accepted, 2, -3, 0x1122334455667788u, 0x0102030405060708u}, out);
+  EXPECT_EQ(writtenBytes(length, out),
+            std::vector<uint8_t>({0x56, 0x50, 0x02, 0x04, 0x04, 0x03, 0x02, 0x01, 0x00, 0x02, 0x00,
+                                  0x00, 0x00, 0xFD, 0xFF, 0xFF, 0xFF, 0x88, 0x77, 0x66, 0x55, 0x44,
+                                  0x33, 0x22, 0x11, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01}));
+}
+
+TEST(PeerWire, MemberDatagramsCarryTheSenderAndTheSecret) {
+  PeerDatagram out{};
+  const size_t length = writePeerSignal(PeerWireKind::alive, PeerMemberStamp{5, 0xA1A2A3A4A5A6A7A8u}, out);
+  EXPECT_EQ(writtenBytes(length, out), std::vector<uint8_t>({0x56, 0x50, 0x02, 0x06, 0x05, 0x00, 0x00, 0x00, 0xA8,
+                                                             0xA7, 0xA6, 0xA5, 0xA4, 0xA3, 0xA2, 0xA1}));
+  const std::optional<PeerMemberStamp> stamp = readPeerSignal(PeerWireKind::alive, std::span(out).first(length));
+  ASSERT_TRUE(stamp.has_value());
+  EXPECT_EQ(stamp->sender, 5);
+  EXPECT_EQ(stamp->secret, 0xA1A2A3A4A5A6A7A8u);
 }
 
 TEST(PeerWire, EveryKindReadsBackWhatWasWritten) {
   PeerDatagram out{};
   const PeerRoster roster = twoPlayerRoster();
   const size_t rosterLength = writePeerRoster(roster, out);
-  EXPECT_EQ(rosterLength, 59u + 2 * 42u);
+  EXPECT_EQ(rosterLength, 67u + 2 * 42u);
   const std::optional<PeerRoster> readRoster = readPeerRoster(std::span(out).first(rosterLength));
   ASSERT_TRUE(readRoster.has_value());
   EXPECT_EQ(readRoster->sender, 1);
+  EXPECT_EQ(readRoster->secret, 0x5EC2E7u);
   EXPECT_EQ(readRoster->instanceGuid, roster.instanceGuid);
   EXPECT_TRUE(readRoster->closed);
   EXPECT_EQ(readRoster->maximumPlayers, 2);
@@ -72,13 +88,14 @@ TEST(PeerWire, EveryKindReadsBackWhatWasWritten) {
   EXPECT_EQ(readRoster->entries[1].address, (platform::UdpAddress{0x7F000001u, 40000}));
   EXPECT_EQ(wireNameText(readRoster->entries[1].name), "Boris");
 
-  const size_t joinLength = writePeerJoinRequest(PeerJoinRequest{{4}, 77, true, peerNameFrom("Cid")}, out);
+  const size_t joinLength = writePeerJoinRequest(PeerJoinRequest{{4}, 77, true, peerNameFrom("Cid"), 0xC00C1Eu}, out);
   const std::optional<PeerJoinRequest> join = readPeerJoinRequest(std::span(out).first(joinLength));
   ASSERT_TRUE(join.has_value());
   EXPECT_EQ(join->instanceGuid, (NetworkGuid{4}));
   EXPECT_EQ(join->nonce, 77u);
   EXPECT_TRUE(join->createPlayer);
   EXPECT_EQ(wireNameText(join->playerName), "Cid");
+  EXPECT_EQ(join->cookie, 0xC00C1Eu);
 
   const size_t answerLength =
       writePeerEnumerateAnswer(PeerEnumerateAnswer{{6}, 1, 2, true, peerNameFrom("Ridge")}, out);
@@ -91,15 +108,16 @@ TEST(PeerWire, EveryKindReadsBackWhatWasWritten) {
   EXPECT_EQ(wireNameText(answer->sessionName), "Ridge");
 
   const std::vector<uint8_t> packet{0xCC, 0x00, 0xFF};
-  const size_t dataLength = writePeerData(7, packet, out);
-  EXPECT_EQ(dataLength, 11u);
+  const size_t dataLength = writePeerData(PeerMemberStamp{7, 42}, packet, out);
+  EXPECT_EQ(dataLength, 19u);
   const std::optional<PeerData> data = readPeerData(std::span(out).first(dataLength));
   ASSERT_TRUE(data.has_value());
-  EXPECT_EQ(data->sender, 7);
+  EXPECT_EQ(data->stamp.sender, 7);
+  EXPECT_EQ(data->stamp.secret, 42u);
   EXPECT_EQ(std::vector<uint8_t>(data->packet.begin(), data->packet.end()), packet);
 
-  const size_t signalLength = writePeerSignal(PeerWireKind::leaving, 7, out);
-  EXPECT_EQ(readPeerSignal(PeerWireKind::leaving, std::span(out).first(signalLength)), 7);
+  const size_t signalLength = writePeerSignal(PeerWireKind::leaving, PeerMemberStamp{7, 42}, out);
+  EXPECT_EQ(readPeerSignal(PeerWireKind::leaving, std::span(out).first(signalLength))->sender, 7);
   EXPECT_FALSE(readPeerSignal(PeerWireKind::alive, std::span(out).first(signalLength)).has_value());
 }
 
@@ -128,29 +146,31 @@ TEST(PeerWire, MalformedDatagramsReadAsNothing) {
   };
   std::vector<Case> cases = {
       {"empty", {}},
-      {"header only", {0x56, 0x50, 0x01}},
-      {"wrong magic", {0x56, 0x51, 0x01, 0x06, 1, 0, 0, 0}},
-      {"wrong version", {0x56, 0x50, 0x02, 0x06, 1, 0, 0, 0}},
-      {"kind 0", {0x56, 0x50, 0x01, 0x00, 1, 0, 0, 0}},
-      {"kind 9", {0x56, 0x50, 0x01, 0x09, 1, 0, 0, 0}},
-      {"alive from id 0", {0x56, 0x50, 0x01, 0x06, 0, 0, 0, 0}},
-      {"alive too long", {0x56, 0x50, 0x01, 0x06, 1, 0, 0, 0, 0}},
-      {"data with no packet", {0x56, 0x50, 0x01, 0x08, 1, 0, 0, 0}},
-      {"join answer of kind 3", {0x56, 0x50, 0x01, 0x04, 1, 0, 0, 0, 3, 1, 0, 0, 0, 1, 0, 0, 0}},
+      {"header only", {0x56, 0x50, 0x02}},
+      {"wrong magic", {0x56, 0x51, 0x02, 0x06, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"the first version", {0x56, 0x50, 0x01, 0x06, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"kind 0", {0x56, 0x50, 0x02, 0x00, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"kind 9", {0x56, 0x50, 0x02, 0x09, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"alive from id 0", {0x56, 0x50, 0x02, 0x06, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"alive without the secret", {0x56, 0x50, 0x02, 0x06, 1, 0, 0, 0}},
+      {"alive too long", {0x56, 0x50, 0x02, 0x06, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"data with no packet", {0x56, 0x50, 0x02, 0x08, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"join answer of kind 4", {0x56, 0x50, 0x02, 0x04, 1, 0, 0, 0, 4, 1, 0, 0, 0, 1, 0, 0, 0,
+                                 0,    0,    0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"roster cut short", std::vector<uint8_t>(roster.begin(), roster.begin() + rosterLength - 1)},
       {"roster with a byte more", std::vector<uint8_t>(roster.begin(), roster.begin() + rosterLength + 1)},
-      {"request of 63 bytes", std::vector<uint8_t>(request.begin(), request.begin() + 63)},
-      {"request of 65 bytes", std::vector<uint8_t>(request.begin(), request.begin() + 65)},
+      {"request of 71 bytes", std::vector<uint8_t>(request.begin(), request.begin() + 71)},
+      {"request of 73 bytes", std::vector<uint8_t>(request.begin(), request.begin() + 73)},
   };
   std::vector<uint8_t> countNine(roster.begin(), roster.begin() + rosterLength);
-  countNine[58] = 9;
+  countNine[66] = 9;
   cases.push_back({"roster counting 9", countNine});
   std::vector<uint8_t> twice(roster.begin(), roster.begin() + rosterLength);
-  std::memcpy(twice.data() + 59 + 42, twice.data() + 59, 4);
+  std::memcpy(twice.data() + 67 + 42, twice.data() + 67, 4);
   cases.push_back({"roster naming an id twice", twice});
-  std::vector<uint8_t> bigData(4 + 4 + 513, 0);
-  writePeerData(1, std::vector<uint8_t>(1, 0), data);
-  std::copy_n(data.begin(), 8, bigData.begin());
+  std::vector<uint8_t> bigData(16 + 513, 0);
+  writePeerData(PeerMemberStamp{1, 1}, std::vector<uint8_t>(1, 0), data);
+  std::copy_n(data.begin(), 16, bigData.begin());
   cases.push_back({"data of 513 bytes", bigData});
 
   for (const Case& each : cases) {

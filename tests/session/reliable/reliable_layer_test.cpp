@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <vector>
 
 #include "session/support/fake_peer_transport.h"
@@ -142,19 +143,34 @@ TEST_F(ReliableLayerTest, HeldPacketsArrivedBackwardsAreAllDeliveredWithOneAckno
   EXPECT_TRUE(heldSequences(1).empty());
 }
 
-TEST_F(ReliableLayerTest, MissingNumbersAlreadyHeldAreNotRequestedAgain) {
+TEST_F(ReliableLayerTest, EachMissingNumberIsRequestedOncePerResendInterval) {
   for (int32_t sequence : {1, 5, 3, 5}) receiveOrder(1, sequence);
   pumpReliableLayer();
 
   EXPECT_EQ(deliveredSequences(), std::vector<int32_t>{1});
-  const std::vector<Sent> expected = {{-9, 1, 20},  {-10, 2, 20}, {-10, 3, 20}, {-10, 4, 20},
-                                      {-10, 2, 20}, {-10, 2, 20}, {-10, 4, 20}};
+  // The later early packets name the same gap: no request goes out again.
+  const std::vector<Sent> expected = {{-9, 1, 20}, {-10, 2, 20}, {-10, 3, 20}, {-10, 4, 20}};
   EXPECT_EQ(sentPackets(), expected);
+
+  // A flood of early packets within the interval draws nothing more.
+  transport.sent.clear();
+  reliableTestNow += 2999;
+  for (int i = 0; i < 50; ++i) receiveOrder(1, 6 + i);
+  pumpReliableLayer();
+  EXPECT_TRUE(sentPackets().empty());
+  // Once the interval has passed, the numbers still missing are asked again.
+  reliableTestNow += 1;
+  receiveOrder(1, 60);
+  pumpReliableLayer();
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{-10, 2, 20}, {-10, 4, 20}, {-10, 56, 20}, {-10, 57, 20},
+                                              {-10, 58, 20}, {-10, 59, 20}}));
 
   receiveOrder(1, 2);
   receiveOrder(1, 4);
   pumpReliableLayer();
-  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  std::vector<int32_t> expectedDelivered(55);
+  std::iota(expectedDelivered.begin(), expectedDelivered.end(), 1);
+  EXPECT_EQ(deliveredSequences(), expectedDelivered);
 }
 
 TEST_F(ReliableLayerTest, PacketFarAheadAsksForAtMostAPlayersHeldSlotsOfNumbers) {
@@ -388,10 +404,56 @@ TEST_F(ReliableLayerTest, AWaitGivesWayBetweenLooksUntilEveryAcknowledgementArri
 TEST_F(ReliableLayerTest, ResendRequestIsAnsweredToTheRequesterAlone) {
   for (int i = 0; i < 3; ++i) sendOrder();
   transport.sent.clear();
+  // The requester has sent 24 bytes, enough for the 15 of the order.
+  receiveAcknowledgement(2, 1);
   transport.queuePacket(30, sessionTestMessage(-10, 2, 2, -1));
   transport.queuePacket(30, sessionTestMessage(-10, 2, 9, -1));
   pumpReliableLayer();
   EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 2, 30}}));
+}
+
+TEST_F(ReliableLayerTest, ResendsToAPlayerNeverOutgrowWhatItSentInTheInterval) {
+  // A kept packet of 500 bytes, which a flood of 12-byte requests asks for.
+  const int32_t sequence =
+      sendReliablePacket(sessionTestMessage(kOrder, 0, 0, 0, std::vector<uint8_t>(488, 7)), false, kAllPeers);
+  transport.sent.clear();
+  for (int i = 0; i < 100; ++i) transport.queuePacket(20, sessionTestMessage(-10, 1, sequence, -1));
+  pumpReliableLayer();
+  // 1,200 bytes asked: two resends of 500 fit, a third would not.
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, sequence, 20}, {kOrder, sequence, 20}}));
+
+  // The next interval starts a new account: what came before counts no more.
+  transport.sent.clear();
+  reliableTestNow += 3000;
+  for (int i = 0; i < 41; ++i) transport.queuePacket(20, sessionTestMessage(-10, 1, sequence, -1));
+  pumpReliableLayer();
+  EXPECT_EQ(sentPackets().size(), 0u);
+  transport.queuePacket(20, sessionTestMessage(-10, 1, sequence, -1));
+  pumpReliableLayer();
+  // 504 bytes sent now: one resend.
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, sequence, 20}}));
+}
+
+TEST_F(ReliableLayerTest, AFullStoreGivesWayUntilThePlayerOwingItIsGivenUp) {
+  joinAs(0, 2);
+  // Player 20 acknowledges nothing: every slot stays taken.
+  for (int i = 0; i < kOutstandingPackets; ++i) sendOrder();
+  transport.sent.clear();
+  // Five looks go by before the transport says the player is gone.
+  for (int i = 0; i < 5; ++i) transport.arrivingWhileWaiting.emplace_back();
+  transport.arrivingWhileWaiting.back().isSystem = true;
+  transport.arrivingWhileWaiting.back().system = {.kind = PeerSystemKind::destroyPlayer, .player = 20,
+                                                   .playerCount = 1};
+  for (auto& looked : transport.arrivingWhileWaiting)
+    if (!looked.isSystem) looked.length = 0;
+
+  sendOrder();
+  EXPECT_EQ(transport.givenWay, 6);
+  EXPECT_TRUE(transport.arrivingWhileWaiting.empty());
+  EXPECT_EQ(getNetworkPlayerCount(), 1);
+  // Alone, the session keeps nothing, and the packet still went out.
+  for (const OutstandingPacketSlot& slot : reliableLayer().outstanding) EXPECT_FALSE(slot.inUse);
+  ASSERT_EQ(transport.sent.size(), 1u);
 }
 
 TEST_F(ReliableLayerTest, BusySendsAreTriedAgainUpToTheirLimit) {

@@ -14,6 +14,7 @@
 #include "loading/scenario_loading.h"
 #include "data/game_database.h"
 #include "shell/play_support/demo_play_steps.h"
+#include "shell/play_support/editor_demo_play_test.h"
 #include "editor_script_steps.h"
 #include "editor/editor_installer.h"
 #include "editor/location_picker/map_location_picker.h"
@@ -100,17 +101,7 @@ Script designerScript() {
   return script;
 }
 
-class EditorPagesPlayTest : public test::DemoPlayTest {
-protected:
-  void SetUp() override {
-    DemoPlayTest::SetUp();
-    installEditorScreenOpeners();
-  }
-  void TearDown() override {
-    installEditorScreens(nullptr);
-    DemoPlayTest::TearDown();
-  }
-};
+using EditorPagesPlayTest = test::EditorDemoPlayTest;
 
 TEST_F(EditorPagesPlayTest, AnObjectiveAndASupplySourceArePlacedThroughThePickerReportedAndSaved) {
   const test::EmailPlayer designer{gameFolder(), gameFolder() / "inbox", {}};

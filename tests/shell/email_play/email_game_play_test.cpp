@@ -4,18 +4,21 @@
 // stand-in for the mail program drops the turn file into the other player's
 // inbox; that player's program starts on the file, opens the hand-over
 // screen, starts the turn, replays the opponent's orders, moves and sends
-// back; four turn files in all. A file with a byte flipped and one cut short
-// are refused at the title with their causes, and the good file still opens
-// afterwards.
+// back; four turn files in all. A file with a byte flipped, one cut short and
+// one whose address is a mail link are refused at the title with their
+// causes, leaving nothing behind, and the good file still opens afterwards.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "email_play_runs.h"
+#include "net/email/email_files.h"
 #include "shell/play_support/demo_play_steps.h"
 
 namespace vostrel::email_game_play_test {
@@ -35,6 +38,46 @@ using test::RunKind;
 using test::runProgram;
 using test::RunReport;
 using test::writeBytes;
+
+// The saved text `from` (a 16-bit length that counts its NUL, the characters,
+// the NUL) put as `to` wherever the save holds it.
+std::vector<uint8_t> savedTextReplaced(std::vector<uint8_t> save, const std::string& from, const std::string& to) {
+  const auto stored = [](const std::string& text) {
+    std::vector<uint8_t> bytes{static_cast<uint8_t>(text.size() + 1), 0};
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    bytes.push_back(0);
+    return bytes;
+  };
+  const std::vector<uint8_t> old = stored(from);
+  const std::vector<uint8_t> fresh = stored(to);
+  for (auto at = std::search(save.begin(), save.end(), old.begin(), old.end()); at != save.end();
+       at = std::search(save.begin(), save.end(), old.begin(), old.end())) {
+    at = save.erase(at, at + static_cast<std::ptrdiff_t>(old.size()));
+    save.insert(at, fresh.begin(), fresh.end());
+  }
+  return save;
+}
+
+// The turn file as its sender's program would have made it with the Allied
+// player's address in its seats changed to `address`.
+std::vector<uint8_t> withAlliedAddress(const std::vector<uint8_t>& file, const std::string& address) {
+  std::vector<uint8_t> save;
+  const size_t contents = file.size() - kEmailFileTrailerBytes;
+  if (expandContents(std::span(file).first(contents), save) != 1) return {};
+  const std::vector<uint8_t> changed = savedTextReplaced(save, kAlliedAddress, address);
+  if (changed == save) return {};
+  std::vector<uint8_t> remade;
+  if (compressContents(changed, remade) != 1) return {};
+  appendEmailFileTrailer(remade);
+  return remade;
+}
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class EmailGamePlayTest : public test::DemoPlayTest {
 protected:
@@ -111,6 +154,8 @@ TEST_F(EmailGamePlayTest, FourTurnsGoBetweenTwoGameFoldersAndDamagedFilesAreRefu
   std::vector<uint8_t> flipped = *goodBytes;
   flipped[flipped.size() / 2] ^= 0x10;
   const std::vector<uint8_t> cut(goodBytes->begin(), goodBytes->end() - 100);
+  const std::vector<uint8_t> mailLink = withAlliedAddress(*goodBytes, "mailto:x@y?attach=/etc/passwd");
+  ASSERT_FALSE(mailLink.empty());
   struct Damage {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -125,7 +170,13 @@ TEST_F(EmailGamePlayTest, FourTurnsGoBetweenTwoGameFoldersAndDamagedFilesAreRefu
        cut,
        {"[ Play By Email Error ]", "---------------------------", "Play By Email File Failure [21]", "Bad Header File",
         "Do you wish to exit the Game?"}},
+      {"mail-link",
+       mailLink,
+       {"[ Play By Email Error ]", "---------------------------", "Play By Email File Failure [21]", "Bad Header File",
+        "Do you wish to exit the Game?"}},
   };
+  const fs::path playFolder = axis_.folder / "SaveEmail" / "Play";
+  const std::vector<std::string> playFiles = filesIn(playFolder);
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
     const fs::path file = root_.path() / damage.name / "Crossing_Axs_03.vsl";
@@ -134,6 +185,9 @@ TEST_F(EmailGamePlayTest, FourTurnsGoBetweenTwoGameFoldersAndDamagedFilesAreRefu
     expectRunReached(run, "refused");
     EXPECT_EQ(run.promptLines, damage.promptLines);
     EXPECT_EQ(bytesOf(file), damage.bytes);
+    // Nothing of the refused file stays behind, and nothing was sent.
+    EXPECT_EQ(filesIn(playFolder), playFiles);
+    EXPECT_FALSE(fs::exists(allied_.inbox / "Crossing_Ald_03.vsl"));
   }
 
   // Nothing was lost: the good file opens the Axis player's third turn.

@@ -100,7 +100,10 @@ bool standsOn(int16_t unit, Hex hex) {
 
 bool startTheMove() {
   play().move = PointerMove{};
-  if (!beginOneHexMove(play().move)) return fault("no unit of the side to move stands alone in the window");
+  // The move nearest the front, which the opponent's replay shows.
+  if (!beginOneHexMoveNearestTheEnemy(play().move)) {
+    return fault("no unit of the side to move stands alone in the window");
+  }
   return moveOn(Step::awaitMove, "unit clicked");
 }
 

@@ -184,6 +184,9 @@ Script bidOfferScript() {
       test::awaitThat("the bid can be accepted", [] { return screenState().state(kAcceptBidSystem) == kEnabled; }));
   script.push_back(test::clickControl(kAcceptBidSystem));
   script.push_back(test::awaitControl(kAcceptEmailGame, "the player details"));
+  // A game is accepted only with plain addresses, not the options' placeholders.
+  script.push_back(test::typeBesideLabel("Your Address", "cy@three.example"));
+  script.push_back(test::typeBesideLabel("Opponents Address", "bob@two.example"));
   script.push_back(test::typeBesideLabel("Email File Name", "Alpha"));
   script.push_back(test::clickControl(kAcceptEmailGame));
   appendStartAndSend(script);

@@ -20,6 +20,7 @@
 #include "platform/net/udp_socket.h"
 #include "screens/network_lobby/network_lobby_screen.h"
 #include "shell/play_support/scripted_runs.h"
+#include "shell/prompts/prompt.h"
 #include "session/connection/network_connection.h"
 #include "session/network_session.h"
 #include "data/game_database.h"
@@ -44,10 +45,20 @@ using test::StepOutcome;
 constexpr int16_t kEnabled = 0;
 constexpr int16_t kDisabled = 1;
 
-uint16_t freeLoopbackPort() {
+// A port no one listens on, chosen by the host's program itself just before
+// it hosts there: chosen earlier, in the test, the port would lie free for
+// the seconds the program takes to start, and another test's socket could
+// take it meanwhile.
+std::string freeLoopbackAddress() {
   platform::UdpSocket probe;
   EXPECT_TRUE(probe.open(platform::UdpAddress{platform::kLoopbackIpv4, 0}));
-  return probe.localAddress().value_or(platform::UdpAddress{}).port;
+  return "127.0.0.1:" + std::to_string(probe.localAddress().value_or(platform::UdpAddress{}).port);
+}
+
+std::string readSignal(const fs::path& signal) {
+  std::string text;
+  std::ifstream(signal) >> text;
+  return text;
 }
 
 // The control drawn in the state, as the player sees it.
@@ -67,16 +78,21 @@ ScriptStep awaitOtherProgram(const std::string& name, std::function<bool()> hold
           }};
 }
 
-ScriptStep tell(const fs::path& signal) {
-  return test::doNow("told " + signal.filename().string(), [signal] { std::ofstream(signal) << "1"; });
+// Written whole, then renamed, so that the other program never reads half.
+ScriptStep tell(const fs::path& signal, std::function<std::string()> text = [] { return std::string("1"); }) {
+  return test::doNow("told " + signal.filename().string(), [signal, text] {
+    const fs::path written = signal.string() + ".new";
+    std::ofstream(written) << text();
+    fs::rename(written, signal);
+  });
 }
 
 // As the start would, had the lobby a way in: the player's name, the game's
 // and the address first.
-ScriptStep openLobby(const std::string& address, const std::string& player) {
+ScriptStep openLobby(std::function<std::string()> address, const std::string& player) {
   return test::doNow("lobby asked for", [address, player] {
     GameSettings& settings = gameSettings();
-    settings.networkAddress = address;
+    settings.networkAddress = address();
     settings.networkPlayerName = player;
     settings.networkGameName = "Ridge";
     openNetworkGameScreen();
@@ -88,19 +104,39 @@ bool listShows(const std::string& row) {
   return std::find(rows.begin(), rows.end(), row) != rows.end();
 }
 
-Script hostScript(const std::string& address, const fs::path& signals) {
+// A failure the lobby says on screen ends the wait at once.
+ScriptStep awaitUnlessSaidFailed(const std::string& name, std::function<bool()> holds) {
+  return {name, [holds] {
+            if (isPromptOpen()) return StepOutcome::failed;
+            if (holds()) return StepOutcome::done;
+            return test::stillWaiting() ? StepOutcome::waiting : StepOutcome::failed;
+          }};
+}
+
+// The list's message line takes only its first text, so another text there
+// fails at once rather than at the end of the wait.
+ScriptStep awaitMessageLine(const std::string& name, const std::string& expected) {
+  return {name, [expected] {
+            const NetGameListState& list = netGameList();
+            if (list.title == expected) return StepOutcome::done;
+            if (isPromptOpen() || list.mode == kNetMessageTitle) return StepOutcome::failed;
+            return test::stillWaiting() ? StepOutcome::waiting : StepOutcome::failed;
+          }};
+}
+
+Script hostScript(const fs::path& signals) {
   Script script;
   script.push_back(test::awaitThat("the title", [] { return screenState().table != nullptr; }));
-  script.push_back(openLobby(address, "Host"));
+  script.push_back(openLobby(freeLoopbackAddress, "Host"));
   script.push_back(test::awaitControl(kLobbyCreateGame, "the lobby"));
   script.push_back(expectLobbyButton(kLobbyJoinGame, kDisabled));
   script.push_back(expectLobbyButton(kLobbyStartGame, kDisabled));
   script.push_back(expectLobbyButton(kLobbyLoadSavedGame, kDisabled));
   script.push_back(test::clickControl(kLobbyCreateGame));
-  script.push_back(test::awaitThat("hosting", [] { return isSessionHost(); }));
+  script.push_back(awaitUnlessSaidFailed("hosting", [] { return isSessionHost(); }));
   script.push_back(expectLobbyButton(kLobbyGetGames, kDisabled));
-  script.push_back(tell(signals / "hosting"));
-  script.push_back(awaitOtherProgram("Anna joined", [] { return netGameList().title == "Anna has joined the game"; }));
+  script.push_back(tell(signals / "hosting", [] { return gameSettings().networkAddress; }));
+  script.push_back(awaitMessageLine("Anna joined", "Anna has joined the game"));
   script.push_back(test::note("players", [] { return std::to_string(getNetworkPlayerCount()); }));
   script.push_back(expectLobbyButton(kLobbyStartGame, kEnabled));
   script.push_back(test::clickControl(kLobbyStartGame));
@@ -113,7 +149,7 @@ Script hostScript(const std::string& address, const fs::path& signals) {
 Script joinerScript(const std::string& address) {
   Script script;
   script.push_back(test::awaitThat("the title", [] { return screenState().table != nullptr; }));
-  script.push_back(openLobby(address, "Anna"));
+  script.push_back(openLobby([address] { return address; }, "Anna"));
   script.push_back(test::awaitControl(kLobbyGetGames, "the lobby"));
   script.push_back(test::clickControl(kLobbyGetGames));
   script.push_back(test::awaitThat("the game listed", [] { return listShows("Ridge (1/2)"); }));
@@ -123,7 +159,7 @@ Script joinerScript(const std::string& address) {
     networkLobbyState().gettingGames = 0;
     joinNetworkGame();
   }));
-  script.push_back(test::awaitThat("joined", [] { return netGameList().title == "Joined Host"; }));
+  script.push_back(awaitMessageLine("joined", "Joined Host"));
   script.push_back(expectLobbyButton(kLobbyStartGame, kEnabled));
   script.push_back(test::awaitThat("the start heard", [] { return isSessionClosedToNewPlayers(); }));
   return script;
@@ -149,9 +185,8 @@ protected:
 };
 
 TEST_F(LobbyPlayTest, TwoProgramsHostJoinAndStartFromTheLobby) {
-  const std::string address = "127.0.0.1:" + std::to_string(freeLoopbackPort());
   std::future<ScriptReport> hosting =
-      std::async(std::launch::async, [&] { return test::runScript(host_, {}, hostScript(address, signals_)); });
+      std::async(std::launch::async, [&] { return test::runScript(host_, {}, hostScript(signals_)); });
   // The host holds its instance lock by the time it hosts; the joiner runs
   // from a runtime folder of its own, as on another machine. A host that
   // ended without hosting is not waited for.
@@ -160,7 +195,7 @@ TEST_F(LobbyPlayTest, TwoProgramsHostJoinAndStartFromTheLobby) {
   });
   ASSERT_TRUE(fs::exists(signals_ / "hosting")) << ::testing::PrintToString(hosting.get().faults);
 
-  Script joining = joinerScript(address);
+  Script joining = joinerScript(readSignal(signals_ / "hosting"));
   joining.push_back(tell(signals_ / "started"));
   ScriptReport joined;
   {

@@ -1,5 +1,7 @@
 #include "pointer_moves.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -91,25 +93,53 @@ MoveProgress followMoving(PointerMove& move) {
   return MoveProgress::done;
 }
 
+// The unit of the side to move has operation points and stands alone well inside the window.
+bool mayGoOneHex(size_t index, int16_t sparedUnit) {
+  const UnitRecord& unit = gameDatabase().units[index];
+  const HexCell* cell = cellOf({unit.column, unit.row});
+  return unit.onMap != 0 && unit.side == gameState().sideToMove && static_cast<int16_t>(index) != sparedUnit &&
+         unitOperationPointsIfFree(static_cast<int>(index)) != 0 && cell != nullptr && unitsIn(*cell) == 1 &&
+         wellInsideTheWindow({unit.column, unit.row}, 2);
+}
+
+void clickMover(PointerMove& move, size_t index, int16_t sparedUnit) {
+  const UnitRecord& unit = gameDatabase().units[index];
+  move = PointerMove{.mover = static_cast<int16_t>(index), .spared = sparedUnit};
+  clickAt(hexCentre({unit.column, unit.row}));
+  reach("unit clicked");
+}
+
+int distanceToTheEnemy(const UnitRecord& unit) {
+  int nearest = INT16_MAX;
+  for (const UnitRecord& other : gameDatabase().units) {
+    if (other.onMap == 0 || other.side == unit.side || other.column == 0) continue;
+    nearest = std::min<int>(nearest, hexDistance(unit.column, unit.row, other.column, other.row));
+  }
+  return nearest;
+}
+
 }  // namespace
 
 bool beginOneHexMove(PointerMove& move, int16_t sparedUnit) {
   const std::vector<UnitRecord>& units = gameDatabase().units;
   for (auto index = static_cast<size_t>(move.mover + 1); index < units.size(); ++index) {
-    const UnitRecord& unit = units[index];
-    const Hex start{unit.column, unit.row};
-    const HexCell* cell = cellOf(start);
-    if (unit.onMap == 0 || unit.side != gameState().sideToMove || static_cast<int16_t>(index) == sparedUnit ||
-        unitOperationPointsIfFree(static_cast<int>(index)) == 0 || cell == nullptr || unitsIn(*cell) != 1 ||
-        !wellInsideTheWindow(start, 2)) {
-      continue;
-    }
-    move = PointerMove{.mover = static_cast<int16_t>(index), .spared = sparedUnit};
-    clickAt(hexCentre(start));
-    reach("unit clicked");
+    if (!mayGoOneHex(index, sparedUnit)) continue;
+    clickMover(move, index, sparedUnit);
     return true;
   }
   return false;
+}
+
+bool beginOneHexMoveNearestTheEnemy(PointerMove& move) {
+  const std::vector<UnitRecord>& units = gameDatabase().units;
+  std::optional<size_t> nearest;
+  for (size_t index = 0; index < units.size(); ++index) {
+    if (!mayGoOneHex(index, -1)) continue;
+    if (!nearest || distanceToTheEnemy(units[index]) < distanceToTheEnemy(units[*nearest])) nearest = index;
+  }
+  if (!nearest) return false;
+  clickMover(move, *nearest, -1);
+  return true;
 }
 
 void beginMoveTo(PointerMove& move, int16_t mover, Hex target) {

@@ -24,6 +24,9 @@ struct PointerMove {
 // has operation points and stands alone well inside the window, to take it
 // one hex; false when none is left.
 bool beginOneHexMove(PointerMove& move, int16_t sparedUnit = -1);
+// The same for the unit among them nearest an enemy unit (the first of
+// equals), whose move the enemy is likeliest to see.
+bool beginOneHexMoveNearestTheEnemy(PointerMove& move);
 // Clicks `mover` to take it to `target`.
 void beginMoveTo(PointerMove& move, int16_t mover, Hex target);
 

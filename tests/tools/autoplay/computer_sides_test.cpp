@@ -279,18 +279,18 @@ TEST_F(ComputerSidesTest, AComputerTurnThatNeverHandsOverStopsTheGame) {
   EXPECT_EQ(stuck.isComputerTurnOpen(), 0);
 }
 
-// A computer that, at the first tick of each of its turns, plays its side as
-// the script plays it and fires the first gun that has an enemy in reach,
-// keeping count of the battles and fires it ordered; then it hands over as
-// the stand-in does.
+// A computer that, at the first tick of each of its turns, fires the first
+// gun that has an enemy in reach, before anything moves, and plays its side
+// as the script plays it, keeping count of the fires and battles it ordered;
+// then it hands over as the stand-in does.
 class FightingComputer : public AbsentComputerOpponent {
 public:
   void aiTick() override {
     if (isComputerTurnOpen() != 0 && gameState().turn != actedTurn_) {
       actedTurn_ = gameState().turn;
+      fires.push_back(fireOneGun() ? 1 : 0);
       autoplay::moveStacksTowardObjectives();
       battles.push_back(autoplay::attackEveryHexInReach());
-      fires.push_back(fireOneGun() ? 1 : 0);
     }
     AbsentComputerOpponent::aiTick();
   }
@@ -325,9 +325,9 @@ private:
 TEST_F(ComputerSidesTest, AComputerTurnReportsTheBattlesAndFiresItMade) {
   FightingComputer fighting;
   installComputerOpponent(&fighting);
-  const PlayedGame played = play({.axis = SideControl::computer, .allied = SideControl::script}, {}, 4);
+  const PlayedGame played = play({.axis = SideControl::computer, .allied = SideControl::script}, {}, 8);
 
-  ASSERT_EQ(played.reports.size(), 4u);
+  ASSERT_EQ(played.reports.size(), 8u);
   std::vector<int> battles;
   std::vector<int> fires;
   int scriptBattles = 0;

@@ -83,7 +83,10 @@ TEST_P(WholeGameTest, PlaysToTheLastTurnWithEveryHandOverSettled) {
       11, {.afterSideTurn = [&](const autoplay::SideTurnReport& report) {
         ++handOvers;
         movesAndBattles += report.moves + report.battles;
-        EXPECT_EQ(unsettledHexes(), "") << "after turn " << report.turn << " side " << report.side;
+        // The last hand-over ends the game: no side moves after it to settle what it took.
+        if (handOvers < game.sideTurns) {
+          EXPECT_EQ(unsettledHexes(), "") << "after turn " << report.turn << " side " << report.side;
+        }
         EXPECT_EQ(overstackedHexes(), "") << "after turn " << report.turn << " side " << report.side;
       }});
 

@@ -42,6 +42,14 @@ TEST(TrialCommandLine, TheVerbAndAddressComeWithTheOptions) {
   }
 }
 
+TEST(TrialCommandLine, StrangersTakeOnlyTheAddress) {
+  const std::optional<TrialCommandLine> line = parseTrialCommandLine({"hostile", "127.0.0.1:28931"});
+  ASSERT_TRUE(line.has_value());
+  EXPECT_TRUE(line->hostile);
+  EXPECT_FALSE(line->host);
+  EXPECT_EQ(line->address, "127.0.0.1:28931");
+}
+
 TEST(TrialCommandLine, ArgumentsOutsideTheUsageAreRefused) {
   const struct {
     const char* name;
@@ -64,6 +72,8 @@ TEST(TrialCommandLine, ArgumentsOutsideTheUsageAreRefused) {
       {"a name of 32 characters", {"host", "127.0.0.1", "--name", std::string(32, 'n')}},
       {"an unknown option", {"host", "127.0.0.1", "--help"}},
       {"a second address", {"host", "127.0.0.1", "127.0.0.2"}},
+      {"strangers given orders", {"hostile", "127.0.0.1", "--orders", "5"}},
+      {"strangers with no address", {"hostile"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);

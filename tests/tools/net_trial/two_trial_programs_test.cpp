@@ -151,6 +151,34 @@ TEST_F(TwoTrialProgramsTest, EachReceivesTheOthersOrdersInOrderAndSeesAKilledPla
   EXPECT_EQ(WEXITSTATUS(host.status), 0);
 }
 
+// Strangers send the host all they like while the two play: the host seats
+// only the joiner, the orders all arrive, and no stranger gets back more
+// bytes than it sent.
+TEST_F(TwoTrialProgramsTest, StrangersChangeNothingOfAGameInPlay) {
+  const std::string address = vostrel::connection_tests::loopbackAddress(vostrel::connection_tests::freeLoopbackPort());
+  host.start(folder.path() / "host", {"host", address, "--orders", "300", "--name", "Ridge"});
+  TrialProgram hostile;
+  ASSERT_TRUE(readUntil(host, host, std::chrono::seconds(20), [&] { return host.printed("hosting at " + address); }));
+  hostile.start(folder.path() / "hostile", {"hostile", address});
+  guest.start(folder.path() / "guest", {"join", address, "--orders", "300", "--name", "Anna"});
+
+  ASSERT_TRUE(readUntil(host, guest, std::chrono::seconds(40), [&] { return host.ended && guest.ended; }));
+  ASSERT_TRUE(readUntil(hostile, hostile, std::chrono::seconds(40), [&] { return hostile.ended; }));
+  hostile.stop();
+  EXPECT_EQ(guest.linesOf("received"), host.linesOf("sent"));
+  EXPECT_EQ(host.linesOf("received"), guest.linesOf("sent"));
+  EXPECT_EQ(host.linesOf("sent").size(), 300u);
+  EXPECT_TRUE(host.printed("playing with Anna in slot 0"));
+  for (TrialProgram* program : {&host, &guest, &hostile}) {
+    ASSERT_TRUE(WIFEXITED(program->status));
+    EXPECT_EQ(WEXITSTATUS(program->status), 0);
+  }
+  const std::vector<std::string> seen = hostile.linesOf("players");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(seen[0] == "seen 1" || seen[0] == "seen 2") << seen[0];
+  EXPECT_EQ(hostile.lines.size(), 6u) << "one line per stranger, then the players seen";
+}
+
 TEST_F(TwoTrialProgramsTest, HostileCommandLinesGetTheUsage) {
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"serve", "127.0.0.1"}, {"join", "127.0.0.1:notaport"}, {"host"}}) {

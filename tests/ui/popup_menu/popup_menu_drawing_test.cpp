@@ -138,6 +138,13 @@ TEST_F(PopupItemDrawingTest, MenuGroundLetsTheScreenShowThroughInsideItsFrames) 
   const uint16_t ground = menuPixel(3, 3);
   EXPECT_NE(ground, rgb(0, 0, 0));
   EXPECT_NE(ground, rgb(255, 255, 255));
+  // Across a text item's row, left of its text, the screen shows darker
+  // still, yet shows; the text's letters are ringed in black.
+  const uint16_t band = menuPixel(3, items[0].y + 1);
+  EXPECT_NE(band, rgb(0, 0, 0));
+  EXPECT_LT(band & 0x1F, ground & 0x1F) << "blue, the low five bits in either pixel format";
+  EXPECT_EQ(textFaceAt(items[0].x - 1, items[0].y), rgb(0, 0, 0));
+  EXPECT_EQ(textFaceAt(items[0].x, items[0].y), rgb(128, 128, 128));
 }
 
 TEST_F(PopupItemDrawingTest, PictureItemsAreFramedAndTheirPicturesDrawnAtTheirPlace) {

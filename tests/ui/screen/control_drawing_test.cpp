@@ -16,6 +16,7 @@
 #include "support/graphics/graphics_fixture.h"
 #include "support/games/test_screen.h"
 #include "ui/control_table/control_layout.h"
+#include "ui/screen/screen_controls/control_kind_drawing.h"
 #include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry/text_entry.h"
 #include "ui/interface/ui_colours.h"
@@ -352,6 +353,46 @@ TEST_F(ControlDrawingTest, NumberEntryIsRightAlignedFourPixelsInsideItsWidth) {
   drawControl(control, true);
   EXPECT_EQ(textFaceAt(100 + 80 - 4 - textWidth("42"), 104), pixel(0x808080));
   EXPECT_EQ(textFaceAt(104, 104), pixel(kEarlierRgb));
+}
+
+// A caption stands 36 pixels into its frame and keeps 4 clear of the right
+// rim; one that the large font would run into the rim takes the smaller
+// caption font, as the 166-wide buttons always do.
+TEST_F(ControlDrawingTest, ACaptionTooWideForItsFrameTakesTheSmallerFont) {
+  char caption[] = "Setup";
+  const int16_t fits = static_cast<int16_t>(textWidth("Setup") + 40);
+  const struct {
+    int16_t w;
+    int32_t font;
+  } cases[] = {{fits, 0}, {static_cast<int16_t>(fits - 1), 4}, {166, 4}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.w);
+    const ControlRecord control{.kind = kControlCaptionedButton, .w = given.w, .h = 44, .caption = caption};
+    EXPECT_EQ(captionedButtonFont(graphics_, control), given.font);
+  }
+}
+
+// A field too narrow for its widest value in the large font shows every
+// value in the smaller caption font, so that the wipe of its redraw, 4
+// pixels in from its left, takes the whole of the value before.
+TEST_F(ControlDrawingTest, NumberEntryTooNarrowForItsWidestValueTakesTheSmallerFont) {
+  uint8_t value = 7;
+  const int16_t threeDigits = textWidth("000");
+  const struct {
+    int16_t w;
+    int16_t maximum;
+    int32_t font;
+  } cases[] = {
+      {static_cast<int16_t>(threeDigits + 8), 255, 0},
+      {static_cast<int16_t>(threeDigits + 7), 255, 4},
+      {static_cast<int16_t>(threeDigits + 7), 99, 0},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(std::to_string(given.w) + " for " + std::to_string(given.maximum));
+    const ControlRecord control{.kind = kControlNumberEntry, .x = 100, .y = 100, .w = given.w, .h = 16,
+                                .value = &value, .maximum = given.maximum};
+    EXPECT_EQ(numberEntryFont(graphics_, control), given.font);
+  }
 }
 
 TEST_F(ControlDrawingTest, EntryFieldEraseBitClearsTheTextAreaFirst) {

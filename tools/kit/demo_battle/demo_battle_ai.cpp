@@ -302,6 +302,7 @@ struct CardSpec {
   uint8_t stopTurn = 0;
   std::vector<int16_t> enemyObjectives{};
   std::vector<int16_t> friendlyObjectives{};
+  uint8_t mlrLimit = 0;  // main-line hexes of the area that may be out of the side's hands
   // 0: units of the whole side; n: only those of the side's n-th country.
   uint8_t countrySelection = 0;
   uint8_t endRule = 0;
@@ -331,6 +332,7 @@ AiOperationRecord makeCard(const CardSpec& spec) {
   card.stopTurn = spec.stopTurn;
   setObjectives(card.enemyObjectives, spec.enemyObjectives);
   setObjectives(card.friendlyObjectives, spec.friendlyObjectives);
+  card.mlrLimit = spec.mlrLimit;
   card.countrySelection = spec.countrySelection;
   card.endRule = spec.endRule;
   card.attackingUnitsRule = spec.attackingUnits;
@@ -426,7 +428,8 @@ OmaInstructions axisCorpsOmaInstructions() {
   return instructions;
 }
 
-// The Axis forces the Brenndorf crossing while its mountain troops take the
+// The Axis forces the Brenndorf crossing, or retakes Brenndorf should it
+// fall, while its mountain troops take the
 // rail bridge's far end and, holding it, march on Hagen along the railway
 // and, holding Hagen, down the road to Marlingen; the armour waits, then
 // drives on Marlingen once Ostbruck falls while the Allies lead by no more
@@ -468,6 +471,14 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
                                   {17, 17, 17, 18, kSubStandardPark},
                                   {14, 14, 17, 17, kHqPark}},
                                  bridgeEnds({"Brenndorf Bridge"}))},
+      // Should Brenndorf fall, the grenadiers throw everything at it.
+      {.name = "Retake Brenndorf", .formationKey = kAxisInfantryDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 0, .enemyObjectives = {kBrenndorf}, .crisisValue = 60,
+       .attack = {.supportRule = kEveryonePossible, .areaRule = kSecondaryHexesUp,
+                  .specialAttack = kSpecialAttackKey, .endRule = kMoveAttackAtTurnEnd,
+                  .onUnits = {.artillery = 1, .airStrike1 = 1, .airStrike2 = 2},
+                  .onStrongPoints = {.artillery = 1}},
+       .area = {{14, 19, 12, 17, kSecondary}, {18, 18, 14, 14, kPrimary | kKeyDefensiveHex}}},
       {.name = "Regroup on Kessel", .formationKey = kAxisInfantryDivision, .offer = Offer::historic,
        .activity = kDefend, .priority = 1, .directCohesionRule = kWornOut, .crisisValue = 50,
        .garrison = {.keyHexSteps = 3, .vitalHexSteps = 5},
@@ -536,11 +547,12 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
 }
 
 // The Allies hold the river with the infantry, which retakes Ostbruck should
-// it fall while the division is fit and falls back on Ridge 240 once it is
-// not; the loss of the Kaledian post alone is no reason to give up the river.
-// The armour gathers, then counterattacks while the Allies lead by 10 points
-// or more, or throws itself at a lost crossing; the corps makes its last
-// stand at Marlingen once its divisions are spent.
+// it fall and falls back on Ridge 240 once it is worn out; the loss of the
+// Kaledian post alone is no reason to give up the river. Once the armour has
+// come up, a fit infantry division crosses at Brenndorf; the armour
+// counterattacks while the Allies lead by 10 points or more, or throws itself
+// at a lost crossing; the corps makes its last stand at Marlingen once its
+// divisions are spent.
 std::vector<FormationOperationSpec> alliedFormationOperations() {
   return {
       // The corps' flak guards the Ostbruck dump.
@@ -564,8 +576,8 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
        .offer = Offer::formationDefault, .activity = kDefend, .priority = 2, .garrison = {.keyHexSteps = 4},
        .area = {{20, 25, 10, 18, kSecondary}, {20, 20, 14, 14, kPrimary | kKeyDefensiveHex},
                 {22, 22, 16, 17, kSubStandardPark}, {26, 26, 15, 15, kHqPark}}},
-      // The engineers blow the two bridges whose both ends the Allies hold
-      // once the enemy closes in.
+      // The engineers blow the rail and mill bridges once the enemy closes
+      // in; the Brenndorf Bridge is kept for the way back over the river.
       {.name = "Hold the River Line", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
        .activity = kDefend, .priority = 1, .startTurn = 1, .stopTurn = kDemoTurnCount,
        .friendlyObjectives = {kOstbruck, kMuhlbach}, .friendlyTrigger = kAnyObjective, .mlrLimit = 4,
@@ -577,10 +589,31 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
                                   {22, 22, 20, 21, kSubStandardPark},
                                   {24, 24, 13, 15, kArtilleryPark},
                                   {24, 24, 17, 17, kHqPark}},
-                                 bridgeEnds({"Brenndorf Bridge", "Mill Bridge"}))},
+                                 bridgeEnds({"Rail Bridge", "Mill Bridge"}))},
+      // Once the armour has come up, a fit division crosses at Brenndorf
+      // while Ostbruck holds behind it.
+      {.name = "Cross at Brenndorf", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 1, .startTurn = 3, .stopTurn = kDemoTurnCount,
+       .enemyObjectives = {kBrenndorf}, .friendlyObjectives = {kOstbruck}, .directCohesionRule = kAtOptimum,
+       .retentionValue = 10, .crisisValue = 15,
+       .attack = {.supportRule = kEveryonePossible, .areaRule = kSecondaryHexesUp,
+                  .specialAttack = kSpecialAttackLegal, .endRule = kMoveAttackAtTurnEnd,
+                  .onUnits = {.artillery = 1, .airStrike1 = 2}, .onStrongPoints = {.artillery = 1}},
+       .area = {{17, 22, 11, 17, kSecondary}, {18, 18, 14, 14, kPrimary | kKeyDefensiveHex}}},
+      // Over the river, it pushes on to Hill 312 and Kessel.
+      {.name = "Push on to Hill 312", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 1, .startTurn = 4, .stopTurn = kDemoTurnCount,
+       .enemyObjectives = {kHill312, kKessel}, .enemyTrigger = kAnyObjective, .friendlyObjectives = {kBrenndorf},
+       .retentionValue = 10, .crisisValue = 20,
+       .attack = {.supportRule = kEveryonePossible, .areaRule = kSecondaryHexesUp,
+                  .specialAttack = kSpecialAttackLegal, .endRule = kMoveAttackAtTurnEnd,
+                  .onUnits = {.artillery = 1, .airStrike1 = 2}, .onStrongPoints = {.artillery = 1}},
+       .area = {{10, 19, 9, 17, kSecondary}, {15, 15, 10, 10, kPrimary | kKeyDefensiveHex},
+                {10, 10, 14, 14, kPrimary | kKeyDefensiveHex}}},
       // Falling back, anyone near a bridge blows it behind them.
       {.name = "Fall Back to Ridge 240", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
-       .activity = kDefend, .priority = 1, .enemyObjectives = {kOstbruck}, .crisisValue = 40,
+       .activity = kDefend, .priority = 1, .enemyObjectives = {kOstbruck}, .directCohesionRule = kWornOut,
+       .crisisValue = 60,
        .bridgeAction = kEveryoneBlow, .releaseOrder = kReleaseStrongPoints, .garrison = {.keyHexSteps = 4},
        .detachmentRule = kLayDetachments,
        .area = joined<AreaBlock>({{23, 27, 13, 19, kSecondary}, {26, 26, 17, 17, kPrimary | kKeyDefensiveHex},
@@ -588,8 +621,7 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
                                  bridgeEnds({"Brenndorf Bridge", "Mill Bridge"}))},
 
       {.name = "Retake Ostbruck", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
-       .activity = kAssault, .priority = 1, .enemyObjectives = {kOstbruck}, .directCohesionRule = kAtOptimum,
-       .crisisValue = 50,
+       .activity = kAssault, .priority = 1, .enemyObjectives = {kOstbruck}, .crisisValue = 50,
        .attack = {.supportRule = kEveryonePossible, .areaRule = kSecondaryHexesUp,
                   .specialAttack = kSpecialAttackLegal, .endRule = kMoveAttackAtTurnEnd,
                   .onUnits = {.artillery = 1}, .onStrongPoints = {.artillery = 1}},
@@ -603,7 +635,7 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
        .attack = {.supportRule = kAllSuperior, .areaRule = kPrimaryHexesUp, .onUnits = {.artillery = 1}},
        .area = {{24, 28, 11, 16, kSecondary}, {25, 25, 13, 13, kPrimary}}},
       {.name = "Armoured Counterstroke", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
-       .activity = kAssault, .priority = 0, .startTurn = 5, .stopTurn = kDemoTurnCount,
+       .activity = kAssault, .priority = 0, .startTurn = 4, .stopTurn = kDemoTurnCount,
        .enemyObjectives = {kBrenndorf}, .friendlyObjectives = {kOstbruck}, .belowVp = 10,
        .totalCohesionRule = kAtOptimum, .retentionValue = 15,
        .attack = {.supportRule = kSubordinateAndSuperior, .areaRule = kTertiaryHexesUp,
@@ -618,6 +650,26 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
                   .specialAttack = kSpecialAttackLegal, .endRule = kMoveAttackAtTurnEnd,
                   .onUnits = {.artillery = 1, .airStrike1 = 2}, .onStrongPoints = {.artillery = 1}},
        .area = {{20, 24, 12, 23, kSecondary}, {20, 20, 14, 14, kPrimary}, {20, 20, 22, 22, kPrimary}}},
+      // With the west bank's towns all in hand it hunts down what is left there.
+      {.name = "Sweep the West Bank", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 0, .startTurn = 4, .stopTurn = kDemoTurnCount,
+       .friendlyObjectives = {kBrenndorf, kKessel, kHill312}, .friendlyTrigger = kAllObjectives,
+       .retentionValue = 15, .crisisValue = 10,
+       .attack = {.supportRule = kEveryonePossible, .areaRule = kAllAreaHexes, .specialAttack = kSpecialAttackLegal,
+                  .endRule = kMoveAttackAtTurnEnd, .onUnits = {.artillery = 1, .airStrike1 = 2},
+                  .onStrongPoints = {.artillery = 1}},
+       .area = {{9, 19, 7, 20, kSecondary}, {10, 10, 8, 8, kPrimary}}},
+      // With both towns of the crossing in hand the armour breaks out west.
+      {.name = "Break Out to Kessel", .formationKey = kAlliedArmouredDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 0, .startTurn = 4, .stopTurn = kDemoTurnCount,
+       .enemyObjectives = {kKessel, kEisenfeld, kHill312}, .enemyTrigger = kAnyObjective,
+       .friendlyObjectives = {kBrenndorf, kOstbruck}, .retentionValue = 15, .crisisValue = 20,
+       .attack = {.supportRule = kSubordinateAndSuperior, .areaRule = kTertiaryHexesUp,
+                  .specialAttack = kSpecialAttackKey, .endRule = kMoveAttackAtTurnEnd,
+                  .onUnits = {.artillery = 1, .airStrike1 = 2, .airStrike2 = 3},
+                  .onStrongPoints = {.artillery = 1, .airStrike1 = 2}},
+       .area = {{9, 19, 7, 17, kSecondary}, {10, 10, 14, 14, kPrimary}, {10, 10, 8, 8, kPrimary},
+                {15, 15, 10, 10, kPrimary}}},
 
       {.name = "Kaledians Hold the Drop Zone", .formationKey = kAlliedAirborneBrigade,
        .offer = Offer::formationDefault, .activity = kDefend, .priority = 4, .garrison = {.keyHexSteps = 3},
@@ -634,8 +686,9 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
 // The Axis guns open on Ostbruck before anything moves; the Ostrelians
 // storm the Kaledian post across the rail bridge, and the Axis pours into
 // Ostbruck once its bunker has fallen, the troops staying there for the
-// turn. In the second phase its aircraft interdict the Allied highway behind
-// Ostbruck. By chance it digs in on Hill 312 or, rarely, crosses by night
+// turn. Whatever the Allies get over the river is struck at once. In the
+// second phase its aircraft interdict the Allied highway behind Ostbruck. By
+// chance it digs in on Hill 312 or, rarely, crosses by night
 // below the Mill Bridge.
 std::vector<CardSpec> axisCards() {
   return {
@@ -646,10 +699,15 @@ std::vector<CardSpec> axisCards() {
        .attackingUnits = kCombatUnitsOnly,
        .area = {{19, 22, 7, 10, kPrimary}, {20, 20, 8, 8, kPrimary | kKeyDefensiveHex}}},
       // An attack that leaves strong points alone: while the Ostbruck bunker
-      // stands in its area the card gives up at once.
+      // stands in its area the card would give up at once, so it is played
+      // only once the bunker's hex, its main line, is the Axis's, to clear
+      // the rest of the town.
       {.name = "Into Ostbruck", .activity = kAssault, .type = kCardAttackNoForts, .script = kScriptBothPhases,
-       .enemyObjectives = {kOstbruck}, .endRule = kTerminateTurn,
-       .area = {{20, 21, 13, 15, kPrimary}, {20, 20, 14, 14, kPrimary | kKeyDefensiveHex}}},
+       .endRule = kTerminateTurn,
+       .area = {{20, 21, 13, 15, kPrimary}, {20, 20, 14, 14, kPrimary | kKeyDefensiveHex | kMainLineOfResistance}}},
+      // Only the west bank: the card is played once the enemy stands on it.
+      {.name = "Smash the Bridgehead", .activity = kAssault, .type = kCardAttack, .script = kScriptPhase1,
+       .attackingUnits = kCombatUnitsOnly, .area = {{14, 19, 5, 23, kPrimary}}},
       {.name = "Interdict the Highway", .activity = kProbe, .type = kCardInterdiction, .script = kScriptPhase2,
        .airInterdictionAim = {26, 14}, .area = {{24, 28, 13, 15, kSecondary}}},
       {.name = "Dig in on Hill 312", .activity = kDefend, .type = kCardOccupy, .value = 60,
@@ -662,9 +720,9 @@ std::vector<CardSpec> axisCards() {
 // The Allied guns answer in the second phase, on both banks of the river,
 // and whenever they are called; their artillery and aircraft pound the west
 // bank in the first phase, and after the formations have moved the engineers
-// blow whatever bridge they can reach while Ostbruck holds and the troops at
-// the river strike whatever the enemy has got across or brought up to its
-// bank, at odds a formation's own attacks would not take. Should the Axis get
+// blow the rail and mill bridges while Ostbruck holds and the troops at the
+// river strike whatever the enemy has got across, at odds a formation's own
+// attacks would not take. Should the Axis get
 // across below Ostbruck, the troops on the south bank clear it. By chance
 // lorries rush the reserves on the roads to Ostbruck and Muhlbach, or,
 // rarely, a probe tries the rail bridge.
@@ -680,9 +738,10 @@ std::vector<CardSpec> alliedCards() {
        .area = {{18, 19, 7, 16, kSecondary}, {18, 18, 14, 14, kPrimary}}},
       {.name = "Blow the Bridges", .activity = kDefend, .type = kCardBridgingAction, .script = kScriptPhase2,
        .startTurn = 1, .stopTurn = 6, .friendlyObjectives = {kOstbruck}, .bridgeAction = kEveryoneBlowsBridges,
-       .area = bridgeEnds({"Rail Bridge", "Brenndorf Bridge", "Mill Bridge"})},
+       .area = bridgeEnds({"Rail Bridge", "Mill Bridge"})},
+      // Only the east bank: the card is played once the enemy stands on it.
       {.name = "Throw Back the Crossings", .activity = kAssault, .type = kCardAttack, .script = kScriptPhase2,
-       .attackingUnits = kCombatUnitsOnly, .area = {{19, 21, 5, 24, kPrimary}}},
+       .attackingUnits = kCombatUnitsOnly, .area = {{20, 22, 5, 24, kPrimary}}},
       {.name = "Clear the South Bank", .activity = kAssault, .type = kCardAttackAndClearRegional,
        .script = kScriptBothPhases, .friendlyObjectives = {kMuhlbach},
        .area = {{20, 25, 17, 23, kSecondary}, {20, 20, 22, 22, kPrimary | kKeyDefensiveHex}}},

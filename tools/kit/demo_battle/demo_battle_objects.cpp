@@ -162,7 +162,7 @@ struct StrongPointSpec {
   uint8_t country;
   uint8_t column;
   uint8_t row;
-  StepBytes defence;
+  StepBytes defence;  // from the last step to the whole, as the units' steps
   uint8_t victoryPoints;
   uint8_t picture;
   AreaHex release;
@@ -328,10 +328,10 @@ void buildDemoBridges() {
 // second turn.
 void buildDemoStrongPoints() {
   const std::vector<StrongPointSpec> specs = {
-      {"Rail Blockhouse", kVarnia, 19, kDemoRailwayRow, {5, 3}, 8, 1, {18, 8}, kStrongPointAdviceNormal, 0},
-      {"Ostbruck Bunker", kWestmark, 20, kDemoMainRoadRow, {6, 4}, 10, 1, {21, 13}, kStrongPointAdviceImportant, 0},
-      {"Mill Bunker", kWestmark, 20, kDemoSouthRoadRow, {4, 3}, 6, 2, {21, 22}, kStrongPointAdviceDoNotAttack, 0},
-      {"Ridge Redoubt", kWestmark, 0, 0, {4, 2}, 4, 2, {}, kStrongPointAdviceNormal, 2},
+      {"Rail Blockhouse", kVarnia, 19, kDemoRailwayRow, {3, 5}, 8, 1, {18, 8}, kStrongPointAdviceNormal, 0},
+      {"Ostbruck Bunker", kWestmark, 20, kDemoMainRoadRow, {4, 6}, 10, 1, {21, 13}, kStrongPointAdviceImportant, 0},
+      {"Mill Bunker", kWestmark, 20, kDemoSouthRoadRow, {3, 4}, 6, 2, {21, 22}, kStrongPointAdviceDoNotAttack, 0},
+      {"Ridge Redoubt", kWestmark, 0, 0, {2, 4}, 4, 2, {}, kStrongPointAdviceNormal, 2},
       {"Marlingen Field Works", kWestmark, 0, 0, {3}, 3, 2, {}, kStrongPointAdviceNormal, 2}};
   for (const StrongPointSpec& spec : specs) gameDatabase().strongPoints.push_back(makeStrongPoint(spec));
 }
@@ -363,12 +363,19 @@ void buildDemoRegions() {
   }
 }
 
+// A division keeps to its area of operations, so each area holds the
+// division's own objectives and every hex its operations name: the
+// grenadiers from Kessel to beyond Ostbruck, the Axis armour, which guards
+// Brenndorf, down the highway to Marlingen and Hagen, the Allied infantry
+// along the river and over it to Hill 312 and Kessel, the Allied armour,
+// which guards Ostbruck, from its entry on the east edge down to Muhlbach
+// and west to Kessel and Eisenfeld.
 void buildDemoFormationAreas() {
   gameGlobals().formationAreas = {
-      makeFormationArea(kAxisInfantryDivision, 15, 19, 12, 21, kOstbruck, kBrenndorf),
-      makeFormationArea(kAxisArmouredDivision, 11, 17, 10, 16, kOstbruck, kKessel),
-      makeFormationArea(kAlliedInfantryDivision, 20, 26, 9, 20, kBrenndorf, kOstbruck),
-      makeFormationArea(kAlliedArmouredDivision, 26, 32, 10, 16, kBrenndorf, kMarlingen)};
+      makeFormationArea(kAxisInfantryDivision, 10, 23, 11, 22, kOstbruck, kBrenndorf),
+      makeFormationArea(kAxisArmouredDivision, 11, 31, 8, 17, kOstbruck, kBrenndorf),
+      makeFormationArea(kAlliedInfantryDivision, 10, 27, 5, 24, kBrenndorf, kOstbruck),
+      makeFormationArea(kAlliedArmouredDivision, 9, 38, 7, 23, kBrenndorf, kOstbruck)};
 }
 
 }  // namespace vostrel::kit::demo

@@ -131,7 +131,8 @@ CrtRecord makeCrt(const char* name, int16_t tableId, int cover, uint8_t tableTyp
 
 // ---- Unknown unit types ---------------------------------------------------------------------
 
-// Ten alternatives around a typical unit's steps, the middle ones most likely.
+// Ten alternatives around a typical unit's steps (from the last step to the
+// whole, as the units list them), the middle ones most likely.
 UnknownTypeRecord makeUnknownType(const char* name, uint32_t typeId, const StepBytes& attack,
                                   const StepBytes& defence) {
   UnknownTypeRecord unknown;
@@ -172,8 +173,8 @@ void buildDemoCrts() {
 
 void buildDemoUnknownTypes() {
   gameDatabase().unknownTypes = {
-      makeUnknownType("Unidentified Infantry", 1, {7, 5, 4, 2}, {8, 6, 5, 3}),
-      makeUnknownType("Unidentified Armour", 2, {11, 8, 5, 3}, {9, 7, 5, 3})};
+      makeUnknownType("Unidentified Infantry", 1, {2, 4, 5, 7}, {3, 5, 6, 8}),
+      makeUnknownType("Unidentified Armour", 2, {3, 5, 8, 11}, {3, 5, 7, 9})};
 }
 
 }  // namespace vostrel::kit::demo

@@ -22,7 +22,7 @@ const std::array<DemoSideBriefing, 2>& demoSideBriefings() {
   static const std::array<DemoSideBriefing, 2> briefings{{
       {kSideAxis,
        kDemoAxisColour,
-       {{{"Force the Vessa at Brenndorf.", "Grenadiers to the west bank,", "engineers close behind.",
+       {{{"Force the Vessa at Brenndorf.", "Grenadiers to the east bank,", "engineers close behind.",
           "Take the bridges before the", "Coalition can blow them."},
          {"The river line must fall today.", "Clear Brenndorf street by street", "and hold the road bridge."},
          {"The 8th Armoured Regiment is", "on the western highway.", "Push it through Brenndorf",
@@ -60,6 +60,14 @@ std::string encodedBriefing(const art::BriefingPictureText& text) {
 }
 
 }  // namespace
+
+std::vector<std::string> demoBriefingLines(uint8_t side, int turn) {
+  if (turn < 1 || turn > kDemoBriefedTurns) return {};
+  for (const DemoSideBriefing& briefing : demoSideBriefings()) {
+    if (briefing.side == side) return briefing.turns[static_cast<size_t>(turn - 1)];
+  }
+  return {};
+}
 
 std::vector<DemoPicture> drawDemoSideTurnPictures() {
   std::vector<DemoPicture> pictures;

@@ -17,6 +17,10 @@ inline constexpr std::string_view kBriefingPictureArchive = "BriefingPicts.qvr";
 // The turns that have a briefing of their own; later turns show the side's picture.
 inline constexpr int kDemoBriefedTurns = 3;
 
+// The lines of the side's briefing of a turn from 1 to kDemoBriefedTurns;
+// none for another side or turn.
+std::vector<std::string> demoBriefingLines(uint8_t side, int turn);
+
 // Each side's picture for every turn, "<turn-picture name>.bmp", for the
 // battle's "ScenarioPicts.qvr".
 std::vector<DemoPicture> drawDemoSideTurnPictures();

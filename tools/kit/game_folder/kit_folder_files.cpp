@@ -37,6 +37,11 @@ Way wayTo(const fs::path& gameFolder, std::string_view path) {
   return {};
 }
 
+FolderFileClock& folderFileClock() {
+  static FolderFileClock clock = platform::realTimeNanoseconds;
+  return clock;
+}
+
 std::string systemFailure(const std::string& what, const fs::path& file) {
   return "cannot " + what + " " + file.string() + ": " + platform::systemErrorText(platform::lastSystemError());
 }
@@ -60,11 +65,23 @@ FolderFile::FolderFile(const fs::path& gameFolder, std::string_view path) : file
   size_ = fs::file_size(file_, error);
   // A file that cannot even be measured is no file of the kit's making.
   state_ = error ? FolderFileState::notPlain : FolderFileState::plain;
+  seenAt_ = folderFileClock()();
+  identity_ = platform::hostFileIdentity(file_.string());
+  // Measured twice, the file must have stood still in between to be known by its identity.
+  if (identity_ && identity_->size != size_) identity_.reset();
+}
+
+std::optional<platform::FileIdentity> FolderFile::identityToRecord(const KitStampFile& content) const {
+  if (content.checked && identity_ == content.checked) return content.checked;
+  const bool settled = identity_ && identity_->changeNanoseconds >= 0 && identity_->writeNanoseconds >= 0 &&
+                       platform::isSettled(*identity_, seenAt_);
+  return settled ? identity_ : std::nullopt;
 }
 
 bool FolderFile::holds(const KitStampFile& content) {
   if (state_ != FolderFileState::plain || size_ != content.size) return false;
   if (content.digest.empty()) return true;
+  if (content.checked && identity_ == content.checked) return true;
   if (!digest_) {
     // Read up to the size measured: a file grown since is not the one measured.
     const std::optional<std::vector<uint8_t>> bytes =
@@ -72,6 +89,10 @@ bool FolderFile::holds(const KitStampFile& content) {
     digest_ = bytes ? contentDigest(*bytes) : std::string();
   }
   return *digest_ == content.digest;
+}
+
+void setFolderFileClock(FolderFileClock clock) {
+  folderFileClock() = clock != nullptr ? clock : platform::realTimeNanoseconds;
 }
 
 std::string placeKitFile(const fs::path& from, const fs::path& gameFolder, std::string_view path) {

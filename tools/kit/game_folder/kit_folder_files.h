@@ -31,15 +31,28 @@ public:
 
   // Whether it is a plain file holding what `content` records: the same size
   // and, where a digest is recorded, the same digest. The file is read at
-  // most once however often this is asked.
+  // most once however often this is asked, and not at all while its identity
+  // is the one `content` records it held the digest with.
   bool holds(const KitStampFile& content);
+
+  // The identity to record for it once found to hold `content`: the one
+  // recorded while it is still the same, else the one first seen if its
+  // last change had settled then, else none.
+  std::optional<platform::FileIdentity> identityToRecord(const KitStampFile& content) const;
 
 private:
   std::filesystem::path file_;
   FolderFileState state_ = FolderFileState::missing;
   uint64_t size_ = 0;
+  std::optional<platform::FileIdentity> identity_;
+  int64_t seenAt_ = 0;                 // the real-time clock before the identity was taken
   std::optional<std::string> digest_;  // once read; empty when it could not be
 };
+
+// The real-time clock FolderFile reads, in nanoseconds since 1970; tests move
+// it on to let files settle. Null puts the system's clock back.
+using FolderFileClock = int64_t (*)();
+void setFolderFileClock(FolderFileClock clock);
 
 // Writes the file `path` of the folder `from` at the same path of the game
 // folder, whole, with the same permission to run it; the folders on the way

@@ -56,7 +56,7 @@ KitStaging::KitStaging(const std::set<std::string>* only) : folder_(makeOwnTempo
       return;
     }
     files_.push_back(
-        {entry->path().lexically_relative(folder_).generic_string(), bytes->size(), contentDigest(*bytes)});
+        {entry->path().lexically_relative(folder_).generic_string(), bytes->size(), contentDigest(*bytes), {}});
   }
   if (error) failure_ = "cannot list " + folder_.string() + ": " + error.message();
   std::sort(files_.begin(), files_.end(), [](const KitStampFile& a, const KitStampFile& b) { return a.path < b.path; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "platform/files/whole_file.h"
 
@@ -13,6 +14,7 @@ constexpr std::string_view kHeaderLine = "Vostrel kit stamp 2";
 constexpr std::string_view kSizesOnlyHeaderLine = "Vostrel kit stamp";
 constexpr std::string_view kVersionWord = "version ";
 constexpr std::string_view kFileWord = "file ";
+constexpr std::string_view kCheckedWord = "checked ";
 constexpr std::string_view kEndLine = "end";
 // Far above what the kit writes; a stamp past them is not the kit's.
 constexpr size_t kMaxStampBytes = size_t{1} << 20;
@@ -20,6 +22,7 @@ constexpr size_t kMaxFiles = 10'000;
 constexpr size_t kMaxVersionLength = 64;
 constexpr size_t kMaxPathLength = 1024;
 constexpr size_t kMaxSizeDigits = 19;
+constexpr size_t kMaxInodeDigits = 20;
 constexpr size_t kDigestLength = 64;
 
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
@@ -28,8 +31,8 @@ bool isHex(std::string_view text) { return std::all_of(text.begin(), text.end(),
 
 bool isVersion(std::string_view text) { return !text.empty() && text.size() <= kMaxVersionLength && isHex(text); }
 
-std::optional<uint64_t> parseSize(std::string_view digits) {
-  if (digits.empty() || digits.size() > kMaxSizeDigits) return std::nullopt;
+std::optional<uint64_t> parseNumber(std::string_view digits, size_t maxDigits = kMaxSizeDigits) {
+  if (digits.empty() || digits.size() > maxDigits) return std::nullopt;
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
   uint64_t size = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
@@ -52,9 +55,9 @@ std::optional<KitStampFile> parseFileLine(std::string_view line, bool withDigest
   if (!line.starts_with(kFileWord)) return std::nullopt;
   line.remove_prefix(kFileWord.size());
   const std::optional<std::string_view> sizeWord = takeWord(line);
-  const std::optional<uint64_t> size = sizeWord ? parseSize(*sizeWord) : std::nullopt;
+  const std::optional<uint64_t> size = sizeWord ? parseNumber(*sizeWord) : std::nullopt;
   if (!size) return std::nullopt;
-  KitStampFile file{{}, *size, {}};
+  KitStampFile file{{}, *size, {}, {}};
   if (withDigests) {
     const std::optional<std::string_view> digest = takeWord(line);
     if (!digest || digest->size() != kDigestLength || !isHex(*digest)) return std::nullopt;
@@ -63,6 +66,24 @@ std::optional<KitStampFile> parseFileLine(std::string_view line, bool withDigest
   if (!isKitFilePath(line)) return std::nullopt;
   file.path = std::string(line);
   return file;
+}
+
+// "checked INODE CHANGED WRITTEN", for a file of `size` bytes.
+std::optional<platform::FileIdentity> parseCheckedLine(std::string_view line, uint64_t size) {
+  if (!line.starts_with(kCheckedWord)) return std::nullopt;
+  line.remove_prefix(kCheckedWord.size());
+  const std::optional<std::string_view> inodeWord = takeWord(line);
+  const std::optional<std::string_view> changedWord = takeWord(line);
+  if (!inodeWord || !changedWord) return std::nullopt;
+  const std::optional<uint64_t> inode = parseNumber(*inodeWord, kMaxInodeDigits);
+  const std::optional<uint64_t> changed = parseNumber(*changedWord);
+  const std::optional<uint64_t> written = parseNumber(line);
+  constexpr auto kLatestTime = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+  if (!inode || !changed || !written || *changed > kLatestTime || *written > kLatestTime) return std::nullopt;
+  return platform::FileIdentity{.inode = *inode,
+                                .size = size,
+                                .changeNanoseconds = static_cast<int64_t>(*changed),
+                                .writeNanoseconds = static_cast<int64_t>(*written)};
 }
 
 std::vector<std::string_view> linesOf(std::string_view text) {
@@ -100,6 +121,11 @@ std::string encodeKitStamp(const KitStamp& stamp) {
   std::string text = std::string(kHeaderLine) + "\n" + std::string(kVersionWord) + stamp.version + "\n";
   for (const KitStampFile& file : files) {
     text += std::string(kFileWord) + std::to_string(file.size) + " " + file.digest + " " + file.path + "\n";
+    if (file.checked) {
+      text += std::string(kCheckedWord) + std::to_string(file.checked->inode) + " " +
+              std::to_string(file.checked->changeNanoseconds) + " " + std::to_string(file.checked->writeNanoseconds) +
+              "\n";
+    }
   }
   return text + std::string(kEndLine) + "\n";
 }
@@ -121,6 +147,13 @@ std::optional<KitStamp> parseKitStamp(std::string_view text) {
   }
   KitStamp stamp{std::string(versionLine.substr(kVersionWord.size())), {}};
   for (size_t i = 2; i < lines.size(); ++i) {
+    // An identity follows its file's line, once.
+    if (withDigests && lines[i].starts_with(kCheckedWord)) {
+      if (stamp.files.empty() || stamp.files.back().checked) return std::nullopt;
+      stamp.files.back().checked = parseCheckedLine(lines[i], stamp.files.back().size);
+      if (!stamp.files.back().checked) return std::nullopt;
+      continue;
+    }
     std::optional<KitStampFile> file = parseFileLine(lines[i], withDigests);
     // Names come in strict order, which also rules out a name given twice.
     if (!file || stamp.files.size() == kMaxFiles) return std::nullopt;

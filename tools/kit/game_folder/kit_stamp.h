@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/file_identity.h"
+
 namespace vostrel::kit {
 
 // The stamp the kit leaves in a game folder: which build of the kit wrote it
@@ -20,6 +22,9 @@ struct KitStampFile {
   std::string path;  // relative to the game folder, '/' between folders
   uint64_t size = 0;
   std::string digest;  // contentDigest of the bytes; empty in an older stamp, which held sizes only
+  // The file's identity when it was last found to hold those bytes, settled
+  // then: while it is the same, the bytes need not be read again.
+  std::optional<platform::FileIdentity> checked;
 };
 
 struct KitStamp {
@@ -33,7 +38,8 @@ std::string_view kitVersion();
 
 // The stamp as plain text, each line ending in a line feed:
 //   "Vostrel kit stamp 2" / "version HEX" / "file SIZE DIGEST PATH" per file, in
-//   name order / "end"
+//   name order, each followed by "checked INODE CHANGED WRITTEN" (nanoseconds
+//   since 1970) where its identity is recorded / "end"
 // The last line tells a whole stamp from one cut at a line's end.
 std::string encodeKitStamp(const KitStamp& stamp);
 

@@ -28,7 +28,21 @@ if [ $# -ne 0 ] || [ -z "$file" ]; then
   echo "usage: EmailSender -f FILE -e TO -s SUBJECT -m MESSAGE" >&2
   exit 2
 fi
-exec xdg-email --attach "$file" --subject "$subject" --body "$message" "$to"
+# TO is one address or several joined by ", ". Each goes to the mail program
+# as a recipient, which it encodes, never as a bare argument: a bare one that
+# reads as a mail link could attach files or add recipients of its own.
+set --
+rest=$to
+while [ -n "$rest" ]; do
+  case "$rest" in
+    *,*) address=${rest%%,*}; rest=${rest#*,} ;;
+    *) address=$rest; rest= ;;
+  esac
+  while [ "${address# }" != "$address" ]; do address=${address# }; done
+  while [ "${address% }" != "$address" ]; do address=${address% }; done
+  if [ -n "$address" ]; then set -- "$@" --to "$address"; fi
+done
+exec xdg-email --attach "$file" --subject "$subject" --body "$message" "$@"
 )";
 
 }  // namespace

@@ -163,6 +163,33 @@ int strikeDistanceValue(int column, int row) {
   return distance < kStrikeFarUnits ? kStrikeFarValue : 0;
 }
 
+constexpr int16_t kNoFireCountry = -1;
+
+// The first country of the side to move from `from` on, whose guns fire next.
+int16_t nextFireCountry(int from) {
+  for (int country = from; country < kCountryCount; ++country) {
+    const uint8_t side = countrySide(country);
+    if (side != 0 && side == gameState().sideToMove) return static_cast<int16_t>(country);
+  }
+  return kNoFireCountry;
+}
+
+// The side's guns fire country by country, each on a matrix built for its
+// own guns: a matrix of the country the last strike left current would let
+// that country's guns alone fire.
+int16_t stepArtilleryFireByCountry(AirStrikeState& state) {
+  if (state.fireCountry == kNoFireCountry) return 0;
+  gameState().currentCountry = state.fireCountry;
+  // Every fire is chosen on a matrix built afresh.
+  updateAllSighting();
+  restrictFireToAreaFireOperations();
+  setFireFromOwnArea(1);
+  buildFireMatrix(1);
+  if (stepArtilleryFire() != 0) return 1;
+  state.fireCountry = nextFireCountry(state.fireCountry + 1);
+  return state.fireCountry == kNoFireCountry ? 0 : 1;
+}
+
 }  // namespace
 
 AirStrikeState& airStrikeState() {
@@ -177,6 +204,7 @@ void resetAirStrikeCycle(int16_t secondCycle) {
   state.retryToggle = 0;
   state.targetPhase = 0;
   state.secondCycle = secondCycle;
+  state.fireCountry = kNoFireCountry;
   state.unfiredTargets.clear();
 }
 
@@ -236,12 +264,7 @@ int16_t stepAirStrikeCycle() {
   AirStrikeState& state = airStrikeState();
   if (state.targetPhase != 0) {
     if (state.secondCycle != 0) return 0;
-    // Every fire is chosen on a matrix built afresh.
-    updateAllSighting();
-    restrictFireToAreaFireOperations();
-    setFireFromOwnArea(1);
-    buildFireMatrix(1);
-    return stepArtilleryFire();
+    return stepArtilleryFireByCountry(state);
   }
 
   const int16_t slot = nextStrikeSlot(state);
@@ -249,6 +272,7 @@ int16_t stepAirStrikeCycle() {
     for (size_t unit = 0; unit < gameDatabase().units.size(); ++unit) aiUnitMarks(static_cast<int>(unit)).fAiLeave = 0;
     state.targetPhase = 1;
     state.pendingFireUnit = -1;
+    state.fireCountry = nextFireCountry(0);
     return 1;
   }
 

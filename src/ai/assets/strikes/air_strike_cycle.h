@@ -23,6 +23,7 @@ struct AirStrikeState {
   int16_t targetPhase = 0;     // 1 once no further strike can be placed in this cycle
   int16_t secondCycle = 0;     // 1 in the second cycle, which fires no artillery
   int16_t pendingFireUnit = -1;  // gun sent to its firing hex that fires on the next call; -1 none
+  int16_t fireCountry = -1;      // the country whose guns fire now; -1 none left
   int16_t fireTargetColumn = -1;  // the gun's target; -1 none
   int16_t fireTargetRow = -1;
   // Targets at which a chosen gun could not fire after all; not chosen

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/moves/area_queries.h"
+#include "ai/moves/destination_scan.h"
 #include "ai/moves/move_hex_terms.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
@@ -27,9 +28,19 @@ constexpr int kCombatSearchStartCost = 10;
 
 bool combatKeyOrVital(uint16_t flags) { return (flags & (kKeyDefensiveHex | kVitalDefensiveHex)) != 0; }
 
-HexCombatSteps combatStepsOn(int unit, int column, int row) {
+bool isCombatMoverOwnHex(const CombatMoveContext& context, int column, int row) {
+  return column == context.ownColumn && row == context.ownRow;
+}
+
+// The steps on the hex besides the unit's own: on the hex it stands on, the
+// unit weighs staying as it weighs arriving anywhere else.
+HexCombatSteps combatStepsOn(const CombatMoveContext& context, int column, int row) {
   HexCombatSteps steps;
-  countHexCombatSteps(unit, column, row, &steps);
+  countHexCombatSteps(context.unit, column, row, &steps);
+  const UnitRecord* record = unitRecordAt(context.unit);
+  if (record != nullptr && isCombatMoverOwnHex(context, column, row)) {
+    steps.combatSteps = static_cast<int16_t>(steps.combatSteps - (record->topStepIndex + 1));
+  }
   return steps;
 }
 
@@ -74,7 +85,7 @@ int32_t defendHexValue(const CombatMoveContext& context, int column, int row, co
   value += 200;
   if (!reach.reachable) value -= reach.spent + 20 * static_cast<int32_t>(cell.words[kAiWord28]);
   if (combatKeyOrVital(flags)) {
-    const HexCombatSteps steps = combatStepsOn(context.unit, column, row);
+    const HexCombatSteps steps = combatStepsOn(context, column, row);
     if (steps.finishedCombatSteps == 0) value += 1000;
     value += combatGarrisonRoomTerm(steps);
   }
@@ -98,7 +109,7 @@ int32_t attackHexValue(const CombatMoveContext& context, int column, int row, co
   }
   if (isNearFinishedGroupLead(context.unit, column, row)) value += 20;
   if (context.activity == kMoveProbe) {
-    if (combatKeyOrVital(flags)) value += combatGarrisonRoomTerm(combatStepsOn(context.unit, column, row));
+    if (combatKeyOrVital(flags)) value += combatGarrisonRoomTerm(combatStepsOn(context, column, row));
     value += probeCrowdTerm(context.side, column, row);
   }
   return value;
@@ -113,6 +124,8 @@ CombatMoveContext prepareCombatMove(int unit) {
   const AiOperationRecord* operation = currentOperationRecord();
   if (record == nullptr || operation == nullptr) return context;
   context.side = record->side;
+  context.ownColumn = record->column;
+  context.ownRow = record->row;
   context.operationPoints = unitOperationPoints(*record);
   context.groupLead = isUnitFormationGroupLead(unit);
   context.activity = moveActivity(*operation);
@@ -131,12 +144,14 @@ CombatMoveContext prepareCombatMove(int unit) {
 
 CombatHexValue combatMoveHexValue(const CombatMoveContext& context, int column, int row) {
   if (context.operation == nullptr) return {};
+  const LiftedMover lifted(context.unit);
   const int cost = pathCostAt(column, row);
   CombatHexReach reach;
-  reach.spent = cost - kCombatSearchStartCost;
-  reach.reachable = cost != 0 && reach.spent <= context.operationPoints;
-  // The unit's own hex and the hexes the search never reached are left out.
-  if (reach.spent <= 0) return {};
+  const bool own = isCombatMoverOwnHex(context, column, row);
+  reach.spent = own ? 0 : cost - kCombatSearchStartCost;
+  reach.reachable = own || (cost != 0 && reach.spent <= context.operationPoints);
+  // Staying is valued like going; the hexes the search never reached are left out.
+  if (!own && reach.spent <= 0) return {};
   if (!reach.reachable && context.activity != kMoveDefend) return {};
   const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
   if (cell == nullptr || !isOperationAreaHex(*cell) || (areaFlagsOf(*cell) & kNoGoArea) != 0) return {};
@@ -157,7 +172,7 @@ MoveFollowUp chooseCombatMoveDestination(int unit) {
   int32_t bestValue = 0;
   AreaHexChoice best;
   bool bestIsExit = false;
-  forEachPlayAreaHex([&](int column, int row, HexCell&) {
+  forEachDestinationHex(context.ownColumn, context.ownRow, [&](int column, int row, HexCell&) {
     const CombatHexValue candidate = combatMoveHexValue(context, column, row);
     if (candidate.value <= bestValue) return;
     bestValue = candidate.value;

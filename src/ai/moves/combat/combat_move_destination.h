@@ -18,6 +18,8 @@ struct AiOperationRecord;
 struct CombatMoveContext {
   int unit = -1;
   int side = 0;
+  int ownColumn = 0;  // where the unit stands
+  int ownRow = 0;
   int operationPoints = 0;
   bool groupLead = false;
   int16_t activity = 0;  // kMoveAssault, kMoveProbe or kMoveDefend
@@ -41,11 +43,13 @@ struct CombatHexValue {
 // The value of sending the unit to (column, row), read from the movement
 // search that `prepareCombatMove` ran. Hexes outside the operation's area,
 // forbidden, full, unreached or (for an attacking operation) beyond this
-// turn's move are worth 0, and so is the unit's own hex.
+// turn's move are worth 0. The unit's own hex is valued as a hex reached at
+// no cost, the unit itself counted on no hex.
 CombatHexValue combatMoveHexValue(const CombatMoveContext& context, int column, int row);
 
 // Chooses the unit's destination and orders its move: the best hex of the
-// area, else the fallback; no move when that is its own hex or none. Notes
+// area, its own hex winning a tie, else the fallback; no move when that is
+// its own hex or none. Notes
 // the unit's steps as planned to arrive on the best hex. FOLLOW_UP_EXIT when
 // the best hex is an exit position of the unit, else FOLLOW_UP_NONE.
 MoveFollowUp chooseCombatMoveDestination(int unit);

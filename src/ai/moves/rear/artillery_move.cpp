@@ -5,6 +5,7 @@
 
 #include "ai/ai_work_marks.h"
 #include "ai/moves/area_queries.h"
+#include "ai/moves/destination_scan.h"
 #include "ai/moves/move_hex_terms.h"
 #include "ai/moves/pending_move.h"
 #include "ai/moves/rear/rear_movers.h"
@@ -165,9 +166,10 @@ int16_t artilleryMove() {
 bool chooseArtilleryPosition(int unit) {
   const std::optional<ArtilleryPlacement> placement = prepareArtilleryPlacement(unit);
   if (!placement) return false;
+  const LiftedMover lifted(unit);
   int32_t best = 0;
   AreaHexChoice destination;
-  forEachPlayAreaHex([&](int column, int row, const HexCell&) {
+  forEachDestinationHex(placement->column, placement->row, [&](int column, int row, const HexCell&) {
     const std::optional<int32_t> value = artilleryHexValue(*placement, column, row);
     if (!value || *value <= best) return;
     best = *value;

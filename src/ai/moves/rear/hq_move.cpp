@@ -4,6 +4,7 @@
 
 #include "ai/ai_work_marks.h"
 #include "ai/moves/area_queries.h"
+#include "ai/moves/destination_scan.h"
 #include "ai/moves/move_hex_terms.h"
 #include "ai/moves/rear/rear_movers.h"
 #include "ai/phases/phase_state.h"
@@ -97,12 +98,13 @@ std::optional<HqHexValue> hqHexValue(const HqPlacement& placement, int column, i
 MoveFollowUp chooseHqPosition(int unit) {
   const std::optional<HqPlacement> placement = prepareHqPlacement(unit);
   if (!placement) return FOLLOW_UP_NONE;
+  const LiftedMover lifted(unit);
   int32_t best = 0;
   AreaHexChoice destination;
   bool exit = false;
   AreaHexChoice fallback;
   int32_t fallbackCost = kHqFallbackCostLimit;
-  forEachPlayAreaHex([&](int column, int row, const HexCell& cell) {
+  forEachDestinationHex(placement->column, placement->row, [&](int column, int row, const HexCell& cell) {
     const int32_t spent = pathCostAt(column, row) - 10;
     const bool own = column == placement->column && row == placement->row;
     if (spent <= 0 && !own) return;

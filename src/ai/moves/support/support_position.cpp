@@ -4,6 +4,7 @@
 
 #include "ai/ai_work_marks.h"
 #include "ai/moves/area_queries.h"
+#include "ai/moves/destination_scan.h"
 #include "ai/moves/move_hex_terms.h"
 #include "ai/moves/support/bridge_work.h"
 #include "ai/phases/active_units.h"
@@ -239,12 +240,13 @@ MoveFollowUp positionSupport(int unit, int16_t kind) {
   const UnitRecord* record = unitRecordAt(unit);
   if (record == nullptr) return FOLLOW_UP_NONE;
   SupportPlacement placement = beginSupportPlacement(unit, kind);
+  const LiftedMover lifted(unit);
 
   int32_t bestValue = 0;
   int destinationColumn = 0;
   int destinationRow = 0;
   bool destinationIsExit = false;
-  forEachPlayAreaHex([&](int column, int row, HexCell&) {
+  forEachDestinationHex(record->column, record->row, [&](int column, int row, HexCell&) {
     const SupportHexValue value = valueSupportHex(placement, column, row);
     if (!value.candidate || value.total() <= bestValue) return;
     bestValue = value.total();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/game_database.h"
+#include "editor/page_grid/frame/caption_fit.h"
 #include "editor/page_grid/frame/command_grid.h"
 #include "game/counters/unit_counters.h"
 #include "game/panels/redraw_request_ids.h"
@@ -104,9 +105,12 @@ void drawSymbolPickerLabels() {
   for (size_t index = 0; index < kSymbolPickerLabels.size(); ++index) {
     const ControlRecord* button = findScreenControl(static_cast<int16_t>(64 + index));
     if (button == nullptr) continue;
-    graphics->qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, kSymbolPickerLabels[index], button->x - 4,
-                                 button->y + 18, packColour(rgb555, 0, 0, 0), packColour(rgb555, 255, 255, 255), 1,
-                                 false, kBitmapAlignRightEdge, kNoBackground);
+    const int32_t right = button->x - 4;
+    const int32_t top = button->y + 18;
+    graphics->qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, kSymbolPickerLabels[index], right, top,
+                                 packColour(rgb555, 0, 0, 0), packColour(rgb555, 255, 255, 255),
+                                 fittingCaptionFont(*graphics, kSymbolPickerLabels[index], 1, right, top), false,
+                                 kBitmapAlignRightEdge, kNoBackground);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/map/map_editing/map_layer_services.h"
 #include "editor/places/objectives/objectives_report.h"
+#include "editor/page_grid/frame/caption_fit.h"
 #include "editor/page_grid/frame/command_grid.h"
 #include "editor/page_grid/frame/map_page_layout.h"
 #include "editor/scenario_variants.h"
@@ -87,10 +88,13 @@ void drawUnitsLabels(bool repaint) {
     const ControlRecord* button = findScreenControl(static_cast<int16_t>(kUnitsFirstGridButton + index));
     if (button == nullptr) continue;
     const bool highlighted = button->id == viewButton;
-    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, kUnitsLabels[static_cast<size_t>(index)],
-                                     button->x - 4, button->y + 18, packColour(rgb555, 0, 0, 0),
-                                     highlighted ? packColour(rgb555, 0, 192, 0) : packColour(rgb555, 255, 255, 255), 1,
-                                     false, kBitmapAlignRightEdge, kNoBackground);
+    const char* label = kUnitsLabels[static_cast<size_t>(index)];
+    const int32_t right = button->x - 4;
+    const int32_t top = button->y + 18;
+    graphics->qvgsDrawBitmapTextCopy(
+        kBitmapFontPicture, kScreenWorkPicture, label, right, top, packColour(rgb555, 0, 0, 0),
+        highlighted ? packColour(rgb555, 0, 192, 0) : packColour(rgb555, 255, 255, 255),
+        fittingCaptionFont(*graphics, label, 1, right, top), false, kBitmapAlignRightEdge, kNoBackground);
   }
   if (repaint) graphics->qvgsInvalidateScreen(0);
 }
@@ -111,17 +115,21 @@ void repaintUnitsCountryFlags() {
   if (ControlRecord* button = findScreenControl(kUnitsNextCountryButton)) button->flags |= kControlRedraw;
 }
 
-void setUnitsCountry(int16_t country, bool withTitle) {
+// The top bar names the country whose units the page shows.
+void showUnitsTitle(int16_t country) {
+  if (country < 0 || static_cast<size_t>(country) >= battleInfo().countryNames.size()) return;
+  std::string title = "Edit " + battleInfo().countryNames[static_cast<size_t>(country)];
+  const uint8_t variant = currentScenarioVariant();
+  if (variant != 0) title += " (Var " + std::to_string(variant) + ")";
+  setTopBarText(title);
+  requestPanelRedraw(kTopBarRequest, 1);
+}
+
+void setUnitsCountry(int16_t country) {
   UnitsPageState& state = unitsPageState();
   state.country = country;
   setPopupNation(country);
-  if (withTitle) {
-    std::string title = "Edit " + battleInfo().countryNames[static_cast<size_t>(country)];
-    const uint8_t variant = currentScenarioVariant();
-    if (variant != 0) title += " (Var " + std::to_string(variant) + ")";
-    setTopBarText(title);
-    requestPanelRedraw(kTopBarRequest, 1);
-  }
+  showUnitsTitle(country);
   repaintUnitsCountryFlags();
 }
 
@@ -225,7 +233,7 @@ void selectNextUnitsCountry(bool first) {
     }
   }
   if (chosen == -1) return;
-  setUnitsCountry(chosen, true);
+  setUnitsCountry(chosen);
   selectUnitsPageUnit(state.rememberedUnit[static_cast<size_t>(chosen)], false);
   pageUnitsGrid(0);
 }
@@ -282,6 +290,8 @@ void openUnitsPage(int16_t /*screen*/) {
   drawUnitsGrid(false);
   if (returnMode != kUnitsFreshOpening) {
     if (returnMode != kUnitsFromSymbolPicker) commitUnitEdit();
+    // The screen it comes back from wrote its own title over the page's.
+    showUnitsTitle(state.country);
     selectUnitsPageUnit(state.currentUnit, false);
     if (returnMode == kUnitsFromUnknownTypes) repaintUnitsCountryFlags();
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "editor/map/map_editing/map_edit_layers.h"
+#include "editor/page_grid/frame/caption_fit.h"
 #include "editor/page_grid/frame/command_grid.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
@@ -55,15 +56,15 @@ const UiColour& captionColour(bool lit) {
 // One caption right-aligned at `right`, after what was there is cleared.
 void drawCaptionAt(GraphicsSystem& graphics, const char* caption, int32_t right, int32_t top, const UiColour& colour) {
   const UiColourTable& colours = uiColours();
+  const int32_t font = fittingCaptionFont(graphics, caption, kBuildMapCaptionFont, right, top);
   int16_t width = 0;
   int16_t height = 0;
-  if (graphics.qvgsMeasureBitmapText(caption, kBuildMapCaptionFont, &width, &height)) {
+  if (graphics.qvgsMeasureBitmapText(caption, font, &width, &height)) {
     graphics.qvgsFillRect(kScreenWorkPicture, colours.colourKey.packed, right - width, top, width, height, 0);
     graphics.qvgsAddDirtyRect(right - width, top, width, height);
   }
   graphics.qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, caption, right, top, colour.packed,
-                                  colours.colourBlack.packed, kBuildMapCaptionFont, false, kBitmapAlignRightEdge,
-                                  kNoBackground);
+                                  colours.colourBlack.packed, font, false, kBitmapAlignRightEdge, kNoBackground);
 }
 
 }  // namespace

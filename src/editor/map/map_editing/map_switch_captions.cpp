@@ -7,6 +7,7 @@
 #include "editor/map/map_editing/map_edit_layers.h"
 #include "editor/map/map_editing/map_editing_state.h"
 #include "editor/map/map_tools/map_painting_tools.h"
+#include "editor/page_grid/frame/caption_fit.h"
 #include "editor/page_grid/frame/command_grid.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
@@ -68,16 +69,16 @@ void drawMapToggleButtons(bool invalidate) {
     const char* caption = kSwitchCaptions.at(static_cast<size_t>(index));
     const int32_t right = button->x - kSwitchCaptionGap;
     const int32_t top = button->y + kSwitchCaptionDrop;
+    const int32_t font = fittingCaptionFont(*graphics, caption, kSwitchCaptionFont, right, top);
     int16_t width = 0;
     int16_t height = 0;
     // The caption's old colour goes first.
-    if (graphics->qvgsMeasureBitmapText(caption, kSwitchCaptionFont, &width, &height)) {
+    if (graphics->qvgsMeasureBitmapText(caption, font, &width, &height)) {
       graphics->qvgsFillRect(kScreenWorkPicture, colours.colourKey.packed, right - width, top, width, height, 0);
     }
     const UiColour& colour = isMapSwitchLit(index) ? colours.colourGreen : colours.colourOlive;
     graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, caption, right, top, colour.packed,
-                                     colours.colourBlack.packed, kSwitchCaptionFont, false, kBitmapAlignRightEdge,
-                                     kNoBackground);
+                                     colours.colourBlack.packed, font, false, kBitmapAlignRightEdge, kNoBackground);
     if (invalidate) graphics->qvgsAddDirtyRect(right - width, top, width, height);
   }
 }

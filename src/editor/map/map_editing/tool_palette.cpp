@@ -10,6 +10,7 @@
 #include "editor/map/map_editing/palette_captions.h"
 #include "editor/map/map_editing/palette_faces.h"
 #include "editor/map/map_tools/map_painting_tools.h"
+#include "editor/page_grid/frame/caption_fit.h"
 #include "game/hexes/value_overlays/editor_display_words.h"
 #include "game/pointer/map_pointer.h"
 #include "gfx/system/ready_graphics.h"
@@ -115,10 +116,12 @@ void drawPaletteCaptions() {
     const ControlRecord* button = findScreenControl(static_cast<int16_t>(kFirstPaletteEntryId + entry));
     if (button == nullptr) continue;
     const std::string caption = paletteEntryCaption(state.paletteMode, entry);
-    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, caption.c_str(),
-                                     button->x - kEntryCaptionGap, button->y + kEntryCaptionDrop,
-                                     paletteCaptionColour(entry).packed, uiColours().colourBlack.packed, kEntryCaptionFont,
-                                     false, kBitmapAlignRightEdge, kNoBackground);
+    const int32_t right = button->x - kEntryCaptionGap;
+    const int32_t top = button->y + kEntryCaptionDrop;
+    const int32_t font = fittingCaptionFont(*graphics, caption.c_str(), kEntryCaptionFont, right, top);
+    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, caption.c_str(), right, top,
+                                     paletteCaptionColour(entry).packed, uiColours().colourBlack.packed, font, false,
+                                     kBitmapAlignRightEdge, kNoBackground);
   }
 }
 

@@ -155,4 +155,11 @@ void drawToolPointerPreview(int16_t tool, int16_t entry) {
   }
 }
 
+void clearToolPointerPreview() {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const DisplayLock lock(graphics);
+  drawToolPointerPreview(kNoMapTool, 0);
+}
+
 }  // namespace vostrel

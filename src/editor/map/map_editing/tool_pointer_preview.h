@@ -25,4 +25,9 @@ inline constexpr int32_t kToolPointerFrames = 8;
 // display lock; the palette's entry faces are built.
 void drawToolPointerPreview(int16_t tool, int16_t entry);
 
+// Every frame blank again, as the pages that paint areas want them: their
+// tools put no preview under the pointer, and the last one of the map
+// editing page must not show there. Takes the display lock.
+void clearToolPointerPreview();
+
 }  // namespace vostrel

@@ -1,5 +1,6 @@
 #include "editor/page_grid/frame/command_grid.h"
 
+#include "editor/page_grid/frame/caption_fit.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
@@ -25,9 +26,12 @@ void drawCommandGridCaptions(int16_t firstId, std::span<const char* const> capti
   for (size_t index = 0; index < captions.size(); ++index) {
     const ControlRecord* button = findScreenControl(static_cast<int16_t>(firstId + index));
     if (button == nullptr || captions[index] == nullptr || captions[index][0] == '\0') continue;
-    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index], button->x - kCaptionGap,
-                                     button->y + kCaptionDrop, colours.colourOlive.packed, colours.colourBlack.packed,
-                                     kCommandCaptionFont, false, kBitmapAlignRightEdge, kNoBackground);
+    const int32_t right = button->x - kCaptionGap;
+    const int32_t top = button->y + kCaptionDrop;
+    const int32_t font = fittingCaptionFont(*graphics, captions[index], kCommandCaptionFont, right, top);
+    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index], right, top,
+                                     colours.colourOlive.packed, colours.colourBlack.packed, font, false,
+                                     kBitmapAlignRightEdge, kNoBackground);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/page_grid/frame/caption_fit.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
@@ -29,10 +30,11 @@ void drawGridCaptionsLitOver(int16_t firstId, std::span<const char* const> capti
     if (button == nullptr || captions[index] == nullptr || captions[index][0] == '\0') continue;
     const bool lit = std::find(litIds.begin(), litIds.end(), id) != litIds.end();
     const uint16_t colour = lit ? colours.colourMidGreen.packed : unlitColour.packed;
-    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index],
-                                     button->x - kLitCaptionGap, button->y + kLitCaptionDrop, colour,
-                                     colours.colourBlack.packed, kLitCaptionFont, false, kBitmapAlignRightEdge,
-                                     kNoBackground);
+    const int32_t right = button->x - kLitCaptionGap;
+    const int32_t top = button->y + kLitCaptionDrop;
+    const int32_t font = fittingCaptionFont(*graphics, captions[index], kLitCaptionFont, right, top);
+    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index], right, top, colour,
+                                     colours.colourBlack.packed, font, false, kBitmapAlignRightEdge, kNoBackground);
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "editor/map/map_editing/tool_sheet_cells.h"
+#include "editor/page_grid/frame/caption_fit.h"
 #include "editor/page_grid/frame/map_page_layout.h"
 #include "game/view/map_view_state.h"
 #include "gfx/colour_packing.h"
@@ -11,7 +13,6 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/pictures/map_picture_slots.h"
-#include "ui/controls/text_truncation.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_pictures.h"
@@ -83,9 +84,9 @@ void drawListRowTexts(GraphicsSystem& graphics, int16_t slot, int number, std::s
   std::snprintf(numberText.data(), numberText.size(), "%02d", number);
   graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, numberText.data(), kListNumberX + shift, y,
                               colour, black, kListRowFont, true, kBitmapAlignLeft, kNoBackground);
-  truncateTextToWidth(text, kListRowFont, static_cast<int16_t>(kListTextWidth));
-  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), kListTextRightX + shift, y, colour,
-                              black, kListRowFont, true, kBitmapAlignRightEdge, kNoBackground);
+  const FittedText name = fitTextToWidth(graphics, std::move(text), kListRowFont, kListTextWidth);
+  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, name.text.c_str(), kListTextRightX + shift, y,
+                              colour, black, name.font, true, kBitmapAlignRightEdge, kNoBackground);
 }
 
 void clearListArea(bool lockHeld) {

@@ -27,6 +27,11 @@ constexpr int16_t kObjectivesCaptureX = 340;
 constexpr int16_t kObjectivesRowListX = 430;
 constexpr int16_t kObjectivesRowNumberX = 640;
 constexpr int16_t kObjectivesDataRowPitch = 25;
+// The right column starts a row lower than the left: the side marker's
+// place (444, 6, 38 x 32) lies over its first caption's row.
+constexpr int16_t kObjectivesRightColumnDrop = 30;
+
+constexpr int16_t rightRowY(int y) { return static_cast<int16_t>(y + kObjectivesRightColumnDrop); }
 
 std::vector<PopupMenuItem> objectivesFontItems = {textItem(0, "Standard"),
                                                   textItem(1, "Small Keyline"),
@@ -143,37 +148,40 @@ void addObjectivesLeftColumn(std::vector<ControlRecord>& table, ObjectivesPageSt
 
 void addObjectivesRightColumn(std::vector<ControlRecord>& table, ObjectivesPageState& state) {
   ObjectiveRecord& working = state.working;
-  table.push_back(objectivesCaption(kObjectivesRightCaptionX, 20, "Name Priority"));
-  table.push_back(objectivesList(kObjectivesRightFieldX, 20, &working.namePriority, objectivesNamePriorityItems));
-  table.push_back(objectivesCaption(kObjectivesRightCaptionX, 50, "AA Fire"));
-  table.push_back(objectivesList(kObjectivesRightFieldX, 50, &working.aaFire, objectivesAaFireItems));
-  table.push_back(objectivesCaption(kObjectivesRightCaptionX, 80, "AA Defense"));
-  table.push_back(objectivesList(kObjectivesRightFieldX, 80, &working.aaDefenseSide, objectivesAaDefenseItems));
-  table.push_back(objectivesCaption(kObjectivesRightCaptionX, 110, "AA Range"));
-  table.push_back(objectivesList(kObjectivesRightFieldX, 110, &working.aaRange, objectivesAaRangeItems));
-  table.push_back(statusField(kEveryPageId, kObjectivesRightCaptionX, 140, state.status.data()));
-  table.push_back(objectivesCaption(kObjectivesRowListX, 175, "Replacement Points"));
-  table.push_back(objectivesCaption(kObjectivesRowNumberX, 175, "Arm/Inf(*)"));
+  table.push_back(objectivesCaption(kObjectivesRightCaptionX, rightRowY(20), "Name Priority"));
+  table.push_back(
+      objectivesList(kObjectivesRightFieldX, rightRowY(20), &working.namePriority, objectivesNamePriorityItems));
+  table.push_back(objectivesCaption(kObjectivesRightCaptionX, rightRowY(50), "AA Fire"));
+  table.push_back(objectivesList(kObjectivesRightFieldX, rightRowY(50), &working.aaFire, objectivesAaFireItems));
+  table.push_back(objectivesCaption(kObjectivesRightCaptionX, rightRowY(80), "AA Defense"));
+  table.push_back(
+      objectivesList(kObjectivesRightFieldX, rightRowY(80), &working.aaDefenseSide, objectivesAaDefenseItems));
+  table.push_back(objectivesCaption(kObjectivesRightCaptionX, rightRowY(110), "AA Range"));
+  table.push_back(objectivesList(kObjectivesRightFieldX, rightRowY(110), &working.aaRange, objectivesAaRangeItems));
+  table.push_back(statusField(kEveryPageId, kObjectivesRightCaptionX, rightRowY(140), state.status.data()));
+  table.push_back(objectivesCaption(kObjectivesRowListX, rightRowY(175), "Replacement Points"));
+  table.push_back(objectivesCaption(kObjectivesRowNumberX, rightRowY(175), "Arm/Inf(*)"));
   for (size_t row = 0; row < kObjectiveRows; ++row) {
-    const int16_t y = objectivesRowY(200, row);
+    const int16_t y = objectivesRowY(rightRowY(200), row);
     table.push_back(
         objectivesList(kObjectivesRowListX, y, &working.replacementCountry[row], objectivesReplacementCountryItems));
     table.push_back(objectivesNumber(kObjectivesRowNumberX, y, &working.replacementPoints[row]));
   }
-  table.push_back(objectivesCaption(kObjectivesRowListX, 285, "Send To"));
-  table.push_back(objectivesList(kObjectivesRowListX + 80, 285, &working.sendToSide, objectivesSendToItems));
-  table.push_back(objectivesCaption(kObjectivesRowNumberX, 285, "Units(*)"));
+  table.push_back(objectivesCaption(kObjectivesRowListX, rightRowY(285), "Send To"));
+  table.push_back(objectivesList(kObjectivesRowListX + 80, rightRowY(285), &working.sendToSide, objectivesSendToItems));
+  table.push_back(objectivesCaption(kObjectivesRowNumberX, rightRowY(285), "Units(*)"));
   for (size_t row = 0; row < kObjectiveRows; ++row) {
-    const int16_t y = objectivesRowY(310, row);
+    const int16_t y = objectivesRowY(rightRowY(310), row);
     table.push_back(objectivesList(kObjectivesRowListX, y, &working.sendToOma[row], objectivesUnitAlertItems));
     table.push_back(objectivesNumber(kObjectivesRowNumberX, y, &working.sendToUnits[row]));
   }
-  table.push_back(objectivesCaption(kObjectivesRightCaptionX, 410, "[ Captured Action ]"));
-  table.push_back(objectivesCaption(kObjectivesRightCaptionX, 440, "Country"));
+  table.push_back(objectivesCaption(kObjectivesRightCaptionX, rightRowY(410), "[ Captured Action ]"));
+  table.push_back(objectivesCaption(kObjectivesRightCaptionX, rightRowY(440), "Country"));
   table.push_back(
-      objectivesList(kObjectivesRightFieldX, 440, &working.capturedCountry, objectivesCapturedCountryItems));
-  table.push_back(objectivesCaption(kObjectivesRightCaptionX, 470, "Action"));
-  table.push_back(objectivesList(kObjectivesRightFieldX, 470, &working.capturedAction, objectivesCapturedActionItems));
+      objectivesList(kObjectivesRightFieldX, rightRowY(440), &working.capturedCountry, objectivesCapturedCountryItems));
+  table.push_back(objectivesCaption(kObjectivesRightCaptionX, rightRowY(470), "Action"));
+  table.push_back(
+      objectivesList(kObjectivesRightFieldX, rightRowY(470), &working.capturedAction, objectivesCapturedActionItems));
 }
 
 std::vector<ControlRecord> buildObjectivesControls() {

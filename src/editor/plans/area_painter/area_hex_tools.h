@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,8 +26,8 @@ std::vector<AreaHex> hexesReachedByFill(int16_t column, int16_t row, uint16_t si
 template <typename Hex>
 AreaHex averageHexPlace(const std::vector<Hex>& hexes) {
   if (hexes.empty()) return {};
-  size_t columns = 0;
-  size_t rows = 0;
+  std::size_t columns = 0;
+  std::size_t rows = 0;
   for (const Hex& hex : hexes) {
     columns += hex.column;
     rows += hex.row;

@@ -6,6 +6,7 @@
 #include "editor/plans/area_painter/area_fill_fields.h"
 #include "editor/plans/area_painter/area_hex_tools.h"
 #include "editor/plans/area_painter/area_painter_state.h"
+#include "editor/map/map_editing/tool_pointer_preview.h"
 #include "editor/map/map_tools/map_painting_tools.h"
 #include "editor/page_grid/frame/command_grid.h"
 #include "editor/page_grid/frame/lit_grid_captions.h"
@@ -135,6 +136,7 @@ void openAreaPainterPage(int16_t /*screen*/) {
   state.removing = 0;
   if (!loadEditorPicture(kEditorButtonsPicture, kAreaPainterButtonsEntry)) return;
   editorDisplayWords().operationAreaMarker = 1;
+  clearToolPointerPreview();
   setTopBarText("AI Region Data");
   requestPanelRedraw(kTopBarRequest, 1);
   ControlRecord* table = areaPainterControlTable().data();

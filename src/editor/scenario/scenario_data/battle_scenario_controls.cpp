@@ -30,6 +30,8 @@ constexpr int16_t kScenarioPageSecondFieldX = 610;
 constexpr int16_t kScenarioPageCreateFieldX = 160;
 constexpr int16_t kScenarioPageSecondLocationX = 210;
 constexpr int16_t kScenarioPageRowPitch = 30;
+constexpr int16_t kScenarioPageCaptionGap = 4;
+constexpr int16_t kScenarioPageCaptionHeight = 20;
 
 constexpr int16_t kScenarioPageAlliedOptionX = 20;
 constexpr int16_t kScenarioPageAlliedLockX = 351;
@@ -137,13 +139,25 @@ void addScenarioPageList(int16_t page, int16_t x, int16_t y, uint8_t* value, Pop
   addScenarioPageControl({.kind = kControlPopupList, .id = page, .x = x, .y = y, .value = value, .items = items});
 }
 
+// A caption left of its field ends before the field: a long one (a side's
+// or a country's name) takes the smaller font there.
+void addScenarioPageFieldCaption(int16_t page, int16_t y, char* text) {
+  addScenarioPageControl({.kind = kControlStaticText,
+                          .id = page,
+                          .x = kScenarioPageCaptionX,
+                          .y = y,
+                          .w = kScenarioPageFieldX - kScenarioPageCaptionX - kScenarioPageCaptionGap,
+                          .h = kScenarioPageCaptionHeight,
+                          .caption = text});
+}
+
 void addScenarioPageCaptionedList(int16_t page, int16_t y, char* caption, uint8_t* value, PopupMenuItem* items) {
-  addScenarioPageCaption(page, kScenarioPageCaptionX, y, caption);
+  addScenarioPageFieldCaption(page, y, caption);
   addScenarioPageList(page, kScenarioPageFieldX, y, value, items);
 }
 
 void addScenarioPageCaptionedText(int16_t page, int16_t y, char* caption, BoundTextField& field) {
-  addScenarioPageCaption(page, kScenarioPageCaptionX, y, caption);
+  addScenarioPageFieldCaption(page, y, caption);
   addScenarioPageBoundText(page, kScenarioPageFieldX, y, field);
 }
 

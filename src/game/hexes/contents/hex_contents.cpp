@@ -120,7 +120,10 @@ void tintHex(const HexInDrawing& hex, int32_t level, MarkColour colour) {
 }
 
 void drawHexContents(int16_t column, int16_t row, int32_t x, int32_t y, int32_t picture) {
-  if (!containsHex(playRect(activeScenario()), column, row)) return;
+  if (!containsHex(playRect(activeScenario()), column, row)) {
+    drawEditorMarksOutsidePlay(column, row, picture, x, y);
+    return;
+  }
   HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (cell == nullptr || graphics == nullptr) return;

@@ -123,4 +123,10 @@ void drawEditorHexMarks(int16_t column, int16_t row, int32_t picture, int32_t x,
   if (words.operationAreaMarker != 0) editorScreens().drawOperationAreaHexMarker(column, row, picture, x, y);
 }
 
+void drawEditorMarksOutsidePlay(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y) {
+  const EditorDisplayWords& words = editorDisplayWords();
+  if (words.editorMapShown == 0 || words.operationAreaMarker == 0) return;
+  editorScreens().drawOperationAreaHexMarker(column, row, picture, x, y);
+}
+
 }  // namespace vostrel

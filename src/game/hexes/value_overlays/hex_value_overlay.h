@@ -18,5 +18,8 @@ void switchOffValueOverlay();
 
 // The scenario editor's map layers on one hex, each while its display word is on.
 void drawEditorHexMarks(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y);
+// The one editor layer outside the scenario's play area: the area pages tint
+// every hex drawn, the ring beyond the play (held by no side) among them.
+void drawEditorMarksOutsidePlay(int16_t column, int16_t row, int32_t picture, int32_t x, int32_t y);
 
 }  // namespace vostrel

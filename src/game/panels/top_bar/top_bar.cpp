@@ -8,6 +8,7 @@
 #include "game/panels/top_bar/top_bar_content.h"
 #include "game/screen/main_screen_places.h"
 #include "gfx/system/ready_graphics.h"
+#include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/text_alignment.h"
 
 namespace vostrel {
@@ -22,6 +23,9 @@ constexpr int32_t kStripWidth = 155;
 constexpr int32_t kStripHeight = 18;
 
 constexpr int32_t kTextFont = 1;
+constexpr int32_t kNarrowTextFont = 3;
+// What a strip's light face holds of a text, inside its rounded ends.
+constexpr int32_t kStripTextRoom = kStripWidth - 12;
 constexpr int32_t kHeadingInset = 4;
 constexpr int32_t kTitleCentre = 77;
 constexpr int32_t kSecondRow = 20;
@@ -33,9 +37,20 @@ constexpr int32_t kInvalidLeft = 3;
 constexpr int32_t kInvalidWidth = 160;
 constexpr int32_t kInvalidHeight = 64;
 
+// A text too wide for its strip in the bar's font takes the kit's narrower
+// one rather than running over the strip's ends.
+int32_t fittingFont(GraphicsSystem& graphics, const std::string& text) {
+  int16_t width = 0;
+  if (!graphics.qvgsPrepareBitmapFont(kBitmapFontPicture) ||
+      !graphics.qvgsMeasureBitmapText(text.c_str(), kTextFont, &width, nullptr)) {
+    return kTextFont;
+  }
+  return width <= kStripTextRoom ? kTextFont : kNarrowTextFont;
+}
+
 void writeText(GraphicsSystem& graphics, const std::string& text, int32_t x, int32_t y, int32_t alignment) {
-  drawBlackFacedText(graphics, kScreenWorkPicture, text, x, y, kTextFont, displayColour(graphics, 255, 255, 255),
-                     false, alignment);
+  drawBlackFacedText(graphics, kScreenWorkPicture, text, x, y, fittingFont(graphics, text),
+                     displayColour(graphics, 255, 255, 255), false, alignment);
 }
 
 void drawStrip(GraphicsSystem& graphics, SheetPoint cell, int32_t x, int32_t y, bool keyed) {

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 
+#include "data/game_database.h"
+#include "data/records/game_state.h"
 #include "data/records/record_constants.h"
 #include "game/counters/sheet_drawing.h"
 #include "game/overview/overview_map.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr int16_t kComputerTurnRunButton = 369;
 constexpr int16_t kRunToNextBattleButton = 372;
 constexpr int16_t kComputerTurnEndButton = 373;
+constexpr int16_t kComputerTurnStopButton = 374;
 
 constexpr ControlRecord button(int16_t id, int16_t x, int16_t y, int16_t w, int16_t h, int16_t cellX,
                                int16_t cellY) {
@@ -44,12 +47,13 @@ ControlRecord controls[] = {
     runButton(371, 934, 161),
     runButton(kRunToNextBattleButton, 987, 189),
     button(kComputerTurnEndButton, 987, 256, 16, 14, 1, 1),
+    button(kComputerTurnStopButton, 828, 256, 27, 27, 217, 1),
     ControlRecord{},
 };
 
 constexpr ControlLayoutOverride largeLayout[] = {
     {4, 1231, 7},     {3, 1251, 7},     {210, 1109, 66},  {369, 1078, 460}, {370, 1131, 460},
-    {371, 1184, 460}, {372, 1237, 460}, {373, 1237, 418}, {kControlTableEnd, 0, 0},
+    {371, 1184, 460}, {372, 1237, 460}, {373, 1237, 418}, {374, 1078, 418}, {kControlTableEnd, 0, 0},
 };
 
 static_assert(std::size(controls) == std::size(largeLayout), "one large-layout place per control");
@@ -79,6 +83,14 @@ void drawTestGameLine(GraphicsSystem& graphics) {
   const std::string text = "[ Repeating #" + std::to_string(game) + " ( " + std::to_string(average) + ")]";
   drawBlackFacedText(graphics, kScreenWorkPicture, text, kTestLineX + dx, kTestLineY + dy, kTestLineFont,
                      displayColour(graphics, 192, 192, 0), true, kTextAlignLeft);
+}
+
+// The stop button hands both sides to people: the running turn plays on to
+// its end and then waits, so that the player can leave through the exit.
+void stopBothComputerSides() {
+  for (const int side : {kSideAxis, kSideAllied}) {
+    gameState().sideOptions[static_cast<size_t>(side)][kOptionComputerLevel] = 0;
+  }
 }
 
 }  // namespace
@@ -115,6 +127,7 @@ int16_t computerTurnControlState(int16_t id) {
   // computer plays: the status box follows its steps from here.
   if (id == kComputerTurnEndButton) refreshComputerTurnStatus();
   if (isRunButton(id)) return panel.bothSidesComputerPlayed ? kControlStateDisabled : kControlStateNormal;
+  if (id == kComputerTurnStopButton) return areBothSidesComputerPlayed() ? kControlStateNormal : kControlStateHidden;
   if (id == kComputerTurnEndButton)
     return computerOpponent().isAiRunning() != 0 ? kControlStateDisabled : kControlStateNormal;
   return kNoStateWish;
@@ -130,6 +143,10 @@ int16_t computerTurnPanelEvent(int16_t id, int16_t) {
   if (id == kComputerTurnEndButton) {
     screenPrompts().showEndComputerTurnPrompt();
     return kAnswerScreenClosed;
+  }
+  if (id == kComputerTurnStopButton) {
+    stopBothComputerSides();
+    return kAnswerHandled;
   }
   return kAnswerFrameworkAction;
 }

@@ -31,7 +31,8 @@ constexpr std::array<RoadClass, kRoadClassCount> kRoadClasses{{{kMajorRoad, kMaj
                                                                {kLesserRoad, kLesserRoadSide, kTerrainLesserRoad},
                                                                {kRailroad, kRailroadSide, kTerrainRailway}}};
 
-// What every step of one rebuild shares.
+// What every step of one rebuild shares. The terrain tables are read once
+// for the mover and the ground: a big map's rebuild asks them millions of times.
 struct BuildRules {
   const MoveSearchParams& params;
   const GameDatabase& database;
@@ -43,6 +44,9 @@ struct BuildRules {
   bool railOnly = false;
   bool roadsOrRail = false;
   bool ownOnly = false;
+  std::array<int, kTerrainTypeCount> moveCost{};        // for the ground in force
+  std::array<bool, kTerrainTypeCount> moveIllegal{};    // for the ground in force
+  std::array<bool, kTerrainTypeCount> hexTerrainLegal{};  // hex terrains have one legality row for both grounds
 };
 
 BuildRules deriveBuildRules(const MoveSearchParams& params) {
@@ -59,22 +63,25 @@ BuildRules deriveBuildRules(const MoveSearchParams& params) {
   rules.roadsOrRail = params.roadOption == kRoadOptionRoadsOrRail;
   rules.ownOnly = params.transportMode == kTransportByTrucks || params.transportMode == kTransportByTrains ||
                   params.ownHexesOnly != 0;
+  const auto moveType = static_cast<size_t>(rules.moveType);
+  for (size_t type = 0; type < rules.database.terrainTypes.size(); ++type) {
+    const TerrainTypeRecord& terrain = rules.database.terrainTypes[type];
+    rules.moveCost[type] = rules.goodGround ? terrain.moveCostGood[moveType] : terrain.moveCostBad[moveType];
+    rules.moveIllegal[type] =
+        (rules.goodGround ? terrain.moveIllegalGood[moveType] : terrain.moveIllegalBad[moveType]) != 0;
+    rules.hexTerrainLegal[type] = terrain.moveIllegalGood[moveType] == 0;
+  }
   return rules;
 }
 
-int moveCostOf(const BuildRules& rules, int terrainType) {
-  const TerrainTypeRecord& terrain = rules.database.terrainTypes[static_cast<size_t>(terrainType)];
-  return rules.goodGround ? terrain.moveCostGood[rules.moveType] : terrain.moveCostBad[rules.moveType];
+int moveCostOf(const BuildRules& rules, int terrainType) { return rules.moveCost[static_cast<size_t>(terrainType)]; }
+
+bool moveIllegalOf(const BuildRules& rules, int terrainType) {
+  return rules.moveIllegal[static_cast<size_t>(terrainType)];
 }
 
-int moveIllegalOf(const BuildRules& rules, int terrainType) {
-  const TerrainTypeRecord& terrain = rules.database.terrainTypes[static_cast<size_t>(terrainType)];
-  return rules.goodGround ? terrain.moveIllegalGood[rules.moveType] : terrain.moveIllegalBad[rules.moveType];
-}
-
-// Hex terrains have one legality row for both grounds.
 bool hexTerrainLegal(const BuildRules& rules, const HexCell& cell) {
-  return rules.database.terrainTypes[hexField(cell, kTerrain)].moveIllegalGood[rules.moveType] == 0;
+  return rules.hexTerrainLegal[hexField(cell, kTerrain)];
 }
 
 bool noGround(const HexCell& cell) { return hexField(cell, kTerrain) == 0 || hexField(cell, kControl) == kControlNone; }
@@ -105,10 +112,9 @@ bool enemyStrongPoint(const BuildRules& rules, const HexCell& cell) {
   return point != nullptr && point->side == rules.enemySide;
 }
 
-// The rules that keep a mover both from leaving and from entering a hex.
-bool barredHex(const BuildRules& rules, const HexCell& cell, bool moverOnLane) {
+// The rules that keep every mover both from leaving and from entering a hex.
+bool barredForEveryMover(const BuildRules& rules, const HexCell& cell) {
   const MoveSearchParams& params = rules.params;
-  if (rules.ownOnly && !moverOnLane && !heldBySide(cell, params.side)) return true;
   if (rules.excludeMarked && hexField(cell, kRouteExcluded) != 0) return true;
   if (params.areaRestriction != -1 && hexField(cell, kOutsideAreaMark) != 0 && hexField(cell, kAreaTerrainMark) == 0) {
     return true;
@@ -120,10 +126,9 @@ bool barredHex(const BuildRules& rules, const HexCell& cell, bool moverOnLane) {
   return rules.roadsOrRail && !anyRoadFlag(cell);
 }
 
-bool closedHex(const BuildRules& rules, const HexCell& cell, bool cellOnLane) {
-  if (rules.params.laneSearch != 0 && !cellOnLane) return true;
-  if (noGround(cell) && !cellOnLane && !roadHex(cell)) return true;
-  return barredHex(rules, cell, cellOnLane);
+// Others' hexes are barred to a mover kept to its own, unless it moves from a lane.
+bool barredToMover(const BuildRules& rules, bool barredForEveryone, bool held, bool moverOnLane) {
+  return barredForEveryone || (rules.ownOnly && !moverOnLane && !held);
 }
 
 // The enemy's penalty value on the hex, less the forgiven tenths.
@@ -152,8 +157,8 @@ Crossing crossingOf(const BuildRules& rules, const HexCell& from, const HexCell&
   const uint16_t side = from.words[kHexsidesWord + direction];
   const uint16_t backSide = to.words[kHexsidesWord + oppositeDirection(static_cast<HexDirection>(direction))];
   Crossing crossing;
-  int cliffBlock = 0;
-  int riverBlock = 0;
+  bool cliffBlock = false;
+  bool riverBlock = false;
   if ((side & kCliff) != 0) {
     crossing.cliff = true;
     cliffBlock = moveIllegalOf(rules, kTerrainCliffSide);
@@ -176,10 +181,10 @@ Crossing crossingOf(const BuildRules& rules, const HexCell& from, const HexCell&
       if (!connected) continue;
       crossing.road[index] = true;
       crossing.minorRiver = crossing.majorRiver = crossing.cliff = false;
-      riverBlock = cliffBlock = 0;
+      riverBlock = cliffBlock = false;
     }
   }
-  crossing.blocked = riverBlock != 0 || cliffBlock != 0;
+  crossing.blocked = riverBlock || cliffBlock;
   return crossing;
 }
 
@@ -254,27 +259,106 @@ int8_t storedStepCost(int cost) {
   return static_cast<int8_t>(std::min(cost, static_cast<int>(kMaxStoredStepCost)));
 }
 
-void buildHexSteps(const BuildRules& rules, const ScenarioRect& rect, int col, int row, MoveCostCell& cell) {
+// What the rebuild reads of one hex, found once instead of once for the hex
+// and once for each of its six neighbours.
+struct StepHexTraits {
+  bool onLane = false;
+  bool held = false;          // by the mover's side
+  bool barredForAll = false;  // to every mover, from a lane or not
+  bool closed = false;        // no step leaves it
+  bool ground = false;        // terrain and a side, or no one's
+  bool terrainLegal = false;
+  int16_t penalty = 0;
+  int16_t terrainCost = 0;
+};
+
+StepHexTraits traitsOf(const BuildRules& rules, const HexCell& cell) {
   const MoveSearchParams& params = rules.params;
+  StepHexTraits traits;
+  traits.onLane = onLane(params, cell);
+  traits.held = heldBySide(cell, params.side);
+  traits.barredForAll = barredForEveryMover(rules, cell);
+  traits.closed = (params.laneSearch != 0 && !traits.onLane) ||
+                  (noGround(cell) && !traits.onLane && !roadHex(cell)) ||
+                  barredToMover(rules, traits.barredForAll, traits.held, traits.onLane);
+  traits.penalty = static_cast<int16_t>(penaltyOn(rules, cell));
+  traits.ground = !noGround(cell);
+  traits.terrainLegal = hexTerrainLegal(rules, cell);
+  traits.terrainCost = static_cast<int16_t>(moveCostOf(rules, hexField(cell, kTerrain)));
+  return traits;
+}
+
+// The traits of every hex of the rectangle, columns outer, in a buffer kept
+// between rebuilds so that a rebuild allocates nothing.
+class StepRectTraits {
+public:
+  StepRectTraits(const BuildRules& rules, const ScenarioRect& rect)
+      : rect_(rect), rows_(std::max(rect.endRow - rect.firstRow, 0)) {
+    const int columns = std::max(rect.endColumn - rect.firstColumn, 0);
+    buffer().resize(static_cast<size_t>(columns * rows_));
+    const HexMap& map = rules.database.hexMap;
+    for (int col = rect.firstColumn; col < rect.endColumn; ++col) {
+      for (int row = rect.firstRow; row < rect.endRow; ++row) {
+        buffer()[index(col, row)] = traitsOf(rules, map[static_cast<size_t>(col)][static_cast<size_t>(row)]);
+      }
+    }
+  }
+  const StepHexTraits& at(int col, int row) const { return buffer()[index(col, row)]; }
+
+private:
+  static std::vector<StepHexTraits>& buffer() {
+    static std::vector<StepHexTraits> traits;
+    return traits;
+  }
+  size_t index(int col, int row) const {
+    return static_cast<size_t>((col - rect_.firstColumn) * rows_ + row - rect_.firstRow);
+  }
+
+  ScenarioRect rect_;
+  int rows_;
+};
+
+// Every hexside bit a crossing reads: a side with none of them carries no
+// road, river or cliff.
+constexpr uint16_t kCrossingBits = kMinorRiver | kMajorRiver | kMinorRoadSide | kMajorRoadSide | kRailroadSide |
+                                   kBridge | kBridgeBlown | kPontoon | kLesserRoadSide | kCliff;
+
+// Most steps cross a bare hexside between two hexes of ground: half the two
+// hexes' terrain costs and penalties, as landStepCost works it out for them.
+bool isBareStep(const BuildRules& rules, const StepHexTraits& from, const StepHexTraits& to, uint16_t side) {
+  return (side & kCrossingBits) == 0 && from.ground && to.ground && !rules.roadsOnly && !rules.railOnly;
+}
+
+int bareStepCost(const BuildRules& rules, const StepHexTraits& from, const StepHexTraits& to) {
+  if (!from.terrainLegal || !to.terrainLegal) return kBlockedStep;
+  return (from.terrainCost + to.terrainCost + from.penalty + to.penalty) / 2 + rules.params.extraStepCost +
+         rules.params.offRoadPenalty;
+}
+
+void buildHexSteps(const BuildRules& rules, const StepRectTraits& traits, const ScenarioRect& rect, int col, int row,
+                   MoveCostCell& cell) {
+  const MoveSearchParams& params = rules.params;
+  const StepHexTraits& fromTraits = traits.at(col, row);
+  if (fromTraits.closed) return;
   const HexMap& map = rules.database.hexMap;
   const HexCell& from = map[static_cast<size_t>(col)][static_cast<size_t>(row)];
-  const bool fromOnLane = onLane(params, from);
-  if (closedHex(rules, from, fromOnLane)) return;
-  const int freeFrom = heldBySide(from, params.side) ? params.freeRoadLevel : 0;
-  const int penaltyFrom = penaltyOn(rules, from);
+  const int freeFrom = fromTraits.held ? params.freeRoadLevel : 0;
   NeighbourList neighbours;
   listNeighbourHexes(col, row, neighbours, rect);
   for (int direction = 0; direction < kHexDirectionCount; ++direction) {
     const NeighbourHex& next = neighbours[static_cast<size_t>(direction)];
     if (next.column < 0) continue;
+    const StepHexTraits& toTraits = traits.at(next.column, next.row);
+    if (barredToMover(rules, toTraits.barredForAll, toTraits.held, fromTraits.onLane)) continue;
     const HexCell& to = map[static_cast<size_t>(next.column)][static_cast<size_t>(next.row)];
-    if (barredHex(rules, to, fromOnLane)) continue;
     int cost = kBlockedStep;
-    if (fromOnLane) {
+    if (fromTraits.onLane) {
       if (hexField(to, laneFlagField(params.laneLayer)) != 0) cost = params.laneSearch != 0 ? 1 : 0;
+    } else if (isBareStep(rules, fromTraits, toTraits, from.words[kHexsidesWord + direction])) {
+      cost = bareStepCost(rules, fromTraits, toTraits);
     } else {
-      const int freeLevel = heldBySide(to, params.side) ? freeFrom : 0;
-      cost = landStepCost(rules, from, to, direction, freeLevel, penaltyFrom + penaltyOn(rules, to));
+      const int freeLevel = toTraits.held ? freeFrom : 0;
+      cost = landStepCost(rules, from, to, direction, freeLevel, fromTraits.penalty + toTraits.penalty);
     }
     cell.stepCost[static_cast<size_t>(direction)] = storedStepCost(cost);
   }
@@ -356,9 +440,10 @@ void buildMoveCostGrid() {
   if (params.moveType >= 0 && params.moveType < kTerrainMoveClasses) {
     const BuildRules rules = deriveBuildRules(params);
     const ScenarioRect rect = moveSearchRect();
+    const StepRectTraits traits(rules, rect);
     for (int col = rect.firstColumn; col < rect.endColumn; ++col) {
       for (int row = rect.firstRow; row < rect.endRow; ++row) {
-        buildHexSteps(rules, rect, col, row, grid[static_cast<size_t>(col)][static_cast<size_t>(row)]);
+        buildHexSteps(rules, traits, rect, col, row, grid[static_cast<size_t>(col)][static_cast<size_t>(row)]);
       }
     }
   }

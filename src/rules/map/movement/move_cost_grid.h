@@ -69,7 +69,6 @@ struct MoveSearchParams {
   int16_t lastStartCol = -1;
   int16_t lastStartRow = -1;
   int16_t lastMaxStepCost = kUnlimitedCost;
-  int16_t passCount = 0;
   int16_t gridStale = 0;
   int16_t gridBuilt = 0;
   RouteBuffer routeScratch{};

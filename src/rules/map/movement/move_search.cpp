@@ -1,7 +1,9 @@
 #include "rules/map/movement/move_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "data/game_database.h"
 #include "data/records/game_state.h"
@@ -36,58 +38,70 @@ void clearReachCosts(const ScenarioRect& rect, const MoveSearchParams& params) {
   }
 }
 
-// One sweep of a pass: columns outer, rows inner, each ascending or descending.
-bool sweepWindow(int firstCol, int lastCol, int firstRow, int lastRow, bool columnsDown, bool rowsDown) {
-  bool expanded = false;
-  for (int colStep = 0; colStep <= lastCol - firstCol; ++colStep) {
-    const int col = columnsDown ? lastCol - colStep : firstCol + colStep;
-    for (int rowStep = 0; rowStep <= lastRow - firstRow; ++rowStep) {
-      const int row = rowsDown ? lastRow - rowStep : firstRow + rowStep;
-      if (gridCell(col, row).reachCost >= 0) continue;
-      expandMoveSearchCell(col, row);
-      expanded = true;
-    }
-  }
-  return expanded;
+// Hexes waiting to be expanded, kept by reach cost. A step costs at most 127,
+// so the costs waiting at any moment lie within 128 of the cheapest, and 128
+// buckets taken round hold them apart. The buckets keep their memory from one
+// search to the next.
+constexpr int kReachBucketCount = 128;
+using ReachQueueHex = uint16_t;  // column x 256 + row
+
+std::array<std::vector<ReachQueueHex>, kReachBucketCount>& reachBuckets() {
+  static std::array<std::vector<ReachQueueHex>, kReachBucketCount> buckets;
+  return buckets;
 }
 
-}  // namespace
-
-void expandMoveSearchCell(int col, int row) {
-  const MoveSearchParams& params = moveSearchParams();
-  const ScenarioRect rect = moveSearchRect();
-  MoveCostCell& cell = gridCell(col, row);
-  cell.reachCost = static_cast<int16_t>(std::abs(cell.reachCost));
-  const int reached = cell.reachCost;
+// Expands the hex at its least reach cost: offers each neighbour the cost
+// through it, and queues those it lowered.
+void expandReachedHex(MovementCostGrid& grid, const MoveSearchParams& params, const ScenarioRect& rect, int col,
+                      int row, int cost, size_t& waiting) {
+  MoveCostCell& cell = grid[static_cast<size_t>(col)][static_cast<size_t>(row)];
+  cell.reachCost = static_cast<int16_t>(cost);
   NeighbourList neighbours;
   listNeighbourHexes(col, row, neighbours, rect);
-  for (int direction = kHexDirectionCount - 1; direction >= 0; --direction) {
+  for (int direction = 0; direction < kHexDirectionCount; ++direction) {
     const NeighbourHex& next = neighbours[static_cast<size_t>(direction)];
     if (next.column < 0) continue;
     const int step = cell.stepCost[static_cast<size_t>(direction)];
-    if (step == -1 || step > params.maxStepCost) continue;
-    const int cost = reached + step;
-    if (cost > params.allowance) continue;
-    int16_t& nextCost = gridCell(next.column, next.row).reachCost;
-    if (nextCost != 0 && std::abs(nextCost) <= cost) continue;
-    nextCost = static_cast<int16_t>(-cost);
+    if (step < 0 || step > params.maxStepCost) continue;
+    const int offered = cost + step;
+    if (offered > params.allowance) continue;
+    int16_t& nextCost = grid[static_cast<size_t>(next.column)][static_cast<size_t>(next.row)].reachCost;
+    if (nextCost != 0 && std::abs(nextCost) <= offered) continue;
+    nextCost = static_cast<int16_t>(-offered);
+    reachBuckets()[static_cast<size_t>(offered % kReachBucketCount)].push_back(
+        static_cast<ReachQueueHex>(next.column << 8 | next.row));
+    ++waiting;
   }
 }
 
-bool runMoveSearchPass(int pass) {
-  const MoveSearchParams& params = moveSearchParams();
-  const ScenarioRect rect = moveSearchRect();
-  const int firstCol = std::max(static_cast<int>(rect.firstColumn), params.startCol - pass);
-  const int lastCol = std::min(static_cast<int>(rect.endColumn), params.startCol + pass) - 1;
-  const int firstRow = std::max(static_cast<int>(rect.firstRow), params.startRow - pass);
-  const int lastRow = std::min(static_cast<int>(rect.endRow), params.startRow + pass) - 1;
-  if (firstCol > lastCol || firstRow > lastRow) return false;
-  switch (pass % 3) {
-    case 0: return sweepWindow(firstCol, lastCol, firstRow, lastRow, false, false);
-    case 1: return sweepWindow(firstCol, lastCol, firstRow, lastRow, true, true);
-    default: return sweepWindow(firstCol, lastCol, firstRow, lastRow, false, true);
+// Expands hexes cheapest first from the start until none waits. A waiting
+// hex holds its offered cost negated; a later, lower offer leaves its old
+// queue entry behind, which is skipped. Each hex is expanded once, at its
+// least cost, so every reach cost ends as the least within the limits.
+void expandCheapestFirst(const MoveSearchParams& params, const ScenarioRect& rect) {
+  if (!containsHex(rect, params.startCol, params.startRow)) return;
+  MovementCostGrid& grid = movementCostGrid();
+  const int startCost = -grid[static_cast<size_t>(params.startCol)][static_cast<size_t>(params.startRow)].reachCost;
+  if (startCost <= 0) return;  // a start offset of -10 or below leaves nothing to expand
+  auto& buckets = reachBuckets();
+  buckets[static_cast<size_t>(startCost % kReachBucketCount)].push_back(
+      static_cast<ReachQueueHex>(params.startCol << 8 | params.startRow));
+  size_t waiting = 1;
+  for (int cost = startCost; waiting > 0; ++cost) {
+    std::vector<ReachQueueHex>& bucket = buckets[static_cast<size_t>(cost % kReachBucketCount)];
+    // A free step queues into the bucket being taken, so it is read by index.
+    for (size_t index = 0; index < bucket.size(); ++index) {
+      --waiting;
+      const int col = bucket[index] >> 8;
+      const int row = bucket[index] & 0xFF;
+      if (grid[static_cast<size_t>(col)][static_cast<size_t>(row)].reachCost != -cost) continue;
+      expandReachedHex(grid, params, rect, col, row, cost, waiting);
+    }
+    bucket.clear();
   }
 }
+
+}  // namespace
 
 void searchMoveRange() {
   MoveSearchParams& params = moveSearchParams();
@@ -96,14 +110,13 @@ void searchMoveRange() {
     buildMoveCostGrid();
     params.gridStale = 0;
   }
-  clearReachCosts(moveSearchRect(), params);
+  const ScenarioRect rect = moveSearchRect();
+  clearReachCosts(rect, params);
   params.lastKey = key;
   params.lastStartCol = params.startCol;
   params.lastStartRow = params.startRow;
   params.lastMaxStepCost = params.maxStepCost;
-  int pass = 1;
-  while (runMoveSearchPass(pass)) ++pass;
-  params.passCount = static_cast<int16_t>(pass);
+  expandCheapestFirst(params, rect);
 }
 
 int16_t pathCostAt(int col, int row) {

@@ -14,13 +14,6 @@ namespace vostrel {
 // first when the rebuild key changed or the grid was marked stale.
 void searchMoveRange();
 
-// One pass over the window around the start that grows by one hex a pass;
-// true when it expanded a cell.
-bool runMoveSearchPass(int pass);
-
-// Offers the neighbours of a frontier cell the cost through it.
-void expandMoveSearchCell(int col, int row);
-
 // Reach cost of the hex in the last search: 0 unreached, 10 the start; 0 off the play area.
 int16_t pathCostAt(int col, int row);
 

@@ -1,5 +1,6 @@
 #include "ui/screen/screen_controls/control_kind_drawing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "gfx/text/bitmap_font_layout.h"
@@ -17,6 +18,7 @@ namespace vostrel {
 namespace {
 
 constexpr int32_t kControlFont = 0;
+constexpr int32_t kNarrowStaticTextFont = 1;
 // Captioned buttons of this width carry the larger caption font.
 constexpr int16_t kWideCaptionButtonWidth = 166;
 constexpr int32_t kWideCaptionFont = 4;
@@ -48,6 +50,8 @@ constexpr int32_t kNormalFrameBlendLevel = 10;
 // The caption's place in the composed button.
 constexpr int32_t kCaptionDx = 36;
 constexpr int32_t kCaptionY = 16;
+// A caption keeps clear of the frame's right rim.
+constexpr int32_t kCaptionRightRim = 4;
 
 // Option buttons have one size, and lamps lit or unlit in two frame columns.
 constexpr int32_t kOptionOnColumn = 540;
@@ -93,6 +97,19 @@ void writeText(GraphicsSystem& graphics, int32_t picture, const char* text, int3
                               uiColours().colourBlack.packed, style.font, style.shadow, style.alignment,
                               kNoBackground);
 }
+
+}  // namespace
+
+int32_t staticTextFont(GraphicsSystem& graphics, const ControlRecord& control) {
+  int16_t width = 0;
+  if (control.w <= 0 || control.caption == nullptr || !graphics.qvgsPrepareBitmapFont(kBitmapFontPicture) ||
+      !graphics.qvgsMeasureBitmapText(control.caption, kControlFont, &width, nullptr)) {
+    return kControlFont;
+  }
+  return width <= control.w - kTextInset ? kControlFont : kNarrowStaticTextFont;
+}
+
+namespace {
 
 void eraseArea(GraphicsSystem& graphics, int32_t x, int32_t y, int32_t w, int32_t h) {
   graphics.qvgsFillRect(kScreenWorkPicture, uiColours().colourKey.packed, x, y, w, h, 0);
@@ -165,7 +182,21 @@ void composeFramedButton(GraphicsSystem& graphics, const ControlRecord& control,
                     control.x, control.y);
 }
 
+// The characters of a value as a number field shows it, a minus sign too.
+int numberDigits(int16_t value) { return static_cast<int>(std::to_string(value).size()); }
+
 }  // namespace
+
+int32_t numberEntryFont(GraphicsSystem& graphics, const ControlRecord& control) {
+  const std::string widest(static_cast<size_t>(std::max(numberDigits(control.maximum), numberDigits(control.minimum))),
+                           '0');
+  int16_t width = 0;
+  if (!graphics.qvgsPrepareBitmapFont(kBitmapFontPicture) ||
+      !graphics.qvgsMeasureBitmapText(widest.c_str(), kControlFont, &width, nullptr)) {
+    return kControlFont;
+  }
+  return width <= control.w - 2 * kTextInset ? kControlFont : kWideCaptionFont;
+}
 
 void drawEntryField(GraphicsSystem& graphics, const ControlRecord& control) {
   // The text entry draws the field it edits, caret and all.
@@ -179,6 +210,7 @@ void drawEntryField(GraphicsSystem& graphics, const ControlRecord& control) {
   int32_t x = control.x + kTextInset;
   if (control.kind == kControlNumberEntry) {
     style.alignment = kBitmapAlignRightEdge;
+    style.font = numberEntryFont(graphics, control);
     x = control.x + control.w - kTextInset;
   }
   writeText(graphics, kScreenWorkPicture, text.c_str(), x, control.y + kTextInset, style);
@@ -202,6 +234,16 @@ void drawButton(GraphicsSystem& graphics, const ControlRecord& control) {
   }
 }
 
+int32_t captionedButtonFont(GraphicsSystem& graphics, const ControlRecord& control) {
+  if (control.w == kWideCaptionButtonWidth) return kWideCaptionFont;
+  int16_t width = 0;
+  if (control.caption == nullptr || !graphics.qvgsPrepareBitmapFont(kBitmapFontPicture) ||
+      !graphics.qvgsMeasureBitmapText(control.caption, kControlFont, &width, nullptr)) {
+    return kControlFont;
+  }
+  return width <= control.w - kCaptionDx - kCaptionRightRim ? kControlFont : kWideCaptionFont;
+}
+
 void drawCaptionedButton(GraphicsSystem& graphics, ControlRecord& control) {
   const bool hidden = control.drawnState == kControlStateHidden;
   // A button hidden before its screen opened has nothing of its own on the
@@ -214,8 +256,7 @@ void drawCaptionedButton(GraphicsSystem& graphics, ControlRecord& control) {
   }
   const FrameComposition frames{control.cellX, lookRowY(control, kCompositionRow), control.cellX, control.w,
                                 control.h};
-  const int32_t font = control.w == kWideCaptionButtonWidth ? kWideCaptionFont : kControlFont;
-  composeFramedButton(graphics, control, frames, control.caption, font);
+  composeFramedButton(graphics, control, frames, control.caption, captionedButtonFont(graphics, control));
 }
 
 void drawOptionButton(GraphicsSystem& graphics, const ControlRecord& control) {
@@ -232,7 +273,7 @@ void drawOptionButton(GraphicsSystem& graphics, const ControlRecord& control) {
 }
 
 void drawStaticText(GraphicsSystem& graphics, const ControlRecord& control) {
-  const TextStyle style{&uiColours().colourGrey};
+  const TextStyle style{&uiColours().colourGrey, staticTextFont(graphics, control)};
   writeText(graphics, kScreenWorkPicture, control.caption, control.x + kTextInset, control.y + kTextInset, style);
 }
 

@@ -21,4 +21,18 @@ void drawOptionButton(GraphicsSystem& graphics, const ControlRecord& control);
 void drawStaticText(GraphicsSystem& graphics, const ControlRecord& control);
 void drawStatusText(GraphicsSystem& graphics, const ControlRecord& control);
 
+// The bitmap font a static text is drawn in: the large one, or the caption
+// font when its table sets a width that the large one would run past.
+int32_t staticTextFont(GraphicsSystem& graphics, const ControlRecord& control);
+
+// The bitmap font a captioned button's caption is drawn in: the large one,
+// or the smaller caption font when the large one would run into the frame's
+// right rim; the 166-wide buttons always take the smaller one.
+int32_t captionedButtonFont(GraphicsSystem& graphics, const ControlRecord& control);
+
+// The bitmap font a number field shows its value in: the large one, or the
+// smaller caption font when the field's widest value would run out of the
+// part of the field its redraw wipes.
+int32_t numberEntryFont(GraphicsSystem& graphics, const ControlRecord& control);
+
 }  // namespace vostrel

@@ -227,6 +227,26 @@ TEST_F(ArtilleryFireTest, OnlyTheFirstCycleFiresTheArtillery) {
   }
 }
 
+TEST_F(ArtilleryFireTest, EachCountryOfTheSideFiresItsOwnGunsWhicheverCountryTheLastStrikeLeftCurrent) {
+  // Country 0's gun covers (4, 3), country 2's gun (4, 7); both are side 1.
+  place({fireGun(4, 5, 2), fireEnemy(4, 3), fireFriend(4, 2), fireGun(3, 7, 2), fireEnemy(4, 7), fireFriend(5, 7)});
+  unit(3).country = 2;
+  gameDatabase().countries[2].side = 1;
+  gameDatabase().countries[2].turnTable[1][12] = 2;
+  giveAreaFire();
+  beginCycle(0);
+  // A strike of country 2 left it current.
+  gameState().currentCountry = 2;
+
+  int calls = 1;
+  while (calls < 20 && stepAirStrikeCycle() != 0) ++calls;
+  EXPECT_LT(calls, 20) << "the fire ends";
+  EXPECT_EQ(bombardments(4, 3), 1);
+  EXPECT_EQ(bombardments(4, 7), 1);
+  EXPECT_EQ(unit(0).canAct, 0);
+  EXPECT_EQ(unit(3).canAct, 0);
+}
+
 TEST_F(ArtilleryFireTest, ATargetTheGunCannotFireAtAfterAllIsGivenUpForTheCycle) {
   // The dug-in unit at (4, 3) gets no cover bonus: the rules refuse any fire
   // at it, though it is the better target.

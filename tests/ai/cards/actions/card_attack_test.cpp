@@ -96,6 +96,33 @@ TEST_F(CardAttackTest, ACardWithLeastOddsMakesOneAttackAndThenOccupiesWhileOneWi
   }
 }
 
+TEST_F(CardAttackTest, AUnitAnEarlierCardTookStaysOutOfTheCardsMatrixThroughEveryBuild) {
+  struct Case {
+    const char* name;
+    uint8_t committed;
+    bool attacks;
+  };
+  for (const Case& test : {Case{"free", 0, true}, Case{"taken by another card", 1, false}}) {
+    SCOPED_TRACE(test.name);
+    arrange();
+    aiUnitMarks(kAttacker).cardCommitted = test.committed;
+    startAttackCard(1, 0);
+    actOutNextPhaseAction();
+    actOutNextPhaseAction();
+    // The card's units are marked at its start; the matrix built for its
+    // attack must not free the unit it left out.
+    EXPECT_EQ(findAttackMatrixEntry(kTargetColumn, kTargetRow) != nullptr, test.attacks);
+    EXPECT_EQ(attackUnderWay(), test.attacks);
+    EXPECT_EQ(aiUnitMarks(kAttacker).fAiLeave, 1);
+    if (!test.attacks) continue;
+    // A second attack builds the matrix again: the last build's own marks
+    // do not keep the attacker out.
+    stepAttackWhileTheTargetIsAway();
+    actOutNextPhaseAction();
+    EXPECT_EQ(aiCardState().cardAttackCount, 2);
+  }
+}
+
 TEST_F(CardAttackTest, AnAttackBelowTheCardsLeastOddsOrElseTheTablesIsNotStartedAndTheCardMovesOn) {
   struct Case {
     uint8_t cardMinimum;

@@ -166,6 +166,34 @@ TEST_F(CardTransportTest, AFullKeyHexIsNeverADestination) {
   EXPECT_EQ(at(0), kTransportFrom);
 }
 
+TEST_F(CardTransportTest, RoomOnAKeyHexIsAskedForTheCarriedUnitsCountryNotTheCurrentOne) {
+  struct Case {
+    const char* name;
+    uint8_t onKeyHexes;  // the country of the units already on both key hexes
+    int16_t currentCountry;
+    int16_t answer;
+  };
+  // Countries 0 and 2 are minor countries of side 1: neither stacks with
+  // the other. The carried unit is of country 0.
+  const std::vector<Case> cases = {
+      {"its own country's hexes, another current", 0, 2, 1},
+      {"the other country's hexes, its own current", 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buildUnits({{.column = kTransportFrom.column, .row = kTransportFrom.row},
+                {.country = c.onKeyHexes, .column = kTransportKey.column, .row = kTransportKey.row},
+                {.country = c.onKeyHexes, .column = kTransportKey2.column, .row = kTransportKey2.row}});
+    for (CountryRecord& country : gameDatabase().countries) country.majorCountry = 0;
+    gameDatabase().countries[2].side = 1;
+    unit(1).cardTransportable = 0;
+    unit(2).cardTransportable = 0;
+    startCard({});
+    gameState().currentCountry = c.currentCountry;
+    EXPECT_EQ(stepTransportCard(), c.answer);
+  }
+}
+
 TEST_F(CardTransportTest, TheCardEndsWhenTheUnitReachesNoKeyHex) {
   buildUnits({{.column = kTransportFrom.column, .row = kTransportFrom.row}});
   unit(0).operationPoints = 2;

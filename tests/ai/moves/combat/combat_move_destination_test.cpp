@@ -209,14 +209,44 @@ TEST_F(CombatMoveDestinationValue, WithoutReachIntoTheAreaTheUnitHeadsForTheChea
   }
 }
 
-TEST_F(CombatMoveDestinationValue, TheOwnHexOrdersNoMove) {
-  buildUnits({{.column = 3, .row = 3}});
-  makeCurrent(operationOf(kAssault, {{0, 3, 3}}), {{0}});
-  EXPECT_EQ(valueOf(0, 3, 3), 0);
-  EXPECT_EQ(chooseCombatMoveDestination(0), FOLLOW_UP_NONE);  // the fallback names its own hex
-  EXPECT_EQ(orderedTarget(0), kNoTarget);
-  EXPECT_EQ(isMoveAnimationRunning(), 0);
-  EXPECT_EQ(plannedSteps(3, 3), 0);
+TEST_F(CombatMoveDestinationValue, StayingIsValuedLikeGoingAndATieKeepsTheUnitWhereItStands) {
+  struct Case {
+    const char* name;
+    uint8_t activity;
+    AiAreaHexFlags elsewhere;  // the flags of the other area hex (3, 5)
+    Target target;
+  };
+  // Both hexes are plain area hexes of the same worth unless the other is
+  // of a class; the unit stands on (3, 3).
+  const std::vector<Case> cases = {
+      {"an assault's tie stays", kAssault, 0, kNoTarget},
+      {"a probe's tie stays", kProbe, 0, kNoTarget},
+      {"a defence's tie stays", kDefend, 0, kNoTarget},
+      {"a better hex is taken", kAssault, AiAreaHexFlags{1}, {3, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buildUnits({{.column = 3, .row = 3, .steps = 4}});
+    makeCurrent(operationOf(c.activity, {{0, 3, 3}, {c.elsewhere, 3, 5}}), {{0}});
+    // The cycle marks the unit finished before it chooses: its own steps and
+    // mark must not count against its own hex nor beside it.
+    aiUnitMarks(0).aiFinished = 1;
+    EXPECT_EQ(valueOf(0, 3, 3) > 0, true);
+    if (c.elsewhere == 0) EXPECT_EQ(valueOf(0, 3, 3), valueOf(0, 3, 5));
+    EXPECT_EQ(chooseCombatMoveDestination(0), FOLLOW_UP_NONE);
+    EXPECT_EQ(orderedTarget(0), c.target);
+    EXPECT_EQ(isMoveAnimationRunning(), c.target == kNoTarget ? 0 : 1);
+    EXPECT_EQ(aiUnitMarks(0).aiFinished, 1);
+    moveAnimation() = MoveAnimation{};
+  }
+}
+
+TEST_F(CombatMoveDestinationValue, AUnitOutsideItsAreaStillHeadsForIt) {
+  buildUnits({{.column = 3, .row = 1}});
+  makeCurrent(operationOf(kAssault, {{0, 3, 4}}), {{0}});
+  EXPECT_EQ(valueOf(0, 3, 1), 0);  // its own hex lies outside the area
+  EXPECT_EQ(chooseCombatMoveDestination(0), FOLLOW_UP_NONE);
+  EXPECT_EQ(orderedTarget(0), Target(3, 4));
 }
 
 TEST_F(CombatMoveDestinationValue, WithoutOperationOrUnitNothingIsChosen) {

@@ -167,18 +167,26 @@ TEST_F(ArtilleryMoveTest, CoverIsBestNextToTheEnemyAmongFewFinishedCombatUnitsOn
   }
 }
 
-TEST_F(ArtilleryMoveTest, AGunThatNeedsCoverNeverFindsItInItsOwnHex) {
-  buildUnits({gunAt(3, 3), {.column = 3, .row = 3}, {.column = 5, .row = 5}});
-  unit(0).needsCombatCover = 1;
-  unit(0).artilleryRange = 6;
-  finish(1);
-  finish(2);
-  makeCurrent(kProbe, {{0, 3, 3}, {0, 5, 5}}, {0});
-  EXPECT_GT(artilleryCoverValue(0, 3, 3), 0);  // while the gun has not had its move
-
-  EXPECT_EQ(artilleryMove(), 0);
-  EXPECT_EQ(artilleryCoverValue(0, 3, 3), 0);  // finished, it needs cover itself
-  EXPECT_TRUE(movedTo(0, 5, 5));
+TEST_F(ArtilleryMoveTest, AGunThatNeedsCoverKeepsTheCoverOfItsOwnHex) {
+  struct Case {
+    const char* name;
+    bool coveredAtHome;
+    bool moves;
+  };
+  // The gun is finished before it chooses; counted as a finished unit that
+  // needs cover itself, its own hex would never cover it and it would leave
+  // for an equal hex, to come back the next turn.
+  for (const Case& c : {Case{"covered where it stands", true, false}, Case{"uncovered", false, true}}) {
+    SCOPED_TRACE(c.name);
+    buildUnits({gunAt(3, 3), {.column = 3, .row = 3}, {.column = 5, .row = 5}});
+    unit(0).needsCombatCover = 1;
+    unit(0).artilleryRange = 6;
+    if (c.coveredAtHome) finish(1);
+    finish(2);
+    makeCurrent(kProbe, {{0, 3, 3}, {0, 5, 5}}, {0});
+    EXPECT_EQ(artilleryMove(), 0);
+    EXPECT_EQ(movedTo(0, 5, 5), c.moves);
+  }
 }
 
 TEST_F(ArtilleryMoveTest, ParksDrawGunsThatNeedNoCoverAndCoverDrawsThoseThatDo) {

@@ -39,21 +39,35 @@ TEST_F(SupportPositionTest, AntiAircraftUnitsTakeTheDeploymentHexNearestTheEnemy
   EXPECT_EQ(near.placement, 0);  // a claimed hex is no ordinary support hex
   EXPECT_EQ(near.total(), 29701);
 
-  // Its own deployment hex already holds a finished anti-aircraft unit, itself:
-  // an ordinary support hex with the enemy 3 away, itself finished and there.
-  const SupportHexValue own = valueOf(placement, 2, 2);
-  EXPECT_FALSE(own.claimed);
-  EXPECT_EQ(own.role, 0);
-  EXPECT_EQ(own.placement, 400 + 10 + 200);
-
   // Placed as an ordinary unit, the deployment areas mean nothing to it.
   SupportPlacement ordinary = beginSupportPlacement(0, kSupportOrdinary);
   EXPECT_EQ(valueOf(ordinary, 2, 3).role, 0);
   EXPECT_EQ(valueOf(ordinary, 2, 3).placement, 400);
+}
 
-  EXPECT_EQ(positionSupport(0, kSupportAntiAircraft), FOLLOW_UP_NONE);
-  EXPECT_EQ(orderedUnit(), 0);
-  EXPECT_EQ(orderedTarget(), (Target{2, 3}));
+TEST_F(SupportPositionTest, AnAntiAircraftUnitHoldsItsOwnPostUnlessAnotherIsBetter) {
+  struct Case {
+    const char* name;
+    int ownEnemyDistance;
+    Target target;
+  };
+  // Its finished mark must not make it the finished anti-aircraft unit that
+  // already holds its own hex: it would leave for a post as good and come
+  // back the next turn.
+  const std::vector<Case> cases = {{"as near the enemy as the other", 3, {0, 0}}, {"farther", 4, {2, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buildUnits({support(2, 2)});
+    unit(0).supportAction = 2;
+    makeCurrent(operationOver({{kAaDeploymentArea, 2, 2}, {kAaDeploymentArea, 2, 3}}), {0});
+    setEnemyDistance(2, 2, c.ownEnemyDistance);
+    setEnemyDistance(2, 3, 3);
+    finish(0);
+    EXPECT_EQ(positionSupport(0, kSupportAntiAircraft), FOLLOW_UP_NONE);
+    EXPECT_EQ(orderedTarget(), c.target);
+    EXPECT_TRUE(finished(0));
+    walkTheMove();
+  }
 }
 
 TEST_F(SupportPositionTest, SupportUnitsJoinFinishedCombatUnitsAndAttachingOnesShunServedHexes) {

@@ -8,6 +8,8 @@
 #include "editor/forces/units/units_page_fixture.h"
 #include "editor/forces/units/grid/units_grid.h"
 #include "editor/forces/units/units_selection.h"
+#include "editor/forces/unit_symbols/unit_symbol_picker.h"
+#include "game/panels/redraw_requests.h"
 #include "gfx/system/display_layout.h"
 #include "support/files/temp_folder.h"
 #include "game/panels/top_bar/top_bar_text.h"
@@ -44,11 +46,16 @@ TEST_F(UnitsPageOpeningTest, ThePickersLeaveWhatTheyPickedInTheUnit) {
   const int16_t unit = state().currentUnit;
   ASSERT_GE(unit, 0);
 
+  const std::string title = topBarTitle();
   EXPECT_EQ(handleUnitsCommand(kUnitsCountersButton, 0), 9);
+  openUnitSymbolPickerPage(kUnitSymbolPickerScreen);
   units()[static_cast<size_t>(unit)].counterSymbol = 23;  // what the symbol picker stores
+  requestPanelRedraw(6, 0);
   openUnitsPage(kUnitsScreen);
   EXPECT_EQ(units()[static_cast<size_t>(unit)].counterSymbol, 23);
   EXPECT_EQ(state().editCopy.counterSymbol, 23);
+  EXPECT_EQ(topBarTitle(), title) << "the picker's title goes with it";
+  EXPECT_NE(pendingRedrawRequest(6), 0);
 
   EXPECT_EQ(handleUnitsCommand(kUnitsMapLocationButton, 0), 9);
   ASSERT_EQ(mapLocationRequest().xByte, &state().editCopy.column);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/plans/ai_operations/operation_area/operation_area_page.h"
+#include "editor/plans/area_painter/area_painter_page.h"
 #include "map_editing_fixture.h"
 #include "support/graphics/picture_pixels.h"
 
@@ -110,6 +112,25 @@ TEST_F(ToolPointerPreviewTest, ArmingAnotherToolLeavesNothingOfTheLastPreview) {
   EXPECT_EQ(area(0, kFramesY, kFrameWidth * kFrames, kFrameHeight), road);
   // The shape itself, in the frame's top left, stays the blank copy's.
   EXPECT_EQ(area(0, kFramesY, 24, 24), area(0, kBlanksY, 24, 24));
+}
+
+// The area painters arm tools of their own: the pointer shows no preview
+// the map editing page left in its frames.
+TEST_F(ToolPointerPreviewTest, ThePagesThatPaintAreasStartFromBlankFrames) {
+  const struct {
+    const char* name;
+    void (*open)(int16_t);
+    int16_t screen;
+  } pages[] = {{"area painter", openAreaPainterPage, 37}, {"operation area", openOperationAreaPage, 35}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    openMapEditingPage(7);
+    arm(70, 3);
+    ASSERT_NE(preview(0), blankPreview()) << "the terrain's name";
+    closeScreen();
+    page.open(page.screen);
+    for (int32_t frame = 0; frame < kFrames; ++frame) EXPECT_EQ(preview(frame), blankPreview()) << frame;
+  }
 }
 
 // The whole map's control entries carry three of the side's flags, the

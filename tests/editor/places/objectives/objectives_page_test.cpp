@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "editor/places/objectives/objectives_drawing.h"
 #include "editor/places/objectives/objectives_page_state.h"
 #include "game/view/objective_labels.h"
+#include "ui/screen/screen_controls/control_kind_drawing.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/text_entry/text_entry.h"
 
@@ -328,6 +330,30 @@ TEST_F(ObjectivesPageTest, TheFieldsStopAtTheirMaxima) {
   });
   EXPECT_EQ(locationMaxima,
             (std::vector<int16_t>{static_cast<int16_t>(map.size() - 1), static_cast<int16_t>(map.front().size() - 1)}));
+}
+
+// The side marker (38 x 32 at (444, 6)) is cleared and drawn whenever it
+// changes: no field or caption of the details view may stand in its place.
+TEST_F(ObjectivesPageTest, NoControlOfTheDetailsViewStandsWhereTheSideMarkerGoes) {
+  open();
+  press(kObjectivesEditorButton);
+  ASSERT_EQ(page().detailsView, 1);
+  GraphicsSystem& graphics = view_.graphics();
+  forEachControl(screenState().table, [&](const ControlRecord& control) {
+    if (control.kind == kControlMapView || control.kind == kControlTableEnd) return;
+    SCOPED_TRACE(control.caption != nullptr ? control.caption : std::to_string(control.id));
+    // A caption not drawn yet has no size: it takes its text's, 4 pixels in.
+    int16_t width = control.w;
+    int16_t height = control.h;
+    if (control.kind == kControlStaticText && width == 0) {
+      ASSERT_TRUE(graphics.qvgsMeasureBitmapText(control.caption, staticTextFont(graphics, control), &width, &height));
+      width = static_cast<int16_t>(width + 4);
+      height = static_cast<int16_t>(height + 4);
+    }
+    const bool apart = control.x >= 444 + 38 || control.x + std::max<int>(width, 1) <= 444 || control.y >= 6 + 32 ||
+                       control.y + std::max<int>(height, 1) <= 6;
+    EXPECT_TRUE(apart) << "(" << control.x << ", " << control.y << ", " << width << " x " << height << ")";
+  });
 }
 
 TEST_F(ObjectivesPageTest, ListEntriesOfAPlaceBeyondTheMapShowWithoutFault) {

@@ -12,9 +12,12 @@
 #include "editor/scenario/scenario_data/battle_scenario_state.h"
 #include "editor/scenario/scenario_data/scenario_picture_lists.h"
 #include "editor/scenario/text_scrambler/text_scrambler.h"
+#include "gfx/system/ready_graphics.h"
 #include "rules/front_end_services.h"
 #include "shell/prompts/prompt.h"
 #include "support/files/temp_folder.h"
+#include "support/graphics/picture_pixels.h"
+#include "ui/screen/screen_controls/control_drawing.h"
 #include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
@@ -100,6 +103,31 @@ TEST_F(BattleScenarioPageTest, TheFolderLinesNameTheBattleFolderAsItIsStored) {
   const BattleScenarioLines& lines = battleScenarioState().lines;
   EXPECT_STREQ(lines.folderName.data(), "Folder Name is 'Scenarios\\Brenndorf'");
   EXPECT_STREQ(lines.battleFolder.data(), "Battle Folder: [ Scenarios\\Brenndorf ]");
+}
+
+// The side and country captions stand left of their fields at x 220: the
+// kit's long "ALLIED: Western Coalition" takes the smaller font and ends there.
+TEST_F(BattleScenarioPageTest, ALongSideCaptionEndsBeforeItsField) {
+  openPage();
+  refreshScreenControls(true);  // the sub-page's controls shown
+  GraphicsSystem& graphics = view_.graphics();
+  {
+    const DisplayLock lock(&graphics);
+    ASSERT_TRUE(paintRgb(graphics, 12, 0, 240, 220, 40, 0xFF00FF));
+  }
+  drawScreenControls(0);
+  const uint16_t key = displayPixel(graphics, 0xFF00FF);
+  int inked = 0;
+  int intoTheField = 0;
+  for (int32_t y = 250; y < 275; ++y) {
+    for (int32_t x = 10; x < 220; ++x) {
+      if (surfacePixel(graphics, 12, x, y) == key) continue;
+      ++inked;
+      if (x >= 214) ++intoTheField;
+    }
+  }
+  EXPECT_GT(inked, 100) << "the caption is written";
+  EXPECT_EQ(intoTheField, 0);
 }
 
 TEST_F(BattleScenarioPageTest, TheFirstOpeningShowsGameInformationAndAReopeningTheLastSubPage) {

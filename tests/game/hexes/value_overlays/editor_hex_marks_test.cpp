@@ -231,5 +231,26 @@ TEST_F(EditorHexMarksTest, TheEditorDrawsItsOwnLayersWhereAsked) {
   EXPECT_EQ(editor_.drawings.front().layer, "flags") << "no swatch on the chosen terrain";
 }
 
+// The ring of hexes beyond the scenario's play area shows no contents, yet
+// the area pages tint it as they tint every hex they draw.
+TEST_F(EditorHexMarksTest, OutsideThePlayAreaOnlyTheAreaPagesMarkAHex) {
+  ScenarioInfo& scenario = activeScenario();
+  const ScenarioInfo kept = scenario;
+  scenario.playFirstColumn = 3;
+  scenario.playFirstRow = 3;
+  editorDisplayWords().terrainSwatches = 1;
+  for (const int16_t marker : {0, 1}) {
+    SCOPED_TRACE(marker);
+    editorDisplayWords().operationAreaMarker = marker;
+    editor_.drawings.clear();
+    drawContents();
+    using Drawing = RecordingEditorMap::Drawing;
+    const std::vector<Drawing> drawn =
+        marker != 0 ? std::vector<Drawing>{{"operation area", 2, kSurface, kHexX, kHexY}} : std::vector<Drawing>{};
+    EXPECT_EQ(editor_.drawings, drawn);
+  }
+  scenario = kept;
+}
+
 }  // namespace
 }  // namespace vostrel

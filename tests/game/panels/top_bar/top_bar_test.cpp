@@ -181,5 +181,28 @@ TEST_F(TopBarDrawingTest, InTheEditorShowsThePagesTitleOnly) {
   EXPECT_TRUE(holdsRect(takeInvalidations(), {820, 3, 160, 64}));
 }
 
+// A title wider than the strip in the bar's font takes the narrower one and
+// stays on the strip.
+TEST_F(TopBarDrawingTest, ALongPageTitleStaysOnItsStrip) {
+  editorActive() = 1;
+  ASSERT_TRUE(graphics_.qvgsPrepareBitmapFont(15));
+  for (const char* title : {"AI Operation Area Data (Var 10)", "Operation Area and Game String"}) {
+    SCOPED_TRACE(title);
+    int16_t width = 0;
+    ASSERT_TRUE(graphics_.qvgsMeasureBitmapText(title, 1, &width, nullptr));
+    ASSERT_GT(width, 155) << "wider than the strip in the bar's font";
+    paint(kWork, 800, 0, 224, 70, kBackgroundRgb);
+    setTopBarText(title);
+    drawBar();
+    EXPECT_TRUE(workUntouched(800, 21, 23, 16)) << "left of the strip";
+    EXPECT_TRUE(workUntouched(978, 21, 46, 16)) << "right of the strip";
+    int written = 0;
+    for (int32_t y = 24; y < 38; ++y) {
+      for (int32_t x = 823; x < 978; ++x) written += workShows(x, y, kTitleStripRgb) ? 0 : 1;
+    }
+    EXPECT_GT(written, 50) << "the title is written";
+  }
+}
+
 }  // namespace
 }  // namespace vostrel::test

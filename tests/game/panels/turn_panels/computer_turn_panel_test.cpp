@@ -28,7 +28,7 @@ TEST(ComputerTurnPanelLayoutTest, TheOpeningLaysTheControlsOutForTheCurrentLayou
   const std::vector<ControlPlace> places = {
       {4, 981, 3, 1231, 7, 16, 14},       {3, 1001, 3, 1251, 7, 16, 14},       {210, 860, 66, 1109, 66, 159, 106},
       {369, 828, 298, 1078, 460, 27, 27}, {370, 881, 298, 1131, 460, 27, 27},  {371, 934, 298, 1184, 460, 27, 27},
-      {372, 987, 298, 1237, 460, 27, 27}, {373, 987, 256, 1237, 418, 16, 14},
+      {372, 987, 298, 1237, 460, 27, 27}, {373, 987, 256, 1237, 418, 16, 14},  {374, 828, 256, 1078, 418, 27, 27},
   };
   expectControlPlacesInBothLayouts(places, openComputerTurnPanel, isComputerTurnPanelCurrent, false);
 }
@@ -116,6 +116,24 @@ TEST_F(ComputerTurnPanelTest, RunButtonsAreDisabledWhileTheComputerPlaysBothSide
     EXPECT_EQ(computerTurnControlState(210), kNoStateWish);
     EXPECT_EQ(computerTurnControlState(3), kNoStateWish);
   }
+}
+
+TEST_F(ComputerTurnPanelTest, TheStopButtonShowsOnlyWhileBothSidesAreComputerPlayedAndHandsBothToPeople) {
+  for (const int16_t axisLevel : {int16_t{0}, kComputerLevel}) {
+    SCOPED_TRACE(axisLevel);
+    playSide(kSideAxis, axisLevel);
+    openAfresh();
+    EXPECT_EQ(computerTurnControlState(374), axisLevel != 0 ? kControlStateNormal : kControlStateHidden);
+  }
+  computer.running = 1;
+  EXPECT_EQ(computerTurnPanelEvent(374, 0), 2);
+  EXPECT_EQ(gameState().sideOptions[kSideAxis][kOptionComputerLevel], 0);
+  EXPECT_EQ(gameState().sideOptions[kSideAllied][kOptionComputerLevel], 0);
+  // The turn runs on; the button goes, and the exit waits for the turn's end.
+  EXPECT_EQ(computer.runMode, 0);
+  EXPECT_EQ(computerTurnControlState(374), kControlStateHidden);
+  EXPECT_EQ(computerTurnControlState(373), kControlStateDisabled);
+  EXPECT_EQ(prompts.shown, 0);
 }
 
 TEST_F(ComputerTurnPanelTest, TheSidesAreTakenWhenThePanelOpens) {

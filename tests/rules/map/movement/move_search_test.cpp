@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <queue>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/game_database.h"
+#include "data/records/game_state.h"
+#include "kit/demo_battle/demo_battle.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/movement/move_route.h"
 #include "rules/map/movement/move_search.h"
@@ -286,15 +290,17 @@ TEST_F(MoveSearchTest, HeadquartersTracesSupplyAlongTheRoad) {
   EXPECT_EQ(moveSearchParams().extraStepCost, 0);
 }
 
-// Least costs by a plain priority-queue search over the same step costs.
-std::vector<std::vector<int>> leastCosts(int columns, int rows, int startCol, int startRow, int maxStep,
-                                         int allowance) {
-  std::vector<std::vector<int>> best(columns, std::vector<int>(rows, 0));
+// Least costs by a plain priority-queue search over the step costs of the
+// grid, within the play area and the limits of the last search.
+std::vector<std::vector<int>> leastCosts() {
+  const MoveSearchParams& params = moveSearchParams();
+  const ScenarioRect rect = moveSearchRect();
+  std::vector<std::vector<int>> best(rect.endColumn, std::vector<int>(rect.endRow, 0));
+  if (!containsHex(rect, params.startCol, params.startRow)) return best;
   using Entry = std::tuple<int, int, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  best[startCol][startRow] = 10;
-  open.emplace(10, startCol, startRow);
-  const ScenarioRect rect{0, static_cast<uint8_t>(columns), 0, static_cast<uint8_t>(rows)};
+  best[params.startCol][params.startRow] = 10;
+  open.emplace(10, params.startCol, params.startRow);
   while (!open.empty()) {
     const auto [cost, col, row] = open.top();
     open.pop();
@@ -304,7 +310,7 @@ std::vector<std::vector<int>> leastCosts(int columns, int rows, int startCol, in
     for (int direction = 0; direction < 6; ++direction) {
       const int step = static_cast<int8_t>(directionCostAt(col, row, direction));
       const NeighbourHex next = neighbours[direction];
-      if (next.column < 0 || step == -1 || step > maxStep || cost + step > allowance) continue;
+      if (next.column < 0 || step == -1 || step > params.maxStepCost || cost + step > params.allowance) continue;
       int& known = best[next.column][next.row];
       if (known != 0 && known <= cost + step) continue;
       known = cost + step;
@@ -314,32 +320,107 @@ std::vector<std::vector<int>> leastCosts(int columns, int rows, int startCol, in
   return best;
 }
 
-TEST_F(MoveSearchTest, FindsTheLeastCostsOnARoughMap) {
-  constexpr int kSize = 24;
-  SmallMapLayout layout = clearLayout(kSize, kSize);
-  std::mt19937 random(7);
-  for (int row = 0; row < kSize; ++row) {
+// Compares the last search with the least costs hex for hex; returns the count of hexes reached.
+int expectLeastCosts(const std::string& what) {
+  const auto expected = leastCosts();
+  const ScenarioRect rect = moveSearchRect();
+  int reached = 0;
+  int wrong = 0;
+  for (int col = 0; col < rect.endColumn; ++col) {
+    for (int row = 0; row < rect.endRow; ++row) {
+      if (pathCostAt(col, row) != expected[col][row] && ++wrong <= 5) {
+        ADD_FAILURE() << what << " at " << col << "," << row << ": " << pathCostAt(col, row) << " instead of "
+                      << expected[col][row];
+      }
+      reached += expected[col][row] != 0 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << what;
+  return reached;
+}
+
+// A square map of random clear, woods, cheap and dear hexes crossed by roads
+// every 16 rows, with random penalties of side 2.
+void buildRoughMap(int size, uint32_t seed) {
+  SmallMapLayout layout = clearLayout(size, size);
+  std::mt19937 random(seed);
+  for (int row = 0; row < size; ++row) {
     std::string line;
-    for (int col = 0; col < kSize; ++col) line += "1234"[random() % 4];
+    for (int col = 0; col < size; ++col) line += "1234"[random() % 4];
     layout.terrainRows.push_back(line);
+  }
+  for (int row = 8; row < size; row += 16) {
+    for (int col = 0; col + 1 < size; ++col) {
+      const auto eastward = static_cast<HexDirection>(col % 2 == 0 ? 1 : 2);
+      layout.hexsides.push_back({col, row, eastward, SmallMapSide::kMajorRoad});
+    }
   }
   layout.terrainCosts.push_back({.terrainType = 3, .goodCost = 1, .badCost = 1});
   layout.terrainCosts.push_back({.terrainType = 4, .goodCost = 40, .badCost = 40});
   buildSmallMap(layout);
-  for (int col = 0; col < kSize; ++col) {
-    for (int row = 0; row < kSize; ++row) setHexField(cell(col, row), kPenaltyValueS2, random() % 5);
+  for (int col = 0; col < size; ++col) {
+    for (int row = 0; row < size; ++row) setHexField(cell(col, row), kPenaltyValueS2, random() % 5);
   }
-  searchFrom(13, 10, 25, 120);
-  const auto expected = leastCosts(kSize, kSize, 13, 10, 25, 120);
-  int reached = 0;
-  for (int col = 0; col < kSize; ++col) {
-    for (int row = 0; row < kSize; ++row) {
-      EXPECT_EQ(pathCostAt(col, row), expected[col][row]) << col << "," << row;
-      reached += expected[col][row] != 0 ? 1 : 0;
-    }
-  }
-  EXPECT_GT(reached, 100);
 }
+
+struct RoughSearch {
+  std::string name;
+  int size = 0;
+  int startCol = 0;
+  int startRow = 0;
+  int16_t maxStepCost = 0;
+  int16_t allowance = 0;
+  int leastReached = 0;
+};
+
+class RoughMapSearchTest : public MoveSearchTest, public ::testing::WithParamInterface<RoughSearch> {};
+
+TEST_P(RoughMapSearchTest, FindsTheLeastCosts) {
+  const RoughSearch& search = GetParam();
+  buildRoughMap(search.size, 7);
+  searchFrom(search.startCol, search.startRow, search.maxStepCost, search.allowance);
+  EXPECT_GT(expectLeastCosts(search.name), search.leastReached);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, RoughMapSearchTest,
+    ::testing::Values(RoughSearch{"Small", 24, 13, 10, 25, 120, 100},
+                      RoughSearch{"BigFromTheMiddle", 255, 127, 127, 25, kUnlimitedCost, 60000},
+                      RoughSearch{"BigFromACornerWithDearStepsLeftOut", 255, 0, 254, 12, 900, 10000}),
+    [](const ::testing::TestParamInfo<RoughSearch>& info) { return info.param.name; });
+
+struct DemoReach {
+  std::string name;
+  int kind = 0;
+  bool noArea = false;
+  int16_t ground = kConditionGood;
+};
+
+class DemoBattleReachTest : public MoveSearchTest, public ::testing::WithParamInterface<DemoReach> {};
+
+// Every unit of the demo battle in turn, as a turn of the selection and the
+// computer opponent asks, each search reusing the costs where the key allows.
+TEST_P(DemoBattleReachTest, EveryUnitReachesTheLeastCosts) {
+  const DemoReach& reach = GetParam();
+  kit::buildDemoBattle();
+  resizeMoveGrid(kit::kDemoMapColumns, kit::kDemoMapRows);
+  setGroundCondition(gameState(), reach.ground);
+  int searched = 0;
+  for (size_t index = 0; index < gameDatabase().units.size(); ++index) {
+    UnitRecord& unit = gameDatabase().units[index];
+    if (unit.onMap == 0 || !containsHex(moveSearchRect(), unit.column, unit.row)) continue;
+    unit.operationPoints = unit.unitOps;
+    searchUnitMoveRange(static_cast<int>(index), false, reach.kind, reach.noArea);
+    expectLeastCosts("unit " + std::to_string(index));
+    ++searched;
+  }
+  EXPECT_GT(searched, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, DemoBattleReachTest,
+                         ::testing::Values(DemoReach{"FullOpsWithinTheArea"},
+                                           DemoReach{"HalfOpsAnywhereOnBadGround", 1, true, 2}),
+                         [](const ::testing::TestParamInfo<DemoReach>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vostrel::test::move_search_test

@@ -12,7 +12,7 @@ namespace {
 constexpr int kCombatButtonsWidth = 552;
 constexpr int kCombatButtonsHeight = 122;
 
-constexpr std::array<ButtonFace, 15> kCombatButtonFaces = {{
+constexpr std::array<ButtonFace, 16> kCombatButtonFaces = {{
     {1, 1, 16, 14, "X"},
     {1, 61, 16, 14, "_"},
     {77, 1, 27, 27, "RUN"},
@@ -20,6 +20,7 @@ constexpr std::array<ButtonFace, 15> kCombatButtonFaces = {{
     {133, 1, 27, 27, ">1"},
     {161, 1, 27, 27, ">F"},
     {189, 1, 27, 27, ">C"},
+    {217, 1, 27, 27, "STP"},
     {245, 1, 27, 27, "ALL"},
     {273, 1, 27, 27, ">>"},
     {306, 1, 27, 27, "RET"},

@@ -10,6 +10,10 @@ namespace vostrel::kit::art {
 namespace {
 
 constexpr uint32_t kPanelColour = 0x34402E;
+// The screens that stand on the veiled landscape lay their fields and tables
+// over the whole of it, so it carries no panel whose edges would cut across
+// them, only a veil deep enough for their texts to read.
+constexpr int kDeepVeilPercent = 70;
 constexpr uint32_t kSteel = 0x2F363B;
 constexpr uint32_t kTitleGold = 0xE8C870;
 constexpr uint32_t kTitleEdge = 0x201808;
@@ -87,10 +91,9 @@ BmpImage drawEmailBackground() {
   return picture;
 }
 
-BmpImage drawPanelBackground(int width, int height) {
+BmpImage drawVeiledBackground(int width, int height) {
   BmpImage picture = landscape(width, height);
-  shadeRect(picture, 0, 0, width, height, demo::kBlack, 55);
-  drawPlainPanel(picture, width / 2 - 360, height / 2 - 280, 720, 560, kPanelColour);
+  shadeRect(picture, 0, 0, width, height, demo::kBlack, kDeepVeilPercent);
   return picture;
 }
 

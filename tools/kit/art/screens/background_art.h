@@ -20,8 +20,9 @@ BmpImage drawGameBackground(int width, int height, int mapWidth, int mapHeight);
 // 1024 x 768: the landscape under a blue veil.
 BmpImage drawEmailBackground();
 
-// The landscape darkened, with a plain panel in the middle.
-BmpImage drawPanelBackground(int width, int height);
+// The landscape under a deep veil, for the screens that lay fields and
+// tables over the whole screen.
+BmpImage drawVeiledBackground(int width, int height);
 
 // 407 x 600: the name over the landscape.
 BmpImage drawSplashPicture();

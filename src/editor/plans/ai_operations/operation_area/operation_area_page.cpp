@@ -8,6 +8,7 @@
 #include "editor/plans/ai_operations/operations_page/ai_operations_state.h"
 #include "editor/plans/ai_operations/operations_page/ai_plan_file_choice.h"
 #include "editor/plans/area_painter/area_fill_fields.h"
+#include "editor/map/map_editing/tool_pointer_preview.h"
 #include "editor/map/map_tools/map_painting_tools.h"
 #include "editor/page_grid/frame/command_grid.h"
 #include "editor/page_grid/frame/map_page_layout.h"
@@ -137,6 +138,7 @@ void openOperationAreaPage(int16_t /*screen*/) {
   startOperationAreaEditing();
   mapToolChoice().armedTool = kNoMapTool;
   editorDisplayWords().operationAreaMarker = 1;
+  clearToolPointerPreview();
   setTopBarText("AI Operation Area Data");
   requestPanelRedraw(kTopBarRequest, 1);
   stampOperationAreaSideFlags();

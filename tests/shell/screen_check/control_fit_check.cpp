@@ -1,0 +1,176 @@
+#include "control_fit_check.h"
+
+#include <algorithm>
+
+#include "gfx/system/graphics_system.h"
+#include "gfx/system/ready_graphics.h"
+#include "ui/controls/option_buttons.h"
+#include "ui/popup_menu/popup_menu.h"
+#include "ui/screen/screen_controls/control_kind_drawing.h"
+
+namespace vostrel::test {
+
+namespace {
+
+// Where the kit's button frames leave room for a caption: it starts 36
+// pixels in, after the lamp or marker, and stays 4 clear of the right rim.
+constexpr int32_t kFramedCaptionRoomLoss = 40;
+// Captioned buttons 166 wide carry the larger caption font.
+constexpr int16_t kWideButtonWidth = 166;
+constexpr int32_t kWideButtonFont = 4;
+// A static text stands 4 pixels inside its corner.
+constexpr int32_t kStaticTextInset = 4;
+// A number stands right-aligned 4 pixels inside its field, and the field is
+// wiped from 4 pixels inside its left edge: a wider number leaves digits
+// the wipe misses.
+constexpr int32_t kNumberRoomLoss = 8;
+
+bool isShown(const ControlRecord& control) {
+  return control.drawnState != kControlStateHidden && control.w > 0 && control.h > 0;
+}
+
+std::string rectText(const ControlRecord& control) {
+  return "(" + std::to_string(control.x) + ", " + std::to_string(control.y) + ", " + std::to_string(control.w) +
+         " x " + std::to_string(control.h) + ")";
+}
+
+std::string controlName(const ControlRecord& control) {
+  std::string name = "control " + std::to_string(control.id);
+  if (control.kind == kControlCaptionedButton || control.kind == kControlStaticText) {
+    if (control.caption != nullptr) name += " \"" + std::string(control.caption) + "\"";
+  }
+  return name + " " + rectText(control);
+}
+
+bool excepted(std::span<const LayoutException> exceptions, const std::string& screen, int16_t first,
+              int16_t second) {
+  return std::any_of(exceptions.begin(), exceptions.end(), [&](const LayoutException& exception) {
+    const bool onScreen = std::string(exception.screen).empty() || screen == exception.screen;
+    const bool pairs = second != 0 && exception.second == kAnyControl;
+    const bool same = (exception.first == first && (exception.second == second || pairs)) ||
+                      (second != 0 && exception.first == second && (exception.second == first || pairs));
+    return onScreen && same;
+  });
+}
+
+struct Box {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t w = 0;
+  int32_t h = 0;
+};
+
+bool overlap(const Box& a, const Box& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A static text measured by its first drawing keeps a margin past its text
+// and below it; what it covers is its text and the shadow 2 pixels right of
+// and below it.
+constexpr int32_t kTextShadowSize = 2;
+Box coveredBox(const ControlRecord& control, const std::optional<TextExtent>& text) {
+  Box box{control.x, control.y, control.w, control.h};
+  if (control.kind == kControlStaticText && text) {
+    box.w = std::min(box.w, kStaticTextInset + text->width + kTextShadowSize);
+    box.h = std::min(box.h, kStaticTextInset + text->height + kTextShadowSize);
+  }
+  return box;
+}
+
+// The kit's button frame picture holds captioned buttons' frames 226 wide
+// from column 1 and 166 wide from column 852, and nothing a captioned button
+// could take elsewhere: a button takes the frames of its own width, or shows
+// a frame cut short or with a piece of its neighbour. 0 for another column.
+std::optional<int32_t> frameWidthOf(const ControlRecord& control) {
+  if (control.kind != kControlCaptionedButton) return std::nullopt;
+  if (control.cellX == 1) return 226;
+  if (control.cellX == 852) return 166;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<ControlCaption> captionOf(const ControlRecord& control, GraphicsSystem* graphics) {
+  const int32_t w = control.w;
+  switch (control.kind) {
+    case kControlCaptionedButton: {
+      if (control.caption == nullptr) return std::nullopt;
+      const int32_t font = graphics != nullptr          ? captionedButtonFont(*graphics, control)
+                           : w == kWideButtonWidth ? kWideButtonFont
+                                                   : 0;
+      return ControlCaption{control.caption, font, w - kFramedCaptionRoomLoss};
+    }
+    case kControlOptionButton:
+      return ControlCaption{getOptionButtonText(control.id), 0, w - kFramedCaptionRoomLoss};
+    case kControlStaticText:
+      if (control.caption == nullptr) return std::nullopt;
+      return ControlCaption{control.caption, graphics != nullptr ? staticTextFont(*graphics, control) : 0,
+                            w - kStaticTextInset};
+    case kControlStatusText:
+    case kControlTextEntry:
+      if (control.caption == nullptr) return std::nullopt;
+      return ControlCaption{control.caption, 0, w};
+    case kControlNumberEntry:
+      if (control.value == nullptr) return std::nullopt;
+      return ControlCaption{std::to_string(*control.value),
+                            graphics != nullptr ? numberEntryFont(*graphics, control) : 0, w - kNumberRoomLoss};
+    case kControlPopupList:
+    case kControlFixedPopupList:
+      if (control.value == nullptr || control.items == nullptr) return std::nullopt;
+      return ControlCaption{getPopupItemText(control.items, *control.value), 0, w};
+    default: break;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> checkControlLayout(const std::string& screen, ControlRecord* table, GraphicsSystem* graphics,
+                                            const TextMeasure& measure, std::span<const LayoutException> exceptions) {
+  std::vector<std::string> faults;
+  std::vector<const ControlRecord*> shown;
+  forEachControl(table, [&](const ControlRecord& control) {
+    if (isShown(control)) shown.push_back(&control);
+  });
+  std::vector<Box> covered;
+  for (const ControlRecord* control : shown) {
+    const std::optional<ControlCaption> caption = captionOf(*control, graphics);
+    const bool hasText = caption && !caption->text.empty();
+    const std::optional<TextExtent> extent = hasText ? measure(caption->text, caption->font) : std::nullopt;
+    // Spaces at a text's end put nothing on the screen.
+    const std::string inked = hasText ? caption->text.substr(0, caption->text.find_last_not_of(' ') + 1) : "";
+    covered.push_back(coveredBox(*control, inked.empty() ? std::nullopt : measure(inked, caption->font)));
+    const std::optional<int32_t> frameWidth = frameWidthOf(*control);
+    if (frameWidth && *frameWidth != control->w && !excepted(exceptions, screen, control->id, 0)) {
+      faults.push_back(screen + ": " + controlName(*control) + ": " +
+                       (*frameWidth == 0 ? "no frames start at column " + std::to_string(control->cellX)
+                                         : "its frames are " + std::to_string(*frameWidth) + " pixels wide"));
+    }
+    if (!hasText || excepted(exceptions, screen, control->id, 0)) continue;
+    if (!extent) {
+      faults.push_back(screen + ": " + controlName(*control) + ": \"" + caption->text + "\" cannot be measured");
+    } else if (extent->width > caption->room) {
+      faults.push_back(screen + ": " + controlName(*control) + ": \"" + caption->text + "\" is " +
+                       std::to_string(extent->width) + " pixels wide in font " + std::to_string(caption->font) +
+                       ", its room " + std::to_string(caption->room));
+    }
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const ControlRecord& a = *shown[i];
+      const ControlRecord& b = *shown[j];
+      if (!overlap(covered[i], covered[j]) || excepted(exceptions, screen, a.id, b.id)) continue;
+      faults.push_back(screen + ": " + controlName(a) + " overlaps " + controlName(b));
+    }
+  }
+  return faults;
+}
+
+std::optional<TextExtent> measureInProgramFont(const std::string& text, int32_t font) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return std::nullopt;
+  int16_t width = 0;
+  int16_t height = 0;
+  if (!graphics->qvgsMeasureBitmapText(text.c_str(), font, &width, &height)) return std::nullopt;
+  return TextExtent{width, height};
+}
+
+}  // namespace vostrel::test

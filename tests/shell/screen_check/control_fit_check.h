@@ -1,0 +1,61 @@
+#pragma once
+
+// The check that needs no eye: on the screen that is open, every shown
+// control's caption measured in its own font against its area, and every pair
+// of shown controls tested for overlap. Each fault names the screen, the
+// control and the pixels.
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gfx/system/graphics_system.h"
+#include "ui/control_table/control_record.h"
+
+namespace vostrel::test {
+
+// `second` of an exception that stands for every control.
+inline constexpr int16_t kAnyControl = INT16_MIN;
+
+// A place where a screen draws one thing over another on purpose: the caption
+// of control `first` when `second` is 0, else the pair of `first` and
+// `second` (either order; kAnyControl for every control over `first`). An
+// empty screen name stands for every screen.
+struct LayoutException {
+  const char* screen = "";
+  int16_t first = 0;
+  int16_t second = 0;
+  const char* reason = "";
+};
+
+struct TextExtent {
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// The text's size in the kit's bitmap font; none when it cannot be measured.
+using TextMeasure = std::function<std::optional<TextExtent>(const std::string& text, int32_t font)>;
+
+// The text a control shows, the font it is drawn in and the room it has.
+struct ControlCaption {
+  std::string text;
+  int32_t font = 0;
+  int32_t room = 0;  // pixels the text may take
+};
+
+// None for a control that shows no text of its own. The fonts are those the
+// program's drawing picks in `graphics`; without it, those a caption starts in.
+std::optional<ControlCaption> captionOf(const ControlRecord& control, GraphicsSystem* graphics);
+
+// The faults of the table as the screen shows it now.
+std::vector<std::string> checkControlLayout(const std::string& screen, ControlRecord* table, GraphicsSystem* graphics,
+                                            const TextMeasure& measure, std::span<const LayoutException> exceptions);
+
+// Measures in the running program's bitmap font.
+std::optional<TextExtent> measureInProgramFont(const std::string& text, int32_t font);
+
+}  // namespace vostrel::test

@@ -1,0 +1,172 @@
+#include "screen_walk.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gfx/system/graphics_system.h"
+#include "gfx/system/ready_graphics.h"
+#include "play_demo/demo_start.h"
+#include "platform/files/whole_file.h"
+#include "key_tint_check.h"
+#include "png_picture.h"
+#include "shell/editor_play/editor_script_steps.h"
+#include "shell/play_support/demo_play_support.h"
+#include "shell/screens/screen_switching.h"
+#include "ui/screen/screen_state.h"
+
+namespace vostrel::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// No screen has a control of this id: waiting for it only gives the pointer's nudge.
+constexpr int16_t kWalkNoSuchControl = -32001;
+
+// A screen asked for by its number or, when `clicked` names a control, the
+// page the click on it turns the screen numbered so to.
+struct WalkedScreen {
+  int16_t number;
+  const char* name;
+  int16_t clicked = 0;
+};
+
+// The front end's screens, from the title.
+constexpr WalkedScreen kFrontEndScreens[] = {
+    {2, "title"},          {1, "start menu"},      {3, "player details"},
+    {4, "profile editor"}, {25, "tournament"},     {28, "create battle"},
+    {134, "options"},      {135, "credits"},       {113, "e-mail game list"},
+};
+
+// The editor's pages on the demo battle, from its hub; a page another page
+// opens follows that page.
+constexpr WalkedScreen kEditorPages[] = {
+    {5, "editor hub"},
+    {7, "map editing"},
+    {11, "build map"},
+    {30, "all map functions"},
+    {31, "random map data"},
+    {14, "terrain"},
+    {8, "game strings"},
+    {22, "battle and scenario"},
+    {9, "objectives"},
+    {15, "reinforcement points"},
+    {16, "supply points"},
+    {17, "strong points"},
+    {18, "bridge data"},
+    {33, "operational data"},
+    {12, "units"},
+    {34, "unit symbol picker"},
+    {13, "unknown types"},
+    {19, "combat tables"},
+    {20, "country side data"},
+    {32, "formation data"},
+    {26, "AI operations"},
+    {27, "edit operations"},
+    {35, "operation area"},
+    {36, "formation areas"},
+    {37, "area painter"},
+    {6, "editor hub"},
+    // Out of the editor by the title, as a designer leaves it for a game.
+    {2, "title"},
+};
+
+// The demo battle's screens, from the start of its first turn.
+constexpr WalkedScreen kGameScreens[] = {
+    {103, "turn start"},
+    {116, "main screen"},
+    {105, "turn information"},
+    {127, "data pages"},
+    {127, "data pages CRT", 430},
+    {127, "data pages strong points", 431},
+    {127, "data pages incidental", 432},
+    {129, "victory conditions"},
+    {132, "turn status"},
+    {136, "reinforcements"},
+    {116, "main screen"},
+    {111, "save dialog"},
+    {114, "load dialog"},
+    {124, "display options"},
+    {131, "scenario check"},
+    {101, "game start"},
+};
+
+// The walk's order first, so that the gallery lists the screens as walked.
+std::string fileNameOf(size_t order, const WalkedScreen& screen) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%02zu-%03d-", order, static_cast<int>(screen.number));
+  std::string name = number;
+  for (const char c : std::string(screen.name)) name += c == ' ' ? '-' : c;
+  return name + ".png";
+}
+
+// Empty when the picture is written, else why not.
+std::string writeGalleryPicture(const fs::path& folder, size_t order, const WalkedScreen& screen) {
+  const std::vector<uint8_t> png =
+      lookAtPicture(kFrontBuffer, [](const PictureSurface& picture) { return encodePng(picture); });
+  if (png.empty()) return "the display could not be pictured";
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const fs::path file = folder / fileNameOf(order, screen);
+  if (error || !platform::writeWholeHostFile(file.string(), png)) return "cannot write " + file.string();
+  return "";
+}
+
+// The screen asked for is up and settled; it opens with the next input
+// event, which the pointer gives it.
+ScriptStep awaitShown(const std::string& name) {
+  const ScriptStep nudge = awaitControl(kWalkNoSuchControl, name);
+  return {name + " shown", [nudge] {
+            if (pendingScreen() != kNoScreen) return nudge.act();
+            return screenState().table != nullptr && settled() ? StepOutcome::done : StepOutcome::waiting;
+          }};
+}
+
+std::string joined(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& fault : faults) text += (text.empty() ? "" : " | ") + fault;
+  return text;
+}
+
+void appendVisit(Script& script, size_t order, const WalkedScreen& screen, const fs::path& galleryFolder,
+                 std::span<const LayoutException> exceptions) {
+  const std::string name = screen.name;
+  const int16_t number = screen.number;
+  if (screen.clicked != 0) {
+    script.push_back(clickControl(screen.clicked));
+  } else {
+    script.push_back(doNow("asked for " + name, [number] { requestScreen(number); }));
+  }
+  script.push_back(awaitShown(name));
+  script.push_back(note(kScreenCheckFact, [screen, order, galleryFolder, exceptions] {
+    std::vector<std::string> faults =
+        checkControlLayout(screen.name, screenState().table, readyGraphicsSystem(), measureInProgramFont, exceptions);
+    const std::optional<std::string> tinted = lookAtPicture(kFrontBuffer, keyTintedPixels);
+    if (tinted) faults.push_back(std::string(screen.name) + ": the colour key shows, " + *tinted);
+    if (!galleryFolder.empty()) {
+      const std::string failure = writeGalleryPicture(galleryFolder, order, screen);
+      if (!failure.empty()) faults.push_back(std::string(screen.name) + ": " + failure);
+    }
+    return std::string(screen.name) + ": " + joined(faults);
+  }));
+}
+
+}  // namespace
+
+Script screenWalk(const fs::path& galleryFolder, std::span<const LayoutException> exceptions) {
+  Script script;
+  script.push_back(awaitShown("the title"));
+  size_t order = 0;
+  for (const WalkedScreen& screen : kFrontEndScreens) appendVisit(script, ++order, screen, galleryFolder, exceptions);
+  appendEditingBrenndorf(script);
+  for (const WalkedScreen& screen : kEditorPages) appendVisit(script, ++order, screen, galleryFolder, exceptions);
+  script.push_back(check("the demo battle started", [] {
+    std::string failure;
+    return play_demo::startDemoBattle(failure);
+  }));
+  for (const WalkedScreen& screen : kGameScreens) appendVisit(script, ++order, screen, galleryFolder, exceptions);
+  return script;
+}
+
+}  // namespace vostrel::test

@@ -1,0 +1,26 @@
+#pragma once
+
+// The walk of every screen and editor page the program opens, in one run of
+// the program at one layout: each screen is asked for, waited on until it is
+// up and settled, checked by the control check and for the colour key showing
+// and, when a gallery folder is given, pictured there as a PNG.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "control_fit_check.h"
+#include "shell/play_support/scripted_runs.h"
+
+namespace vostrel::test {
+
+// What each screen's check noted comes back as a fact under this key; the
+// value holds the faults, one a line, and is empty for a clean screen.
+inline constexpr const char* kScreenCheckFact = "checked";
+
+// The script of the whole walk: the front-end screens, the editor's pages on
+// the demo battle, then the demo battle's own screens.
+Script screenWalk(const std::filesystem::path& galleryFolder, std::span<const LayoutException> exceptions);
+
+}  // namespace vostrel::test

@@ -1,0 +1,158 @@
+// Every screen and editor page at both layouts, walked in a program of its own
+// on a copy of the kit's game folder: no caption that does not fit its control
+// in its own font, no two shown controls over each other, no colour key
+// blended into the picture. The walk also writes the gallery, a PNG of every
+// screen, into the build folder's "gallery" (one folder a layout), for a
+// reviewer to see all screens at once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <string>
+
+#include "control_fit_check.h"
+#include "gfx/colour_packing.h"
+#include "key_tint_check.h"
+#include "screen_walk.h"
+#include "shell/play_support/demo_play_steps.h"
+#include "shell/play_support/editor_demo_play_test.h"
+
+namespace vostrel::screen_walk_test {
+namespace {
+
+using test::LayoutException;
+
+using test::kAnyControl;
+
+// Where a screen draws one thing over another on purpose.
+constexpr std::array<LayoutException, 3> kDrawnOnPurpose{{
+    {"", 212, kAnyControl, "an editor page's map view is the ground its data fields and buttons stand on"},
+    {"main screen", 263, 268, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
+    {"main screen", 264, 269, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
+}};
+
+// Editor pages whose faults are still being mended in the editor: the walk
+// checks them and prints what it finds, without failing.
+constexpr std::array<const char*, 15> kEditorPagesBeingMended{
+    "start menu",       "editor hub",       "build map",     "terrain",           "battle and scenario",
+    "operational data", "combat tables",    "country side data", "formation data", "AI operations",
+    "formation areas",  "unit symbol picker", "unknown types", "game strings",      "units",
+};
+
+bool isBeingMended(const std::string& checked) {
+  return std::any_of(kEditorPagesBeingMended.begin(), kEditorPagesBeingMended.end(),
+                     [&](const char* page) { return checked.starts_with(std::string(page) + ": "); });
+}
+
+// A small table for the check itself: two captioned buttons side by side, a
+// static text and a hidden button over the first.
+struct CheckCase {
+  const char* what;
+  int16_t secondX;
+  const char* caption;
+  int16_t hiddenState;
+  const char* expected;  // a piece of the one fault, or empty for none
+  int16_t firstFrameColumn = 852;  // the kit's frames 166 wide
+};
+
+class ControlFitCheckTest : public ::testing::TestWithParam<CheckCase> {};
+
+// Every character 7 pixels wide in font 0, 9 in font 4, and 16 high.
+std::optional<test::TextExtent> sevenPixelFont(const std::string& text, int32_t font) {
+  return test::TextExtent{static_cast<int32_t>(text.size()) * (font == 4 ? 9 : 7), 16};
+}
+
+TEST_P(ControlFitCheckTest, FindsCutCaptionsAndCoveredControls) {
+  const CheckCase& given = GetParam();
+  std::string caption = given.caption;
+  char second[] = "Go";
+  std::array<ControlRecord, 4> table{};
+  table[0] = {.kind = kControlCaptionedButton, .id = 10, .x = 0, .y = 0, .w = 166, .h = 44,
+              .cellX = given.firstFrameColumn, .caption = caption.data()};
+  table[1] = {.kind = kControlCaptionedButton, .id = 11, .x = given.secondX, .y = 0, .w = 166, .h = 44,
+              .cellX = 852, .caption = second};
+  table[2] = {.kind = kControlPictureButton, .id = 12, .x = 20, .y = 10, .w = 30, .h = 30,
+              .drawnState = given.hiddenState};
+  table[3] = {};
+  const std::vector<std::string> faults =
+      test::checkControlLayout("fixture", table.data(), nullptr, sevenPixelFont, kDrawnOnPurpose);
+  if (std::string(given.expected).empty()) {
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  } else {
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find(given.expected), std::string::npos) << faults[0];
+  }
+}
+
+// 166 - 40 leaves 126 pixels: fourteen characters of 9 in the font of the
+// buttons 166 wide.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControlFitCheckTest,
+    ::testing::Values(
+        CheckCase{"fits", 180, "Fourteen chars", kControlStateHidden, ""},
+        CheckCase{"one character longer", 180, "Fourteen chars!", kControlStateHidden,
+                  "fixture: control 10 \"Fourteen chars!\" (0, 0, 166 x 44): \"Fourteen chars!\" is 135 pixels wide "
+                  "in font 4, its room 126"},
+        CheckCase{"side by side, touching", 166, "Go", kControlStateHidden, ""},
+        CheckCase{"one pixel over", 165, "Go", kControlStateHidden,
+                  "control 10 \"Go\" (0, 0, 166 x 44) overlaps control 11 \"Go\" (165, 0, 166 x 44)"},
+        CheckCase{"frames of another width", 180, "Go", kControlStateHidden, "its frames are 226 pixels wide", 1},
+        CheckCase{"frames from no column", 180, "Go", kControlStateHidden, "no frames start at column 20", 20},
+        CheckCase{"shown picture button over a button", 180, "Go", kControlStateNormal,
+                  "control 10 \"Go\" (0, 0, 166 x 44) overlaps control 12 (20, 10, 30 x 30)"}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) {
+      std::string name;
+      for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST(ControlFitCheckExceptionTest, AnExceptionNamesTheScreenAndTheControls) {
+  char caption[] = "A caption far too long";
+  std::array<ControlRecord, 3> table{};
+  table[0] = {.kind = kControlStaticText, .id = 7, .x = 0, .y = 0, .w = 40, .h = 20, .caption = caption};
+  table[1] = {.kind = kControlPictureButton, .id = 8, .x = 10, .y = 0, .w = 40, .h = 20};
+  const std::array<LayoutException, 2> exceptions{{{"fixture", 7, 0, "drawn so"}, {"", 8, 7, "drawn so"}}};
+  EXPECT_TRUE(test::checkControlLayout("fixture", table.data(), nullptr, sevenPixelFont, exceptions).empty());
+  EXPECT_EQ(test::checkControlLayout("another", table.data(), nullptr, sevenPixelFont, exceptions).size(), 1u);
+}
+
+// Magenta blended half into a dark green ground is a fault; purple art or a
+// dark pixel is not.
+TEST(KeyTintCheckTest, FindsTheKeyBlendedIntoThePicture) {
+  PictureSurface shown{.width = 4, .height = 3};
+  shown.pixels.assign(12, packColour565(30, 40, 25));
+  EXPECT_EQ(test::keyTintedPixels(shown), std::nullopt);
+  shown.pixels[1 * 4 + 2] = packColour565(144, 20, 136);
+  shown.pixels[2 * 4 + 3] = packColour565(120, 40, 200);
+  EXPECT_EQ(test::keyTintedPixels(shown), "1 pixels in (2, 1) to (2, 1)");
+}
+
+class ScreenWalkTest : public test::EditorDemoPlayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ScreenWalkTest, EveryScreenAndPageShowsItsCaptionsWholeAndNoControlOverAnother) {
+  const std::string layout = GetParam();
+  if (layout == "1280x1024") root_.writeFile("build/game/options.txt", "VideoResolution = 1280x1024\r\nTheEndOfFile\r\n");
+  const test::EmailPlayer player{gameFolder(), gameFolder() / "inbox", {}};
+  const test::Script walk = test::screenWalk(std::filesystem::path(VOSTREL_GALLERY_FOLDER) / layout, kDrawnOnPurpose);
+  const test::ScriptReport run = test::runScript(player, {}, walk);
+  test::expectScriptReached(run, walk.back().name);
+  for (const std::string& fact : run.facts) {
+    if (!fact.starts_with(test::kScreenCheckFact)) continue;
+    const std::string checked = fact.substr(std::string(test::kScreenCheckFact).size() + 2);
+    if (isBeingMended(checked)) {
+      if (!checked.ends_with(": ")) std::cout << "being mended, " << layout << " " << checked << "\n";
+      continue;
+    }
+    EXPECT_TRUE(checked.ends_with(": ")) << layout << " " << checked;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ScreenWalkTest, ::testing::Values("1024x768", "1280x1024"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param) == "1024x768" ? "Small" : "Large";
+                         });
+
+}  // namespace
+}  // namespace vostrel::screen_walk_test
