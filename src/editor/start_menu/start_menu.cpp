@@ -53,7 +53,8 @@ ControlRecord startMenuControls[] = {
     rightColumnButton(kStartMenuEdit, 377, startMenuState().editCaption.data()),
     rightColumnButton(kStartMenuGoBack, 675, startMenuGoBackCaption),
     {.kind = kControlFileList, .id = kFileListFolders, .x = 61, .y = 271, .w = 430, .h = 367},
-    {.kind = kControlFileListScrollBar, .id = kStartMenuScrollBar, .x = 513, .y = 340, .w = 24, .h = 257},
+    // The bar takes the clicks between the arrows, none of the down arrow's.
+    {.kind = kControlFileListScrollBar, .id = kStartMenuScrollBar, .x = 513, .y = 340, .w = 24, .h = 251},
     startMenuPicture(kStartMenuScrollUp, 513, 308, 24, 31, 45, 1),
     startMenuPicture(kStartMenuScrollDown, 513, 591, 24, 31, 20, 1),
     startMenuPicture(kMinimiseControlId, 981, 3, 16, 14, 1, 61),

@@ -16,6 +16,8 @@ inline constexpr int32_t kPromptButtonFramePicture = 14;
 inline constexpr int32_t kExitSplashPicture = 43;
 
 inline constexpr int32_t kPromptFont = 4;
+// The larger font a line takes when it fits the field.
+inline constexpr int32_t kPromptLargeFont = 2;
 // Every line is centred on this distance from the prompt's left edge.
 inline constexpr int32_t kPromptTextCentre = 309;
 

@@ -128,11 +128,13 @@ void addEmailFileErrorLines(LineList& lines) {
   lines.add(125, "Do you wish to exit the Game?");
 }
 
+// The widest line the prompt's field holds, with a margin each side.
+constexpr int16_t kWidestLine = kPromptWidth - 40;
+
 // A path wider than the prompt keeps its end, where the file's name is.
 std::string fitFromLeft(std::string_view text) {
   const GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return std::string(text);
-  constexpr int16_t kWidestLine = kPromptWidth - 40;
   constexpr std::string_view kCut = "...";
   std::string fitted(text);
   int16_t width = 0;
@@ -205,6 +207,15 @@ std::vector<PromptLine> promptLines(const PromptState& state, std::string_view t
   return lines.take();
 }
 
+int32_t promptLineFont(GraphicsSystem& graphics, const std::string& text) {
+  if (!graphics.qvgsPrepareBitmapFont(kBitmapFontPicture)) return kPromptFont;
+  int16_t width = 0;
+  if (graphics.qvgsMeasureBitmapText(text.c_str(), kPromptLargeFont, &width, nullptr) && width <= kWidestLine) {
+    return kPromptLargeFont;
+  }
+  return kPromptFont;
+}
+
 void drawPromptLines(const std::vector<PromptLine>& lines, int32_t x, int32_t y) {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
@@ -212,8 +223,8 @@ void drawPromptLines(const std::vector<PromptLine>& lines, int32_t x, int32_t y)
   for (const PromptLine& line : lines) {
     const uint16_t shadow = line.greyShadow ? colours.colourGrey.packed : colours.colourOlive.packed;
     graphics->qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, line.text.c_str(), x + kPromptTextCentre,
-                                 y + line.offset, colours.colourBlack.packed, shadow, kPromptFont, true,
-                                 kBitmapAlignCentre, kNoBackground);
+                                 y + line.offset, colours.colourBlack.packed, shadow,
+                                 promptLineFont(*graphics, line.text), true, kBitmapAlignCentre, kNoBackground);
   }
 }
 

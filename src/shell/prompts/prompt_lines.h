@@ -37,6 +37,13 @@ UndoneWork countUndoneWork();
 // prompts. The e-mail file error's title and cause come from the e-mail games.
 std::vector<PromptLine> promptLines(const PromptState& state, std::string_view text, const UndoneWork& work);
 
+class GraphicsSystem;
+
+// The font a line is drawn in: the kit's larger bold font, which reads at a
+// glance, where the line fits the prompt's field; else the prompt's own
+// smaller font, so that no word of a long line is lost.
+int32_t promptLineFont(GraphicsSystem& graphics, const std::string& text);
+
 // Draws the lines into the work picture of a prompt whose corner is (x, y);
 // the caller holds the display lock.
 void drawPromptLines(const std::vector<PromptLine>& lines, int32_t x, int32_t y);

@@ -117,7 +117,8 @@ std::optional<ControlCaption> captionOf(const ControlRecord& control, GraphicsSy
     case kControlPopupList:
     case kControlFixedPopupList:
       if (control.value == nullptr || control.items == nullptr) return std::nullopt;
-      return ControlCaption{getPopupItemText(control.items, *control.value), 0, w};
+      return ControlCaption{getPopupItemText(control.items, *control.value),
+                            graphics != nullptr ? listEntryFont(*graphics, control) : 0, w};
     default: break;
   }
   return std::nullopt;

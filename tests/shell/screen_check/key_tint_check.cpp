@@ -10,12 +10,15 @@ namespace vostrel::test {
 namespace {
 
 // Magenta mixed at least half into a dark ground: strong red and blue, about
-// equal, and next to no green. The kit draws nothing of that colour.
+// equal, and next to no green. The kit draws nothing of that colour but the
+// pages' own purple, which frames the empty cells of the unit grids and
+// writes the unit's class under the units page's panel.
 constexpr int kTintLeastRedBlue = 100;
 constexpr int kTintMostGreen = 40;
 constexpr int kTintMostRedBlueGap = 30;
 
 bool isKeyTinted(uint16_t pixel) {
+  if (pixel == packColour565(128, 0, 128)) return false;
   const int red = red565To8(pixel);
   const int green = green565To8(pixel);
   const int blue = blue16To8(pixel);

@@ -11,7 +11,8 @@
 namespace vostrel::test {
 
 // Where the shown picture holds key-tinted pixels, "N pixels in (x0, y0) to
-// (x1, y1)"; none when it holds none.
+// (x1, y1)"; none when it holds none. The pages' purple is a colour of its
+// own, not the key mixed in.
 std::optional<std::string> keyTintedPixels(const PictureSurface& shown);
 
 }  // namespace vostrel::test

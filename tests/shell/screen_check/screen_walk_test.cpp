@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <iostream>
 #include <string>
 
 #include "control_fit_check.h"
@@ -26,25 +24,19 @@ using test::LayoutException;
 
 using test::kAnyControl;
 
+// The build map page's feature list stands under its caption "Selection",
+// which the page writes in place of slot 74's button, so the list reaches over
+// the corner of the column of buttons to its left.
+constexpr const char* kUnderSelectionCaption = "the feature list stands under its caption in slot 74's place";
+
 // Where a screen draws one thing over another on purpose.
-constexpr std::array<LayoutException, 3> kDrawnOnPurpose{{
+constexpr std::array<LayoutException, 5> kDrawnOnPurpose{{
     {"", 212, kAnyControl, "an editor page's map view is the ground its data fields and buttons stand on"},
+    {"build map", -100, 71, kUnderSelectionCaption},
+    {"build map", -100, 72, kUnderSelectionCaption},
     {"main screen", 263, 268, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
     {"main screen", 264, 269, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
 }};
-
-// Editor pages whose faults are still being mended in the editor: the walk
-// checks them and prints what it finds, without failing.
-constexpr std::array<const char*, 15> kEditorPagesBeingMended{
-    "start menu",       "editor hub",       "build map",     "terrain",           "battle and scenario",
-    "operational data", "combat tables",    "country side data", "formation data", "AI operations",
-    "formation areas",  "unit symbol picker", "unknown types", "game strings",      "units",
-};
-
-bool isBeingMended(const std::string& checked) {
-  return std::any_of(kEditorPagesBeingMended.begin(), kEditorPagesBeingMended.end(),
-                     [&](const char* page) { return checked.starts_with(std::string(page) + ": "); });
-}
 
 // A small table for the check itself: two captioned buttons side by side, a
 // static text and a hidden button over the first.
@@ -118,14 +110,15 @@ TEST(ControlFitCheckExceptionTest, AnExceptionNamesTheScreenAndTheControls) {
   EXPECT_EQ(test::checkControlLayout("another", table.data(), nullptr, sevenPixelFont, exceptions).size(), 1u);
 }
 
-// Magenta blended half into a dark green ground is a fault; purple art or a
-// dark pixel is not.
+// Magenta blended half into a dark green ground is a fault; purple art, the
+// pages' own purple or a dark pixel is not.
 TEST(KeyTintCheckTest, FindsTheKeyBlendedIntoThePicture) {
   PictureSurface shown{.width = 4, .height = 3};
   shown.pixels.assign(12, packColour565(30, 40, 25));
   EXPECT_EQ(test::keyTintedPixels(shown), std::nullopt);
   shown.pixels[1 * 4 + 2] = packColour565(144, 20, 136);
   shown.pixels[2 * 4 + 3] = packColour565(120, 40, 200);
+  shown.pixels[0 * 4 + 0] = packColour565(128, 0, 128);
   EXPECT_EQ(test::keyTintedPixels(shown), "1 pixels in (2, 1) to (2, 1)");
 }
 
@@ -141,10 +134,6 @@ TEST_P(ScreenWalkTest, EveryScreenAndPageShowsItsCaptionsWholeAndNoControlOverAn
   for (const std::string& fact : run.facts) {
     if (!fact.starts_with(test::kScreenCheckFact)) continue;
     const std::string checked = fact.substr(std::string(test::kScreenCheckFact).size() + 2);
-    if (isBeingMended(checked)) {
-      if (!checked.ends_with(": ")) std::cout << "being mended, " << layout << " " << checked << "\n";
-      continue;
-    }
     EXPECT_TRUE(checked.ends_with(": ")) << layout << " " << checked;
   }
 }

@@ -395,6 +395,26 @@ TEST_F(ControlDrawingTest, NumberEntryTooNarrowForItsWidestValueTakesTheSmallerF
   }
 }
 
+// A list field whose chosen item would run out of its box shows it in the
+// smaller caption font; a short item, or a box wide enough, keeps the large one.
+TEST_F(ControlDrawingTest, ListFieldTooNarrowForItsChosenItemTakesTheSmallerFont) {
+  PopupMenuItem items[] = {
+      {.type = kPopupText, .id = 1, .text = "Not defined"}, {.type = kPopupText, .id = 2, .text = "Ab"}, {}};
+  const int16_t itemWidth = textWidth("Not defined");
+  const auto narrow = static_cast<int16_t>(itemWidth - 1);
+  for (const int16_t kind : {kControlPopupList, kControlFixedPopupList}) {
+    SCOPED_TRACE(kind);
+    uint8_t value = 1;
+    ControlRecord control{.kind = kind, .x = 100, .y = 100, .w = narrow, .h = 16, .value = &value, .items = items};
+    EXPECT_EQ(listEntryFont(graphics_, control), 4);
+    value = 2;
+    EXPECT_EQ(listEntryFont(graphics_, control), 0);
+    value = 1;
+    control.w = itemWidth;
+    EXPECT_EQ(listEntryFont(graphics_, control), 0);
+  }
+}
+
 TEST_F(ControlDrawingTest, EntryFieldEraseBitClearsTheTextAreaFirst) {
   char text[] = "Ab";
   for (const bool erase : {false, true}) {

@@ -198,6 +198,16 @@ int32_t numberEntryFont(GraphicsSystem& graphics, const ControlRecord& control) 
   return width <= control.w - 2 * kTextInset ? kControlFont : kWideCaptionFont;
 }
 
+int32_t listEntryFont(GraphicsSystem& graphics, const ControlRecord& control) {
+  const std::string shown = entryText(control);
+  int16_t width = 0;
+  if (!graphics.qvgsPrepareBitmapFont(kBitmapFontPicture) ||
+      !graphics.qvgsMeasureBitmapText(shown.c_str(), kControlFont, &width, nullptr)) {
+    return kControlFont;
+  }
+  return width <= control.w ? kControlFont : kWideCaptionFont;
+}
+
 void drawEntryField(GraphicsSystem& graphics, const ControlRecord& control) {
   // The text entry draws the field it edits, caret and all.
   if (isTextEntryActive(&control)) return;
@@ -212,6 +222,8 @@ void drawEntryField(GraphicsSystem& graphics, const ControlRecord& control) {
     style.alignment = kBitmapAlignRightEdge;
     style.font = numberEntryFont(graphics, control);
     x = control.x + control.w - kTextInset;
+  } else if (control.kind != kControlTextEntry) {
+    style.font = listEntryFont(graphics, control);
   }
   writeText(graphics, kScreenWorkPicture, text.c_str(), x, control.y + kTextInset, style);
 }

@@ -35,4 +35,8 @@ int32_t captionedButtonFont(GraphicsSystem& graphics, const ControlRecord& contr
 // part of the field its redraw wipes.
 int32_t numberEntryFont(GraphicsSystem& graphics, const ControlRecord& control);
 
+// The bitmap font a list field shows its chosen item in: the large one, or
+// the smaller caption font when the item would run out of the field's box.
+int32_t listEntryFont(GraphicsSystem& graphics, const ControlRecord& control);
+
 }  // namespace vostrel

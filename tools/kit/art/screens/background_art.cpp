@@ -53,9 +53,14 @@ void drawBevelBox(BmpImage& picture, int x, int y, int width, int height) {
 
 BmpImage drawWelcomeBackground() {
   BmpImage picture = landscape(kScreenWidth, kScreenHeight);
-  shadeRect(picture, 252, 24, 520, 150, demo::kBlack, 50);
-  drawName(picture, kScreenWidth / 2, 36, 12);
-  drawSubtitle(picture, kScreenWidth / 2, 142);
+  // The start menu draws a game's description at (61, 84), 486 x 163, so the
+  // name stands to the right of it, below the window buttons.
+  constexpr int kLogoLeft = 556;
+  constexpr int kLogoWidth = 452;
+  constexpr int kLogoCentre = kLogoLeft + kLogoWidth / 2;
+  shadeRect(picture, kLogoLeft, 24, kLogoWidth, 150, demo::kBlack, 50);
+  drawName(picture, kLogoCentre, 40, 10);
+  drawSubtitle(picture, kLogoCentre, 142);
   drawPlainPanel(picture, 16, 196, 224, 548, kPanelColour);
   drawPlainPanel(picture, 782, 196, 226, 548, kPanelColour);
   return picture;

@@ -6,7 +6,8 @@ namespace vostrel::kit::art {
 
 // The screen backgrounds of "Backgrounds.qvr" and the splash picture.
 
-// 1024 x 768: the name over the hex landscape, with two plain panels, from
+// 1024 x 768: the name over the hex landscape at the top right, clear of the
+// start menu's description (486 x 163 at 61, 84), with two plain panels, from
 // x 16 to 240 and from x 782 to 1008 (y 196 to 744), for the title's buttons.
 BmpImage drawWelcomeBackground();
 

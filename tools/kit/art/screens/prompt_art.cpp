@@ -13,6 +13,9 @@ constexpr int kPromptWidth = 619;
 constexpr int kPromptHeight = 298;
 constexpr uint32_t kPromptFace = 0x6A7458;
 constexpr uint32_t kRivet = 0xB89A58;
+// The lines are black with a thin shadow, so the field is light enough for
+// them to stand out at a glance.
+constexpr int kFieldLightPercent = 60;
 
 // The lines are drawn from 20 to 170 below the top edge.
 struct Field {
@@ -25,7 +28,8 @@ struct Field {
 void drawSunkenField(BmpImage& picture, const Field& field) {
   const uint32_t shade = demo::mixColours(kPromptFace, demo::kBlack, 45);
   const uint32_t light = demo::mixColours(kPromptFace, demo::kWhite, 30);
-  demo::fillRect(picture, field.x, field.y, field.width, field.height, demo::mixColours(kPromptFace, demo::kWhite, 12));
+  demo::fillRect(picture, field.x, field.y, field.width, field.height,
+                 demo::mixColours(kPromptFace, demo::kWhite, kFieldLightPercent));
   demo::fillRect(picture, field.x, field.y, field.width, 2, shade);
   demo::fillRect(picture, field.x, field.y, 2, field.height, shade);
   demo::fillRect(picture, field.x, field.y + field.height - 1, field.width, 1, light);

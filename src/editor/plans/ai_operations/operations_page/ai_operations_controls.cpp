@@ -52,6 +52,9 @@ std::vector<ControlRecord> buildAiOperationsControls() {
   AiOperationsState& state = aiOperationsState();
   std::vector<ControlRecord> table;
   addDataPageFrame(table);
+  // The side buttons stand where the other data pages keep the overview map:
+  // this page has none, so that a press there chooses the side.
+  std::erase_if(table, [](const ControlRecord& control) { return control.kind == kControlOverviewMap; });
   const auto add = [&table](const ControlRecord& control) { table.push_back(control); };
   add(fieldCaption(kEveryPageId, 10, 10, "File Name"));
   add(textField(kEveryPageId, 186, 10, state.planNameField.data(), kAiPlanNameLength));

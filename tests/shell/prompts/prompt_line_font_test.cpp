@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "prompt_test_fixture.h"
+#include "shell/prompts/prompt_layout.h"
+#include "shell/prompts/prompt_lines.h"
+
+namespace vostrel {
+namespace {
+
+using PromptLineFontTest = test::PromptGraphicsTest;
+
+// A line reads in the larger font wherever it fits the field; a line too wide
+// for it keeps every word in the prompt's smaller font.
+TEST_F(PromptLineFontTest, ALineTakesTheLargerFontWhereItFits) {
+  ASSERT_TRUE(startPrompt());
+  const struct {
+    std::string text;
+    int32_t font;
+  } cases[] = {
+      {"[ Load Failed ]", kPromptLargeFont},
+      {"Do you wish to exit the game?", kPromptLargeFont},
+      {"Hit Proceed to have the AI use the Historical AOs, or Back to return to the Scenario Options screen",
+       kPromptFont},
+  };
+  for (const auto& entry : cases) {
+    EXPECT_EQ(promptLineFont(graphics_, entry.text), entry.font) << entry.text;
+    if (entry.font != kPromptLargeFont) continue;
+    int16_t width = 0;
+    ASSERT_TRUE(graphics_.qvgsMeasureBitmapText(entry.text.c_str(), entry.font, &width, nullptr));
+    EXPECT_LE(width, kPromptWidth - 40) << entry.text << " runs past the field";
+  }
+}
+
+}  // namespace
+}  // namespace vostrel
