@@ -6,14 +6,7 @@
 # against a side that gives no orders, and two of the computer's test games.
 # Called by CTest with KIT, AUTOPLAY and WORK set.
 
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-
-execute_process(COMMAND "${KIT}" demo-battle game WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status
-                OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "vostrel-kit demo-battle: status ${status}\n${err}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/fresh_demo_battle.cmake")
 
 function(play_expecting expected result_var)
   execute_process(COMMAND "${AUTOPLAY}" game ${ARGN} WORKING_DIRECTORY "${WORK}"

@@ -3,14 +3,7 @@
 # one must end, no computer turn hanging. scripts/many-games plays a thousand.
 # Called by CTest with KIT, AUTOPLAY, WORK, SCENARIO and GAMES set.
 
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-
-execute_process(COMMAND "${KIT}" demo-battle game WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status
-                OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "vostrel-kit demo-battle: status ${status}\n${err}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/fresh_demo_battle.cmake")
 
 execute_process(COMMAND "${AUTOPLAY}" game --scenario "${SCENARIO}" --many-games "${GAMES}"
                 WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
