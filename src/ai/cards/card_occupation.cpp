@@ -9,6 +9,7 @@
 #include "ai/cards/card_state.h"
 #include "ai/cards/card_steps.h"
 #include "ai/moves/move_hex_terms.h"
+#include "ai/moves/supply_keeping.h"
 #include "data/game_database.h"
 #include "rules/map/bridges/bridge_actions.h"
 #include "rules/map/bridges/bridge_orders.h"
@@ -263,6 +264,11 @@ int16_t sendCardUnitToTarget(const AiOperationRecord& card, const CardUnitRules&
     if (unit == nullptr) return 0;
     aiUnitMarks(index).fAiLeave = 1;
     if (!occupyReachesThisTurn(index, *unit, column, row)) continue;
+    // A unit that would stand out of supply there is taken back at the start
+    // of its next turn, and the card sends it out again: only an attacking
+    // card, whose units fight from the hex now, may send it.
+    const HexCell* target = hexAt(gameDatabase().hexMap, column, row);
+    if (!isAttackingCard(card) && target != nullptr && wouldLeaveSupply(*unit, *target)) continue;
     state.cardUnit = index;
     if (unit->column != column || unit->row != row) selectUnitForMove(index, column, row);
     return 1;

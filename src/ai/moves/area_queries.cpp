@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/ai_work_marks.h"
+#include "ai/moves/supply_keeping.h"
 #include "ai/phases/phase_state.h"
 #include "data/game_database.h"
 #include "data/records/ai/ai_operation_record.h"
@@ -177,10 +178,17 @@ AreaHexChoice nearestAreaHexByCost(int unit) {
   searchUnitMoveRange(unit, true, 0, false);
   const AiOperationRecord* operation = currentOperationRecord();
   if (operation == nullptr) return choice;
+  // A hex that keeps the unit in supply goes before any that does not.
+  bool bestKeepsSupply = false;
   int bestCost = kNoAreaDistance;
   for (const AiAreaHex& hex : operation->areaHexes) {
     const int cost = pathCostAt(hex.column, hex.row);
-    if (cost == 0 || cost >= bestCost) continue;
+    const HexCell* cell = hexAt(gameDatabase().hexMap, hex.column, hex.row);
+    if (cost == 0 || cell == nullptr) continue;
+    const bool keepsSupply = !wouldLeaveSupply(*record, *cell);
+    if (bestKeepsSupply && !keepsSupply) continue;
+    if (keepsSupply == bestKeepsSupply && cost >= bestCost) continue;
+    bestKeepsSupply = keepsSupply;
     bestCost = cost;
     choice = {hex.column, hex.row};
   }

@@ -59,7 +59,8 @@ struct AreaHexChoice {
 };
 
 // The area hex of the current operation that the unit reaches at the lowest
-// cost, searching beyond its own operation points; (0, 0) when there is none
+// cost, searching beyond its own operation points, one that keeps the unit in
+// supply (wouldLeaveSupply) before any other; (0, 0) when there is none
 // or the unit has fewer than 5 operation points. Replaces the last movement
 // search's result.
 AreaHexChoice nearestAreaHexByCost(int unit);

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "ai/ai_work_marks.h"
+#include "ai/moves/supply_keeping.h"
+#include "data/game_database.h"
 #include "rules/map/geometry/play_area_passes.h"
 
 namespace vostrel {
@@ -30,21 +32,36 @@ private:
   uint8_t mark_ = 0;
 };
 
+// Whether a destination scan passes over the hexes that would take a unit
+// standing in supply out of it (wouldLeaveSupply). Headquarters and guns go
+// out of supply freely: a headquarters carries supply forward with it, so the
+// marks of the turn start do not say where its side is supplied next, and
+// guns stand back from the enemy at their range, where a line held to the
+// supplied hexes leaves them out of reach of the fight.
+enum class DestinationSupply { kKeepInSupply, kAnyHex };
+
 // Calls visit(column, row, cell) on the unit's own hex first, then on every
-// other hex of the play area in the usual order. A destination choice that
-// takes only a strictly better value thus keeps a unit where it stands when
-// another hex is merely as good: two equal hexes would otherwise swap it back
-// and forth turn after turn.
+// other hex of the play area in the usual order, with kKeepInSupply only
+// those that keep the unit in supply. A destination choice that takes only a
+// strictly better value thus keeps a unit where it stands when another hex is
+// merely as good: two equal hexes would otherwise swap it back and forth turn
+// after turn. Nothing for a unit that does not exist.
 template <typename Visit>
-void forEachDestinationHex(int ownColumn, int ownRow, Visit&& visit) {
+void forEachDestinationHex(int unit, DestinationSupply supply, Visit&& visit) {
+  const UnitRecord* record = unitRecordAt(unit);
+  if (record == nullptr) return;
+  const int ownColumn = record->column;
+  const int ownRow = record->row;
   const ScenarioRect rect = playRect(activeScenario());
   const bool ownInArea = ownColumn >= rect.firstColumn && ownColumn < rect.endColumn && ownRow >= rect.firstRow &&
                          ownRow < rect.endRow;
   if (HexCell* own = ownInArea ? hexAt(gameDatabase().hexMap, ownColumn, ownRow) : nullptr) {
     visit(ownColumn, ownRow, *own);
   }
+  const bool keepInSupply = supply == DestinationSupply::kKeepInSupply;
   forEachPlayAreaHex([&](int column, int row, HexCell& cell) {
-    if (column != ownColumn || row != ownRow) visit(column, row, cell);
+    if (column == ownColumn && row == ownRow) return;
+    if (!keepInSupply || !wouldLeaveSupply(*record, cell)) visit(column, row, cell);
   });
 }
 

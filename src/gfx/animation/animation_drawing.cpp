@@ -1,5 +1,5 @@
 #include "gfx/animation/animation_frames.h"
-#include "gfx/presentation/frame_time.h"
+#include "gfx/presentation/frames/frame_time.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gfx/presentation/frame_time.h"
+#include "gfx/presentation/frames/frame_time.h"
 
 namespace vostrel {
 

@@ -2,7 +2,7 @@
 
 #include "gfx/drawing/pixels/surface_copies.h"
 #include "gfx/presentation/draw_error_trace.h"
-#include "gfx/presentation/frame_time.h"
+#include "gfx/presentation/frames/frame_time.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

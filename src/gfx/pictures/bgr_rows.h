@@ -22,4 +22,8 @@ template <bool Rgb555>
 // processorHasAvx512BytePermutes().
 void packBgrRowAvx512(const uint8_t* source, int32_t width, bool rgb555, uint16_t* target);
 
+// The same with AVX2 byte shuffles, 16 pixels at a time. Only where
+// processorHasAvx2().
+void packBgrRowAvx2(const uint8_t* source, int32_t width, bool rgb555, uint16_t* target);
+
 }  // namespace vostrel

@@ -2,6 +2,7 @@
 
 #include "gfx/colour_packing.h"
 #include "gfx/drawing/simd/avx2_clones.h"
+#include "gfx/drawing/simd/avx2_support.h"
 #include "gfx/drawing/simd/avx512_support.h"
 #include "gfx/pictures/bgr_rows.h"
 #include "gfx/little_endian_fields.h"
@@ -96,9 +97,10 @@ int64_t bmpBodySize(const BmpHeader& header) {
 
 void convertBmpPixels(const BmpHeader& header, std::span<const uint8_t> body, uint16_t* pixels, int32_t pitchBytes,
                       bool rgb555) {
-  if (header.bitCount == 24 && processorHasAvx512BytePermutes()) {
+  if (header.bitCount == 24 && (processorHasAvx512BytePermutes() || processorHasAvx2())) {
+    const auto packRow = processorHasAvx512BytePermutes() ? packBgrRowAvx512 : packBgrRowAvx2;
     forEachRow(header, body, pixels, pitchBytes, [&](const uint8_t* source, uint16_t* target) {
-      packBgrRowAvx512(source, header.width, rgb555, target);
+      packRow(source, header.width, rgb555, target);
     });
     return;
   }

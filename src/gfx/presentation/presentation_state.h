@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "gfx/pictures/picture_surface.h"
-#include "gfx/presentation/dirty_rects.h"
-#include "gfx/presentation/overlay_slot.h"
-#include "gfx/presentation/rect_geometry.h"
+#include "gfx/presentation/dirty_areas/dirty_rects.h"
+#include "gfx/presentation/overlays/overlay_slot.h"
+#include "gfx/presentation/dirty_areas/rect_geometry.h"
 #include "platform/display/frame_staging.h"
 
 namespace vostrel {

@@ -17,6 +17,7 @@
 #include "screens/reinforcements/panels/reinforcement_info_lines.h"
 #include "screens/reinforcements/reinforcement_cells.h"
 #include "ui/interface/ui_colours.h"
+#include "ui/text_fit/text_fit.h"
 
 namespace vostrel {
 
@@ -27,6 +28,11 @@ constexpr uint8_t kReinforcementLeaveOnlyType = 2;
 constexpr uint8_t kReinforcementExitOnlyType = 3;
 constexpr int32_t kReinforcementNumberFont = 5;
 constexpr int32_t kReinforcementNameFont = 1;
+// In an OMA's box: the name from its left, the clock number right-aligned
+// at its right, and a few pixels between them.
+constexpr int32_t kReinforcementNameX = 12;
+constexpr int32_t kReinforcementNumberRight = 121;
+constexpr int32_t kReinforcementNameGap = 4;
 constexpr int32_t kReinforcementOrderFont = 0;
 constexpr int32_t kReinforcementInfoX = 88;
 constexpr int32_t kReinforcementInfoY = 614;
@@ -78,13 +84,19 @@ void drawReinforcementBox(const ReinforcementPen& pen, const ReinforcementScreen
   const OmaRecord* record = sideOmaRecord(state.side, oma);
   const bool inUse = record != nullptr && record->active != 0;
   const UiColourTable& colours = uiColours();
-  writeReinforcementText(pen, std::to_string(box.number), box.x + 121, box.y + 11, colours.colourBlack.packed,
+  const std::string number = std::to_string(box.number);
+  writeReinforcementText(pen, number, box.x + kReinforcementNumberRight, box.y + 11, colours.colourBlack.packed,
                          inUse ? colours.colourOlive.packed : colours.colourDarkGrey.packed, kReinforcementNumberFont,
                          kBitmapAlignRightEdge);
-  if (inUse) {
-    writeReinforcementText(pen, record->name, box.x + 12, box.y + 8, colours.colourBlack.packed,
-                           colours.colourWhite.packed, kReinforcementNameFont, kBitmapAlignLeft);
-  }
+  if (!inUse) return;
+  // The name ends clear of the clock number at the box's right, taking the
+  // kit's narrower font, or losing its last words, rather than running into it.
+  int16_t numberWidth = 0;
+  pen.graphics.qvgsMeasureBitmapText(number.c_str(), kReinforcementNumberFont, &numberWidth, nullptr);
+  const int32_t room = kReinforcementNumberRight - numberWidth - kReinforcementNameGap - kReinforcementNameX;
+  const FittedText name = fitTextToWidth(pen.graphics, record->name, kReinforcementNameFont, room);
+  writeReinforcementText(pen, name.text, box.x + kReinforcementNameX, box.y + 8, colours.colourBlack.packed,
+                         colours.colourWhite.packed, name.font, kBitmapAlignLeft);
 }
 
 void drawReinforcementMarkers(const ReinforcementPen& pen, const ReinforcementScreenState& state, int16_t oma) {

@@ -8,8 +8,8 @@
 #include "screens/turn_status/turn_status_drawing.h"
 #include "screens/turn_status/turn_status_text.h"
 #include "shell/screens/screen_backgrounds.h"
-#include "ui/controls/text_truncation.h"
 #include "ui/interface/ui_colours.h"
+#include "ui/text_fit/text_fit.h"
 
 namespace vostrel {
 
@@ -88,14 +88,16 @@ void drawTurnListHeaders(GraphicsSystem& graphics, int32_t dx, int32_t dy) {
   const int32_t x0 = kTurnListLeft + dx;
   const int32_t y0 = kTurnListTop + dy;
   const SideRulesBlock& rules = gameDatabase().sideRules;
-  // A long side name would run into the other column's.
-  std::string allied = rules.alliedName;
-  std::string axis = rules.axisName;
-  truncateTextToWidth(allied, kTurnListFont, kTurnHeaderWidth);
-  truncateTextToWidth(axis, kTurnListFont, kTurnHeaderWidth);
-  drawTurnStatusText(graphics, allied, x0 + kTurnListAlliedColumn, y0 + 5,
-                     turnListStyle(uiColours().colourYellow.packed));
-  drawTurnStatusText(graphics, axis, x0 + kTurnListAxisColumn, y0 + 5, turnListStyle(uiColours().colourCyan.packed));
+  // A long side name would run into the other column's: it takes the kit's
+  // narrower font, and loses its last words only when even that is too wide.
+  const auto drawHeader = [&graphics, y0](const std::string& name, int32_t x, uint16_t outline) {
+    const FittedText fitted = fitTextToWidth(graphics, name, kTurnListFont, kTurnHeaderWidth);
+    TurnStatusTextStyle style = turnListStyle(outline);
+    style.font = fitted.font;
+    drawTurnStatusText(graphics, fitted.text, x, y0 + 5, style);
+  };
+  drawHeader(rules.alliedName, x0 + kTurnListAlliedColumn, uiColours().colourYellow.packed);
+  drawHeader(rules.axisName, x0 + kTurnListAxisColumn, uiColours().colourCyan.packed);
 }
 
 void clearTurnListArea(GraphicsSystem& graphics, int32_t dx, int32_t dy) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <mutex>
 
-#include "gfx/presentation/overlay_slot.h"
+#include "gfx/presentation/overlays/overlay_slot.h"
 
 namespace vostrel {
 

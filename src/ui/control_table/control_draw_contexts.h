@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "gfx/presentation/overlay_slot.h"
+#include "gfx/presentation/overlays/overlay_slot.h"
 #include "ui/interface/interface_records.h"
 
 namespace vostrel {

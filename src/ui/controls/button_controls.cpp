@@ -1,6 +1,6 @@
 #include "ui/controls/button_controls.h"
 
-#include "gfx/presentation/rect_geometry.h"
+#include "gfx/presentation/dirty_areas/rect_geometry.h"
 #include "gfx/system/graphics_system.h"
 #include "ui/control_table/control_draw_contexts.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "gfx/presentation/rect_geometry.h"
+#include "gfx/presentation/dirty_areas/rect_geometry.h"
 #include "gfx/system/graphics_system.h"
 #include "ui/control_table/control_draw_contexts.h"
 #include "ui/controls/passive_controls.h"

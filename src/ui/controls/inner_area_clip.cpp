@@ -1,6 +1,6 @@
 #include "ui/controls/inner_area_clip.h"
 
-#include "gfx/presentation/rect_geometry.h"
+#include "gfx/presentation/dirty_areas/rect_geometry.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

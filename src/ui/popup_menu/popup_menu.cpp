@@ -1,6 +1,6 @@
 #include "ui/popup_menu/popup_menu.h"
 
-#include "gfx/presentation/overlay_slot.h"
+#include "gfx/presentation/overlays/overlay_slot.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/input/cursor_shape.h"
 #include "ui/interface/interface_manager.h"

@@ -17,6 +17,10 @@ namespace {
 // The screen under the menu shows through its black ground at this level.
 constexpr int32_t kUnderMenuBlend = 7;
 constexpr uint16_t kDarkerUnderItems = 1;  // a blended fill: 3/8 black over what is there
+// Twice over, so that a bright text of the screen under a row (a list field's
+// value, a caption) keeps less than two fifths of its light there and never
+// competes with the item's letters.
+constexpr int kDarkerUnderItemsPasses = 2;
 // The darker band of a text item spans the menu inside its two frames and
 // half the gap to the rows above and below.
 constexpr int32_t kItemBandInset = 2;
@@ -172,8 +176,10 @@ void drawMenuGround(GraphicsSystem& graphics, const PopupMenuState& menu) {
   for (int16_t index = 0; index < count; ++index) {
     const PopupMenuItem& item = items[index];
     if (item.type != kPopupText && item.type != kPopupMarkableText) continue;
-    graphics.qvgsFillRect(kPopupMenuPicture, colours.colourBlack.packed, kItemBandInset, item.y - kItemBandMargin,
-                          menu.width - 2 * kItemBandInset, item.h + 2 * kItemBandMargin, kDarkerUnderItems);
+    for (int pass = 0; pass < kDarkerUnderItemsPasses; ++pass) {
+      graphics.qvgsFillRect(kPopupMenuPicture, colours.colourBlack.packed, kItemBandInset, item.y - kItemBandMargin,
+                            menu.width - 2 * kItemBandInset, item.h + 2 * kItemBandMargin, kDarkerUnderItems);
+    }
   }
 }
 

@@ -133,6 +133,13 @@ void release(InputEvent& event, int16_t modifier) {
   }
 }
 
+void endPressUnanswered() {
+  ScreenState& state = screenState();
+  state.pressedIndex = kNoControlIndex;
+  state.mapDrag = 0;
+  setArmedControl(kNoControlIndex);
+}
+
 // By geometry alone, so disabled and selected controls answer too. 0 after
 // opening a list field's menu, else 1.
 int16_t rightPress(InputEvent& event) {
@@ -199,8 +206,12 @@ int16_t dispatchScreenEvent(InputEvent& event) {
   const bool promptWasOpen = screenPrompts().isPromptOpen();
   passToMainScreenMap(event, cursor);
   // A prompt the map opened begins with the next event: the release that
-  // opened it must not also answer it.
-  if (!promptWasOpen && screenPrompts().isPromptOpen()) return 1;
+  // opened it must not also answer it. The press it ends is over all the
+  // same, or the next click after the prompt would be taken for its release.
+  if (!promptWasOpen && screenPrompts().isPromptOpen()) {
+    if (isRelease(event.type)) endPressUnanswered();
+    return 1;
+  }
   if ((event.flags & kEventFlagAlt) != 0) {
     magnify(event, cursor);
     return 1;

@@ -142,7 +142,7 @@ TEST_F(StartMenuTest, TheButtonsAndTheListFollowTheFolderWalkedInto) {
     const char* playCaption;
     const char* gameRow;
   } cases[] = {
-      {"battle", battleFolder(), 0, "Edit Battle", 0, "Play Battle", "* Crossing at Brenndorf"},
+      {"battle", battleFolder(), 0, "Edit Battle", 0, "Play Battle", "* Forcing the Vessa"},
       {"scenario", battleFolder() / "Bridgehead", 0, "Edit Scenario", 0, "Play Scenario", "+ Brenndorf Bridgehead"},
       {"no game", scenariosFolder(), 1, "Select Game", 1, "Select Game", nullptr},
       {"edit only", editOnly, 0, "Edit Battle", 1, "Edit Only", "* EditOnly"},
@@ -224,7 +224,7 @@ TEST_F(StartMenuTest, EnteringAGameSetsItsFoldersAndOpensItsScreen) {
     int32_t screen;
   } cases[] = {
       {"a scenario to edit", scenario, kEdit, battle, "Brenndorf Bridgehead", 5},
-      {"the battle to edit", battle, kEdit, battle, "Crossing at Brenndorf", 5},
+      {"the battle to edit", battle, kEdit, battle, "Forcing the Vessa", 5},
       {"a scenario to play", scenario, kPlay, battle, "Brenndorf Bridgehead", 101},
   };
   for (const auto& test : cases) {
@@ -274,7 +274,7 @@ TEST_F(StartMenuTest, TheEditorOpensInItsOwnModeAndTheTopBarNamesTheMapItEdits) 
   openEditorHub(5);
   const TopBarContent bar = topBarContent();
   EXPECT_EQ(bar.form, TopBarForm::Editor);
-  EXPECT_EQ(bar.heading, "Crossing at Brenndorf");
+  EXPECT_EQ(bar.heading, "Forcing the Vessa");
   EXPECT_EQ(bar.label, "Editing (40, 30)");
   editorActive() = 0;
 }

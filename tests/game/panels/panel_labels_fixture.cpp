@@ -5,7 +5,7 @@
 #include "data/game_database.h"
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/top_bar/top_bar_text.h"
-#include "gfx/presentation/dirty_rects.h"
+#include "gfx/presentation/dirty_areas/dirty_rects.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"

@@ -75,6 +75,47 @@ TEST(HexRunsTest, Avx512RunsMatchTheBaselineForEverySourceOnlyRule) {
   EXPECT_EQ(avx512Result(tinted<Rgb555Layout>), baselineResult(tinted<Rgb555Layout>)) << "tinted 5-5-5";
 }
 
+// The hex's runs pixel after pixel, each pixel through the rule alone.
+template <typename Rule>
+void rewriteHexPixelByPixel(std::vector<uint16_t>& source, std::vector<uint16_t>& target, const Rule& rule) {
+  for (int32_t row = 0; row < kHexBoxHeight; ++row) {
+    const HexMaskRow& mask = hexMask[static_cast<size_t>(row)];
+    for (int32_t x = mask.skip; x < mask.skip + mask.run; ++x) {
+      const auto i = static_cast<size_t>((kAt + row) * kPitch + kAt + x);
+      target[i] = rule(uint16_t{source[i]}, uint16_t{target[i]});
+    }
+  }
+}
+
+template <typename Rule>
+std::vector<uint16_t> pixelByPixelResult(const Rule& rule) {
+  HexPictures pictures;
+  rewriteHexPixelByPixel(pictures.source, pictures.target, rule);
+  return pictures.target;
+}
+
+// A rule that reads the destination too: half and half with the key under
+// it counted as black, as the blends mix.
+const auto blended = SourceKeyed{key, [](const auto& s, const auto& d) __attribute__((always_inline)) {
+                                   using Pixels = PixelType<decltype(s)>;
+                                   const Pixels under = pickPixels(d == key.as<Pixels>(), Pixels{}, d);
+                                   return mixPixels<Rgb565Layout>(s, Pixels(s * 0 + 6), under, Pixels(s * 0 + 10),
+                                                                  kBlendLevelShift);
+                                 }};
+
+TEST(HexRunsTest, RunsMatchAPixelByPixelReference) {
+  EXPECT_EQ(baselineResult(copied), pixelByPixelResult(copied)) << "copied";
+  EXPECT_EQ(baselineResult(painted), pixelByPixelResult(painted)) << "painted";
+  EXPECT_EQ(baselineResult(tinted<Rgb555Layout>), pixelByPixelResult(tinted<Rgb555Layout>)) << "tinted 5-5-5";
+  EXPECT_EQ(baselineResult(blended), pixelByPixelResult(blended)) << "blended";
+  // A hex rewritten where it stands, as the tints are.
+  HexPictures inPlace;
+  rewriteHexRunsBaseline(inPlace.from(), kAt, kAt, inPlace.from(), kAt, kAt, tinted<Rgb565Layout>);
+  HexPictures reference;
+  rewriteHexPixelByPixel(reference.source, reference.source, tinted<Rgb565Layout>);
+  EXPECT_EQ(inPlace.source, reference.source) << "tinted where it stands";
+}
+
 TEST(HexRunsTest, OnlyTheHexLessTheKeyIsWritten) {
   const HexPictures before;
   const auto at = [](int32_t x, int32_t y) { return static_cast<size_t>((kAt + y) * kPitch + kAt + x); };

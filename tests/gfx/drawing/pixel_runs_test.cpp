@@ -79,6 +79,37 @@ TEST(PixelRunsTest, LanesMixAsSinglePixelsDo) {
   expectLanesMixAsPixels<Rgb555Layout>();
 }
 
+// A colour weighted once mixes as mixPixels mixes it, one pixel or lanes,
+// for every weight: pixels through the whole 16-bit range against colours
+// with every component at 0, 1, 30 and 31.
+template <typename Layout>
+void expectWeightedColourMixesAsPixels() {
+  const std::vector<uint16_t> colours = {0x0000, 0xFFFF, 0x8000, 0x7FFF, 0xF81F, 0x07E0, 0x0821, 0xF7DE,
+                                         0x7C1F, 0x03E0, 0x0421, 0x7BDE, 0x1234, 0xABCD, 0x5555, 0xAAAA};
+  for (const uint16_t colour : colours) {
+    for (uint16_t weight = 0; weight <= 16; ++weight) {
+      const auto colourWeight = static_cast<uint16_t>(16 - weight);
+      const WeightedColour<Layout> weighted(colour, colourWeight);
+      for (uint32_t first = 0; first < 0x10000; first += 97 * kPixelLanes) {
+        PixelLanes pixels{};
+        for (int32_t lane = 0; lane < kPixelLanes; ++lane) pixels[lane] = static_cast<uint16_t>(first + 97 * lane);
+        const PixelLanes mixed = mixPixelsWithColour(pixels, LaneConstant(weight).lanes, weighted);
+        for (int32_t lane = 0; lane < kPixelLanes; ++lane) {
+          const uint16_t expected = mixPixels<Layout>(uint16_t{pixels[lane]}, weight, colour, colourWeight, 4);
+          ASSERT_EQ(mixPixelsWithColour(uint16_t{pixels[lane]}, weight, weighted), expected)
+              << "colour " << colour << " weight " << weight << " pixel " << pixels[lane];
+          ASSERT_EQ(mixed[lane], expected) << "colour " << colour << " weight " << weight << " lane " << lane;
+        }
+      }
+    }
+  }
+}
+
+TEST(PixelRunsTest, AWeightedColourMixesAsTheColourDoes) {
+  expectWeightedColourMixesAsPixels<Rgb565Layout>();
+  expectWeightedColourMixesAsPixels<Rgb555Layout>();
+}
+
 TEST(PixelRunsTest, MixingFloorsEachComponentOfTheWeightedSum) {
   // 5-6-5: red 31, green 63 (its upper five 31), blue 1 against black at
   // weights 5 and 11: 155 / 16 = 9, 155 / 16 = 9, 5 / 16 = 0.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/presentation/changed_rows_copy.h"
+#include "gfx/presentation/dirty_areas/changed_rows_copy.h"
 
 using namespace vostrel;
 

@@ -1,4 +1,4 @@
-#include "gfx/presentation/dirty_rects.h"
+#include "gfx/presentation/dirty_areas/dirty_rects.h"
 
 #include <gtest/gtest.h>
 

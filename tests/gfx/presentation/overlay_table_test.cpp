@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gfx/presentation/overlay_slot.h"
+#include "gfx/presentation/overlays/overlay_slot.h"
 
 using namespace vostrel;
 

@@ -804,6 +804,12 @@ TEST_F(DemoAiPlansTest, TheCardsCarryTheSettingsOfWhatTheyDo) {
          return c.operationType == 6 && holdsStrongPointOf(c, static_cast<uint8_t>(3 - side));
        }},
       {"a card terminates the turn of its units", [](const AiOperationRecord& c, uint8_t) { return c.endRule == 1; }},
+      {"an attack card is played only to retake its side's own town, its key hex",
+       [](const AiOperationRecord& c, uint8_t side) {
+         const ObjectiveRecord* town = recordAt(gameDatabase().objectives, c.enemyObjectives[0]);
+         return c.operationType == 1 && town != nullptr && town->owner == side && town->townMarker != 0 &&
+                marks(c, town->column, town->row, kKeyDefensiveHex);
+       }},
       {"a card takes the units of its side's second country",
        [&](const AiOperationRecord& c, uint8_t side) { return c.countrySelection == 2 && countriesOf(side) >= 2; }},
   };

@@ -146,6 +146,29 @@ TEST_F(DemoGameFolderTest, ScenarioDataTellsTheBattleFromTheCut) {
   EXPECT_NE(cut->fileChecksums[static_cast<size_t>(dataFileSlot("newUnits.tev"))], 0u);
 }
 
+// The editor's name fields hold twenty characters: a longer kit name would
+// show cut ("Crossing at Brenndor") to every designer who opens the battle.
+TEST_F(DemoGameFolderTest, EveryNameTheEditorShowsFitsItsField) {
+  ASSERT_TRUE(result_.written) << result_.failure;
+  useFolders(battleFolder());
+  ASSERT_TRUE(readBattleData());
+  const std::string gameName = battleInfo().gameName;
+  const ScenarioInfo* ownScenario = readScenarioData(programPath(battleFolder()));
+  ASSERT_NE(ownScenario, nullptr);
+  const std::string battleScenarioName = ownScenario->scenarioName;
+  const ScenarioInfo* cut = readScenarioData(programPath(cutFolder()));
+  ASSERT_NE(cut, nullptr);
+  const struct {
+    const char* field;
+    std::string name;
+  } names[] = {
+      {"the battle's game name", gameName},
+      {"the battle's scenario name", battleScenarioName},
+      {"the cut's scenario name", cut->scenarioName},
+  };
+  for (const auto& name : names) EXPECT_LE(name.name.size(), 20u) << name.field << ": \"" << name.name << "\"";
+}
+
 // The save numbers the units waiting on the drop zone; otherwise the units read back as built.
 TEST_F(DemoGameFolderTest, UnitsReadBackAsBuilt) {
   ASSERT_TRUE(result_.written) << result_.failure;

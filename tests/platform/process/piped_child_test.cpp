@@ -63,10 +63,15 @@ TEST(PipedChild, OneThatCannotStartIsReported) {
 }
 
 // The clock stands still until the child has started its own child, then
-// leaps past any limit.
+// leaps past any limit at every reading: on a loaded machine the run may
+// take its start time only after the grandchild is there.
 std::filesystem::path grandchildFile;
 
-uint32_t clockLeapingOnceStarted() { return std::filesystem::exists(grandchildFile) ? 100000 : 0; }
+uint32_t clockLeapingOnceStarted() {
+  static uint32_t now = 0;
+  if (std::filesystem::exists(grandchildFile)) now += 100000;
+  return now;
+}
 
 // Killed: no longer there, or dead and waiting for the system to collect it.
 bool processEnded(pid_t process) {

@@ -78,6 +78,18 @@ protected:
     return false;
   }
 
+  std::vector<uint16_t> pixelsOf(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height) {
+    const DisplayLock lock(&view_->graphics());
+    const PictureSurface* surface = view_->graphics().qvgsGetPictureSurface(picture);
+    std::vector<uint16_t> pixels;
+    for (int32_t row = y; row < y + height; ++row) {
+      for (int32_t column = x; column < x + width; ++column) {
+        pixels.push_back(surface->pixels[static_cast<size_t>(row * surface->width + column)]);
+      }
+    }
+    return pixels;
+  }
+
   std::optional<DemoView> view_;
   RecordingScreen screen_;
   int side_ = 0;
@@ -121,6 +133,35 @@ class ReinforcementLargeScreenTest : public ReinforcementScreenTest {
 protected:
   int32_t layout() const override { return kDisplayLayout1280x1024; }
 };
+
+// An OMA's name stops clear of its box's clock number, "1" in font 5
+// right-aligned at 121: the number's place of the box (on the background layer) is the same
+// with a long name as with a name of one letter, while the name is written.
+TEST_F(ReinforcementScreenTest, AnOmasNameStaysClearOfItsBoxNumber) {
+  std::string& name = gameDatabase().omas[static_cast<size_t>(side_)][kAssemblyOmaRecord].name;
+  const auto boxPart = [this](int32_t dx, int32_t width) {
+    return pixelsOf(kScreenBackgroundPicture, kAssemblyBoxX + dx, kAssemblyBoxY + 6, width, 20);
+  };
+  const auto drawBox = [] {
+    closeScreen();
+    openReinforcementsScreen(0);
+    drawReinforcementScreen();
+  };
+  int16_t numberWidth = 0;
+  ASSERT_TRUE(view_->graphics().qvgsMeasureBitmapText("1", 5, &numberWidth, nullptr));
+  const int32_t numberLeft = 121 - numberWidth - 1;
+  name = "W";
+  drawBox();
+  const std::vector<uint16_t> numberCorner = boxPart(numberLeft, 122 - numberLeft);
+  const std::vector<uint16_t> nameStart = boxPart(24, 40);
+  for (const char* longName : {"Western Assembly", "Western Assembly Area Beyond the River"}) {
+    SCOPED_TRACE(longName);
+    name = longName;
+    drawBox();
+    EXPECT_EQ(boxPart(numberLeft, 122 - numberLeft), numberCorner);
+    EXPECT_NE(boxPart(24, 40), nameStart) << "the name is written";
+  }
+}
 
 // In the 1280 x 1024 layout the screen stands in the middle, 128 pixels in
 // from the top left, and the pointer is read there too.

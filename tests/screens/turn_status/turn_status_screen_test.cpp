@@ -138,6 +138,31 @@ TEST_F(TurnStatusScreenTest, ALongSideNameStaysInItsOwnColumn) {
   EXPECT_FALSE(inked(797 + 139, 205, 85, 22));
 }
 
+// A side name too wide for its column even in the kit's narrower font 3
+// loses its last words, never part of one: "Western Coalition" inks as wide
+// as "Western" in that font (with its outline and shadow), not as
+// "Western Coal".
+TEST_F(TurnStatusScreenTest, ALongSideNameLosesWholeWordsOnly) {
+  gameDatabase().sideRules.alliedName = "Western Coalition";
+  gameDatabase().sideRules.axisName = "";
+  openTurnStatusScreen(0);
+  int32_t first = -1;
+  int32_t last = -1;
+  for (int32_t x = 797 + 40; x < 797 + 139; ++x) {
+    if (!inked(x, 205, 1, 22)) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  int16_t firstWord = 0;
+  int16_t cutWord = 0;
+  ASSERT_TRUE(view_->graphics().qvgsMeasureBitmapText("Western", 3, &firstWord, nullptr));
+  ASSERT_TRUE(view_->graphics().qvgsMeasureBitmapText("Western Coal", 3, &cutWord, nullptr));
+  ASSERT_GE(first, 0);
+  EXPECT_GE(last - first + 1, firstWord);
+  EXPECT_LE(last - first + 1, firstWord + 3);
+  EXPECT_GT(cutWord, firstWord + 3);
+}
+
 TEST_F(TurnStatusScreenTest, DisplayNextTurnFromTheBottomRowScrollsTheListByOne) {
   openTurnStatusScreen(0);
   EXPECT_EQ(queryTurnStatusControlState(kTurnStatusNextTurn), kControlStateNormal);

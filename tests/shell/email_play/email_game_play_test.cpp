@@ -43,8 +43,11 @@ using test::writeBytes;
 // the NUL) put as `to` wherever the save holds it.
 std::vector<uint8_t> savedTextReplaced(std::vector<uint8_t> save, const std::string& from, const std::string& to) {
   const auto stored = [](const std::string& text) {
-    std::vector<uint8_t> bytes{static_cast<uint8_t>(text.size() + 1), 0};
-    bytes.insert(bytes.end(), text.begin(), text.end());
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size() + 3);
+    bytes.push_back(static_cast<uint8_t>(text.size() + 1));
+    bytes.push_back(0);
+    for (const char character : text) bytes.push_back(static_cast<uint8_t>(character));
     bytes.push_back(0);
     return bytes;
   };

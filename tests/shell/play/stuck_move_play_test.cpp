@@ -15,6 +15,7 @@
 #include "rules/map/geometry/active_map_geometry.h"
 #include "rules/map/movement/move_animation.h"
 #include "rules/map/selection/selected_stack.h"
+#include "rules/units/values/unit_held_back.h"
 #include "shell/play_support/demo_play_steps.h"
 #include "shell/play_support/demo_play_support.h"
 #include "shell/prompts/prompt.h"
@@ -57,15 +58,15 @@ bool moveOn(Step next, const char* milestone) {
 
 UnitRecord& unitAt(int16_t index) { return gameDatabase().units[static_cast<size_t>(index)]; }
 
-// The Axis unit alone well inside the window, beside an empty hex the pointer
-// would route it to.
+// The Axis unit alone well inside the window that the turn start left free
+// to move, beside an empty hex the pointer would route it to.
 std::optional<int16_t> loneAxisUnit() {
   const std::vector<UnitRecord>& units = gameDatabase().units;
   for (size_t index = 0; index < units.size(); ++index) {
     const UnitRecord& unit = units[index];
     const HexCell* cell = test::cellOf({unit.column, unit.row});
     if (unit.onMap == 0 || unit.side != kSideAxis || cell == nullptr || test::unitsIn(*cell) != 1 ||
-        !test::wellInsideTheWindow({unit.column, unit.row}, 2)) {
+        !test::wellInsideTheWindow({unit.column, unit.row}, 2) || heldBackCause(unit) != HeldBack::notHeld) {
       continue;
     }
     return static_cast<int16_t>(index);

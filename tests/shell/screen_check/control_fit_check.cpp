@@ -29,9 +29,18 @@ bool isShown(const ControlRecord& control) {
   return control.drawnState != kControlStateHidden && control.w > 0 && control.h > 0;
 }
 
-std::string rectText(const ControlRecord& control) {
-  return "(" + std::to_string(control.x) + ", " + std::to_string(control.y) + ", " + std::to_string(control.w) +
-         " x " + std::to_string(control.h) + ")";
+struct Box {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t w = 0;
+  int32_t h = 0;
+};
+
+Box boxOf(const ControlRecord& control) { return {control.x, control.y, control.w, control.h}; }
+
+std::string boxText(const Box& box) {
+  return "(" + std::to_string(box.x) + ", " + std::to_string(box.y) + ", " + std::to_string(box.w) + " x " +
+         std::to_string(box.h) + ")";
 }
 
 std::string controlName(const ControlRecord& control) {
@@ -39,7 +48,7 @@ std::string controlName(const ControlRecord& control) {
   if (control.kind == kControlCaptionedButton || control.kind == kControlStaticText) {
     if (control.caption != nullptr) name += " \"" + std::string(control.caption) + "\"";
   }
-  return name + " " + rectText(control);
+  return name + " " + boxText(boxOf(control));
 }
 
 bool excepted(std::span<const LayoutException> exceptions, const std::string& screen, int16_t first,
@@ -53,13 +62,6 @@ bool excepted(std::span<const LayoutException> exceptions, const std::string& sc
   });
 }
 
-struct Box {
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t w = 0;
-  int32_t h = 0;
-};
-
 bool overlap(const Box& a, const Box& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -69,7 +71,7 @@ bool overlap(const Box& a, const Box& b) {
 // and below it.
 constexpr int32_t kTextShadowSize = 2;
 Box coveredBox(const ControlRecord& control, const std::optional<TextExtent>& text) {
-  Box box{control.x, control.y, control.w, control.h};
+  Box box = boxOf(control);
   if (control.kind == kControlStaticText && text) {
     box.w = std::min(box.w, kStaticTextInset + text->width + kTextShadowSize);
     box.h = std::min(box.h, kStaticTextInset + text->height + kTextShadowSize);
@@ -86,6 +88,50 @@ std::optional<int32_t> frameWidthOf(const ControlRecord& control) {
   if (control.cellX == 1) return 226;
   if (control.cellX == 852) return 166;
   return 0;
+}
+
+// How far a control runs past the window's edges, or none when it lies inside.
+std::optional<std::string> pastTheWindow(const ControlRecord& control, const WindowSize& window) {
+  std::string past;
+  const auto add = [&past](int32_t pixels, const char* edge) {
+    if (pixels <= 0) return;
+    past += (past.empty() ? "" : ", ") + std::to_string(pixels) + " pixels past the window's " + edge + " edge";
+  };
+  add(-control.x, "left");
+  add(-control.y, "top");
+  add(control.x + control.w - window.width, "right");
+  add(control.y + control.h - window.height, "bottom");
+  if (past.empty()) return std::nullopt;
+  return "runs " + past + " (" + std::to_string(window.width) + " x " + std::to_string(window.height) + ")";
+}
+
+bool boxContains(const Box& outer, const Box& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+std::vector<std::string> fixedTextFaults(const std::string& screen, const FixedText& text,
+                                         const std::vector<const ControlRecord*>& controls,
+                                         const TextMeasure& measure) {
+  const std::string name = screen + ": " + text.name + " \"" + text.text + "\"";
+  const std::optional<TextExtent> extent = measure(text.text, text.font);
+  if (!extent) return {name + " cannot be measured"};
+  const Box box{text.x, text.y, extent->width, extent->height};
+  const auto area = std::find_if(controls.begin(), controls.end(),
+                                 [&text](const ControlRecord* control) { return control->id == text.area; });
+  if (area == controls.end()) return {name + ": its area, control " + std::to_string(text.area) + ", is not shown"};
+  std::vector<std::string> faults;
+  if (!boxContains(boxOf(**area), box)) {
+    faults.push_back(name + " " + boxText(box) + " in font " + std::to_string(text.font) + " runs out of " +
+                     controlName(**area));
+  }
+  for (const ControlRecord* control : controls) {
+    if (control == *area) continue;
+    if (overlap(box, boxOf(*control))) {
+      faults.push_back(name + " " + boxText(box) + " lies under " + controlName(*control));
+    }
+  }
+  return faults;
 }
 
 }  // namespace
@@ -124,28 +170,32 @@ std::optional<ControlCaption> captionOf(const ControlRecord& control, GraphicsSy
   return std::nullopt;
 }
 
-std::vector<std::string> checkControlLayout(const std::string& screen, ControlRecord* table, GraphicsSystem* graphics,
+std::vector<std::string> checkControlLayout(const ShownScreen& shown, GraphicsSystem* graphics,
                                             const TextMeasure& measure, std::span<const LayoutException> exceptions) {
+  const std::string& screen = shown.name;
   std::vector<std::string> faults;
-  std::vector<const ControlRecord*> shown;
-  forEachControl(table, [&](const ControlRecord& control) {
-    if (isShown(control)) shown.push_back(&control);
+  std::vector<const ControlRecord*> controls;
+  forEachControl(shown.table, [&](const ControlRecord& control) {
+    if (isShown(control)) controls.push_back(&control);
   });
   std::vector<Box> covered;
-  for (const ControlRecord* control : shown) {
+  for (const ControlRecord* control : controls) {
     const std::optional<ControlCaption> caption = captionOf(*control, graphics);
     const bool hasText = caption && !caption->text.empty();
-    const std::optional<TextExtent> extent = hasText ? measure(caption->text, caption->font) : std::nullopt;
     // Spaces at a text's end put nothing on the screen.
     const std::string inked = hasText ? caption->text.substr(0, caption->text.find_last_not_of(' ') + 1) : "";
     covered.push_back(coveredBox(*control, inked.empty() ? std::nullopt : measure(inked, caption->font)));
+    if (excepted(exceptions, screen, control->id, 0)) continue;
+    const std::optional<std::string> offWindow = pastTheWindow(*control, shown.window);
+    if (offWindow) faults.push_back(screen + ": " + controlName(*control) + ": " + *offWindow);
     const std::optional<int32_t> frameWidth = frameWidthOf(*control);
-    if (frameWidth && *frameWidth != control->w && !excepted(exceptions, screen, control->id, 0)) {
+    if (frameWidth && *frameWidth != control->w) {
       faults.push_back(screen + ": " + controlName(*control) + ": " +
                        (*frameWidth == 0 ? "no frames start at column " + std::to_string(control->cellX)
                                          : "its frames are " + std::to_string(*frameWidth) + " pixels wide"));
     }
-    if (!hasText || excepted(exceptions, screen, control->id, 0)) continue;
+    if (!hasText) continue;
+    const std::optional<TextExtent> extent = measure(caption->text, caption->font);
     if (!extent) {
       faults.push_back(screen + ": " + controlName(*control) + ": \"" + caption->text + "\" cannot be measured");
     } else if (extent->width > caption->room) {
@@ -154,13 +204,17 @@ std::vector<std::string> checkControlLayout(const std::string& screen, ControlRe
                        ", its room " + std::to_string(caption->room));
     }
   }
-  for (size_t i = 0; i < shown.size(); ++i) {
-    for (size_t j = i + 1; j < shown.size(); ++j) {
-      const ControlRecord& a = *shown[i];
-      const ControlRecord& b = *shown[j];
+  for (size_t i = 0; i < controls.size(); ++i) {
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const ControlRecord& a = *controls[i];
+      const ControlRecord& b = *controls[j];
       if (!overlap(covered[i], covered[j]) || excepted(exceptions, screen, a.id, b.id)) continue;
       faults.push_back(screen + ": " + controlName(a) + " overlaps " + controlName(b));
     }
+  }
+  for (const FixedText& text : shown.texts) {
+    const std::vector<std::string> textFaults = fixedTextFaults(screen, text, controls, measure);
+    faults.insert(faults.end(), textFaults.begin(), textFaults.end());
   }
   return faults;
 }

@@ -37,6 +37,24 @@ struct TextExtent {
   int32_t height = 0;
 };
 
+// The window the screen is laid out for.
+struct WindowSize {
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// A text a screen draws at a place of its own rather than as a control's
+// caption: it must lie whole inside the control it stands in (`area`), clear
+// of every other shown control.
+struct FixedText {
+  std::string name;
+  std::string text;
+  int32_t font = 0;
+  int32_t x = 0;  // the top-left corner of its text
+  int32_t y = 0;
+  int16_t area = 0;
+};
+
 // The text's size in the kit's bitmap font; none when it cannot be measured.
 using TextMeasure = std::function<std::optional<TextExtent>(const std::string& text, int32_t font)>;
 
@@ -51,8 +69,18 @@ struct ControlCaption {
 // program's drawing picks in `graphics`; without it, those a caption starts in.
 std::optional<ControlCaption> captionOf(const ControlRecord& control, GraphicsSystem* graphics);
 
-// The faults of the table as the screen shows it now.
-std::vector<std::string> checkControlLayout(const std::string& screen, ControlRecord* table, GraphicsSystem* graphics,
+// What the check is given of the screen that is open.
+struct ShownScreen {
+  std::string name;
+  ControlRecord* table = nullptr;
+  WindowSize window;
+  std::vector<FixedText> texts;
+};
+
+// The faults of the table as the screen shows it now: captions that do not
+// fit, shown controls over each other or running past the window, fixed
+// texts outside their area or under another control.
+std::vector<std::string> checkControlLayout(const ShownScreen& shown, GraphicsSystem* graphics,
                                             const TextMeasure& measure, std::span<const LayoutException> exceptions);
 
 // Measures in the running program's bitmap font.

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "game/panels/top_bar/top_bar.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
 #include "play_demo/demo_start.h"
 #include "platform/files/whole_file.h"
 #include "key_tint_check.h"
+#include "walk_moments.h"
 #include "png_picture.h"
 #include "shell/editor_play/editor_script_steps.h"
+#include "shell/play_support/demo_play_steps.h"
 #include "shell/play_support/demo_play_support.h"
 #include "shell/screens/screen_switching.h"
 #include "ui/screen/screen_state.h"
@@ -30,13 +33,15 @@ struct WalkedScreen {
   int16_t number;
   const char* name;
   int16_t clicked = 0;
+  // What is opened over the screen and pictured, one after the other.
+  std::span<const WalkedMoment> (*moments)() = nullptr;
 };
 
 // The front end's screens, from the title.
 constexpr WalkedScreen kFrontEndScreens[] = {
     {2, "title"},          {1, "start menu"},      {3, "player details"},
     {4, "profile editor"}, {25, "tournament"},     {28, "create battle"},
-    {134, "options"},      {135, "credits"},       {113, "e-mail game list"},
+    {134, "options", 0, optionsMoments}, {135, "credits"}, {113, "e-mail game list"},
 };
 
 // The editor's pages on the demo battle, from its hub; a page another page
@@ -84,7 +89,7 @@ constexpr WalkedScreen kGameScreens[] = {
     {129, "victory conditions"},
     {132, "turn status"},
     {136, "reinforcements"},
-    {116, "main screen"},
+    {116, "main screen", 0, mainScreenMoments},
     {111, "save dialog"},
     {114, "load dialog"},
     {124, "display options"},
@@ -92,23 +97,42 @@ constexpr WalkedScreen kGameScreens[] = {
     {101, "game start"},
 };
 
+// The window as the display has it now: the front end and the editor keep
+// 1024 x 768 whatever layout the options chose.
+WindowSize shownWindow() {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return {};
+  return {graphics->qvgsGetScreenWidth(), graphics->qvgsGetScreenHeight()};
+}
+
+// The texts a screen draws in a place of its own: the main screen's top bar
+// heading, in its area control.
+constexpr int16_t kWalkMainScreen = 116;
+constexpr int16_t kWalkTopBarArea = 270;
+std::vector<FixedText> fixedTextsOf(int16_t screen) {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (screen != kWalkMainScreen || graphics == nullptr) return {};
+  const TopBarHeading heading = topBarHeading(*graphics);
+  return {{"the top bar's heading", heading.shown.text, heading.shown.font, heading.x, heading.y, kWalkTopBarArea}};
+}
+
 // The walk's order first, so that the gallery lists the screens as walked.
-std::string fileNameOf(size_t order, const WalkedScreen& screen) {
+std::string fileNameOf(size_t order, int16_t screen, const std::string& shown) {
   char number[16];
-  std::snprintf(number, sizeof number, "%02zu-%03d-", order, static_cast<int>(screen.number));
+  std::snprintf(number, sizeof number, "%02zu-%03d-", order, static_cast<int>(screen));
   std::string name = number;
-  for (const char c : std::string(screen.name)) name += c == ' ' ? '-' : c;
+  for (const char c : shown) name += c == ' ' ? '-' : c;
   return name + ".png";
 }
 
 // Empty when the picture is written, else why not.
-std::string writeGalleryPicture(const fs::path& folder, size_t order, const WalkedScreen& screen) {
+std::string writeGalleryPicture(const fs::path& folder, const fs::path& fileName) {
   const std::vector<uint8_t> png =
       lookAtPicture(kFrontBuffer, [](const PictureSurface& picture) { return encodePng(picture); });
   if (png.empty()) return "the display could not be pictured";
   std::error_code error;
   fs::create_directories(folder, error);
-  const fs::path file = folder / fileNameOf(order, screen);
+  const fs::path file = folder / fileName;
   if (error || !platform::writeWholeHostFile(file.string(), png)) return "cannot write " + file.string();
   return "";
 }
@@ -129,7 +153,28 @@ std::string joined(const std::vector<std::string>& faults) {
   return text;
 }
 
-void appendVisit(Script& script, size_t order, const WalkedScreen& screen, const fs::path& galleryFolder,
+// The check of what is shown now, and its picture in the gallery. `name`
+// says what is shown; the exceptions are those of the screen under it.
+ScriptStep checkShown(const std::string& name, const WalkedScreen& screen, const fs::path& galleryPicture,
+                      std::span<const LayoutException> exceptions) {
+  return note(kScreenCheckFact, [name, screen, galleryPicture, exceptions] {
+    const ShownScreen shown{screen.name, screenState().table, shownWindow(), fixedTextsOf(screen.number)};
+    std::vector<std::string> faults = checkControlLayout(shown, readyGraphicsSystem(), measureInProgramFont, exceptions);
+    const std::optional<std::string> tinted = lookAtPicture(kFrontBuffer, keyTintedPixels);
+    if (tinted) faults.push_back(name + ": the colour key shows, " + *tinted);
+    if (!galleryPicture.empty()) {
+      const std::string failure = writeGalleryPicture(galleryPicture.parent_path(), galleryPicture.filename());
+      if (!failure.empty()) faults.push_back(name + ": " + failure);
+    }
+    return name + ": " + joined(faults);
+  });
+}
+
+fs::path galleryPictureOf(const fs::path& galleryFolder, size_t order, int16_t screen, const std::string& name) {
+  return galleryFolder.empty() ? fs::path() : galleryFolder / fileNameOf(order, screen, name);
+}
+
+void appendVisit(Script& script, size_t& order, const WalkedScreen& screen, const fs::path& galleryFolder,
                  std::span<const LayoutException> exceptions) {
   const std::string name = screen.name;
   const int16_t number = screen.number;
@@ -139,17 +184,15 @@ void appendVisit(Script& script, size_t order, const WalkedScreen& screen, const
     script.push_back(doNow("asked for " + name, [number] { requestScreen(number); }));
   }
   script.push_back(awaitShown(name));
-  script.push_back(note(kScreenCheckFact, [screen, order, galleryFolder, exceptions] {
-    std::vector<std::string> faults =
-        checkControlLayout(screen.name, screenState().table, readyGraphicsSystem(), measureInProgramFont, exceptions);
-    const std::optional<std::string> tinted = lookAtPicture(kFrontBuffer, keyTintedPixels);
-    if (tinted) faults.push_back(std::string(screen.name) + ": the colour key shows, " + *tinted);
-    if (!galleryFolder.empty()) {
-      const std::string failure = writeGalleryPicture(galleryFolder, order, screen);
-      if (!failure.empty()) faults.push_back(std::string(screen.name) + ": " + failure);
-    }
-    return std::string(screen.name) + ": " + joined(faults);
-  }));
+  script.push_back(checkShown(name, screen, galleryPictureOf(galleryFolder, ++order, number, name), exceptions));
+  if (screen.moments == nullptr) return;
+  for (const WalkedMoment& moment : screen.moments()) {
+    const std::string shown = moment.name;
+    script.push_back(doNow("opened the " + shown, moment.open));
+    script.push_back(awaitThat("the " + shown + " shown", [&moment] { return moment.shown() && settled(); }));
+    script.push_back(checkShown(shown, screen, galleryPictureOf(galleryFolder, ++order, number, shown), exceptions));
+    script.push_back(doNow("closed the " + shown, moment.close));
+  }
 }
 
 }  // namespace
@@ -157,15 +200,15 @@ void appendVisit(Script& script, size_t order, const WalkedScreen& screen, const
 Script screenWalk(const fs::path& galleryFolder, std::span<const LayoutException> exceptions) {
   Script script;
   script.push_back(awaitShown("the title"));
-  size_t order = 0;
-  for (const WalkedScreen& screen : kFrontEndScreens) appendVisit(script, ++order, screen, galleryFolder, exceptions);
+  size_t order = 0;  // the gallery's pictures in the walk's order
+  for (const WalkedScreen& screen : kFrontEndScreens) appendVisit(script, order, screen, galleryFolder, exceptions);
   appendEditingBrenndorf(script);
-  for (const WalkedScreen& screen : kEditorPages) appendVisit(script, ++order, screen, galleryFolder, exceptions);
+  for (const WalkedScreen& screen : kEditorPages) appendVisit(script, order, screen, galleryFolder, exceptions);
   script.push_back(check("the demo battle started", [] {
     std::string failure;
     return play_demo::startDemoBattle(failure);
   }));
-  for (const WalkedScreen& screen : kGameScreens) appendVisit(script, ++order, screen, galleryFolder, exceptions);
+  for (const WalkedScreen& screen : kGameScreens) appendVisit(script, order, screen, galleryFolder, exceptions);
   return script;
 }
 

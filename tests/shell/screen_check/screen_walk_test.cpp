@@ -38,6 +38,8 @@ constexpr std::array<LayoutException, 5> kDrawnOnPurpose{{
     {"main screen", 264, 269, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
 }};
 
+constexpr test::WindowSize kFixtureWindow{1024, 768};
+
 // A small table for the check itself: two captioned buttons side by side, a
 // static text and a hidden button over the first.
 struct CheckCase {
@@ -69,7 +71,7 @@ TEST_P(ControlFitCheckTest, FindsCutCaptionsAndCoveredControls) {
               .drawnState = given.hiddenState};
   table[3] = {};
   const std::vector<std::string> faults =
-      test::checkControlLayout("fixture", table.data(), nullptr, sevenPixelFont, kDrawnOnPurpose);
+      test::checkControlLayout({"fixture", table.data(), kFixtureWindow, {}}, nullptr, sevenPixelFont, kDrawnOnPurpose);
   if (std::string(given.expected).empty()) {
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
   } else {
@@ -92,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "control 10 \"Go\" (0, 0, 166 x 44) overlaps control 11 \"Go\" (165, 0, 166 x 44)"},
         CheckCase{"frames of another width", 180, "Go", kControlStateHidden, "its frames are 226 pixels wide", 1},
         CheckCase{"frames from no column", 180, "Go", kControlStateHidden, "no frames start at column 20", 20},
+        CheckCase{"past the window's right edge", 900, "Go", kControlStateHidden,
+                  "control 11 \"Go\" (900, 0, 166 x 44): runs 42 pixels past the window's right edge (1024 x 768)"},
         CheckCase{"shown picture button over a button", 180, "Go", kControlStateNormal,
                   "control 10 \"Go\" (0, 0, 166 x 44) overlaps control 12 (20, 10, 30 x 30)"}),
     [](const ::testing::TestParamInfo<CheckCase>& info) {
@@ -106,14 +110,42 @@ TEST(ControlFitCheckExceptionTest, AnExceptionNamesTheScreenAndTheControls) {
   table[0] = {.kind = kControlStaticText, .id = 7, .x = 0, .y = 0, .w = 40, .h = 20, .caption = caption};
   table[1] = {.kind = kControlPictureButton, .id = 8, .x = 10, .y = 0, .w = 40, .h = 20};
   const std::array<LayoutException, 2> exceptions{{{"fixture", 7, 0, "drawn so"}, {"", 8, 7, "drawn so"}}};
-  EXPECT_TRUE(test::checkControlLayout("fixture", table.data(), nullptr, sevenPixelFont, exceptions).empty());
-  EXPECT_EQ(test::checkControlLayout("another", table.data(), nullptr, sevenPixelFont, exceptions).size(), 1u);
+  EXPECT_TRUE(test::checkControlLayout({"fixture", table.data(), kFixtureWindow, {}}, nullptr, sevenPixelFont, exceptions).empty());
+  EXPECT_EQ(test::checkControlLayout({"another", table.data(), kFixtureWindow, {}}, nullptr, sevenPixelFont, exceptions).size(), 1u);
+}
+
+// A text drawn in a place of its own, in font 0 (7 pixels a character, 16
+// high), lies inside its area (control 20, 50 x 20) and clear of the window
+// buttons beside it (control 3).
+TEST(ControlFitCheckFixedTextTest, AFixedTextStaysInsideItsAreaAndClearOfOtherControls) {
+  std::array<ControlRecord, 3> table{};
+  table[0] = {.kind = kControlCommandArea, .id = 20, .x = 800, .y = 0, .w = 50, .h = 20};
+  table[1] = {.kind = kControlPictureButton, .id = 3, .x = 852, .y = 2, .w = 16, .h = 14};
+  const struct {
+    const char* text;
+    int32_t y;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"Forty!", 2, {}},
+      {"Forty!", 5, {"fixture: heading \"Forty!\" (804, 5, 42 x 16) in font 0 runs out of control 20 (800, 0, 50 x 20)"}},
+      {"Fourteen",
+       2,
+       {"fixture: heading \"Fourteen\" (804, 2, 56 x 16) in font 0 runs out of control 20 (800, 0, 50 x 20)",
+        "fixture: heading \"Fourteen\" (804, 2, 56 x 16) lies under control 3 (852, 2, 16 x 14)"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    const test::ShownScreen shown{"fixture", table.data(), kFixtureWindow, {{"heading", test.text, 0, 804, test.y, 20}}};
+    EXPECT_EQ(test::checkControlLayout(shown, nullptr, sevenPixelFont, {}), test.faults);
+  }
 }
 
 // Magenta blended half into a dark green ground is a fault; purple art, the
 // pages' own purple or a dark pixel is not.
 TEST(KeyTintCheckTest, FindsTheKeyBlendedIntoThePicture) {
-  PictureSurface shown{.width = 4, .height = 3};
+  PictureSurface shown;
+  shown.width = 4;
+  shown.height = 3;
   shown.pixels.assign(12, packColour565(30, 40, 25));
   EXPECT_EQ(test::keyTintedPixels(shown), std::nullopt);
   shown.pixels[1 * 4 + 2] = packColour565(144, 20, 136);
@@ -128,7 +160,12 @@ TEST_P(ScreenWalkTest, EveryScreenAndPageShowsItsCaptionsWholeAndNoControlOverAn
   const std::string layout = GetParam();
   if (layout == "1280x1024") root_.writeFile("build/game/options.txt", "VideoResolution = 1280x1024\r\nTheEndOfFile\r\n");
   const test::EmailPlayer player{gameFolder(), gameFolder() / "inbox", {}};
-  const test::Script walk = test::screenWalk(std::filesystem::path(VOSTREL_GALLERY_FOLDER) / layout, kDrawnOnPurpose);
+  // A picture of an earlier walk whose name the walk no longer gives would
+  // stay in the gallery as if it were of this one.
+  const std::filesystem::path gallery = std::filesystem::path(VOSTREL_GALLERY_FOLDER) / layout;
+  std::error_code ignored;
+  std::filesystem::remove_all(gallery, ignored);
+  const test::Script walk = test::screenWalk(gallery, kDrawnOnPurpose);
   const test::ScriptReport run = test::runScript(player, {}, walk);
   test::expectScriptReached(run, walk.back().name);
   for (const std::string& fact : run.facts) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "gfx/presentation/rect_geometry.h"
+#include "gfx/presentation/dirty_areas/rect_geometry.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/panel_of_places.h"
 #include "support/graphics/font_fixtures.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "gfx/presentation/rect_geometry.h"
+#include "gfx/presentation/dirty_areas/rect_geometry.h"
 #include "gfx/system/ready_graphics.h"
 #include "support/graphics/font_fixtures.h"
 #include "ui/control_table/control_draw_contexts.h"

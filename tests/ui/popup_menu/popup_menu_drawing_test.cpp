@@ -139,10 +139,12 @@ TEST_F(PopupItemDrawingTest, MenuGroundLetsTheScreenShowThroughInsideItsFrames) 
   EXPECT_NE(ground, rgb(0, 0, 0));
   EXPECT_NE(ground, rgb(255, 255, 255));
   // Across a text item's row, left of its text, the screen shows darker
-  // still, yet shows; the text's letters are ringed in black.
+  // still, at less than two fifths of the ground's light, yet shows; the
+  // text's letters are ringed in black.
   const uint16_t band = menuPixel(3, items[0].y + 1);
   EXPECT_NE(band, rgb(0, 0, 0));
-  EXPECT_LT(band & 0x1F, ground & 0x1F) << "blue, the low five bits in either pixel format";
+  EXPECT_LE((band & 0x1F) * 5, (ground & 0x1F) * 2) << "blue, the low five bits in either pixel format: "
+                                                    << (band & 0x1F) << " of " << (ground & 0x1F);
   EXPECT_EQ(textFaceAt(items[0].x - 1, items[0].y), rgb(0, 0, 0));
   EXPECT_EQ(textFaceAt(items[0].x, items[0].y), rgb(128, 128, 128));
 }

@@ -8,7 +8,7 @@
 
 #include "data/game_database.h"
 #include "gfx/colour_packing.h"
-#include "gfx/presentation/dirty_rects.h"
+#include "gfx/presentation/dirty_areas/dirty_rects.h"
 #include "gfx/system/ready_graphics.h"
 #include "kit/picture_files.h"
 #include "rules/map/display_switches.h"

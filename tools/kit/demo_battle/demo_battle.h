@@ -40,7 +40,7 @@ inline constexpr int kDemoTurnCount = 14;
 inline constexpr int kDemoCountryCount = 4;
 
 inline constexpr std::string_view kDemoBattleFolderName = "Brenndorf";
-inline constexpr std::string_view kDemoBattleName = "Crossing at Brenndorf";
+inline constexpr std::string_view kDemoBattleName = "Forcing the Vessa";
 inline constexpr std::string_view kDemoAiFileName = "Demo";
 
 // The cut scenario covers this area of the big map (first and last column and

@@ -548,7 +548,8 @@ std::vector<FormationOperationSpec> axisFormationOperations() {
 
 // The Allies hold the river with the infantry, which retakes Ostbruck should
 // it fall and falls back on Ridge 240 once it is worn out; the loss of the
-// Kaledian post alone is no reason to give up the river. Once the armour has
+// Kaledian post alone is no reason to give up the river, and while Ostbruck
+// holds the infantry takes the post back. Once the armour has
 // come up, a fit infantry division crosses at Brenndorf; the armour
 // counterattacks while the Allies lead by 10 points or more, or throws itself
 // at a lost crossing; the corps makes its last stand at Marlingen once its
@@ -626,6 +627,14 @@ std::vector<FormationOperationSpec> alliedFormationOperations() {
                   .specialAttack = kSpecialAttackLegal, .endRule = kMoveAttackAtTurnEnd,
                   .onUnits = {.artillery = 1}, .onStrongPoints = {.artillery = 1}},
        .area = {{20, 24, 11, 17, kSecondary}, {20, 20, 14, 14, kPrimary | kKeyDefensiveHex}}},
+
+      {.name = "Retake the Kaledian Post", .formationKey = kAlliedInfantryDivision, .offer = Offer::historic,
+       .activity = kAssault, .priority = 1, .enemyObjectives = {kKaledianPost}, .friendlyObjectives = {kOstbruck},
+       .crisisValue = 20,
+       .attack = {.supportRule = kEveryonePossible, .areaRule = kSecondaryHexesUp,
+                  .specialAttack = kSpecialAttackLegal, .endRule = kMoveAttackAtTurnEnd,
+                  .onUnits = {.artillery = 1}, .onStrongPoints = {.artillery = 1}},
+       .area = {{19, 23, 6, 10, kSecondary}, {20, 20, 8, 8, kPrimary | kKeyDefensiveHex}}},
 
       {.name = "9th Armoured in Reserve", .formationKey = kAlliedArmouredDivision, .offer = Offer::formationDefault,
        .activity = kDefend, .priority = 3, .garrison = {.keyHexSteps = 3},
@@ -722,7 +731,8 @@ std::vector<CardSpec> axisCards() {
 // bank in the first phase, and after the formations have moved the engineers
 // blow the rail and mill bridges while Ostbruck holds and the troops at the
 // river strike whatever the enemy has got across, at odds a formation's own
-// attacks would not take. Should the Axis get
+// attacks would not take. Should Ostbruck fall, the troops round it strike
+// back before the formations move and again after. Should the Axis get
 // across below Ostbruck, the troops on the south bank clear it. By chance
 // lorries rush the reserves on the roads to Ostbruck and Muhlbach, or,
 // rarely, a probe tries the rail bridge.
@@ -739,6 +749,9 @@ std::vector<CardSpec> alliedCards() {
       {.name = "Blow the Bridges", .activity = kDefend, .type = kCardBridgingAction, .script = kScriptPhase2,
        .startTurn = 1, .stopTurn = 6, .friendlyObjectives = {kOstbruck}, .bridgeAction = kEveryoneBlowsBridges,
        .area = bridgeEnds({"Rail Bridge", "Mill Bridge"})},
+      {.name = "Retake Ostbruck", .activity = kAssault, .type = kCardAttack, .script = kScriptBothPhases,
+       .enemyObjectives = {kOstbruck}, .attackingUnits = kCombatUnitsOnly,
+       .area = {{19, 22, 12, 16, kSecondary}, {20, 20, 14, 14, kPrimary | kKeyDefensiveHex}}},
       // Only the east bank: the card is played once the enemy stands on it.
       {.name = "Throw Back the Crossings", .activity = kAssault, .type = kCardAttack, .script = kScriptPhase2,
        .attackingUnits = kCombatUnitsOnly, .area = {{20, 22, 5, 24, kPrimary}}},

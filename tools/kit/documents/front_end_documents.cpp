@@ -51,7 +51,7 @@ constexpr std::string_view kNewsPage = R"(<!DOCTYPE html>
 <li>The options screen sets music, sound, screen size, names on the map and the shading of areas of operation.</li>
 <li>Each turn opens with its briefing picture for the side to move.</li>
 </ul>
-<p>The demo battle, "Crossing at Brenndorf", and its tutorial are in the game folder.</p>
+<p>The demo battle, "Forcing the Vessa", and its tutorial are in the game folder.</p>
 <p><a href="About.html">About Vostrel</a></p>
 </body>
 </html>

@@ -172,7 +172,7 @@ MoveFollowUp chooseCombatMoveDestination(int unit) {
   int32_t bestValue = 0;
   AreaHexChoice best;
   bool bestIsExit = false;
-  forEachDestinationHex(context.ownColumn, context.ownRow, [&](int column, int row, HexCell&) {
+  forEachDestinationHex(unit, DestinationSupply::kKeepInSupply, [&](int column, int row, HexCell&) {
     const CombatHexValue candidate = combatMoveHexValue(context, column, row);
     if (candidate.value <= bestValue) return;
     bestValue = candidate.value;

@@ -169,7 +169,7 @@ bool chooseArtilleryPosition(int unit) {
   const LiftedMover lifted(unit);
   int32_t best = 0;
   AreaHexChoice destination;
-  forEachDestinationHex(placement->column, placement->row, [&](int column, int row, const HexCell&) {
+  forEachDestinationHex(unit, DestinationSupply::kAnyHex, [&](int column, int row, const HexCell&) {
     const std::optional<int32_t> value = artilleryHexValue(*placement, column, row);
     if (!value || *value <= best) return;
     best = *value;

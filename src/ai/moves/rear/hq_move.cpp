@@ -104,7 +104,7 @@ MoveFollowUp chooseHqPosition(int unit) {
   bool exit = false;
   AreaHexChoice fallback;
   int32_t fallbackCost = kHqFallbackCostLimit;
-  forEachDestinationHex(placement->column, placement->row, [&](int column, int row, const HexCell& cell) {
+  forEachDestinationHex(unit, DestinationSupply::kAnyHex, [&](int column, int row, const HexCell& cell) {
     const int32_t spent = pathCostAt(column, row) - 10;
     const bool own = column == placement->column && row == placement->row;
     if (spent <= 0 && !own) return;

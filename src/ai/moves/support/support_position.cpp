@@ -246,7 +246,7 @@ MoveFollowUp positionSupport(int unit, int16_t kind) {
   int destinationColumn = 0;
   int destinationRow = 0;
   bool destinationIsExit = false;
-  forEachDestinationHex(record->column, record->row, [&](int column, int row, HexCell&) {
+  forEachDestinationHex(unit, DestinationSupply::kKeepInSupply, [&](int column, int row, HexCell&) {
     const SupportHexValue value = valueSupportHex(placement, column, row);
     if (!value.candidate || value.total() <= bestValue) return;
     bestValue = value.total();

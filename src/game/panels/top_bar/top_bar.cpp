@@ -10,6 +10,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/text_alignment.h"
+#include "ui/text_fit/text_fit.h"
 
 namespace vostrel {
 
@@ -23,7 +24,6 @@ constexpr int32_t kStripWidth = 155;
 constexpr int32_t kStripHeight = 18;
 
 constexpr int32_t kTextFont = 1;
-constexpr int32_t kNarrowTextFont = 3;
 // What a strip's light face holds of a text, inside its rounded ends.
 constexpr int32_t kStripTextRoom = kStripWidth - 12;
 constexpr int32_t kHeadingInset = 4;
@@ -38,18 +38,14 @@ constexpr int32_t kInvalidWidth = 160;
 constexpr int32_t kInvalidHeight = 64;
 
 // A text too wide for its strip in the bar's font takes the kit's narrower
-// one rather than running over the strip's ends.
-int32_t fittingFont(GraphicsSystem& graphics, const std::string& text) {
-  int16_t width = 0;
-  if (!graphics.qvgsPrepareBitmapFont(kBitmapFontPicture) ||
-      !graphics.qvgsMeasureBitmapText(text.c_str(), kTextFont, &width, nullptr)) {
-    return kTextFont;
-  }
-  return width <= kStripTextRoom ? kTextFont : kNarrowTextFont;
+// one, and loses its last words when even that is too wide, rather than
+// running over the strip's ends.
+FittedText fitToStrip(GraphicsSystem& graphics, const std::string& text) {
+  return fitTextToWidth(graphics, text, kTextFont, kStripTextRoom);
 }
 
-void writeText(GraphicsSystem& graphics, const std::string& text, int32_t x, int32_t y, int32_t alignment) {
-  drawBlackFacedText(graphics, kScreenWorkPicture, text, x, y, fittingFont(graphics, text),
+void drawStripText(GraphicsSystem& graphics, const FittedText& fitted, int32_t x, int32_t y, int32_t alignment) {
+  drawBlackFacedText(graphics, kScreenWorkPicture, fitted.text, x, y, fitted.font,
                      displayColour(graphics, 255, 255, 255), false, alignment);
 }
 
@@ -59,7 +55,8 @@ void drawStrip(GraphicsSystem& graphics, SheetPoint cell, int32_t x, int32_t y, 
 
 void drawEditorRows(GraphicsSystem& graphics, const TopBarContent& content, int32_t x, int32_t y) {
   drawStrip(graphics, kTitleStripCell, x, y + kSecondRow, true);
-  writeText(graphics, content.label, x + kTitleCentre, y + kSecondRow + kHeadingInset, kBitmapAlignCentre);
+  drawStripText(graphics, fitToStrip(graphics, content.label), x + kTitleCentre, y + kSecondRow + kHeadingInset,
+                kBitmapAlignCentre);
 }
 
 // The ground banner is the highlighted one, under the weather's.
@@ -74,6 +71,11 @@ void drawGameRows(const TopBarContent& content, int32_t x, int32_t y) {
 
 }  // namespace
 
+TopBarHeading topBarHeading(GraphicsSystem& graphics) {
+  const ScreenPlace origin = topBarOrigin();
+  return {fitToStrip(graphics, topBarContent().heading), origin.x + kHeadingInset, origin.y + kHeadingInset};
+}
+
 void drawTopBar() {
   beginPanelDrawing();
   GraphicsSystem* graphics = readyGraphicsSystem();
@@ -81,7 +83,8 @@ void drawTopBar() {
   const ScreenPlace origin = topBarOrigin();
   const TopBarContent content = topBarContent();
   drawStrip(*graphics, kHeadingStripCell, origin.x, origin.y, false);
-  writeText(*graphics, content.heading, origin.x + kHeadingInset, origin.y + kHeadingInset, kBitmapAlignLeft);
+  const TopBarHeading heading = topBarHeading(*graphics);
+  drawStripText(*graphics, heading.shown, heading.x, heading.y, kBitmapAlignLeft);
   if (content.form == TopBarForm::Editor) {
     drawEditorRows(*graphics, content, origin.x, origin.y);
   } else {

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "data/game_database.h"
@@ -8,6 +7,7 @@
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/map/hex_state/unit_states.h"
 #include "rules/supply/pinning.h"
+#include "rules/units/values/unit_held_back.h"
 
 namespace vostrel {
 
@@ -42,18 +42,6 @@ void drawInactive(const UnitReportView& view) {
   if (country != nullptr && country->reservesActivateTurn != 0) {
     drawLine(view, "or on turn " + std::to_string(country->reservesActivateTurn), kThirdLineY, white);
   }
-}
-
-// The first turn from the current one on which the side's units are no
-// longer surprised; the turn after the last when there is none.
-int firstTurnWithoutSurprise(int side) {
-  const SideRecord* record = sideRecord(side);
-  if (record != nullptr) {
-    for (int turn = std::max<int>(gameState().turn, 0); turn < kTurnTableEntries; ++turn) {
-      if (record->turnDistances[static_cast<size_t>(turn)][0] == 0) return turn;
-    }
-  }
-  return gameState().lastTurn + 1;
 }
 
 void drawSurprised(const UnitReportView& view) {

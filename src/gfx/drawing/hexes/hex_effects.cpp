@@ -79,16 +79,16 @@ bool GraphicsSystem::qvgsTintHex(int32_t source, int32_t sx, int32_t sy, int32_t
   const bool paint = level == 0;
   const uint16_t sourceWeight = level >= 1 && level <= 14 ? static_cast<uint16_t>(level) : kBlendLevelWhole;
   const LaneConstant sourceShare(sourceWeight);
-  const LaneConstant tintShare(static_cast<uint16_t>(kBlendLevelWhole - sourceWeight));
+  const auto tintShare = static_cast<uint16_t>(kBlendLevelWhole - sourceWeight);
   const SourceKeyed painted{key, [=](const auto& s) __attribute__((always_inline)) {
                               return tint.as<PixelType<decltype(s)>>();
                             }};
   return withDisplayLayout([&](auto layout) {
     using Layout = decltype(layout);
+    const WeightedColour<Layout> weightedTint(tint.one, tintShare);
     const SourceKeyed tinted{key, [=](const auto& s) __attribute__((always_inline)) {
                                using Pixels = PixelType<decltype(s)>;
-                               return mixPixels<Layout>(s, sourceShare.as<Pixels>(), tint.as<Pixels>(),
-                                                        tintShare.as<Pixels>(), kBlendLevelShift);
+                               return mixPixelsWithColour(s, sourceShare.as<Pixels>(), weightedTint);
                              }};
     return drawHexShaped(source, sx, sy, destination, dx, dy, {1, true, false},
                          [&](const PixelView& from, const PixelView& to) {
@@ -115,26 +115,30 @@ bool GraphicsSystem::blendHex(int32_t source, int32_t sx, int32_t sy, int32_t de
   const uint16_t sourceWeight = blendSourceWeight(level);
   const LaneConstant sourceShare(sourceWeight);
   const LaneConstant destinationShare(static_cast<uint16_t>(kBlendLevelWhole - sourceWeight));
+  const auto asIs = [](const auto& s) __attribute__((always_inline)) { return s; };
   const auto recoloured = [=](const auto& s) __attribute__((always_inline)) {
     return pickPixels(s == 0, black.as<PixelType<decltype(s)>>(), s);
   };
-  const SourceKeyed copied{key, [=](const auto& s) __attribute__((always_inline)) {
-                             return recoloured(s);
-                           }};
-  return withDisplayLayout([&](auto layout) {
-    using Layout = decltype(layout);
-    const SourceKeyed blended{key, [=](const auto& s, const auto& d) __attribute__((always_inline)) {
-                                using Pixels = PixelType<decltype(s)>;
-                                // A transparent destination counts as black.
-                                const Pixels under = pickPixels(d == key.as<Pixels>(), Pixels{}, d);
-                                return mixPixels<Layout>(recoloured(s), sourceShare.as<Pixels>(), under,
-                                                         destinationShare.as<Pixels>(), kBlendLevelShift);
-                              }};
-    return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, false},
-                         [&](const PixelView& from, const PixelView& to) {
-                           rewriteHexRunsWithEither(copy, copied, blended, from, sx, sy, to, dx, dy);
-                         });
-  });
+  const auto drawWith = [&](auto sourceColour) {
+    const SourceKeyed copied{key, [=](const auto& s) __attribute__((always_inline)) { return sourceColour(s); }};
+    return withDisplayLayout([&](auto layout) {
+      using Layout = decltype(layout);
+      const SourceKeyed blended{key, [=](const auto& s, const auto& d) __attribute__((always_inline)) {
+                                  using Pixels = PixelType<decltype(s)>;
+                                  // A transparent destination counts as black.
+                                  const Pixels under = pickPixels(d == key.as<Pixels>(), Pixels{}, d);
+                                  return mixPixels<Layout>(sourceColour(s), sourceShare.as<Pixels>(), under,
+                                                           destinationShare.as<Pixels>(), kBlendLevelShift);
+                                }};
+      return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, false},
+                           [&](const PixelView& from, const PixelView& to) {
+                             rewriteHexRunsWithEither(copy, copied, blended, from, sx, sy, to, dx, dy);
+                           });
+    });
+  };
+  // Black recoloured to black is the source as it is, worked out without the
+  // recolouring.
+  return blackAs == 0 ? drawWith(asIs) : drawWith(recoloured);
 }
 
 }  // namespace vostrel

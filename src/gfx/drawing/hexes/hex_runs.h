@@ -47,6 +47,13 @@ inline constexpr bool kWritesFromSourceOnly = false;
 template <typename Value>
 inline constexpr bool kWritesFromSourceOnly<SourceKeyed<Value>> = SourceKeyed<Value>::kFromSourceOnly;
 
+// Whether a rule reads the destination: a keyed rule keeps it under the
+// key, while a plain copy only writes it.
+template <typename Rule>
+inline constexpr bool kReadsDestination = false;
+template <typename Value>
+inline constexpr bool kReadsDestination<SourceKeyed<Value>> = true;
+
 // Where lanes are the key, as a mask register.
 [[gnu::always_inline]] inline VOSTREL_FOR_AVX512_WORDS __mmask32 keyMask(const WidePixelLanes& pixels, uint16_t key) {
   return _mm512_cmpeq_epi16_mask(reinterpret_cast<__m512i>(pixels), _mm512_set1_epi16(static_cast<int16_t>(key)));
@@ -64,7 +71,7 @@ VOSTREL_ALSO_FOR_AVX2 void rewriteHexRunsBaseline(const PixelView& from, int32_t
     const HexMaskRow& mask = hexMask[static_cast<size_t>(row)];
     return RowRun{mask.skip, mask.run};
   };
-  rewriteRows(from, sx, sy, to, dx, dy, kHexBoxHeight, runOf, rule);
+  rewriteRows<kReadsDestination<Rule>>(from, sx, sy, to, dx, dy, kHexBoxHeight, runOf, rule);
 }
 
 // Each box row's run as masks over its pixels 0 to 31 and 32 to 47.

@@ -28,34 +28,73 @@ decltype(auto) withDisplayLayout(Work&& work) {
   return displayRedShift == Rgb555Layout::red ? work(Rgb555Layout{}) : work(Rgb565Layout{});
 }
 
+// Blend levels run from 0 (all source) to 16 (all destination) in sixteenths.
+inline constexpr uint16_t kBlendLevelShift = 4;
+inline constexpr uint16_t kBlendLevelWhole = 1 << kBlendLevelShift;
+
+// Whether a 5-bit field at bit `at`, weighted, still fits 16 bits where it
+// stands: it is then weighted in place, the same floor without shifting it
+// down and back.
+constexpr bool weightedInPlace(uint16_t at, uint16_t shift) { return at + shift + 5 <= 16; }
+
+// The field at bit `at` as it is weighted: in place, or shifted down (a field
+// at the top needs no mask once shifted down).
+template <typename Pixels>
+[[gnu::always_inline]] inline Pixels fieldToWeight(const Pixels& pixels, uint16_t at, uint16_t shift) {
+  if (weightedInPlace(at, shift)) return pixels & static_cast<uint16_t>(0x1F << at);
+  return at + 5 >= 16 ? Pixels(pixels >> at) : Pixels((pixels >> at) & 0x1F);
+}
+
+// (weightA x a's field + weightedB) >> shift, floored and placed in the field,
+// where weightedB is the other pixel's field as weighted, times its weight. The
+// weights add up to 1 << shift, at most 16, so every sum fits 16 bits.
+template <typename Pixels, typename Weight>
+[[gnu::always_inline]] inline Pixels mixField(const Pixels& a, const Weight& weightA, const Pixels& weightedB,
+                                              uint16_t at, uint16_t shift) {
+  const Pixels sum = weightA * fieldToWeight(a, at, shift) + weightedB;
+  if (weightedInPlace(at, shift)) return (sum >> shift) & static_cast<uint16_t>(0x1F << at);
+  return (sum >> shift) << at;
+}
+
 // Each component as (weightA x a + weightB x b) >> shift, floored, packed as
-// packPixelColour packs. The weights add up to 1 << shift, at most 16, so
-// every sum fits 16 bits. `Pixels` is one pixel or a lane vector, and the
+// packPixelColour packs. `Pixels` is one pixel or a lane vector, and the
 // weights are single values or lanes of them.
 template <typename Layout, typename Pixels, typename Weight>
 [[gnu::always_inline]] inline Pixels mixPixels(const Pixels& a, const Weight& weightA, const Pixels& b,
                                                const Weight& weightB, uint16_t shift) {
   const auto mix = [&](uint16_t at) __attribute__((always_inline)) -> Pixels {
-    const auto field = static_cast<uint16_t>(0x1F << at);
-    // A field whose weighted sum still fits 16 bits is weighted where it
-    // stands: the same floor, without shifting it down and back.
-    if (at + shift + 5 <= 16) {
-      const Pixels sum = weightA * (a & field) + weightB * (b & field);
-      return (sum >> shift) & field;
-    }
-    // A field at the top needs no mask once shifted down.
-    const bool top = at + 5 >= 16;
-    const Pixels componentA = top ? Pixels(a >> at) : Pixels((a >> at) & 0x1F);
-    const Pixels componentB = top ? Pixels(b >> at) : Pixels((b >> at) & 0x1F);
-    const Pixels sum = weightA * componentA + weightB * componentB;
-    return (sum >> shift) << at;
+    return mixField(a, weightA, Pixels(weightB * fieldToWeight(b, at, shift)), at, shift);
   };
   return mix(Layout::red) | mix(Layout::green) | mix(0);
 }
 
-// Blend levels run from 0 (all source) to 16 (all destination) in sixteenths.
-inline constexpr uint16_t kBlendLevelShift = 4;
-inline constexpr uint16_t kBlendLevelWhole = 1 << kBlendLevelShift;
+// One colour's side of a blend-level mix with many pixels, weighted once:
+// each of its fields times its weight, kept in every lane.
+template <typename Layout>
+struct WeightedColour {
+  WeightedColour(uint16_t colour, uint16_t weight)
+      : red(weightedField(colour, weight, Layout::red)),
+        green(weightedField(colour, weight, Layout::green)),
+        blue(weightedField(colour, weight, 0)) {}
+
+  static uint16_t weightedField(uint16_t colour, uint16_t weight, uint16_t at) {
+    return static_cast<uint16_t>(weight * fieldToWeight(colour, at, kBlendLevelShift));
+  }
+
+  LaneConstant red;
+  LaneConstant green;
+  LaneConstant blue;
+};
+
+// The same as mixPixels with the colour as b and kBlendLevelShift, from the
+// colour weighted beforehand.
+template <typename Layout, typename Pixels, typename Weight>
+[[gnu::always_inline]] inline Pixels mixPixelsWithColour(const Pixels& a, const Weight& weightA,
+                                                         const WeightedColour<Layout>& colour) {
+  return mixField(a, weightA, colour.red.template as<Pixels>(), Layout::red, kBlendLevelShift) |
+         mixField(a, weightA, colour.green.template as<Pixels>(), Layout::green, kBlendLevelShift) |
+         mixField(a, weightA, colour.blue.template as<Pixels>(), 0, kBlendLevelShift);
+}
 
 // The source's weight at a blend level: levels 1 to 14 mix; any other level
 // keeps only the destination, rewritten from its components.

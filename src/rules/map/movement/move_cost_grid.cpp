@@ -6,6 +6,7 @@
 #include "data/game_database.h"
 #include "data/records/game_state.h"
 #include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/movement/grid_neighbours.h"
 #include "rules/units/orders/unit_transport.h"
 
 namespace vostrel {
@@ -47,6 +48,8 @@ struct BuildRules {
   std::array<int, kTerrainTypeCount> moveCost{};        // for the ground in force
   std::array<bool, kTerrainTypeCount> moveIllegal{};    // for the ground in force
   std::array<bool, kTerrainTypeCount> hexTerrainLegal{};  // hex terrains have one legality row for both grounds
+  bool bareSteps = false;  // whether a step over a bare hexside may be costed from the two hexes' weights
+  int bareStepExtra = 0;   // what every such step adds to half the two hexes' weights
 };
 
 BuildRules deriveBuildRules(const MoveSearchParams& params) {
@@ -63,6 +66,8 @@ BuildRules deriveBuildRules(const MoveSearchParams& params) {
   rules.roadsOrRail = params.roadOption == kRoadOptionRoadsOrRail;
   rules.ownOnly = params.transportMode == kTransportByTrucks || params.transportMode == kTransportByTrains ||
                   params.ownHexesOnly != 0;
+  rules.bareStepExtra = params.extraStepCost + params.offRoadPenalty;
+  rules.bareSteps = !rules.roadsOnly && !rules.railOnly && rules.bareStepExtra >= 0;
   const auto moveType = static_cast<size_t>(rules.moveType);
   for (size_t type = 0; type < rules.database.terrainTypes.size(); ++type) {
     const TerrainTypeRecord& terrain = rules.database.terrainTypes[type];
@@ -259,108 +264,208 @@ int8_t storedStepCost(int cost) {
   return static_cast<int8_t>(std::min(cost, static_cast<int>(kMaxStoredStepCost)));
 }
 
-// What the rebuild reads of one hex, found once instead of once for the hex
-// and once for each of its six neighbours.
+// A hex as a step over a bare hexside sees it, packed in one word that the
+// step reads with its neighbour's: twice its share of the step's cost (its
+// terrain cost and penalty) and the flags that decide the step otherwise.
+constexpr uint16_t kBareWeightMask = 0x3FF;
+constexpr uint16_t kBareBarred = uint16_t{1} << 10;     // no step from off a lane enters it
+constexpr uint16_t kBareIllegal = uint16_t{1} << 11;    // its terrain bars the mover: a bare step is blocked
+constexpr uint16_t kBareWorkedOut = uint16_t{1} << 12;  // off the ground, too heavy, or a mover kept to roads
+constexpr uint16_t kBareClosed = uint16_t{1} << 13;     // no step leaves it
+constexpr uint16_t kBareFromLane = uint16_t{1} << 14;   // its steps follow its lane
+constexpr int kMaxBareWeight = static_cast<int>(kBareWeightMask);
+
+// Marks in the first pass's output a step that the second works out in full.
+constexpr int8_t kWorkedOutStep = -128;
+
+// What the slow steps read of a hex besides its code.
 struct StepHexTraits {
   bool onLane = false;
   bool held = false;          // by the mover's side
   bool barredForAll = false;  // to every mover, from a lane or not
-  bool closed = false;        // no step leaves it
-  bool ground = false;        // terrain and a side, or no one's
-  bool terrainLegal = false;
   int16_t penalty = 0;
-  int16_t terrainCost = 0;
 };
 
-StepHexTraits traitsOf(const BuildRules& rules, const HexCell& cell) {
-  const MoveSearchParams& params = rules.params;
-  StepHexTraits traits;
-  traits.onLane = onLane(params, cell);
-  traits.held = heldBySide(cell, params.side);
-  traits.barredForAll = barredForEveryMover(rules, cell);
-  traits.closed = (params.laneSearch != 0 && !traits.onLane) ||
-                  (noGround(cell) && !traits.onLane && !roadHex(cell)) ||
-                  barredToMover(rules, traits.barredForAll, traits.held, traits.onLane);
-  traits.penalty = static_cast<int16_t>(penaltyOn(rules, cell));
-  traits.ground = !noGround(cell);
-  traits.terrainLegal = hexTerrainLegal(rules, cell);
-  traits.terrainCost = static_cast<int16_t>(moveCostOf(rules, hexField(cell, kTerrain)));
-  return traits;
+// What lies past the rectangle's edge: no step enters it or leaves it.
+constexpr StepHexTraits kOffRectTraits{.barredForAll = true};
+constexpr uint16_t kOffRectCode = kBareBarred | kBareClosed;
+// What a bare step adds to the weights' half. Any more than the stored
+// ceiling would be cut to it anyway, and the sum then fits 16 bits.
+uint16_t bareExtraOf(int extra) {
+  return static_cast<uint16_t>(std::clamp(extra, 0, static_cast<int>(kMaxStoredStepCost)));
 }
 
-// The traits of every hex of the rectangle, columns outer, in a buffer kept
-// between rebuilds so that a rebuild allocates nothing.
-class StepRectTraits {
-public:
-  StepRectTraits(const BuildRules& rules, const ScenarioRect& rect)
-      : rect_(rect), rows_(std::max(rect.endRow - rect.firstRow, 0)) {
-    const int columns = std::max(rect.endColumn - rect.firstColumn, 0);
-    buffer().resize(static_cast<size_t>(columns * rows_));
-    const HexMap& map = rules.database.hexMap;
-    for (int col = rect.firstColumn; col < rect.endColumn; ++col) {
-      for (int row = rect.firstRow; row < rect.endRow; ++row) {
-        buffer()[index(col, row)] = traitsOf(rules, map[static_cast<size_t>(col)][static_cast<size_t>(row)]);
-      }
-    }
+uint16_t bareCodeOf(const BuildRules& rules, const HexCell& cell, const StepHexTraits& traits) {
+  const MoveSearchParams& params = rules.params;
+  const bool barredOffLane = barredToMover(rules, traits.barredForAll, traits.held, false);
+  const bool closed = (params.laneSearch != 0 && !traits.onLane) ||
+                      (noGround(cell) && !traits.onLane && !roadHex(cell)) ||
+                      barredToMover(rules, traits.barredForAll, traits.held, traits.onLane);
+  const int flags = (barredOffLane ? kBareBarred : 0) | (closed ? kBareClosed : 0) |
+                    (traits.onLane ? kBareFromLane : 0) | (hexTerrainLegal(rules, cell) ? 0 : kBareIllegal);
+  const int weight = moveCostOf(rules, hexField(cell, kTerrain)) + traits.penalty;
+  if (!rules.bareSteps || noGround(cell) || weight < 0 || weight > kMaxBareWeight) {
+    return static_cast<uint16_t>(flags | kBareWorkedOut);
   }
-  const StepHexTraits& at(int col, int row) const { return buffer()[index(col, row)]; }
+  return static_cast<uint16_t>(flags | weight);
+}
 
-private:
-  static std::vector<StepHexTraits>& buffer() {
-    static std::vector<StepHexTraits> traits;
-    return traits;
-  }
-  size_t index(int col, int row) const {
-    return static_cast<size_t>((col - rect_.firstColumn) * rows_ + row - rect_.firstRow);
-  }
-
-  ScenarioRect rect_;
-  int rows_;
-};
+// Written in place: a struct built field by field and then copied whole
+// would wait for each field's store to land.
+void fillTraits(const BuildRules& rules, const HexCell& cell, StepHexTraits& traits) {
+  traits.onLane = onLane(rules.params, cell);
+  traits.held = heldBySide(cell, rules.params.side);
+  traits.barredForAll = barredForEveryMover(rules, cell);
+  traits.penalty = static_cast<int16_t>(penaltyOn(rules, cell));
+}
 
 // Every hexside bit a crossing reads: a side with none of them carries no
 // road, river or cliff.
 constexpr uint16_t kCrossingBits = kMinorRiver | kMajorRiver | kMinorRoadSide | kMajorRoadSide | kRailroadSide |
                                    kBridge | kBridgeBlown | kPontoon | kLesserRoadSide | kCliff;
 
-// Most steps cross a bare hexside between two hexes of ground: half the two
-// hexes' terrain costs and penalties, as landStepCost works it out for them.
-bool isBareStep(const BuildRules& rules, const StepHexTraits& from, const StepHexTraits& to, uint16_t side) {
-  return (side & kCrossingBits) == 0 && from.ground && to.ground && !rules.roadsOnly && !rules.railOnly;
+// The step from a hex of code `from` over a hexside `side` into a hex of code
+// `to`, when the two codes decide it: most steps cross a bare hexside between
+// two hexes of ground, and cost half the two weights, as landStepCost works it
+// out for them. Free of branches, so that a column's steps are costed side by
+// side in vector registers.
+int8_t bareStepOf(uint16_t from, uint16_t to, uint16_t side, uint16_t extra) {
+  const auto both = static_cast<uint16_t>(from | to);
+  const auto sum = static_cast<uint16_t>(((from & kBareWeightMask) + (to & kBareWeightMask)) / 2 + extra);
+  const auto cost = static_cast<int8_t>(std::min<uint16_t>(sum, kMaxStoredStepCost));
+  const bool workedOut = (side & kCrossingBits) != 0 || (both & kBareWorkedOut) != 0;
+  const int8_t landStep = workedOut ? kWorkedOutStep : (both & kBareIllegal) != 0 ? int8_t{-1} : cost;
+  const int8_t enteredStep = (to & kBareBarred) != 0 ? int8_t{-1} : landStep;
+  const int8_t leftStep = (from & kBareFromLane) != 0 ? kWorkedOutStep : enteredStep;
+  return (from & kBareClosed) != 0 ? int8_t{-1} : leftStep;
 }
 
-int bareStepCost(const BuildRules& rules, const StepHexTraits& from, const StepHexTraits& to) {
-  if (!from.terrainLegal || !to.terrainLegal) return kBlockedStep;
-  return (from.terrainCost + to.terrainCost + from.penalty + to.penalty) / 2 + rules.params.extraStepCost +
-         rules.params.offRoadPenalty;
-}
+// The rectangle's hexes as the rebuild reads them, columns outer, framed all
+// round by hexes no step enters or leaves (a column either side, a row above,
+// and below rows enough to fill the first pass's vectors), so that a
+// neighbour is found by adding an offset, never by testing the bounds. The hex codes
+// and hexsides sit in arrays of their own for the first pass to read in
+// vector registers. The buffers are kept between rebuilds so that a rebuild
+// allocates nothing.
+class StepRect {
+public:
+  StepRect(const BuildRules& rules, const ScenarioRect& rect)
+      : rect_(rect), columnSteps_(columnStepsFor(rect)), rows_(columnSteps_ + 2), buffers_(buffers()) {
+    const auto size = static_cast<size_t>((std::max(rect.endColumn - rect.firstColumn, 0) + 2) * rows_);
+    buffers_.traits.assign(size, kOffRectTraits);
+    buffers_.codes.assign(size, kOffRectCode);
+    // Entries off the rectangle are read only beside a closed code, which
+    // decides the step alone, so they keep whatever they held.
+    for (std::vector<uint16_t>& sides : buffers_.sides) sides.resize(size);
+    for (std::vector<int8_t>& steps : buffers_.steps) steps.resize(size);
+    const HexMap& map = rules.database.hexMap;
+    for (int col = rect.firstColumn; col < rect.endColumn; ++col) {
+      const std::vector<HexCell>& column = map[static_cast<size_t>(col)];
+      for (int row = rect.firstRow; row < rect.endRow; ++row) {
+        const HexCell& cell = column[static_cast<size_t>(row)];
+        const size_t index = indexOf(col, row);
+        fillTraits(rules, cell, buffers_.traits[index]);
+        buffers_.codes[index] = bareCodeOf(rules, cell, buffers_.traits[index]);
+        for (size_t direction = 0; direction < kHexDirectionCount; ++direction) {
+          buffers_.sides[direction][index] = cell.words[kHexsidesWord + direction];
+        }
+      }
+    }
+  }
 
-void buildHexSteps(const BuildRules& rules, const StepRectTraits& traits, const ScenarioRect& rect, int col, int row,
-                   MoveCostCell& cell) {
-  const MoveSearchParams& params = rules.params;
-  const StepHexTraits& fromTraits = traits.at(col, row);
-  if (fromTraits.closed) return;
+  const ScenarioRect& rect() const { return rect_; }
+  size_t indexOf(int col, int row) const {
+    return static_cast<size_t>((col - rect_.firstColumn + 1) * rows_ + row - rect_.firstRow + 1);
+  }
+  const StepHexTraits& traitsAt(size_t index) const { return buffers_.traits[index]; }
+  // What to add to a hex's index for its neighbour in `direction`.
+  ptrdiff_t neighbourOffset(int col, size_t direction) const {
+    return kColumnChange[direction] * rows_ + rowChangeOf(col, direction);
+  }
+
+  // The first pass: every step the two codes decide, one direction and one
+  // column at a time; the rest marked kWorkedOutStep.
+  void costBareSteps(uint16_t extra) {
+    const uint16_t* codes = buffers_.codes.data();
+    for (int col = rect_.firstColumn; col < rect_.endColumn; ++col) {
+      const size_t first = indexOf(col, rect_.firstRow);
+      const size_t end = first + static_cast<size_t>(columnSteps_);
+      for (size_t direction = 0; direction < kHexDirectionCount; ++direction) {
+        const uint16_t* toCodes = codes + neighbourOffset(col, direction);
+        const uint16_t* sides = buffers_.sides[direction].data();
+        int8_t* steps = buffers_.steps[direction].data();
+        for (size_t index = first; index < end; ++index) {
+          steps[index] = bareStepOf(codes[index], toCodes[index], sides[index], extra);
+        }
+      }
+    }
+  }
+  // The first pass's output, a row of steps for each direction.
+  std::array<const int8_t*, kHexDirectionCount> bareStepRows() const {
+    std::array<const int8_t*, kHexDirectionCount> rows{};
+    for (size_t direction = 0; direction < rows.size(); ++direction) rows[direction] = buffers_.steps[direction].data();
+    return rows;
+  }
+
+private:
+  struct Buffers {
+    std::vector<StepHexTraits> traits;
+    std::vector<uint16_t> codes;
+    std::array<std::vector<uint16_t>, kHexDirectionCount> sides;
+    std::array<std::vector<int8_t>, kHexDirectionCount> steps;
+  };
+  static Buffers& buffers() {
+    static Buffers kept;
+    return kept;
+  }
+
+  // The rows of a column the first pass costs: the rectangle's, and past
+  // them frame rows enough to make a whole number of vector widths, so that
+  // no column ends in a tail of single steps.
+  static int columnStepsFor(const ScenarioRect& rect) {
+    constexpr int kVectorSteps = 16;
+    const int rows = std::max(rect.endRow - rect.firstRow, 0);
+    return (rows + kVectorSteps - 1) / kVectorSteps * kVectorSteps;
+  }
+
+  ScenarioRect rect_;
+  int columnSteps_;
+  int rows_;  // of the buffer's columns: the steps costed and a frame row either end
+  Buffers& buffers_;
+};
+
+// A step the codes left to be worked out: along a lane, or over a hexside
+// that carries something, or touching a hex off the ground.
+int workedOutStepCost(const BuildRules& rules, const StepRect& steps, int col, int row, size_t direction) {
+  const size_t index = steps.indexOf(col, row);
+  const StepHexTraits& fromTraits = steps.traitsAt(index);
+  const StepHexTraits& toTraits = steps.traitsAt(index + static_cast<size_t>(steps.neighbourOffset(col, direction)));
+  if (fromTraits.onLane) {
+    if (toTraits.barredForAll || !toTraits.onLane) return kBlockedStep;
+    return rules.params.laneSearch != 0 ? 1 : 0;
+  }
   const HexMap& map = rules.database.hexMap;
   const HexCell& from = map[static_cast<size_t>(col)][static_cast<size_t>(row)];
-  const int freeFrom = fromTraits.held ? params.freeRoadLevel : 0;
-  NeighbourList neighbours;
-  listNeighbourHexes(col, row, neighbours, rect);
-  for (int direction = 0; direction < kHexDirectionCount; ++direction) {
-    const NeighbourHex& next = neighbours[static_cast<size_t>(direction)];
-    if (next.column < 0) continue;
-    const StepHexTraits& toTraits = traits.at(next.column, next.row);
-    if (barredToMover(rules, toTraits.barredForAll, toTraits.held, fromTraits.onLane)) continue;
-    const HexCell& to = map[static_cast<size_t>(next.column)][static_cast<size_t>(next.row)];
-    int cost = kBlockedStep;
-    if (fromTraits.onLane) {
-      if (hexField(to, laneFlagField(params.laneLayer)) != 0) cost = params.laneSearch != 0 ? 1 : 0;
-    } else if (isBareStep(rules, fromTraits, toTraits, from.words[kHexsidesWord + direction])) {
-      cost = bareStepCost(rules, fromTraits, toTraits);
-    } else {
-      const int freeLevel = toTraits.held ? freeFrom : 0;
-      cost = landStepCost(rules, from, to, direction, freeLevel, fromTraits.penalty + toTraits.penalty);
+  const HexCell& to =
+      map[static_cast<size_t>(col + kColumnChange[direction])][static_cast<size_t>(row + rowChangeOf(col, direction))];
+  const int freeLevel = fromTraits.held && toTraits.held ? rules.params.freeRoadLevel : 0;
+  return landStepCost(rules, from, to, static_cast<int>(direction), freeLevel, fromTraits.penalty + toTraits.penalty);
+}
+
+// The second pass, for one column: each hex's six steps into its cell, those
+// the first pass left worked out in full. The rows are held locally: a store
+// through a byte may alias anything the compiler would otherwise read again.
+void storeColumnSteps(const BuildRules& rules, const StepRect& steps, int col, std::vector<MoveCostCell>& column) {
+  const std::array<const int8_t*, kHexDirectionCount> bareSteps = steps.bareStepRows();
+  const ScenarioRect& rect = steps.rect();
+  for (int row = rect.firstRow; row < rect.endRow; ++row) {
+    const size_t index = steps.indexOf(col, row);
+    MoveCostCell& cell = column[static_cast<size_t>(row)];
+    for (size_t direction = 0; direction < kHexDirectionCount; ++direction) {
+      const int8_t bare = bareSteps[direction][index];
+      cell.stepCost[direction] =
+          bare == kWorkedOutStep ? storedStepCost(workedOutStepCost(rules, steps, col, row, direction)) : bare;
     }
-    cell.stepCost[static_cast<size_t>(direction)] = storedStepCost(cost);
   }
 }
 
@@ -440,11 +545,10 @@ void buildMoveCostGrid() {
   if (params.moveType >= 0 && params.moveType < kTerrainMoveClasses) {
     const BuildRules rules = deriveBuildRules(params);
     const ScenarioRect rect = moveSearchRect();
-    const StepRectTraits traits(rules, rect);
+    StepRect steps(rules, rect);
+    steps.costBareSteps(bareExtraOf(rules.bareStepExtra));
     for (int col = rect.firstColumn; col < rect.endColumn; ++col) {
-      for (int row = rect.firstRow; row < rect.endRow; ++row) {
-        buildHexSteps(rules, traits, rect, col, row, grid[static_cast<size_t>(col)][static_cast<size_t>(row)]);
-      }
+      storeColumnSteps(rules, steps, col, grid[static_cast<size_t>(col)]);
     }
   }
   params.gridBuilt = 1;

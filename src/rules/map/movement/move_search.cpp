@@ -9,6 +9,7 @@
 #include "data/records/game_state.h"
 #include "rules/formations/areas/formation_area_marks.h"
 #include "rules/map/geometry/hex_geometry.h"
+#include "rules/map/movement/grid_neighbours.h"
 #include "rules/map/movement/move_cost_grid.h"
 #include "rules/map/movement/move_route.h"
 #include "rules/map/hex_state/unit_states.h"
@@ -29,8 +30,10 @@ MoveCostCell& gridCell(int col, int row) {
 }
 
 void clearReachCosts(const ScenarioRect& rect, const MoveSearchParams& params) {
+  MovementCostGrid& grid = movementCostGrid();
   for (int col = rect.firstColumn; col < rect.endColumn; ++col) {
-    for (int row = rect.firstRow; row < rect.endRow; ++row) gridCell(col, row).reachCost = 0;
+    std::vector<MoveCostCell>& column = grid[static_cast<size_t>(col)];
+    for (int row = rect.firstRow; row < rect.endRow; ++row) column[static_cast<size_t>(row)].reachCost = 0;
   }
   if (containsHex(rect, params.startCol, params.startRow)) {
     const auto startCost = static_cast<int16_t>(-(kStartReachCost + params.startOffset));
@@ -45,31 +48,33 @@ void clearReachCosts(const ScenarioRect& rect, const MoveSearchParams& params) {
 constexpr int kReachBucketCount = 128;
 using ReachQueueHex = uint16_t;  // column x 256 + row
 
-std::array<std::vector<ReachQueueHex>, kReachBucketCount>& reachBuckets() {
-  static std::array<std::vector<ReachQueueHex>, kReachBucketCount> buckets;
+using ReachBuckets = std::array<std::vector<ReachQueueHex>, kReachBucketCount>;
+
+ReachBuckets& reachBuckets() {
+  static ReachBuckets buckets;
   return buckets;
 }
 
 // Expands the hex at its least reach cost: offers each neighbour the cost
 // through it, and queues those it lowered.
-void expandReachedHex(MovementCostGrid& grid, const MoveSearchParams& params, const ScenarioRect& rect, int col,
-                      int row, int cost, size_t& waiting) {
+void expandReachedHex(MovementCostGrid& grid, ReachBuckets& buckets, const MoveSearchParams& params,
+                      const ScenarioRect& rect, int col, int row, int cost, size_t& waiting) {
   MoveCostCell& cell = grid[static_cast<size_t>(col)][static_cast<size_t>(row)];
   cell.reachCost = static_cast<int16_t>(cost);
-  NeighbourList neighbours;
-  listNeighbourHexes(col, row, neighbours, rect);
+  const std::array<int8_t, kHexDirectionCount> steps = cell.stepCost;
   for (int direction = 0; direction < kHexDirectionCount; ++direction) {
-    const NeighbourHex& next = neighbours[static_cast<size_t>(direction)];
-    if (next.column < 0) continue;
-    const int step = cell.stepCost[static_cast<size_t>(direction)];
+    const int step = steps[static_cast<size_t>(direction)];
     if (step < 0 || step > params.maxStepCost) continue;
     const int offered = cost + step;
     if (offered > params.allowance) continue;
-    int16_t& nextCost = grid[static_cast<size_t>(next.column)][static_cast<size_t>(next.row)].reachCost;
+    int nextCol = 0;
+    int nextRow = 0;
+    if (!neighbourInRect(rect, col, row, direction, nextCol, nextRow)) continue;
+    int16_t& nextCost = grid[static_cast<size_t>(nextCol)][static_cast<size_t>(nextRow)].reachCost;
     if (nextCost != 0 && std::abs(nextCost) <= offered) continue;
     nextCost = static_cast<int16_t>(-offered);
-    reachBuckets()[static_cast<size_t>(offered % kReachBucketCount)].push_back(
-        static_cast<ReachQueueHex>(next.column << 8 | next.row));
+    buckets[static_cast<size_t>(offered % kReachBucketCount)].push_back(
+        static_cast<ReachQueueHex>(nextCol << 8 | nextRow));
     ++waiting;
   }
 }
@@ -95,7 +100,7 @@ void expandCheapestFirst(const MoveSearchParams& params, const ScenarioRect& rec
       const int col = bucket[index] >> 8;
       const int row = bucket[index] & 0xFF;
       if (grid[static_cast<size_t>(col)][static_cast<size_t>(row)].reachCost != -cost) continue;
-      expandReachedHex(grid, params, rect, col, row, cost, waiting);
+      expandReachedHex(grid, buckets, params, rect, col, row, cost, waiting);
     }
     bucket.clear();
   }

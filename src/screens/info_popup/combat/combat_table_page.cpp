@@ -17,6 +17,8 @@ constexpr int32_t kCombatTableHeaderY = 41;
 constexpr int32_t kCombatTableLabelX = 45;
 constexpr int32_t kCombatTablePartsPicture = 30;
 constexpr int32_t kCombatTableRetreatPicture = 48;
+constexpr int32_t kCombatLegendX = 400;
+constexpr int32_t kCombatLegendY = 5;
 // A column's retreat code 7 is the table's special retreat, with its own icon.
 constexpr int kCombatTableSpecialRetreat = 7;
 
@@ -142,8 +144,10 @@ void composeCombatTablePage(const InfoPopupState& /*state*/, InfoPage& page) {
     addInfoText(page, 47, 269, infoFormat("-%d", table->tacticalShift),
                 {.colour = kInfoGreen, .align = InfoAlign::centre, .font = 0});
   }
-  addInfoCell(page, kCombatTablePartsPicture, 366, 37, 5, 5, 148, 272);
-  addInfoText(page, 158, 269, "means that result is an overrun", {.colour = kInfoGrey});
+  // The row of retreat icons takes the foot of the page, so the legend
+  // stands in the head, right of the table's name.
+  addInfoCell(page, kCombatTablePartsPicture, 366, 37, 5, 5, kCombatLegendX - 10, kCombatLegendY + 3);
+  addInfoText(page, kCombatLegendX, kCombatLegendY, "means that result is an overrun", {.colour = kInfoGrey});
 }
 
 }  // namespace vostrel

@@ -5,7 +5,7 @@
 
 #include "data/game_database.h"
 #include "game/view/map_view_state.h"
-#include "gfx/presentation/overlay_slot.h"
+#include "gfx/presentation/overlays/overlay_slot.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
 #include "screens/info_popup/info_popup_state.h"

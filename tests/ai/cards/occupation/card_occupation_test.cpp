@@ -8,6 +8,7 @@
 #include "ai/cards/card_steps.h"
 #include "ai/cards/occupation/card_occupation_fixture.h"
 #include "data/game_database.h"
+#include "data/records/map/hex_cell.h"
 #include "rules/map/bridges/bridge_hexsides.h"
 
 namespace vostrel::test {
@@ -172,6 +173,37 @@ TEST_F(CardOccupationTest, AUnitThatCannotReachIsPassedOverForTheNextNearest) {
   walkTheMove();
   EXPECT_EQ(unit(1).column, 2);
   EXPECT_EQ(unit(1).row, 2);
+}
+
+TEST_F(CardOccupationTest, AUnitInSupplyIsSentOutOfItOnlyByAnAttackingCard) {
+  struct Case {
+    const char* name;
+    uint8_t operationType;
+    bool targetSupplied;
+    int sent;
+  };
+  // Unit 0, the nearer, stands in supply; unit 1 does not. Out of supply on
+  // the card's hex, unit 0 would be taken back at its next turn and sent out
+  // again; unit 1 has no supply to keep.
+  const std::vector<Case> cases{
+      {"an occupy card passes over a unit it would take out of supply", 0, false, 1},
+      {"an occupy card sends the nearer unit to a supplied hex", 0, true, 0},
+      {"an attack card's unit fights from the hex now", 1, false, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    buildMap({{.column = 4, .row = 2}, {.column = 6, .row = 2}});
+    setHexField(cell(4, 2), supplyLevelField(0), kSupplyFull);
+    if (test.targetSupplied) setHexField(cell(2, 2), supplyLevelField(0), kSupplyFull);
+    AiOperationRecord card = cardOver({{2, 2}});
+    card.occupationRule = 1;
+    card.operationType = test.operationType;
+    startCard(card);
+
+    EXPECT_EQ(stepOccupation(), 1);
+    EXPECT_EQ(orderedMove(), (std::pair<int, Hex>{test.sent, {2, 2}}));
+    forgetTheMove();
+  }
 }
 
 TEST_F(CardOccupationTest, TheStepRulesWeighStepsAgainstDistance) {

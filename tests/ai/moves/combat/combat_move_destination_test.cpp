@@ -25,7 +25,11 @@ constexpr uint8_t kAlliedCountry = 2;
 using Target = std::pair<int, int>;
 constexpr Target kNoTarget{0, 0};
 
-class CombatMoveDestinationValue : public CombatMoveTest {};
+class CombatMoveDestinationValue : public CombatMoveTest {
+protected:
+  // The supply marks of the side's turn start, country 0's (the units' own).
+  static void markSupplied(int column, int row) { setHexField(cell(column, row), supplyLevelField(0), kSupplyFull); }
+};
 
 // Every unit below is the lead of its own sub-group unless told otherwise,
 // and a lead always counts as near itself: 20 of each value come from that.
@@ -232,11 +236,62 @@ TEST_F(CombatMoveDestinationValue, StayingIsValuedLikeGoingAndATieKeepsTheUnitWh
     // mark must not count against its own hex nor beside it.
     aiUnitMarks(0).aiFinished = 1;
     EXPECT_EQ(valueOf(0, 3, 3) > 0, true);
-    if (c.elsewhere == 0) EXPECT_EQ(valueOf(0, 3, 3), valueOf(0, 3, 5));
+    if (c.elsewhere == 0) {
+      EXPECT_EQ(valueOf(0, 3, 3), valueOf(0, 3, 5));
+    }
     EXPECT_EQ(chooseCombatMoveDestination(0), FOLLOW_UP_NONE);
     EXPECT_EQ(orderedTarget(0), c.target);
     EXPECT_EQ(isMoveAnimationRunning(), c.target == kNoTarget ? 0 : 1);
     EXPECT_EQ(aiUnitMarks(0).aiFinished, 1);
+    moveAnimation() = MoveAnimation{};
+  }
+}
+
+TEST_F(CombatMoveDestinationValue, AUnitInSupplyIsNeverSentWhereItWouldBeOutOfSupply) {
+  struct Case {
+    const char* name;
+    bool ownSupplied;    // (3, 3), where the unit stands
+    bool betterSupplied; // (3, 5), of a better class
+    Target target;
+  };
+  // Out of supply, the rescue would take it back at its next turn and the
+  // choice would send it out again, turn after turn.
+  const std::vector<Case> cases = {
+      {"a supplied unit stays rather than leave supply", true, false, kNoTarget},
+      {"a supplied unit takes a better supplied hex", true, true, {3, 5}},
+      {"a unit out of supply already goes anywhere", false, false, {3, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buildUnits({{.column = 3, .row = 3, .steps = 4}});
+    if (c.ownSupplied) markSupplied(3, 3);
+    if (c.betterSupplied) markSupplied(3, 5);
+    makeCurrent(operationOf(kAssault, {{0, 3, 3}, {AiAreaHexFlags{1}, 3, 5}}), {{0}});
+    EXPECT_EQ(chooseCombatMoveDestination(0), FOLLOW_UP_NONE);
+    EXPECT_EQ(orderedTarget(0), c.target);
+    moveAnimation() = MoveAnimation{};
+  }
+}
+
+TEST_F(CombatMoveDestinationValue, BeyondReachASuppliedUnitHeadsForASuppliedAreaHexFirst) {
+  struct Case {
+    const char* name;
+    bool fartherSupplied;  // (1, 7); the nearer area hex (1, 6) is not
+    Target target;
+  };
+  const std::vector<Case> cases = {
+      {"the farther hex keeps it in supply", true, {1, 7}},
+      {"neither does: the nearer", false, {1, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buildUnits({{.column = 1, .row = 0}});
+    markSupplied(1, 0);
+    if (c.fartherSupplied) markSupplied(1, 7);
+    setOperationPoints(0, 5);  // both area hexes lie beyond this turn's move
+    makeCurrent(operationOf(kAssault, {{0, 1, 6}, {0, 1, 7}}), {{0}});
+    EXPECT_EQ(chooseCombatMoveDestination(0), FOLLOW_UP_NONE);
+    EXPECT_EQ(orderedTarget(0), c.target);
     moveAnimation() = MoveAnimation{};
   }
 }

@@ -382,6 +382,15 @@ TEST_F(ArtilleryMoveTest, AGunAlreadyOnItsBestHexStays) {
   EXPECT_FALSE(chooseArtilleryPosition(42));
 }
 
+TEST_F(ArtilleryMoveTest, AGunInSupplyStillGoesToABetterHexOutOfSupply) {
+  // Guns stand back at their range, beyond the supplied line as often as not.
+  buildUnits({gunAt(3, 3)});
+  setHexField(cell(3, 3), supplyLevelField(0), kSupplyFull);
+  makeCurrent(kProbe, {{0, 3, 3}, {kArtilleryPark, 5, 5}}, {0});
+  EXPECT_TRUE(chooseArtilleryPosition(0));
+  EXPECT_TRUE(movedTo(0, 5, 5));
+}
+
 // ---- one gun a call ----
 
 TEST_F(ArtilleryMoveTest, GunsMoveOneACallAndTheLastCallClearsTheTargetHighlight) {

@@ -191,6 +191,15 @@ TEST_F(HqMoveTest, ADefendingHeadquartersHeadsForItsParkBeyondReach) {
   }
 }
 
+TEST_F(HqMoveTest, AHeadquartersInSupplyStillGoesWhereNoSupplyReachesYet) {
+  // Its own supply reaches out from wherever it stands next turn.
+  buildUnits({hqAt(2, 2)});
+  setHexField(cell(2, 2), supplyLevelField(0), kSupplyFull);
+  makeCurrent(kProbe, {{0, 2, 2}, {kHqPark, 4, 4}}, {0});
+  chooseHqPosition(0);
+  EXPECT_TRUE(movedTo(0, 4, 4));
+}
+
 // ---- one headquarters a call, and the exit ----
 
 TEST_F(HqMoveTest, AnHqThatReachedAnExitPositionHoldsItAtTheNextCall) {

@@ -10,6 +10,7 @@
 #include "game/panels/panel_refresh_state.h"
 #include "game/panels/top_bar/top_bar_content.h"
 #include "game/panels/top_bar/top_bar_text.h"
+#include "gfx/system/display_layout.h"
 #include "gfx/text/text_alignment.h"
 #include "loading/saved_games/save_load_state.h"
 #include "game/panels/panel_labels_fixture.h"
@@ -202,6 +203,51 @@ TEST_F(TopBarDrawingTest, ALongPageTitleStaysOnItsStrip) {
     }
     EXPECT_GT(written, 50) << "the title is written";
   }
+}
+
+// A lesson's heading names the scenario and the lesson: one too wide for the
+// strip in the bar's font takes the narrower one, and one too wide even so
+// loses its last words, never part of one. At both layouts it ends on the
+// strip's light face (143 pixels from the text's start), well clear of the
+// window buttons at 981 and 1231.
+TEST_F(TopBarDrawingTest, ALessonsHeadingFitsItsStripAtBothLayoutsCutAfterAWholeWord) {
+  saveLoadState().lessonActive = 1;
+  ASSERT_TRUE(graphics_.qvgsPrepareBitmapFont(15));
+  const struct {
+    const char* scenario;
+    const char* lesson;
+    int32_t font;
+    const char* shown;
+  } cases[] = {
+      {"Prokhorovka", "Lesson 2", 1, "Prokhorovka - Lesson 2"},
+      {"Brenndorf Tutorial", "Lesson 1", 3, "Brenndorf Tutorial - Lesson 1"},
+      {"Brenndorf Bridgehead Tutorial", "Crossing the River", 3, "Brenndorf Bridgehead Tutorial"},
+  };
+  const struct {
+    int32_t layout;
+    int32_t textX;
+    int32_t windowButtonsX;
+  } layouts[] = {{kDisplayLayout1024x768, 827, 981}, {kDisplayLayout1280x1024, 1077, 1231}};
+  for (const auto& layout : layouts) {
+    displayLayout = layout.layout;
+    for (const auto& test : cases) {
+      SCOPED_TRACE(std::string(test.lesson) + " at layout " + std::to_string(layout.layout));
+      activeScenario().scenarioName = test.scenario;
+      gameSettings().lastGameName = test.lesson;
+      const TopBarHeading heading = topBarHeading(graphics_);
+      EXPECT_EQ(heading.shown.text, test.shown);
+      EXPECT_EQ(heading.shown.font, test.font);
+      EXPECT_EQ(heading.x, layout.textX);
+      int16_t width = 0;
+      ASSERT_TRUE(graphics_.qvgsMeasureBitmapText(heading.shown.text.c_str(), heading.shown.font, &width, nullptr));
+      EXPECT_LE(width, 143);
+      EXPECT_LT(heading.x + width, layout.windowButtonsX);
+    }
+  }
+  displayLayout = kDisplayLayout1024x768;
+  paint(kWork, 800, 0, 224, 70, kBackgroundRgb);
+  drawBar();
+  EXPECT_TRUE(workUntouched(978, 3, 46, 18)) << "nothing right of the strip";
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ void buildRandomBigMap() {
   }
   buildSmallMap(layout);
   GameDatabase& database = gameDatabase();
-  database.strongPoints = {StrongPointRecord{.side = 1}, StrongPointRecord{.side = 2}};
+  database.strongPoints.assign(2, StrongPointRecord{});
+  database.strongPoints[0].side = 1;
+  database.strongPoints[1].side = 2;
   for (std::vector<HexCell>& column : database.hexMap) {
     for (HexCell& cell : column) {
       if (pick(30) == 0) setStrongPoint(cell, static_cast<int16_t>(pick(2)));
@@ -155,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
               .digest = 3453567855u},
         Mover{.name = "FreeRoads", .moveType = 0, .side = 2, .freeRoadLevel = 3, .digest = 989852880u},
         Mover{.name = "AreaAndEnemyUnits", .areaRestriction = 1, .enemyUnitsBlock = 1, .digest = 3514754461u},
-        Mover{.name = "MarkedHexesLeftOut", .searchFlags = kSearchExcludeMarked, .digest = 2289025639u}),
+        Mover{.name = "MarkedHexesLeftOut", .searchFlags = kSearchExcludeMarked, .digest = 2289025639u},
+        // Values from a hostile file: a bonus that raises the penalties past
+        // what a hex's packed weight holds, and an off-road penalty below 0.
+        Mover{.name = "PenaltiesRaisedByANegativeBonus", .penaltyScale = -1000, .digest = 3335871243u},
+        Mover{.name = "NegativeOffRoadPenalty", .moveType = 3, .offRoadPenalty = -3, .digest = 3092446637u}),
     [](const ::testing::TestParamInfo<Mover>& info) { return info.param.name; });
 
 }  // namespace

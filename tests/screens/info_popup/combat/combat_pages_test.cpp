@@ -337,9 +337,15 @@ TEST_F(CombatPagesTest, OverrunDotsRetreatIconsAndTheAdjustmentFollowTheTable) {
     if (cell->a == 30 && cell->b == 366 && cell->c == 37) dots.emplace_back(cell->x, cell->y);
     if (cell->a == 48) retreats.push_back({cell->b, cell->c, cell->x, cell->y});
   }
-  // Threshold 8 marks rows 7 to 9 of column 1; then the legend's dot.
-  EXPECT_EQ(dots, (std::vector<std::pair<int32_t, int32_t>>{{148, 207}, {148, 227}, {148, 247}, {148, 272}}));
+  // Threshold 8 marks rows 7 to 9 of column 1; then the legend's dot, in the
+  // page's head beside its text, above the table and clear of the retreat
+  // icons along the page's foot.
+  EXPECT_EQ(dots, (std::vector<std::pair<int32_t, int32_t>>{{148, 207}, {148, 227}, {148, 247}, {390, 8}}));
   EXPECT_EQ(retreats, (std::vector<std::array<int32_t, 4>>{{435, 412, 78, 260}, {459, 468, 122, 260}}));
+  const InfoItem* legend = findInfoText(page, "means that result is an overrun");
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(legend->x, 400);
+  EXPECT_EQ(legend->y, 5);
 
   const std::vector<const InfoItem*> icons = infoItemsOfKind(page, InfoItemKind::oddsAdjustmentIcon);
   ASSERT_EQ(icons.size(), 1u);

@@ -1,4 +1,4 @@
-#include "gfx/presentation/frame_time.h"
+#include "gfx/presentation/frames/frame_time.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

@@ -1,4 +1,4 @@
-#include "gfx/presentation/overlay_slot.h"
+#include "gfx/presentation/overlays/overlay_slot.h"
 
 namespace vostrel {
 

@@ -1,7 +1,7 @@
-#include "gfx/presentation/overlay_animation.h"
+#include "gfx/presentation/overlays/overlay_animation.h"
 
 #include "gfx/animation/animation_frames.h"
-#include "gfx/presentation/frame_time.h"
+#include "gfx/presentation/frames/frame_time.h"
 
 namespace vostrel {
 

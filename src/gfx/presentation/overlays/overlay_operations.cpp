@@ -1,5 +1,5 @@
-#include "gfx/presentation/frame_time.h"
-#include "gfx/presentation/overlay_animation.h"
+#include "gfx/presentation/frames/frame_time.h"
+#include "gfx/presentation/overlays/overlay_animation.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gfx/pictures/picture_surface.h"
-#include "gfx/presentation/rect_geometry.h"
+#include "gfx/presentation/dirty_areas/rect_geometry.h"
 
 namespace vostrel {
 

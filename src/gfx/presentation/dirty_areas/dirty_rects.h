@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gfx/presentation/rect_geometry.h"
+#include "gfx/presentation/dirty_areas/rect_geometry.h"
 
 namespace vostrel {
 

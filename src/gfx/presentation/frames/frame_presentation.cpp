@@ -1,6 +1,6 @@
-#include "gfx/presentation/changed_rows_copy.h"
+#include "gfx/presentation/dirty_areas/changed_rows_copy.h"
 #include "gfx/presentation/draw_error_trace.h"
-#include "gfx/presentation/frame_time.h"
+#include "gfx/presentation/frames/frame_time.h"
 #include "gfx/system/graphics_system.h"
 
 namespace vostrel {

@@ -1,4 +1,4 @@
-#include "gfx/presentation/rect_geometry.h"
+#include "gfx/presentation/dirty_areas/rect_geometry.h"
 
 #include <algorithm>
 

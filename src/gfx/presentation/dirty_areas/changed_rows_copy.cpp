@@ -1,4 +1,4 @@
-#include "gfx/presentation/changed_rows_copy.h"
+#include "gfx/presentation/dirty_areas/changed_rows_copy.h"
 
 #include <cstddef>
 #include <cstring>

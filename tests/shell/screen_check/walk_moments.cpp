@@ -1,0 +1,70 @@
+#include "walk_moments.h"
+
+#include "rules/battles/battle_setup.h"
+#include "rules/records/battle_record.h"
+#include "screens/info_popup/info_popup_state.h"
+#include "screens/info_popup/window/info_popup_window.h"
+#include "shell/prompts/prompt.h"
+#include "ui/popup_menu/popup_menu.h"
+#include "ui/screen/screen_state.h"
+
+namespace vostrel::test {
+
+namespace {
+
+void openFirstListFieldMenu() {
+  ControlRecord* field = nullptr;
+  forEachControl(screenState().table, [&field](ControlRecord& control) {
+    const bool list = control.kind == kControlPopupList || control.kind == kControlFixedPopupList;
+    if (field == nullptr && list && control.drawnState != kControlStateHidden) field = &control;
+  });
+  if (field != nullptr) openPopupMenu(*field);
+}
+
+void closeListFieldMenu() { closePopupMenu(nullptr); }
+
+void openEndTurnPrompt() { showEndTurnPrompt(kPromptEndTurn); }
+
+// The battle record the pop-up reads stands for a battle at 2 - 1 on the
+// scenario's first table while the picture is taken, and is put back after.
+BattleRecord& keptBattleRecord() {
+  static BattleRecord kept;
+  return kept;
+}
+
+constexpr int16_t kWalkFirstCombatTable = 1;
+constexpr uint16_t kWalkTwoToOneColumn = 5;
+
+// The pop-up opens only over a shown control; it takes its own fixed place
+// whatever the control. The main screen's hex stack panel is one.
+constexpr int16_t kWalkHexStackPanelArea = 266;
+void openCombatTablePopup() {
+  BattleRecord& record = currentBattleRecord(0);
+  keptBattleRecord() = record;
+  record.crtNumber = kWalkFirstCombatTable;
+  setBits(record.oddsWord, kOddsLevel, kWalkTwoToOneColumn);
+  forEachControl(screenState().table, [](const ControlRecord& control) {
+    if (control.id == kWalkHexStackPanelArea) openInfoPopup(control.x, control.y, kInfoPopupTurn, kCombatTableArea);
+  });
+}
+
+void closeCombatTablePopup() {
+  closeInfoPopup();
+  currentBattleRecord(0) = keptBattleRecord();
+}
+
+constexpr WalkedMoment kOptionsMoments[] = {
+    {"options list menu", openFirstListFieldMenu, isPopupMenuOpen, closeListFieldMenu},
+};
+
+constexpr WalkedMoment kMainScreenMoments[] = {
+    {"end turn prompt", openEndTurnPrompt, isPromptOpen, closePrompt},
+    {"combat table pop-up", openCombatTablePopup, isInfoPopupOpen, closeCombatTablePopup},
+};
+
+}  // namespace
+
+std::span<const WalkedMoment> optionsMoments() { return kOptionsMoments; }
+std::span<const WalkedMoment> mainScreenMoments() { return kMainScreenMoments; }
+
+}  // namespace vostrel::test
