@@ -119,4 +119,43 @@ TEST(PixelRunsTest, MixingFloorsEachComponentOfTheWeightedSum) {
   EXPECT_EQ(mixPixels<Rgb555Layout>(uint16_t{0x7FF1}, uint16_t{1}, uint16_t{0x0443}, uint16_t{1}, 1), 0x420A);
 }
 
+// Each component worked out on its own, the plain way: the field at `at`,
+// weighted with the other pixel's, floored and put back.
+uint16_t mixedByComponent(uint16_t a, uint16_t weightA, uint16_t b, uint16_t weightB, uint16_t shift,
+                          uint16_t redAt, uint16_t greenAt) {
+  uint32_t mixed = 0;
+  for (const uint16_t at : {redAt, greenAt, uint16_t{0}}) {
+    const uint32_t sum = weightA * ((a >> at) & 0x1Fu) + weightB * ((b >> at) & 0x1Fu);
+    mixed |= (sum >> shift) << at;
+  }
+  return static_cast<uint16_t>(mixed);
+}
+
+// Pixels across the whole 16-bit range, every split of the weights the
+// callers use (sixteenths, eighths, halves): no component spills into
+// another or keeps a fraction.
+template <typename Layout>
+void expectMixesAsEachComponentAlone() {
+  for (const uint16_t shift : {uint16_t{4}, uint16_t{3}, uint16_t{1}}) {
+    for (uint16_t weightA = 0; weightA <= 1 << shift; ++weightA) {
+      const auto weightB = static_cast<uint16_t>((1 << shift) - weightA);
+      for (uint32_t a = 0; a < 0x10000; a += 1021) {
+        for (uint32_t b = 0; b < 0x10000; b += 1031) {
+          const auto first = static_cast<uint16_t>(a);
+          // From the top down, so that white meets black.
+          const auto second = static_cast<uint16_t>(0xFFFF - b);
+          ASSERT_EQ(mixPixels<Layout>(first, weightA, second, weightB, shift),
+                    mixedByComponent(first, weightA, second, weightB, shift, Layout::red, Layout::green))
+              << "pixels " << first << " and " << second << " weights " << weightA << " and " << weightB;
+        }
+      }
+    }
+  }
+}
+
+TEST(PixelRunsTest, MixingWorksEachComponentAlone) {
+  expectMixesAsEachComponentAlone<Rgb565Layout>();
+  expectMixesAsEachComponentAlone<Rgb555Layout>();
+}
+
 }  // namespace

@@ -52,6 +52,9 @@ template <typename Pixels, typename Weight>
 [[gnu::always_inline]] inline Pixels mixField(const Pixels& a, const Weight& weightA, const Pixels& weightedB,
                                               uint16_t at, uint16_t shift) {
   const Pixels sum = weightA * fieldToWeight(a, at, shift) + weightedB;
+  // At bit 0 the floored sum is the field already, at most 31: nothing lies
+  // below it to clear, and it never reaches the next field.
+  if (at == 0) return sum >> shift;
   if (weightedInPlace(at, shift)) return (sum >> shift) & static_cast<uint16_t>(0x1F << at);
   return (sum >> shift) << at;
 }

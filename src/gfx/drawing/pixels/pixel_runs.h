@@ -63,10 +63,14 @@ template <bool FetchTargetAhead = false, typename RunOf, typename Pixel>
   // A local copy of the rule, so that the compiler knows no pixel written
   // changes its constants.
   const Pixel rule = pixel;
+  // The pitches as locals too: a vector store may alias anything, and would
+  // otherwise have them read again for every row.
+  const int32_t sourcePitch = from.pitch;
+  const int32_t targetPitch = to.pitch;
   for (int32_t row = 0; row < rows; ++row) {
     const RowRun run = runOf(row);
     if (FetchTargetAhead && row + kTargetRowsFetchedAhead < rows) {
-      const uint16_t* ahead = targetRow + kTargetRowsFetchedAhead * to.pitch + run.skip;
+      const uint16_t* ahead = targetRow + kTargetRowsFetchedAhead * targetPitch + run.skip;
       __builtin_prefetch(ahead, 1);
       __builtin_prefetch(ahead + run.count - 1, 1);
     }
@@ -75,8 +79,8 @@ template <bool FetchTargetAhead = false, typename RunOf, typename Pixel>
     } else {
       rewriteRunInOrder(sourceRow + run.skip, targetRow + run.skip, run.count, rule);
     }
-    sourceRow += from.pitch;
-    targetRow += to.pitch;
+    sourceRow += sourcePitch;
+    targetRow += targetPitch;
   }
 }
 
