@@ -106,6 +106,17 @@ SidePosition sidePosition(int16_t side) {
   return position;
 }
 
+std::vector<int16_t> objectiveHolders() {
+  std::vector<int16_t> holders(gameDatabase().objectives.size(), 0);
+  for (const int16_t side : {kSideAxis, kSideAllied}) {
+    const std::vector<bool> held = sidePosition(side).objectivesHeld;
+    for (size_t index = 0; index < held.size() && index < holders.size(); ++index) {
+      if (held[index]) holders[index] = side;
+    }
+  }
+  return holders;
+}
+
 int countMovedUnits(const SidePosition& before) {
   const std::vector<UnitRecord>& units = gameDatabase().units;
   int moved = 0;

@@ -54,6 +54,9 @@ struct SidePosition {
 
 SidePosition sidePosition(int16_t side);
 
+// The side holding each objective, 0 where neither does.
+std::vector<int16_t> objectiveHolders();
+
 // The units that stand elsewhere now than in `before`.
 int countMovedUnits(const SidePosition& before);
 

@@ -17,18 +17,6 @@ constexpr int kRetakeTurns = 2;
 
 int16_t enemyOf(int16_t side) { return side == kSideAxis ? kSideAllied : kSideAxis; }
 
-// The side holding each objective, 0 where neither does.
-std::vector<int16_t> objectiveHolders() {
-  std::vector<int16_t> holders(gameDatabase().objectives.size(), 0);
-  for (const int16_t side : kQualitySides) {
-    const std::vector<bool> held = sidePosition(side).objectivesHeld;
-    for (size_t index = 0; index < held.size() && index < holders.size(); ++index) {
-      if (held[index]) holders[index] = side;
-    }
-  }
-  return holders;
-}
-
 // The unit went A, B, A, B over the four turn ends that end at `last`.
 bool alternatesUpTo(const std::vector<std::vector<std::pair<uint8_t, uint8_t>>>& turns, size_t unit, size_t last) {
   const auto at = [&](size_t turn) { return turns[turn][unit]; };

@@ -179,13 +179,14 @@ AreaHexChoice nearestAreaHexByCost(int unit) {
   const AiOperationRecord* operation = currentOperationRecord();
   if (operation == nullptr) return choice;
   // A hex that keeps the unit in supply goes before any that does not.
+  const bool inSupply = standsInSupply(*record);
   bool bestKeepsSupply = false;
   int bestCost = kNoAreaDistance;
   for (const AiAreaHex& hex : operation->areaHexes) {
     const int cost = pathCostAt(hex.column, hex.row);
     const HexCell* cell = hexAt(gameDatabase().hexMap, hex.column, hex.row);
     if (cost == 0 || cell == nullptr) continue;
-    const bool keepsSupply = !wouldLeaveSupply(*record, *cell);
+    const bool keepsSupply = !inSupply || suppliedFor(*record, *cell);
     if (bestKeepsSupply && !keepsSupply) continue;
     if (keepsSupply == bestKeepsSupply && cost >= bestCost) continue;
     bestKeepsSupply = keepsSupply;

@@ -33,7 +33,7 @@ private:
 };
 
 // Whether a destination scan passes over the hexes that would take a unit
-// standing in supply out of it (wouldLeaveSupply). Headquarters and guns go
+// standing in supply out of it. Headquarters and guns go
 // out of supply freely: a headquarters carries supply forward with it, so the
 // marks of the turn start do not say where its side is supplied next, and
 // guns stand back from the enemy at their range, where a line held to the
@@ -58,10 +58,10 @@ void forEachDestinationHex(int unit, DestinationSupply supply, Visit&& visit) {
   if (HexCell* own = ownInArea ? hexAt(gameDatabase().hexMap, ownColumn, ownRow) : nullptr) {
     visit(ownColumn, ownRow, *own);
   }
-  const bool keepInSupply = supply == DestinationSupply::kKeepInSupply;
+  const bool keepInSupply = supply == DestinationSupply::kKeepInSupply && standsInSupply(*record);
   forEachPlayAreaHex([&](int column, int row, HexCell& cell) {
     if (column == ownColumn && row == ownRow) return;
-    if (!keepInSupply || !wouldLeaveSupply(*record, cell)) visit(column, row, cell);
+    if (!keepInSupply || suppliedFor(*record, cell)) visit(column, row, cell);
   });
 }
 

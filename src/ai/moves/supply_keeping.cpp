@@ -4,10 +4,17 @@
 
 namespace vostrel {
 
-bool wouldLeaveSupply(const UnitRecord& unit, const HexCell& cell) {
+bool standsInSupply(const UnitRecord& unit) {
   const HexCell* own = hexAt(gameDatabase().hexMap, unit.column, unit.row);
-  const HexField supply = supplyLevelField(unit.country);
-  return own != nullptr && hexField(*own, supply) != kSupplyNone && hexField(cell, supply) == kSupplyNone;
+  return own != nullptr && suppliedFor(unit, *own);
+}
+
+bool suppliedFor(const UnitRecord& unit, const HexCell& cell) {
+  return hexField(cell, supplyLevelField(unit.country)) != kSupplyNone;
+}
+
+bool wouldLeaveSupply(const UnitRecord& unit, const HexCell& cell) {
+  return standsInSupply(unit) && !suppliedFor(unit, cell);
 }
 
 }  // namespace vostrel

@@ -23,7 +23,6 @@
 #include "autoplay/computer_side_turn.h"
 #include "autoplay/side_turn_actions.h"
 #include "data/game_database.h"
-#include "platform/files/whole_file.h"
 #include "rules/computer_opponent_services.h"
 #include "rules/map/map_view_services.h"
 #include "rules/map/selection/stack_selection.h"
@@ -32,7 +31,7 @@
 #include "shell/play_support/demo_play_steps.h"
 #include "shell/play_support/demo_play_support.h"
 #include "shell/play_support/stage_play.h"
-#include "shell/screen_check/png_picture.h"
+#include "shell/screen_check/window_picture.h"
 #include "shell/start_up/start_up.h"
 
 namespace vostrel::allied_retake_play_test {
@@ -91,13 +90,8 @@ bool onX() {
 void pictureTheWindow(const char* fileName) {
   if (!onX()) return;
   RetakePlay& play = retakePlay();
-  const std::vector<uint8_t> png = test::lookAtPicture(
-      test::kFrontBuffer, [](const PictureSurface& picture) { return test::encodePng(picture); });
-  const fs::path folder = fs::path(VOSTREL_GALLERY_FOLDER) / "retake";
-  std::error_code error;
-  fs::create_directories(folder, error);
-  const fs::path file = folder / fileName;
-  if (png.empty() || error || !platform::writeWholeHostFile(file.string(), png)) {
+  const fs::path file = fs::path(VOSTREL_GALLERY_FOLDER) / "retake" / fileName;
+  if (!test::writeWindowPicture(file).empty()) {
     play.pictureFailures.push_back(file.string());
     return;
   }
@@ -105,19 +99,8 @@ void pictureTheWindow(const char* fileName) {
   std::printf("pictured: %s\n", file.string().c_str());
 }
 
-std::vector<int16_t> objectiveHolders() {
-  std::vector<int16_t> holders(gameDatabase().objectives.size(), 0);
-  for (const int16_t side : {kSideAxis, kSideAllied}) {
-    const std::vector<bool> held = autoplay::sidePosition(side).objectivesHeld;
-    for (size_t index = 0; index < held.size() && index < holders.size(); ++index) {
-      if (held[index]) holders[index] = side;
-    }
-  }
-  return holders;
-}
-
 void recordHolding(bool alliedTurnStart, bool alliedTurnEnd) {
-  retakePlay().holdings.push_back({gameState().turn, alliedTurnStart, alliedTurnEnd, objectiveHolders()});
+  retakePlay().holdings.push_back({gameState().turn, alliedTurnStart, alliedTurnEnd, autoplay::objectiveHolders()});
 }
 
 // A town the Allies held earlier, the Axis at the start of this Allied turn
@@ -257,7 +240,9 @@ TEST_F(AlliedRetakePlayTest, TheComputersAlliesStrikeBackAndRetakeATown) {
   for (const int16_t turn : play.alliedBattleTurns) std::printf(" %d", turn);
   std::printf("; %s retaken in Allied turn %d\n", play.retakenTown.c_str(), play.retakeTurn);
   EXPECT_TRUE(play.pictureFailures.empty());
-  if (onX()) EXPECT_EQ(play.pictures.size(), 2U);
+  if (onX()) {
+    EXPECT_EQ(play.pictures.size(), 2U);
+  }
 }
 
 }  // namespace

@@ -8,10 +8,9 @@
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
 #include "play_demo/demo_start.h"
-#include "platform/files/whole_file.h"
 #include "key_tint_check.h"
 #include "walk_moments.h"
-#include "png_picture.h"
+#include "window_picture.h"
 #include "shell/editor_play/editor_script_steps.h"
 #include "shell/play_support/demo_play_steps.h"
 #include "shell/play_support/demo_play_support.h"
@@ -125,18 +124,6 @@ std::string fileNameOf(size_t order, int16_t screen, const std::string& shown) {
   return name + ".png";
 }
 
-// Empty when the picture is written, else why not.
-std::string writeGalleryPicture(const fs::path& folder, const fs::path& fileName) {
-  const std::vector<uint8_t> png =
-      lookAtPicture(kFrontBuffer, [](const PictureSurface& picture) { return encodePng(picture); });
-  if (png.empty()) return "the display could not be pictured";
-  std::error_code error;
-  fs::create_directories(folder, error);
-  const fs::path file = folder / fileName;
-  if (error || !platform::writeWholeHostFile(file.string(), png)) return "cannot write " + file.string();
-  return "";
-}
-
 // The screen asked for is up and settled; it opens with the next input
 // event, which the pointer gives it.
 ScriptStep awaitShown(const std::string& name) {
@@ -163,7 +150,7 @@ ScriptStep checkShown(const std::string& name, const WalkedScreen& screen, const
     const std::optional<std::string> tinted = lookAtPicture(kFrontBuffer, keyTintedPixels);
     if (tinted) faults.push_back(name + ": the colour key shows, " + *tinted);
     if (!galleryPicture.empty()) {
-      const std::string failure = writeGalleryPicture(galleryPicture.parent_path(), galleryPicture.filename());
+      const std::string failure = writeWindowPicture(galleryPicture);
       if (!failure.empty()) faults.push_back(name + ": " + failure);
     }
     return name + ": " + joined(faults);
