@@ -113,7 +113,7 @@ bool GraphicsSystem::drawPenSpan(int32_t picture, int32_t line, int32_t from, in
     withDisplayLayout([&](auto layout) {
       using Layout = decltype(layout);
       for (int64_t k = first; k <= last; ++k, pixel += step) {
-        *pixel = translucent ? mixPixels<Layout>(pen, 1, *pixel, 1, 1) : pen;
+        *pixel = translucent ? mixPixels<Layout>(pen, uint16_t{1}, *pixel, 1) : pen;
       }
     });
   }

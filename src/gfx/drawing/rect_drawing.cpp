@@ -119,7 +119,7 @@ bool GraphicsSystem::qvgsFillRect(int32_t picture, uint16_t colour, int32_t x, i
     if (blend) {
       withDisplayLayout([&](auto layout) {
         using Layout = decltype(layout);
-        for (int32_t i = 0; i < area.w; ++i) first[i] = mixPixels<Layout>(colour, 3, first[i], 5, 3);
+        for (int32_t i = 0; i < area.w; ++i) first[i] = mixPixels<Layout>(colour, uint16_t{3}, first[i], 3);
       });
     } else {
       std::fill(first, first + area.w, colour);

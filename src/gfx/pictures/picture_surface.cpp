@@ -23,8 +23,6 @@ std::shared_ptr<PictureSurface> createPictureSurface(int32_t width, int32_t heig
   return surface;
 }
 
-int32_t surfacePitch(const PictureSurface& surface) { return surface.width * 2; }
-
 bool surfaceHolds(const PictureSurface& surface, int32_t x, int32_t y, int32_t w, int32_t h) {
   return w > 0 && h > 0 && x >= 0 && y >= 0 && static_cast<int64_t>(x) + w <= surface.width &&
          static_cast<int64_t>(y) + h <= surface.height;

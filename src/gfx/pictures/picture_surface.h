@@ -61,7 +61,8 @@ bool pictureSurfaceFits(int32_t width, int32_t height);
 std::shared_ptr<PictureSurface> createPictureSurface(int32_t width, int32_t height,
                                                      SurfaceStart start = SurfaceStart::zeroed);
 
-int32_t surfacePitch(const PictureSurface& surface);
+// Bytes from one row to the next. Inline, as every lock asks for it.
+inline int32_t surfacePitch(const PictureSurface& surface) { return surface.width * 2; }
 
 // Whether (x, y, w, h) lies inside the surface; an empty rectangle never does.
 bool surfaceHolds(const PictureSurface& surface, int32_t x, int32_t y, int32_t w, int32_t h);

@@ -63,8 +63,7 @@ const auto painted = SourceKeyed{key, [](const auto& s) __attribute__((always_in
 template <typename Layout>
 const auto tinted = SourceKeyed{key, [](const auto& s) __attribute__((always_inline)) {
                                   using Pixels = PixelType<decltype(s)>;
-                                  return mixPixels<Layout>(s, Pixels(s * 0 + 5), Pixels(s * 0 + 0x3A6C),
-                                                           Pixels(s * 0 + 11), kBlendLevelShift);
+                                  return mixPixels<Layout>(s, Pixels(s * 0 + 5), Pixels(s * 0 + 0x3A6C), kBlendLevelShift);
                                 }};
 
 TEST(HexRunsTest, Avx512RunsMatchTheBaselineForEverySourceOnlyRule) {
@@ -99,8 +98,7 @@ std::vector<uint16_t> pixelByPixelResult(const Rule& rule) {
 const auto blended = SourceKeyed{key, [](const auto& s, const auto& d) __attribute__((always_inline)) {
                                    using Pixels = PixelType<decltype(s)>;
                                    const Pixels under = pickPixels(d == key.as<Pixels>(), Pixels{}, d);
-                                   return mixPixels<Rgb565Layout>(s, Pixels(s * 0 + 6), under, Pixels(s * 0 + 10),
-                                                                  kBlendLevelShift);
+                                   return mixPixels<Rgb565Layout>(s, Pixels(s * 0 + 6), under, kBlendLevelShift);
                                  }};
 
 TEST(HexRunsTest, RunsMatchAPixelByPixelReference) {

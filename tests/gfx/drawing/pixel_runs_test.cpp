@@ -65,10 +65,9 @@ void expectLanesMixAsPixels() {
     b[lane] = samples[samples.size() - 1 - lane];
   }
   for (uint16_t weight = 0; weight <= 16; ++weight) {
-    const auto other = static_cast<uint16_t>(16 - weight);
-    const PixelLanes mixed = mixPixels<Layout>(a, LaneConstant(weight).lanes, b, LaneConstant(other).lanes, 4);
+    const PixelLanes mixed = mixPixels<Layout>(a, LaneConstant(weight).lanes, b, 4);
     for (size_t lane = 0; lane < samples.size(); ++lane) {
-      const uint16_t alone = mixPixels<Layout>(uint16_t{a[lane]}, weight, uint16_t{b[lane]}, other, 4);
+      const uint16_t alone = mixPixels<Layout>(uint16_t{a[lane]}, weight, uint16_t{b[lane]}, 4);
       ASSERT_EQ(mixed[lane], alone) << "weight " << weight << " lane " << lane;
     }
   }
@@ -95,7 +94,7 @@ void expectWeightedColourMixesAsPixels() {
         for (int32_t lane = 0; lane < kPixelLanes; ++lane) pixels[lane] = static_cast<uint16_t>(first + 97 * lane);
         const PixelLanes mixed = mixPixelsWithColour(pixels, LaneConstant(weight).lanes, weighted);
         for (int32_t lane = 0; lane < kPixelLanes; ++lane) {
-          const uint16_t expected = mixPixels<Layout>(uint16_t{pixels[lane]}, weight, colour, colourWeight, 4);
+          const uint16_t expected = mixPixels<Layout>(uint16_t{pixels[lane]}, weight, colour, 4);
           ASSERT_EQ(mixPixelsWithColour(uint16_t{pixels[lane]}, weight, weighted), expected)
               << "colour " << colour << " weight " << weight << " pixel " << pixels[lane];
           ASSERT_EQ(mixed[lane], expected) << "colour " << colour << " weight " << weight << " lane " << lane;
@@ -113,10 +112,10 @@ TEST(PixelRunsTest, AWeightedColourMixesAsTheColourDoes) {
 TEST(PixelRunsTest, MixingFloorsEachComponentOfTheWeightedSum) {
   // 5-6-5: red 31, green 63 (its upper five 31), blue 1 against black at
   // weights 5 and 11: 155 / 16 = 9, 155 / 16 = 9, 5 / 16 = 0.
-  EXPECT_EQ(mixPixels<Rgb565Layout>(uint16_t{0xFFE1}, uint16_t{5}, uint16_t{0}, uint16_t{11}, 4), 0x4A40);
+  EXPECT_EQ(mixPixels<Rgb565Layout>(uint16_t{0xFFE1}, uint16_t{5}, uint16_t{0}, 4), 0x4A40);
   // 5-5-5: red 31, green 31, blue 17 against red 1, green 2, blue 3, halves:
   // 32 / 2 = 16, 33 / 2 = 16, 20 / 2 = 10.
-  EXPECT_EQ(mixPixels<Rgb555Layout>(uint16_t{0x7FF1}, uint16_t{1}, uint16_t{0x0443}, uint16_t{1}, 1), 0x420A);
+  EXPECT_EQ(mixPixels<Rgb555Layout>(uint16_t{0x7FF1}, uint16_t{1}, uint16_t{0x0443}, 1), 0x420A);
 }
 
 // Each component worked out on its own, the plain way: the field at `at`,
@@ -144,7 +143,7 @@ void expectMixesAsEachComponentAlone() {
           const auto first = static_cast<uint16_t>(a);
           // From the top down, so that white meets black.
           const auto second = static_cast<uint16_t>(0xFFFF - b);
-          ASSERT_EQ(mixPixels<Layout>(first, weightA, second, weightB, shift),
+          ASSERT_EQ(mixPixels<Layout>(first, weightA, second, shift),
                     mixedByComponent(first, weightA, second, weightB, shift, Layout::red, Layout::green))
               << "pixels " << first << " and " << second << " weights " << weightA << " and " << weightB;
         }

@@ -1,5 +1,6 @@
 #include "editor/forces/unit_symbols/unit_symbol_picker.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/game_database.h"

@@ -1,5 +1,6 @@
 #include "editor/forces/units/units_page.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 

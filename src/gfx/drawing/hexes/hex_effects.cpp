@@ -110,35 +110,36 @@ bool GraphicsSystem::qvgsBlendHexRecolor(int32_t source, int32_t sx, int32_t sy,
 bool GraphicsSystem::blendHex(int32_t source, int32_t sx, int32_t sy, int32_t destination, int32_t dx, int32_t dy,
                               int32_t level, uint16_t blackAs) {
   const LaneConstant key(colourKeyPixel);
-  const LaneConstant black(blackAs);
-  const bool copy = level == 0;
-  const uint16_t sourceWeight = blendSourceWeight(level);
-  const LaneConstant sourceShare(sourceWeight);
-  const LaneConstant destinationShare(static_cast<uint16_t>(kBlendLevelWhole - sourceWeight));
-  const auto asIs = [](const auto& s) __attribute__((always_inline)) { return s; };
-  const auto recoloured = [=](const auto& s) __attribute__((always_inline)) {
-    return pickPixels(s == 0, black.as<PixelType<decltype(s)>>(), s);
+  const auto draw = [&](const auto& rule) {
+    return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, false},
+                         [&](const PixelView& from, const PixelView& to) {
+                           rewriteHexRuns(from, sx, sy, to, dx, dy, rule);
+                         });
   };
+  // Only the rule drawn is built: each carries its constants in every lane.
   const auto drawWith = [&](auto sourceColour) {
-    const SourceKeyed copied{key, [=](const auto& s) __attribute__((always_inline)) { return sourceColour(s); }};
+    if (level == 0) {
+      return draw(SourceKeyed{key, [=](const auto& s) __attribute__((always_inline)) { return sourceColour(s); }});
+    }
+    const LaneConstant sourceShare(blendSourceWeight(level));
     return withDisplayLayout([&](auto layout) {
       using Layout = decltype(layout);
-      const SourceKeyed blended{key, [=](const auto& s, const auto& d) __attribute__((always_inline)) {
-                                  using Pixels = PixelType<decltype(s)>;
-                                  // A transparent destination counts as black.
-                                  const Pixels under = pickPixels(d == key.as<Pixels>(), Pixels{}, d);
-                                  return mixPixels<Layout>(sourceColour(s), sourceShare.as<Pixels>(), under,
-                                                           destinationShare.as<Pixels>(), kBlendLevelShift);
-                                }};
-      return drawHexShaped(source, sx, sy, destination, dx, dy, {1, false, false},
-                           [&](const PixelView& from, const PixelView& to) {
-                             rewriteHexRunsWithEither(copy, copied, blended, from, sx, sy, to, dx, dy);
-                           });
+      return draw(SourceKeyed{key, [=](const auto& s, const auto& d) __attribute__((always_inline)) {
+                                using Pixels = PixelType<decltype(s)>;
+                                // A transparent destination counts as black.
+                                const Pixels under = pickPixels(d == key.as<Pixels>(), Pixels{}, d);
+                                return mixPixels<Layout>(sourceColour(s), sourceShare.as<Pixels>(), under,
+                                                         kBlendLevelShift);
+                              }});
     });
   };
   // Black recoloured to black is the source as it is, worked out without the
   // recolouring.
-  return blackAs == 0 ? drawWith(asIs) : drawWith(recoloured);
+  if (blackAs == 0) return drawWith([](const auto& s) __attribute__((always_inline)) { return s; });
+  const LaneConstant black(blackAs);
+  return drawWith([=](const auto& s) __attribute__((always_inline)) {
+    return pickPixels(s == 0, black.as<PixelType<decltype(s)>>(), s);
+  });
 }
 
 }  // namespace vostrel

@@ -59,14 +59,41 @@ template <typename Pixels, typename Weight>
   return (sum >> shift) << at;
 }
 
-// Each component as (weightA x a + weightB x b) >> shift, floored, packed as
-// packPixelColour packs. `Pixels` is one pixel or a lane vector, and the
-// weights are single values or lanes of them.
+// A lane's bits read as a signed 16-bit number and shifted right, the sign
+// copied down: a floor, also for the negative.
+inline uint16_t shiftRightSigned(uint16_t pixel, uint16_t shift) {
+  return static_cast<uint16_t>(static_cast<int16_t>(pixel) >> shift);
+}
+[[gnu::always_inline]] inline PixelLanes shiftRightSigned(const PixelLanes& pixels, uint16_t shift) {
+  return reinterpret_cast<PixelLanes>(reinterpret_cast<LaneFlags>(pixels) >> shift);
+}
+[[gnu::always_inline]] inline WidePixelLanes shiftRightSigned(const WidePixelLanes& pixels, uint16_t shift) {
+  return reinterpret_cast<WidePixelLanes>(reinterpret_cast<WideLaneFlags>(pixels) >> shift);
+}
+
+// Each component as (weightA x a + (2^shift - weightA) x b) >> shift, floored,
+// packed as packPixelColour packs. `Pixels` is one pixel or a lane vector,
+// and the weight a single value or lanes of it, at most 2^shift. Worked out as
+// b + ((a - b) x weightA) >> shift, the same floor with one multiplication
+// instead of two: 16-bit lanes hold the signed difference, times the weight,
+// for a field in place when it ends at least `shift` + 1 bits below the top;
+// a higher field is shifted down first.
 template <typename Layout, typename Pixels, typename Weight>
 [[gnu::always_inline]] inline Pixels mixPixels(const Pixels& a, const Weight& weightA, const Pixels& b,
-                                               const Weight& weightB, uint16_t shift) {
+                                               uint16_t shift) {
   const auto mix = [&](uint16_t at) __attribute__((always_inline)) -> Pixels {
-    return mixField(a, weightA, Pixels(weightB * fieldToWeight(b, at, shift)), at, shift);
+    if (at + shift + 5 <= 15) {
+      const auto mask = static_cast<uint16_t>(0x1F << at);
+      const Pixels fieldA = a & mask;
+      const Pixels fieldB = b & mask;
+      const Pixels step = shiftRightSigned(Pixels(weightA * Pixels(fieldA - fieldB)), shift);
+      // Below the field lies the fraction the floor drops.
+      const Pixels floored = at == 0 ? step : Pixels(step & static_cast<uint16_t>(0xFFFF << at));
+      return Pixels(fieldB + floored);
+    }
+    const Pixels fieldA = at + 5 >= 16 ? Pixels(a >> at) : Pixels((a >> at) & 0x1F);
+    const Pixels fieldB = at + 5 >= 16 ? Pixels(b >> at) : Pixels((b >> at) & 0x1F);
+    return Pixels(Pixels(fieldB + shiftRightSigned(Pixels(weightA * Pixels(fieldA - fieldB)), shift)) << at);
   };
   return mix(Layout::red) | mix(Layout::green) | mix(0);
 }
@@ -90,7 +117,7 @@ struct WeightedColour {
 };
 
 // The same as mixPixels with the colour as b and kBlendLevelShift, from the
-// colour weighted beforehand.
+// colour weighted beforehand: a sum of two products, one of them known.
 template <typename Layout, typename Pixels, typename Weight>
 [[gnu::always_inline]] inline Pixels mixPixelsWithColour(const Pixels& a, const Weight& weightA,
                                                          const WeightedColour<Layout>& colour) {

@@ -40,20 +40,6 @@ struct RowRun {
   int32_t count = 0;
 };
 
-// How many rows ahead a rewrite that reads its target asks for the target's
-// rows. Hexes are short runs on rows far apart, which the processor does not
-// fetch ahead by itself, and a rule that reads the target waits for each
-// row; writes alone do not wait and gain nothing.
-inline constexpr int32_t kTargetRowsFetchedAhead = 4;
-
-// Rewrites `rows` rows from the block at (sx, sy) onto the block at (dx, dy),
-// runOf(row) giving each row's run; the row pointers step by the pitches.
-// Rows of two pictures go a vector at a time, and so does a block rewritten
-// where it stands (a tint), whose every new pixel comes from its own old one;
-// rows of two places within one picture, which may overlap, go pixel after
-// pixel. With FetchTargetAhead the target's rows are asked for
-// kTargetRowsFetchedAhead rows early (where this row's run lies: runs of
-// nearby rows differ little).
 template <bool FetchTargetAhead = false, typename RunOf, typename Pixel>
 [[gnu::always_inline]] inline void rewriteRows(const PixelView& from, int32_t sx, int32_t sy, const PixelView& to,
                                                int32_t dx, int32_t dy, int32_t rows, RunOf runOf, const Pixel& pixel) {
@@ -69,11 +55,6 @@ template <bool FetchTargetAhead = false, typename RunOf, typename Pixel>
   const int32_t targetPitch = to.pitch;
   for (int32_t row = 0; row < rows; ++row) {
     const RowRun run = runOf(row);
-    if (FetchTargetAhead && row + kTargetRowsFetchedAhead < rows) {
-      const uint16_t* ahead = targetRow + kTargetRowsFetchedAhead * targetPitch + run.skip;
-      __builtin_prefetch(ahead, 1);
-      __builtin_prefetch(ahead + run.count - 1, 1);
-    }
     if (apart) {
       rewriteRunApart(sourceRow + run.skip, targetRow + run.skip, run.count, rule);
     } else {

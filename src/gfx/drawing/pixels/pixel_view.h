@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gfx/pictures/picture_surface.h"
 #include "gfx/rect_clipping.h"  // saturate32 for coordinate sums
 
 namespace vostrel {
-
-struct PictureSurface;
 
 // The 16-bit pixels of a picture as the drawing code walks them.
 struct PixelView {
@@ -25,7 +24,10 @@ struct PixelRect {
   int32_t h = 0;
 };
 
-PixelView surfacePixels(PictureSurface& surface);
+// Inline, as every drawing call that locks a picture asks for it.
+inline PixelView surfacePixels(PictureSurface& surface) {
+  return {surface.pixels.data(), surface.width, surface.width, surface.height};
+}
 
 // Whether (x, y, w, h) lies inside a width x height area; an empty rectangle
 // never does. Wide arguments, so that sums of hostile coordinates cannot overflow.

@@ -65,7 +65,6 @@ bool GraphicsSystem::qvgsBlendBlit(int32_t source, int32_t sx, int32_t sy, int32
   touchPicture(destination);
   const uint16_t sourceWeight = blendSourceWeight(level);
   const LaneConstant sourceShare(sourceWeight);
-  const LaneConstant destinationShare(static_cast<uint16_t>(kBlendLevelWhole - sourceWeight));
   const LaneConstant key(colourKeyPixel);
   return drawLockedPair(
       source, {sx, sy, w, h}, destination, {dx, dy, w, h}, true, [&](const PixelView& from, const PixelView& to) {
@@ -73,7 +72,7 @@ bool GraphicsSystem::qvgsBlendBlit(int32_t source, int32_t sx, int32_t sy, int32
           using Layout = decltype(layout);
           const auto mixed = [=](const auto& s, const auto& d) __attribute__((always_inline)) {
             using Pixels = PixelType<decltype(s)>;
-            return mixPixels<Layout>(s, sourceShare.as<Pixels>(), d, destinationShare.as<Pixels>(), kBlendLevelShift);
+            return mixPixels<Layout>(s, sourceShare.as<Pixels>(), d, kBlendLevelShift);
           };
           if (keyed == 0) {
             rewriteBlock(from, sx, sy, to, dx, dy, w, h, mixed);

@@ -6,6 +6,7 @@
 
 #include "ai/moves/support/support_move_fixture.h"
 #include "data/game_database.h"
+#include "rules/map/hex_state/unit_states.h"
 #include "rules/map/movement/move_search.h"
 
 namespace vostrel::test {

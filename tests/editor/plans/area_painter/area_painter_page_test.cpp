@@ -10,6 +10,7 @@
 #include "editor/plans/area_painter/area_painter_state.h"
 #include "editor/editor_page_fixture.h"
 #include "editor/map/map_tools/map_painting_tools.h"
+#include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {

@@ -13,6 +13,7 @@
 #include "editor/plans/formation_areas/area_objective_lists.h"
 #include "editor/plans/formation_areas/formation_areas_state.h"
 #include "ui/popup_menu/popup_menu.h"
+#include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {
