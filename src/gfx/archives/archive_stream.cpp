@@ -88,8 +88,10 @@ bool PictureArchiveSet::readWholeArchiveEntry(std::string_view archiveName, std:
     return false;
   }
   // Each block is summed while it is still in the cache; whole words a
-  // block, so that the blocks' values combine.
-  constexpr size_t kWholeReadBlock = 64 * 1024;
+  // block, so that the blocks' values combine. A block is as large as a
+  // core's cache holds, as every read is a system call, and on a virtual
+  // machine a picture's sixteen reads of 64 KB cost more than copying it.
+  constexpr size_t kWholeReadBlock = 1024 * 1024;
   uint32_t checksum = 0;
   size_t done = 0;
   while (done < bytes.size()) {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "gfx/archives/archive_set.h"
 #include "gfx/pictures/bmp_picture.h"
@@ -16,9 +15,6 @@ namespace vostrel {
 namespace {
 
 constexpr uint16_t kBlack = 0;
-
-// A picture entry read whole; not zeroed first, as the read fills it.
-using PictureEntryBytes = std::vector<uint8_t, DefaultInitAllocator<uint8_t>>;
 
 std::string_view lastThreeLetters(std::string_view name) {
   return name.substr(name.size() - std::min<size_t>(3, name.size()));
@@ -86,7 +82,7 @@ int64_t GraphicsSystem::pictureEntrySize(int32_t picture) {
 bool GraphicsSystem::qvgsLoadBmpPicture(int32_t picture) {
   const int64_t entrySize = pictureEntrySize(picture);
   if (entrySize < 0) return false;
-  PictureEntryBytes bytes(static_cast<size_t>(entrySize));
+  PictureBytes bytes(static_cast<size_t>(entrySize));
   if (!readPictureEntry(picture, bytes)) return false;
   const std::optional<BmpHeader> header = bytes.size() >= kBmpHeadersSize
                                               ? parseBmpHeaders(std::span(bytes).first<kBmpHeadersSize>())
@@ -146,7 +142,8 @@ void GraphicsSystem::centrePictureImage(PictureSurface& surface, int32_t width, 
 bool GraphicsSystem::qvgsLoad8BitPicture(int32_t picture) {
   const int64_t entrySize = pictureEntrySize(picture);
   if (entrySize < 0) return false;
-  std::vector<uint8_t> image(static_cast<size_t>(entrySize));
+  // Not zeroed first: the read fills it.
+  PictureBytes image(static_cast<size_t>(entrySize));
   if (!readPictureEntry(picture, image)) return false;
   const std::optional<EightBitPictureHeader> header =
       image.size() >= kEightBitHeaderSize ? parseEightBitHeader(std::span(image).first<kEightBitHeaderSize>())

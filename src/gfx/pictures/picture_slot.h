@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "gfx/colour_packing.h"
 #include "gfx/pictures/picture_surface.h"
@@ -34,7 +33,7 @@ struct PictureSlot {
   uint8_t lockedRectValid = 0;  // the current lock covers lockRect only
   ColourTriple keyColour;
   // The stored 8-bit picture (storage kind 1).
-  std::vector<uint8_t> image;
+  PictureBytes image;
   // The locked surface memory while locked.
   uint16_t* pixels = nullptr;
   // Bytes per row: the surface's, or the width of an 8-bit picture.

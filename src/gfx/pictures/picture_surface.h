@@ -35,6 +35,8 @@ struct DefaultInitAllocator : std::allocator<T> {
 };
 
 using PixelBuffer = std::vector<uint16_t, DefaultInitAllocator<uint16_t>>;
+// A picture entry's bytes, read whole into it.
+using PictureBytes = std::vector<uint8_t, DefaultInitAllocator<uint8_t>>;
 
 // How a new surface's pixels start.
 enum class SurfaceStart {

@@ -13,8 +13,10 @@ using namespace vostrel;
 
 namespace {
 
+// The reader's block, a megabyte.
+constexpr int32_t kReadBlock = 1024 * 1024;
 // Longer than three of the reader's blocks and not a whole number of words.
-constexpr size_t kBigEntrySize = 200003;
+constexpr size_t kBigEntrySize = 3 * kReadBlock + 11;
 
 std::string bigEntryBytes() {
   std::string bytes(kBigEntrySize, '\0');
@@ -45,7 +47,7 @@ protected:
   // Where big.bin's last block starts in the archive file.
   int64_t bigEntryLastBlock() {
     const int32_t stream = set_.openArchiveEntry("Game.qvr", "big.bin");
-    const int32_t start = set_.seekArchiveStream(stream, 3 * 65536, kSeekFromEntryStart);
+    const int32_t start = set_.seekArchiveStream(stream, 3 * kReadBlock, kSeekFromEntryStart);
     set_.closeArchiveStream(stream);
     return start;
   }

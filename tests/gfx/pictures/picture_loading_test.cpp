@@ -67,7 +67,7 @@ TEST_F(GraphicsTest, EightBitPalettesTurn555OnA555Display) {
   ASSERT_TRUE(start({kit::pictureEntry(kPictureArchive, "Map.qlb")},
                     {entry("Map.qlb", kit::encodeEightBitPicture(kit::patternedEightBit(3, 2)))}));
   ASSERT_TRUE(graphics_.qvgsEnsurePicture(1));
-  const std::vector<uint8_t>& image = graphics_.getPictureSlot(1)->image;
+  const PictureBytes& image = graphics_.getPictureSlot(1)->image;
   for (const size_t colour : {size_t{0}, size_t{1}, size_t{4095}, kEightBitPaletteColours - 1}) {
     const size_t at = kEightBitHeaderSize + colour * 2;
     const auto stored = static_cast<uint16_t>(image[at] | image[at + 1] << 8);
