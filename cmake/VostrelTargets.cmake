@@ -70,4 +70,12 @@ function(vostrel_benchmark name)
     add_custom_target(benchmarks)
   endif()
   add_dependencies(benchmarks ${name})
+  # Where the tests are built, each benchmark also runs as a test, twice (a
+  # second run starts from what the first left): one that no longer prints
+  # its figures (a run it gives up says "ERROR OCCURRED") fails them. Its
+  # timings there mean nothing.
+  if(VOSTREL_TESTS)
+    add_test(NAME Benchmark.${name} COMMAND ${name} --benchmark_min_time=0 --benchmark_repetitions=2)
+    set_tests_properties(Benchmark.${name} PROPERTIES FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" TIMEOUT 300)
+  endif()
 endfunction()

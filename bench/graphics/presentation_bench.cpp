@@ -113,9 +113,11 @@ void runMainThreadPresent(benchmark::State& state, Change change) {
 }
 
 void BM_PresentOneSmallChange(benchmark::State& state) {
-  // An area marked again with what it shows is not shown, so each change draws anew.
-  uint16_t colour = 0;
-  runMainThreadPresent(state, [&colour](GraphicsSystem& g) {
+  // An area marked again with what it shows is not shown, so each change
+  // draws anew; the colour outlives a run, as the next run starts from what
+  // the last one showed.
+  static uint16_t colour = 0;
+  runMainThreadPresent(state, [](GraphicsSystem& g) {
     g.qvgsFillRect(kBackBufferPicture, ++colour, 500, 300, kSmallAreaSide, kSmallAreaSide, 0);
     g.qvgsInvalidateRect(500, 300, kSmallAreaSide, kSmallAreaSide);
   });
