@@ -40,7 +40,13 @@ struct RowRun {
   int32_t count = 0;
 };
 
-template <bool FetchTargetAhead = false, typename RunOf, typename Pixel>
+// Rewrites `rows` rows from the block at (sx, sy) onto the block at (dx, dy),
+// runOf(row) giving each row's run; the row pointers step by the pitches.
+// Rows of two pictures go a vector at a time, and so does a block rewritten
+// where it stands (a tint), whose every new pixel comes from its own old one;
+// rows of two places within one picture, which may overlap, go pixel after
+// pixel.
+template <typename RunOf, typename Pixel>
 [[gnu::always_inline]] inline void rewriteRows(const PixelView& from, int32_t sx, int32_t sy, const PixelView& to,
                                                int32_t dx, int32_t dy, int32_t rows, RunOf runOf, const Pixel& pixel) {
   const uint16_t* sourceRow = pixelAddress(from, sx, sy);
