@@ -70,28 +70,47 @@ bool failOn(std::string_view folder, std::string_view baseName) {
   if (path) {
     lastFailure = *path + ": " + std::string(whyDataFileIsUnreadable(*path, baseName));
   } else {
-    lastFailure = platform::joinProgramPath(folder, baseName) + ": " + std::string(kDataFileMissingWords);
+    // Named as the file is written, under the first extension.
+    lastFailure = platform::joinProgramPath(folder, dataFileName(baseName, kFirstExtension)) + ": " +
+                  std::string(kDataFileMissingWords);
   }
   return false;
 }
 
-// Whether the load may go on after the reader of the scenario folder's file
-// `baseName` returned `read`: when it read the file, or when the folder does not
-// hold the file (its table stays as the reader leaves it).
-bool tableRead(std::string_view baseName, bool read) {
+// Every table a scenario is played with. A scenario without one of them
+// would be played on an empty map or without its units; only the variant
+// files and the computer opponent's files may be left out.
+constexpr std::array<std::string_view, 16> kScenarioTables = {
+    kCountryDataFileName, kTerrainTypeFileName, kStringDataFileName, kHexMapFileName,
+    kAiRegionFileName,    kObjectiveFileName,   kUnknownTypeFileName, kUnitFileName,
+    kStrongPointFileName, kOmaFileName,         kBridgeFileName,      kCrtFileName,
+    kReinforcementFileName, kFormationFileName, kSupplyFileName,      kFormationAreaFileName,
+};
+
+// Whether the scenario folder holds every table; the first it lacks is noted.
+bool everyScenarioTableHeld() {
   const std::string& folder = folders().scenarioFolder;
-  if (read || !dataFileExistsInFolder(folder, baseName)) return true;
-  return failOn(folder, baseName);
+  for (const std::string_view table : kScenarioTables) {
+    if (!dataFileExistsInFolder(folder, table)) return failOn(folder, table);
+  }
+  return true;
 }
 
-// The same for a table file and its variant file: a missing table file is no
-// failure (the variant file is then not read); a file of the two that is there
-// but cannot be read is.
+// Whether the load may go on after the reader of the scenario folder's file
+// `baseName` returned `read`: only when it read the file.
+bool tableRead(std::string_view baseName, bool read) {
+  if (read) return true;
+  return failOn(folders().scenarioFolder, baseName);
+}
+
+// The same for a table file and its variant file: a missing variant file is
+// no failure; a missing table file, or a file of the two that is there but
+// cannot be read, is.
 bool tablePairRead(TableFileNames names, TableFilesRead read) {
   switch (read) {
     case TableFilesRead::Read:
-    case TableFilesRead::TableMissing:
       return true;
+    case TableFilesRead::TableMissing:
     case TableFilesRead::TableUnreadable:
       return failOn(folders().scenarioFolder, names.table);
     case TableFilesRead::VariantsUnreadable:
@@ -107,10 +126,12 @@ bool formationFilesRead() {
 }
 
 // "prescribedData" is read only under the first extension, and a file whose
-// count is 0 gives nothing to read; either way the load goes on.
+// count is 0 gives nothing to read; either way the load goes on, as long as
+// the folder holds the file at all.
 bool formationAreasRead() {
   if (readFormationAreaFile()) return true;
   const std::string& folder = folders().scenarioFolder;
+  if (!dataFileExistsInFolder(folder, kFormationAreaFileName)) return failOn(folder, kFormationAreaFileName);
   const std::string path = dataFilePathInFolder(folder, kFormationAreaFileName, kFirstExtension);
   if (!platform::isFile(path) || tableFileCountsNoRecords(path)) return true;
   return failOn(folder, kFormationAreaFileName);
@@ -275,7 +296,8 @@ bool loadScenario(int windowMode) {
   // Both descriptions are read before anything is replaced: when either
   // cannot be read, nothing changes.
   const std::optional<ScenarioInfo> description = readDescription();
-  if (!description || !battleDescriptionRead()) return false;
+  // A missing table is found before any picture of the battle is taken.
+  if (!description || !everyScenarioTableHeld() || !battleDescriptionRead()) return false;
   forgetGroundMapPicture();
   folders().loadedBattleFolder = folders().battleFolder;
   openBattlePictures();

@@ -13,8 +13,9 @@ inline constexpr int kWindowedMap = 1;
 // How a load that fails leaves the data set:
 //
 // - When the failure is found before anything is replaced (no readable
-//   "ScenarioData", or a "BattleData" the battle folder holds but that cannot
-//   be read), the data set is as it was.
+//   "ScenarioData", a table the scenario folder lacks, or a "BattleData" the
+//   battle folder holds but that cannot be read), the data set is as it was
+//   and no picture of the battle has been taken.
 // - When a data file fails later, the data set is reset to no scenario loaded:
 //   every table of the game data set (the hex map and every record list; the
 //   history log, which no load writes, stays), the variant units and
@@ -25,18 +26,19 @@ inline constexpr int kWindowedMap = 1;
 //   and battle folders asked for stay; so do the pictures already loaded and
 //   the battle's picture archive.
 //
-// A data file that the scenario folder does not hold is no failure: its table
-// stays as its reader leaves it; nor is a "prescribedData" file
-// with a count of 0 or one under the second extension only, which its reader
-// does not read. The computer opponent's files are read as before, whatever
+// Every table of the scenario must be there: a missing one fails the load as
+// an unreadable one does. Only the variant files ("varunits",
+// "varformations") may be missing, and a "prescribedData" file with a count of
+// 0 or one under the second extension only, which its reader does not read,
+// is no failure. The computer opponent's files are read as before, whatever
 // their result. The scenario-loaded word is set by a full load that succeeds
 // and left as it is by one that fails.
 
 // Loads the scenario whose scenario and battle folders are set: the battle
 // and scenario descriptions, the window, the pictures, every data file and
 // the derived hex state. False, with lastScenarioLoadFailure() naming the file,
-// when the scenario folder holds no readable "ScenarioData", or a description
-// or data file is there but cannot be read.
+// when the scenario folder holds no readable "ScenarioData", lacks a table, or
+// a description or data file is there but cannot be read.
 bool loadScenario(int windowMode);
 
 // The loader proper. With `reload` only the data files are read again (the
@@ -46,10 +48,10 @@ bool loadScenarioTables(int windowMode, bool reload);
 
 // Units and formations back at their scenario values, with the force options
 // applied again (chosen afresh from the game-start choices when `choose` is
-// set, else those in the game state). False when "newunits",
-// "varunits", "formation" or "varformations" is there but cannot be read; the
-// data set is then reset as after a failed load. A missing file leaves its list
-// empty and is no failure.
+// set, else those in the game state). False when "newunits" or "formation"
+// is missing, or one of them or its variant file is there but cannot be read;
+// the data set is then reset as after a failed load. A missing variant file is
+// no failure.
 bool reloadUnitsAndFormations(bool choose);
 
 // What the last load (or reload of units and formations) could not read: the

@@ -274,12 +274,6 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_FALSE(fs::exists(folder / "varunits.tev"));
                   EXPECT_FALSE(fs::exists(folder / "varformations.tev"));
                 }},
-        Absence{"NoBridges", [](const fs::path& folder) { fs::remove(dataFileIn(folder, "bridges")); }},
-        Absence{"NoStrongPointsOrSupply",
-                [](const fs::path& folder) {
-                  fs::remove(dataFileIn(folder, "strong"));
-                  fs::remove(dataFileIn(folder, "supply"));
-                }},
         Absence{"PrescribedDataUnderTheSecondExtensionOnly",
                 [](const fs::path& folder) {
                   const fs::path areas = dataFileIn(folder, "prescribedData");
@@ -290,13 +284,37 @@ INSTANTIATE_TEST_SUITE_P(
         Absence{"NoBattleData", [](const fs::path& folder) { fs::remove(dataFileIn(folder, "BattleData")); }}),
     [](const ::testing::TestParamInfo<Absence>& info) { return std::string(info.param.name); });
 
-TEST_F(ScenarioLoadFailureTest, AMissingFileLeavesItsTableAsItsReaderLeavesIt) {
-  loadFirstBattle();
-  fs::remove(dataFileIn(otherPath(), "bridges"));
+// Every table a scenario is played with; the file layouts' own names.
+constexpr const char* kScenarioTables[] = {
+    "countryData", "terrainData", "stringData", "terrain",  "region",    "objectives", "unknown",   "newunits",
+    "strong",      "operation",   "bridges",    "crtData",  "reinforce", "formation",  "supply",    "prescribedData",
+};
 
-  ASSERT_TRUE(loadOther());
-  EXPECT_TRUE(gameDatabase().bridges.empty());
-  EXPECT_FALSE(gameGlobals().formationAreas.empty());
+// A scenario without one of its tables would be played on an empty map or
+// without its units: the load is refused naming the file, before anything is
+// replaced, and a reload of the tables is refused the same way.
+TEST_F(ScenarioLoadFailureTest, AMissingTableRefusesTheLoadNamingItBeforeAnythingIsReplaced) {
+  for (const char* table : kScenarioTables) {
+    SCOPED_TRACE(table);
+    resetAll();
+    fs::remove_all(otherPath());
+    fs::copy(battlePath(), otherPath());
+    const LoadedState first = loadFirstBattle();
+    const fs::path file = dataFileIn(otherPath(), table);
+    fs::remove(file);
+
+    EXPECT_FALSE(loadOther());
+    const std::string expected = file.filename().string() + ": missing";
+    EXPECT_NE(lastScenarioLoadFailure().find(expected), std::string::npos) << lastScenarioLoadFailure();
+    expectSameState(first);
+
+    fs::copy(battlePath(), otherPath(), fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    ASSERT_TRUE(loadOther()) << lastScenarioLoadFailure();
+    fs::remove(file);
+    EXPECT_FALSE(loadScenarioTables(kWholeBattleMap, true));
+    EXPECT_NE(lastScenarioLoadFailure().find(std::string(table) + ".tev: missing"), std::string::npos)
+        << lastScenarioLoadFailure();
+  }
 }
 
 TEST_F(ScenarioLoadFailureTest, AReloadOfADamagedFileFailsTheSameWay) {
@@ -332,7 +350,7 @@ TEST_F(ScenarioLoadFailureTest, AFolderWithoutScenarioDataNamesIt) {
   fs::remove(dataFileIn(otherPath(), "ScenarioData"));
 
   EXPECT_FALSE(loadOther());
-  EXPECT_NE(lastScenarioLoadFailure().find("ScenarioData: missing"), std::string::npos)
+  EXPECT_NE(lastScenarioLoadFailure().find("ScenarioData.tev: missing"), std::string::npos)
       << lastScenarioLoadFailure();
 }
 

@@ -56,7 +56,7 @@ public:
   EventWatchers(const EventWatchers&) = delete;
   EventWatchers& operator=(const EventWatchers&) = delete;
 
-  bool isPromptOpen() const override { return true; }
+  bool isPromptOpen() const override { return promptOpen; }
   int16_t handlePromptEvent(InputEvent& event) override {
     seen.push_back("screen " + std::to_string(event.type));
     return 0;
@@ -74,6 +74,7 @@ public:
   void placementPanelEvent(InputEvent& event) override { seen.push_back("placement " + std::to_string(event.type)); }
   void playNextMusicTrack() override { seen.push_back("key commands"); }
 
+  bool promptOpen = false;
   std::vector<std::string> seen;
 };
 
@@ -152,20 +153,25 @@ TEST_F(MainInputRoutingTest, WithoutAMenuAnOpenPromptOverTheScreenGetsTheEvent) 
   EXPECT_EQ(prompt.hovered, 1);
 }
 
-TEST_F(MainInputRoutingTest, EveryoneGetsTheEventInOrderAndKeysGoOnToTheKeyCommands) {
+// An open prompt is answered first: nothing beneath it sees its events.
+TEST_F(MainInputRoutingTest, EveryoneGetsTheEventInOrderAndKeysGoOnToTheKeyCommandsUnlessAPromptIsOpen) {
   struct Case {
     const char* name;
     int32_t type;
+    bool promptOpen;
     std::vector<std::string> seen;
   };
   const std::vector<Case> cases = {
-      {"Enter", 5, {"screen 5", "reinforcements 5", "placement 5", "key commands"}},
-      {"a pointer move", 10, {"screen 10", "reinforcements 10", "placement 10"}},
+      {"Enter", 5, false, {"reinforcements 5", "placement 5", "key commands"}},
+      {"a pointer move", 10, false, {"reinforcements 10", "placement 10"}},
+      {"Enter under a prompt", 5, true, {"screen 5"}},
+      {"a pointer move under a prompt", 10, true, {"screen 10"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     openEmptyScreen();
     EventWatchers watchers;
+    watchers.promptOpen = c.promptOpen;
     InputEvent event{.type = c.type, .elementId = 13};
     EXPECT_EQ(handleMainInput(event), 0);
     EXPECT_EQ(watchers.seen, c.seen);

@@ -87,12 +87,16 @@ void takeGameFlowEmailOpponent(GameFlowState& state) {
   setGameFlowOpponentTexts(state.opponentName, state.opponentAddress);
 }
 
+// Where a person plays the other side, at this machine or by e-mail, a turn
+// once ended is that person's to answer: no Resume gives it back.
+bool gameFlowOpponentIsAPerson() { return isPlayedHotSeat() || isPlayedByEmail(); }
+
 // Resume takes the turn just ended up again: not after the computer's turn,
-// nor in hot seat, where the side that ended it is still at the machine.
+// nor where a person plays the other side.
 void prepareGameFlowHandover(GameFlowState& state) {
   if (state.handover != 0) {
     const bool computerSide = gameFlowSideIsComputer(kSideAxis) || gameFlowSideIsComputer(kSideAllied);
-    const bool resumable = !computerSide && !isPlayedHotSeat();
+    const bool resumable = !computerSide && !gameFlowOpponentIsAPerson();
     setGameFlowControl(kGameFlowHandover, kGameFlowResume, resumable ? kControlStateNormal : kControlStateDisabled);
     setGameFlowControl(kGameFlowHandover, kGameFlowReturnToStart, kControlStateNormal);
     return;
@@ -106,6 +110,7 @@ void prepareGameFlowHandover(GameFlowState& state) {
 // The side that moves second resumes the game after its last turn.
 int16_t gameFlowEndResumeState() {
   if (gameState().resultWord == kGameFlowComputerPlaysBothSides) return kControlStateDisabled;
+  if (gameFlowOpponentIsAPerson()) return kControlStateDisabled;
   const int secondSide = activeScenario().firstSide == kGameFlowAlliedFirst ? kSideAxis : kSideAllied;
   return gameFlowSideIsComputer(secondSide) ? kControlStateDisabled : kControlStateNormal;
 }
@@ -137,6 +142,8 @@ void prepareGameFlowKind(GameFlowState& state) {
     case kGameFlowEmailTurnEnd:
       if (isPlayedByEmail() && gameState().turn == 0) {
         setGameFlowControl(state.kind, kGameFlowResume, kControlStateHidden);
+      } else if (gameFlowOpponentIsAPerson()) {
+        setGameFlowControl(state.kind, kGameFlowResume, kControlStateDisabled);
       }
       break;
     case kGameFlowEmailTurnEndNoResume: setGameFlowControl(state.kind, kGameFlowResume, kControlStateHidden); break;

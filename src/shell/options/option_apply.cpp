@@ -24,11 +24,28 @@ int16_t namePlace(std::span<const std::string_view> names, auto matches) {
   return found == names.end() ? int16_t{0} : static_cast<int16_t>(found - names.begin());
 }
 
+// The switches read as numbers are the volumes, 0 to 100.
+constexpr long long kLoudestVolume = 100;
+
+int& outOfRangeValueCount() {
+  static int count = 0;
+  return count;
+}
+
+// A volume outside its range is taken at the nearest end of it, and counted
+// so that the file can be put right.
+int16_t volumeValue(const std::string& value) {
+  const long long volume = decimalNumber(value);
+  const long long kept = std::clamp(volume, 0LL, kLoudestVolume);
+  if (kept != volume) ++outOfRangeValueCount();
+  return static_cast<int16_t>(kept);
+}
+
 int16_t switchValue(const SwitchOption& option, const std::string& value) {
   switch (option.reading) {
     case SwitchReading::Flag: return contains(value, option.names[1]) ? 1 : 0;
     case SwitchReading::InvertedFlag: return contains(value, option.names[0]) ? 0 : 1;
-    case SwitchReading::Number: return static_cast<int16_t>(decimalNumber(value));
+    case SwitchReading::Number: return volumeValue(value);
     case SwitchReading::WholeName:
       return namePlace(option.names, [&](std::string_view name) { return name == value; });
     case SwitchReading::ContainedName:
@@ -56,6 +73,8 @@ std::string usableText(int16_t key, const std::string& value) {
 }
 
 }  // namespace
+
+int outOfRangeOptionValues() { return outOfRangeValueCount(); }
 
 int16_t applyOption(const std::string& value, int16_t keyIndex) {
   if (keyIndex == kOptionEndOfFile) return 0;

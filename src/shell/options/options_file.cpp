@@ -74,7 +74,9 @@ void applyOptionsText(std::string_view text) {
 
 void readOptions() {
   setDefaultOptions();
+  const int outOfRangeBefore = outOfRangeOptionValues();
   applyOptionsText(readOptionsFileText());
+  if (outOfRangeOptionValues() != outOfRangeBefore) writeOptions();
 }
 
 void writeOptions() {

@@ -13,6 +13,8 @@ namespace vostrel {
 inline constexpr const char* kOptionsFileName = "options.txt";
 
 // Sets the defaults, then reads the file; a missing file leaves the defaults.
+// A file that held a value outside its range is written back with the value
+// taken instead.
 void readOptions();
 // Writes the whole file anew from the current values; nothing while a
 // tutorial lesson runs or when the file cannot be written (the old file then
@@ -26,6 +28,10 @@ std::string encodeOptionsFile();
 // Stores one value by its key index (0-47): 0 for the end key 45, else 1
 // (also for an index outside the table, which stores nothing).
 int16_t applyOption(const std::string& value, int16_t keyIndex);
+
+// How many values outside their range applyOption has taken at the nearest
+// value allowed, since the start.
+int outOfRangeOptionValues();
 
 // Applies the lines of an options file's text, up to its end marker, over
 // the values as they are (the defaults are not set first). A key counts only

@@ -8,6 +8,7 @@
 #include "ui/services/map_screen_services.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_dispatch.h"
+#include "ui/screen/screen_prompt_services.h"
 #include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry/text_entry.h"
 
@@ -41,12 +42,15 @@ void routeToPopupMenu(InputEvent& event) {
 // Between switches: the open pop-up menu takes the event from the current
 // screen (the screen framework hands an open prompt its events itself); the
 // reinforcements map and the placement panel watch every event, and keys go
-// on to the map's key commands whatever took them before.
+// on to the map's key commands whatever took them before. An open prompt is
+// answered before anything beneath it acts: its events go nowhere else.
 void routeInput(InputEvent& event) {
   if (isPopupMenuOpen()) {
     routeToPopupMenu(event);
   } else {
+    const bool promptWasOpen = screenPrompts().isPromptOpen();
     dispatchScreenEvent(event);
+    if (promptWasOpen || screenPrompts().isPromptOpen()) return;
   }
   FrontEndScreenServices& frontEnd = frontEndScreens();
   if (frontEnd.isReinforcementScreenOpen()) frontEnd.clickReinforcementMap(event);
@@ -79,8 +83,10 @@ void requestScreen(int16_t screen) {
 
 int16_t pendingScreen() { return requestedScreen; }
 
+// A screen asked for while a prompt is open waits until it is answered: it
+// would hide the prompt that holds every event.
 int32_t handleMainInput(InputEvent& event) {
-  if (requestedScreen == kNoScreen) {
+  if (requestedScreen == kNoScreen || screenPrompts().isPromptOpen()) {
     routeInput(event);
   } else {
     switchScreen();

@@ -26,9 +26,9 @@ void showFileList(int16_t kind, int32_t picture, int16_t x, int16_t y) {
   state.y = y;
   state.thumbX = -1;
   state.thumbY = -1;
-  // A bounce is a second event on this list: what the pointer did before it
-  // was shown takes nothing from its first click.
-  state.mouseEventHandled = false;
+  // A bounce is a second press on this list: a click made before it was
+  // shown takes nothing from its first click.
+  state.pressHandled = false;
   drawFileListPanel(state);
   clearFileListRows(state);
   state.kind = kind;

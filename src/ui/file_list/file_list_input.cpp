@@ -19,7 +19,7 @@ namespace {
 
 constexpr int16_t kScrollUp = 205;
 constexpr int16_t kScrollDown = 206;
-constexpr uint32_t kMouseEventGap = 100;  // ms: a second event sooner is a bounce
+constexpr uint32_t kPressGap = 100;  // ms: a second press sooner is a bounce
 // The zones at either end of the bar that take the list to its first or
 // last row; a bar with no track between them is not divided into rows.
 constexpr int32_t kBarEndZone = 11;
@@ -92,12 +92,16 @@ void dragFileListThumb(const ControlRecord& bar, const InputEvent& event) {
   updateFileListThumb(state);
 }
 
-void handleFileListMouse(const InputEvent& event, int32_t /*type*/, int16_t press, int16_t force) {
+void handleFileListMouse(const InputEvent& event, int32_t type, int16_t press, int16_t force) {
   FileListState& state = fileListState();
-  const uint32_t now = platform::currentMilliseconds();
-  if (state.mouseEventHandled && now - state.lastMouseTime < kMouseEventGap) return;
-  state.lastMouseTime = now;
-  state.mouseEventHandled = true;
+  // Only presses bounce: the pointer's motion (held button or not) and a
+  // release made just before a click must not swallow it.
+  if (press != 0 && type != kEventMove) {
+    const uint32_t now = platform::currentMilliseconds();
+    if (state.pressHandled && now - state.lastPressTime < kPressGap) return;
+    state.lastPressTime = now;
+    state.pressHandled = true;
+  }
 
   const std::optional<int16_t> row = rowAt(event.x - state.x, event.y - state.y);
   const int32_t wantedCursor = row ? kPointingCursor : kArrowCursor;

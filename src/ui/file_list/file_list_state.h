@@ -27,9 +27,9 @@ struct FileListState {
   int16_t hovered = -1;   // row under the pointer
   int16_t thumbX = -1;    // relative to the panel; -1 while no thumb is drawn
   int16_t thumbY = -1;
-  uint32_t lastMouseTime = 0;
-  // Whether lastMouseTime belongs to this showing of the list.
-  bool mouseEventHandled = false;
+  uint32_t lastPressTime = 0;
+  // Whether lastPressTime belongs to this showing of the list.
+  bool pressHandled = false;
   std::string title;
   std::string name;  // the name last asked about, lower-cased
   FileListPickCallback pick = nullptr;

@@ -302,6 +302,44 @@ TEST_F(StartMenuTest, ALoadThatFailsStaysOnTheMenuAndTellsWhy) {
   fs::remove_all(broken);
 }
 
+// A battle that lacks one of its tables would be played on an empty map or
+// without its units: the start is refused with the file named, before any of
+// its pictures, and another battle still starts.
+TEST_F(StartMenuTest, ABattleMissingATableIsRefusedNamingItAndAnotherStillStarts) {
+  const fs::path broken = scenariosFolder() / "Broken";
+  for (const char* table : {"terrain", "countryData", "terrainData", "stringData", "region", "objectives", "unknown",
+                            "newunits", "strong", "operation", "bridges", "crtData", "reinforce", "formation",
+                            "supply", "prescribedData"}) {
+    SCOPED_TRACE(table);
+    fs::remove_all(broken);
+    fs::copy(battleFolder() / "Bridgehead", broken, fs::copy_options::recursive);
+    const std::string missing = std::string(table) + ".tev";
+    fs::remove(broken / missing);
+    screen_.requestedScreens.clear();
+    folders().scenarioFolder = broken.string();
+    openStartMenu(1);
+    queryStartMenuControlState(kEdit);
+    ASSERT_EQ(queryStartMenuControlState(kPlay), 0);
+
+    EXPECT_EQ(handleStartMenuCommand(kPlay, 0), 2);
+    EXPECT_TRUE(screen_.requestedScreens.empty());
+    ASSERT_TRUE(isPromptOpen());
+    EXPECT_EQ(promptState().title, "Cannot Open Scenario");
+    EXPECT_NE(promptState().message.find(missing + ": missing"), std::string::npos) << promptState().message;
+    closePrompt();
+  }
+  fs::remove_all(broken);
+
+  screen_.requestedScreens.clear();
+  folders().scenarioFolder = fs::canonical(battleFolder()).string() + "/Bridgehead";
+  openStartMenu(1);
+  queryStartMenuControlState(kEdit);
+  ASSERT_EQ(queryStartMenuControlState(kPlay), 0);
+  EXPECT_EQ(handleStartMenuCommand(kPlay, 0), 9);
+  EXPECT_EQ(activeScenario().scenarioName, "Brenndorf Bridgehead");
+  EXPECT_EQ(screen_.requestedScreens, std::vector<int32_t>{101});
+}
+
 TEST_F(StartMenuTest, AFolderWithoutAGameEntersNothing) {
   folders().scenarioFolder = scenariosFolder().string();
   openStartMenu(1);

@@ -167,6 +167,7 @@ TEST_F(GameFlowScreenTest, TheHandOverOffersResumeOnlyBetweenPeopleAndOnlyOnceAT
   } cases[] = {
       {"after a hand-over between people", true, 0, 0, 0, kControlStateNormal},
       {"after a hand-over in hot seat", true, 0, 0, 1, kControlStateDisabled},
+      {"after a hand-over of an e-mail game", true, 0, 0, 2, kControlStateDisabled},
       {"after the computer's Axis turn", true, 2, 0, 0, kControlStateDisabled},
       {"after the computer's Allied turn", true, 0, 4, 0, kControlStateDisabled},
       {"no turn was handed over in hot seat", false, 0, 0, 1, kControlStateHidden},
@@ -177,7 +178,9 @@ TEST_F(GameFlowScreenTest, TheHandOverOffersResumeOnlyBetweenPeopleAndOnlyOnceAT
     putGameFlowBack();
     gameState().sideOptions[kSideAxis][kOptionComputerLevel] = test.axisLevel;
     gameState().sideOptions[kSideAllied][kOptionComputerLevel] = test.alliedLevel;
-    gameState().hotSeat = test.hotSeat;
+    // 2 stands for a game played by e-mail.
+    gameState().hotSeat = test.hotSeat == 1 ? 1 : 0;
+    gameSettings().playModeWords[kPlayModeEmailGame] = test.hotSeat == 2 ? 1 : 0;
     if (test.handedOver) markTurnFlowHandover();
     open(121);
     EXPECT_EQ(gameFlowState().kind, kGameFlowHandover);
@@ -209,13 +212,15 @@ TEST_F(GameFlowScreenTest, AnEmailLadderGameReportsItsOpeningOnTheHandOverBefore
   EXPECT_EQ(gameFlowState().ladderText, "");
 }
 
-TEST_F(GameFlowScreenTest, TheEmailTurnEndHidesResumeAtTheSetUpAndOnScreen122) {
+// The turn an e-mail player has ended is the opponent's to answer: Resume
+// never gives it back.
+TEST_F(GameFlowScreenTest, TheEmailTurnEndHidesResumeAtTheSetUpAndOnScreen122AndOtherwiseDisablesIt) {
   gameSettings().playModeWords[kPlayModeEmailGame] = 1;
   const struct {
     int16_t screen;
     int16_t turn;
     int16_t resume;
-  } cases[] = {{120, 4, kControlStateNormal}, {120, 0, kControlStateHidden}, {122, 4, kControlStateHidden}};
+  } cases[] = {{120, 4, kControlStateDisabled}, {120, 0, kControlStateHidden}, {122, 4, kControlStateHidden}};
   for (const auto& test : cases) {
     SCOPED_TRACE(testing::Message() << test.screen << " in turn " << test.turn);
     gameState().turn = test.turn;
@@ -335,6 +340,9 @@ TEST_F(GameFlowScreenTest, TheEndOfTheGameShowsOneOfEachPairByHowTheGameIsPlayed
   }
 }
 
+// Against the computer the second side's person may take the last turn up
+// again; where a person plays the other side (hot seat, e-mail) that turn
+// is ended for good.
 TEST_F(GameFlowScreenTest, TheEndOfTheGameNamesWhoTheComputerPlaysAndLetsOnlyTheSecondSidesPersonResume) {
   const struct {
     const char* name;
@@ -343,8 +351,12 @@ TEST_F(GameFlowScreenTest, TheEndOfTheGameNamesWhoTheComputerPlaysAndLetsOnlyThe
     uint8_t firstSide;
     int16_t code;
     int16_t resume;
+    int16_t hotSeat = 0;
+    int16_t email = 0;
   } cases[] = {
       {"people on both sides", 0, 0, 1, 0, kControlStateNormal},
+      {"people on both sides in hot seat", 0, 0, 1, 0, kControlStateDisabled, 1, 0},
+      {"people on both sides by e-mail", 0, 0, 1, 0, kControlStateDisabled, 0, 1},
       {"the computer on both sides", 1, 3, 1, 1, kControlStateDisabled},
       {"the Axis computer, Axis first", 2, 0, 1, 2, kControlStateNormal},
       {"the Axis computer, Allied first", 2, 0, 2, 2, kControlStateDisabled},
@@ -354,6 +366,8 @@ TEST_F(GameFlowScreenTest, TheEndOfTheGameNamesWhoTheComputerPlaysAndLetsOnlyThe
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     putGameFlowBack();
+    gameState().hotSeat = test.hotSeat;
+    gameSettings().playModeWords[kPlayModeEmailGame] = test.email;
     gameState().resultWord = -1;
     gameState().sideOptions[kSideAxis][kOptionComputerLevel] = test.axisLevel;
     gameState().sideOptions[kSideAllied][kOptionComputerLevel] = test.alliedLevel;

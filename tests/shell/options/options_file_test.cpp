@@ -151,7 +151,10 @@ TEST_F(OptionsFileTest, ReadsEachKindOfValue) {
       {"longer key first", "Strat Map Front Line = Yes\n", [] { return switchValue(19) * 10 + switchValue(14); }, 11},
       {"command radius yes", "Command Radius = Yes\n", [] { return switchValue(11); }, 0},
       {"command radius other", "Command Radius = Maybe\n", [] { return switchValue(11); }, 1},
-      {"negative volume", "Sound Volume = -5\n", [] { return switchValue(33); }, -5},
+      {"negative volume", "Sound Volume = -5\n", [] { return switchValue(33); }, 0},
+      {"far below the range", "Sound Volume = -700\n", [] { return switchValue(33); }, 0},
+      {"above the range", "Music Volume = 250\n", [] { return switchValue(34); }, 100},
+      {"loudest", "Music Volume = 100\n", [] { return switchValue(34); }, 100},
       {"volume with sign and tail", "Music Volume =  +42dB\n", [] { return switchValue(34); }, 42},
       {"volume without digits", "Sound Volume = loud\n", [] { return switchValue(33); }, 0},
       {"tournament number low byte", "Tournament Number = 259\n", [] { return int{gameSettings().tournamentNumber}; }, 3},
@@ -289,6 +292,37 @@ TEST_F(OptionsFileTest, ReadOptionsReadsTheProgramFoldersFile) {
   EXPECT_EQ(switchValue(15), 1);
 }
 
+// A volume outside 0 to 100 is taken at the nearer end and the file is put
+// right at once; a file whose values are all in range is left as it is.
+TEST_F(OptionsFileTest, AVolumeOutOfRangeIsTakenAtTheNearestEndAndWrittenBackSo) {
+  const struct {
+    const char* name;
+    std::string file;
+    int soundVolume;
+    int musicVolume;
+    bool rewritten;
+  } cases[] = {
+      {"both out of range", "Sound Volume = -700\r\nMusic Volume = 300\r\n", 0, 100, true},
+      {"both in range", "Sound Volume = 0\r\nMusic Volume = 100\r\n", 0, 100, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    writeOptionsFile(test.file);
+    allowDefaultOptionsAgain();
+    readOptions();
+    EXPECT_EQ(switchValue(33), test.soundVolume);
+    EXPECT_EQ(switchValue(34), test.musicVolume);
+    const std::string written = optionsFileBytes();
+    if (test.rewritten) {
+      EXPECT_NE(written.find("Sound Volume = " + std::to_string(test.soundVolume) + "\r\n"), std::string::npos);
+      EXPECT_NE(written.find("Music Volume = " + std::to_string(test.musicVolume) + "\r\n"), std::string::npos);
+      EXPECT_EQ(written.find("-700"), std::string::npos);
+    } else {
+      EXPECT_EQ(written, test.file);
+    }
+  }
+}
+
 TEST_F(OptionsFileTest, DefaultFileIsWrittenAsExpected) {
   allowDefaultOptionsAgain();
   readOptions();
@@ -358,7 +392,7 @@ void setEveryOption() {
     int16_t value;
   } switches[] = {{1, 1},  {10, 0}, {11, 1}, {12, 1},  {13, 1},  {14, 0}, {15, 2},  {16, 2},
                   {18, 1}, {19, 1}, {20, 1}, {23, 2},  {25, 2},  {26, 1}, {27, 1},  {28, 1},
-                  {29, 1}, {30, 1}, {33, 7}, {34, -9}, {36, 1}};
+                  {29, 1}, {30, 1}, {33, 7}, {34, 42}, {36, 1}};
   for (const auto& entry : switches) setDisplayOption(entry.number, entry.value);
 }
 

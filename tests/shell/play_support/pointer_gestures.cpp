@@ -74,11 +74,10 @@ bool GestureQueue::makeNext() {
   if (gestures_.empty()) return false;
   const uint32_t now = platform::currentMilliseconds();
   if (now - lastGesture_ < kGestureGap) return true;
-  // The file list times its bounce from the event it last handled, which on
-  // a busy machine (or after the window system's own pointer motion) can be
-  // later than the gesture that caused it.
+  // The file list times its bounce from the press it last handled, which on
+  // a busy machine can be later than the gesture that caused it.
   const FileListState& list = fileListState();
-  if (list.shown != 0 && now - list.lastMouseTime < kGestureGap) return true;
+  if (list.shown != 0 && now - list.lastPressTime < kGestureGap) return true;
   perform(gestures_.front());
   gestures_.pop_front();
   lastGesture_ = now;

@@ -41,23 +41,23 @@ protected:
   test::TempFolder program_;
 };
 
-// The 100 ms a second event counts as a bounce run from the list's own last
-// event: a list shown anew takes its first click at once, whatever the
-// pointer did over the list shown before; a list only refreshed does not.
+// The 100 ms a second press counts as a bounce run from the list's own last
+// press: a list shown anew takes its first click at once, whatever was
+// clicked on the list shown before; a list only refreshed does not.
 TEST_F(FileListBounceTest, AListShownAnewTakesItsFirstClickAtOnce) {
   const struct {
     const char* name;
     void (*between)();
     std::vector<std::string> picked;
   } cases[] = {
-      {"hidden and shown again", [] { hideFileList(); showGames(); }, {"Game01.sav"}},
-      {"refreshed", [] { refreshFileList(); setFileListPickCallback(recordBouncePick, 0, 0, 0); }, {}},
+      {"hidden and shown again", [] { hideFileList(); showGames(); }, {"Game02.sav", "Game01.sav"}},
+      {"refreshed", [] { refreshFileList(); setFileListPickCallback(recordBouncePick, 0, 0, 0); }, {"Game02.sav"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     bouncePicks.clear();
     showGames();
-    test::pointAtFileListRow(0, false);
+    test::pointAtFileListRow(0, true);
     test.between();
     test::pointAtFileListRow(1, true, 10);
     EXPECT_EQ(bouncePicks, test.picked);

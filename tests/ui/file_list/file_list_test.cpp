@@ -20,6 +20,7 @@
 #include "ui/file_list/file_list_entry.h"
 #include "ui/file_list/file_list_order.h"
 #include "ui/file_list/file_list_state.h"
+#include "ui/input/input_event.h"
 
 namespace vostrel {
 namespace {
@@ -260,7 +261,7 @@ TEST_F(FileListTest, OnlyFoldersOfOneNameComponentAreListedAndLinksAreNot) {
   EXPECT_EQ(currentFolderName(), "Top");
 }
 
-TEST_F(FileListTest, SecondMouseEventWithinAHundredMillisecondsIsIgnored) {
+TEST_F(FileListTest, APressWithinAHundredMillisecondsOfTheLastPressIsIgnored) {
   const struct {
     uint32_t gap;
     bool handled;
@@ -272,13 +273,43 @@ TEST_F(FileListTest, SecondMouseEventWithinAHundredMillisecondsIsIgnored) {
     showFileList(kFileListGames, 12, kFileListPanelX, kFileListPanelY);
     setFileListPickCallback(recordPick, 0, 0, 0);
     picks.clear();
-    pointAtRow(0, false);
-    ASSERT_EQ(fileListState().hovered, 0);
+    pointAtRow(0, true);
+    ASSERT_EQ(fileListState().selected, 0);
     pointAtRow(1, true, test.gap);
     EXPECT_EQ(fileListState().hovered, test.handled ? 1 : 0);
-    EXPECT_EQ(fileListState().selected, test.handled ? 1 : -1);
-    const std::vector<Pick> expected = test.handled ? std::vector<Pick>{{"Second.sav", 1}} : std::vector<Pick>{};
+    EXPECT_EQ(fileListState().selected, test.handled ? 1 : 0);
+    std::vector<Pick> expected{{"First.sav", 0}};
+    if (test.handled) expected.push_back({"Second.sav", 1});
     EXPECT_EQ(picks, expected);
+    hideFileList();
+  }
+}
+
+// The pointer's arrival over a row, a release or a wheel step just before a
+// click takes nothing from it: the folder opens on the first press.
+TEST_F(FileListTest, AFolderOpensOnTheFirstClickHoweverSoonThePointerArrived) {
+  const struct {
+    const char* before;
+    int32_t type;
+    uint32_t gap;
+  } cases[] = {
+      {"arrival", kEventMove, 0},   {"arrival", kEventMove, 20},  {"arrival", kEventMove, 60},
+      {"release", kEventLeftUp, 20}, {"click ended", kEventClick, 20}, {"wheel step", kEventWheelAway, 20},
+  };
+  program_.makeFolder("Scenarios/Brenndorf");
+  program_.makeFolder("Scenarios/Kursk");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(test.before) + " " + std::to_string(test.gap) + " ms before the press");
+    const test::CurrentFolderSwitch inScenarios(program_.path() / "Scenarios");
+    showFileList(kFileListFolders, 12, kFileListPanelX, kFileListPanelY);
+    ASSERT_EQ(shownRows(), (std::vector<std::string>{"F Brenndorf", "F Kursk"}));
+    test::fileListClock() += 150;
+    InputEvent over;
+    over.x = kFileListPanelX + 100;
+    over.y = kFileListPanelY + 33 + 15;
+    handleFileListMouse(over, test.type, 0, 0);
+    pointAtRow(0, true, test.gap);
+    EXPECT_EQ(currentFolderName(), "Brenndorf");
     hideFileList();
   }
 }
