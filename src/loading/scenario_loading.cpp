@@ -243,33 +243,46 @@ bool readTablesAndPictures(bool full, int windowMode) {
   return formationAreasRead();
 }
 
-// The flags that say which scenario pictures this run holds in its slots.
-// The country data file carries such flags too, but a reload of the tables
-// keeps the pictures, so it keeps their flags with them.
-class KeptScenarioPictureFlags {
+// What the scenario pictures in this run's slots told the full load: which
+// are there, how many counter cells each country's sheet holds and how many
+// slots its data picture has. The country data file carries such words too,
+// but a reload of the tables keeps the pictures, so it keeps what they told
+// with them; the file's words would leave the counters without their figures
+// and the panels without their icons.
+class KeptScenarioPictureFacts {
 public:
-  KeptScenarioPictureFlags() {
+  KeptScenarioPictureFacts() {
     const GameDatabase& data = gameDatabase();
     sides_ = {data.sideRules.axisRules.sidePictureLoaded, data.sideRules.alliedRules.sidePictureLoaded};
-    for (size_t country = 0; country < kCountryCount; ++country) {
-      counterSheets_[country] = data.countries[country].counterSheetLoaded;
-      dataPictures_[country] = data.countries[country].countryPictureLoaded;
-    }
+    for (size_t country = 0; country < kCountryCount; ++country) countries_[country] = factsOf(data.countries[country]);
   }
   void putBack() const {
     GameDatabase& data = gameDatabase();
     data.sideRules.axisRules.sidePictureLoaded = sides_[0];
     data.sideRules.alliedRules.sidePictureLoaded = sides_[1];
     for (size_t country = 0; country < kCountryCount; ++country) {
-      data.countries[country].counterSheetLoaded = counterSheets_[country];
-      data.countries[country].countryPictureLoaded = dataPictures_[country];
+      CountryRecord& record = data.countries[country];
+      const CountryPictureFacts& facts = countries_[country];
+      record.counterSheetLoaded = facts.counterSheetLoaded;
+      record.countryPictureLoaded = facts.countryPictureLoaded;
+      record.counterCellCount = facts.counterCellCount;
+      record.dataPictureSlots = facts.dataPictureSlots;
     }
   }
 
 private:
+  struct CountryPictureFacts {
+    uint8_t counterSheetLoaded = 0;
+    uint8_t countryPictureLoaded = 0;
+    int16_t counterCellCount = 0;
+    uint8_t dataPictureSlots = 0;
+  };
+  static CountryPictureFacts factsOf(const CountryRecord& record) {
+    return {record.counterSheetLoaded, record.countryPictureLoaded, record.counterCellCount, record.dataPictureSlots};
+  }
+
   std::array<uint8_t, 2> sides_{};
-  std::array<uint8_t, kCountryCount> counterSheets_{};
-  std::array<uint8_t, kCountryCount> dataPictures_{};
+  std::array<CountryPictureFacts, kCountryCount> countries_{};
 };
 
 // With a description the load is a full one; without, only the tables are
@@ -278,12 +291,12 @@ private:
 bool loadTables(const ScenarioInfo* description, int windowMode) {
   const bool full = description != nullptr;
   if (full) takeScenarioDescription(*description, windowMode);
-  const KeptScenarioPictureFlags pictureFlags;
+  const KeptScenarioPictureFacts pictureFacts;
   if (!readTablesAndPictures(full, windowMode)) {
     forgetLoadedScenario();
     return false;
   }
-  if (!full) pictureFlags.putBack();
+  if (!full) pictureFacts.putBack();
   rebuildDerivedHexState();
   if (full) drawLoadProgressBar(100);
   return true;
