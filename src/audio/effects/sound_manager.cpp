@@ -16,6 +16,7 @@ SoundManager::~SoundManager() { shutdownSoundManager(); }
 // Once out of the mixer, the device's callback no longer reads this manager.
 void SoundManager::shutdownSoundManager() {
   ready_ = false;
+  noDevice_ = false;
   if (mixer_ == nullptr) return;
   mixer_->remove(&slots_);
   for (auto& channel : slots_.channels) channel.reset();
@@ -33,7 +34,8 @@ int SoundManager::initSoundManager(int channelCount, int primaryChannels, int sa
   shutdownSoundManager();
 
   AudioOutput& output = audioOutput();
-  if (!output.open()) return fail(kSoundNoDevice);
+  noDevice_ = !output.open();
+  if (noDevice_) return fail(kSoundNoDevice);
   // The output's own format is what plays; the asked one must still be one
   // the device could take.
   const bool formatPlays = (primaryChannels == 1 || primaryChannels == 2) &&

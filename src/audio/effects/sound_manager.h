@@ -57,6 +57,9 @@ public:
 
   bool isReady() const { return ready_; }
   int lastError() const { return lastError_; }
+  // Whether the last start found no sound device: nothing plays this run,
+  // the music included, which shares the device.
+  bool foundNoDevice() const { return noDevice_; }
   int channelCount() const { return channelCount_; }
   // The channel in slot `channel`; null when the slot is empty.
   const SoundChannel* soundChannel(int channel) const;
@@ -71,6 +74,7 @@ private:
   void applyMasterVolume(SoundChannel& channel) const;
 
   bool ready_ = false;
+  bool noDevice_ = false;
   bool pausedAll_ = false;
   int masterVolume_ = 100;
   int channelCount_ = 5;

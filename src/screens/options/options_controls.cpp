@@ -17,6 +17,8 @@ char optionsMusicOnCaption[] = "Music On";
 char optionsMusicOffCaption[] = "Music Off";
 char optionsSoundOnCaption[] = "Sound On";
 char optionsSoundOffCaption[] = "Sound Off";
+char optionsMusicUnavailableCaption[] = "Music Unavailable";
+char optionsSoundUnavailableCaption[] = "Sound Unavailable";
 char optionsMusicVolumeLabel[] = "Music Volume";
 char optionsSoundVolumeLabel[] = "Sound Volume";
 char optionsShadingLabel[] = "Area Of Operation Shading";
@@ -122,6 +124,11 @@ void showOptionsMusicCaption(bool musicOn) {
 
 void showOptionsSoundCaption(bool soundOn) {
   setOptionsCaption(kOptionsSoundButton, soundOn ? optionsSoundOnCaption : optionsSoundOffCaption);
+}
+
+void showOptionsSoundUnavailable() {
+  setOptionsCaption(kOptionsMusicButton, optionsMusicUnavailableCaption);
+  setOptionsCaption(kOptionsSoundButton, optionsSoundUnavailableCaption);
 }
 
 }  // namespace vostrel

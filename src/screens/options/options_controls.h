@@ -20,5 +20,7 @@ ControlRecord* optionsPageControls(int16_t page);
 // The music and sound buttons name the state they are in.
 void showOptionsMusicCaption(bool musicOn);
 void showOptionsSoundCaption(bool soundOn);
+// Without a sound device both buttons say so (and stay disabled).
+void showOptionsSoundUnavailable();
 
 }  // namespace vostrel

@@ -1,5 +1,6 @@
 #include "screens/options/options_screen.h"
 
+#include "audio/effects/sound_manager.h"
 #include "data/game_database.h"
 #include "game/view/map_viewport.h"
 #include "gfx/system/ready_graphics.h"
@@ -117,6 +118,7 @@ void openOptionsScreen(int16_t page) {
   if (page == kOptionsPage) {
     showOptionsMusicCaption(!optionsMusicIsOff());
     showOptionsSoundCaption(!optionsSoundIsOff());
+    if (getSoundManager().foundNoDevice()) showOptionsSoundUnavailable();
     state.musicVolume = optionsMusicVolumeSetting();
     state.soundVolume = optionsSoundVolumeSetting();
   } else {
@@ -141,6 +143,8 @@ int16_t queryOptionsControlState(int16_t id) {
     case kOptionsFieldId: applyChangedOptionsVolumes(); return kControlStateNormal;
     case kOptionsResolutionButton:
       return optionsScreenState().no1280 != 0 ? kControlStateDisabled : kControlStateNormal;
+    case kOptionsMusicButton:
+    case kOptionsSoundButton: return getSoundManager().foundNoDevice() ? kControlStateDisabled : kNoStateWish;
     default: return kNoStateWish;
   }
 }

@@ -223,10 +223,15 @@ bool openStartScreen(int16_t variant) {
 void setStartScreenPromptPending(int16_t flag) { startScreenState().promptPending = flag; }
 
 void drawStartScreen() {
+  StartScreenState& state = startScreenState();
   if (getPendingPromptKind() != 0) {
     showPendingEmailError();
-  } else if (startScreenState().promptPending != 0) {
+  } else if (state.promptPending != 0) {
     showPrompt(nullptr, kPromptEmailFileError);
+  } else if (getSoundManager().foundNoDevice() && state.noSoundDeviceTold == 0) {
+    // Told once a run, at the first title it can be told on.
+    state.noSoundDeviceTold = 1;
+    showMessagePrompt("No Sound Device", "no sound device could be opened: sound and music are unavailable");
   }
   drawProgramVersion();
 }

@@ -41,6 +41,8 @@ struct StartScreenState {
   int16_t noEmailFiles = 0;
   int16_t noLastGame = 0;
   int16_t tournamentFilesPresent = 0;
+  // The missing sound device has been told of in this run.
+  int16_t noSoundDeviceTold = 0;
 };
 
 StartScreenState& startScreenState();

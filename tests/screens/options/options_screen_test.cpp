@@ -69,6 +69,7 @@ protected:
     // The manager leaves this output's mixer before the output goes.
     const ManualAudioOutput none(AudioDeviceFormat{}, false);
     getSoundManager().initSoundManager(5, 2, 22050, 16);
+    getSoundManager().shutdownSoundManager();
   }
 
   static void resetScreen() {
@@ -197,6 +198,34 @@ TEST_F(OptionsScreenTest, WithoutASoundDeviceTheSoundFieldShowsTheSetting) {
   }
   openOptionsScreen(0);
   EXPECT_EQ(optionsScreenState().soundVolume, 42);
+}
+
+// Without a sound device neither switch could be heard: both buttons say
+// so and take no press.
+TEST_F(OptionsScreenTest, WithoutASoundDeviceSoundAndMusicShowAsUnavailable) {
+  const struct {
+    const char* name;
+    bool device;
+    const char* musicCaption;
+    const char* soundCaption;
+    int16_t state;
+  } cases[] = {
+      {"no device", false, "Music Unavailable", "Sound Unavailable", kControlStateDisabled},
+      {"a device", true, "Music On", "Sound On", kNoStateWish},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    resetScreen();
+    const ManualAudioOutput output(AudioDeviceFormat{}, test.device);
+    getSoundManager().initSoundManager(5, 2, 22050, 16);
+    openOptionsScreen(0);
+    EXPECT_STREQ(control(kMusic)->caption, test.musicCaption);
+    EXPECT_STREQ(control(kSound)->caption, test.soundCaption);
+    EXPECT_EQ(queryOptionsControlState(kMusic), test.state);
+    EXPECT_EQ(queryOptionsControlState(kSound), test.state);
+    // The manager leaves this output's mixer before the output goes.
+    getSoundManager().shutdownSoundManager();
+  }
 }
 
 TEST_F(OptionsScreenTest, ANewSoundVolumePlaysTheTestSoundOnceAtItAndTheSameValueNothing) {

@@ -131,6 +131,7 @@ protected:
     {
       const ManualAudioOutput none(AudioDeviceFormat{}, false);
       getSoundManager().initSoundManager(5, 2, 22050, 16);
+      getSoundManager().shutdownSoundManager();
     }
     closeAudioDevice();
     installShellSound(nullptr);

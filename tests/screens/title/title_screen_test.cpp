@@ -11,6 +11,7 @@
 
 #include "data/game_database.h"
 #include "game/view/map_viewport.h"
+#include "audio/effects/sound_manager.h"
 #include "audio/music/music_player.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/ready_graphics.h"
@@ -314,6 +315,28 @@ TEST_F(TitleScreenTest, ALastGameTheLoaderRefusesIsToldInWords) {
   EXPECT_EQ(promptState().title, "Load Failed");
   EXPECT_EQ(promptState().message, (DemoView::gameFolder() / "SaveGame" / "TitleElsewhere.sav").string() +
                                        ": it names no scenario folder inside the game's Scenarios folder");
+}
+
+// A start without a sound device says so once, on the first title shown,
+// and never again in that run; with a device nothing is said.
+TEST_F(TitleScreenTest, WithoutASoundDeviceTheFirstTitleSaysSoOnce) {
+  for (const bool device : {false, true}) {
+    SCOPED_TRACE(device ? "a device" : "no device");
+    resetTitleScreen();
+    const ManualAudioOutput output(AudioDeviceFormat{}, device);
+    getSoundManager().initSoundManager(5, 2, 22050, 16);
+    ASSERT_TRUE(openStartScreen(0));
+    EXPECT_EQ(isPromptOpen(), !device);
+    if (!device) {
+      EXPECT_EQ(promptState().title, "No Sound Device");
+      EXPECT_NE(promptState().message.find("sound and music are unavailable"), std::string::npos);
+      closePrompt();
+      ASSERT_TRUE(openStartScreen(0));
+      EXPECT_FALSE(isPromptOpen()) << "told a second time";
+    }
+    // The manager leaves this output's mixer before the output goes.
+    getSoundManager().shutdownSoundManager();
+  }
 }
 
 TEST_F(TitleScreenTest, TheVersionIsDrawnUnderTheLeftColumn) {
