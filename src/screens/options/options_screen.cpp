@@ -144,7 +144,8 @@ int16_t queryOptionsControlState(int16_t id) {
     case kOptionsResolutionButton:
       return optionsScreenState().no1280 != 0 ? kControlStateDisabled : kControlStateNormal;
     case kOptionsMusicButton:
-    case kOptionsSoundButton: return getSoundManager().foundNoDevice() ? kControlStateDisabled : kNoStateWish;
+    case kOptionsSoundButton:
+      return getSoundManager().foundNoDevice() ? int16_t{kControlStateDisabled} : kNoStateWish;
     default: return kNoStateWish;
   }
 }
