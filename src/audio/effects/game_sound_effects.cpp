@@ -45,6 +45,15 @@ std::string GameSoundEffects::effectPath(int effect) const {
 
 bool GameSoundEffects::effectExists(int effect) const { return checkFileExists(effectPath(effect), {}); }
 
+std::optional<std::string> firstMissingEffectFile() {
+  const std::string folder = platform::joinProgramPath(folders().programFolder, "Sound");
+  for (const char* file : kEffectFiles) {
+    const std::string path = platform::joinProgramPath(folder, file);
+    if (!checkFileExists(path, {})) return path;
+  }
+  return std::nullopt;
+}
+
 void GameSoundEffects::playOneShot(int effect, bool mayTakeFifth) {
   int slot = -1;
   for (int index = 0; index < kOneShotSlots && slot < 0; ++index) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "audio/effects/sound_manager.h"
@@ -51,5 +52,9 @@ private:
   RandomSource random_;
   std::array<int, kSlots> slots_{-1, -1, -1, -1, -1, -1};
 };
+
+// The program path of the first effect file the "Sound" folder lacks; none
+// when it holds them all.
+std::optional<std::string> firstMissingEffectFile();
 
 }  // namespace vostrel

@@ -1,8 +1,10 @@
 #include "screens/title/title_screen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "audio/effects/game_sound_effects.h"
 #include "audio/effects/sound_manager.h"
 #include "audio/music/music_player.h"
 #include "data/game_database.h"
@@ -19,6 +21,7 @@
 #include "screens/title/version_text_drawing.h"
 #include "shell/prompts/prompt.h"
 #include "shell/screens/screen_backgrounds.h"
+#include "shell/music/music_selection.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/shell_state.h"
 #include "ui/control_table/control_layout.h"
@@ -222,6 +225,19 @@ bool openStartScreen(int16_t variant) {
 
 void setStartScreenPromptPending(int16_t flag) { startScreenState().promptPending = flag; }
 
+namespace {
+
+// Where a sound or a tune would be heard, a missing file would only be
+// silence: the first one missing is named, once a run.
+void tellFirstMissingSoundFile(StartScreenState& state) {
+  state.missingSoundFileTold = 1;
+  std::optional<std::string> missing = firstMissingEffectFile();
+  if (!missing) missing = firstMissingTune();
+  if (missing) showMessagePrompt("Sound File Missing", *missing + ": missing");
+}
+
+}  // namespace
+
 void drawStartScreen() {
   StartScreenState& state = startScreenState();
   if (getPendingPromptKind() != 0) {
@@ -232,6 +248,8 @@ void drawStartScreen() {
     // Told once a run, at the first title it can be told on.
     state.noSoundDeviceTold = 1;
     showMessagePrompt("No Sound Device", "no sound device could be opened: sound and music are unavailable");
+  } else if (getSoundManager().isReady() && state.missingSoundFileTold == 0) {
+    tellFirstMissingSoundFile(state);
   }
   drawProgramVersion();
 }

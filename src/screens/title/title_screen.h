@@ -43,6 +43,8 @@ struct StartScreenState {
   int16_t tournamentFilesPresent = 0;
   // The missing sound device has been told of in this run.
   int16_t noSoundDeviceTold = 0;
+  // The first missing sound or tune file has been named in this run.
+  int16_t missingSoundFileTold = 0;
 };
 
 StartScreenState& startScreenState();

@@ -56,6 +56,14 @@ std::vector<std::string> playListOf(int16_t kind) {
 
 }  // namespace
 
+std::optional<std::string> firstMissingTune() {
+  for (const int16_t kind : {kMusicTitle, kMusicVictory, kMusicDefeat}) {
+    const std::string name = std::string(kMusicFolder) + singleTuneOf(kind);
+    if (!fileExists(name.c_str(), folders().programFolder.c_str())) return musicPath(singleTuneOf(kind));
+  }
+  return std::nullopt;
+}
+
 void playMusic(int16_t kind) {
   if (kind == musicKindInPlay()) return;
   musicKindInPlay() = kind;

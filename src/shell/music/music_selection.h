@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vostrel {
@@ -24,5 +25,9 @@ void installShellMusicChoice();
 
 // Back to the state at load: no kind chosen and an empty list; for tests.
 void resetMusicSelection();
+
+// The program path of the first of the title, victory and defeat tunes that
+// the "Music" folder lacks; none when it holds all three.
+std::optional<std::string> firstMissingTune();
 
 }  // namespace vostrel

@@ -339,6 +339,37 @@ TEST_F(TitleScreenTest, WithoutASoundDeviceTheFirstTitleSaysSoOnce) {
   }
 }
 
+// A sound or tune file the game folder lacks would only be silence where it
+// plays: the first title names it, once a run.
+TEST_F(TitleScreenTest, AMissingSoundOrTuneFileIsNamedOnceByTheFirstTitle) {
+  const struct {
+    const char* name;
+    const char* file;  // below the game folder; none for a whole folder
+  } cases[] = {{"a sound", "Sound/tshot.wav"}, {"a tune", "Music/victory.ogg"}, {"nothing missing", nullptr}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    resetTitleScreen();
+    const ManualAudioOutput output;
+    getSoundManager().initSoundManager(5, 2, 22050, 16);
+    const fs::path file = test.file != nullptr ? DemoView::gameFolder() / test.file : fs::path();
+    const fs::path aside = file.string() + ".aside";
+    if (test.file != nullptr) fs::rename(file, aside);
+    ASSERT_TRUE(openStartScreen(0));
+    EXPECT_EQ(isPromptOpen(), test.file != nullptr);
+    if (test.file != nullptr) {
+      EXPECT_EQ(promptState().title, "Sound File Missing");
+      EXPECT_NE(promptState().message.find(file.filename().string() + ": missing"), std::string::npos)
+          << promptState().message;
+      closePrompt();
+      ASSERT_TRUE(openStartScreen(0));
+      EXPECT_FALSE(isPromptOpen()) << "named a second time";
+      fs::rename(aside, file);
+    }
+    // The manager leaves this output's mixer before the output goes.
+    getSoundManager().shutdownSoundManager();
+  }
+}
+
 TEST_F(TitleScreenTest, TheVersionIsDrawnUnderTheLeftColumn) {
   ASSERT_TRUE(openStartScreen(0));
   const DisplayLock lock(&view_.graphics());
