@@ -1,16 +1,21 @@
 #include "shell/main_loop.h"
 
-#include <chrono>
-#include <thread>
+#include <cstdint>
 
 #include "gfx/system/graphics_system.h"
-#include "platform/messages/message_queue.h"
 #include "platform/clock/millisecond_clock.h"
+#include "platform/messages/message_queue.h"
+#include "platform/messages/message_wait.h"
 #include "shell/shell_state.h"
 
 namespace vostrel {
 
 namespace {
+
+// The tick thread wakes the loop on every tick. A wait is never longer than
+// a tick all the same: a signal that interrupts SDL's wait can swallow a wake,
+// and a request to end comes from a signal.
+constexpr uint32_t kLongestWaitMs = 25;
 
 bool takeDueTick() {
   platform::TickTimer* timer = appState().tickTimer.get();
@@ -28,6 +33,8 @@ void showComposedFrames() {
 }  // namespace
 
 bool runLoopPass(int& exitCode) {
+  // Whatever falls due from here on (a tick, a composed frame) ends the wait below.
+  platform::armMessageWait();
   platform::WindowMessage message;
   if (platform::peekMessage(message, platform::PeekMode::keep)) {
     if (platform::getMessage(message) != 1) {
@@ -39,7 +46,9 @@ bool runLoopPass(int& exitCode) {
     runTick(platform::currentMilliseconds());
   } else {
     runIdleStep();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A frame composed before the wait was armed is shown before sleeping.
+    showComposedFrames();
+    platform::waitForMessage(platform::millisecondsToNextMessage(kLongestWaitMs));
   }
   showComposedFrames();
   return true;
