@@ -12,10 +12,11 @@ namespace vostrel {
 
 namespace {
 
-// The tick thread wakes the loop on every tick. A wait is never longer than
-// a tick all the same: a signal that interrupts SDL's wait can swallow a wake,
-// and a request to end comes from a signal.
-constexpr uint32_t kLongestWaitMs = 25;
+// The tick thread wakes the loop on every tick; a wait that ends by itself
+// before the tick would only double the wakes. It is bounded all the same: a
+// signal that interrupts SDL's wait can swallow a wake, and a request to end
+// comes from a signal.
+constexpr uint32_t kLongestWaitMs = 100;
 
 bool takeDueTick() {
   platform::TickTimer* timer = appState().tickTimer.get();
