@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,12 @@ std::optional<std::string> privateTemporaryFolder() {
   return folder;
 }
 
+// The descriptors that hold this process's locks, by name.
+std::map<std::string, int, std::less<>>& heldLocks() {
+  static std::map<std::string, int, std::less<>> held;
+  return held;
+}
+
 std::optional<std::string> runtimeFolder() {
   if (std::optional<std::string> session = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR")) return session;
   return privateTemporaryFolder();
@@ -70,12 +77,23 @@ InstanceLock acquireInstanceLock(std::string_view name) {
   do {
     result = ::flock(descriptor, LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
-  if (result == 0) return InstanceLock::acquired;  // held through the open descriptor until the process ends
+  if (result == 0) {
+    // Held through the open descriptor until it is released or the process ends.
+    heldLocks().insert_or_assign(std::string(name), descriptor);
+    return InstanceLock::acquired;
+  }
   const int reason = errno;
   ::close(descriptor);
   if (reason == EWOULDBLOCK) return InstanceLock::heldElsewhere;
   setLastSystemError(reason);
   return InstanceLock::failed;
+}
+
+void releaseInstanceLock(std::string_view name) {
+  const auto held = heldLocks().find(name);
+  if (held == heldLocks().end()) return;
+  ::close(held->second);
+  heldLocks().erase(held);
 }
 
 }  // namespace vostrel::platform

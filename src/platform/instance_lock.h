@@ -10,5 +10,8 @@ enum class InstanceLock { acquired, heldElsewhere, failed };
 // with flock in the user's runtime folder. heldElsewhere while another
 // process holds it.
 InstanceLock acquireInstanceLock(std::string_view name);
+// Lets the next process take the lock `name` this process holds, once it
+// has nothing left that another copy could disturb.
+void releaseInstanceLock(std::string_view name);
 
 }  // namespace vostrel::platform

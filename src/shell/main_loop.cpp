@@ -1,16 +1,22 @@
 #include "shell/main_loop.h"
 
-#include <chrono>
-#include <thread>
+#include <cstdint>
 
 #include "gfx/system/graphics_system.h"
-#include "platform/messages/message_queue.h"
 #include "platform/clock/millisecond_clock.h"
+#include "platform/messages/message_queue.h"
+#include "platform/messages/message_wait.h"
 #include "shell/shell_state.h"
 
 namespace vostrel {
 
 namespace {
+
+// The tick thread wakes the loop on every tick; a wait that ends by itself
+// before the tick would only double the wakes. It is bounded all the same: a
+// signal that interrupts SDL's wait can swallow a wake, and a request to end
+// comes from a signal.
+constexpr uint32_t kLongestWaitMs = 100;
 
 bool takeDueTick() {
   platform::TickTimer* timer = appState().tickTimer.get();
@@ -28,6 +34,8 @@ void showComposedFrames() {
 }  // namespace
 
 bool runLoopPass(int& exitCode) {
+  // Whatever falls due from here on (a tick, a composed frame) ends the wait below.
+  platform::armMessageWait();
   platform::WindowMessage message;
   if (platform::peekMessage(message, platform::PeekMode::keep)) {
     if (platform::getMessage(message) != 1) {
@@ -39,7 +47,9 @@ bool runLoopPass(int& exitCode) {
     runTick(platform::currentMilliseconds());
   } else {
     runIdleStep();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A frame composed before the wait was armed is shown before sleeping.
+    showComposedFrames();
+    platform::waitForMessage(platform::millisecondsToNextMessage(kLongestWaitMs));
   }
   showComposedFrames();
   return true;

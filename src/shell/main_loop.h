@@ -11,8 +11,8 @@ namespace vostrel {
 // thread (AppState::tickTimer) only raises its flag; the loop takes it.
 int runMessageLoop();
 // One pass of the loop: a waiting message, else a due tick, else an idle
-// step with a 1 ms sleep; then the frames the render thread composed are
-// shown. False once the quit message was taken, its code in `exitCode`.
+// step and a sleep until input, the next tick, a composed frame or a window
+// timer; then the frames the render thread composed are shown. False once the quit message was taken, its code in `exitCode`.
 bool runLoopPass(int& exitCode);
 // Every per-tick service of the program, in a fixed order; 0.
 int runTick(uint32_t now);

@@ -97,6 +97,21 @@ TEST(InstanceLock, IsHeldElsewhereUntilTheHoldingProcessEnds) {
   EXPECT_EQ(tryInChild("TEVMutex"), InstanceLock::heldElsewhere);
 }
 
+TEST(InstanceLock, AReleasedLockIsTakenByTheNextProcessWhileThisOneRunsOn) {
+  const TempFolder runtime;
+  const ScopedEnvironment session("XDG_RUNTIME_DIR", runtime.path().c_str());
+  ASSERT_EQ(acquireInstanceLock("ReleasedMutex"), InstanceLock::acquired);
+  EXPECT_EQ(tryInChild("ReleasedMutex"), InstanceLock::heldElsewhere);
+
+  releaseInstanceLock("ReleasedMutex");
+  EXPECT_EQ(tryInChild("ReleasedMutex"), InstanceLock::acquired);
+  // A lock this process does not hold is left alone.
+  LockHolder other("ReleasedMutex");
+  ASSERT_EQ(other.result(), InstanceLock::acquired);
+  releaseInstanceLock("ReleasedMutex");
+  EXPECT_EQ(tryInChild("ReleasedMutex"), InstanceLock::heldElsewhere);
+}
+
 TEST(InstanceLock, RefusesANameThatIsNotASingleComponent) {
   const TempFolder runtime;
   const std::filesystem::path inner = runtime.makeFolder("inner");

@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "platform/messages/message_wait.h"
+
 namespace vostrel::platform {
 
 namespace {
@@ -68,6 +70,7 @@ void TickTimer::run(std::chrono::nanoseconds period) {
     const std::chrono::nanoseconds now = clock_->now();
     if (now < deadline) continue;
     tickDue_.store(true);
+    wakeMessageWait();
     // The next tick is the first grid point after now, however late this one was.
     tick = (now - start) / period + 1;
   }

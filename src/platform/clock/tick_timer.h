@@ -25,7 +25,8 @@ std::unique_ptr<TickClock> makeMonotonicTickClock();
 // A thread that marks a tick due every period on a fixed grid: tick n falls
 // at start + n x period, so ticks do not drift. A tick that is late is taken
 // once and the next falls on the grid again: missed ticks are not made up.
-// The thread only sets a flag that the main loop takes.
+// The thread only sets a flag that the main loop takes, and wakes the main
+// loop's wait for messages.
 class TickTimer {
 public:
   explicit TickTimer(std::unique_ptr<TickClock> clock = makeMonotonicTickClock());

@@ -1,11 +1,13 @@
 #include "platform/display/message_box.h"
 
 #include <SDL.h>
+#include <dirent.h>
 
 #include <string>
 #include <string_view>
 
 #include "platform/display/video_subsystem.h"
+#include "platform/process/signal_ended_child.h"
 
 namespace vostrel::platform {
 
@@ -32,14 +34,37 @@ bool runsHeadless() {
   return name == "dummy" || name == "offscreen";
 }
 
+bool showBox(const std::string& caption, const std::string& text, MessageBoxIcon icon) {
+  const VideoSubsystem video;
+  if (!video.isRunning() || runsHeadless()) return false;
+  return SDL_ShowSimpleMessageBox(messageBoxFlags(icon), caption.c_str(), text.c_str(), nullptr) == 0;
+}
+
+// The threads of this process, from the system's list of them.
+int threadCount() {
+  DIR* tasks = ::opendir("/proc/self/task");
+  if (tasks == nullptr) return 0;
+  int count = 0;
+  while (const dirent* entry = ::readdir(tasks)) {
+    if (entry->d_name[0] != '.') ++count;
+  }
+  ::closedir(tasks);
+  return count;
+}
+
+// SDL waits for a box without heeding a request to end the program; a
+// process that has not yet reached the display nor started a thread (a
+// refused second copy, a start that failed early) shows it from a child it
+// can end instead.
+bool canShowFromChild() { return SDL_WasInit(SDL_INIT_VIDEO) == 0 && threadCount() == 1; }
+
 class DesktopMessageBoxes : public MessageBoxes {
 public:
   bool show(std::string_view caption, std::string_view text, MessageBoxIcon icon) override {
-    const VideoSubsystem video;
-    if (!video.isRunning() || runsHeadless()) return false;
     const std::string title(caption);
     const std::string message(text);
-    return SDL_ShowSimpleMessageBox(messageBoxFlags(icon), title.c_str(), message.c_str(), nullptr) == 0;
+    if (canShowFromChild()) return runInSignalEndedChild([&] { return showBox(title, message, icon); });
+    return showBox(title, message, icon);
   }
 };
 

@@ -36,8 +36,9 @@ bool drawPicture(Splash& splash) {
 }
 
 // Input meant for the splash goes no further, as it would not on a desktop
-// where the splash is a window of its own. A request to quit (an interrupt
-// from the terminal, the window manager closing the splash) ends the wait.
+// where the splash is a window of its own. A request to quit (SIGTERM or an
+// interrupt from the terminal, the window manager closing the splash) ends
+// the wait, and the program.
 void serviceEvents(Splash& splash) {
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) {
@@ -64,18 +65,18 @@ uint32_t nonNegative(int32_t ms) { return static_cast<uint32_t>(std::max(ms, 0))
 
 }  // namespace
 
-bool runSplashWindow(const std::string& bitmapHostPath, int32_t blendMs, int32_t shownMs) {
+SplashEnd runSplashWindow(const std::string& bitmapHostPath, int32_t blendMs, int32_t shownMs) {
   const VideoSubsystem video;
-  if (!video.isRunning()) return false;
+  if (!video.isRunning()) return SplashEnd::notShown;
   Splash splash;
   splash.picture.reset(SDL_LoadBMP(bitmapHostPath.c_str()));
-  if (splash.picture == nullptr) return false;
+  if (splash.picture == nullptr) return SplashEnd::notShown;
   splash.window.reset(SDL_CreateWindow(" ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, splash.picture->w,
                                        splash.picture->h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
-  if (splash.window == nullptr) return false;
+  if (splash.window == nullptr) return SplashEnd::notShown;
   // Fully transparent before it is first shown, so the blend starts from nothing.
   splash.blends = SDL_SetWindowOpacity(splash.window.get(), 0.0f) == 0;
-  if (!drawPicture(splash)) return false;
+  if (!drawPicture(splash)) return SplashEnd::notShown;
   SDL_ShowWindow(splash.window.get());
   SDL_ShowCursor(SDL_DISABLE);
 
@@ -84,7 +85,7 @@ bool runSplashWindow(const std::string& bitmapHostPath, int32_t blendMs, int32_t
 
   splash.window.reset();
   SDL_ShowCursor(SDL_ENABLE);
-  return true;
+  return splash.quitRequested ? SplashEnd::quitAsked : SplashEnd::shown;
 }
 
 }  // namespace vostrel::platform

@@ -121,6 +121,18 @@ uint32_t setWindowTimer(uint32_t timerId, uint32_t periodMs) {
   return timerId;
 }
 
+uint32_t millisecondsToNextMessage(uint32_t limit) {
+  const MessageQueue& q = queue();
+  if (!q.messages.empty() || q.quitCode) return 0;
+  const uint32_t now = currentMilliseconds();
+  uint32_t wait = limit;
+  for (const WindowTimer& timer : q.timers) {
+    const uint32_t gone = now - timer.lastFiredMs;
+    wait = std::min(wait, gone >= timer.periodMs ? 0 : timer.periodMs - gone);
+  }
+  return wait;
+}
+
 void killWindowTimer(uint32_t timerId) {
   std::erase_if(queue().timers, [&](const WindowTimer& t) { return t.id == timerId; });
 }

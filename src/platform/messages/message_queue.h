@@ -28,6 +28,9 @@ void postQuitMessage(int32_t exitCode);
 // Setting an existing id restarts it. Returns the id.
 uint32_t setWindowTimer(uint32_t timerId, uint32_t periodMs);
 void killWindowTimer(uint32_t timerId);
+// Milliseconds until the next window timer falls due, at most `limit`; 0
+// when one is due, or when a message or the quit message waits.
+uint32_t millisecondsToNextMessage(uint32_t limit);
 
 // Empties the queue and forgets timers, quit and pointer; tests start clean.
 void resetMessageQueue();

@@ -102,11 +102,12 @@ int16_t followPointer(PromptState& state, const InputEvent& event, int16_t hover
 int16_t handlePromptEvent(InputEvent& event) {
   PromptState& state = promptState();
   const int16_t hovered = state.hovered;
+  // Any press, of a key as of a button, ends the exit picture.
+  if (state.exitSplash != 0 && (isPress(event.type) || event.type == kEventKey)) {
+    runExitSplash(true);
+    return 0;
+  }
   if (isPress(event.type)) {
-    if (state.exitSplash != 0) {
-      runExitSplash(true);
-      return 0;
-    }
     state.pressed = hovered;
     if (namesButton(hovered)) {
       state.pressedFlag[static_cast<size_t>(hovered)] = 1;

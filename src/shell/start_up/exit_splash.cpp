@@ -7,6 +7,7 @@
 #include "platform/clock/millisecond_clock.h"
 #include "shell/prompts/prompt.h"
 #include "shell/prompts/prompt_layout.h"
+#include "shell/start_up/start_up.h"
 #include "ui/interface/interface_manager.h"
 #include "ui/services/map_screen_services.h"
 #include "ui/interface/ui_colours.h"
@@ -78,6 +79,8 @@ void runExitSplash(bool quitNow) {
     }
     state.splashStart = platform::currentMilliseconds();
     state.splashSecond = 0;
+    // Nothing is written from here to the end: a new copy may start meanwhile.
+    releasePreviousInstanceLock();
   }
   const auto seconds = static_cast<int32_t>((platform::currentMilliseconds() - state.splashStart) / 1000);
   if (seconds > kLastSecondShown) {

@@ -187,19 +187,19 @@ int winMain(const std::string& commandLine, const std::string& executablePath, S
 
 int prepareStartUp() {
   if (startupInfo().splashShown == 0 && !fileExists("Marker_Two", "")) {
-    showSplashWindow(kSplashSeconds);
     startupInfo().splashShown = 1;
+    if (showSplashWindow(kSplashSeconds)) return 1;
   }
   stopwatch().frequency = static_cast<int64_t>(platform::performanceFrequency());
   stopwatch().timerStart();
   return 0;
 }
 
-void showSplashWindow(int32_t seconds) {
+bool showSplashWindow(int32_t seconds) {
   const std::string gameFolder = startingGameFolder(startupInfo().commandLine, startupInfo().executablePath);
   const std::string bitmap = platform::toHostPath(platform::joinProgramPath(gameFolder, kSplashBitmap));
   const int32_t shownSeconds = std::max(seconds, kMinimumSplashSeconds);
-  platform::runSplashWindow(bitmap, kSplashBlendMs, shownSeconds * 1000);
+  return platform::runSplashWindow(bitmap, kSplashBlendMs, shownSeconds * 1000) == platform::SplashEnd::quitAsked;
 }
 
 int checkPreviousInstance() {
@@ -209,6 +209,8 @@ int checkPreviousInstance() {
   platform::showMessageBox(kPreviousInstanceCaption, kPreviousInstanceText, platform::MessageBoxIcon::warning);
   return 1;
 }
+
+void releasePreviousInstanceLock() { platform::releaseInstanceLock(kInstanceLockName); }
 
 int startUp() {
   std::snprintf(versionText().data(), versionText().size(), "%s", kProgramVersion);
@@ -228,6 +230,8 @@ int startUp() {
 }
 
 int shutDown() {
+  // No tick falls due any more: nothing of what follows runs on one.
+  if (appState().tickTimer != nullptr) appState().tickTimer->stop();
   // The panels' overlays draw through the graphics system: the manager
   // closes them and frees its tables before the graphics system goes.
   setInterfaceManager(nullptr);

@@ -16,12 +16,17 @@ using StartHook = void (*)();
 // loop and shuts down. Returns the exit code (1 when start-up failed).
 int winMain(const std::string& commandLine, const std::string& executablePath, StartHook startHook);
 
-// Shows the splash once (unless "Marker_Two" exists) and starts the stopwatch; 0.
+// Shows the splash once (unless "Marker_Two" exists) and starts the stopwatch:
+// 0; 1 when the program was asked to end while the splash showed.
 int prepareStartUp();
-void showSplashWindow(int32_t seconds);
+// True when the program was asked to end while the splash showed.
+bool showSplashWindow(int32_t seconds);
 // Takes the single-instance lock for the rest of the process: 0. When another
 // instance holds it, says so on standard error and in a message box: 1.
 int checkPreviousInstance();
+// Lets a new copy start while this one still shows its last picture: called
+// once this copy has written all it writes.
+void releasePreviousInstanceLock();
 // 0 on success, -1 on a failure (reported with its step, file, folder and
 // error code).
 int startUp();

@@ -42,7 +42,7 @@ TEST_F(SplashWindowTest, StaysForTheBlendAndThenTheShownTime) {
     SCOPED_TRACE(testing::Message() << d.blendMs << " + " << d.shownMs);
     const uint32_t expected = static_cast<uint32_t>(std::max(d.blendMs, 0) + std::max(d.shownMs, 0));
     const uint32_t before = currentMilliseconds();
-    EXPECT_TRUE(runSplashWindow(bitmap, d.blendMs, d.shownMs));
+    EXPECT_EQ(runSplashWindow(bitmap, d.blendMs, d.shownMs), SplashEnd::shown);
     const uint32_t took = currentMilliseconds() - before;
     EXPECT_GE(took, expected);
     EXPECT_LE(took, expected + 200);
@@ -56,7 +56,7 @@ TEST_F(SplashWindowTest, AMissingOrDamagedBitmapShowsNothing) {
                                     folder.writeFile("Text.bmp", "not a picture").string()}) {
     SCOPED_TRACE(bitmap);
     const uint32_t before = currentMilliseconds();
-    EXPECT_FALSE(runSplashWindow(bitmap, 1500, 3000));
+    EXPECT_EQ(runSplashWindow(bitmap, 1500, 3000), SplashEnd::notShown);
     EXPECT_LE(currentMilliseconds() - before, 50u);
   }
 }
@@ -67,7 +67,7 @@ TEST_F(SplashWindowTest, ARequestToQuitEndsTheWaitAtOnce) {
   ASSERT_TRUE(video.isRunning());
   ASSERT_TRUE(injectWindowChange(WindowChange::closed));
   const uint32_t before = currentMilliseconds();
-  EXPECT_TRUE(runSplashWindow(bitmap, 1500, 3000));
+  EXPECT_EQ(runSplashWindow(bitmap, 1500, 3000), SplashEnd::quitAsked) << "the program ends, not only the wait";
   EXPECT_LT(currentMilliseconds() - before, 1500u);
 }
 

@@ -2,9 +2,14 @@
 // loop and the way out. Runs on SDL's dummy driver and, registered a second
 // time, in a real X window under Xvfb.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <ostream>
 #include <span>
@@ -96,7 +101,8 @@ enum class PromptStep {
   settleAgain,
   awaitSecondPrompt,
   awaitExitPicture,
-  awaitEnd
+  awaitEnd,
+  pointAtExit  // a run that goes straight to the exit button begins here
 };
 
 // The run over the test screen: where it stands and what it reached.
@@ -110,11 +116,15 @@ struct PromptRun {
   std::vector<uint16_t> entryBefore;  // the front buffer before anything was typed
   std::vector<uint16_t> before;       // the front buffer before the prompt opened
   std::vector<std::string> reached;
+  bool lockFreeOnExitPicture = false;  // whether a new copy could start while the exit picture showed
+  int32_t endAskedTick = 0;            // the tick the user acted to end the exit picture
 };
 
 struct Watch;
 // What a test does on each tick once the title shows; false: close now.
 using TitleScript = bool (*)(Watch&);
+// What the user does to end the exit picture.
+using ExitPictureEnder = void (*)();
 
 bool closeAtOnce(Watch&) { return false; }
 
@@ -123,6 +133,7 @@ struct Watch {
   TitleScreen screen;
   std::span<const ScreenPoint> probes = kProbes;
   TitleScript script = closeAtOnce;
+  ExitPictureEnder endExitPicture = nullptr;
   int32_t ticksSwitched = 0;
   int32_t ticks = 0;
   test::WaitClock started;  // the wait for the title's picture
@@ -262,6 +273,21 @@ void clickAt(ScreenPoint at) {
   injectLeftButton(at, false);
 }
 
+void pressTheButton() { injectLeftButton(kYesButton, true); }
+void pressAKey() { EXPECT_TRUE(platform::injectKey("Escape", true)); }
+
+// Whether another copy of the program would get the single-instance lock:
+// a lock of another open file conflicts with this process's own.
+bool instanceLockFree() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr) return false;
+  const int descriptor = ::open((std::string(runtime) + "/TEVMutex.lock").c_str(), O_RDWR | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+  ::close(descriptor);
+  return free;
+}
+
 // Drives the test screen as a user would: hovers over a button, presses and
 // releases it, types into the text entry, then opens the exit prompt with
 // the exit button, answers "No", opens it again and answers "Yes", and
@@ -355,9 +381,15 @@ bool driveTheTestScreen(Watch& w) {
       return moveOn(PromptStep::awaitExitPicture, "prompt shown again");
     case PromptStep::awaitExitPicture:
       if (!frontShows(run.exitPicture, {0, 0}, kProbes)) return stillWaiting;
-      injectLeftButton(kYesButton, true);
+      run.lockFreeOnExitPicture = instanceLockFree();
+      run.endAskedTick = w.ticks;
+      w.endExitPicture();
       return moveOn(PromptStep::awaitEnd, "exit picture shown");
     case PromptStep::awaitEnd: return stillWaiting;  // the press should have ended the program
+    case PromptStep::pointAtExit:
+      EXPECT_TRUE(platform::injectPointerMove(kExitButton[0], kExitButton[1], 0));
+      run.step = PromptStep::settle;
+      return true;
   }
   return false;
 }
@@ -447,6 +479,7 @@ TEST_F(ProgramWindowTest, TheTestScreenAnswersTheUserAndItsExitButtonEndsTheProg
   watch().script = driveTheTestScreen;
   watch().prompt.background = kit::art::drawPromptBackground();
   watch().prompt.exitPicture = kit::art::drawExitPicture();
+  watch().endExitPicture = pressTheButton;
 
   EXPECT_EQ(winMain("", "", watchTheTicks), 0);
   clearScreenOpeners();
@@ -457,6 +490,30 @@ TEST_F(ProgramWindowTest, TheTestScreenAnswersTheUserAndItsExitButtonEndsTheProg
                                       "screen as before", "prompt shown again", "exit picture shown"}));
   EXPECT_FALSE(watch().quitRequested) << "the test had to close the program";
   EXPECT_EQ(watch().events, (std::vector<std::string>{"started", "window destroyed"}));
+  EXPECT_TRUE(watch().prompt.lockFreeOnExitPicture) << "a new copy would be refused while the exit picture shows";
+}
+
+TEST_F(ProgramWindowTest, AKeyEndsTheExitPictureAsAPressDoes) {
+  root_.writeFile("build/game/TEV_window", "");
+  test::resetTestScreen();
+  setScreenOpener(2, test::openTestScreen);
+  watch().screen = TitleScreen{};
+  watch().probes = kTestScreenProbes;
+  watch().script = driveTheTestScreen;
+  watch().prompt.step = PromptStep::pointAtExit;
+  watch().prompt.background = kit::art::drawPromptBackground();
+  watch().prompt.exitPicture = kit::art::drawExitPicture();
+  watch().endExitPicture = pressAKey;
+
+  EXPECT_EQ(winMain("", "", watchTheTicks), 0);
+  clearScreenOpeners();
+
+  EXPECT_EQ(watch().prompt.reached, (std::vector<std::string>{"exit clicked", "prompt shown", "prompt closed",
+                                                              "screen as before", "prompt shown again",
+                                                              "exit picture shown"}));
+  EXPECT_FALSE(watch().quitRequested) << "the test had to close the program";
+  // The picture would end by itself after ten seconds, 400 ticks.
+  EXPECT_LT(watch().ticks - watch().prompt.endAskedTick, 40) << "the key did not end the exit picture";
 }
 
 }  // namespace

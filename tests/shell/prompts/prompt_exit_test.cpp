@@ -54,15 +54,20 @@ TEST_F(ExitPromptTest, TheExitPictureDarkensFromTheNinthSecondAndQuitsAfterTheTe
   }
 }
 
-TEST_F(ExitPromptTest, APressDuringTheExitPictureQuits) {
+// The event of each press that ends the exit picture: a button's or a key's.
+class ExitPicturePressTest : public PromptGraphicsTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(ExitPicturePressTest, APressDuringTheExitPictureQuits) {
   ASSERT_TRUE(startPrompt());
   writeFile("StandardSplash.qvr", "splash");
   showPrompt(nullptr, kPromptEmailFileError);
   click(0);
   ASSERT_FALSE(quitRequested());
-  send(kEventLeftDown, 700, 20);
+  send(GetParam(), 700, 20);
   EXPECT_TRUE(quitRequested());
 }
+
+INSTANTIATE_TEST_SUITE_P(ButtonAndKey, ExitPicturePressTest, ::testing::Values(kEventLeftDown, kEventKey));
 
 TEST_F(ExitPromptTest, TheExitPictureFillsTheLargerScreen) {
   ASSERT_TRUE(startPrompt(kLayout1280x1024Mode));

@@ -2,6 +2,7 @@
 #include "gfx/presentation/draw_error_trace.h"
 #include "gfx/presentation/frames/frame_time.h"
 #include "gfx/system/graphics_system.h"
+#include "platform/messages/message_wait.h"
 
 namespace vostrel {
 
@@ -100,6 +101,8 @@ void GraphicsSystem::copyDirtyAreas() {
 
 void GraphicsSystem::markUpload(const PixelRect& area) {
   presentation.pendingUpload = rectBounds(presentation.pendingUpload, area);
+  // Only the main thread shows frames; it sleeps until there is one to show.
+  if (!rectIsEmpty(area)) platform::wakeMessageWait();
 }
 
 bool GraphicsSystem::qvgsPresentOnMainThread() {

@@ -1,0 +1,303 @@
+#!/bin/sh
+# The program, its editor and its demo as a person runs them, each on an X
+# server of the test's own: asked to end (SIGTERM) or losing the display, a
+# program ends within 2 s and leaves the saved games and the options whole; a
+# start without a display fails in words and leaves no process and no lock.
+#
+#   program_life.sh CASE PROGRAM EDITOR DEMO KIT [END_MS]
+#
+# END_MS (2000 unless given) is the time a program has to end: a build under
+# the sanitizers frees its memory several times slower and is given more.
+# Status 77 (skipped) without Xvfb, xdotool or flock.
+set -u
+if [ $# -ne 5 ] && [ $# -ne 6 ]; then
+  echo "usage: program_life.sh CASE PROGRAM EDITOR DEMO KIT [END_MS]" >&2
+  exit 2
+fi
+end_ms=${6:-2000}
+case_name=$1
+# The programs run in the game folder: their paths must hold from there.
+absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+program=$(absolute "$2")
+editor=$(absolute "$3")
+demo=$(absolute "$4")
+kit=$(absolute "$5")
+for tool in Xvfb xdotool flock; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "program_life: $tool is missing; skipped"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+started=""
+cleanup() {
+  for pid in $started $xvfb_pid; do kill -9 "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  for log in "$work"/*.log; do
+    [ -f "$log" ] || continue
+    echo "--- $log" >&2
+    cat "$log" >&2
+  done
+  exit 1
+}
+
+# The program finds its display as a player's does; sound needs no device.
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$XDG_CONFIG_HOME"
+lock=$XDG_RUNTIME_DIR/TEVMutex.lock
+game=$work/game
+"$kit" game-folder "$game" >/dev/null || fail "the kit made no game folder"
+"$kit" registry >/dev/null || fail "the kit wrote no registry"
+# No splash unless a case asks for it.
+: >"$game/Marker_Two"
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# An ended child stays a zombie until the shell collects it: ended all the
+# same once its last thread has gone too, and with it what it held open.
+running() {
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+  [ -n "$state" ] || return 1
+  [ "$state" != Z ] || [ "$(ls "/proc/$1/task" 2>/dev/null | wc -l)" -gt 1 ]
+}
+
+# Starts an X server on a free display of its own; DISPLAY names it.
+start_display() {
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.out" 2>&1 &
+  xvfb_pid=$!
+  tries=0
+  until [ -s "$work/display" ] && xdotool getmouselocation >/dev/null 2>&1 </dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "Xvfb did not start: $(cat "$work/xvfb.out")"
+    export DISPLAY=":$(tr -d '\n' <"$work/display")"
+    sleep 0.1
+  done
+}
+
+# The processes that $1 started, and theirs.
+descendants() {
+  for child in $(ps -o pid= --ppid "$1"); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+
+# Ends the X server, as a log-out or a lost remote display does.
+end_display() {
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+}
+
+# start NAME COMMAND...: runs the command in the game folder; its pid in $pid.
+start() {
+  name=$1
+  shift
+  (cd "$game" && exec "$@") >"$work/$name.log" 2>&1 &
+  pid=$!
+  started="$started $pid"
+}
+
+# Waits for a shown window whose title is $1 (a pattern): true once there.
+await_window() {
+  tries=0
+  until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -le 600 ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits for the main window and lets its first screen draw.
+await_screen() {
+  await_window '^Vostrel$' || fail "no window after 60 s"
+  sleep 3
+  running "$pid" || fail "ended by itself"
+}
+
+click() {
+  xdotool mousemove "$1" "$2" click 1
+  sleep 3
+  running "$pid" || fail "ended by itself"
+}
+
+# ends_within PID MS WHAT: fails unless the process ends within MS ms.
+ends_within() {
+  since=$(now_ms)
+  while running "$1" && [ $(($(now_ms) - since)) -le "$2" ]; do sleep 0.05; done
+  took=$(($(now_ms) - since))
+  ! running "$1" || fail "$3: still running after $took ms"
+  [ "$took" -le "$2" ] || fail "$3: ended only after $took ms"
+  echo "$3: ended after $took ms"
+}
+
+# The saved games as they stand: the program may save more while it runs,
+# and rewrite the options, but only whole.
+files_now() {
+  (cd "$game" && find . -path './Save*' -type f | sort)
+}
+
+# No file was left half-written: the options end as a whole file does, each
+# saved game is still there, and no temporary file stands beside them.
+check_files_whole() {
+  files_now >"$work/after"
+  lost=$(comm -23 "$work/before" "$work/after")
+  [ -z "$lost" ] || fail "saved games lost: $lost"
+  tail -n 1 "$game/options.txt" | grep -q "^TheEndOfFile" || fail "options.txt ends early"
+  leftover=$(find "$game" -name '.vostrel-*.tmp')
+  [ -z "$leftover" ] || fail "half-written files left: $leftover"
+}
+
+check_lock_free() {
+  flock -n "$lock" true 2>/dev/null || [ ! -e "$lock" ] || fail "the one-copy lock is still held"
+}
+
+# SIGTERM once the screen stands: the program ends in time, its files whole.
+terminate() {
+  files_now >"$work/before"
+  kill -TERM "$pid"
+  ends_within "$pid" "$end_ms" "SIGTERM"
+  check_files_whole
+  check_lock_free
+}
+
+lose_display() {
+  end_display
+  ends_within "$pid" "$end_ms" "display lost"
+  check_lock_free
+}
+
+# A start that reaches no display fails as every start failure does.
+check_start_failure() {
+  ends_within "$pid" 20000 "start without a display"
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 1 ] || fail "ended with status $status, not 1"
+  grep -q "Start-up failed at step" "$work/$1.log" || fail "no start failure on standard error"
+  check_lock_free
+  if [ -n "$xvfb_pid" ]; then
+    ! xdotool search --name '^Vostrel$' >/dev/null 2>&1 || fail "a window was opened"
+  fi
+}
+
+# A display number that no server holds, far above those that servers
+# choosing their own number (as the other cases' do) take first.
+free_display() {
+  number=$((400 + $$ % 500))
+  while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+  export DISPLAY=":$number"
+}
+
+case $case_name in
+  display-lost-title)
+    start_display
+    start program "$program"
+    await_screen
+    lose_display
+    ;;
+  display-lost-map)
+    start_display
+    start demo "$demo" "$game"
+    await_screen
+    click 1139 301 # the turn start's "Start Turn"
+    lose_display
+    ;;
+  display-lost-editor)
+    start_display
+    start editor "$editor" "$game"
+    await_screen
+    click 1105 531 # the start menu's "Edit Battle"
+    lose_display
+    ;;
+  sigterm-splash)
+    rm "$game/Marker_Two"
+    start_display
+    start program "$program"
+    await_window '^ $' || fail "no splash"
+    terminate
+    ! xdotool search --onlyvisible --name '^Vostrel$' >/dev/null 2>&1 || fail "the title opened"
+    ;;
+  sigterm-title)
+    start_display
+    start program "$program"
+    await_screen
+    terminate
+    ;;
+  sigterm-map)
+    start_display
+    start demo "$demo" "$game"
+    await_screen
+    click 1139 301
+    terminate
+    ;;
+  sigterm-computer-turn)
+    start_display
+    start demo "$demo" --computer both "$game"
+    await_screen
+    click 1139 301
+    terminate
+    ;;
+  sigterm-editor)
+    start_display
+    start editor "$editor" "$game"
+    await_screen
+    click 1105 531
+    terminate
+    ;;
+  sigterm-refusal)
+    start_display
+    start first "$program"
+    first=$pid
+    await_screen
+    start second "$program"
+    # The box is shown by processes of the refused copy's own.
+    tries=0
+    until [ -n "$(descendants "$pid")" ] && sleep 1; do
+      tries=$((tries + 1))
+      running "$pid" || { echo "no message box can be shown on this X server (its fonts?): skipped"; exit 77; }
+      [ "$tries" -le 300 ] || fail "no refusal box"
+      sleep 0.1
+    done
+    grep -q "A Previous Instance Of Vostrel Already Exists" "$work/second.log" || fail "no refusal on standard error"
+    box_processes=$(descendants "$pid")
+    kill -TERM "$pid"
+    ends_within "$pid" "$end_ms" "SIGTERM to the refused copy"
+    sleep 0.2
+    for process in $box_processes; do
+      ! running "$process" || fail "the refusal's box process $process is still running"
+    done
+    running "$first" || fail "the first copy ended too"
+    pid=$first
+    terminate
+    ;;
+  no-display)
+    free_display
+    start program "$program"
+    check_start_failure program
+    ;;
+  late-display)
+    free_display
+    start program "$program"
+    sleep 6
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.out" 2>&1 &
+    xvfb_pid=$!
+    check_start_failure program
+    ;;
+  *)
+    echo "program_life: no case $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "$case_name: passed"
