@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/game_database.h"
 #include "loading/big_map.h"
@@ -105,6 +107,17 @@ void takeDataPicture(int country, const PictureResult& picture) {
   record.dataPictureSlots = dataPictureSlotsForWidth(picture.width);
 }
 
+// What the game data set takes from a picture in its slot.
+void takePicture(int32_t slot, const PictureResult& picture) {
+  if (slot == kAxisSidePicture || slot == kAlliedSidePicture) {
+    takeSidePicture(slot, picture);
+  } else if (isCountrySlot(slot, kFirstCounterSheetPicture)) {
+    takeCounterSheet(countryOfSlot(slot, kFirstCounterSheetPicture), picture);
+  } else if (isCountrySlot(slot, kFirstDataPicture)) {
+    takeDataPicture(countryOfSlot(slot, kFirstDataPicture), picture);
+  }
+}
+
 }  // namespace
 
 std::array<int16_t, kCountryCount>& wideDataPicture() {
@@ -142,13 +155,20 @@ void loadScenarioPicture(int32_t slot, int windowMode) {
   if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsSetPictureArchive(slot, kScenarioPictureArchive);
   const std::string entryName = entryNameOfSlot(slot);
   if (entryName.empty()) return;
-  const PictureResult picture = loadPicture(slot, entryName);
-  if (slot == kAxisSidePicture || slot == kAlliedSidePicture) {
-    takeSidePicture(slot, picture);
-  } else if (isCountrySlot(slot, kFirstCounterSheetPicture)) {
-    takeCounterSheet(countryOfSlot(slot, kFirstCounterSheetPicture), picture);
-  } else if (isCountrySlot(slot, kFirstDataPicture)) {
-    takeDataPicture(countryOfSlot(slot, kFirstDataPicture), picture);
+  takePicture(slot, loadPicture(slot, entryName));
+}
+
+void takeScenarioPictureWidths(const ScenarioPictureWidths& widthOf) {
+  std::vector<int32_t> slots = {kAxisSidePicture, kAlliedSidePicture};
+  for (int country = 0; country < kCountryCount; ++country) {
+    slots.push_back(kFirstCounterSheetPicture + country);
+    slots.push_back(kFirstDataPicture + country);
+  }
+  for (const int32_t slot : slots) {
+    const std::string entryName = entryNameOfSlot(slot);
+    if (entryName.empty()) continue;
+    const std::optional<int32_t> width = widthOf(entryName);
+    takePicture(slot, PictureResult{width.has_value(), width.value_or(0), 0});
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "data/records/record_constants.h"
 
@@ -36,5 +39,15 @@ uint8_t dataPictureSlotsForWidth(int32_t width);
 // counter cell count or data picture slots. A slot whose name is empty is
 // left alone. Without a graphics system nothing loads and every flag is 0.
 void loadScenarioPicture(int32_t slot, int windowMode);
+
+// The width of the picture "ScenarioPicts.qvr" holds under an entry name;
+// none when it holds none.
+using ScenarioPictureWidths = std::function<std::optional<int32_t>(const std::string& entryName)>;
+
+// What loading every side and country picture would take from pictures of
+// these widths, without loading any: for a writer of the archive, which
+// knows the pictures it holds. A side keeps the colour a picture without one
+// gives.
+void takeScenarioPictureWidths(const ScenarioPictureWidths& widthOf);
 
 }  // namespace vostrel

@@ -1,6 +1,7 @@
 #include "net/received_email_addresses.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/game_database.h"
 #include "net/email/email_files.h"
@@ -14,16 +15,24 @@ namespace {
 // "Bad Header File".
 constexpr int16_t kReceivedAddressBadHeader = 21;
 
+bool isAcceptableReceivedAddress(const std::string& address) {
+  return address.size() <= kEmailTextCharacters && isPlainOrNoEmailAddress(address);
+}
+
 }  // namespace
+
+void refuseAsBadHeader() {
+  setEmailFileErrorCode(kReceivedAddressBadHeader);
+  frontEnd().setStartScreenPromptPending(1);
+}
 
 bool refuseReceivedEmailAddresses() {
   const GameSettings& settings = gameSettings();
-  const bool plain = std::all_of(settings.seatTexts2.begin(), settings.seatTexts2.end(),
-                                 [](const std::string& address) { return isPlainOrNoEmailAddress(address); }) &&
-                     isPlainOrNoEmailAddress(settings.settingsTexts[1]);
-  if (plain) return false;
-  setEmailFileErrorCode(kReceivedAddressBadHeader);
-  frontEnd().setStartScreenPromptPending(1);
+  const bool acceptable =
+      std::all_of(settings.seatTexts2.begin(), settings.seatTexts2.end(), isAcceptableReceivedAddress) &&
+      isAcceptableReceivedAddress(settings.settingsTexts[1]);
+  if (acceptable) return false;
+  refuseAsBadHeader();
   return true;
 }
 

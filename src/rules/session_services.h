@@ -39,6 +39,10 @@ public:
   // addresses, and it agrees with the player's secure game record); otherwise
   // the title's prompt is raised and non-zero returned.
   virtual int16_t checkSecureGame() = 0;
+  // A received e-mail file that cannot be read, or that names what may not
+  // become part of a file's name here, is refused as a bad header: the
+  // title's prompt says so.
+  virtual void refuseReceivedFile() = 0;
   // Deletes the secure game's files and refreshes their guards.
   virtual void deleteSecureGameFiles() = 0;
   // The tournament file name the tournament screen shows.
@@ -53,6 +57,7 @@ class LocalOnlySession : public SessionServices {
 public:
   void saveTurnEndState() override {}
   int16_t checkSecureGame() override { return 0; }
+  void refuseReceivedFile() override {}
   void deleteSecureGameFiles() override {}
   void setTournamentFileName(const std::string&) override {}
   const TournamentBlock& tournamentBlock() const override { return emptyBlock_; }

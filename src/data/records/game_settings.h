@@ -30,6 +30,10 @@ inline constexpr int kPlayModeEmailGame = 7;
 
 inline constexpr int kSettingsTextCount = 4;
 
+// The e-mail set-up's and the tournament screen's texts (a player's name and
+// address, the game's name) are typed into fields of 35 characters.
+inline constexpr size_t kEmailTextCharacters = 35;
+
 // The network set-up's texts are fields of 45 bytes: at most 44 characters.
 inline constexpr size_t kNetworkTextCharacters = 44;
 

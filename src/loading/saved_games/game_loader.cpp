@@ -1,6 +1,7 @@
 #include "loading/saved_games/game_loader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,10 +11,12 @@
 #include "data/files/path_routines.h"
 #include "data/files/stored_paths.h"
 #include "data/game_database.h"
+#include "data/text/typed_names.h"
 #include "gfx/system/display_layout.h"
 #include "rules/saved_game_services.h"
 #include "loading/saved_games/kept_game.h"
 #include "loading/saved_games/saved_games.h"
+#include "loading/saved_games/turn_script_part.h"
 #include "loading/scenario_loading.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
@@ -37,6 +40,11 @@ constexpr int32_t kSeatRefusedPromptReason = 6;
 // Why a load was refused, in the words a person is told.
 constexpr std::string_view kUnreadableSave = "it cannot be read as a saved game of this version";
 constexpr std::string_view kFolderOutside = "it names no scenario folder inside the game's Scenarios folder";
+
+// A received game's name becomes part of the names of the files its turns
+// are sent in: it may hold what the e-mail set-up's field takes, and a
+// tournament game's name carries its round after that, "_NN".
+constexpr size_t kReceivedGameNameCharacters = kEmailTextCharacters + 3;
 
 std::string& loadRefusalText() {
   static std::string text;
@@ -143,6 +151,12 @@ void fillEmptySeatFolder(std::string& folder, const std::string& other) {
   if (folder.empty()) folder = other;
 }
 
+// The block's player names are the tournament screen's, typed there.
+bool namesTournamentPlayersAcceptably(const TournamentBlock& block) {
+  return isAcceptableReceivedName(block.texts[0], kEmailTextCharacters) &&
+         isAcceptableReceivedName(block.texts[2], kEmailTextCharacters);
+}
+
 // Both players of a tournament game start from the tournament screen's block
 // and roll the same dice.
 void setUpTournamentGame(const std::string& name) {
@@ -221,12 +235,24 @@ int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t chec
     loadRefusalText() = why;
     return kNothingPlayable;
   };
-  if (!alreadyPeeked && loadGame(name, kind, true, false) == 0) return refuse(kUnreadableSave);
+  // A received file that cannot be read, or names what may not become part
+  // of a file's name, is told as a bad header.
+  const auto refuseReceived = [&refuse] {
+    sessionServices().refuseReceivedFile();
+    return refuse({});
+  };
+  const auto refuseUnreadable = [&refuse, &refuseReceived, email] {
+    return email ? refuseReceived() : refuse(kUnreadableSave);
+  };
+  if (!alreadyPeeked && loadGame(name, kind, true, false) == 0) return refuseUnreadable();
   if (email) {
     if (const uint8_t status = refusedSeatStatus(); status != 0) {
       screenServices().setPromptKind(kSeatRefusedPromptReason, status);
       frontEnd().setStartScreenPromptPending(1);
       return refuse({});
+    }
+    if (!isAcceptableReceivedName(gameSettings().settingsTexts[0], kReceivedGameNameCharacters)) {
+      return refuseReceived();
     }
   }
   platform::changeFolder(folders().programFolder);
@@ -237,11 +263,18 @@ int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t chec
     return kScenarioCheckShown;
   }
   if (!loadScenarioOfGame()) return refuse("its scenario cannot be loaded: " + lastScenarioLoadFailure());
-  if (loadGame(name, kind, false, false) == 0) return refuse(kUnreadableSave);
-  if (emailKind.tournament != 0) setUpTournamentGame(name);
+  // The turn the file carries reaches the replay folder only once the game
+  // is accepted: a refused file leaves the last turn's replay as it was.
+  CarriedReplayPair received;
+  if (loadGame(name, kind, false, false, &received) == 0) return refuseUnreadable();
+  if (emailKind.tournament != 0) {
+    if (!namesTournamentPlayersAcceptably(sessionServices().tournamentBlock())) return refuseReceived();
+    setUpTournamentGame(name);
+  }
   if (email) {
     if (sessionServices().checkSecureGame() != 0) return refuse({});
     deleteUnpackedEmailFile(name);
+    layDownReplayPair(received);
   }
   if (useBestFit) scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
   if (emailKind.secureSetup != 0 && emailKind.biddingSetup == 0) resumeSecureSetUp();

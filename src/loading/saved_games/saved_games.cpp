@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "data/game_database.h"
@@ -16,6 +17,7 @@
 #include "loading/saved_games/save_load_state.h"
 #include "loading/saved_games/save_paths.h"
 #include "loading/saved_games/saved_game_body.h"
+#include "loading/saved_games/turn_script_part.h"
 #include "loading/saved_view_origin.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
@@ -143,7 +145,7 @@ int16_t saveGame(int16_t viewColumn, int16_t viewRow, const std::string& name, i
   return 1;
 }
 
-int16_t loadGame(const std::string& name, int16_t kind, bool peek, bool noRemember) {
+int16_t loadGame(const std::string& name, int16_t kind, bool peek, bool noRemember, CarriedReplayPair* received) {
   const std::optional<std::string> path = savedGameReadPath(name, kind);
   if (!path) return 0;
   const std::string hostPath = platform::toHostPath(*path);
@@ -169,7 +171,13 @@ int16_t loadGame(const std::string& name, int16_t kind, bool peek, bool noRememb
     kept.putBack();
     return 0;
   }
-  if (kind == kSaveKindEmail && !peek) layDownReplayPair(carried);
+  if (kind == kSaveKindEmail && !peek) {
+    if (received != nullptr) {
+      *received = std::move(carried);
+    } else {
+      layDownReplayPair(carried);
+    }
+  }
   setSavedViewOrigin(viewColumn, viewRow);
   if (!peek) {
     refreshMapState(false, false);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/serializers/data_stream.h"
+#include "loading/saved_games/turn_script_part.h"
 
 namespace vostrel {
 
@@ -36,9 +37,12 @@ int16_t saveGame(int16_t viewColumn, int16_t viewRow, const std::string& name, i
 // version is not 36, or the body fails. A refused file changes nothing: the
 // body is read over the game in play, which is put back whole when any part
 // fails, and the turn script and start save an e-mail file carries replace
-// the replay pair only once the whole file was read. An e-mail turn file is
-// not deleted here: the game loader does that once it has accepted the game.
-int16_t loadGame(const std::string& name, int16_t kind, bool peek, bool noRemember);
+// the replay pair only once the whole file was read. Given `received`, they
+// are handed to it instead, for the game loader to lay down once it has
+// accepted the game. An e-mail turn file is not deleted here: the game loader
+// does that once it has accepted the game.
+int16_t loadGame(const std::string& name, int16_t kind, bool peek, bool noRemember,
+                 CarriedReplayPair* received = nullptr);
 
 // The program path a save of the kind is written to or read from; none when
 // the name may not be used for that kind, or a link stands in the place of

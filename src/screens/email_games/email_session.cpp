@@ -2,6 +2,7 @@
 
 #include "net/email/email_files.h"
 #include "net/email/tournament_block_decoding.h"
+#include "net/received_email_addresses.h"
 #include "net/secure/secure_game.h"
 
 namespace vostrel {
@@ -9,6 +10,8 @@ namespace vostrel {
 void EmailSession::saveTurnEndState() { vostrel::saveTurnEndState(); }
 
 int16_t EmailSession::checkSecureGame() { return vostrel::checkSecureGame(); }
+
+void EmailSession::refuseReceivedFile() { refuseAsBadHeader(); }
 
 void EmailSession::deleteSecureGameFiles() { vostrel::deleteSecureGameFiles(); }
 

@@ -14,6 +14,7 @@ class EmailSession : public LocalOnlySession {
 public:
   void saveTurnEndState() override;
   int16_t checkSecureGame() override;
+  void refuseReceivedFile() override;
   void deleteSecureGameFiles() override;
   void setTournamentFileName(const std::string& name) override { tournamentFileName_ = name; }
   const TournamentBlock& tournamentBlock() const override;

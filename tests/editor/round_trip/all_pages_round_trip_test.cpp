@@ -192,6 +192,16 @@ protected:
   RecordingScreen screen_;
 };
 
+// The kit writes its battle as the editor saves it: a designer who opens it
+// and saves without an edit changes no byte, so that every file stays the
+// kit's and a later kit may still bring it up to date.
+TEST_F(AllPagesRoundTripTest, TheKitsBattleSavedFromTheHubWithoutAnEditKeepsEveryByte) {
+  const FolderBytes kits = readFolderBytes(battleFolder());
+  openHub();
+  ASSERT_EQ(saveScenarioData(), 1);
+  EXPECT_EQ(differingFiles(kits, readFolderBytes(battleFolder())), std::vector<std::string>{});
+}
+
 TEST_F(AllPagesRoundTripTest, ASecondVisitOfEveryPageWithoutAnEditLeavesEveryFileAsTheFirstLeftIt) {
   // The battle's scrambled text, which the scenario page scrambles anew.
   std::string text = "Hold the bridges until the relief arrives";

@@ -326,26 +326,29 @@ TEST_F(GameFolderHealTest, ANewKitRewritesItsUnchangedFilesAndKeepsChangedOnes) 
   expectHealed(game->path(), repair, rewritten, saved);
 }
 
-// A stamp of sizes only, as kits before the digests wrote it: a file of its
-// recorded size is taken for the kit's, one of another size for someone's.
-TEST_F(GameFolderHealTest, AnOlderStampOfSizesKeepsFilesOfAnotherSize) {
+// A stamp of sizes only, as kits before the digests wrote it, says nothing
+// of a file's bytes: a designer's change in place keeps the size, so every
+// file that differs from this kit's is kept and named, whatever its size,
+// and only a missing one is written.
+TEST_F(GameFolderHealTest, AnOlderStampOfSizesOverwritesNoFileThatDiffers) {
   const auto game = playedCopy();
-  const std::map<std::string, std::string> earlier =
-      change(*game, {{"Scenarios/Brenndorf/ScenarioData.tev", changedInPlace}, {"Sound/tbattle5.wav", changedInPlace}});
-  const std::map<std::string, std::string> saved = change(
-      *game, {{"Scenarios/Brenndorf/terrain.tev", withAnAddition}, {"Scenarios/Brenndorf/newunits.tev", cutInHalf}});
+  const std::map<std::string, std::string> saved =
+      change(*game, {{"Scenarios/Brenndorf/newunits.tev", changedInPlace},
+                     {"Scenarios/Brenndorf/ScenarioData.tev", changedInPlace},
+                     {"Sound/tbattle5.wav", changedInPlace},
+                     {"Scenarios/Brenndorf/terrain.tev", withAnAddition}});
   std::string older = "Vostrel kit stamp\nversion 5155\n";
   for (const kit::KitStampFile& file : stamp_.files) {
     if (file.path != "options.txt") older += "file " + std::to_string(file.size) + " " + file.path + "\n";
   }
   game->writeFile("kit.stamp", older);
+  fs::remove(game->path() / "Manuals/CreditsData.cdt");
   setLongAgo(game->path());
 
   const kit::GameFolderRepair repair = kit::healGameFolder(game->path());
 
-  Names rewritten;
-  for (const auto& [file, bytes] : earlier) rewritten.insert(file);
-  expectHealed(game->path(), repair, rewritten, saved);
+  expectHealed(game->path(), repair, {"Manuals/CreditsData.cdt"}, saved);
+  EXPECT_NE(kit::keptFilesNotice(repair).find("kept as yours: Scenarios/Brenndorf/newunits.tev\n"), std::string::npos);
 }
 
 // A stamp that cannot be read says nothing of what the kit wrote: no file

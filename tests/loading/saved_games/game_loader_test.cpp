@@ -6,6 +6,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -236,6 +237,105 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusedLoadTest,
                                            RefusalCase{"SecureCheckFails", 1, 16, false, 1},
                                            RefusalCase{"PlayersSaveCutShort", 0, 0, true, 0}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.label; });
+
+// A text as a save stores it: a 16-bit length that counts its NUL, the
+// characters, the NUL.
+std::string storedText(const std::string& text) {
+  const size_t counted = text.size() + 1;
+  std::string stored{static_cast<char>(counted & 0xFF), static_cast<char>(counted >> 8)};
+  return stored + text + '\0';
+}
+
+// The file with the stored text `from` put as `to`, whatever its length:
+// as another program, not this one, could have written it.
+void replaceStoredText(const fs::path& file, const std::string& from, const std::string& to) {
+  std::string bytes = readWholeFile(file);
+  const size_t at = bytes.find(storedText(from));
+  ASSERT_NE(at, std::string::npos) << from;
+  bytes.replace(at, storedText(from).size(), storedText(to));
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A received turn file: its game's name and the Allied player's address as
+// they came, the tournament block's first player name when it is a
+// tournament's file; whether it is refused as a bad header.
+struct ReceivedFileCase {
+  const char* label;
+  std::string gameName;
+  std::string alliedAddress = "allies@two.example";
+  const char* file = "Game";
+  std::string blockPlayer = "Anna";
+  int16_t secureProblem = 0;
+  bool badHeader = true;
+};
+
+void PrintTo(const ReceivedFileCase& test, std::ostream* out) { *out << test.label; }
+
+class ReceivedFileTest : public GameLoaderTest, public ::testing::WithParamInterface<ReceivedFileCase> {
+protected:
+  fs::path replayFile(std::string_view name) const { return game_.path() / "ReplayGame" / name; }
+};
+
+// A name that comes with a received file becomes part of the names of the
+// files its turns are sent in: one a player could not type here, a header
+// that cannot be read and a tournament player's name the same are refused
+// as a bad header. A refused file leaves nothing it carried: the replay
+// pair of the last turn stays, and "Play Previous" offers what it offered.
+// An accepted file lays its turn down for the replay.
+TEST_P(ReceivedFileTest, NamesThatCannotBeTypedAreRefusedAsABadHeaderLeavingTheReplayAsItWas) {
+  const ReceivedFileCase& test = GetParam();
+  constexpr const char* kSentName = "The sent game";
+  // The turn as its sender played it, which the file carries.
+  game_.writeFile("ReplayGame/BuildScript.dat", "the received turn's script");
+  game_.writeFile("ReplayGame/BuildSave.sav", "the received turn's start");
+  gameSettings().settingsTexts[0] = kSentName;
+  gameSettings().seatTexts2[1] = "allies@two.example";
+  session_.tournament.texts = {test.blockPlayer, "anna@x.org", "Boris", "boris@y.org", ""};
+  save(1, test.file);
+  replaceStoredText(emailFile(test.file), kSentName, test.gameName);
+  replaceStoredText(emailFile(test.file), "allies@two.example", test.alliedAddress);
+  // The last turn's pair, here before the file came.
+  fs::remove(replayFile("BuildScript.dat"));
+  fs::remove(replayFile("BuildSave.sav"));
+  game_.writeFile("ReplayGame/ReplayScript.dat", "the last turn's script");
+  game_.writeFile("ReplayGame/ReplaySave.sav", "the last turn's start");
+  session_.secureGameProblem = test.secureProblem;
+  const bool accepted = !test.badHeader && test.secureProblem == 0;
+
+  EXPECT_EQ(loadGameWithScenario(1, test.file, 0, false, false), accepted ? 0 : 1);
+
+  EXPECT_EQ(session_.receivedFileRefusals, test.badHeader ? 1 : 0);
+  EXPECT_EQ(isGameInPlay(), accepted);
+  EXPECT_FALSE(fs::exists(emailFile(test.file)));
+  EXPECT_EQ(readWholeFile(replayFile("ReplayScript.dat")),
+            accepted ? "the received turn's script" : "the last turn's script");
+  EXPECT_EQ(readWholeFile(replayFile("ReplaySave.sav")), accepted ? "the received turn's start" : "the last turn's start");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReceivedFiles, ReceivedFileTest,
+    ::testing::Values(
+        ReceivedFileCase{.label = "Accepted", .gameName = "Crossing", .badHeader = false},
+        // The 35 characters of the set-up's field, and a tournament's round.
+        ReceivedFileCase{.label = "AsLongAsATournamentGamesName", .gameName = std::string(35, 'g') + "_03",
+                         .badHeader = false},
+        ReceivedFileCase{.label = "LongerThanItsField", .gameName = std::string(39, 'g')},
+        ReceivedFileCase{.label = "ClimbingOutWithBackslashes", .gameName = "..\\x"},
+        ReceivedFileCase{.label = "ClimbingOutWithSlashes", .gameName = "../../../../../../outside/x"},
+        ReceivedFileCase{.label = "WithASlash", .gameName = "a/b"},
+        ReceivedFileCase{.label = "ACommand", .gameName = "$(id)"},
+        ReceivedFileCase{.label = "ACommandInBackquotes", .gameName = "`id`"},
+        ReceivedFileCase{.label = "AHiddenFile", .gameName = ".x"},
+        // Longer than a save can hold: the header cannot be read.
+        ReceivedFileCase{.label = "OfThreeHundredCharacters", .gameName = std::string(300, 'g')},
+        ReceivedFileCase{.label = "AnAddressOf306Characters", .gameName = "Crossing",
+                         .alliedAddress = std::string(290, 'a') + "@two.example.org"},
+        ReceivedFileCase{.label = "ATournamentPlayerClimbingOut", .gameName = "Cup", .file = "Cup_tournament",
+                         .blockPlayer = "../x"},
+        // Refused by the secure game's record, after the whole file was read.
+        ReceivedFileCase{.label = "RefusedByTheSecureRecord", .gameName = "Crossing", .secureProblem = 5,
+                         .badHeader = false}),
+    [](const ::testing::TestParamInfo<ReceivedFileCase>& info) { return info.param.label; });
 
 struct TournamentSeedCase {
   const char* label;

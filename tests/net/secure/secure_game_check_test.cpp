@@ -231,8 +231,8 @@ TEST_F(SecureGameCheck, APlainEmailGameIsNotChecked) {
   EXPECT_TRUE(prompts().empty());
 }
 
-// An address the mail program would take for more than an address refuses
-// the file as a bad header before anything is registered, in a plain game
+// An address the mail program would take for more than an address, or one
+// longer than the field it is typed into, refuses the file as a bad header before anything is registered, in a plain game
 // and in an observed one too (whose skip is then spent).
 TEST_F(SecureGameCheck, AnAddressThatIsNoPlainAddressRefusesTheFileAsABadHeader) {
   struct Case {
@@ -240,6 +240,7 @@ TEST_F(SecureGameCheck, AnAddressThatIsNoPlainAddressRefusesTheFileAsABadHeader)
     size_t seat;  // 8: the copy-to address
     bool secure;
     bool observed;
+    std::string refused = "mailto:x@y?attach=/etc/passwd";
   };
   const Case cases[] = {
       {"the sender's seat", 0, true, false},
@@ -247,6 +248,8 @@ TEST_F(SecureGameCheck, AnAddressThatIsNoPlainAddressRefusesTheFileAsABadHeader)
       {"a third seat", 5, false, false},
       {"the copy-to address", 8, false, false},
       {"an observed file", 1, true, true},
+      // Plain, but longer than the 35 characters its field holds.
+      {"an address longer than its field", 1, true, false, std::string(30, 'a') + "@y.org"},
   };
   useMachine("b");
   const GameSettings received = gameSettings();
@@ -255,7 +258,7 @@ TEST_F(SecureGameCheck, AnAddressThatIsNoPlainAddressRefusesTheFileAsABadHeader)
     gameSettings() = received;
     gameSettings().playModeWords[kPlayModeSecurity] = test.secure ? 1 : 0;
     std::string& address = test.seat == 8 ? gameSettings().settingsTexts[1] : gameSettings().seatTexts2[test.seat];
-    address = "mailto:x@y?attach=/etc/passwd";
+    address = test.refused;
     frontEnd_.promptPendingFlags.clear();
     screen_.prompts.clear();
     setEmailFileErrorCode(0);

@@ -5,8 +5,10 @@
 // inbox; that player's program starts on the file, opens the hand-over
 // screen, starts the turn, replays the opponent's orders, moves and sends
 // back; four turn files in all. A file with a byte flipped, one cut short and
-// one whose address is a mail link are refused at the title with their
-// causes, leaving nothing behind, and the good file still opens afterwards.
+// one whose address is a mail link or longer than a save holds, and one whose
+// game's name would climb out of its folder or holds a command are refused at
+// the title with their causes, leaving nothing behind, and the good file
+// still opens afterwards.
 
 #include <gtest/gtest.h>
 
@@ -45,8 +47,8 @@ std::vector<uint8_t> savedTextReplaced(std::vector<uint8_t> save, const std::str
   const auto stored = [](const std::string& text) {
     std::vector<uint8_t> bytes;
     bytes.reserve(text.size() + 3);
-    bytes.push_back(static_cast<uint8_t>(text.size() + 1));
-    bytes.push_back(0);
+    bytes.push_back(static_cast<uint8_t>((text.size() + 1) & 0xFF));
+    bytes.push_back(static_cast<uint8_t>((text.size() + 1) >> 8));
     for (const char character : text) bytes.push_back(static_cast<uint8_t>(character));
     bytes.push_back(0);
     return bytes;
@@ -61,13 +63,13 @@ std::vector<uint8_t> savedTextReplaced(std::vector<uint8_t> save, const std::str
   return save;
 }
 
-// The turn file as its sender's program would have made it with the Allied
-// player's address in its seats changed to `address`.
-std::vector<uint8_t> withAlliedAddress(const std::vector<uint8_t>& file, const std::string& address) {
+// The turn file as its sender's program would have made it with the saved
+// text `from` (the Allied player's address, the game's name) put as `to`.
+std::vector<uint8_t> withSavedText(const std::vector<uint8_t>& file, const std::string& from, const std::string& to) {
   std::vector<uint8_t> save;
   const size_t contents = file.size() - kEmailFileTrailerBytes;
   if (expandContents(std::span(file).first(contents), save) != 1) return {};
-  const std::vector<uint8_t> changed = savedTextReplaced(save, kAlliedAddress, address);
+  const std::vector<uint8_t> changed = savedTextReplaced(save, from, to);
   if (changed == save) return {};
   std::vector<uint8_t> remade;
   if (compressContents(changed, remade) != 1) return {};
@@ -157,8 +159,19 @@ TEST_F(EmailGamePlayTest, FourTurnsGoBetweenTwoGameFoldersAndDamagedFilesAreRefu
   std::vector<uint8_t> flipped = *goodBytes;
   flipped[flipped.size() / 2] ^= 0x10;
   const std::vector<uint8_t> cut(goodBytes->begin(), goodBytes->end() - 100);
-  const std::vector<uint8_t> mailLink = withAlliedAddress(*goodBytes, "mailto:x@y?attach=/etc/passwd");
-  ASSERT_FALSE(mailLink.empty());
+  const std::vector<uint8_t> mailLink = withSavedText(*goodBytes, kAlliedAddress, "mailto:x@y?attach=/etc/passwd");
+  // Longer than a save holds: the header cannot be read.
+  const std::vector<uint8_t> longAddress =
+      withSavedText(*goodBytes, kAlliedAddress, std::string(290, 'a') + "@two.example.org");
+  // A game's name becomes part of the names of the files its turns are sent in.
+  const std::vector<uint8_t> climbingName = withSavedText(*goodBytes, "Crossing", "../../../../../../outside/x");
+  const std::vector<uint8_t> commandName = withSavedText(*goodBytes, "Crossing", "$(id)`id`");
+  for (const std::vector<uint8_t>* made : {&mailLink, &longAddress, &climbingName, &commandName}) {
+    ASSERT_FALSE(made->empty());
+  }
+  const std::vector<std::string> badHeader = {"[ Play By Email Error ]", "---------------------------",
+                                              "Play By Email File Failure [21]", "Bad Header File",
+                                              "Do you wish to exit the Game?"};
   struct Damage {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -173,13 +186,16 @@ TEST_F(EmailGamePlayTest, FourTurnsGoBetweenTwoGameFoldersAndDamagedFilesAreRefu
        cut,
        {"[ Play By Email Error ]", "---------------------------", "Play By Email File Failure [21]", "Bad Header File",
         "Do you wish to exit the Game?"}},
-      {"mail-link",
-       mailLink,
-       {"[ Play By Email Error ]", "---------------------------", "Play By Email File Failure [21]", "Bad Header File",
-        "Do you wish to exit the Game?"}},
+      {"mail-link", mailLink, badHeader},
+      {"long-address", longAddress, badHeader},
+      {"climbing-name", climbingName, badHeader},
+      {"command-name", commandName, badHeader},
   };
   const fs::path playFolder = axis_.folder / "SaveEmail" / "Play";
   const std::vector<std::string> playFiles = filesIn(playFolder);
+  // The program starts with its replay folder empty; a received turn lays
+  // its replay there only once it is accepted.
+  const fs::path replayFolder = axis_.folder / "ReplayGame";
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
     const fs::path file = root_.path() / damage.name / "Crossing_Axs_03.vsl";
@@ -190,6 +206,7 @@ TEST_F(EmailGamePlayTest, FourTurnsGoBetweenTwoGameFoldersAndDamagedFilesAreRefu
     EXPECT_EQ(bytesOf(file), damage.bytes);
     // Nothing of the refused file stays behind, and nothing was sent.
     EXPECT_EQ(filesIn(playFolder), playFiles);
+    EXPECT_EQ(filesIn(replayFolder), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(allied_.inbox / "Crossing_Ald_03.vsl"));
   }
 

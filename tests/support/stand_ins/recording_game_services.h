@@ -286,6 +286,7 @@ public:
     ++secureGameChecks;
     return secureGameProblem;
   }
+  void refuseReceivedFile() override { ++receivedFileRefusals; }
   void deleteSecureGameFiles() override { ++secureFileDeletions; }
   void setTournamentFileName(const std::string& name) override { tournamentFileNames.push_back(name); }
   const TournamentBlock& tournamentBlock() const override { return tournament; }
@@ -293,6 +294,7 @@ public:
   int turnEndSaves = 0;
   int secureGameChecks = 0;
   int16_t secureGameProblem = 0;
+  int receivedFileRefusals = 0;
   int secureFileDeletions = 0;
   std::vector<std::string> tournamentFileNames;
   TournamentBlock tournament;

@@ -35,8 +35,12 @@ std::string writeBothScenarios(const fs::path& gameFolder) {
   buildDemoBattle();
   std::string failure = writeKitInterfaceDefinition(gameFolder);
   const fs::path battleFolder = gameFolder / kBattlePart;
-  if (failure.empty()) failure = writePictureArchive(battleFolder / kScenarioPictureArchive, drawDemoPictures());
+  const std::vector<DemoPicture> pictures = drawDemoPictures();
+  if (failure.empty()) failure = writePictureArchive(battleFolder / kScenarioPictureArchive, pictures);
   if (failure.empty()) failure = saveScenarioFolder(gameFolder, kBattlePart, kBattlePart);
+  // A designer who opens the battle and saves it without an edit leaves
+  // every file the kit's, for a later kit to bring up to date.
+  if (failure.empty()) failure = resaveAsTheEditorSavesIt(gameFolder, kBattlePart, pictures);
   if (!failure.empty()) return failure;
   buildDemoScenarioCut();
   return saveScenarioFolder(gameFolder, kBattlePart, kBattlePart / kDemoCutFolderName);

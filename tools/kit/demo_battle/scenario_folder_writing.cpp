@@ -1,13 +1,26 @@
 #include "kit/demo_battle/scenario_folder_writing.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "data/files/ai_plan_files.h"
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
+#include "editor/hub/hub_repairs.h"
 #include "editor/scenario_save.h"
+#include "editor/scenario_variants.h"
 #include "gfx/archives/archive_image.h"
+#include "gfx/pictures/bmp_picture.h"
+#include "loading/scenario_loading.h"
+#include "loading/scenario_pictures.h"
 #include "platform/files/host_path.h"
 #include "platform/files/whole_file.h"
 #include "platform/system_error.h"
+#include "rules/map/bridges/bridge_hexsides.h"
 
 namespace vostrel::kit {
 
@@ -27,6 +40,26 @@ std::string programPathBelow(const std::filesystem::path& relative) {
   return path;
 }
 
+namespace {
+
+std::optional<int32_t> widthOfPicture(const std::vector<DemoPicture>& pictures, const std::string& entryName) {
+  const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                    [&entryName](const DemoPicture& drawn) { return drawn.entryName == entryName; });
+  if (picture == pictures.end() || picture->bytes.size() < kBmpHeadersSize) return std::nullopt;
+  const std::span<const uint8_t, kBmpHeadersSize> headers(reinterpret_cast<const uint8_t*>(picture->bytes.data()),
+                                                          kBmpHeadersSize);
+  const std::optional<BmpHeader> header = parseBmpHeaders(headers);
+  if (!header) return std::nullopt;
+  return header->width;
+}
+
+std::string lastWriteFailure(const std::filesystem::path& scenarioFolder) {
+  const DataFileWriteFailure& failure = lastDataFileWriteFailure();
+  return "cannot write " + (scenarioFolder / failure.fileName).string() + ": " + failure.reason;
+}
+
+}  // namespace
+
 std::string saveScenarioFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& battlePart,
                                const std::filesystem::path& scenarioPart) {
   const std::filesystem::path scenarioFolder = gameFolder / scenarioPart;
@@ -40,10 +73,26 @@ std::string saveScenarioFolder(const std::filesystem::path& gameFolder, const st
   folders().programFolder = ".";
   folders().battleFolder = programPathBelow(battlePart);
   folders().scenarioFolder = programPathBelow(scenarioPart);
-  if (saveScenarioData() != 1 || saveAiFiles(aiFileName) != 1) {
-    const DataFileWriteFailure& failure = lastDataFileWriteFailure();
-    return "cannot write " + (scenarioFolder / failure.fileName).string() + ": " + failure.reason;
-  }
+  if (saveScenarioData() != 1 || saveAiFiles(aiFileName) != 1) return lastWriteFailure(scenarioFolder);
+  return {};
+}
+
+std::string resaveAsTheEditorSavesIt(const std::filesystem::path& gameFolder, const std::filesystem::path& battlePart,
+                                     const std::vector<DemoPicture>& pictures) {
+  const std::filesystem::path battleFolder = gameFolder / battlePart;
+  resetGameGlobals();
+  resetScenarioLoadedWord();
+  resetScenarioVariant();
+  folders().programFolder = ".";
+  folders().battleFolder = programPathBelow(battlePart);
+  folders().scenarioFolder = folders().battleFolder;
+  if (!loadScenario(kWholeBattleMap)) return "cannot open " + battleFolder.string() + ": " + lastScenarioLoadFailure();
+  // The editor runs with its pictures loaded, and the data set keeps what
+  // it takes from them; the kit has no display, but knows its pictures.
+  takeScenarioPictureWidths([&pictures](const std::string& entryName) { return widthOfPicture(pictures, entryName); });
+  recomputeBridgeHexsides(false);
+  repairEditedScenario();
+  if (saveScenarioData() != 1) return lastWriteFailure(battleFolder);
   return {};
 }
 

@@ -44,6 +44,16 @@ std::string programPathBelow(const std::filesystem::path& relative);
 std::string saveScenarioFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& battlePart,
                                const std::filesystem::path& scenarioPart);
 
+// From inside the game folder: the battle saved in `battlePart`, opened as
+// the editor's start menu opens a battle for editing and saved again from the
+// editor's hub, with the repairs the hub makes on opening and what the data
+// set takes from `pictures`, the battle's picture archive, as the editor
+// loads it. Its files are then as a designer's save without
+// an edit leaves them, so such a save changes no byte of them. Empty when
+// every file was written, else the file that was not and why.
+std::string resaveAsTheEditorSavesIt(const std::filesystem::path& gameFolder, const std::filesystem::path& battlePart,
+                                     const std::vector<DemoPicture>& pictures);
+
 // The archive of the pictures, made whole in memory as the writers would make
 // it adding one picture after another, and written once. Empty when written,
 // else why not.

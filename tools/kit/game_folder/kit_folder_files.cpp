@@ -79,8 +79,7 @@ std::optional<platform::FileIdentity> FolderFile::identityToRecord(const KitStam
 }
 
 bool FolderFile::holds(const KitStampFile& content) {
-  if (state_ != FolderFileState::plain || size_ != content.size) return false;
-  if (content.digest.empty()) return true;
+  if (state_ != FolderFileState::plain || size_ != content.size || content.digest.empty()) return false;
   if (content.checked && identity_ == content.checked) return true;
   if (!digest_) {
     // Read up to the size measured: a file grown since is not the one measured.

@@ -30,7 +30,9 @@ public:
   FolderFileState state() const { return state_; }
 
   // Whether it is a plain file holding what `content` records: the same size
-  // and, where a digest is recorded, the same digest. The file is read at
+  // and the same digest. A record without a digest (an older stamp's, of
+  // sizes only) proves nothing of the bytes: a file changed in place keeps
+  // its size, so such a record is held by no file. The file is read at
   // most once however often this is asked, and not at all while its identity
   // is the one `content` records it held the digest with.
   bool holds(const KitStampFile& content);

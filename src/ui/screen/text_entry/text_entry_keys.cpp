@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/text/typed_names.h"
 #include "gfx/system/ready_graphics.h"
 #include "ui/services/email_game_services.h"
 #include "ui/input/key_codes.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int32_t kCaretRoom = 20;
 constexpr int32_t kFirstPrintableCode = 32;
 constexpr int32_t kLastAddressCode = 127;
-constexpr std::string_view kTextPunctuation = "_- ()/\\.+@',!?";
 constexpr std::string_view kFileNamePunctuation = " _";
 
 bool isDigit(int32_t key) { return key >= '0' && key <= '9'; }
@@ -127,7 +127,7 @@ bool isAllowedEntryCharacter(int32_t key) {
   if (emailGames().isEditingDetailsFileName()) return isLetterOrDigit(key) || isOneOf(key, kFileNamePunctuation);
   const TextEntryState& entry = textEntryState();
   if (entry.editing == 0) return false;
-  if (entry.kind == kControlTextEntry) return isLetterOrDigit(key) || isOneOf(key, kTextPunctuation);
+  if (entry.kind == kControlTextEntry) return key > 0 && key < 128 && isTypedTextCharacter(static_cast<char>(key));
   if (entry.kind == kControlNumberEntry) return isDigit(key);
   return false;
 }
