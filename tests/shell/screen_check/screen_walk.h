@@ -11,6 +11,7 @@
 #include <string>
 
 #include "control_fit_check.h"
+#include "text_ground_check.h"
 #include "shell/play_support/scripted_runs.h"
 
 namespace vostrel::test {
@@ -21,6 +22,7 @@ inline constexpr const char* kScreenCheckFact = "checked";
 
 // The script of the whole walk: the front-end screens, the editor's pages on
 // the demo battle, then the demo battle's own screens.
-Script screenWalk(const std::filesystem::path& galleryFolder, std::span<const LayoutException> exceptions);
+Script screenWalk(const std::filesystem::path& galleryFolder, std::span<const LayoutException> exceptions,
+                  std::span<const TextException> textExceptions);
 
 }  // namespace vostrel::test
