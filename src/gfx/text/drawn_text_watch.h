@@ -12,7 +12,7 @@ namespace vostrel {
 
 struct DrawnText {
   int32_t picture = 0;
-  std::string text;
+  std::string text{};
   int32_t font = 0;
   // The text's cells: from its first glyph's left edge, as wide as it
   // advances and as tall as the font's cells.
@@ -25,7 +25,7 @@ struct DrawnText {
   uint16_t secondColour = 0;
   int32_t background = 0;  // a fill under the glyphs, or kNoBackground
   // The picture's pixels under the cells before the text went down, row by row.
-  std::vector<uint16_t> ground;
+  std::vector<uint16_t> ground{};
 };
 
 class DrawnTextWatch {

@@ -2,8 +2,11 @@
 
 // The walk of every screen and editor page the program opens, in one run of
 // the program at one layout: each screen is asked for, waited on until it is
-// up and settled, checked by the control check and for the colour key showing
-// and, when a gallery folder is given, pictured there as a PNG.
+// up and settled, checked by the control check, for the colour key showing
+// and for the texts drawn for it (each clear of any edge in its ground and
+// standing out from it) and, when a gallery folder is given, pictured there
+// as a PNG. The editor's pages are opened as a designer opens them: from the
+// page or hub that leads to them, with the record that page hands over.
 
 #include <cstdint>
 #include <filesystem>

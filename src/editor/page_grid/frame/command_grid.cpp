@@ -1,7 +1,5 @@
 #include "editor/page_grid/frame/command_grid.h"
 
-#include <algorithm>
-#include <string_view>
 
 #include "editor/page_grid/frame/caption_fit.h"
 #include "gfx/system/ready_graphics.h"
@@ -19,13 +17,6 @@ constexpr int32_t kCommandCaptionFont = 1;
 constexpr int32_t kCaptionGap = 4;
 constexpr int32_t kCaptionDrop = 18;
 
-// A caption of digits only is the place number a page writes beside a button
-// it does not use: it stands in grey, as the lists write their unused rows,
-// so that it does not read as a command.
-bool isPlaceNumber(std::string_view caption) {
-  return !caption.empty() && std::all_of(caption.begin(), caption.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 void drawCommandGridCaptions(int16_t firstId, std::span<const char* const> captions) {
@@ -40,7 +31,7 @@ void drawCommandGridCaptions(int16_t firstId, std::span<const char* const> capti
     const int32_t top = button->y + kCaptionDrop;
     const int32_t font = fittingCaptionFont(*graphics, captions[index], kCommandCaptionFont, right, top);
     graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index], right, top,
-                                     isPlaceNumber(captions[index]) ? colours.colourGrey.packed
+                                     isPlaceNumberCaption(captions[index]) ? colours.colourGrey.packed
                                                                     : colours.colourOlive.packed,
                                      colours.colourBlack.packed, font, false,
                                      kBitmapAlignRightEdge, kNoBackground);
