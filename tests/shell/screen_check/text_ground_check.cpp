@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "gfx/colour_packing.h"
 #include "gfx/system/graphics_system.h"
@@ -70,11 +71,14 @@ bool overlaps(const DrawnText& a, const DrawnText& b) {
          b.y < a.y + a.height;
 }
 
-uint16_t medianGround(std::vector<uint16_t> ground) {
-  const auto middle = ground.begin() + static_cast<std::ptrdiff_t>(ground.size() / 2);
-  std::nth_element(ground.begin(), middle, ground.end(),
-                   [](uint16_t a, uint16_t b) { return relativeLuminance(a) < relativeLuminance(b); });
-  return *middle;
+// The ground's pixel of middle luminance, each pixel's luminance taken once.
+uint16_t medianGround(const std::vector<uint16_t>& ground) {
+  std::vector<std::pair<double, uint16_t>> lit;
+  lit.reserve(ground.size());
+  for (const uint16_t pixel : ground) lit.emplace_back(relativeLuminance(pixel), pixel);
+  const auto middle = lit.begin() + static_cast<std::ptrdiff_t>(lit.size() / 2);
+  std::nth_element(lit.begin(), middle, lit.end());
+  return middle->second;
 }
 
 bool excepted(std::span<const TextException> exceptions, const std::string& screen, const DrawnText& text) {
