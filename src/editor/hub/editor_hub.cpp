@@ -164,6 +164,10 @@ void openEditorHub(int16_t /*screen*/) {
   requestPanelRedraw(kTopBarRequest, 1);
   state.captionsDrawn = 0;
   editorDisplayWords().editorMapShown = 1;
+  // The hub stands on the map, with no page's form over it: the next page
+  // that hides the map behind its form must find the screen not modal, or
+  // it leaves its fields standing on the map.
+  screenState().modal = 0;
   layoutEditorMapPage(hubControls);
   openScreen(hubControls, kEditorButtonsPicture, drawEditorHub, handleEditorHubCommand, queryEditorHubControlState, 0);
   setGameScreenMode(kScreenModeEditor);

@@ -2,10 +2,13 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 
+#include "gfx/drawing/pixels/pixel_view.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/bitmap_text_metrics.h"
+#include "gfx/text/drawn_text_watch.h"
 #include "gfx/text/text_alignment.h"
 
 namespace vostrel {
@@ -15,6 +18,26 @@ namespace {
 constexpr size_t kCopiedBitmapTextLength = 255;
 
 bool validBitmapFont(int32_t font) { return font >= 0 && font < kBitmapFontCount; }
+
+// Tells the watch of the text about to go down at the pen, with its ground.
+void tellDrawnTextWatch(DrawnTextWatch& watch, const BitmapFontState& fonts, const PixelView& to, int32_t picture,
+                        std::string_view text, int32_t font, int32_t advance) {
+  DrawnText drawn{.picture = picture,
+                  .text = std::string(text),
+                  .font = font,
+                  .x = fonts.textPen.x,
+                  .y = fonts.textPen.y,
+                  .width = std::min(advance, to.width - fonts.textPen.x),
+                  .height = std::min(kBitmapFontLayouts[static_cast<size_t>(font)].cellHeight, to.height - fonts.textPen.y),
+                  .colour = fonts.colour,
+                  .secondColour = fonts.secondColour,
+                  .background = fonts.background};
+  for (int32_t row = 0; row < drawn.height; ++row) {
+    const uint16_t* from = to.pixels + static_cast<ptrdiff_t>(drawn.y + row) * to.pitch + drawn.x;
+    drawn.ground.insert(drawn.ground.end(), from, from + drawn.width);
+  }
+  watch.textDrawn(drawn);
+}
 
 // The locked pixels glyphs are drawn from and into, pitches in pixels.
 struct GlyphPixels {
@@ -193,6 +216,9 @@ bool GraphicsSystem::qvgsDrawBitmapText(int32_t fontPicture, int32_t destination
   if (!ink.inked) {
     unlockPixelPair(fontPicture, destination);
     return true;
+  }
+  if (DrawnTextWatch* watch = drawnTextWatch()) {
+    tellDrawnTextWatch(*watch, fonts, to, destination, line, font, static_cast<int32_t>(advance));
   }
   const GlyphPixels pixels{from.pixels, from.pitch, to.pixels, to.pitch};
   // The whole shadow goes down before any glyph.

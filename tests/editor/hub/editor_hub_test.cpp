@@ -11,6 +11,7 @@
 #include "gfx/system/ready_graphics.h"
 #include "kit/scenario_builder.h"
 #include "support/graphics/picture_pixels.h"
+#include "ui/screen/screen_pages.h"
 
 namespace vostrel::test {
 namespace {
@@ -208,6 +209,15 @@ TEST_F(EditorHubTest, TheOverviewIsShownAgainOverAPagesBackdrop) {
     }
   }
   EXPECT_EQ(backdrop, 0);
+}
+
+// A page with a form hides the map behind it; back on the hub the map shows
+// and the screen is no longer modal, so that the next such page hides the
+// map again rather than taking the mode as already set.
+TEST_F(EditorHubTest, BackOnTheHubTheScreenIsNoLongerModal) {
+  setModalMode(1);
+  openEditorHub(6);
+  EXPECT_EQ(isModalMode(), 0);
 }
 
 using EditorHubWithoutPicturesTest = EditorPageWithoutPicturesTest;

@@ -43,5 +43,15 @@ TEST(FitTextToWidthTest, ATextTakesTheNarrowerFontAndLosesOnlyWholeWords) {
   }
 }
 
+// Only the bare place numbers the pages write beside their unused buttons
+// stand grey; a caption with a number in it is a command.
+TEST(PlaceNumberCaptionTest, OnlyDigitsMarkAnUnusedButton) {
+  const struct {
+    const char* caption;
+    bool placeNumber;
+  } cases[] = {{"4", true}, {"15", true}, {"#1", false}, {"Go Back", false}, {"10 Steps", false}, {"", false}};
+  for (const auto& test : cases) EXPECT_EQ(isPlaceNumberCaption(test.caption), test.placeNumber) << test.caption;
+}
+
 }  // namespace
 }  // namespace vostrel::test

@@ -180,6 +180,19 @@ TEST_F(DemoBattleTest, EveryTerrainOnTheMapGivesBothSidesATable) {
   }
 }
 
+// The hex terrains the battle uses carry names; the others none, so the
+// editor's terrain list and palette write them "Not Used".
+TEST_F(DemoBattleTest, OnlyTheHexTerrainsOnTheMapAreNamed) {
+  std::set<int> onTheMap;
+  for (int column = 0; column < kDemoMapColumns; ++column) {
+    for (int row = 0; row < kDemoMapRows; ++row) onTheMap.insert(hexField(cell(column, row), kTerrain));
+  }
+  for (int type = 1; type <= 15; ++type) {
+    EXPECT_EQ(gameDatabase().terrainTypes.at(static_cast<size_t>(type)).name.empty(), !onTheMap.contains(type))
+        << "terrain type " << type;
+  }
+}
+
 // A route along a row runs from each hex to the next one east, seen from both sides.
 TEST_F(DemoBattleTest, RoadsAndTheRailwayCrossTheWholeMap) {
   struct Route {

@@ -117,6 +117,21 @@ TEST_F(GameFolderTest, WelcomeIsTheBackgroundWithCalmAreasForTheButtons) {
   EXPECT_GE(titleColours.size(), 3u);
 }
 
+// The map screens' frame: the editor's list right of the map (rows from
+// y 208 to 765) and its button bar below (captions from x 50 to 812) each
+// stand on one plain box, with no edge between two boxes through a row or a
+// caption; the column's head box ends above the list.
+TEST_F(GameFolderTest, TheListAndTheButtonBarEachStandOnOneBox) {
+  ASSERT_TRUE(startInFolder());
+  ASSERT_TRUE(graphics_.qvgsSetPictureSource(25, "Background.bmp", "Backgrounds.qvr"));
+  ASSERT_TRUE(graphics_.qvgsEnsurePicture(25));
+  const uint16_t listGround = pixelAt(25, 900, 215);
+  for (int32_t y = 215; y < 760; ++y) EXPECT_EQ(pixelAt(25, 900, y), listGround) << "list column at y " << y;
+  EXPECT_NE(pixelAt(25, 900, 204), listGround) << "no edge between the head box and the list";
+  const uint16_t barGround = pixelAt(25, 50, 700);
+  for (int32_t x = 50; x < 810; ++x) EXPECT_EQ(pixelAt(25, x, 700), barGround) << "button bar at x " << x;
+}
+
 // Every background a screen may ask for, at the size the screens draw on.
 TEST_F(GameFolderTest, EveryScreenBackgroundLoadsAtItsSize) {
   ASSERT_TRUE(startInFolder());

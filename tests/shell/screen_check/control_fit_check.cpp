@@ -1,6 +1,7 @@
 #include "control_fit_check.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
@@ -134,6 +135,18 @@ std::vector<std::string> fixedTextFaults(const std::string& screen, const FixedT
   return faults;
 }
 
+// A text field holds as many characters as it lets the designer type and
+// loads a longer stored text cut to them: one that is full shows a text
+// that may go on, unless it ends a sentence there. The kit's names all
+// leave their fields room.
+std::optional<std::string> cutByItsLength(const ControlRecord& control) {
+  if (control.kind != kControlTextEntry || control.caption == nullptr || control.maxLength <= 0) return std::nullopt;
+  const size_t length = strnlen(control.caption, static_cast<size_t>(control.maxLength));
+  if (length < static_cast<size_t>(control.maxLength) || control.caption[length - 1] == '.') return std::nullopt;
+  return "\"" + std::string(control.caption, length) + "\" fills all " + std::to_string(control.maxLength) +
+         " characters of its field, as a longer text cut to them does";
+}
+
 }  // namespace
 
 std::optional<ControlCaption> captionOf(const ControlRecord& control, GraphicsSystem* graphics) {
@@ -193,6 +206,9 @@ std::vector<std::string> checkControlLayout(const ShownScreen& shown, GraphicsSy
       faults.push_back(screen + ": " + controlName(*control) + ": " +
                        (*frameWidth == 0 ? "no frames start at column " + std::to_string(control->cellX)
                                          : "its frames are " + std::to_string(*frameWidth) + " pixels wide"));
+    }
+    if (const std::optional<std::string> cut = cutByItsLength(*control)) {
+      faults.push_back(screen + ": " + controlName(*control) + ": " + *cut);
     }
     if (!hasText) continue;
     const std::optional<TextExtent> extent = measure(caption->text, caption->font);

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/forces/unit_symbols/unit_symbol_picker.h"
+#include "editor/forces/units/units_page_state.h"
 #include "game/panels/top_bar/top_bar.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
+#include "gfx/text/drawn_text_watch.h"
 #include "play_demo/demo_start.h"
 #include "key_tint_check.h"
 #include "walk_moments.h"
@@ -23,6 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct WalkExceptions {
+  std::span<const LayoutException> controls;
+  std::span<const TextException> texts;
+};
+
 // No screen has a control of this id: waiting for it only gives the pointer's nudge.
 constexpr int16_t kWalkNoSuchControl = -32001;
 
@@ -34,7 +42,12 @@ struct WalkedScreen {
   int16_t clicked = 0;
   // What is opened over the screen and pictured, one after the other.
   std::span<const WalkedMoment> (*moments)() = nullptr;
+  // What the page that leads to the screen hands it before asking for it.
+  void (*handOver)() = nullptr;
 };
+
+// The units page hands the symbol picker its current unit.
+void handTheCurrentUnitToThePicker() { setSymbolPickerUnit(unitsPageState().currentUnit); }
 
 // The front end's screens, from the title.
 constexpr WalkedScreen kFrontEndScreens[] = {
@@ -44,7 +57,12 @@ constexpr WalkedScreen kFrontEndScreens[] = {
 };
 
 // The editor's pages on the demo battle, from its hub; a page another page
-// opens follows that page.
+// opens follows that page, opened by the button a designer presses there.
+constexpr int16_t kWalkGoBack = 75;
+constexpr int16_t kWalkCreateScenarioSlot = 82;
+constexpr int16_t kWalkHubAiButton = 60;
+constexpr int16_t kWalkEditOperationsButton = 66;
+constexpr int16_t kWalkSelectRegionsButton = 64;
 constexpr WalkedScreen kEditorPages[] = {
     {5, "editor hub"},
     {7, "map editing"},
@@ -54,6 +72,7 @@ constexpr WalkedScreen kEditorPages[] = {
     {14, "terrain"},
     {8, "game strings"},
     {22, "battle and scenario"},
+    {22, "create new scenario", kWalkCreateScenarioSlot},
     {9, "objectives"},
     {15, "reinforcement points"},
     {16, "supply points"},
@@ -61,17 +80,20 @@ constexpr WalkedScreen kEditorPages[] = {
     {18, "bridge data"},
     {33, "operational data"},
     {12, "units"},
-    {34, "unit symbol picker"},
+    {34, "unit symbol picker", 0, nullptr, handTheCurrentUnitToThePicker},
     {13, "unknown types"},
     {19, "combat tables"},
     {20, "country side data"},
     {32, "formation data"},
-    {26, "AI operations"},
-    {27, "edit operations"},
-    {35, "operation area"},
+    {6, "editor hub"},
+    {26, "AI operations", kWalkHubAiButton},
+    {27, "edit operations", kWalkEditOperationsButton},
+    {35, "operation area", kWalkSelectRegionsButton},
+    {27, "edit operations", kWalkGoBack},
+    {26, "AI operations", kWalkGoBack},
+    {6, "editor hub", kWalkGoBack},
     {36, "formation areas"},
     {37, "area painter"},
-    {6, "editor hub"},
     // Out of the editor by the title, as a designer leaves it for a game.
     {2, "title"},
 };
@@ -134,6 +156,12 @@ ScriptStep awaitShown(const std::string& name) {
           }};
 }
 
+// The texts drawn since the screen or moment now checked was asked for.
+DrawnTextLog& drawnTexts() {
+  static DrawnTextLog log;
+  return log;
+}
+
 std::string joined(const std::vector<std::string>& faults) {
   std::string text;
   for (const std::string& fault : faults) text += (text.empty() ? "" : " | ") + fault;
@@ -143,10 +171,13 @@ std::string joined(const std::vector<std::string>& faults) {
 // The check of what is shown now, and its picture in the gallery. `name`
 // says what is shown; the exceptions are those of the screen under it.
 ScriptStep checkShown(const std::string& name, const WalkedScreen& screen, const fs::path& galleryPicture,
-                      std::span<const LayoutException> exceptions) {
+                      const WalkExceptions& exceptions) {
   return note(kScreenCheckFact, [name, screen, galleryPicture, exceptions] {
     const ShownScreen shown{screen.name, screenState().table, shownWindow(), fixedTextsOf(screen.number)};
-    std::vector<std::string> faults = checkControlLayout(shown, readyGraphicsSystem(), measureInProgramFont, exceptions);
+    std::vector<std::string> faults =
+        checkControlLayout(shown, readyGraphicsSystem(), measureInProgramFont, exceptions.controls);
+    const std::vector<std::string> textFaults = checkDrawnTexts(name, drawnTexts().textsOfOpenScreen(), exceptions.texts);
+    faults.insert(faults.end(), textFaults.begin(), textFaults.end());
     const std::optional<std::string> tinted = lookAtPicture(kFrontBuffer, keyTintedPixels);
     if (tinted) faults.push_back(name + ": the colour key shows, " + *tinted);
     if (!galleryPicture.empty()) {
@@ -162,20 +193,28 @@ fs::path galleryPictureOf(const fs::path& galleryFolder, size_t order, int16_t s
 }
 
 void appendVisit(Script& script, size_t& order, const WalkedScreen& screen, const fs::path& galleryFolder,
-                 std::span<const LayoutException> exceptions) {
+                 const WalkExceptions& exceptions) {
   const std::string name = screen.name;
   const int16_t number = screen.number;
+  script.push_back(doNow("forgot the texts drawn before " + name, [] { drawnTexts().clear(); }));
   if (screen.clicked != 0) {
     script.push_back(clickControl(screen.clicked));
   } else {
-    script.push_back(doNow("asked for " + name, [number] { requestScreen(number); }));
+    const auto handOver = screen.handOver;
+    script.push_back(doNow("asked for " + name, [number, handOver] {
+      if (handOver != nullptr) handOver();
+      requestScreen(number);
+    }));
   }
   script.push_back(awaitShown(name));
   script.push_back(checkShown(name, screen, galleryPictureOf(galleryFolder, ++order, number, name), exceptions));
   if (screen.moments == nullptr) return;
   for (const WalkedMoment& moment : screen.moments()) {
     const std::string shown = moment.name;
-    script.push_back(doNow("opened the " + shown, moment.open));
+    script.push_back(doNow("opened the " + shown, [&moment] {
+      drawnTexts().clear();
+      moment.open();
+    }));
     script.push_back(awaitThat("the " + shown + " shown", [&moment] { return moment.shown() && settled(); }));
     script.push_back(checkShown(shown, screen, galleryPictureOf(galleryFolder, ++order, number, shown), exceptions));
     script.push_back(doNow("closed the " + shown, moment.close));
@@ -184,8 +223,11 @@ void appendVisit(Script& script, size_t& order, const WalkedScreen& screen, cons
 
 }  // namespace
 
-Script screenWalk(const fs::path& galleryFolder, std::span<const LayoutException> exceptions) {
+Script screenWalk(const fs::path& galleryFolder, std::span<const LayoutException> controlExceptions,
+                  std::span<const TextException> textExceptions) {
+  const WalkExceptions exceptions{controlExceptions, textExceptions};
   Script script;
+  script.push_back(doNow("watched the texts drawn", [] { installDrawnTextWatch(&drawnTexts()); }));
   script.push_back(awaitShown("the title"));
   size_t order = 0;  // the gallery's pictures in the walk's order
   for (const WalkedScreen& screen : kFrontEndScreens) appendVisit(script, order, screen, galleryFolder, exceptions);
@@ -196,6 +238,7 @@ Script screenWalk(const fs::path& galleryFolder, std::span<const LayoutException
     return play_demo::startDemoBattle(failure);
   }));
   for (const WalkedScreen& screen : kGameScreens) appendVisit(script, order, screen, galleryFolder, exceptions);
+  script.push_back(doNow("stopped watching the texts drawn", [] { installDrawnTextWatch(nullptr); }));
   return script;
 }
 

@@ -2,8 +2,11 @@
 
 // The walk of every screen and editor page the program opens, in one run of
 // the program at one layout: each screen is asked for, waited on until it is
-// up and settled, checked by the control check and for the colour key showing
-// and, when a gallery folder is given, pictured there as a PNG.
+// up and settled, checked by the control check, for the colour key showing
+// and for the texts drawn for it (each clear of any edge in its ground and
+// standing out from it) and, when a gallery folder is given, pictured there
+// as a PNG. The editor's pages are opened as a designer opens them: from the
+// page or hub that leads to them, with the record that page hands over.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "control_fit_check.h"
+#include "text_ground_check.h"
 #include "shell/play_support/scripted_runs.h"
 
 namespace vostrel::test {
@@ -21,6 +25,7 @@ inline constexpr const char* kScreenCheckFact = "checked";
 
 // The script of the whole walk: the front-end screens, the editor's pages on
 // the demo battle, then the demo battle's own screens.
-Script screenWalk(const std::filesystem::path& galleryFolder, std::span<const LayoutException> exceptions);
+Script screenWalk(const std::filesystem::path& galleryFolder, std::span<const LayoutException> exceptions,
+                  std::span<const TextException> textExceptions);
 
 }  // namespace vostrel::test

@@ -7,11 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "control_fit_check.h"
 #include "gfx/colour_packing.h"
+#include "gfx/system/graphics_system.h"
+#include "gfx/text/bitmap_font_state.h"
+#include "gfx/text/drawn_text_watch.h"
+#include "text_ground_check.h"
 #include "key_tint_check.h"
 #include "screen_walk.h"
 #include "shell/play_support/demo_play_steps.h"
@@ -37,6 +44,48 @@ constexpr std::array<LayoutException, 5> kDrawnOnPurpose{{
     {"main screen", 263, 268, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
     {"main screen", 264, 269, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
 }};
+
+// PENDING: screens mended on another branch, caught here until it is merged.
+constexpr const char* kMendedElsewhere = "mended on another branch";
+constexpr std::array<test::TextException, 4> kTextsMendedElsewhere{{
+    {"player details", "", kMendedElsewhere},
+    {"profile editor", "", kMendedElsewhere},
+    {"tournament", "", kMendedElsewhere},
+    {"start menu", "", kMendedElsewhere},
+}};
+
+// Texts the checks of drawn texts find on screens no mend has taken up yet,
+// each named with what a person sees.
+constexpr const char* kSymbolLabelsOverTheirBands = "the symbol picker's labels run into the band right of each symbol";
+constexpr const char* kGreyClockOnOlive = "the operations' clock numbers stand grey on the clock's olive face";
+constexpr const char* kStepsOverTheirBox = "the strong point's step count crosses the edge of its light box";
+constexpr std::array<test::TextException, 19> kTextsNotYetMended{{
+    {"unit symbol picker", "1 - ", kSymbolLabelsOverTheirBands},
+    {"unit symbol picker", "2 - ", kSymbolLabelsOverTheirBands},
+    {"unit symbol picker", "3 - ", kSymbolLabelsOverTheirBands},
+    {"unit symbol picker", "4 - ", kSymbolLabelsOverTheirBands},
+    {"operational data", "1", kGreyClockOnOlive},
+    {"operational data", "2", kGreyClockOnOlive},
+    {"operational data", "3", kGreyClockOnOlive},
+    {"operational data", "4", kGreyClockOnOlive},
+    {"operational data", "5", kGreyClockOnOlive},
+    {"operational data", "6", kGreyClockOnOlive},
+    {"operational data", "7", kGreyClockOnOlive},
+    {"operational data", "8", kGreyClockOnOlive},
+    {"operational data", "9", kGreyClockOnOlive},
+    {"data pages incidental", "0", "the incidental page's zero counts touch the rim of the row below"},
+    {"data pages CRT", "6 Steps", kStepsOverTheirBox},
+    {"data pages strong points", "6 Steps", kStepsOverTheirBox},
+    {"data pages strong points", "Axis Sps", "the strong points' losses line runs over the edge of its box"},
+    {"main screen", "100%", "the top bar's supply figure touches its field's lower rim"},
+    {"main screen", "", "the stack panel's large figures stand black edged dark grey on its olive", 5},
+}};
+
+std::vector<test::TextException> textExceptions() {
+  std::vector<test::TextException> all(kTextsNotYetMended.begin(), kTextsNotYetMended.end());
+  all.insert(all.end(), kTextsMendedElsewhere.begin(), kTextsMendedElsewhere.end());
+  return all;
+}
 
 constexpr test::WindowSize kFixtureWindow{1024, 768};
 
@@ -140,6 +189,123 @@ TEST(ControlFitCheckFixedTextTest, AFixedTextStaysInsideItsAreaAndClearOfOtherCo
   }
 }
 
+// A text of 20 x 8 cells at (100, 50), over a ground made for each case.
+struct GroundCase {
+  const char* what;
+  uint16_t colour;
+  uint16_t edges;
+  int32_t background;
+  void (*paint)(std::vector<uint16_t>& ground);  // on a dark ground
+  const char* expected;  // a piece of the one fault, or empty for none
+};
+
+constexpr int32_t kGroundWidth = 20;
+constexpr int32_t kGroundHeight = 8;
+
+void paintNothing(std::vector<uint16_t>&) {}
+void paintLineDown(std::vector<uint16_t>& ground) {
+  for (int32_t y = 0; y < kGroundHeight; ++y) ground[static_cast<size_t>(y * kGroundWidth + 10)] = packColour565(200, 200, 200);
+}
+void paintPanelOnTheRight(std::vector<uint16_t>& ground) {
+  for (int32_t y = 0; y < kGroundHeight; ++y) {
+    for (int32_t x = 12; x < kGroundWidth; ++x) ground[static_cast<size_t>(y * kGroundWidth + x)] = packColour565(90, 100, 110);
+  }
+}
+void paintPanelBelow(std::vector<uint16_t>& ground) {
+  for (size_t index = 4 * kGroundWidth; index < ground.size(); ++index) ground[index] = packColour565(190, 190, 180);
+}
+void paintOlive(std::vector<uint16_t>& ground) { std::fill(ground.begin(), ground.end(), packColour565(72, 84, 64)); }
+// A glyph's stroke down most of the cell, as a text drawn before in its place leaves.
+void paintStroke(std::vector<uint16_t>& ground) {
+  for (int32_t y = 1; y < kGroundHeight - 1; ++y) ground[static_cast<size_t>(y * kGroundWidth + 5)] = packColour565(255, 255, 255);
+}
+
+class DrawnTextGroundTest : public ::testing::TestWithParam<GroundCase> {};
+
+TEST_P(DrawnTextGroundTest, FindsEdgesThroughATextAndTextsThatDoNotStandOut) {
+  const GroundCase& given = GetParam();
+  DrawnText text{.picture = kScreenWorkPicture, .text = "Green", .x = 100, .y = 50, .width = kGroundWidth,
+                 .height = kGroundHeight, .colour = given.colour, .secondColour = given.edges,
+                 .background = given.background};
+  text.ground.assign(static_cast<size_t>(kGroundWidth * kGroundHeight), packColour565(16, 20, 24));
+  given.paint(text.ground);
+  const std::vector<std::string> faults =
+      test::drawnTextFaults("fixture", text, [](int32_t, int32_t, uint16_t pixel) { return pixel; });
+  if (std::string(given.expected).empty()) {
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  } else {
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find(given.expected), std::string::npos) << faults[0];
+  }
+}
+
+const uint16_t kWhite = packColour565(255, 255, 255);
+const uint16_t kGrey = packColour565(128, 128, 128);
+const uint16_t kBlack = packColour565(0, 0, 0);
+const uint16_t kPurple = packColour565(128, 0, 128);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawnTextGroundTest,
+    ::testing::Values(
+        GroundCase{"plain ground", kWhite, kBlack, kNoBackground, paintNothing, ""},
+        GroundCase{"a frame's line down through it", kWhite, kBlack, kNoBackground, paintLineDown,
+                   "fixture: \"Green\" (100, 50, 20 x 8) in font 0: an edge runs down through it at x 110"},
+        GroundCase{"running into the panel on its right", kWhite, kBlack, kNoBackground, paintPanelOnTheRight,
+                   "an edge runs down through it at x 112"},
+        GroundCase{"straddling the panel below", kBlack, kBlack, kNoBackground, paintPanelBelow,
+                   "an edge runs across it at y 54"},
+        GroundCase{"an old glyph's stroke is no edge", kWhite, kBlack, kNoBackground, paintStroke, ""},
+        GroundCase{"grey edged black on olive", kGrey, kBlack, kNoBackground, paintOlive,
+                   "contrast 2.6:1, (128, 128, 128) edged (0, 0, 0) on (72, 84, 64)"},
+        GroundCase{"black edged purple on a dark ground", kBlack, kPurple, kNoBackground, paintNothing, "contrast 2.0:1"},
+        GroundCase{"black edged white reads by its edges", kBlack, kWhite, kNoBackground, paintNothing, ""},
+        GroundCase{"a light fill under the letters", kBlack, kPurple, kWhite, paintLineDown, ""}),
+    [](const ::testing::TestParamInfo<GroundCase>& info) {
+      std::string name;
+      for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+// A text drawn in black over itself is its outline and leaves the coloured
+// text in the log; a text drawn over another replaces it.
+TEST(DrawnTextLogTest, KeepsTheTextsAsTheyAreLeftOnTheScreen) {
+  test::DrawnTextLog log;
+  const auto drawn = [](const char* text, int32_t x, uint16_t colour, uint16_t edges) {
+    return DrawnText{.picture = kScreenWorkPicture, .text = text, .x = x, .y = 10, .width = 30, .height = 10,
+                     .colour = colour, .secondColour = edges};
+  };
+  log.textDrawn(drawn("Go", 99, kBlack, kBlack));
+  log.textDrawn(drawn("Go", 100, kWhite, kBlack));
+  log.textDrawn(drawn("Go", 101, kBlack, kBlack));
+  log.textDrawn(drawn("Far", 300, kWhite, kBlack));
+  log.textDrawn(drawn("Off", 290, kWhite, kBlack));
+  log.textDrawn(DrawnText{.picture = 40, .text = "Elsewhere"});
+  std::vector<std::string> kept;
+  for (const DrawnText& text : log.textsOfOpenScreen()) kept.push_back(text.text + "@" + std::to_string(text.x));
+  EXPECT_EQ(kept, (std::vector<std::string>{"Go@100", "Off@290"}));
+}
+
+// A text field as full as its length shows a stored text cut to it.
+TEST(ControlFitCheckCutTextTest, AFullTextFieldIsATextCutByItsField) {
+  const struct {
+    const char* text;
+    int16_t length;
+    bool cut;
+  } cases[] = {{"Clear Skie", 10, true}, {"Clear Skies", 12, false}, {"", 10, false}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.text);
+    std::string text = given.text;
+    text.resize(static_cast<size_t>(given.length) + 1, '\0');
+    std::array<ControlRecord, 2> table{};
+    table[0] = {.kind = kControlTextEntry, .id = 5, .x = 0, .y = 0, .w = 300, .h = 20, .caption = text.data(),
+                .maxLength = given.length};
+    const std::vector<std::string> faults =
+        test::checkControlLayout({"fixture", table.data(), kFixtureWindow, {}}, nullptr, sevenPixelFont, {});
+    ASSERT_EQ(faults.size(), given.cut ? 1u : 0u) << ::testing::PrintToString(faults);
+    if (given.cut) EXPECT_NE(faults[0].find("fills all 10 characters of its field"), std::string::npos) << faults[0];
+  }
+}
+
 // Magenta blended half into a dark green ground is a fault; purple art, the
 // pages' own purple or a dark pixel is not.
 TEST(KeyTintCheckTest, FindsTheKeyBlendedIntoThePicture) {
@@ -165,7 +331,8 @@ TEST_P(ScreenWalkTest, EveryScreenAndPageShowsItsCaptionsWholeAndNoControlOverAn
   const std::filesystem::path gallery = std::filesystem::path(VOSTREL_GALLERY_FOLDER) / layout;
   std::error_code ignored;
   std::filesystem::remove_all(gallery, ignored);
-  const test::Script walk = test::screenWalk(gallery, kDrawnOnPurpose);
+  static const std::vector<test::TextException> texts = textExceptions();
+  const test::Script walk = test::screenWalk(gallery, kDrawnOnPurpose, texts);
   const test::ScriptReport run = test::runScript(player, {}, walk);
   test::expectScriptReached(run, walk.back().name);
   for (const std::string& fact : run.facts) {

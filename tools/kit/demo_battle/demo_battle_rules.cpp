@@ -48,12 +48,14 @@ const std::vector<TerrainLook>& terrainLooks() {
   return looks;
 }
 
+// A type the battle does not use keeps an empty name: the editor lists it
+// as not used. Type 0 and the lanes keep names of their own.
 std::string unusedTerrainName(int type) {
   if (type == kTerrainNone) return "Illegal Terrain";
   if (type >= kTerrainFirstLane && type <= kTerrainLastLane) {
     return "Sea Lane " + std::to_string(type - kTerrainFirstLane + 1);
   }
-  return "Unused " + std::to_string(type);
+  return "";
 }
 
 void buildTerrainType(TerrainTypeRecord& terrain, const TerrainLook& look) {

@@ -109,7 +109,9 @@ void drawSymbolPickerLabels() {
     const int32_t right = button->x - 4;
     const int32_t top = button->y + 18;
     graphics->qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, kSymbolPickerLabels[index], right, top,
-                                 packColour(rgb555, 0, 0, 0), packColour(rgb555, 255, 255, 255),
+                                 packColour(rgb555, 0, 0, 0),
+                                 isPlaceNumberCaption(kSymbolPickerLabels[index]) ? packColour(rgb555, 128, 128, 128)
+                                                                                  : packColour(rgb555, 255, 255, 255),
                                  fittingCaptionFont(*graphics, kSymbolPickerLabels[index], 1, right, top), false,
                                  kBitmapAlignRightEdge, kNoBackground);
   }

@@ -11,6 +11,7 @@
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/battles/resolution/combat_table_texts.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel {
 
@@ -43,7 +44,10 @@ void drawUnitsDetailPanel() {
     const int32_t centre = left + 102;
     if (state.currentUnit != -1)
       drawUnitInfoPanel(state.currentUnit, kScreenWorkPicture, left, 620, true, false, false);
-    graphics->qvgsFillRectRgb(kScreenWorkPicture, left, 730, 203, 38, 255, 0, 255);
+    // The formation and class lines stand in black edged in purple: on the
+    // screen's own ground they would not read, so their strip under the
+    // unit's panel takes a light ground of its own.
+    graphics->qvgsFillRect(kScreenWorkPicture, uiColours().colourLightGrey.packed, left, 730, 203, 38, 0);
     const uint16_t black = packColour(rgb555, 0, 0, 0);
     const uint16_t purple = packColour(rgb555, 128, 0, 128);
     const UnitRecord& unit = state.editCopy;

@@ -12,7 +12,10 @@ namespace vostrel {
 inline constexpr int16_t kUnknownTypesSubPageGroups = 1;
 inline constexpr int16_t kUnknownTypesSubPageStrengths = 2;
 inline constexpr int16_t kUnknownTypesSubPageFactors = 3;
-inline constexpr int16_t kUnknownTypesNameLength = 20;
+// Two characters more than the type names were once given, so that a name
+// such as "Unidentified Infantry" shows whole; the field still ends left of
+// the unit's panel.
+inline constexpr int16_t kUnknownTypesNameLength = 22;
 inline constexpr int kUnknownTypesGridColumns = 20;
 inline constexpr int kUnknownTypesGridRows = 9;
 inline constexpr int kUnknownTypesGridCells = kUnknownTypesGridColumns * kUnknownTypesGridRows;

@@ -30,6 +30,10 @@ constexpr int16_t kTerrainMoveCostMaximum = 30;
 constexpr int16_t kTerrainLaneMovementMaximum = 90;
 constexpr int16_t kTerrainPenaltyMaximum = 15;
 constexpr int16_t kTerrainColourMaximum = 255;
+// The form ends where the map window does, left of the terrain list.
+constexpr int16_t kTerrainFormRight = 818;
+constexpr int16_t kTerrainAntiTankHeadingX = 690;
+constexpr int16_t kTerrainRowPitch = 30;
 
 constexpr const char* kTerrainGoodClassHeading =
     "Good Terrain     - Supply     - Leg      - Horse    - Wheel     - Tank     - Mot Leg";
@@ -50,6 +54,16 @@ public:
   }
   void status(int16_t x, int16_t y) {
     table_.push_back(statusField(page_, x, y, terrainPageState().statusText.data()));
+  }
+
+  // The anti-tank column's heading ends the row of the class headings, but
+  // the large font would carry it past the form's right edge into the list
+  // beside it: it stands over its column's field in the smaller font.
+  void antiTankHeading(int16_t y) {
+    ControlRecord heading = fieldCaption(page_, kTerrainAntiTankHeadingX, y, "- Terrain Anti Tank");
+    heading.w = kTerrainFormRight - kTerrainAntiTankHeadingX;
+    heading.h = kTerrainRowPitch;
+    table_.push_back(heading);
   }
 
   void name(int16_t y) {
@@ -115,22 +129,21 @@ void addTerrainDataFields(std::vector<ControlRecord>& table, TerrainTypeRecord& 
   add.caption(10, 340, "Legal Terrain     - Supply     - Leg      - Horse    - Wheel     - Tank     - Mot Leg");
   // The hex terrains' bad-ground row is not edited: the rules read the good one on both grounds.
   add.classLists(370, type.moveIllegalGood);
-  add.caption(10, 400,
-              "Good Terrain     - Supply     - Leg      - Horse    - Wheel     - Tank     - Mot Leg       - Terrain "
-              "Anti Tank");
+  add.caption(10, 400, "Good Terrain     - Supply     - Leg      - Horse    - Wheel     - Tank     - Mot Leg");
+  add.antiTankHeading(400);
   add.caption(10, 430, "Move Cost");
   add.classNumbers(430, type.moveCostGood);
   add.list(640, 430, type.antiTankGood, lists.antiTank);
-  add.caption(10, 460,
-              "Bad  Terrain     - Supply     - Leg      - Horse    - Wheel     - Tank     - Mot Leg       - Terrain "
-              "Anti Tank");
+  add.caption(10, 460, "Bad  Terrain     - Supply     - Leg      - Horse    - Wheel     - Tank     - Mot Leg");
+  add.antiTankHeading(460);
   add.caption(10, 490, "Move Cost");
   add.classNumbers(490, type.moveCostBad);
   add.list(640, 490, type.antiTankBad, lists.antiTank);
   add.caption(10, 550, "Create Color");
   add.caption(180, 550, "Red");
   add.number(240, 550, type.red, kTerrainColourMaximum);
-  add.caption(340, 550, "Green");
+  // Six pixels left of its place in the row, clear of its field at x 400.
+  add.caption(334, 550, "Green");
   add.number(400, 550, type.green, kTerrainColourMaximum);
   add.caption(500, 550, "Blue");
   add.number(560, 550, type.blue, kTerrainColourMaximum);

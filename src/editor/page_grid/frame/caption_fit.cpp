@@ -33,4 +33,8 @@ int32_t fittingCaptionFont(GraphicsSystem& graphics, const char* caption, int32_
   return width <= captionRoomLeftOf(right, top, height) ? font : kNarrowCaptionFont;
 }
 
+bool isPlaceNumberCaption(std::string_view caption) {
+  return !caption.empty() && std::all_of(caption.begin(), caption.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace vostrel

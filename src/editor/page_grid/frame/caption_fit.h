@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "gfx/system/graphics_system.h"
 #include "ui/control_table/control_record.h"
@@ -24,5 +25,10 @@ int32_t captionRoomLeftOf(int32_t right, int32_t top, int32_t height);
 // at `top`, fits its room; else the narrower font. Measures in the fonts'
 // picture, which it prepares when no text has been drawn yet.
 int32_t fittingCaptionFont(GraphicsSystem& graphics, const char* caption, int32_t font, int32_t right, int32_t top);
+
+// A caption of digits only is the place number a page writes beside a button
+// it does not use: it stands in grey, as the lists write their unused rows,
+// so that it does not read as a command.
+bool isPlaceNumberCaption(std::string_view caption);
 
 }  // namespace vostrel

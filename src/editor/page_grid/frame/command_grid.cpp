@@ -1,5 +1,6 @@
 #include "editor/page_grid/frame/command_grid.h"
 
+
 #include "editor/page_grid/frame/caption_fit.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
@@ -30,7 +31,9 @@ void drawCommandGridCaptions(int16_t firstId, std::span<const char* const> capti
     const int32_t top = button->y + kCaptionDrop;
     const int32_t font = fittingCaptionFont(*graphics, captions[index], kCommandCaptionFont, right, top);
     graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index], right, top,
-                                     colours.colourOlive.packed, colours.colourBlack.packed, font, false,
+                                     isPlaceNumberCaption(captions[index]) ? colours.colourGrey.packed
+                                                                    : colours.colourOlive.packed,
+                                     colours.colourBlack.packed, font, false,
                                      kBitmapAlignRightEdge, kNoBackground);
   }
 }

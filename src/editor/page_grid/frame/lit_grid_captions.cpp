@@ -29,7 +29,9 @@ void drawGridCaptionsLitOver(int16_t firstId, std::span<const char* const> capti
     const ControlRecord* button = findScreenControl(id);
     if (button == nullptr || captions[index] == nullptr || captions[index][0] == '\0') continue;
     const bool lit = std::find(litIds.begin(), litIds.end(), id) != litIds.end();
-    const uint16_t colour = lit ? colours.colourMidGreen.packed : unlitColour.packed;
+    const uint16_t colour = lit                                   ? colours.colourMidGreen.packed
+                            : isPlaceNumberCaption(captions[index]) ? colours.colourGrey.packed
+                                                                    : unlitColour.packed;
     const int32_t right = button->x - kLitCaptionGap;
     const int32_t top = button->y + kLitCaptionDrop;
     const int32_t font = fittingCaptionFont(*graphics, captions[index], kLitCaptionFont, right, top);

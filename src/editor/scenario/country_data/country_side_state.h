@@ -31,7 +31,9 @@ inline constexpr int16_t kCountryViews = 4;
 
 inline constexpr int16_t kCountrySideNameLength = 20;
 inline constexpr int16_t kStrikeNameLength = 19;
-inline constexpr int16_t kWeatherTextLength = 10;
+// Two characters more than the conditions' names were once given, so that a
+// name such as "Clear Skies" shows whole.
+inline constexpr int16_t kWeatherTextLength = 12;
 // Good air, bad air, good ground, bad ground, then the draw, marginal and
 // decisive victory figures.
 inline constexpr int16_t kWeatherTexts = 7;

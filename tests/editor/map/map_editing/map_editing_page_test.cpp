@@ -52,12 +52,12 @@ TEST_F(MapEditingOpenTest, OpeningTakesTheControlOfHexesWithoutTerrain) {
 
 TEST_F(MapEditingOpenTest, APressOnAMapHexAppliesTheArmedTool) {
   press(70);
-  pressEntry(5);
+  pressEntry(4);
   ASSERT_EQ(armedTool(), 19);
   HexCell& cell = demoMapCell(6, 5);
   setHexField(cell, kTerrain, 1);
   setPointerHex(6, 5);  // the map view's press, which the framework hands on as -93
-  EXPECT_EQ(hexField(cell, kTerrain), 5u);
+  EXPECT_EQ(hexField(cell, kTerrain), 4u);
 }
 
 TEST_F(MapEditingOpenTest, TerrainEntriesShowTheirSampleHexOfTheMap) {
@@ -103,7 +103,8 @@ TEST_F(MapEditingLargeLayoutTest, ThePaletteAndItsCaptionsFitTheLargerScreen) {
   EXPECT_GT(first->x, 1024 - 40) << "the entries stand at the larger screen's right edge";
   EXPECT_LE(last->x + last->w, 1280);
   EXPECT_LE(last->y + last->h, 1024);
-  EXPECT_EQ(last->drawnState, 0);
+  // The battle leaves terrain type 15 unnamed: its entry shows, disabled.
+  EXPECT_NE(last->drawnState, kControlStateHidden);
   // Entry 0's caption, "Illegal Terrain", ends 4 pixels left of its button.
   const uint16_t key = displayPixel(view_.graphics(), 0xFF00FF);
   bool written = false;

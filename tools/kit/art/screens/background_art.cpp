@@ -15,6 +15,9 @@ constexpr uint32_t kPanelColour = 0x34402E;
 // them, only a veil deep enough for their texts to read.
 constexpr int kDeepVeilPercent = 70;
 constexpr uint32_t kSteel = 0x2F363B;
+// The head box of the column right of the map ends above the editor's list,
+// which starts at y 208.
+constexpr int kSideHeadBoxHeight = 196;
 constexpr uint32_t kTitleGold = 0xE8C870;
 constexpr uint32_t kTitleEdge = 0x201808;
 constexpr std::string_view kName = "VOSTREL";
@@ -42,7 +45,9 @@ void drawSubtitle(BmpImage& picture, int centreX, int y) {
 
 // A raised box: lit top and left edges, shaded bottom and right edges.
 void drawBevelBox(BmpImage& picture, int x, int y, int width, int height) {
-  demo::fillRect(picture, x, y, width, height, demo::mixColours(kSteel, demo::kWhite, 8));
+  // A face a shade darker than the steel, for the grey of the pages' captions
+  // and unused rows to read on it.
+  demo::fillRect(picture, x, y, width, height, demo::mixColours(kSteel, demo::kBlack, 15));
   demo::fillRect(picture, x, y, width, 1, demo::mixColours(kSteel, demo::kWhite, 30));
   demo::fillRect(picture, x, y, 1, height, demo::mixColours(kSteel, demo::kWhite, 30));
   demo::fillRect(picture, x, y + height - 1, width, 1, demo::mixColours(kSteel, demo::kBlack, 50));
@@ -78,14 +83,15 @@ BmpImage drawGameBackground(int width, int height, int mapWidth, int mapHeight) 
   const int bottom = 1 + mapHeight;
   demo::frameRect(picture, 0, 0, right + 1, bottom + 1, 1, 0x7A8690);
   demo::fillRect(picture, 1, 1, mapWidth, mapHeight, 0x0E1216);
+  // Right of the map: one box for the heading, the overview map and the
+  // buttons beside it, and one for the editor's list and the game's panels
+  // below, whose rows an edge between two boxes would cut. Below the map: one
+  // box, as the editor's button bar writes its captions across the whole of it.
   const int sideWidth = width - right - 12;
-  const int sideHeight = (height - 24) / 3;
-  for (int box = 0; box < 3; ++box) {
-    drawBevelBox(picture, right + 6, 6 + box * (sideHeight + 6), sideWidth, sideHeight);
-  }
-  const int lowHeight = height - bottom - 12;
-  const int lowWidth = (right - 18) / 2;
-  for (int box = 0; box < 2; ++box) drawBevelBox(picture, 6 + box * (lowWidth + 6), bottom + 6, lowWidth, lowHeight);
+  drawBevelBox(picture, right + 6, 6, sideWidth, kSideHeadBoxHeight);
+  const int lowerSideTop = 6 + kSideHeadBoxHeight + 6;
+  drawBevelBox(picture, right + 6, lowerSideTop, sideWidth, height - lowerSideTop - 6);
+  drawBevelBox(picture, 6, bottom + 6, right - 12, height - bottom - 12);
   return picture;
 }
 
