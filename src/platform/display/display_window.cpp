@@ -78,21 +78,26 @@ bool DisplayWindow::createPresentation(int32_t width, int32_t height) {
     releasePresentation();
     return false;
   }
-  // A picture smaller than one this window has shown before, such as a
-  // 1024 x 768 screen of the larger layout, stands at a whole multiple of its
-  // size, centred in black, as the program centres its 1024 x 768 screens in
-  // the larger layout; the largest picture fills the window as it can.
-  largestWidth_ = std::max(largestWidth_, width);
-  largestHeight_ = std::max(largestHeight_, height);
-  int outputWidth = 0;
-  int outputHeight = 0;
-  const bool smaller = width < largestWidth_ || height < largestHeight_;
-  const bool fits = SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0 && outputWidth >= width &&
-                    outputHeight >= height;
-  SDL_RenderSetIntegerScale(renderer_, smaller && fits ? SDL_TRUE : SDL_FALSE);
   textureWidth_ = width;
   textureHeight_ = height;
+  expectPictureSize(width, height);
   return true;
+}
+
+// A picture smaller than one this window has shown or been told of, such as
+// a 1024 x 768 screen of the larger layout, stands at a whole multiple of its
+// size, centred in black, as the program centres its 1024 x 768 screens in
+// the larger layout; the largest picture fills the window as it can.
+void DisplayWindow::expectPictureSize(int32_t width, int32_t height) {
+  largestWidth_ = std::max(largestWidth_, width);
+  largestHeight_ = std::max(largestHeight_, height);
+  if (renderer_ == nullptr) return;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  const bool smaller = textureWidth_ < largestWidth_ || textureHeight_ < largestHeight_;
+  const bool fits = SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0 &&
+                    outputWidth >= textureWidth_ && outputHeight >= textureHeight_;
+  SDL_RenderSetIntegerScale(renderer_, smaller && fits ? SDL_TRUE : SDL_FALSE);
 }
 
 void DisplayWindow::releasePresentation() {

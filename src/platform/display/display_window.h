@@ -50,6 +50,9 @@ public:
   // one smaller than a picture presented before stands centred at a whole
   // multiple of its size.
   bool createPresentation(int32_t width, int32_t height);
+  // Counts a picture of that size as shown before: the program's chosen
+  // layout, when it starts on a smaller screen.
+  void expectPictureSize(int32_t width, int32_t height);
   void releasePresentation();
   PixelMasks pixelMasks() const;
 

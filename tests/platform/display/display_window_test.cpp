@@ -98,22 +98,25 @@ TEST_F(DisplayWindowTest, APresentedFrameReadsBackFromTheRenderer) {
   EXPECT_EQ(shown[321] & 0xFFFFFF, 0x0000FFu);
 }
 
-// After a 1280 x 1024 picture, a 1024 x 768 one in the same 1280 x 1024
-// window stands at its own size, centred in black (128 pixels each side), as
-// the larger layout's 1024 x 768 screens do; the first picture a window
-// shows, and a larger one later, fill it as they can.
+// After a 1280 x 1024 picture, or with that size told as the layout chosen, a
+// 1024 x 768 one in the same 1280 x 1024 window stands at its own size,
+// centred in black (128 pixels each side), as the larger layout's 1024 x 768
+// screens do; the first picture a window shows, and a larger one later, fill
+// it as they can.
 TEST_F(DisplayWindowTest, ASmallerPictureThanBeforeStandsCentredInBlackAtItsOwnSize) {
   struct Case {
     const char* what;
     std::vector<std::pair<int32_t, int32_t>> pictures;  // presented in turn; the last is looked at
-    int32_t shownLeft;                                  // where its first column lands
+    int32_t shownLeft;  // where its first column lands
     int32_t shownTop;
-    int32_t shownWidth;  // and how wide it is shown
+    int32_t shownWidth;           // and how wide it is shown
+    bool largerExpected = false;  // the chosen layout's 1280 x 1024 told first
   };
   const std::vector<Case> cases = {
-      {"smaller after larger", {{1280, 1024}, {1024, 768}}, 128, 128, 1024},
-      {"larger after smaller", {{1024, 768}, {1280, 1024}}, 0, 0, 1280},
-      {"first, smaller than the window", {{1024, 768}}, 0, 40, 1280},
+      {"smaller after larger", {{1280, 1024}, {1024, 768}}, 128, 128, 1024, false},
+      {"larger after smaller", {{1024, 768}, {1280, 1024}}, 0, 0, 1280, false},
+      {"first, smaller than the window", {{1024, 768}}, 0, 40, 1280, false},
+      {"first, smaller than the layout chosen", {{1024, 768}}, 128, 128, 1024, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -122,6 +125,8 @@ TEST_F(DisplayWindowTest, ASmallerPictureThanBeforeStandsCentredInBlackAtItsOwnS
     std::vector<uint16_t> pixels;
     for (const auto& [w, h] : c.pictures) {
       ASSERT_TRUE(window.createPresentation(w, h));
+      // As the program tells it once it shows its first picture.
+      if (c.largerExpected) window.expectPictureSize(1280, 1024);
       pixels.assign(static_cast<size_t>(w * h), 0xF800);
       ASSERT_TRUE(window.present({pixels.data(), w, h, w * 2}, {0, 0, w, h}));
     }
