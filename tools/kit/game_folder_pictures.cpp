@@ -148,7 +148,7 @@ void addBackgrounds(PictureSet& set) {
   set.addEntry(kBackgrounds, "Background_hi.bmp", art::drawGameBackground(1280, 1024, 1059, 880));
   set.addEntry(kBackgrounds, "emailBackground.bmp", art::drawEmailBackground());
   set.addEntry(kBackgrounds, "Start_4.bmp", art::drawVeiledBackground(1024, 768));
-  set.addEntry(kBackgrounds, "centre1280x1024.bmp", art::drawVeiledBackground(1280, 1024));
+  set.addEntry(kBackgrounds, "centre1280x1024.bmp", art::drawCentredBackdrop(1280, 1024));
 }
 
 // The question box, the bar shown while a scenario loads and the picture

@@ -63,8 +63,9 @@ ControlRecord startMenuControls[] = {
 };
 
 // The description stands above the file list in either layout, as far above
-// it as in the 1024 x 768 one.
-constexpr int32_t kStartMenuPanelAboveList = 271 - 84;
+// it as in the 1024 x 768 one, where it ends above the top of the title
+// picture's left panel (y 196): at y 84 it ran across that panel's top edge.
+constexpr int32_t kStartMenuPanelAboveList = 271 - 30;
 
 bool startMenuScreenExists(int16_t screen) { return screenServices().isScreenAvailable(screen); }
 

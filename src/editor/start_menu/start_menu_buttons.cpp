@@ -9,6 +9,9 @@
 #include "screens/text_panels/text_panel.h"
 #include "shell/screens/screen_backgrounds.h"
 #include "shell/screens/screen_switching.h"
+#include "ui/file_list/file_list_drawing.h"
+#include "ui/file_list/file_list_layout.h"
+#include "ui/file_list/file_list_state.h"
 #include "ui/screen/screen_controls/control_state_ops.h"
 
 namespace vostrel {
@@ -27,12 +30,16 @@ void setStartMenuCaption(std::array<char, kStartMenuCaptionBytes>& caption, std:
 }
 
 // The panel is drawn into the screen's background, so the background is
-// loaded afresh to take it away.
+// loaded afresh to take it away; the file list's frame and darkened ground,
+// which stand in the background too, are drawn again over it.
 void clearStartMenuDescription() {
   loadScreenBackground(kWelcomeBackground, true);
+  const FileListState& list = fileListState();
+  if (list.shown != 0) drawFileListPanel(list);
   if (GraphicsSystem* graphics = readyGraphicsSystem()) {
     const StartMenuPanelPlace place = startMenuDescriptionPlace();
     graphics->qvgsInvalidateRect(place.x, place.y, kStartMenuPanelWidth, kStartMenuPanelHeight);
+    if (list.shown != 0) graphics->qvgsInvalidateRect(list.x, list.y, kFileListWidth, kFileListHeight);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <string>
 
 namespace vostrel::platform {
@@ -62,6 +63,8 @@ void DisplayWindow::close() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   window_ = nullptr;
   hasGammaRamp_ = false;
+  largestWidth_ = 0;
+  largestHeight_ = 0;
 }
 
 bool DisplayWindow::createPresentation(int32_t width, int32_t height) {
@@ -77,7 +80,24 @@ bool DisplayWindow::createPresentation(int32_t width, int32_t height) {
   }
   textureWidth_ = width;
   textureHeight_ = height;
+  expectPictureSize(width, height);
   return true;
+}
+
+// A picture smaller than one this window has shown or been told of, such as
+// a 1024 x 768 screen of the larger layout, stands at a whole multiple of its
+// size, centred in black, as the program centres its 1024 x 768 screens in
+// the larger layout; the largest picture fills the window as it can.
+void DisplayWindow::expectPictureSize(int32_t width, int32_t height) {
+  largestWidth_ = std::max(largestWidth_, width);
+  largestHeight_ = std::max(largestHeight_, height);
+  if (renderer_ == nullptr) return;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  const bool smaller = textureWidth_ < largestWidth_ || textureHeight_ < largestHeight_;
+  const bool fits = SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0 &&
+                    outputWidth >= textureWidth_ && outputHeight >= textureHeight_;
+  SDL_RenderSetIntegerScale(renderer_, smaller && fits ? SDL_TRUE : SDL_FALSE);
 }
 
 void DisplayWindow::releasePresentation() {
@@ -131,8 +151,18 @@ bool DisplayWindow::readPixels(std::vector<uint32_t>& pixels, int32_t& width, in
   // The last frame shown may be gone from the renderer, so it is drawn again
   // from the texture, which still holds it.
   if (SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
+  // SDL reads the picture's area of the window; where the window shows black
+  // around it, that area is placed where it stands and the rest left black.
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  float scaleX = 1.0F;
+  float scaleY = 1.0F;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  const int left = std::clamp(static_cast<int>(std::lround(static_cast<float>(viewport.x) * scaleX)), 0, width - 1);
+  const int top = std::clamp(static_cast<int>(std::lround(static_cast<float>(viewport.y) * scaleY)), 0, height - 1);
   pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+  uint32_t* const corner = pixels.data() + static_cast<size_t>(top) * static_cast<size_t>(width) + left;
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, corner, width * 4) == 0;
 }
 
 bool DisplayWindow::pointerPosition(ScreenPoint& position) const {

@@ -46,8 +46,13 @@ public:
   bool open(std::string_view title, int32_t width, int32_t height, bool windowed);
   bool isOpen() const { return window_ != nullptr; }
 
-  // The renderer and a texture of width x height, scaled to fill the window.
+  // The renderer and a texture of width x height, scaled to fill the window;
+  // one smaller than a picture presented before stands centred at a whole
+  // multiple of its size.
   bool createPresentation(int32_t width, int32_t height);
+  // Counts a picture of that size as shown before: the program's chosen
+  // layout, when it starts on a smaller screen.
+  void expectPictureSize(int32_t width, int32_t height);
   void releasePresentation();
   PixelMasks pixelMasks() const;
 
@@ -97,6 +102,10 @@ private:
   uint32_t textureFormat_ = 0;
   StagedFrame staged_;
   bool hasGammaRamp_ = false;
+  // The largest picture presented since the window opened: a smaller one is
+  // shown centred at its own size.
+  int32_t largestWidth_ = 0;
+  int32_t largestHeight_ = 0;
   // The pointer's screen position, x in the low half, and whether it is known.
   std::atomic<uint64_t> pointer_{0};
   std::atomic<bool> pointerKnown_{false};

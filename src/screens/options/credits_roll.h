@@ -21,6 +21,22 @@ inline constexpr int16_t kCreditsRightColumn = 200;
 inline constexpr int16_t kCreditsAreaWidth = 770;
 inline constexpr int16_t kCreditsAreaHeight = 670;
 
+// The light panel the rows roll over, drawn into the darkened background:
+// without it the lines ran from the title's left panel out over its map,
+// black on the dark hexes. It holds every shown row, from the one leaving at
+// the top to the one entering at the bottom, and every column up to the
+// roll's right edge.
+struct CreditsPanel {
+  int16_t x = 16;
+  int16_t y = 74;
+  int16_t w = 756;
+  int16_t h = 596;
+  uint8_t red = 196;
+  uint8_t green = 200;
+  uint8_t blue = 188;
+};
+inline constexpr CreditsPanel kCreditsPanel{};
+
 struct CreditsText {
   int16_t x = 0;
   int16_t y = 0;

@@ -56,7 +56,11 @@ constexpr ControlRecord optionsLabel(int16_t x, int16_t y, char* text) {
 
 // A label whose text would run into the list field beside it takes the room
 // up to the field, and the drawing a smaller font where the text needs it.
+// The list labels start far enough left for the longer, the shading label, to
+// fit that room in the page's large font; both start there, so that they
+// stay aligned.
 constexpr int16_t kOptionsListFieldX = 594;
+constexpr int16_t kOptionsListLabelX = 343;
 constexpr int16_t kOptionsLabelHeight = 30;
 constexpr ControlRecord optionsListLabel(int16_t x, int16_t y, char* text) {
   return {.kind = kControlStaticText, .id = kOptionsFieldId, .x = x, .y = y,
@@ -84,9 +88,9 @@ ControlRecord optionsControls[] = {
     optionsVolumeField(377, &optionsScreenState().soundVolume),
     optionsOptionButton(kOptionsResolutionButton, 285),
     optionsOptionButton(kOptionsGeographicalNamesButton, 377),
-    optionsListLabel(357, 469, optionsShadingLabel),
+    optionsListLabel(kOptionsListLabelX, 469, optionsShadingLabel),
     optionsListField(469, optionsShadingItems.data()),
-    optionsListLabel(357, 550, optionsColourLabel),
+    optionsListLabel(kOptionsListLabelX, 550, optionsColourLabel),
     optionsListField(550, optionsColourItems.data()),
     titleBarButton(kMinimiseControlId, 981, 61),
     titleBarButton(kExitControlId, 1001, 1),

@@ -7,6 +7,7 @@
 #include "rules/map/display_switches.h"
 #include "rules/map/game_in_play.h"
 #include "rules/screen_services.h"
+#include "screens/options/credits_roll.h"
 #include "screens/options/options_controls.h"
 #include "screens/options/options_volumes.h"
 #include "screens/title/version_text_drawing.h"
@@ -50,6 +51,10 @@ void darkenCreditsBackground() {
   const DisplayLock lock(graphics);
   graphics->qvgsFillRect(kScreenBackgroundPicture, uiColours().colourBlack.packed, 0, 0, kOptionsBackgroundWidth,
                          kOptionsBackgroundHeight, kOptionsDarkenBlend);
+  const CreditsPanel& panel = kCreditsPanel;
+  graphics->qvgsFillRectRgb(kScreenBackgroundPicture, panel.x, panel.y, panel.w, panel.h, panel.red, panel.green,
+                            panel.blue);
+  graphics->qvgsFrameRectRgb(kScreenBackgroundPicture, panel.x, panel.y, panel.w, panel.h, 0, 0, 0);
 }
 
 void clearOptionsOverlay() {

@@ -8,6 +8,7 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "shell/prompts/prompt_layout.h"
+#include "shell/prompts/prompt_lines.h"
 #include "ui/interface/ui_colours.h"
 
 namespace vostrel {
@@ -24,8 +25,11 @@ constexpr int32_t kPressedRow = 2;
 constexpr int32_t kOverlayRow = 4;
 constexpr int32_t kNormalRow = 5;
 constexpr int32_t kNormalBlendLevel = 10;
-constexpr int32_t kCaptionX = kFrameColumn + 37;
+constexpr int32_t kCaptionDx = 37;
+constexpr int32_t kCaptionX = kFrameColumn + kCaptionDx;
 constexpr int32_t kCaptionY = 16;
+// A caption keeps clear of the frame's right rim.
+constexpr int32_t kCaptionRoom = kPromptButtonWidth - kCaptionDx - 8;
 
 constexpr int32_t frameRowY(int32_t row) { return kFirstFrameRow + kFrameRowSpacing * row; }
 
@@ -79,6 +83,10 @@ bool isButton(int16_t button) { return button >= 0 && button < kPromptButtonCoun
 
 }  // namespace
 
+int32_t promptButtonFont(GraphicsSystem& graphics, const std::string& caption) {
+  return promptFontWithin(graphics, caption, kCaptionRoom);
+}
+
 std::string_view promptButtonCaption(const PromptState& state, int16_t button) {
   if (isDialogWithOwnCaptions(state)) return state.captions[static_cast<size_t>(button)];
   return button == 0 ? "Yes" : "No";
@@ -107,7 +115,7 @@ void drawPromptButtonAs(int16_t button, PromptButtonLook look, bool redraw) {
   const uint16_t textColour = composeLook(*graphics, button, look);
   const std::string caption(promptButtonCaption(state, button));
   graphics->qvgsDrawBitmapText(kBitmapFontPicture, kPromptButtonFramePicture, caption.c_str(), kCaptionX, kCaptionY,
-                               textColour, uiColours().colourBlack.packed, kPromptFont, true, kBitmapAlignLeft,
+                               textColour, uiColours().colourBlack.packed, promptButtonFont(*graphics, caption), true, kBitmapAlignLeft,
                                kNoBackground);
   const PromptPoint corner = buttonCorner(state, button);
   graphics->qvgsTrans(kPromptButtonFramePicture, kFrameColumn, kFirstFrameRow, kPromptButtonWidth, kPromptButtonHeight,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "gfx/system/graphics_system.h"
 #include "shell/prompts/prompt.h"
 
 namespace vostrel {
@@ -12,6 +14,9 @@ enum class PromptButtonLook { normal, hovered, pressed };
 // "Yes" and "No", or the captions set with the reason for the e-mail start
 // and areas-of-operation prompts.
 std::string_view promptButtonCaption(const PromptState& state, int16_t button);
+// The font a caption is drawn in: the prompt lines' larger font where the
+// caption fits the button inside its frame, else the smaller.
+int32_t promptButtonFont(GraphicsSystem& graphics, const std::string& caption);
 // A first button without a caption is neither drawn nor clickable.
 bool isPromptButtonShown(const PromptState& state, int16_t button);
 // Whether the screen point lies on the button, its edges included.

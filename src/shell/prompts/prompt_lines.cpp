@@ -207,13 +207,17 @@ std::vector<PromptLine> promptLines(const PromptState& state, std::string_view t
   return lines.take();
 }
 
-int32_t promptLineFont(GraphicsSystem& graphics, const std::string& text) {
+int32_t promptFontWithin(GraphicsSystem& graphics, const std::string& text, int32_t room) {
   if (!graphics.qvgsPrepareBitmapFont(kBitmapFontPicture)) return kPromptFont;
   int16_t width = 0;
-  if (graphics.qvgsMeasureBitmapText(text.c_str(), kPromptLargeFont, &width, nullptr) && width <= kWidestLine) {
+  if (graphics.qvgsMeasureBitmapText(text.c_str(), kPromptLargeFont, &width, nullptr) && width <= room) {
     return kPromptLargeFont;
   }
   return kPromptFont;
+}
+
+int32_t promptLineFont(GraphicsSystem& graphics, const std::string& text) {
+  return promptFontWithin(graphics, text, kWidestLine);
 }
 
 void drawPromptLines(const std::vector<PromptLine>& lines, int32_t x, int32_t y) {

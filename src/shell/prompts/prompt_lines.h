@@ -43,6 +43,8 @@ class GraphicsSystem;
 // glance, where the line fits the prompt's field; else the prompt's own
 // smaller font, so that no word of a long line is lost.
 int32_t promptLineFont(GraphicsSystem& graphics, const std::string& text);
+// The larger font where the text fits `room` pixels in it, else the smaller.
+int32_t promptFontWithin(GraphicsSystem& graphics, const std::string& text, int32_t room);
 
 // Draws the lines into the work picture of a prompt whose corner is (x, y);
 // the caller holds the display lock.

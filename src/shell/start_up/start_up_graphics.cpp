@@ -12,6 +12,8 @@
 #include "gfx/system/graphics_error_text.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
+#include "platform/display/display_window.h"
+#include "rules/map/display_switches.h"
 #include "shell/start_up/display_choice.h"
 #include "shell/shell_state.h"
 
@@ -29,6 +31,9 @@ constexpr std::array<std::string_view, 6> kStartArchives{
 constexpr std::string_view kGraphicsDefinitionFile = "TEV_Editor.qvg";
 constexpr std::string_view kWindowTitle = "Vostrel";
 constexpr int32_t kPictureMemoryBudget = 6'000'000;
+// The larger layout's screen.
+constexpr int32_t kLargeScreenWidth = 1280;
+constexpr int32_t kLargeScreenHeight = 1024;
 constexpr int32_t kFrameIntervalMs = 40;
 
 struct StartPicture {
@@ -83,6 +88,14 @@ std::optional<StartUpFailure> startGraphicsSystem(PictureArchiveSet& archives, b
     const uint32_t code = graphics->qvgsGetLastError();
     return StartUpFailure{kGraphicsStep, "cannot start the graphics system", std::string(kGraphicsDefinitionFile),
                           currentFolderForReport(), code, std::string(graphicsErrorMeaning(code))};
+  }
+  // The front end runs at 1024 x 768 whatever the layout; in the larger one
+  // it stands centred at its own size, as the layout's other 1024 x 768
+  // screens do.
+  if (platform::DisplayWindow* window = graphics->qvgsGetWindow();
+      window != nullptr && getDisplayOption(SWITCH_RESOLUTION) == 1) {
+    const DisplayLock lock(graphics.get());
+    window->expectPictureSize(kLargeScreenWidth, kLargeScreenHeight);
   }
   mainObjects().graphics = std::move(graphics);
   return std::nullopt;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/overlays/plan_overlays.h"
@@ -159,11 +160,23 @@ TEST_F(StartMenuTest, TheButtonsAndTheListFollowTheFolderWalkedInto) {
   }
 }
 
+// The description (486 x 163) stands on the title picture's landscape: above
+// its left panel, whose top edge is at y 196, and left of the name at x 556.
+TEST_F(StartMenuTest, TheDescriptionStandsClearOfTheTitlePicturesPanelAndName) {
+  folders().scenarioFolder = battleFolder().string();
+  openStartMenu(1);
+  const StartMenuPanelPlace place = startMenuDescriptionPlace();
+  EXPECT_EQ(place.x, 61);
+  EXPECT_LE(place.y + 163, 196);
+  EXPECT_GE(place.y, 20) << "below the window buttons";
+  EXPECT_LE(place.x + 486, 556);
+}
+
 TEST_F(StartMenuTest, AFolderWithoutAGameBlanksTheDescription) {
   // The description panel goes into the screen's background.
   const auto backgroundPixel = [this] {
     const DisplayLock lock(&view_.graphics());
-    return view_.graphics().qvgsGetPictureSurface(11)->pixels[(84 + 40) * 1024 + 61 + 40];
+    return view_.graphics().qvgsGetPictureSurface(11)->pixels[(30 + 40) * 1024 + 61 + 40];
   };
   const uint16_t plain = backgroundPixel();
   folders().scenarioFolder = battleFolder().string();
@@ -176,12 +189,34 @@ TEST_F(StartMenuTest, AFolderWithoutAGameBlanksTheDescription) {
   EXPECT_EQ(backgroundPixel(), plain);
 }
 
+// The list's frame and darkened ground stand in the background, which taking
+// the description away loads afresh: they are there after it as before.
+TEST_F(StartMenuTest, TheFileListKeepsItsFrameAndGroundWhenTheDescriptionGoes) {
+  const auto listPixels = [this] {
+    const DisplayLock lock(&view_.graphics());
+    const PictureSurface* background = view_.graphics().qvgsGetPictureSurface(11);
+    std::vector<uint16_t> pixels;
+    // The frame's left edge, and the ground right of the rows' texts.
+    for (const auto& [x, y] : {std::pair{61, 371}, std::pair{61 + 460, 271 + 330}, std::pair{61 + 300, 271 + 360}}) {
+      pixels.push_back(background->pixels[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)]);
+    }
+    return pixels;
+  };
+  folders().scenarioFolder = battleFolder().string();
+  openStartMenu(1);
+  queryEditButtonState();
+  const std::vector<uint16_t> shown = listPixels();
+  walkInto(scenariosFolder());
+  queryEditButtonState();
+  EXPECT_EQ(listPixels(), shown);
+}
+
 TEST_F(StartMenuTest, AnotherGamesDescriptionReplacesTheLastOneWithoutATrace) {
   const auto panelPixels = [this] {
     const DisplayLock lock(&view_.graphics());
     const PictureSurface* background = view_.graphics().qvgsGetPictureSurface(11);
     std::vector<uint16_t> pixels;
-    for (int y = 84; y < 84 + 163; ++y) {
+    for (int y = 30; y < 30 + 163; ++y) {
       const uint16_t* row = background->pixels.data() + static_cast<size_t>(y) * 1024;
       pixels.insert(pixels.end(), row + 61, row + 61 + 486);
     }
@@ -390,8 +425,8 @@ TEST_F(StartMenuLargeLayoutTest, TheDescriptionStandsAboveTheFileList) {
     int32_t y;
     bool drawn;
   } places[] = {
-      {"above the list, which stands at (261, 471)", 261 + 40, 284 + 40, true},
-      {"the smaller layout's place", 61 + 10, 84 + 10, false},
+      {"above the list, which stands at (261, 471)", 261 + 40, 230 + 40, true},
+      {"the smaller layout's place", 61 + 10, 30 + 10, false},
   };
   std::vector<uint16_t> before;
   for (const auto& place : places) before.push_back(backgroundPixel(place.x, place.y));

@@ -227,9 +227,12 @@ TEST_F(DemoGameFolderTest, ArchiveHoldsEveryPictureAtItsSize) {
                                     {std::string(kDemoAlliedPictureName) + ".bmp", 660, 226},
                                     {std::string(kDemoBigMapEntry), 1208, 976},
                                     {std::string(kDemoBadBigMapEntry), 1208, 976},
-                                    // The turn-start screen's side pictures, by the battle's turn-picture names.
+                                    // The turn-start screen's side pictures, by the battle's and
+                                    // the cut's turn-picture names.
                                     {"Varnian Turn.bmp", 1024, 768},
-                                    {"Coalition Turn.bmp", 1024, 768}};
+                                    {"Coalition Turn.bmp", 1024, 768},
+                                    {"Bridgehead Varnian Turn.bmp", 1024, 768},
+                                    {"Bridgehead Coalition Turn.bmp", 1024, 768}};
   for (const std::string_view country : kDemoCountryPictureNames) {
     expected.push_back({std::string(country) + ".bmp", kCounterSheetWidth, 0});
     expected.push_back({std::string(country) + "_data.bmp", kDataPictureWidth, 0});

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/game_database.h"
 #include "gfx/system/graphics_system.h"
 #include "kit/art/screens/briefing_picture_art.h"
+#include "kit/demo_battle/demo_battle.h"
 #include "kit/demo_battle/demo_turn_pictures.h"
+#include "kit/picture_files.h"
 #include "shell/screens/screen_backgrounds.h"
 #include "shell/screens/screen_switching.h"
 #include "support/games/demo_view_fixture.h"
@@ -66,6 +69,44 @@ TEST(DemoTurnPictures, TheTurnStartBackgroundIsTheBriefingOfTheTurnOrTheSidePict
     EXPECT_EQ(width, 1024);
     EXPECT_EQ(height, 768);
   }
+}
+
+const kit::DemoPicture* pictureNamed(const std::vector<kit::DemoPicture>& pictures, const std::string& name) {
+  for (const kit::DemoPicture& picture : pictures) {
+    if (picture.entryName == name) return &picture;
+  }
+  return nullptr;
+}
+
+// The cut scenario has turn pictures of its own: its side pictures, which its
+// turn start shows (its folder holds no briefings), name the cut, not the
+// battle it was cut from.
+TEST(DemoTurnPictures, TheCutsTurnPicturesNameTheCut) {
+  kit::buildDemoBattle();
+  const std::vector<kit::DemoPicture> sides = kit::drawDemoSideTurnPictures();
+  const struct {
+    uint8_t side;
+    std::string battleName;
+    std::string cutName;
+  } cases[] = {{kSideAxis, "Varnian Turn", "Bridgehead Varnian Turn"},
+               {kSideAllied, "Coalition Turn", "Bridgehead Coalition Turn"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.cutName);
+    const kit::DemoPicture* battle = pictureNamed(sides, test.battleName + ".bmp");
+    const kit::DemoPicture* cut = pictureNamed(sides, test.cutName + ".bmp");
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(cut, nullptr);
+    const BattleInfo& info = battleInfo();
+    const art::BriefingPictureText cutText{test.side == kSideAxis ? info.axisSideName : info.alliedSideName, "",
+                                           {"Brenndorf Bridgehead"},
+                                           test.side == kSideAxis ? kit::kDemoAxisColour : kit::kDemoAlliedColour};
+    EXPECT_EQ(cut->bytes, kit::encodeBmp(art::drawBriefingPicture(cutText)));
+    EXPECT_NE(cut->bytes, battle->bytes);
+  }
+  kit::buildDemoScenarioCut();
+  EXPECT_EQ(activeScenario().axisTurnName, "Bridgehead Varnian Turn");
+  EXPECT_EQ(activeScenario().alliedTurnName, "Bridgehead Coalition Turn");
+  resetGameGlobals();
 }
 
 // Each briefing shows its own side and turn on the screen's whole size.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 using namespace vostrel::platform;
@@ -95,6 +96,56 @@ TEST_F(DisplayWindowTest, APresentedFrameReadsBackFromTheRenderer) {
   ASSERT_EQ(height, 200);
   EXPECT_EQ(shown[0] & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(shown[321] & 0xFFFFFF, 0x0000FFu);
+}
+
+// After a 1280 x 1024 picture, or with that size told as the layout chosen, a
+// 1024 x 768 one in the same 1280 x 1024 window stands at its own size,
+// centred in black (128 pixels each side), as the larger layout's 1024 x 768
+// screens do; the first picture a window shows, and a larger one later, fill
+// it as they can.
+TEST_F(DisplayWindowTest, ASmallerPictureThanBeforeStandsCentredInBlackAtItsOwnSize) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int32_t, int32_t>> pictures;  // presented in turn; the last is looked at
+    int32_t shownLeft;  // where its first column lands
+    int32_t shownTop;
+    int32_t shownWidth;           // and how wide it is shown
+    bool largerExpected = false;  // the chosen layout's 1280 x 1024 told first
+  };
+  const std::vector<Case> cases = {
+      {"smaller after larger", {{1280, 1024}, {1024, 768}}, 128, 128, 1024, false},
+      {"larger after smaller", {{1024, 768}, {1280, 1024}}, 0, 0, 1280, false},
+      {"first, smaller than the window", {{1024, 768}}, 0, 40, 1280, false},
+      {"first, smaller than the layout chosen", {{1024, 768}}, 128, 128, 1024, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DisplayWindow window;
+    ASSERT_TRUE(window.open("Vostrel", 1280, 1024, true));
+    std::vector<uint16_t> pixels;
+    for (const auto& [w, h] : c.pictures) {
+      ASSERT_TRUE(window.createPresentation(w, h));
+      // As the program tells it once it shows its first picture.
+      if (c.largerExpected) window.expectPictureSize(1280, 1024);
+      pixels.assign(static_cast<size_t>(w * h), 0xF800);
+      ASSERT_TRUE(window.present({pixels.data(), w, h, w * 2}, {0, 0, w, h}));
+    }
+    std::vector<uint32_t> shown;
+    int32_t width = 0;
+    int32_t height = 0;
+    ASSERT_TRUE(window.readPixels(shown, width, height));
+    ASSERT_EQ(width, 1280);
+    const auto at = [&](int32_t x, int32_t y) { return shown[static_cast<size_t>(y * width + x)] & 0xFFFFFF; };
+    const int32_t middleY = c.shownTop + 10;
+    EXPECT_EQ(at(c.shownLeft + 1, middleY), 0xFF0000u);
+    EXPECT_EQ(at(c.shownLeft + c.shownWidth - 2, middleY), 0xFF0000u);
+    // The black around a picture at its own size (a scaled one's edges blur).
+    if (c.shownLeft > 0) {
+      EXPECT_EQ(at(c.shownLeft - 1, middleY), 0u);
+      EXPECT_EQ(at(c.shownLeft + c.shownWidth, middleY), 0u);
+      EXPECT_EQ(at(c.shownLeft + 10, c.shownTop - 1), 0u);
+    }
+  }
 }
 
 TEST_F(DisplayWindowTest, ThePointerIsWhereItWasLastPut) {

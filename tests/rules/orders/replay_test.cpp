@@ -84,6 +84,20 @@ TEST_F(ReplayTest, EndingRightAfterTheStartRestoresTheGameAndDeletesTheReturnSav
   EXPECT_EQ(panels.screenSteps.back(), "main screen");
 }
 
+// A replay that selected a unit's hex leaves no hex selected behind it, though
+// the game that comes back has no stack selected.
+TEST_F(ReplayTest, EndingTheReplayLeavesNoHexSelected) {
+  recordReplayScript({release(1)});
+  saves.saveGameAs("ReplaySave", 4, true);
+  startReplay();
+  view.selectHex(unit(1).column, unit(1).row);
+  view.selectedHexes.clear();
+  endReplay();
+  ASSERT_FALSE(view.selectedHexes.empty());
+  EXPECT_EQ(view.selectedHexes.back().column, 0);
+  EXPECT_EQ(view.selectedHexes.back().row, 0);
+}
+
 TEST_F(ReplayTest, NoReturnSaveNoReplay) {
   recordReplayScript({release(1)});
   saves.saveGameAs("ReplaySave", 4, true);

@@ -13,6 +13,7 @@
 #include "audio/mixer.h"
 #include "data/game_database.h"
 #include "data/program_version.h"
+#include "game/counters/sheet_drawing.h"
 #include "gfx/system/ready_graphics.h"
 #include "rules/map/display_switches.h"
 #include "rules/map/game_in_play.h"
@@ -21,6 +22,7 @@
 #include "support/games/demo_view_fixture.h"
 #include "support/stand_ins/manual_audio_output.h"
 #include "support/stand_ins/recording_game_services.h"
+#include "ui/screen/screen_controls/control_kind_drawing.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry/text_entry.h"
@@ -188,6 +190,29 @@ TEST_F(OptionsScreenTest, TheControlsStandWhereThePageNamesThem) {
     EXPECT_EQ(record->x, field.x);
     EXPECT_EQ(record->y, field.y);
   }
+}
+
+// Every label and volume reads in the page's own large font, as the kit's
+// fonts measure them: the shading label as the colour label beside it, and
+// "100" in a volume field measured for three "M"s; a list label ends before
+// its field.
+TEST_F(OptionsScreenTest, EveryLabelAndVolumeReadsInTheLargeFont) {
+  openOptionsScreen(0);
+  GraphicsSystem& graphics = view_.graphics();
+  std::vector<std::string> read;
+  for (const ControlRecord* record = screenState().table; record->kind != kControlTableEnd; ++record) {
+    if (record->kind == kControlStaticText) {
+      read.emplace_back(record->caption);
+      EXPECT_EQ(staticTextFont(graphics, *record), 0) << record->caption;
+      const bool listLabel = record->y == 469 || record->y == 550;
+      if (listLabel) EXPECT_LE(record->x + record->w, 594) << record->caption;
+    } else if (record->kind == kControlNumberEntry) {
+      read.emplace_back("field up to " + std::to_string(record->maximum));
+      EXPECT_EQ(numberEntryFont(graphics, *record), 0) << record->y;
+    }
+  }
+  EXPECT_EQ(read, (std::vector<std::string>{"Music Volume", "field up to 100", "Sound Volume", "field up to 100",
+                                            "Area Of Operation Shading", "Area Of Operation Color"}));
 }
 
 TEST_F(OptionsScreenTest, WithoutASoundDeviceTheSoundFieldShowsTheSetting) {
@@ -369,6 +394,34 @@ TEST_F(OptionsScreenTest, TheCreditsPageRollsDarkenedWithItsBackButtonAlone) {
   EXPECT_EQ(handleOptionsCommand(kBack, 0), kAnswerScreenClosed);
   EXPECT_FALSE(isCreditsRolling());
   EXPECT_EQ(screen_.requestedScreens, (std::vector<int32_t>{2}));
+}
+
+// The rows roll over a light panel drawn into the darkened background, which
+// holds the top row leaving (y 81), the last row (y 640, 16 high) and the
+// roll's right edge (770); beside it the background stays darkened.
+TEST_F(OptionsScreenTest, TheCreditsRollOverALightPanelThatHoldsEveryRow) {
+  GraphicsSystem& graphics = view_.graphics();
+  ASSERT_TRUE(graphics.qvgsFillRectRgb(kScreenBackgroundPicture, 0, 0, 1024, 768, 255, 255, 255));
+  openOptionsScreen(1);
+  const uint16_t panel = displayColour(graphics, 196, 200, 188);
+  int32_t pitch = 0;
+  const uint16_t* pixels = graphics.qvgsLockPicture(kScreenBackgroundPicture, &pitch);
+  ASSERT_NE(pixels, nullptr);
+  const auto at = [&](int x, int y) { return pixels[y * (pitch / 2) + x]; };
+  const struct {
+    int x;
+    int y;
+    bool onPanel;
+  } points[] = {{30, 81, true},   {769, 81, true},   {30, 656, true},  {769, 656, true},
+                {400, 300, true}, {800, 300, false}, {400, 700, false}};
+  std::vector<std::string> wrong;
+  for (const auto& point : points) {
+    // White under 3/8 black off the panel.
+    const bool right = point.onPanel ? at(point.x, point.y) == panel : at(point.x, point.y) >> 11 == 19;
+    if (!right) wrong.push_back(std::to_string(point.x) + "," + std::to_string(point.y));
+  }
+  graphics.qvgsUnlockPicture(kScreenBackgroundPicture);
+  EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
 }  // namespace options_screen_test

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "prompt_test_fixture.h"
+#include "shell/prompts/prompt_buttons.h"
 #include "shell/prompts/prompt_layout.h"
 #include "shell/prompts/prompt_lines.h"
 
@@ -30,6 +31,26 @@ TEST_F(PromptLineFontTest, ALineTakesTheLargerFontWhereItFits) {
     int16_t width = 0;
     ASSERT_TRUE(graphics_.qvgsMeasureBitmapText(entry.text.c_str(), entry.font, &width, nullptr));
     EXPECT_LE(width, kPromptWidth - 40) << entry.text << " runs past the field";
+  }
+}
+
+// A button's caption reads in the lines' larger font, inside the frame that
+// starts 37 pixels into the 166-pixel button and keeps 8 for its right rim.
+TEST_F(PromptLineFontTest, AButtonCaptionTakesTheLargerFontWhereItFitsItsFrame) {
+  ASSERT_TRUE(startPrompt());
+  const struct {
+    std::string caption;
+    int32_t font;
+  } cases[] = {
+      {"Yes", kPromptLargeFont}, {"No", kPromptLargeFont},      {"Ok", kPromptLargeFont},
+      {"Back", kPromptLargeFont}, {"Proceed", kPromptLargeFont}, {"Play Previous", kPromptFont},
+  };
+  for (const auto& entry : cases) {
+    const int32_t font = promptButtonFont(graphics_, entry.caption);
+    EXPECT_EQ(font, entry.font) << entry.caption;
+    int16_t width = 0;
+    ASSERT_TRUE(graphics_.qvgsMeasureBitmapText(entry.caption.c_str(), font, &width, nullptr));
+    EXPECT_LE(width, 166 - 37 - 8) << entry.caption << " runs into the button's rim";
   }
 }
 

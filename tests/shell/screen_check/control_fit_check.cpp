@@ -14,17 +14,21 @@ namespace vostrel::test {
 namespace {
 
 // Where the kit's button frames leave room for a caption: it starts 36
-// pixels in, after the lamp or marker, and stays 4 clear of the right rim.
+// pixels in, after the lamp or marker, and stays 4 clear of the right rim; a
+// captioned button's caption in the large font may start as little as 28 in,
+// and then stays 8 clear.
 constexpr int32_t kFramedCaptionRoomLoss = 40;
+constexpr int32_t kLargeCaptionRoomLoss = 36;
 // Captioned buttons 166 wide carry the larger caption font.
 constexpr int16_t kWideButtonWidth = 166;
 constexpr int32_t kWideButtonFont = 4;
 // A static text stands 4 pixels inside its corner.
 constexpr int32_t kStaticTextInset = 4;
-// A number stands right-aligned 4 pixels inside its field, and the field is
-// wiped from 4 pixels inside its left edge: a wider number leaves digits
-// the wipe misses.
-constexpr int32_t kNumberRoomLoss = 8;
+// A number stands right-aligned 4 pixels inside its box, which is 8 wider
+// than the field, and the field is wiped across its width from 4 pixels
+// inside its left edge: a number wider than the field leaves digits the wipe
+// misses.
+constexpr int32_t kNumberRoomLoss = 0;
 
 bool isShown(const ControlRecord& control) {
   return control.drawnState != kControlStateHidden && control.w > 0 && control.h > 0;
@@ -157,7 +161,7 @@ std::optional<ControlCaption> captionOf(const ControlRecord& control, GraphicsSy
       const int32_t font = graphics != nullptr          ? captionedButtonFont(*graphics, control)
                            : w == kWideButtonWidth ? kWideButtonFont
                                                    : 0;
-      return ControlCaption{control.caption, font, w - kFramedCaptionRoomLoss};
+      return ControlCaption{control.caption, font, w - (font == 0 ? kLargeCaptionRoomLoss : kFramedCaptionRoomLoss)};
     }
     case kControlOptionButton:
       return ControlCaption{getOptionButtonText(control.id), 0, w - kFramedCaptionRoomLoss};

@@ -346,35 +346,60 @@ TEST_F(ControlDrawingTest, EntryFieldTextColourFollowsItsLook) {
   }
 }
 
-TEST_F(ControlDrawingTest, NumberEntryIsRightAlignedFourPixelsInsideItsWidth) {
+// The box is 8 pixels wider than the field: the number stands 4 inside its
+// right side, as the other fields' texts stand 4 inside its left.
+TEST_F(ControlDrawingTest, NumberEntryIsRightAlignedFourPixelsInsideItsBox) {
   uint8_t value = 42;
   ControlRecord control{.kind = kControlNumberEntry, .x = 100, .y = 100, .w = 80, .h = 16, .value = &value,
                         .maximum = 255};
   drawControl(control, true);
-  EXPECT_EQ(textFaceAt(100 + 80 - 4 - textWidth("42"), 104), pixel(0x808080));
+  EXPECT_EQ(textFaceAt(100 + 80 + 8 - 4 - textWidth("42"), 104), pixel(0x808080));
   EXPECT_EQ(textFaceAt(104, 104), pixel(kEarlierRgb));
 }
 
-// A caption stands 36 pixels into its frame and keeps 4 clear of the right
-// rim; one that the large font would run into the rim takes the smaller
-// caption font, as the 166-wide buttons always do.
+// A caption stands 36 pixels into its frame and keeps 8 clear of the right
+// rim; a longer one starts further left, down to 28 pixels in, before it
+// takes the smaller caption font, as the 166-wide buttons always do.
 TEST_F(ControlDrawingTest, ACaptionTooWideForItsFrameTakesTheSmallerFont) {
   char caption[] = "Setup";
-  const int16_t fits = static_cast<int16_t>(textWidth("Setup") + 40);
+  const int16_t fits = static_cast<int16_t>(textWidth("Setup") + 28 + 8);
   const struct {
     int16_t w;
     int32_t font;
-  } cases[] = {{fits, 0}, {static_cast<int16_t>(fits - 1), 4}, {166, 4}};
+    int32_t dx;
+  } cases[] = {{static_cast<int16_t>(fits + 8), 0, 36},
+               {static_cast<int16_t>(fits + 3), 0, 31},
+               {fits, 0, 28},
+               {static_cast<int16_t>(fits - 1), 4, 36},
+               {166, 4, 36}};
   for (const auto& given : cases) {
     SCOPED_TRACE(given.w);
     const ControlRecord control{.kind = kControlCaptionedButton, .w = given.w, .h = 44, .caption = caption};
     EXPECT_EQ(captionedButtonFont(graphics_, control), given.font);
+    EXPECT_EQ(captionedButtonCaptionDx(graphics_, control), given.dx);
+  }
+}
+
+// The game-start screen's longest captions on its 226-wide buttons read in
+// the large font and end at least 8 pixels short of the right rim, where
+// "Start HotSeat Game" touched the rim and "Setup Hot Seat Game" shrank to
+// the small font.
+TEST_F(ControlDrawingTest, LongRightColumnCaptionsReadLargeAndClearOfTheRim) {
+  for (const char* text : {"Start HotSeat Game", "Setup Hot Seat Game", "Start Bidding Game", "Start Secure Game"}) {
+    SCOPED_TRACE(text);
+    std::string caption = text;
+    const ControlRecord control{.kind = kControlCaptionedButton, .w = 226, .h = 44, .caption = caption.data()};
+    EXPECT_EQ(captionedButtonFont(graphics_, control), 0);
+    const int32_t dx = captionedButtonCaptionDx(graphics_, control);
+    EXPECT_GE(dx, 28) << "clear of the marker";
+    EXPECT_LE(dx + textWidth(text), 226 - 8);
   }
 }
 
 // A field too narrow for its widest value in the large font shows every
-// value in the smaller caption font, so that the wipe of its redraw, 4
-// pixels in from its left, takes the whole of the value before.
+// value in the smaller caption font, so that the wipe of its redraw, as wide
+// as the field from 4 pixels in, takes the whole of the value before. A
+// field measured for three "M"s holds "100" in the large font.
 TEST_F(ControlDrawingTest, NumberEntryTooNarrowForItsWidestValueTakesTheSmallerFont) {
   uint8_t value = 7;
   const int16_t threeDigits = textWidth("000");
@@ -383,9 +408,10 @@ TEST_F(ControlDrawingTest, NumberEntryTooNarrowForItsWidestValueTakesTheSmallerF
     int16_t maximum;
     int32_t font;
   } cases[] = {
-      {static_cast<int16_t>(threeDigits + 8), 255, 0},
-      {static_cast<int16_t>(threeDigits + 7), 255, 4},
-      {static_cast<int16_t>(threeDigits + 7), 99, 0},
+      {threeDigits, 255, 0},
+      {static_cast<int16_t>(threeDigits - 1), 255, 4},
+      {static_cast<int16_t>(threeDigits - 1), 99, 0},
+      {textWidth("MMM"), 100, 0},
   };
   for (const auto& given : cases) {
     SCOPED_TRACE(std::to_string(given.w) + " for " + std::to_string(given.maximum));

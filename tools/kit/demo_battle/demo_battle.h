@@ -42,6 +42,9 @@ inline constexpr int kDemoCountryCount = 4;
 inline constexpr std::string_view kDemoBattleFolderName = "Brenndorf";
 inline constexpr std::string_view kDemoBattleName = "Forcing the Vessa";
 inline constexpr std::string_view kDemoAiFileName = "Demo";
+// The names the turn-start screen forms each side's pictures from.
+inline constexpr std::string_view kDemoAxisTurnName = "Varnian Turn";
+inline constexpr std::string_view kDemoAlliedTurnName = "Coalition Turn";
 
 // The cut scenario covers this area of the big map (first and last column and
 // row, inclusive). Its first column is odd so that the window the loader cuts
@@ -58,6 +61,10 @@ inline constexpr int kDemoCutMarchPerTurn = 8;
 inline constexpr std::string_view kDemoCutFolderName = "Bridgehead";
 inline constexpr std::string_view kDemoCutScenarioName = "Brenndorf Bridgehead";
 inline constexpr std::string_view kDemoCutAiFileName = "Bridgehead";
+// The cut's turn pictures are its own, so that its turn start names the cut
+// rather than the battle it was cut from.
+inline constexpr std::string_view kDemoCutAxisTurnName = "Bridgehead Varnian Turn";
+inline constexpr std::string_view kDemoCutAlliedTurnName = "Bridgehead Coalition Turn";
 
 // Picture names as BattleInfo holds them; the archive entries add ".bmp"
 // (and "_data.bmp" for a country's data picture).

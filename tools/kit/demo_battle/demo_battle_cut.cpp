@@ -179,6 +179,8 @@ void describeCut() {
   scenario.scenarioSubfolder = kDemoCutFolderName;
   scenario.scenarioName = kDemoCutScenarioName;
   scenario.aiFileName = kDemoCutAiFileName;
+  scenario.axisTurnName = kDemoCutAxisTurnName;
+  scenario.alliedTurnName = kDemoCutAlliedTurnName;
   GameStringTables& strings = gameDatabase().gameStrings;
   strings.scenarioDescription = {};
   strings.scenarioDescription[0] = "The fight for the Brenndorf bridgehead, without the flanks.";

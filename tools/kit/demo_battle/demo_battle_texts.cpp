@@ -90,8 +90,8 @@ void buildDemoDescriptions() {
   scenario.aiFileName = kDemoAiFileName;
   scenario.goodWeatherName = "Late Summer";
   scenario.badWeatherName = "Autumn Rain";
-  scenario.axisTurnName = "Varnian Turn";
-  scenario.alliedTurnName = "Coalition Turn";
+  scenario.axisTurnName = kDemoAxisTurnName;
+  scenario.alliedTurnName = kDemoAlliedTurnName;
 
   BattleInfo& battle = battleInfo();
   battle.mapColumns = kDemoMapColumns;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "data/game_database.h"
 #include "kit/art/screens/briefing_picture_art.h"
@@ -43,16 +44,27 @@ const std::string& briefingSideName(uint8_t side) {
   return side == kSideAxis ? battle.axisSideName : battle.alliedSideName;
 }
 
-// The name the turn-start screen forms the side's picture names from.
-const std::string& demoTurnPictureName(uint8_t side) {
-  const ScenarioInfo& scenario = activeScenario();
-  return side == kSideAxis ? scenario.axisTurnName : scenario.alliedTurnName;
-}
+// A game of the folder: its name as its pictures show it, and the names the
+// turn-start screen forms each side's picture names from.
+struct DemoGamePictures {
+  std::string_view name;
+  std::string_view axisTurnName;
+  std::string_view alliedTurnName;
 
-std::string briefingEntryName(uint8_t side, int turn) {
+  std::string turnPictureName(uint8_t side) const {
+    return std::string(side == kSideAxis ? axisTurnName : alliedTurnName);
+  }
+};
+
+constexpr std::array<DemoGamePictures, 2> kDemoGames{{
+    {kDemoBattleName, kDemoAxisTurnName, kDemoAlliedTurnName},
+    {kDemoCutScenarioName, kDemoCutAxisTurnName, kDemoCutAlliedTurnName},
+}};
+
+std::string briefingEntryName(const DemoGamePictures& game, uint8_t side, int turn) {
   std::array<char, 8> number{};
   std::snprintf(number.data(), number.size(), "_%02d", turn);
-  return demoTurnPictureName(side) + number.data() + ".bmp";
+  return game.turnPictureName(side) + number.data() + ".bmp";
 }
 
 std::string encodedBriefing(const art::BriefingPictureText& text) {
@@ -71,10 +83,12 @@ std::vector<std::string> demoBriefingLines(uint8_t side, int turn) {
 
 std::vector<DemoPicture> drawDemoSideTurnPictures() {
   std::vector<DemoPicture> pictures;
-  for (const DemoSideBriefing& briefing : demoSideBriefings()) {
-    const art::BriefingPictureText text{briefingSideName(briefing.side), "", {std::string(kDemoBattleName)},
-                                        briefing.colour};
-    pictures.push_back({demoTurnPictureName(briefing.side) + ".bmp", encodedBriefing(text)});
+  for (const DemoGamePictures& game : kDemoGames) {
+    for (const DemoSideBriefing& briefing : demoSideBriefings()) {
+      const art::BriefingPictureText text{briefingSideName(briefing.side), "", {std::string(game.name)},
+                                          briefing.colour};
+      pictures.push_back({game.turnPictureName(briefing.side) + ".bmp", encodedBriefing(text)});
+    }
   }
   return pictures;
 }
@@ -85,7 +99,7 @@ std::vector<DemoPicture> drawDemoBriefingPictures() {
     for (int turn = 1; turn <= kDemoBriefedTurns; ++turn) {
       const art::BriefingPictureText text{briefingSideName(briefing.side), "Turn " + std::to_string(turn),
                                           briefing.turns[static_cast<size_t>(turn - 1)], briefing.colour};
-      pictures.push_back({briefingEntryName(briefing.side, turn), encodedBriefing(text)});
+      pictures.push_back({briefingEntryName(kDemoGames[0], briefing.side, turn), encodedBriefing(text)});
     }
   }
   return pictures;

@@ -21,17 +21,18 @@ inline constexpr int kDemoBriefedTurns = 3;
 // none for another side or turn.
 std::vector<std::string> demoBriefingLines(uint8_t side, int turn);
 
-// Each side's picture for every turn, "<turn-picture name>.bmp", for the
-// battle's "ScenarioPicts.qvr".
+// Each side's picture for every turn, "<turn-picture name>.bmp", of the
+// battle and of its cut, each showing its own game's name, for the battle's
+// "ScenarioPicts.qvr".
 std::vector<DemoPicture> drawDemoSideTurnPictures();
 
-// Each side's briefing of turns 1 to kDemoBriefedTurns,
-// "<turn-picture name>_NN.bmp", for kBriefingPictureArchive.
+// Each side's briefing of turns 1 to kDemoBriefedTurns of the battle,
+// "<turn-picture name>_NN.bmp", for kBriefingPictureArchive. The cut, whose
+// folder holds no briefings, shows its side pictures on every turn.
 std::vector<DemoPicture> drawDemoBriefingPictures();
 
 // Writes kBriefingPictureArchive into the demo battle's folder of the game
-// folder, which must exist, from the battle or its cut scenario in the data
-// set (both name their turn pictures alike). The briefings are drawn once
+// folder, which must exist. The briefings are drawn once
 // for a whole game folder rather than with every demo battle a test writes.
 // Empty when written, else why not.
 std::string writeDemoBriefingArchive(const std::filesystem::path& gameFolder);

@@ -165,7 +165,10 @@ void endReplay() {
   showLoadedGroundMap();
   // The return save goes only once the game came back from it.
   if (returned) platform::deleteFile(replayFilePath(std::string(kReplayReturnSaveName) + ".sav"));
-  clearSelection(false, false);
+  // The game that came back selects nothing, but the hex the replay last
+  // selected (often an enemy unit's) would keep its frame: the clearing is
+  // forced.
+  clearSelection(false, true);
   markTargetHex(-1, -1);
   requestPanels({12});
   replayState().replayActive = 0;

@@ -1,5 +1,7 @@
 #include "screens/info_popup/window/control_help_popup.h"
 
+#include <algorithm>
+
 #include "game/counters/sheet_drawing.h"
 #include "gfx/system/ready_graphics.h"
 #include "screens/info_popup/window/info_popup_redraw.h"
@@ -15,6 +17,16 @@ constexpr int32_t kControlHelpDimLevel = 6;
 constexpr int32_t kControlHelpTextX = 309;
 constexpr int32_t kControlHelpTextY = 149;
 constexpr int32_t kControlHelpFont = 0;
+// Under a shown picture the text stands this far below it: over the dimmed
+// picture its letters ran into the button's own caption and lines. A
+// picture too tall for that keeps the text inside the pop-up's foot.
+constexpr int32_t kControlHelpTextGap = 8;
+constexpr int32_t kControlHelpLowestTextY = kInfoPopupHeight - 24;
+
+int32_t controlHelpTextY(const ControlHelpLayout& help) {
+  if (!help.showsPicture) return kControlHelpTextY;
+  return std::min(help.y + 2 * help.height + kControlHelpTextGap, kControlHelpLowestTextY);
+}
 
 }  // namespace
 
@@ -48,7 +60,7 @@ InfoPage controlHelpPage(const ControlHelpLayout& help) {
                        kControlHelpDimLevel);
   }
   if (!help.text.empty()) {
-    addInfoText(page, kControlHelpTextX, kControlHelpTextY, help.text,
+    addInfoText(page, kControlHelpTextX, controlHelpTextY(help), help.text,
                 {.align = InfoAlign::centre, .font = kControlHelpFont, .shadow = false});
   }
   return page;

@@ -9,7 +9,7 @@
 namespace vostrel {
 
 // The help pop-up of a control (kind 2): its picture doubled and dimmed in
-// the middle, and its help text over it.
+// the middle, and its help text under it (in the middle without a picture).
 struct ControlHelpLayout {
   bool found = false;         // a visible control stands at the anchor
   bool showsPicture = false;  // the help table asks for the control's picture
@@ -24,7 +24,7 @@ struct ControlHelpLayout {
 };
 
 ControlHelpLayout controlHelpLayout(const InfoPopupState& state);
-// What is drawn over the doubled picture: the backdrop dimming it and the text.
+// What is drawn with the doubled picture: the backdrop dimming it and the text.
 InfoPage controlHelpPage(const ControlHelpLayout& help);
 void drawControlHelpPopup();
 

@@ -1,6 +1,7 @@
 #include "ui/screen/screen_controls/control_kind_drawing.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "gfx/text/bitmap_font_layout.h"
@@ -50,8 +51,11 @@ constexpr int32_t kNormalFrameBlendLevel = 10;
 // The caption's place in the composed button.
 constexpr int32_t kCaptionDx = 36;
 constexpr int32_t kCaptionY = 16;
-// A caption keeps clear of the frame's right rim.
-constexpr int32_t kCaptionRightRim = 4;
+// A caption keeps this clear of the frame's right rim: one that would come
+// closer starts further left, down to a few pixels past the marker (which
+// ends 25 pixels in), rather than touch the rim or shrink to the small font.
+constexpr int32_t kCaptionRightRim = 8;
+constexpr int32_t kCaptionLeastDx = 28;
 
 // Option buttons have one size, and lamps lit or unlit in two frame columns.
 constexpr int32_t kOptionOnColumn = 540;
@@ -162,7 +166,7 @@ struct FrameComposition {
 // screen. The normal frame is see-through, so the background under the button
 // is taken into the composition first.
 void composeFramedButton(GraphicsSystem& graphics, const ControlRecord& control, const FrameComposition& frames,
-                         const char* caption, int32_t font) {
+                         const char* caption, int32_t font, int32_t captionDx = kCaptionDx) {
   const ControlLook look = lookOf(control);
   if (look == kLookNormal) {
     graphics.qvgsBlit(kScreenBackgroundPicture, control.x, control.y, frames.backgroundW, frames.backgroundH,
@@ -177,7 +181,7 @@ void composeFramedButton(GraphicsSystem& graphics, const ControlRecord& control,
                       kButtonFramePicture, frames.column, frames.areaY);
   }
   const TextStyle style{&textColourOf(look, uiColours().colourOlive), font};
-  writeText(graphics, kButtonFramePicture, caption, frames.column + kCaptionDx, kCaptionY, style);
+  writeText(graphics, kButtonFramePicture, caption, frames.column + captionDx, kCaptionY, style);
   graphics.qvgsBlit(kButtonFramePicture, frames.column, frames.areaY, control.w, control.h, kScreenWorkPicture,
                     control.x, control.y);
 }
@@ -195,7 +199,7 @@ int32_t numberEntryFont(GraphicsSystem& graphics, const ControlRecord& control) 
       !graphics.qvgsMeasureBitmapText(widest.c_str(), kControlFont, &width, nullptr)) {
     return kControlFont;
   }
-  return width <= control.w - 2 * kTextInset ? kControlFont : kWideCaptionFont;
+  return width <= control.w ? kControlFont : kWideCaptionFont;
 }
 
 int32_t listEntryFont(GraphicsSystem& graphics, const ControlRecord& control) {
@@ -221,7 +225,10 @@ void drawEntryField(GraphicsSystem& graphics, const ControlRecord& control) {
   if (control.kind == kControlNumberEntry) {
     style.alignment = kBitmapAlignRightEdge;
     style.font = numberEntryFont(graphics, control);
-    x = control.x + control.w - kTextInset;
+    // Flush with the right of the box's text area, which is as wide as the
+    // field: 4 pixels in from its left like every field's text, and 4 from
+    // its right, so that the widest value fits in the large font.
+    x = control.x + control.w + kTextInset;
   } else if (control.kind != kControlTextEntry) {
     style.font = listEntryFont(graphics, control);
   }
@@ -246,14 +253,32 @@ void drawButton(GraphicsSystem& graphics, const ControlRecord& control) {
   }
 }
 
-int32_t captionedButtonFont(GraphicsSystem& graphics, const ControlRecord& control) {
-  if (control.w == kWideCaptionButtonWidth) return kWideCaptionFont;
+namespace {
+
+// The caption's width in the large font, or none when it cannot be measured.
+std::optional<int32_t> largeCaptionWidth(GraphicsSystem& graphics, const ControlRecord& control) {
   int16_t width = 0;
   if (control.caption == nullptr || !graphics.qvgsPrepareBitmapFont(kBitmapFontPicture) ||
       !graphics.qvgsMeasureBitmapText(control.caption, kControlFont, &width, nullptr)) {
-    return kControlFont;
+    return std::nullopt;
   }
-  return width <= control.w - kCaptionDx - kCaptionRightRim ? kControlFont : kWideCaptionFont;
+  return width;
+}
+
+}  // namespace
+
+int32_t captionedButtonFont(GraphicsSystem& graphics, const ControlRecord& control) {
+  if (control.w == kWideCaptionButtonWidth) return kWideCaptionFont;
+  const std::optional<int32_t> width = largeCaptionWidth(graphics, control);
+  if (!width) return kControlFont;
+  return *width <= control.w - kCaptionLeastDx - kCaptionRightRim ? kControlFont : kWideCaptionFont;
+}
+
+int32_t captionedButtonCaptionDx(GraphicsSystem& graphics, const ControlRecord& control) {
+  if (captionedButtonFont(graphics, control) != kControlFont) return kCaptionDx;
+  const std::optional<int32_t> width = largeCaptionWidth(graphics, control);
+  if (!width) return kCaptionDx;
+  return std::clamp(control.w - kCaptionRightRim - *width, kCaptionLeastDx, kCaptionDx);
 }
 
 void drawCaptionedButton(GraphicsSystem& graphics, ControlRecord& control) {
@@ -268,7 +293,8 @@ void drawCaptionedButton(GraphicsSystem& graphics, ControlRecord& control) {
   }
   const FrameComposition frames{control.cellX, lookRowY(control, kCompositionRow), control.cellX, control.w,
                                 control.h};
-  composeFramedButton(graphics, control, frames, control.caption, captionedButtonFont(graphics, control));
+  composeFramedButton(graphics, control, frames, control.caption, captionedButtonFont(graphics, control),
+                      captionedButtonCaptionDx(graphics, control));
 }
 
 void drawOptionButton(GraphicsSystem& graphics, const ControlRecord& control) {

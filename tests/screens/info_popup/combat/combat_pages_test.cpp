@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "rules/map/geometry/hex_geometry.h"
 #include "rules/map/hex_state/country_sides.h"
 #include "rules/records/battle_record.h"
+#include "screens/info_popup/info_popup_state.h"
 #include "screens/info_popup/info_pages.h"
 #include "support/games/small_map_builder.h"
 
@@ -154,6 +156,26 @@ TEST_F(CombatPagesTest, ABattleThatNeedsMoreUnitsShowsNoOddsAnywhere) {
     for (int row = 0; row < 10; ++row)
       EXPECT_EQ(textAt(table, 89 + 44 * column, 63 + 20 * row)->colour, kInfoLightGrey);
   }
+}
+
+// The prompt background's light field (x 14 to 604, y 12 to 207) ends above
+// the table's rows 7 to 9 (y 203 to 259) and its retreat icons (y 260 to
+// 285): a part of the field is laid again below it, reaching past them,
+// between the backdrop's rivets.
+TEST_F(CombatPagesTest, TheLightFieldHoldsEveryRowAndTheRetreatIcons) {
+  const InfoPage page = tablePage();
+  int32_t fieldBottom = 207;
+  for (const InfoItem& item : page.items) {
+    if (item.kind != InfoItemKind::backdrop || item.a != kInfoPopupBackdropPicture || item.y == 0) continue;
+    EXPECT_GE(item.b, 14);
+    EXPECT_LE(item.b + item.width, 605);
+    EXPECT_GE(item.c, 12) << "copied from the field";
+    EXPECT_LE(item.c + item.height, 208) << "copied from the field";
+    EXPECT_LE(item.y, fieldBottom + 1) << "no gap in the field";
+    fieldBottom = std::max(fieldBottom, item.y + item.height - 1);
+  }
+  EXPECT_GE(fieldBottom, 286 - 1);
+  EXPECT_LE(fieldBottom, 289) << "clear of the rivets' row";
 }
 
 TEST_F(CombatPagesTest, TheNextColumnIsOfferedOnlyWhileTheTableHasOne) {

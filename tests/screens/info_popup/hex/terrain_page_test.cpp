@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "hex_popup_fixture.h"
 #include "screens/info_popup/info_pages.h"
+#include "screens/info_popup/info_popup_state.h"
 
 namespace vostrel::test::hex_popup {
 namespace {
@@ -25,6 +27,25 @@ std::vector<std::string> textsAtY(const InfoPage& page, int32_t y) {
 }
 
 using TerrainPageTest = HexPopupTest;
+
+// The backdrop's light field runs from y 12 to 207; a page may lay its lower
+// part again further down. Every text of the terrain page, the facts' column
+// down to y 225 and the movement costs down to y 264 (small font, 12 high),
+// stands on that field, not across its edge.
+TEST_F(TerrainPageTest, EveryLineStandsOnTheBackdropsLightField) {
+  const InfoPage page = terrainPage();
+  int32_t fieldBottom = 207;
+  for (const InfoItem& item : page.items) {
+    if (item.kind == InfoItemKind::backdrop && item.a == kInfoPopupBackdropPicture && item.y <= fieldBottom + 1) {
+      fieldBottom = std::max(fieldBottom, item.y + item.height - 1);
+    }
+  }
+  std::vector<std::string> across;
+  for (const InfoItem& item : page.items) {
+    if (item.kind == InfoItemKind::text && item.y + 12 > fieldBottom) across.push_back(item.text);
+  }
+  EXPECT_TRUE(across.empty()) << ::testing::PrintToString(across) << " run past the field's edge at " << fieldBottom;
+}
 
 struct PenaltyCase {
   const char* name;

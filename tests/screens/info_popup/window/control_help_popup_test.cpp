@@ -30,7 +30,9 @@ protected:
   };
 };
 
-TEST_F(ControlHelpPopupTest, AButtonsHelpShowsItsPictureDoubledAndDimmedUnderItsText) {
+// The text stands under the doubled picture, 8 pixels below it, so that it
+// is not printed over the button's own lines.
+TEST_F(ControlHelpPopupTest, AButtonsHelpShowsItsPictureDoubledAndDimmedAboveItsText) {
   openControlInfoPopup(table_[0], 2);
   ASSERT_TRUE(isInfoPopupOpen());
   const ControlHelpLayout help = controlHelpLayout(infoPopupState());
@@ -44,7 +46,7 @@ TEST_F(ControlHelpPopupTest, AButtonsHelpShowsItsPictureDoubledAndDimmedUnderIts
   const InfoItem* text = findInfoText(page, "Terrain / CRT Information");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->x, 309);
-  EXPECT_EQ(text->y, 149);
+  EXPECT_EQ(text->y, 122 + 54 + 8);
   EXPECT_EQ(text->font, 0);
   EXPECT_EQ(text->align, InfoAlign::centre);
   EXPECT_FALSE(text->shadow);

@@ -2,6 +2,7 @@
 
 #include "kit/art/buttons/button_face_art.h"
 #include "kit/art/editor/editor_title_bar_faces.h"
+#include "kit/art/pixel_text.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {
@@ -16,8 +17,12 @@ constexpr int kStartButtonsHeight = 179 + 4 * 51;
 constexpr ButtonFace kScrollUp{45, 1, 24, 31, ""};
 constexpr ButtonFace kScrollDown{20, 1, 24, 31, ""};
 constexpr ButtonFace kThumb{20, 129, 24, 24, ""};
-// Types "@" into the e-mail address being edited.
+// Types "@" into the e-mail address being edited: the sign fills the key,
+// and stays plain on the disabled look, which it shows until an address is
+// being edited.
 constexpr ButtonFace kAtSign{1, 179, 58, 50, "@"};
+constexpr int kAtSignScale = 3;
+constexpr uint32_t kAtSignDisabledInk = 0xC0C0BA;
 // The e-mail game list's buttons: selection up and down, delete the game.
 constexpr ButtonFace kListUp{70, 1, 47, 28, ""};
 constexpr ButtonFace kListDown{118, 1, 47, 28, ""};
@@ -59,6 +64,22 @@ void drawArrowButton(BmpImage& picture, const ButtonFace& face, ArrowPoint point
   }
 }
 
+void drawAtSignButton(BmpImage& picture) {
+  for (int look = 0; look < kButtonLooks; ++look) {
+    const ButtonBevel& bevel = kButtonBevels[static_cast<size_t>(look)];
+    const int y = kAtSign.y + look * (kAtSign.height + 1);
+    drawButtonFaceLook(picture, kAtSign.x, y, kAtSign.width, kAtSign.height, bevel, "");
+    const bool disabled = look == kButtonLooks - 1;
+    const GlyphStyle style{.scaleX = kAtSignScale,
+                           .scaleY = kAtSignScale,
+                           .edge = 1,
+                           .ink = disabled ? kAtSignDisabledInk : bevel.ink,
+                           .edgeColour = bevel.shade};
+    stampCentredText(picture, kAtSign.x + kAtSign.width / 2, y + (kAtSign.height - 7 * kAtSignScale) / 2,
+                     kAtSign.label, style, 1);
+  }
+}
+
 // A raised knob with three grip lines across it.
 void drawThumb(BmpImage& picture) {
   const ButtonBevel& bevel = kButtonBevels[0];
@@ -90,7 +111,7 @@ BmpImage drawButtonsStartPicture() {
   drawArrowButton(picture, kScrollUp, ArrowPoint::kUp);
   drawArrowButton(picture, kScrollDown, ArrowPoint::kDown);
   drawThumb(picture);
-  drawButtonFace(picture, kAtSign);
+  drawAtSignButton(picture);
   drawArrowButton(picture, kListUp, ArrowPoint::kUp);
   drawArrowButton(picture, kListDown, ArrowPoint::kDown);
   drawButtonFace(picture, kListDelete);

@@ -58,7 +58,7 @@ void drawBevelBox(BmpImage& picture, int x, int y, int width, int height) {
 
 BmpImage drawWelcomeBackground() {
   BmpImage picture = landscape(kScreenWidth, kScreenHeight);
-  // The start menu draws a game's description at (61, 84), 486 x 163, so the
+  // The start menu draws a game's description at (61, 30), 486 x 163, so the
   // name stands to the right of it, below the window buttons.
   constexpr int kLogoLeft = 556;
   constexpr int kLogoWidth = 452;
@@ -72,8 +72,8 @@ BmpImage drawWelcomeBackground() {
 }
 
 BmpImage drawPlainGround() {
-  BmpImage picture = demo::blankPicture(kScreenWidth, kScreenHeight, 0x4A5540);
-  drawPlainPanel(picture, 0, 0, kScreenWidth, kScreenHeight, 0x4A5540);
+  BmpImage picture = demo::blankPicture(kScreenWidth, kScreenHeight, kPlainGroundColour);
+  drawPlainPanel(picture, 0, 0, kScreenWidth, kScreenHeight, kPlainGroundColour);
   return picture;
 }
 
@@ -106,6 +106,20 @@ BmpImage drawVeiledBackground(int width, int height) {
   BmpImage picture = landscape(width, height);
   shadeRect(picture, 0, 0, width, height, demo::kBlack, kDeepVeilPercent);
   return picture;
+}
+
+BmpImage drawCentredBackdrop(int width, int height) {
+  BmpImage backdrop = demo::blankPicture(width, height, demo::kBlack);
+  const BmpImage screen = drawVeiledBackground(kScreenWidth, kScreenHeight);
+  const int left = (width - kScreenWidth) / 2;
+  const int top = (height - kScreenHeight) / 2;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      demo::setPixel(backdrop, left + x, top + y,
+                     screen.pixels[static_cast<size_t>(y) * static_cast<size_t>(kScreenWidth) + static_cast<size_t>(x)]);
+    }
+  }
+  return backdrop;
 }
 
 BmpImage drawSplashPicture() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "kit/picture_files.h"
 
 namespace vostrel::kit::art {
@@ -7,11 +9,15 @@ namespace vostrel::kit::art {
 // The screen backgrounds of "Backgrounds.qvr" and the splash picture.
 
 // 1024 x 768: the name over the hex landscape at the top right, clear of the
-// start menu's description (486 x 163 at 61, 84), with two plain panels, from
+// start menu's description (486 x 163 at 61, 30), with two plain panels, from
 // x 16 to 240 and from x 782 to 1008 (y 196 to 744), for the title's buttons.
 BmpImage drawWelcomeBackground();
 
-// 1024 x 768: plain ground in one colour inside a frame.
+// 1024 x 768: plain ground in one colour inside a frame. The game-start,
+// player details and profile screens stand on it, whose fields and labels
+// the controls draw in grey (128, 128, 128): the ground is dark enough for
+// that grey to stand out from it by more than 3 to 1.
+inline constexpr uint32_t kPlainGroundColour = 0x283022;
 BmpImage drawPlainGround();
 
 // The main game screen's frame: the map window at (1, 1) of the given size,
@@ -24,6 +30,12 @@ BmpImage drawEmailBackground();
 // The landscape under a deep veil, for the screens that lay fields and
 // tables over the whole screen.
 BmpImage drawVeiledBackground(int width, int height);
+
+// The larger layout's backdrop of the 1024 x 768 screens it centres: black,
+// with the veiled 1024 x 768 ground in the middle, so that these screens
+// stand centred in black as every 1024 x 768 screen does there, their window
+// buttons at the ground's corner.
+BmpImage drawCentredBackdrop(int width, int height);
 
 // 407 x 600: the name over the landscape.
 BmpImage drawSplashPicture();
