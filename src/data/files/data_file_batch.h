@@ -27,9 +27,10 @@ public:
   // The files staged so far, in the order they were written.
   const std::vector<platform::StagedFile>& files() const { return staged_.files; }
 
-  // Puts every staged file in place; false, with lastDataFileWriteFailure()
-  // (scenario_file_io.h) naming the file and giving the reason, when one
-  // could not be: the files before it are in place, the rest are not.
+  // Puts every staged file in place, all or nothing, a kill included;
+  // false, with lastDataFileWriteFailure() (scenario_file_io.h) naming the
+  // file and giving the reason, when one could not be: every file is then as
+  // it was.
   bool commit();
 
 private:
