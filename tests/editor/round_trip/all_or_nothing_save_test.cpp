@@ -57,12 +57,16 @@ protected:
   }
 };
 
-// The folder made to hold exactly the files and bytes of `files` again.
-void putBack(const std::filesystem::path& folder, const FolderBytes& files) {
-  std::filesystem::remove_all(folder);
-  for (const auto& [name, bytes] : files) {
-    std::filesystem::create_directories((folder / name).parent_path());
-    std::ofstream(folder / name, std::ios::binary) << bytes;
+// The folder made to hold exactly the files and bytes of `files` again from
+// `now`, what it holds: only what differs is written or removed.
+void putBack(const std::filesystem::path& folder, const FolderBytes& files, const FolderBytes& now) {
+  for (const std::string& name : differingFiles(files, now)) {
+    const auto kept = files.find(name);
+    if (kept == files.end()) {
+      std::filesystem::remove(folder / name);
+    } else {
+      std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << kept->second;
+    }
   }
 }
 
@@ -72,12 +76,14 @@ void putBack(const std::filesystem::path& folder, const FolderBytes& files) {
 // this one wrote it, its description vouching for each, and nothing else.
 TEST_F(AllOrNothingSaveTest, AKillAtAnyStepOfTheSaveLeavesEveryOldFileOrEveryNewOne) {
   const FolderBytes oldFiles = readFolderBytes(battleFolder());
+  FolderBytes now = oldFiles;
   const auto saveInANewProcess = [&](int killStep) {
-    putBack(battleFolder(), oldFiles);
+    putBack(battleFolder(), oldFiles, now);
     return runKilledAtFileStep(killStep, [] { EditorScreens().saveScenarioData(); });
   };
   ASSERT_EQ(saveInANewProcess(1000), ChildEnd::finished);
   const FolderBytes newFiles = readFolderBytes(battleFolder());
+  now = newFiles;
   ASSERT_GE(differingFiles(oldFiles, newFiles).size(), 2u) << "the map and the description that vouches for it";
 
   for (int step = 1;; ++step) {
@@ -86,6 +92,7 @@ TEST_F(AllOrNothingSaveTest, AKillAtAnyStepOfTheSaveLeavesEveryOldFileOrEveryNew
     ASSERT_NE(end, ChildEnd::failed);
     finishInterruptedWrites(gameFolder().string());
     const FolderBytes after = readFolderBytes(battleFolder());
+    now = after;
     EXPECT_TRUE(after == oldFiles || after == newFiles)
         << "differing from the old: " << testing::PrintToString(differingFiles(oldFiles, after))
         << "; from the new: " << testing::PrintToString(differingFiles(newFiles, after));

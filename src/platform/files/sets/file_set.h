@@ -23,15 +23,15 @@ namespace vostrel::platform {
 // place would reach the backup too.
 
 struct FileSetMember {
-  std::string targetPath;     // host paths
-  std::string temporaryPath;  // empty when the set's writer renames its own temporaries
-  std::string backupPath;     // set by openFileSet; empty when no file held the name
+  std::string targetPath{};     // host paths
+  std::string temporaryPath{};  // empty when the set's writer renames its own temporaries
+  std::string backupPath{};     // set by openFileSet; empty when no file held the name
 };
 
 struct FileSet {
-  std::string journalPath;
+  std::string journalPath{};
   int journalDescriptor = -1;
-  std::vector<FileSetMember> members;
+  std::vector<FileSetMember> members{};
   // After a failed open: the member whose name a folder or link holds, or
   // that could not be read for its backup.
   size_t refusedMember = 0;
