@@ -31,4 +31,11 @@ bool openCheckpointFileSet(platform::FileSet& set) {
   return platform::openFileSet(set, platform::toHostPath(*folder), std::move(members));
 }
 
+void writeAsCheckpointSet(const std::function<void()>& writes) {
+  platform::FileSet set;
+  const bool opened = openCheckpointFileSet(set);
+  writes();
+  if (opened) platform::closeFileSet(set);
+}
+
 }  // namespace vostrel

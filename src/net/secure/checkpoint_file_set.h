@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/files/sets/file_set.h"
 
 namespace vostrel {
@@ -11,5 +13,10 @@ namespace vostrel {
 // folder, so that a kill among them leaves the last whole checkpoint to
 // resume. False when the set cannot be opened; nothing has changed then.
 bool openCheckpointFileSet(platform::FileSet& set);
+
+// Runs `writes`, a change to the records and the guards that must be made
+// whatever comes of it, as one such set, kept whole once they are done; when
+// the set cannot be opened they run all the same.
+void writeAsCheckpointSet(const std::function<void()>& writes);
 
 }  // namespace vostrel

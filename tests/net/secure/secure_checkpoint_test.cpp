@@ -276,6 +276,32 @@ TEST_F(SecureCheckpoint, AKillAtAnyStepOfACheckpointResumesTheLastWholeOne) {
   setDiceClock(nullptr);
 }
 
+// Closing a secure game changes the records' digest, which guards the
+// checkpoint of every other: killed at any step of the close, the next start
+// leaves this game's checkpoint resumable.
+TEST_F(SecureCheckpoint, AKillWhileAnotherGameClosesLeavesThisGameResumable) {
+  constexpr platform::Guid kOtherGame = {0x21, 0x43, 0x65, 0x87, 0x01, 0x02, 0x03, 0x04,
+                                         0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c};
+  ASSERT_EQ(writeEmgRecord(kOtherGame, true, true, 1), kEmgSuccess);
+  saveTurnEndState();
+  const MachineCopy before(root_.path() / "a", root_.path() / "before");
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    before.putBack();
+    const test::ChildEnd end = test::runKilledAtFileStep(step, [&] {
+      gameSettings().gameId = kOtherGame;
+      closeSecureGame();
+    });
+    ASSERT_NE(end, test::ChildEnd::failed);
+    finishInterruptedWrites(platform::toHostPath(folders().programFolder));
+
+    setEmailFileErrorCode(0);
+    EXPECT_EQ(loadSecureGame(), 1) << getEmailFileErrorText(1);
+    if (end == test::ChildEnd::finished) break;
+    ASSERT_LT(step, 50) << "the close never finished";
+  }
+}
+
 // The records' digest guards the checkpoint: a kept dice state changed by
 // hand is not resumed, and the title says why.
 TEST_F(SecureCheckpoint, ADiceStateChangedByHandFailsTheSecurityCheck) {
