@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "ai/computer_opponent.h"
+#include "data/files/interrupted_writes.h"
 #include "editor/editor_installer.h"
 #include "screens/front_end/front_end_installer.h"
 #include "editor/start_menu/start_menu.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   const std::filesystem::path folder = argv[1];
+  vostrel::finishInterruptedWrites(folder.string());
   const vostrel::kit::GameFolderRepair repair = vostrel::kit::healGameFolder(folder);
   if (!repair.failure.empty()) {
     std::cerr << "vostrel-editor: " << repair.failure << "\n";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/files/interrupted_writes.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder.h"
 #include "kit/installation/installation_registry.h"
@@ -87,6 +88,7 @@ std::optional<GameFolderCommand> parseGameFolderCommand(const std::vector<std::s
 }
 
 int makeGameFolderWhole(const GameFolderCommand& command) {
+  vostrel::finishInterruptedWrites(command.gameFolder);
   const vostrel::kit::GameFolderRepair repair =
       command.restore.empty() ? vostrel::kit::healGameFolder(command.gameFolder)
                               : vostrel::kit::restoreKitFiles(command.gameFolder, command.restore);

@@ -13,14 +13,22 @@ thread_local DataFileBatch* batchOpenOnThisThread = nullptr;
 
 }  // namespace
 
-DataFileBatch::DataFileBatch() : outer_(batchOpenOnThisThread) { batchOpenOnThisThread = this; }
+DataFileBatch::DataFileBatch() : outer_(batchOpenOnThisThread) {
+  if (outer_ == nullptr) batchOpenOnThisThread = this;
+}
 
 DataFileBatch::~DataFileBatch() {
+  if (outer_ != nullptr) return;
   platform::discardStagedWrites(staged_);
-  batchOpenOnThisThread = outer_;
+  batchOpenOnThisThread = nullptr;
+}
+
+const std::vector<platform::StagedFile>& DataFileBatch::files() const {
+  return outer_ != nullptr ? outer_->staged_.files : staged_.files;
 }
 
 bool DataFileBatch::commit() {
+  if (outer_ != nullptr) return true;
   if (platform::commitStagedWrites(staged_)) return true;
   noteDataFileSystemFailure(platform::stagedFileName(staged_.files.front()));
   platform::discardStagedWrites(staged_);

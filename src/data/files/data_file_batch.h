@@ -16,7 +16,9 @@ namespace vostrel {
 // no file changes until commit() puts them all in place, in the order they
 // were written, and a batch that ends uncommitted removes its temporaries,
 // leaving every file as it was. A link or a folder where a staged file goes
-// is refused, as a failed write.
+// is refused, as a failed write. A batch opened while another is open on the
+// thread joins it: its files go in place with the outer batch's, at its
+// commit, and its own commit only says that they were staged.
 class DataFileBatch {
 public:
   DataFileBatch();
@@ -25,18 +27,19 @@ public:
   DataFileBatch& operator=(const DataFileBatch&) = delete;
 
   // The files staged so far, in the order they were written.
-  const std::vector<platform::StagedFile>& files() const { return staged_.files; }
+  const std::vector<platform::StagedFile>& files() const;
 
-  // Puts every staged file in place; false, with lastDataFileWriteFailure()
-  // (scenario_file_io.h) naming the file and giving the reason, when one
-  // could not be: the files before it are in place, the rest are not.
+  // Puts every staged file in place, all or nothing, a kill included;
+  // false, with lastDataFileWriteFailure() (scenario_file_io.h) naming the
+  // file and giving the reason, when one could not be: every file is then as
+  // it was.
   bool commit();
 
 private:
   friend bool writeDataFile(std::string_view programPath, std::string fileName, std::span<const uint8_t> bytes);
 
   platform::StagedWrites staged_;
-  DataFileBatch* outer_;
+  DataFileBatch* outer_;  // the batch this one joined; none for the outermost
 };
 
 // Writes a data file's bytes whole at a program path, or stages them in the

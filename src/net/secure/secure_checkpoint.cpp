@@ -2,11 +2,13 @@
 #include <string_view>
 
 #include "data/game_database.h"
+#include "net/secure/checkpoint_file_set.h"
 #include "net/secure/emg_records.h"
 #include "net/secure/secure_game.h"
 #include "net/secure/secure_guards.h"
 #include "net/secure/secure_game_support.h"
 #include "platform/files/file_system.h"
+#include "platform/files/sets/file_set.h"
 #include "rules/dice.h"
 #include "rules/orders/replay/replay_state.h"
 #include "rules/orders/secure_turn_files.h"
@@ -19,8 +21,26 @@ namespace {
 
 constexpr std::string_view kHotSeatSaveName = "HotSeatGame";
 
+// The guards' result for a file that could not be written.
+constexpr int kCheckpointNotWritten = 10;
+
 // The finished byte: once set the game takes no more orders to keep.
 bool gameFinished() { return gameState().allVisible != 0; }
+
+// The record, the turn data, the checkpoint, then its guards; 0 when every
+// one was written.
+int writeCheckpoint() {
+  const platform::Guid& game = gameSettings().gameId;
+  // The dice go with the checkpoint, under its guard: a turn played again
+  // from a checkpoint put back rolls what it rolled the first time. A game
+  // this machine keeps no record of is still checkpointed, as before.
+  if (setEmgRecordTurn(game, gameState().turn) == kEmgWriteFailed ||
+      setEmgRecordDice(game, pinDiceState()) == kEmgWriteFailed || !storeSecureTurnData() ||
+      !savedGames().saveGameAs(std::string(kCheckpointSaveName), kSaveKindSecure, true)) {
+    return kCheckpointNotWritten;
+  }
+  return updateSecureGameGuards();
+}
 
 }  // namespace
 
@@ -36,14 +56,16 @@ int saveTurnEndState() {
   // a turn in progress is not stopped for one: the refresh below starts
   // them over from what this machine holds now.
   verifySecureGameGuards();
-  const platform::Guid& game = gameSettings().gameId;
-  setEmgRecordTurn(game, gameState().turn);
-  // The dice go with the checkpoint, under its guard: a turn played again
-  // from a checkpoint put back rolls what it rolled the first time.
-  setEmgRecordDice(game, pinDiceState());
-  storeSecureTurnData();
-  savedGames().saveGameAs(std::string(kCheckpointSaveName), kSaveKindSecure, true);
-  return updateSecureGameGuards();
+  platform::FileSet set;
+  if (!openCheckpointFileSet(set)) return kCheckpointNotWritten;
+  const int written = writeCheckpoint();
+  if (written == 0) {
+    platform::closeFileSet(set);
+  } else {
+    // The last whole checkpoint stays the one to resume.
+    platform::rollBackFileSet(set);
+  }
+  return written;
 }
 
 void deleteSecureGameFiles() {

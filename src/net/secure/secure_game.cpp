@@ -5,6 +5,7 @@
 
 #include "data/game_database.h"
 #include "data/records/record_constants.h"
+#include "net/secure/checkpoint_file_set.h"
 #include "net/secure/emg_records.h"
 #include "net/secure/profile_id.h"
 #include "net/secure/secure_game_support.h"
@@ -34,10 +35,13 @@ void createSecureGameRecord() {
   platform::Guid profile{};
   getProfileId(profile);
   stampCurrentSeat(profile);
-  // The creator plays the side that does not move first.
-  writeEmgRecord(settings.gameId, activeScenario().firstSide != kSideAllied, true, settings.currentSeat);
-  setEmgRecordTurn(settings.gameId, 0);
-  updateSecureGameGuards();
+  // The creator plays the side that does not move first. The new record
+  // changes the digest that guards every secure game's checkpoint.
+  writeAsCheckpointSet([&] {
+    writeEmgRecord(settings.gameId, activeScenario().firstSide != kSideAllied, true, settings.currentSeat);
+    setEmgRecordTurn(settings.gameId, 0);
+    updateSecureGameGuards();
+  });
 }
 
 bool secureGameDataExists() {
@@ -64,9 +68,11 @@ int16_t loadSecureGame() {
 
 void closeSecureGame() {
   GameSettings& settings = gameSettings();
-  closeEmgRecord(settings.gameId);
   // The records' digest guards the checkpoint of any other secure game.
-  updateSecureGameGuards();
+  writeAsCheckpointSet([&] {
+    closeEmgRecord(settings.gameId);
+    updateSecureGameGuards();
+  });
   settings.playModeWords[kPlayModeSecurity] = 0;
 }
 

@@ -12,6 +12,8 @@
 
 #include "platform/files/file.h"
 #include "platform/files/host_path.h"
+#include "platform/files/sets/file_steps.h"
+#include "platform/files/sets/flush.h"
 #include "platform/system_error.h"
 
 namespace vostrel::platform {
@@ -89,14 +91,19 @@ bool copyFile(std::string_view from, std::string_view to) {
   if (target.empty() || target.back() == '/') return false;
 
   std::string temporary = joinHostPath(parentFolder(target), ".vostrel-copy-XXXXXX");
-  File copy(::mkostemp(temporary.data(), O_CLOEXEC));
+  const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+  File copy(descriptor);
   if (!copy.isOpen()) return false;
-  const bool copied = copyContents(source, copy);
+  // On disk before the rename puts it in place.
+  const bool copied = copyContents(source, copy) && ::fsync(descriptor) == 0;
   copy.close();
   // The copy takes the source's permissions, not the private ones of a temporary file.
-  if (copied && ::chmod(temporary.c_str(), sourceInfo.st_mode & 0777) == 0 &&
-      ::rename(temporary.c_str(), target.c_str()) == 0) {
-    return true;
+  if (copied && ::chmod(temporary.c_str(), sourceInfo.st_mode & 0777) == 0) {
+    reachFileStep();
+    if (::rename(temporary.c_str(), target.c_str()) == 0) {
+      flushFolder(parentFolder(target));
+      return true;
+    }
   }
   ::unlink(temporary.c_str());
   return false;

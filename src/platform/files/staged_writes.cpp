@@ -3,12 +3,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/files/host_path.h"
+#include "platform/files/sets/file_set.h"
+#include "platform/files/sets/file_steps.h"
+#include "platform/files/sets/flush.h"
 #include "platform/files/whole_file.h"
 #include "platform/system_error.h"
 
@@ -48,16 +53,31 @@ bool stageFile(StagedWrites& staged, std::string_view programPath, std::span<con
 }
 
 bool commitStagedWrites(StagedWrites& staged) {
-  size_t landed = 0;
-  for (; landed < staged.files.size(); ++landed) {
+  if (staged.files.empty()) return true;
+  std::vector<FileSetMember> members;
+  for (const StagedFile& file : staged.files) {
+    members.push_back({.targetPath = file.targetPath, .temporaryPath = file.temporaryPath});
+  }
+  FileSet set;
+  if (!openFileSet(set, folderOfHostPath(staged.files.front().targetPath), std::move(members))) {
+    std::rotate(staged.files.begin(), staged.files.begin() + static_cast<std::ptrdiff_t>(set.refusedMember),
+                staged.files.end());
+    return false;
+  }
+  for (size_t landed = 0; landed < staged.files.size(); ++landed) {
     const StagedFile& file = staged.files[landed];
+    reachFileStep();
     if (::rename(file.temporaryPath.c_str(), file.targetPath.c_str()) != 0) {
-      setLastSystemError(errno);
-      break;
+      const int error = errno;
+      rollBackFileSet(set);
+      staged.files.erase(staged.files.begin(), staged.files.begin() + static_cast<std::ptrdiff_t>(landed));
+      setLastSystemError(error);
+      return false;
     }
   }
-  staged.files.erase(staged.files.begin(), staged.files.begin() + static_cast<std::ptrdiff_t>(landed));
-  return staged.files.empty();
+  closeFileSet(set);
+  staged.files.clear();
+  return true;
 }
 
 void discardStagedWrites(StagedWrites& staged) {

@@ -13,7 +13,8 @@ namespace vostrel::platform {
 // temporary of its own beside it; only when every one is written are the
 // temporaries renamed over their files, in the order they were staged, so
 // the file that vouches for the others is staged, and renamed, last. Until
-// the commit no file has changed. Every set ends in a commit or a discard.
+// the commit no file has changed, and a commit that does not finish changes
+// none. Every set ends in a commit or a discard.
 
 struct StagedFile {
   std::string temporaryPath;  // host paths
@@ -36,10 +37,12 @@ bool stageHostFile(StagedWrites& staged, const std::string& hostPath, std::span<
 // The same at a program path (see toHostPath).
 bool stageFile(StagedWrites& staged, std::string_view programPath, std::span<const uint8_t> bytes);
 
-// Renames the temporaries over their files in the order staged, taking each
-// out of the set as it lands. True when the set is empty at the end; when a
-// rename fails, false with lastSystemError() telling why, the files before it
-// renamed and the set holding the rest, the failed one first, to discard.
+// Renames the temporaries over their files in the order staged, as one file
+// set (sets/file_set.h): a kill at any moment is undone at the next start.
+// True, the set emptied, when every file landed. False, with
+// lastSystemError() telling why, when the set could not be opened or a
+// rename failed: every file is then as it was, and the set holds the file
+// that failed first, to name, and every one to discard.
 bool commitStagedWrites(StagedWrites& staged);
 
 // Removes the temporaries and empties the set; the files stay as they were.

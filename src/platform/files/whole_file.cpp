@@ -10,6 +10,8 @@
 
 #include "platform/files/file.h"
 #include "platform/files/host_path.h"
+#include "platform/files/sets/file_steps.h"
+#include "platform/files/sets/flush.h"
 #include "platform/system_error.h"
 
 namespace vostrel::platform {
@@ -27,10 +29,8 @@ std::string folderOf(const std::string& hostPath) {
 // A hidden name beside the target that no file holds, created and opened for
 // writing; -1 when none could be made.
 int createTemporaryBeside(const std::string& hostPath, std::string& temporaryPath, mode_t mode) {
-  static thread_local std::mt19937_64 names{std::random_device{}()};
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    // Not built from the target's name, which may already be as long as a name can be.
-    temporaryPath = folderOf(hostPath) + ".vostrel-" + std::to_string(names() % 1000000000) + ".tmp";
+    temporaryPath = temporaryNameBeside(hostPath);
     const int descriptor =
         ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
@@ -76,7 +76,10 @@ std::optional<std::string> writeTemporaryBeside(const std::string& hostPath, std
   // The mask may have taken bits the old file had; the special bits are only set this way.
   if (kept) ::fchmod(descriptor, *kept);
   File temporary(descriptor);
-  const bool written = temporary.write(bytes.data(), bytes.size()) == bytes.size();
+  // On disk before any rename can put it in place: a crash after the rename
+  // must not leave the name holding a file whose bytes never arrived.
+  const bool written = temporary.write(bytes.data(), bytes.size()) == bytes.size() &&
+                       (::fsync(descriptor) == 0 || fail(errno));
   temporary.close();
   if (written) return temporaryPath;
   const int writeError = lastSystemError();
@@ -89,13 +92,21 @@ std::optional<std::string> writeTemporaryBeside(const std::string& hostPath, std
 // the temporary name goes either way.
 template <typename Place>
 bool placeTemporary(const std::string& temporaryPath, const std::string& hostPath, Place place) {
+  reachFileStep();
   const bool placed = place(temporaryPath.c_str(), hostPath.c_str()) == 0;
   const int placeError = errno;
   ::unlink(temporaryPath.c_str());
+  if (placed) flushFolder(folderOfHostPath(hostPath));
   return placed || fail(placeError);
 }
 
 }  // namespace
+
+std::string temporaryNameBeside(const std::string& hostPath) {
+  static thread_local std::mt19937_64 names{std::random_device{}()};
+  // Not built from the target's name, which may already be as long as a name can be.
+  return folderOf(hostPath) + ".vostrel-" + std::to_string(names() % 1000000000) + ".tmp";
+}
 
 bool writeWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
   const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes);

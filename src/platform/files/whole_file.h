@@ -40,6 +40,11 @@ bool createWholeFile(std::string_view programPath, std::span<const uint8_t> byte
 // it could not be written whole.
 std::optional<std::string> writeTemporaryBesideHostFile(const std::string& hostPath, std::span<const uint8_t> bytes);
 
+// A hidden name of the program's own beside the file at a host path, one of
+// many drawn at random: ".vostrel-" and digits, then ".tmp". It may be taken;
+// the caller creates it exclusively and draws again when it is.
+std::string temporaryNameBeside(const std::string& hostPath);
+
 // Whether a read goes through a symbolic link under the name.
 enum class Links { follow, refuse };
 

@@ -63,10 +63,11 @@ int16_t isSecureEmailGame() {
   return settings.playModeWords[kPlayModeEmailGame] != 0 && settings.playModeWords[kPlayModeSecurity] != 0 ? 1 : 0;
 }
 
-void storeSecureTurnData() {
+bool storeSecureTurnData() {
   const SecureTurnData data{.recordCount = turnScriptState().recordCount, .settings = gameSettings()};
-  platform::writeWholeFile(secureFilePath("Data.sav"), encodeSecureTurnData(data));
-  platform::copyFile(buildScriptPath(), secureFilePath(kBuildScriptFile));
+  if (!platform::writeWholeFile(secureFilePath("Data.sav"), encodeSecureTurnData(data))) return false;
+  // A turn with no order yet has no script to copy.
+  return platform::copyFile(buildScriptPath(), secureFilePath(kBuildScriptFile)) || !platform::isFile(buildScriptPath());
 }
 
 void restoreSecureReplayFiles() {

@@ -32,8 +32,9 @@ std::optional<SecureTurnData> decodeSecureTurnData(std::span<const uint8_t> byte
 int16_t isSecureEmailGame();
 
 // Writes "Data.sav" (the script's record counter and the seats' settings)
-// and copies the turn script into the secure folder.
-void storeSecureTurnData();
+// and copies the turn script, when there is one, into the secure folder;
+// false when either could not be written.
+bool storeSecureTurnData();
 
 // Takes the secure copies back: "Data.sav" when present restarts the
 // recording where it stood, and the script and save pairs return to the

@@ -10,6 +10,7 @@
 #include "audio/music/music_player.h"
 #include "data/game_database.h"
 #include "data/program_version.h"
+#include "data/files/interrupted_writes.h"
 #include "data/working_folder.h"
 #include "game/game_views.h"
 #include "gfx/archives/archive_error_text.h"
@@ -92,6 +93,7 @@ std::optional<StartUpFailure> prepareFolders(bool& startOnEmail) {
     return StartUpFailure{kProgramFolderStep, "cannot read the current folder", "", "", reason,
                           platform::systemErrorText(reason)};
   }
+  finishInterruptedWrites(platform::toHostPath(folders().programFolder));
   constructNetworkSession(kApplicationGuid);
   mainObjects().archiveSet = std::make_unique<PictureArchiveSet>();
   PictureArchiveSet& archives = *mainObjects().archiveSet;

@@ -87,8 +87,8 @@ TEST_F(DataFileBatchTest, ACommitThatCannotPutAFileInPlaceNamesIt) {
 
   EXPECT_EQ(lastDataFileWriteFailure().fileName, "terrain.tev");
   EXPECT_EQ(lastDataFileWriteFailure().reason, "Is a directory");
-  EXPECT_EQ(folderEntries(), (std::map<std::string, std::string>{{"region.tev", "new region"}, {"terrain.tev", "?"}}))
-      << "no temporary stays behind";
+  EXPECT_EQ(folderEntries(), (std::map<std::string, std::string>{{"terrain.tev", "?"}}))
+      << "no file of the batch lands, and no temporary stays behind";
 }
 
 // The description vouches for the files the batch will put in place, so

@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "data/files/ai_plan_files.h"
 #include "data/files/data_fingerprints.h"
+#include "data/files/interrupted_writes.h"
 #include "data/files/scenario_data_file.h"
 #include "editor/editor_screen_services.h"
 #include "editor/round_trip/round_trip_fixture.h"
 #include "editor/scenario_save.h"
+#include "support/files/kill_at_step.h"
 
 namespace vostrel::test::all_or_nothing_save_test {
 namespace {
@@ -53,6 +56,51 @@ protected:
     }
   }
 };
+
+// The folder made to hold exactly the files and bytes of `files` again from
+// `now`, what it holds: only what differs is written or removed.
+void putBack(const std::filesystem::path& folder, const FolderBytes& files, const FolderBytes& now) {
+  for (const std::string& name : differingFiles(files, now)) {
+    const auto kept = files.find(name);
+    if (kept == files.end()) {
+      std::filesystem::remove(folder / name);
+    } else {
+      std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << kept->second;
+    }
+  }
+}
+
+// The editor killed at each step of its SAVE (the journal placed, each
+// file's rename, the journal removed), then started again: the battle's
+// folder holds every file as the last good save left it, or every file as
+// this one wrote it, its description vouching for each, and nothing else.
+TEST_F(AllOrNothingSaveTest, AKillAtAnyStepOfTheSaveLeavesEveryOldFileOrEveryNewOne) {
+  const FolderBytes oldFiles = readFolderBytes(battleFolder());
+  FolderBytes now = oldFiles;
+  const auto saveInANewProcess = [&](int killStep) {
+    putBack(battleFolder(), oldFiles, now);
+    return runKilledAtFileStep(killStep, [] { EditorScreens().saveScenarioData(); });
+  };
+  ASSERT_EQ(saveInANewProcess(1000), ChildEnd::finished);
+  const FolderBytes newFiles = readFolderBytes(battleFolder());
+  now = newFiles;
+  ASSERT_GE(differingFiles(oldFiles, newFiles).size(), 2u) << "the map and the description that vouches for it";
+
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    const ChildEnd end = saveInANewProcess(step);
+    ASSERT_NE(end, ChildEnd::failed);
+    finishInterruptedWrites(gameFolder().string());
+    const FolderBytes after = readFolderBytes(battleFolder());
+    now = after;
+    EXPECT_TRUE(after == oldFiles || after == newFiles)
+        << "differing from the old: " << testing::PrintToString(differingFiles(oldFiles, after))
+        << "; from the new: " << testing::PrintToString(differingFiles(newFiles, after));
+    expectFingerprintsMatchTheFolder();
+    if (end == ChildEnd::finished) break;
+    ASSERT_LT(step, 100) << "the save never finished";
+  }
+}
 
 TEST_F(AllOrNothingSaveTest, ASaveWhoseFourthFileCannotBeWrittenChangesNoFileAndSaysWhich) {
   const FolderBytes before = readFolderBytes(battleFolder());

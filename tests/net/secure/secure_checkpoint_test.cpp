@@ -4,17 +4,21 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/files/interrupted_writes.h"
 #include "net/email/email_files.h"
 #include "net/secure/emg_records.h"
 #include "net/secure/secure_game.h"
 #include "net/secure/secure_game_fixture.h"
 #include "platform/files/host_path.h"
 #include "rules/dice.h"
+#include "rules/orders/replay/turn_script.h"
 #include "rules/orders/secure_turn_files.h"
+#include "support/files/kill_at_step.h"
 
 namespace vostrel::test {
 namespace secure_checkpoint_test {
@@ -206,6 +210,96 @@ TEST_F(SecureCheckpoint, ATurnPlayedAgainFromAPutBackCheckpointRollsTheSameDice)
   resetDice();
   EXPECT_NE(attackRolls(), first);
   setDiceClock(nullptr);
+}
+
+// What a machine keeps of its secure games: every file of its configuration
+// and of the secure folder, with its bytes, hidden ones included.
+std::map<std::string, std::string> machineFiles(const fs::path& machine) {
+  std::map<std::string, std::string> files;
+  for (const char* part : {"config", "game/SaveEmail/Secure"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(machine / part)) {
+      if (entry.is_regular_file()) files[fs::relative(entry.path(), machine).string()] = readWholeFile(entry.path());
+    }
+  }
+  return files;
+}
+
+// The program killed at each step of an order's checkpoint (each rename of
+// the registry, "Data.sav", the script's copy, the checkpoint and its
+// guards), then started again: the machine holds the last whole checkpoint,
+// the one before the order or the one after, and "Play Previous" resumes it,
+// rolling the dice that followed it.
+TEST_F(SecureCheckpoint, AKillAtAnyStepOfACheckpointResumesTheLastWholeOne) {
+  const fs::path machine = root_.path() / "a";
+  ASSERT_TRUE(createReplayFolder());
+  std::ofstream(platform::toHostPath(buildScriptPath())) << "the turn's orders";
+  resetDice();
+  setDiceClock(firstRunClock);
+  rollDice(1, 6, 0);
+  saveTurnEndState();
+  const MachineCopy before(machine, root_.path() / "before");
+  const std::map<std::string, std::string> oldFiles = machineFiles(machine);
+  const std::vector<int16_t> rollsAfterOld = attackRolls();
+  // The next order's checkpoint: another record count and the dice as they now stand.
+  turnScriptState().recordCount = 7;
+  const GameGlobals globals = gameGlobals();
+  const TurnScriptState script = turnScriptState();
+  const DiceGenerator dice = diceGenerator();
+  const std::vector<int16_t> rollsAfterNew = attackRolls();
+  const auto orderInANewProcess = [&](int killStep) {
+    before.putBack();
+    gameGlobals() = globals;
+    turnScriptState() = script;
+    diceGenerator() = dice;
+    return test::runKilledAtFileStep(killStep, [] { saveTurnEndState(); });
+  };
+  ASSERT_EQ(orderInANewProcess(1000), test::ChildEnd::finished);
+  const std::map<std::string, std::string> newFiles = machineFiles(machine);
+  ASSERT_NE(newFiles, oldFiles);
+
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    const test::ChildEnd end = orderInANewProcess(step);
+    ASSERT_NE(end, test::ChildEnd::failed);
+    finishInterruptedWrites(platform::toHostPath(folders().programFolder));
+    const std::map<std::string, std::string> after = machineFiles(machine);
+    ASSERT_TRUE(after == oldFiles || after == newFiles) << "a mix or a leftover";
+
+    resetDice();
+    setDiceClock(secondRunClock);
+    setEmailFileErrorCode(0);
+    ASSERT_EQ(loadSecureGame(), 1) << getEmailFileErrorText(1);
+    EXPECT_EQ(attackRolls(), after == oldFiles ? rollsAfterOld : rollsAfterNew);
+    if (end == test::ChildEnd::finished) break;
+    ASSERT_LT(step, 50) << "the checkpoint never finished";
+  }
+  setDiceClock(nullptr);
+}
+
+// Closing a secure game changes the records' digest, which guards the
+// checkpoint of every other: killed at any step of the close, the next start
+// leaves this game's checkpoint resumable.
+TEST_F(SecureCheckpoint, AKillWhileAnotherGameClosesLeavesThisGameResumable) {
+  constexpr platform::Guid kOtherGame = {0x21, 0x43, 0x65, 0x87, 0x01, 0x02, 0x03, 0x04,
+                                         0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c};
+  ASSERT_EQ(writeEmgRecord(kOtherGame, true, true, 1), kEmgSuccess);
+  saveTurnEndState();
+  const MachineCopy before(root_.path() / "a", root_.path() / "before");
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    before.putBack();
+    const test::ChildEnd end = test::runKilledAtFileStep(step, [&] {
+      gameSettings().gameId = kOtherGame;
+      closeSecureGame();
+    });
+    ASSERT_NE(end, test::ChildEnd::failed);
+    finishInterruptedWrites(platform::toHostPath(folders().programFolder));
+
+    setEmailFileErrorCode(0);
+    EXPECT_EQ(loadSecureGame(), 1) << getEmailFileErrorText(1);
+    if (end == test::ChildEnd::finished) break;
+    ASSERT_LT(step, 50) << "the close never finished";
+  }
 }
 
 // The records' digest guards the checkpoint: a kept dice state changed by

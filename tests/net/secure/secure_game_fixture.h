@@ -13,6 +13,7 @@
 #include "data/records/record_constants.h"
 #include "net/secure/profile_id.h"
 #include "net/secure/registry_keys.h"
+#include "platform/files/whole_file.h"
 #include "platform/process/random_guid.h"
 #include "platform/registry/registry.h"
 #include "rules/orders/replay/replay_state.h"
@@ -45,7 +46,8 @@ public:
       bytes += std::string("\x01\x02\x03\x04\x10\x20\x30\x40\xff", 9);
       const std::filesystem::path file =
           std::filesystem::path(folders().programFolder) / "SaveEmail/Secure" / (name + ".sav");
-      std::ofstream(file, std::ios::binary) << bytes;
+      // Whole, under a new name renamed over the old, as the game's saves are written.
+      return platform::writeWholeHostFile(file.string(), {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
     }
     return true;
   }

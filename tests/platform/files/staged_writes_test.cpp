@@ -121,26 +121,42 @@ TEST_F(StagedWritesTest, AWriteCutShortStagesNothingAndLeavesNoTemporary) {
   EXPECT_EQ(stagingFolderEntries(folder.path()), (std::map<std::string, std::string>{{"a.tev", "old a"}}));
 }
 
-// The renames go in the order staged: a rename that fails stops them, the
-// files before it stand renamed and the rest, the failed one first, wait to
-// be discarded.
-TEST_F(StagedWritesTest, AFailedRenameStopsTheCommitAndKeepsTheRestForADiscard) {
-  folder.writeFile("c.tev", "old c");
-  ASSERT_TRUE(stage("a.tev"));
-  ASSERT_TRUE(stage("b.tev"));
-  ASSERT_TRUE(stage("c.tev"));
-  // A folder with a file in it, planted after the staging: no rename replaces it.
-  folder.writeFile("b.tev/inside", "");
+// A commit that cannot finish leaves every old file: a folder planted where
+// the second file goes after the staging refuses the set before any rename;
+// a temporary gone from under the second rename stops the renames midway
+// and puts back the first file, which was new, by removing it. The file
+// that failed comes first of what the set keeps, to name.
+TEST_F(StagedWritesTest, ACommitThatCannotFinishLeavesEveryOldFile) {
+  struct Case {
+    const char* what;
+    void (*spoil)(const TempFolder& folder, const StagedFile& second);
+    int error;
+    std::map<std::string, std::string> after;
+  };
+  const std::vector<Case> cases = {
+      {"a folder at the second file", [](auto& folder, auto&) { folder.writeFile("b.tev/inside", ""); }, EISDIR,
+       {{"b.tev", "folder"}, {"c.tev", "old c"}}},
+      {"the second temporary gone", [](auto&, auto& second) { std::filesystem::remove(second.temporaryPath); },
+       ENOENT, {{"c.tev", "old c"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    folder.writeFile("c.tev", "old c");
+    ASSERT_TRUE(stage("a.tev"));
+    ASSERT_TRUE(stage("b.tev"));
+    ASSERT_TRUE(stage("c.tev"));
+    c.spoil(folder, staged.files[1]);
 
-  EXPECT_FALSE(commitStagedWrites(staged));
+    EXPECT_FALSE(commitStagedWrites(staged));
 
-  EXPECT_EQ(lastSystemError(), EISDIR);
-  ASSERT_EQ(staged.files.size(), 2u);
-  EXPECT_EQ(stagedFileName(staged.files[0]), "b.tev");
-  EXPECT_EQ(stagedFileName(staged.files[1]), "c.tev");
-  discardStagedWrites(staged);
-  EXPECT_EQ(stagingFolderEntries(folder.path()),
-            (std::map<std::string, std::string>{{"a.tev", "new a.tev"}, {"b.tev", "folder"}, {"c.tev", "old c"}}));
+    EXPECT_EQ(lastSystemError(), c.error);
+    ASSERT_FALSE(staged.files.empty());
+    EXPECT_EQ(stagedFileName(staged.files[0]), "b.tev");
+    discardStagedWrites(staged);
+    EXPECT_EQ(stagingFolderEntries(folder.path()), c.after);
+  }
 }
 
 TEST_F(StagedWritesTest, AReplacedFileKeepsItsPermissions) {

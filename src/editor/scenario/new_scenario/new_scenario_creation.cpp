@@ -1,5 +1,6 @@
 #include "editor/scenario/new_scenario/new_scenario_creation.h"
 
+#include "data/files/data_file_batch.h"
 #include "data/files/scenario_file_io.h"
 #include "data/game_database.h"
 #include "editor/map/map_ground_mode.h"
@@ -62,15 +63,17 @@ void makeScenarioOfBattle(const std::string& name, const std::string& folderName
   takeVariantUnitsOffOutside(location);
 }
 
-// The plans go first: the description, which makes the folder a scenario,
-// is the save's last file, so a failure leaves no scenario there half made.
+// The plans and the scenario's files are put in place as one set: a failure
+// or a kill leaves no file of the new scenario, and the description, the
+// set's last file, never stands without the others.
 // The words of the failure; empty when everything was written.
 std::string writeNewScenario(const std::string& planFolder, const std::string& folder) {
+  DataFileBatch batch;
   if (!copyScenarioPlanFiles(activeScenario().aiFileName, planFolder, folder)) {
     const DataFileWriteFailure& failure = lastDataFileWriteFailure();
     return failure.fileName + ": " + failure.reason;
   }
-  if (saveScenarioData() == 0) {
+  if (saveScenarioData() == 0 || !batch.commit()) {
     const DataFileWriteFailure& failure = lastDataFileWriteFailure();
     return folder + "/" + failure.fileName + ": " + failure.reason;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/files/ai_plan_files.h"
+#include "data/files/data_file_batch.h"
 #include "data/files/scenario_file_io.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
@@ -24,7 +25,7 @@ bool copyPlanFile(const std::string& fileName, const std::string& fromFolder, co
       platform::readWholeHostFile(platform::toHostPath(from), static_cast<size_t>(kMaxDataFileBytes));
   if (!bytes) return noteDataFileSystemFailure(from);
   const std::string to = platform::joinProgramPath(toFolder, fileName);
-  return platform::writeWholeFile(to, *bytes) || noteDataFileSystemFailure(to);
+  return writeDataFile(to, to, *bytes);
 }
 
 }  // namespace

@@ -101,6 +101,23 @@ TEST_F(NewScenarioCreationTest, ASaveFailingPartWayShowsThePromptAndChangesNothi
   EXPECT_EQ(filesOf(battle.path()), battleBytes);
 }
 
+// The plans are copied with the scenario's files as one set: a save that
+// fails leaves no plan in the new folder, which would otherwise stand there
+// as part of a scenario that was never written.
+TEST_F(NewScenarioCreationTest, ACutWhoseSaveFailsLeavesNoPlanBehind) {
+  activeScenario().aiFileName = "Plan";
+  battle.writeFile("Plan_Axis.ai", "axis plan");
+  battle.makeFolder("Ridge/region.tev");
+  const NewScenarioFolderBytes before = filesOf(battle.path());
+  setScenarioLocation(2, 2, 8, 6);
+
+  EXPECT_FALSE(createNewScenario("Ridge", "Ridge"));
+
+  EXPECT_EQ(promptState().title, "Save Failed");
+  EXPECT_EQ(filesOf(battle.path()), before);
+  EXPECT_EQ(filesOf(battle.path() / "Ridge"), NewScenarioFolderBytes{});
+}
+
 TEST_F(NewScenarioCreationTest, ThePlanFilesOfTheBattleGoIntoTheNewFolderUnchanged) {
   activeScenario().aiFileName = "Plan";
   const std::string axisPlan = readWholeFile(battle.writeFile("Plan_Axis.ai", std::string("axis\0plan", 9)));
