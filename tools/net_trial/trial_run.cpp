@@ -131,10 +131,13 @@ bool exchangeOrders(int32_t orders, const NetworkPlayerEntry& other, Clock::time
     if (sent < orders) {
       const int32_t slot = getLocalPlayerSlot();
       const TrialOrder order = makeTrialOrder(slot, sent);
-      printLine("sent " + trialOrderText(*readTrialOrder(order.code, slot, order.body)));
-      ++sent;
-      sendNetworkMessage(kAllPlayers, order.code, order.body.data(), static_cast<int32_t>(order.body.size()),
-                         printReceivedOrder, false, sent == orders, false);
+      // Refused while every slot waits on a player that acknowledges
+      // nothing, the order goes again at the next pass.
+      if (sendNetworkMessage(kAllPlayers, order.code, order.body.data(), static_cast<int32_t>(order.body.size()),
+                             printReceivedOrder, false, sent + 1 == orders, false)) {
+        printLine("sent " + trialOrderText(*readTrialOrder(order.code, slot, order.body)));
+        ++sent;
+      }
     }
     pollOnce();
   }
@@ -172,7 +175,12 @@ int runTrial(const TrialCommandLine& line) {
   if (done) printLine("orders done");
   if (done && line.stay) awaitLeaving(*other, deadline);
   const bool left = !isSeated(other->playerId);
-  if (left) printLine("player left " + std::string(other->name.data()));
+  // The host may have let this player go, which ends its session.
+  if (getLocalPlayerSlot() < 0) {
+    printLine("let go by the host");
+  } else if (left) {
+    printLine("player left " + std::string(other->name.data()));
+  }
   if (!left) lingerThenLeave();
   releaseNetworkConnection();
   printLine("longest poll " +
