@@ -19,6 +19,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTrialSessionName = "Trial";
+// Two play; the third seat lets the hostile trial join as a member.
+constexpr int kTrialSeats = 3;
 // Long enough for a person to start the other program, and for a player
 // gone silent to be given up by the session.
 constexpr auto kTrialTimeLimit = std::chrono::seconds(120);
@@ -96,7 +98,7 @@ std::optional<NetworkGuid> findTrialGame(Clock::time_point deadline) {
 // Hosts the game, or joins it, and waits for both players to be seated.
 std::optional<NetworkPlayerEntry> openTrialGame(const TrialCommandLine& line, Clock::time_point deadline) {
   if (line.host) {
-    if (hostNetworkSession(kTrialSessionName, 2, printReceivedOrder) != 0) {
+    if (hostNetworkSession(kTrialSessionName, kTrialSeats, printReceivedOrder) != 0) {
       fail("cannot host a game at " + line.address);
       return std::nullopt;
     }
