@@ -83,9 +83,12 @@ std::optional<Seat> joinByHand(Stranger& member, platform::UdpAddress host, cons
   PeerDatagram out{};
   uint64_t cookie = 0;
   const Clock::time_point end = Clock::now() + kJoinWait;
-  std::optional<Clock::time_point> lastAsked;
+  // Asked at once, and again each resend interval or once echoed.
+  bool askNow = true;
+  Clock::time_point lastAsked{};
   while (Clock::now() < end) {
-    if (!lastAsked || Clock::now() - *lastAsked >= kJoinResend) {
+    if (askNow || Clock::now() - lastAsked >= kJoinResend) {
+      askNow = false;
       member.send(host, writtenDatagram(out, writePeerJoinRequest({instance, 7, true, peerNameFrom("Hostile"), cookie}, out)));
       lastAsked = Clock::now();
     }
@@ -94,7 +97,7 @@ std::optional<Seat> joinByHand(Stranger& member, platform::UdpAddress host, cons
       if (!answer || heard->from != host) continue;
       if (answer->kind == PeerJoinAnswerKind::echoCookie && cookie != answer->cookie) {
         cookie = answer->cookie;
-        lastAsked.reset();
+        askNow = true;
       } else if (answer->kind == PeerJoinAnswerKind::accepted && answer->secret != 0) {
         return Seat{answer->playerId, answer->hostId, answer->secret};
       } else if (answer->kind != PeerJoinAnswerKind::echoCookie) {
@@ -139,9 +142,9 @@ MemberRun stayAsMember(Stranger& member, platform::UdpAddress host, const Seat& 
   MemberRun run;
   PeerDatagram out{};
   const Clock::time_point seated = Clock::now();
-  std::optional<Clock::time_point> lastAlive;
+  Clock::time_point lastAlive = seated - kAliveInterval;
   while (Clock::now() - seated < kMemberStay) {
-    if (!lastAlive || Clock::now() - *lastAlive >= kAliveInterval) {
+    if (Clock::now() - lastAlive >= kAliveInterval) {
       member.send(host, writtenDatagram(out, writePeerSignal(PeerWireKind::alive, {seat.id, seat.secret}, out)));
       lastAlive = Clock::now();
     }
