@@ -406,6 +406,23 @@ TEST_F(ReliableLayerTest, AWaitGivesWayBetweenLooksUntilEveryAcknowledgementArri
   EXPECT_GE(transport.givenWay, 2);
 }
 
+// Player 30 never acknowledges: a wait on it ends once it has lasted the
+// silence limit, and 30 is given up as a silent player would be.
+TEST_F(ReliableLayerTest, AWaitLastsAtMostTheSilenceLimitAndGivesUpWhoeverOwesIt) {
+  transport.acknowledgers = {{20, 1}};
+  const int32_t sequence = sendOrder();
+  // Every reading of the clock is 100 ms on.
+  setNetworkClock([] { return reliableTestNow += 100; });
+  const uint32_t start = reliableTestNow;
+  waitForAcknowledgement(sequence);
+  EXPECT_GE(reliableTestNow - start, 10'000u);
+  EXPECT_LE(reliableTestNow - start, 10'500u);
+  EXPECT_EQ(transport.givenUp, std::vector<PeerId>{30});
+  pumpReliableLayer();
+  EXPECT_EQ(getNetworkPlayerCount(), 2);
+  EXPECT_EQ(findPlayerSlot(30), -1);
+}
+
 TEST_F(ReliableLayerTest, ResendRequestIsAnsweredToTheRequesterAlone) {
   for (int i = 0; i < 3; ++i) sendOrder();
   transport.sent.clear();
