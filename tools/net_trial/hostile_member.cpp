@@ -239,7 +239,7 @@ bool reportMemberAttacks(const MemberAttacks& attacks) {
   }
   const bool withinBounds = reportAttack("joins after the host changed, with a cookie anyone could compute",
                                          attacks.joinsSent, attacks.joinsReceived);
-  std::printf("players seen at the new host %d before, %d after\n", attacks.playersBefore, attacks.playersAfter);
+  std::printf("at the new host, players seen %d before, %d after\n", attacks.playersBefore, attacks.playersAfter);
   std::fflush(stdout);
   return withinBounds;
 }
