@@ -53,10 +53,10 @@ void destroyNetworkSession() {
   resetReliableLayer();
 }
 
-void sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32_t length,
+bool sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32_t length,
                         NetworkMessageHandler handler, bool immediate, bool waitForAcknowledgement,
                         bool deliverLocally) {
-  if (length < 0 || length > kMaxNetworkBodyBytes || (body == nullptr && length > 0)) return;
+  if (length < 0 || length > kMaxNetworkBodyBytes || (body == nullptr && length > 0)) return false;
   const SendNesting nesting;
   NetworkSession& session = networkSession();
   const PeerId destination = recipient == kSessionHost ? session.hostPlayerId : recipient;
@@ -70,14 +70,17 @@ void sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32
 
   // Offline, and without a transport to carry it, nothing goes out.
   if (!session.offline && !toItself && peerTransport() != nullptr) {
+    // Refused by a full window, the message is neither sent nor run here,
+    // so that the caller can send it again.
     if (length > kLongestBatchedBody || waitForAcknowledgement || sendNestingDepth > 1 || immediate) {
       // What was batched before this message must arrive before it.
-      flushBroadcastBatch();
+      if (!flushBroadcastBatch()) return false;
       const int32_t sequence = sendReliablePacket(whole, false, destination);
+      if (sequence == -1) return false;
       if (waitForAcknowledgement) vostrel::waitForAcknowledgement(sequence);
-    } else {
+    } else if (!queueBatchedMessage(whole, false)) {
       // A batch goes to every player, whoever the message was for.
-      queueBatchedMessage(whole, false);
+      return false;
     }
   }
 
@@ -85,6 +88,7 @@ void sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32
     dispatchNetworkMessage(whole, handler);
     session.lastError = -1;
   }
+  return true;
 }
 
 int32_t getLocalPlayerSlot() { return networkSession().localSlot; }

@@ -79,7 +79,10 @@ inline constexpr int32_t kSessionHost = 1;
 // of a copy of the body and, with `deliverLocally`, hands the message to
 // `dispatchNetworkMessage` before returning; the last error is then -1. A body
 // longer than 500 bytes, a negative length or a missing body builds nothing.
-void sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32_t length,
+// False when nothing was built, or when the reliable layer's slots are all
+// waiting for acknowledgements: the message is then neither sent, batched
+// nor delivered locally, and the caller may send it again later.
+bool sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32_t length,
                         NetworkMessageHandler handler, bool immediate, bool waitForAcknowledgement,
                         bool deliverLocally);
 

@@ -42,6 +42,10 @@ struct ReceivedPeerPacket {
 
 enum class PeerSendResult { sent, busy, failed };
 
+// A player not heard from for this long is destroyed; so is one that leaves
+// what it is sent unacknowledged for this long.
+inline constexpr uint32_t kPeerSilenceLimitMs = 10'000;
+
 class PeerTransport {
 public:
   virtual ~PeerTransport() = default;
@@ -57,6 +61,10 @@ public:
   // looks, so that waiting does not keep a processor busy. A transport that
   // delivers as it sends has nothing to wait for.
   virtual void giveWayWhileWaiting() {}
+  // The player holds back what the local player sends: the transport
+  // destroys it as if it had gone silent, and tells so as it would then. A
+  // transport that keeps no players has no one to give up.
+  virtual void giveUpPlayer(PeerId /*player*/) {}
 };
 
 // The transport the session sends through; none while the program has no

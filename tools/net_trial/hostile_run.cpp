@@ -1,15 +1,15 @@
 #include "net_trial/hostile_run.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
+#include <future>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "net_trial/hostile_member.h"
+#include "net_trial/hostile_stranger.h"
 #include "net_trial/trial_run.h"
 #include "platform/net/udp_socket.h"
 #include "session/peer/peer_service.h"
@@ -21,59 +21,15 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Long enough for the host's answers to what was sent to arrive.
-constexpr auto kHostileAnswerWait = std::chrono::milliseconds(500);
 constexpr int kRandomDatagrams = 1'000;
 constexpr int kUnechoedJoins = 100;
 constexpr int kFloodDatagrams = 10'000;
 // The ids a session hands out first: the host's, then its players'.
 constexpr PeerId kFirstPlayerIds[] = {1, 2, 3};
 
-class Stranger {
-public:
-  Stranger(std::string what, uint32_t bindIpv4) : what_(std::move(what)) {
-    open_ = socket_.open(platform::UdpAddress{bindIpv4, 0});
-  }
-
-  void send(platform::UdpAddress to, const Bytes& datagram) {
-    if (open_ && socket_.send(to, datagram) == platform::UdpSendResult::sent) sent_ += datagram.size();
-  }
-  // Takes the answers that come in for a while; `each` sees every one.
-  void listen(const std::function<void(std::span<const uint8_t>)>& each = nullptr) {
-    const auto end = std::chrono::steady_clock::now() + kHostileAnswerWait;
-    while (std::chrono::steady_clock::now() < end) {
-      const std::optional<platform::UdpDatagram> answer = open_ ? socket_.receive(buffer_) : std::nullopt;
-      if (!answer) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        continue;
-      }
-      received_ += answer->length;
-      if (each) each(std::span<const uint8_t>(buffer_).first(answer->length));
-    }
-  }
-  // Prints the stranger's line; true when it got no more than it sent.
-  bool report() const {
-    const double ratio = sent_ == 0 ? 0.0 : static_cast<double>(received_) / static_cast<double>(sent_);
-    std::printf("%s: sent %zu bytes, got %zu bytes, ratio %.3f\n", what_.c_str(), sent_, received_, ratio);
-    return open_ && received_ <= sent_;
-  }
-
-private:
-  std::string what_;
-  platform::UdpSocket socket_;
-  bool open_ = false;
-  size_t sent_ = 0;
-  size_t received_ = 0;
-  std::array<uint8_t, 2048> buffer_{};
-};
-
-Bytes written(const PeerDatagram& datagram, size_t length) {
-  return Bytes(datagram.begin(), datagram.begin() + static_cast<ptrdiff_t>(length));
-}
-
 Bytes joinWithoutCookie(const NetworkGuid& instance) {
   PeerDatagram out{};
-  return written(out, writePeerJoinRequest({instance, 1, true, peerNameFrom("Stranger"), 0}, out));
+  return writtenDatagram(out, writePeerJoinRequest({instance, 1, true, peerNameFrom("Stranger"), 0}, out));
 }
 
 // Every kind of datagram whole, one byte short, one byte long and its header
@@ -82,10 +38,10 @@ std::vector<Bytes> everyKindCutAndStretched(const NetworkGuid& instance) {
   PeerDatagram out{};
   const Bytes order{0xC9, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2};
   std::vector<Bytes> whole = {
-      written(out, writePeerEnumerateRequest({kTrialGame}, out)),
-      written(out, writePeerEnumerateAnswer({instance, 1, 2, false, peerNameFrom("Fake")}, out)),
+      writtenDatagram(out, writePeerEnumerateRequest({kTrialGame}, out)),
+      writtenDatagram(out, writePeerEnumerateAnswer({instance, 1, 2, false, peerNameFrom("Fake")}, out)),
       joinWithoutCookie(instance),
-      written(out, writePeerJoinAnswer({1, PeerJoinAnswerKind::accepted, 9, 1, 1, 0}, out)),
+      writtenDatagram(out, writePeerJoinAnswer({1, PeerJoinAnswerKind::accepted, 9, 1, 1, 0}, out)),
   };
   for (const PeerId id : kFirstPlayerIds) {
     PeerRoster roster;
@@ -93,10 +49,10 @@ std::vector<Bytes> everyKindCutAndStretched(const NetworkGuid& instance) {
     roster.instanceGuid = instance;
     roster.count = 1;
     roster.entries[0] = PeerRosterEntry{id, {}, peerNameFrom("Fake")};
-    whole.push_back(written(out, writePeerRoster(roster, out)));
-    whole.push_back(written(out, writePeerSignal(PeerWireKind::alive, {id, 0}, out)));
-    whole.push_back(written(out, writePeerSignal(PeerWireKind::leaving, {id, 0}, out)));
-    whole.push_back(written(out, writePeerData({id, 0}, order, out)));
+    whole.push_back(writtenDatagram(out, writePeerRoster(roster, out)));
+    whole.push_back(writtenDatagram(out, writePeerSignal(PeerWireKind::alive, {id, 0}, out)));
+    whole.push_back(writtenDatagram(out, writePeerSignal(PeerWireKind::leaving, {id, 0}, out)));
+    whole.push_back(writtenDatagram(out, writePeerData({id, 0}, order, out)));
   }
   std::vector<Bytes> all;
   for (const Bytes& each : whole) {
@@ -129,7 +85,7 @@ int runHostile(const TrialCommandLine& line) {
 
   // An enumeration is a stranger's right: its answer names the game.
   Stranger asking("enumerating", bindIpv4);
-  asking.send(*host, written(out, writePeerEnumerateRequest({kTrialGame}, out)));
+  asking.send(*host, writtenDatagram(out, writePeerEnumerateRequest({kTrialGame}, out)));
   asking.listen([&](std::span<const uint8_t> answer) {
     if (const std::optional<PeerEnumerateAnswer> found = readPeerEnumerateAnswer(answer)) {
       instance = found->instanceGuid;
@@ -137,6 +93,11 @@ int runHostile(const TrialCommandLine& line) {
     }
   });
   withinBounds = asking.report() && withinBounds;
+
+  // The member waits for its seat and sits in the game while the strangers
+  // go on; its lines come last.
+  std::future<MemberAttacks> member =
+      std::async(std::launch::async, [&] { return playMemberAttacks(*host, instance, bindIpv4); });
 
   std::mt19937 random(74);
   Stranger noise("random bytes", bindIpv4);
@@ -154,6 +115,13 @@ int runHostile(const TrialCommandLine& line) {
   joining.listen();
   withinBounds = joining.report() && withinBounds;
 
+  // A host whose cookie key anyone knew would seat these.
+  Stranger computing("joins with a cookie anyone could compute", bindIpv4);
+  for (int each = 0; each < kUnechoedJoins; ++each)
+    computing.send(*host, joinWithComputableCookie(instance, computing.address().value_or(platform::UdpAddress{})));
+  computing.listen();
+  withinBounds = computing.report() && withinBounds;
+
   Stranger flooding("a flood of 10,000", bindIpv4);
   const std::vector<Bytes> kinds = everyKindCutAndStretched(instance);
   for (int each = 0; each < kFloodDatagrams; ++each)
@@ -162,13 +130,14 @@ int runHostile(const TrialCommandLine& line) {
   withinBounds = flooding.report() && withinBounds;
 
   // Asked last, the host tells how many it has seated.
-  asking.send(*host, written(out, writePeerEnumerateRequest({kTrialGame}, out)));
+  asking.send(*host, writtenDatagram(out, writePeerEnumerateRequest({kTrialGame}, out)));
   asking.listen([&](std::span<const uint8_t> answer) {
     if (const std::optional<PeerEnumerateAnswer> found = readPeerEnumerateAnswer(answer))
       playersSeen = std::max<int>(playersSeen, found->currentPlayers);
   });
   std::printf("players seen %d\n", playersSeen);
   std::fflush(stdout);
+  withinBounds = reportMemberAttacks(member.get()) && withinBounds;
   return withinBounds ? kTrialSucceeded : kTrialFailed;
 }
 

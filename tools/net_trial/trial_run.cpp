@@ -19,6 +19,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTrialSessionName = "Trial";
+// Two play; the third seat lets the hostile trial join as a member.
+constexpr int kTrialSeats = 3;
 // Long enough for a person to start the other program, and for a player
 // gone silent to be given up by the session.
 constexpr auto kTrialTimeLimit = std::chrono::seconds(120);
@@ -96,7 +98,7 @@ std::optional<NetworkGuid> findTrialGame(Clock::time_point deadline) {
 // Hosts the game, or joins it, and waits for both players to be seated.
 std::optional<NetworkPlayerEntry> openTrialGame(const TrialCommandLine& line, Clock::time_point deadline) {
   if (line.host) {
-    if (hostNetworkSession(kTrialSessionName, 2, printReceivedOrder) != 0) {
+    if (hostNetworkSession(kTrialSessionName, kTrialSeats, printReceivedOrder) != 0) {
       fail("cannot host a game at " + line.address);
       return std::nullopt;
     }
@@ -131,10 +133,13 @@ bool exchangeOrders(int32_t orders, const NetworkPlayerEntry& other, Clock::time
     if (sent < orders) {
       const int32_t slot = getLocalPlayerSlot();
       const TrialOrder order = makeTrialOrder(slot, sent);
-      printLine("sent " + trialOrderText(*readTrialOrder(order.code, slot, order.body)));
-      ++sent;
-      sendNetworkMessage(kAllPlayers, order.code, order.body.data(), static_cast<int32_t>(order.body.size()),
-                         printReceivedOrder, false, sent == orders, false);
+      // Refused while every slot waits on a player that acknowledges
+      // nothing, the order goes again at the next pass.
+      if (sendNetworkMessage(kAllPlayers, order.code, order.body.data(), static_cast<int32_t>(order.body.size()),
+                             printReceivedOrder, false, sent + 1 == orders, false)) {
+        printLine("sent " + trialOrderText(*readTrialOrder(order.code, slot, order.body)));
+        ++sent;
+      }
     }
     pollOnce();
   }
@@ -172,7 +177,12 @@ int runTrial(const TrialCommandLine& line) {
   if (done) printLine("orders done");
   if (done && line.stay) awaitLeaving(*other, deadline);
   const bool left = !isSeated(other->playerId);
-  if (left) printLine("player left " + std::string(other->name.data()));
+  // The host may have let this player go, which ends its session.
+  if (getLocalPlayerSlot() < 0) {
+    printLine("let go by the host");
+  } else if (left) {
+    printLine("player left " + std::string(other->name.data()));
+  }
   if (!left) lingerThenLeave();
   releaseNetworkConnection();
   printLine("longest poll " +

@@ -11,8 +11,8 @@ inline constexpr NetworkGuid kTrialGame{0x76, 0x6E, 0x65, 0x74, 0x2D, 0x74, 0x72
 inline constexpr int kTrialSucceeded = 0;
 inline constexpr int kTrialFailed = 1;
 
-// Sets up the TCP/IP connection at the address, hosts a two-player game
-// there or finds and joins the one hosted there, then sends the scripted
+// Sets up the TCP/IP connection at the address, hosts a game for two
+// players (and a seat for the hostile trial) there or finds and joins the one hosted there, then sends the scripted
 // orders to the other player while printing, one line each, every order
 // sent and received and the other player leaving, and last the longest
 // poll of the session, which no peer may hold up. Ends once both players'

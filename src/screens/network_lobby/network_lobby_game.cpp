@@ -8,6 +8,7 @@
 #include "screens/network_lobby/network_lobby_screen.h"
 #include "session/network_message.h"
 #include "session/network_session.h"
+#include "session/road/system_bodies.h"
 #include "shell/options/options_file.h"
 #include "shell/prompts/prompt.h"
 #include "ui/file_list/net_game_list.h"
@@ -59,6 +60,25 @@ void announceJoinOnceSeated() {
   if (state.joinToAnnounce == 0 || getLocalPlayerSlot() < 0) return;
   state.joinToAnnounce = 0;
   sendLobbyMessage(kLobbyJoinedMessage);
+}
+
+// What ends this player's part in the game, said on screen: the session
+// has left the game before the handler hears of it.
+const char* leavingText(int16_t type) {
+  switch (type) {
+    case kRefusedType: return "The game takes no more players";
+    case kDismissedType: return "The host dismissed this player";
+    case kLeaveType: return "The host no longer has this player in the game";
+    default: return nullptr;
+  }
+}
+
+void showGameLeft(const char* why) {
+  NetworkLobbyState& state = networkLobbyState();
+  state.joined = 0;
+  state.joinToAnnounce = 0;
+  refreshNetworkGameButtons();
+  showMessagePrompt("Left the Game", why);
 }
 
 // No newcomer may join a game in play.
@@ -127,6 +147,7 @@ int16_t handleLobbyMessage(std::span<const uint8_t> message) {
   if (!header) return 0;
   if (header->type == kLobbyJoinedMessage) showPlayerJoined(*header);
   if (header->type == kLobbyStartMessage) beginNetworkGame();
+  if (const char* why = leavingText(header->type)) showGameLeft(why);
   return 0;
 }
 

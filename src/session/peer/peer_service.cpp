@@ -61,8 +61,10 @@ struct PeerService::State {
   // Every member's datagram carries the secret; the host hands it out only
   // in the answer that seats a player.
   PeerSecret secret = 0;
-  // A host's key for the cookies it asks joiners to echo.
-  PeerCookieKey cookieKey{};
+  // A host's key for the cookies it asks joiners to echo, its own random
+  // one: a known key would let anyone compute the cookie of any address.
+  // A host without one answers no join.
+  std::optional<PeerCookieKey> cookieKey;
   platform::UdpAddress hostAddress{};
   PeerId hostId = 0;
   PeerId localId = 0;
@@ -162,7 +164,7 @@ PeerSendResult sendToOthers(State& state, size_t length) {
   return result;
 }
 
-void sendRoster(State& state) {
+size_t writeRoster(State& state) {
   PeerRoster roster;
   roster.sender = state.localId;
   roster.secret = state.secret;
@@ -173,8 +175,10 @@ void sendRoster(State& state) {
   roster.count = static_cast<uint8_t>(state.memberCount);
   for (int i = 0; i < state.memberCount; ++i)
     roster.entries[i] = PeerRosterEntry{state.members[i].id, state.members[i].address, state.members[i].name};
-  sendToOthers(state, writePeerRoster(roster, state.outgoing));
+  return writePeerRoster(roster, state.outgoing);
 }
+
+void sendRoster(State& state) { sendToOthers(state, writeRoster(state)); }
 
 void endSession(State& state) {
   state.open = false;
@@ -185,6 +189,7 @@ void endSession(State& state) {
   state.memberCount = 0;
   state.inboxCount = 0;
   state.secret = 0;
+  state.cookieKey.reset();
   state.cookie = 0;
   state.answer.reset();
 }
@@ -204,6 +209,9 @@ PeerId nextPlayerId(State& state) {
 
 void becomeHost(State& state) {
   state.hosting = true;
+  // Drawn before the first join is answered; when the system's random
+  // source cannot be read, this host seats no one.
+  state.cookieKey = randomPeerCookieKey();
   state.hostId = state.localId;
   state.hostAddress = {};
   pushSystem(state, PeerSystemKind::becameHost, state.localId, state.members[memberIndex(state, state.localId)].name);
@@ -258,12 +266,12 @@ void noteFoundSession(State& state, const PeerEnumerateAnswer& answer, platform:
 }
 
 void answerJoin(State& state, const PeerJoinRequest& request, platform::UdpAddress from) {
-  if (!state.hosting) return;
+  if (!state.hosting || !state.cookieKey) return;
   PeerJoinAnswer answer{request.nonce, PeerJoinAnswerKind::accepted, kAllPeers, state.localId};
   // Only a program that receives at the address it names can echo the
   // cookie: until it does, a request draws this one short answer and
   // nothing else, so a forged address seats no one.
-  const uint64_t cookie = peerAddressCookie(state.cookieKey, from);
+  const uint64_t cookie = peerAddressCookie(*state.cookieKey, from);
   if (request.cookie != cookie) {
     answer.kind = PeerJoinAnswerKind::echoCookie;
     answer.cookie = cookie;
@@ -302,10 +310,12 @@ void takeRoster(State& state, const PeerRoster& roster, platform::UdpAddress fro
                        [&](const PeerRosterEntry& entry) { return entry.id == id; });
   };
   if (!inRoster(state.localId)) {
-    // The host let this player go.
-    const PeerName name = state.members[memberIndex(state, state.localId)].name;
+    // The host let this player go: the session ends, and the message names
+    // the local player as it was, before the session's end forgets it.
+    const PeerId gone = state.localId;
+    const PeerName name = state.members[memberIndex(state, gone)].name;
     endSession(state);
-    pushSystem(state, PeerSystemKind::destroyPlayer, state.localId, name);
+    pushSystem(state, PeerSystemKind::destroyPlayer, gone, name);
     return;
   }
   if (!inRoster(roster.sender)) return;
@@ -397,16 +407,21 @@ bool ensureSocket(State& state) {
   return state.socket.isOpen() || state.socket.open(platform::UdpAddress{state.settings.bindAddress.ipv4, 0});
 }
 
-// Sends the join request to the host until it answers or time runs out.
-// A host that asks for its cookie echoed is asked again at once with it.
+// Sends the join request to the host until it answers or time runs out,
+// asking again at most once per resend interval. The first cookie the host
+// asks to have echoed is echoed at once; a host that asks again, as one that
+// answers each request twice would, is echoed at the pace of the requests,
+// and the deadline holds whatever it sends.
 std::optional<PeerJoinAnswer> awaitJoinAnswer(PeerService& service, State& state, PeerJoinRequest request) {
   state.nonce = newNonce(state);
   request.nonce = state.nonce;
   state.answer.reset();
   const uint32_t start = networkMilliseconds();
   std::optional<uint32_t> lastAsked;
+  bool echoedAtOnce = false;
   for (;;) {
     const uint32_t now = networkMilliseconds();
+    if (now - start >= kJoinAnswerWaitMs) break;
     if (!lastAsked || now - *lastAsked >= kJoinRequestResendMs) {
       request.cookie = state.cookie;
       sendDatagram(state, state.hostAddress, writePeerJoinRequest(request, state.outgoing));
@@ -416,10 +431,12 @@ std::optional<PeerJoinAnswer> awaitJoinAnswer(PeerService& service, State& state
     if (state.answer && state.answer->kind == PeerJoinAnswerKind::echoCookie) {
       state.cookie = state.answer->cookie;
       state.answer.reset();
-      lastAsked.reset();
-      continue;
+      if (!echoedAtOnce) {
+        echoedAtOnce = true;
+        lastAsked.reset();
+      }
     }
-    if (state.answer || networkMilliseconds() - start >= kJoinAnswerWaitMs) break;
+    if (state.answer) break;
     state.waitStep();
   }
   state.nonce = 0;
@@ -543,6 +560,17 @@ void PeerService::leaveSession() {
     sendToOthers(state, writePeerSignal(PeerWireKind::leaving, localStamp(state), state.outgoing));
   endSession(state);
   state.socket.close();
+}
+
+void PeerService::giveUpPlayer(PeerId player) {
+  State& state = *state_;
+  const int index = memberIndex(state, player);
+  if (!state.open || index < 0 || player == state.localId) return;
+  const platform::UdpAddress address = state.members[index].address;
+  removeMember(state, index);
+  // The player may still be there: from the list it learns it is out, and
+  // its session ends rather than waiting on a host that no longer hears it.
+  if (state.hosting) sendDatagram(state, address, writeRoster(state));
 }
 
 void PeerService::closeToNewPlayers() {

@@ -18,8 +18,6 @@ namespace vostrel {
 // port enumeration and joining ask at.
 inline constexpr uint16_t kDefaultPeerPort = 28800;
 inline constexpr int kMaxPeerPlayers = kNetworkPlayerSlots;
-// A peer heard from for this long is destroyed.
-inline constexpr uint32_t kPeerSilenceLimitMs = 10'000;
 // Every peer tells the others it is alive this often; the host sends its
 // player list instead.
 inline constexpr uint32_t kPeerAliveIntervalMs = 1'000;
@@ -127,6 +125,9 @@ public:
   int32_t sendQueueCount() const override;
   // One pass of a waiting call.
   void giveWayWhileWaiting() override;
+  // Destroys the player as a silent one: on the host, the player list that
+  // goes out next no longer holds it, which ends its session.
+  void giveUpPlayer(PeerId player) override;
 
   struct State;
 

@@ -7,10 +7,12 @@ void applyAcknowledgement(int32_t sequence, int32_t slot) {
   const auto player = static_cast<size_t>(slot);
   const uint32_t now = networkMilliseconds();
   const int32_t players = reliablePlayersInUse();
+  bool takenIn = false;
   for (OutstandingPacketSlot& kept : layer.outstanding) {
     if (!kept.inUse) continue;
     const int32_t keptSequence = readPacketSequence(kept.packet);
     if (keptSequence > sequence) continue;
+    takenIn = takenIn || !kept.acknowledged[player];
     kept.acknowledged[player] = true;
     if (keptSequence == sequence) {
       auto& position = layer.ringPosition[player];
@@ -19,6 +21,8 @@ void applyAcknowledgement(int32_t sequence, int32_t slot) {
     }
     if (isAcknowledgedByAll(kept, players)) kept.inUse = false;
   }
+  // A player that acknowledges something new takes in what it is sent.
+  if (takenIn) layer.windowHold[player] = WindowHold{};
 }
 
 void resendRequestedPacket(int32_t sequence, int32_t slot) {
@@ -57,17 +61,39 @@ bool pumpAndGiveWay() {
   return true;
 }
 
+namespace {
+
+const OutstandingPacketSlot* awaitedPacket(int32_t sequence) {
+  for (const OutstandingPacketSlot& kept : reliableLayer().outstanding)
+    if (kept.inUse && readPacketSequence(kept.packet) == sequence && !isAcknowledgedByAll(kept, reliablePlayersInUse()))
+      return &kept;
+  return nullptr;
+}
+
+void giveUpPlayersOwing(const OutstandingPacketSlot& kept) {
+  PeerTransport* transport = peerTransport();
+  const int32_t players = reliablePlayersInUse();
+  for (int32_t slot = 0; slot < players && transport != nullptr; ++slot)
+    if (!kept.acknowledged[static_cast<size_t>(slot)]) transport->giveUpPlayer(getPlayerIdAtSlot(slot));
+}
+
+}  // namespace
+
 void waitForAcknowledgement(int32_t sequence) {
   // Without a transport no acknowledgement can ever arrive.
   if (peerTransport() == nullptr) return;
+  const uint32_t start = networkMilliseconds();
   for (;;) {
-    bool waiting = false;
-    for (const OutstandingPacketSlot& kept : reliableLayer().outstanding) {
-      if (kept.inUse && readPacketSequence(kept.packet) == sequence &&
-          !isAcknowledgedByAll(kept, reliablePlayersInUse()))
-        waiting = true;
+    const OutstandingPacketSlot* awaited = awaitedPacket(sequence);
+    if (awaited == nullptr) return;
+    // A player that keeps saying it is alive but has not acknowledged the
+    // packet in the silence limit is given up as a silent one would be:
+    // no wait lasts longer on a player.
+    if (networkMilliseconds() - start >= kPeerSilenceLimitMs) {
+      giveUpPlayersOwing(*awaited);
+      return;
     }
-    if (!waiting || !pumpAndGiveWay()) return;
+    if (!pumpAndGiveWay()) return;
   }
 }
 

@@ -23,12 +23,18 @@ inline constexpr int16_t kResendRequestType = -10;
 void resetReliableLayer();
 // Numbers (unless unsequenced), keeps and sends the packet (at most 512
 // bytes) to every player; the destination (a player id, 0 for all) goes into
-// its header. The number given, -1 when unsequenced.
+// its header. The number given; -1 when unsequenced, and when all 160 slots
+// are waiting for acknowledgements, in which case nothing is sent, no number
+// is taken and nothing waits.
 int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, PeerId destination);
-// Takes every waiting packet, then sends again what waited too long.
+// Takes every waiting packet, gives up the players that have left their
+// share of the 160 slots unacknowledged for the silence limit, then sends
+// again what waited too long. A packet numbered -1 is dropped: every player
+// numbers what it sends.
 void pumpReliableLayer();
 // Pumps until the packet with that number is acknowledged by every player
-// or no longer kept.
+// or no longer kept, at most for the silence limit of the network clock:
+// the players that have not acknowledged it by then are given up.
 void waitForAcknowledgement(int32_t sequence);
 void syncPeerSequence(int32_t slot, int32_t sequence);
 void setReliableHandler(NetworkMessageHandler handler);

@@ -38,6 +38,7 @@ void resetReliableLayer() {
   layer.lastSentSequence = -1;
   for (auto& asked : layer.resendAsked) asked.fill(ResendAsk{});
   layer.resendBudget.fill(ResendBudget{});
+  layer.windowHold.fill(WindowHold{});
 }
 
 ResendBudget& currentResendBudget(int32_t slot) {

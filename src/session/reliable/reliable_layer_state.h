@@ -45,6 +45,13 @@ struct ResendBudget {
   uint32_t resent = 0;
 };
 
+// Since when a player's unacknowledged packets have filled its share of the
+// outstanding slots without it acknowledging anything.
+struct WindowHold {
+  bool full = false;
+  uint32_t since = 0;
+};
+
 // The whole layer in fixed arrays: nothing is allocated while sending or
 // receiving.
 struct ReliableMessageLayer {
@@ -59,6 +66,7 @@ struct ReliableMessageLayer {
   int32_t lastSentSequence = -1;
   std::array<std::array<ResendAsk, kReorderSlotsPerPlayer>, kReliablePlayerSlots> resendAsked{};
   std::array<ResendBudget, kReliablePlayerSlots> resendBudget{};
+  std::array<WindowHold, kReliablePlayerSlots> windowHold{};
 };
 
 // The layer every operation works on: the process's own unless another was
@@ -94,6 +102,10 @@ void resendRequestedPacket(int32_t sequence, int32_t slot);
 // transport give way. False when the pump ended the connection.
 bool pumpAndGiveWay();
 void resendOverduePackets();
+// Gives up, through the transport, every player whose unacknowledged packets
+// have filled its share of the outstanding slots for the silence limit;
+// true when it gave one up.
+bool giveUpPlayersHoldingTheWindow();
 void resendAllOutstanding();
 void removeReliablePeer(int32_t slot);
 void handleReceivedReliablePacket(PeerId from, std::span<const uint8_t> packet);

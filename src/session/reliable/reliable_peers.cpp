@@ -20,6 +20,7 @@ void removeReliablePeer(int32_t slot) {
     layer.resendRequestsSent[later - 1] = layer.resendRequestsSent[later];
     layer.resendAsked[later - 1] = layer.resendAsked[later];
     layer.resendBudget[later - 1] = layer.resendBudget[later];
+    layer.windowHold[later - 1] = layer.windowHold[later];
   }
   const bool localMovesDown = slot <= networkSession().localSlot;
   for (OutstandingPacketSlot& kept : layer.outstanding) {
@@ -40,6 +41,7 @@ void removeReliablePeer(int32_t slot) {
   layer.roundTripSamples[last].fill(0);
   layer.resendAsked[last].fill(ResendAsk{});
   layer.resendBudget[last] = ResendBudget{};
+  layer.windowHold[last] = WindowHold{};
 }
 
 void resendAllOutstanding() {

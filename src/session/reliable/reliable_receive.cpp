@@ -106,33 +106,48 @@ void handleReceivedReliablePacket(PeerId from, std::span<const uint8_t> packet) 
   // buffers, and its sender slot must be the one of the player it came from.
   if (!header || packet.size() > kNetworkMessageBytes) return;
   if (!isReliablePlayerSlot(header->senderSlot) || findPlayerSlot(from) != header->senderSlot) return;
+  const bool layerPacket = header->type == kAcknowledgementType || header->type == kResendRequestType;
+  // Every player numbers what it sends: a packet without a number is no
+  // player's, or is one of its packets sent again with the number taken
+  // out, which would be run twice.
+  if (!layerPacket && header->sequence < 0) return;
   const int32_t slot = header->senderSlot;
   currentResendBudget(slot).received += static_cast<uint32_t>(packet.size());
   if (header->type == kAcknowledgementType) {
     applyAcknowledgement(header->sequence, slot);
   } else if (header->type == kResendRequestType) {
     resendRequestedPacket(header->sequence, slot);
-  } else if (header->sequence == -1) {
-    deliverReliablePacket(packet);
   } else {
     handleSequencedPacket(slot, packet);
   }
 }
 
-void pumpReliableLayer() {
-  PeerTransport* transport = peerTransport();
-  if (transport == nullptr) return;
+namespace {
+
+// False when what was received ended the connection.
+bool takeEverythingWaiting() {
   for (;;) {
+    // A handler may have ended the connection.
+    PeerTransport* transport = peerTransport();
+    if (transport == nullptr) return false;
     const std::optional<ReceivedPeerPacket> received = transport->receive(networkSession().localPlayerId);
-    if (!received) break;
+    if (!received) return true;
     if (received->isSystem) {
       handleSystemPacket(received->system);
       continue;
     }
-    if (received->length == 0) break;
+    if (received->length == 0) return true;
     if (received->length > received->bytes.size()) continue;
     handleReceivedReliablePacket(received->from, std::span<const uint8_t>(received->bytes.data(), received->length));
   }
+}
+
+}  // namespace
+
+void pumpReliableLayer() {
+  if (!takeEverythingWaiting()) return;
+  // A player given up is gone once the transport's word of it is taken in.
+  if (giveUpPlayersHoldingTheWindow() && !takeEverythingWaiting()) return;
   resendOverduePackets();
 }
 

@@ -14,32 +14,23 @@ void sendPeerPacket(PeerId to, std::span<const uint8_t> packet, int tries) {
 
 namespace {
 
-// The first free slot; when all are taken, the layer is pumped, giving way
-// between looks, until an acknowledgement frees one or the player who owes
-// it is given up, which frees what only that player had not acknowledged.
-// Without a transport nothing can arrive to free one, and with no other
-// player left there is no one to keep it for: the packet is then not kept.
-OutstandingPacketSlot* takeOutstandingSlot() {
-  ReliableMessageLayer& layer = reliableLayer();
-  for (;;) {
-    for (OutstandingPacketSlot& slot : layer.outstanding)
-      if (!slot.inUse) return &slot;
-    if (peerTransport() == nullptr || !pumpAndGiveWay() || networkSession().playerCount < 2) return nullptr;
-  }
+// The first free slot, or none. Nothing waits here for one to free: the
+// player that holds them all is given up once it has held its share for the
+// silence limit, and until then the send fails.
+OutstandingPacketSlot* freeOutstandingSlot() {
+  for (OutstandingPacketSlot& slot : reliableLayer().outstanding)
+    if (!slot.inUse) return &slot;
+  return nullptr;
 }
 
-OutstandingPacketSlot* storeOutstandingPacket(std::span<const uint8_t> packet) {
-  if (networkSession().playerCount < 2) return nullptr;
-  OutstandingPacketSlot* slot = takeOutstandingSlot();
-  if (slot == nullptr) return nullptr;
-  slot->inUse = true;
-  slot->acknowledged.fill(false);
+void keepOutstandingPacket(OutstandingPacketSlot& slot, std::span<const uint8_t> packet) {
+  slot.inUse = true;
+  slot.acknowledged.fill(false);
   const int32_t localSlot = networkSession().localSlot;
-  if (isReliablePlayerSlot(localSlot)) slot->acknowledged[static_cast<size_t>(localSlot)] = true;
-  slot->length = static_cast<int16_t>(packet.size());
-  slot->sentAt = networkMilliseconds();
-  std::copy(packet.begin(), packet.end(), slot->packet.begin());
-  return slot;
+  if (isReliablePlayerSlot(localSlot)) slot.acknowledged[static_cast<size_t>(localSlot)] = true;
+  slot.length = static_cast<int16_t>(packet.size());
+  slot.sentAt = networkMilliseconds();
+  std::copy(packet.begin(), packet.end(), slot.packet.begin());
 }
 
 void sendLayerPacket(int16_t type, int32_t sequence, int32_t slot) {
@@ -57,6 +48,13 @@ void sendLayerPacket(int16_t type, int32_t sequence, int32_t slot) {
 int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, PeerId destination) {
   if (packet.size() < kNetworkHeaderBytes || packet.size() > kNetworkMessageBytes) return -1;
   ReliableMessageLayer& layer = reliableLayer();
+  // Alone, the session has no one to keep a packet for.
+  OutstandingPacketSlot* kept = nullptr;
+  if (!unsequenced && networkSession().playerCount >= 2) {
+    kept = freeOutstandingSlot();
+    // Not sent and given no number: the caller may send it again later.
+    if (kept == nullptr) return -1;
+  }
   std::array<uint8_t, kNetworkMessageBytes> buffer{};
   std::copy(packet.begin(), packet.end(), buffer.begin());
   const std::span<uint8_t> sent(buffer.data(), packet.size());
@@ -67,17 +65,9 @@ int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, Pe
                              .sequence = sequence,
                              .destination = destination == kAllPeers ? -1 : destination},
                             sent.first<kNetworkHeaderBytes>());
-
-  OutstandingPacketSlot* kept = unsequenced ? nullptr : storeOutstandingPacket(sent);
-  // A handler run while the store waited may have sent packets of its own:
-  // the numbers must still go out without a gap.
-  if (kept != nullptr && layer.lastSentSequence != -1 && sequence != layer.lastSentSequence + 1) {
-    writePacketSequence(sent, layer.lastSentSequence + 1);
-    writePacketSequence(std::span<uint8_t>(kept->packet.data(), sent.size()), layer.lastSentSequence + 1);
-  }
-
+  if (kept != nullptr) keepOutstandingPacket(*kept, sent);
   sendPeerPacket(kAllPeers, sent, kSendTries);
-  if (!unsequenced) layer.lastSentSequence = readPacketSequence(sent);
+  if (!unsequenced) layer.lastSentSequence = sequence;
   return sequence;
 }
 

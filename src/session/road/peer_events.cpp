@@ -1,3 +1,6 @@
+#include <array>
+
+#include "session/network_message.h"
 #include "session/network_session.h"
 #include "session/reliable/reliable_layer.h"
 #include "session/road/player_name.h"
@@ -44,12 +47,28 @@ void welcomeNewcomer(const PeerSystemMessage& message) {
   sendSequenceSync(message.player, handler);
 }
 
+// The transport has let this program's own player go, as a host does a
+// player it found silent: the session ends as when the host says to leave,
+// and the handler hears of it the same way, so that the player is told.
+void leaveAsLetGo() {
+  std::array<uint8_t, kNetworkHeaderBytes> leave{};
+  writeNetworkMessageHeader({.type = kLeaveType, .senderSlot = static_cast<int16_t>(networkSession().hostSlot)},
+                            leave);
+  dispatchNetworkMessage(leave, getReliableHandler());
+}
+
 }  // namespace
 
 void handleDirectPlaySystemMessage(const PeerSystemMessage& message) {
   switch (message.kind) {
     case PeerSystemKind::becameHost: becomeSessionHost(); break;
-    case PeerSystemKind::destroyPlayer: removeNetworkPlayer(message.player); break;
+    case PeerSystemKind::destroyPlayer:
+      if (message.player == networkSession().localPlayerId && !networkSession().host) {
+        leaveAsLetGo();
+      } else {
+        removeNetworkPlayer(message.player);
+      }
+      break;
     case PeerSystemKind::createPlayer:
       if (networkSession().host) welcomeNewcomer(message);
       break;

@@ -22,39 +22,35 @@ struct BatchClock {
 
 BatchClock batchClock;
 
-void flushBatch(std::array<uint8_t, kNetworkBatchBytes>& batch, int16_t& length, PeerId destination) {
-  if (length == 0 || peerTransport() == nullptr) return;
-  // The batch is sent from a copy: the reliable layer may run handlers while
-  // it waits for room, and their sends start the batch afresh.
-  const std::array<uint8_t, kNetworkBatchBytes> packet = batch;
-  const auto size = static_cast<size_t>(length);
+bool flushBatch(std::array<uint8_t, kNetworkBatchBytes>& batch, int16_t& length, PeerId destination) {
+  if (length == 0 || peerTransport() == nullptr) return true;
+  // Not taken by a full window, the batch stays to go at a later poll.
+  if (sendReliablePacket(std::span<const uint8_t>(batch.data(), static_cast<size_t>(length)), false, destination) ==
+      -1)
+    return false;
   length = 0;
-  sendReliablePacket(std::span<const uint8_t>(packet.data(), size), false, destination);
+  return true;
 }
 
 }  // namespace
 
-void flushHostBatch() {
+bool flushHostBatch() {
   NetworkSession& session = networkSession();
-  flushBatch(session.hostBatch, session.hostBatchLength, session.hostPlayerId);
+  return flushBatch(session.hostBatch, session.hostBatchLength, session.hostPlayerId);
 }
 
-void flushBroadcastBatch() {
+bool flushBroadcastBatch() {
   NetworkSession& session = networkSession();
-  flushBatch(session.broadcastBatch, session.broadcastBatchLength, kAllPeers);
+  return flushBatch(session.broadcastBatch, session.broadcastBatchLength, kAllPeers);
 }
 
-void queueBatchedMessage(std::span<const uint8_t> message, bool toHost) {
+bool queueBatchedMessage(std::span<const uint8_t> message, bool toHost) {
   NetworkSession& session = networkSession();
   std::array<uint8_t, kNetworkBatchBytes>& batch = toHost ? session.hostBatch : session.broadcastBatch;
   int16_t& length = toHost ? session.hostBatchLength : session.broadcastBatchLength;
-  if (length + static_cast<int32_t>(message.size()) + 2 > kFullestBatch) {
-    if (toHost) {
-      flushHostBatch();
-    } else {
-      flushBroadcastBatch();
-    }
-  }
+  if (length + static_cast<int32_t>(message.size()) + 2 > kFullestBatch &&
+      !(toHost ? flushHostBatch() : flushBroadcastBatch()))
+    return false;
   if (length == 0) {
     writeNetworkMessageHeader({.type = kBatchPacketType, .senderSlot = static_cast<int16_t>(session.localSlot)},
                               std::span<uint8_t, kNetworkHeaderBytes>(batch.data(), kNetworkHeaderBytes));
@@ -67,6 +63,7 @@ void queueBatchedMessage(std::span<const uint8_t> message, bool toHost) {
   length = static_cast<int16_t>(length + static_cast<int32_t>(message.size()) + 2);
   writeWireInt16(static_cast<int16_t>(readWireInt16(batch, kNetworkHeaderBytes) + 1), batch, kNetworkHeaderBytes);
   session.batchPending = true;
+  return true;
 }
 
 void serviceSendBatches() {
@@ -97,7 +94,8 @@ void serviceSendBatches() {
   } else {
     flushHostBatch();
   }
-  session.batchPending = hostHasContent && broadcastHasContent;
+  // A batch the reliable layer had no room for is still pending.
+  session.batchPending = session.hostBatchLength > 0 || session.broadcastBatchLength > 0;
   batchClock.broadcastFirst = !batchClock.broadcastFirst;
 }
 

@@ -11,12 +11,16 @@ inline constexpr int32_t kLongestBatchedBody = 484;
 
 // Appends a whole message (header and body) to the host batch or the
 // broadcast batch, sending that batch first when the message would take it
-// past 500 bytes.
-void queueBatchedMessage(std::span<const uint8_t> message, bool toHost);
+// past 500 bytes. False, with nothing appended, when that send found the
+// reliable layer's slots all waiting.
+bool queueBatchedMessage(std::span<const uint8_t> message, bool toHost);
 // At a poll: once per send interval, adapts the interval to the transport's
 // send queue and sends one pending batch, alternating which is tried first.
 void serviceSendBatches();
-void flushHostBatch();
-void flushBroadcastBatch();
+// Each sends its batch, when it holds anything, as one numbered packet; a
+// batch the reliable layer has no room for stays as it is, and the result is
+// false.
+bool flushHostBatch();
+bool flushBroadcastBatch();
 
 }  // namespace vostrel

@@ -199,20 +199,17 @@ std::optional<int16_t> lobbyMessageSenderIn(const ReceivedPeerPacket& packet, in
   return inner->senderSlot;
 }
 
-// The host answers the join at once but its welcome (the table, then the
-// seat) may come later, as it does from a busy machine: the joiner says
-// nothing before it is seated, when it knows neither its own slot, which
-// names it to the host, nor the host's name.
-TEST_F(NetworkLobbyTest, AJoinerTellsOfItsJoiningOnlyOnceTheHostHasSeatedIt) {
-  PeerService host(PeerServiceSettings{platform::UdpAddress{platform::kLoopbackIpv4, 0}});
-  ASSERT_TRUE(host.hostSession("Ridge", 2, kLobbyTestProgram, 0));
+// A host of another program, in this one: the lobby lists its game and
+// joins it, the host pumped while the joiner waits.
+PeerId joinTheHostFromTheLobby(PeerService& host) {
+  EXPECT_TRUE(host.hostSession("Ridge", 2, kLobbyTestProgram, 0));
   const std::optional<PeerId> hostId = host.createPlayer("Host");
-  ASSERT_TRUE(hostId.has_value());
+  EXPECT_TRUE(hostId.has_value());
   gameSettings().networkAddress = "127.0.0.1:" + std::to_string(host.localAddress()->port);
   gameSettings().networkPlayerName = "Anna";
   openNetworkGameScreen();
   handleNetworkGameCommand(193, 0);
-  ASSERT_TRUE(waitUntil([&] {
+  EXPECT_TRUE(waitUntil([&] {
     pollNetGameList();
     host.pump();
     return listShows("Ridge (1/2)");
@@ -220,18 +217,33 @@ TEST_F(NetworkLobbyTest, AJoinerTellsOfItsJoiningOnlyOnceTheHostHasSeatedIt) {
   networkLobbyState().gettingGames = 0;
   connectionPeerService()->setWaitStep([&] { host.pump(); });
   joinNetworkGame();
+  return hostId.value_or(0);
+}
+
+// The host's welcome, as its session sends it: the table, then the seat.
+void seatTheJoiner(PeerService& host, PeerId hostId) {
+  const PeerId joinerId = networkSession().localPlayerId;
+  const auto table = encodePlayerTableBody(
+      {.players = {NetworkPlayerEntry{.playerId = hostId, .name = {'H', 'o', 's', 't'}}}, .count = 1});
+  const auto seat = encodeAddPlayerBody({.playerId = joinerId, .name = {'A', 'n', 'n', 'a'}, .slot = 1, .newCount = 2});
+  ASSERT_EQ(host.send(hostId, kAllPeers, hostMessage(5, 1, table)), PeerSendResult::sent);
+  ASSERT_EQ(host.send(hostId, kAllPeers, hostMessage(0, 2, seat)), PeerSendResult::sent);
+  pollNetworkLobby();
+}
+
+// The host answers the join at once but its welcome (the table, then the
+// seat) may come later, as it does from a busy machine: the joiner says
+// nothing before it is seated, when it knows neither its own slot, which
+// names it to the host, nor the host's name.
+TEST_F(NetworkLobbyTest, AJoinerTellsOfItsJoiningOnlyOnceTheHostHasSeatedIt) {
+  PeerService host(PeerServiceSettings{platform::UdpAddress{platform::kLoopbackIpv4, 0}});
+  const PeerId hostId = joinTheHostFromTheLobby(host);
   EXPECT_FALSE(isPromptOpen());
   pollNetworkLobby();
   EXPECT_EQ(netGameList().mode, 0) << "told before seated: " << netGameList().title;
   EXPECT_EQ(networkLobbyState().joined, 0);
 
-  const PeerId joinerId = networkSession().localPlayerId;
-  const auto table = encodePlayerTableBody(
-      {.players = {NetworkPlayerEntry{.playerId = *hostId, .name = {'H', 'o', 's', 't'}}}, .count = 1});
-  const auto seat = encodeAddPlayerBody({.playerId = joinerId, .name = {'A', 'n', 'n', 'a'}, .slot = 1, .newCount = 2});
-  ASSERT_EQ(host.send(*hostId, kAllPeers, hostMessage(5, 1, table)), PeerSendResult::sent);
-  ASSERT_EQ(host.send(*hostId, kAllPeers, hostMessage(0, 2, seat)), PeerSendResult::sent);
-  pollNetworkLobby();
+  seatTheJoiner(host, hostId);
   EXPECT_EQ(getLocalPlayerSlot(), 1);
   EXPECT_EQ(netGameList().title, "Joined Host");
   EXPECT_EQ(networkLobbyState().joined, 1);
@@ -240,11 +252,30 @@ TEST_F(NetworkLobbyTest, AJoinerTellsOfItsJoiningOnlyOnceTheHostHasSeatedIt) {
   std::optional<int16_t> sender;
   EXPECT_TRUE(waitUntil([&] {
     pollNetworkLobby();
-    while (const std::optional<ReceivedPeerPacket> packet = host.receive(*hostId))
+    while (const std::optional<ReceivedPeerPacket> packet = host.receive(hostId))
       if (!sender) sender = lobbyMessageSenderIn(*packet, 201);
     return sender.has_value();
   }));
   EXPECT_EQ(sender, 1);
+}
+
+// The host lets the joiner go, as it does one it finds silent: at the next
+// poll the lobby says so, and the player may look for a game again.
+TEST_F(NetworkLobbyTest, AJoinerTheHostLetsGoIsToldOnScreenAtTheNextPoll) {
+  PeerService host(PeerServiceSettings{platform::UdpAddress{platform::kLoopbackIpv4, 0}});
+  const PeerId hostId = joinTheHostFromTheLobby(host);
+  seatTheJoiner(host, hostId);
+  ASSERT_EQ(networkLobbyState().joined, 1);
+
+  host.giveUpPlayer(networkSession().localPlayerId);
+  pollNetworkLobby();
+  EXPECT_TRUE(isPromptOpen());
+  EXPECT_EQ(promptState().title, "Left the Game");
+  EXPECT_EQ(promptState().message, "The host no longer has this player in the game");
+  EXPECT_EQ(getNetworkPlayerCount(), 0);
+  EXPECT_EQ(getLocalPlayerSlot(), -1);
+  EXPECT_EQ(networkLobbyState().joined, 0);
+  EXPECT_EQ(requestedState(191), 0) << "Create Game is there again";
 }
 
 TEST_F(NetworkLobbyTest, FailuresToHostOrJoinAreSaidOnScreen) {

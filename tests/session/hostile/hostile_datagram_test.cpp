@@ -8,55 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "session/connection/connection_test_support.h"
+#include "session/hostile/hostile_host.h"
 #include "session/network_session.h"
+#include "session/peer/peer_secrets.h"
 #include "session/peer/peer_service.h"
 #include "session/peer/peer_wire.h"
 
 using namespace vostrel;
-using namespace vostrel::connection_tests;
+using namespace vostrel::hostile_tests;
 
 namespace {
-
-const NetworkGuid kHostileTestGame{0x40, 0x57, 0x11};
-
-int16_t ignoreHostileTestMessage(std::span<const uint8_t> /*message*/) { return 0; }
-
-// A program on this machine that sends whatever it is given and counts the
-// bytes both ways.
-class Stranger {
-public:
-  Stranger() { EXPECT_TRUE(socket_.open(platform::UdpAddress{platform::kLoopbackIpv4, 0})); }
-
-  void send(platform::UdpAddress to, std::span<const uint8_t> datagram) {
-    if (socket_.send(to, datagram) == platform::UdpSendResult::sent) sentBytes += datagram.size();
-  }
-  // Reads every answer waiting; the last one stays in `lastAnswer`.
-  void takeAnswers() {
-    while (const std::optional<platform::UdpDatagram> answer = socket_.receive(buffer_)) {
-      receivedBytes += answer->length;
-      lastAnswer.assign(buffer_.begin(), buffer_.begin() + static_cast<ptrdiff_t>(answer->length));
-    }
-  }
-  platform::UdpAddress address() const { return socket_.localAddress().value(); }
-
-  size_t sentBytes = 0;
-  size_t receivedBytes = 0;
-  std::vector<uint8_t> lastAnswer;
-
-private:
-  platform::UdpSocket socket_;
-  std::array<uint8_t, 2048> buffer_{};
-};
-
-std::vector<uint8_t> firstBytes(const PeerDatagram& datagram, size_t length) {
-  return std::vector<uint8_t>(datagram.begin(), datagram.begin() + static_cast<ptrdiff_t>(length));
-}
 
 // A datagram of every kind, well formed, from a stranger that knows the
 // players' ids but not the session's secret.
@@ -79,49 +47,10 @@ std::vector<std::vector<uint8_t>> everyKindOfDatagram(PeerId memberId) {
   };
 }
 
-// The network session hosts a two-player game on this machine; its polls
-// count the times the host's service is asked to give way.
-class HostileDatagramTest : public ::testing::Test {
+// The network session hosts a two-player game on this machine.
+class HostileDatagramTest : public HostedGameTest {
 protected:
-  void SetUp() override {
-    constructNetworkSession(kHostileTestGame);
-    initNetworkConnection(connectionTo(3, loopbackAddress(freeLoopbackPort())), false);
-    setLocalPlayerName("Host");
-    ASSERT_EQ(hostNetworkSession("Ridge", 2, ignoreHostileTestMessage), 0);
-    host = connectionPeerService();
-    ASSERT_NE(host, nullptr);
-    host->setWaitStep([this] { ++hostGaveWay; });
-    hostAddress = host->localAddress().value();
-  }
-  void TearDown() override {
-    releaseNetworkConnection();
-    constructNetworkSession(kHostileTestGame);
-  }
-
-  void pollHost() { pollNetworkSession(ignoreHostileTestMessage); }
-
-  // A player of another program that finds the game and joins it, the
-  // host polled while it waits. It never acknowledges what the host's
-  // session sends it: only the service runs there.
-  std::unique_ptr<PeerService> joinAsPlayer(const std::string& name) {
-    auto player = std::make_unique<PeerService>(PeerServiceSettings{{platform::kLoopbackIpv4, 0}});
-    player->setWaitStep([this] { pollHost(); });
-    std::optional<NetworkGuid> game;
-    const auto found = [&](const PeerSessionFound& each) { game = each.instanceGuid; };
-    for (int ask = 0; ask < 100 && !game; ++ask) {
-      EXPECT_TRUE(player->enumerateSessions(platform::udpAddressText(hostAddress), kHostileTestGame, found));
-      pollHost();
-    }
-    EXPECT_TRUE(game.has_value());
-    if (!game) return player;
-    EXPECT_EQ(player->joinSession(*game), PeerJoinResult::joined);
-    EXPECT_TRUE(player->createPlayer(name).has_value());
-    return player;
-  }
-
-  PeerService* host = nullptr;
-  platform::UdpAddress hostAddress{};
-  int hostGaveWay = 0;
+  void SetUp() override { hostGame(2, ignoreHostileTestMessage); }
 };
 
 TEST_F(HostileDatagramTest, ASpoofedJoinSeatsNoOneAndARealPlayerJoinsAtOnceAfter) {
@@ -223,22 +152,15 @@ TEST_F(HostileDatagramTest, StrangersDatagramsOfEveryKindAndAFloodChangeNothing)
 // Two services on this machine: the member datagrams below claim to come
 // from the host's own address, with the host's id, without the secret.
 TEST(ForgedMemberDatagramTest, WithoutTheSecretNothingChangesAtTheJoiner) {
-  PeerService host(PeerServiceSettings{{platform::kLoopbackIpv4, 0}});
+  PeerService host(loopbackPeerSettings());
   ASSERT_TRUE(host.hostSession("Ridge", 2, kHostileTestGame, 0));
   const PeerId hostId = host.createPlayer("Host").value();
-  PeerService joiner(PeerServiceSettings{{platform::kLoopbackIpv4, 0}});
-  joiner.setWaitStep([&] { host.pump(); });
-  std::optional<NetworkGuid> game;
-  const std::string hostText = platform::udpAddressText(host.localAddress().value());
-  for (int ask = 0; ask < 100 && !game; ++ask) {
-    joiner.enumerateSessions(hostText, kHostileTestGame, [&](const PeerSessionFound& each) {
-      game = each.instanceGuid;
-    });
+  PeerService joiner(loopbackPeerSettings());
+  const std::optional<NetworkGuid> game = joinPeerGame(joiner, host.localAddress().value(), "Anna", [&] {
     host.pump();
-  }
+  });
   ASSERT_TRUE(game.has_value());
-  ASSERT_EQ(joiner.joinSession(*game), PeerJoinResult::joined);
-  const PeerId joinerId = joiner.createPlayer("Anna").value();
+  const PeerId joinerId = joiner.localPlayer();
   while (joiner.receive(joinerId)) {
   }
 
@@ -273,6 +195,64 @@ TEST(ForgedMemberDatagramTest, WithoutTheSecretNothingChangesAtTheJoiner) {
   const std::optional<ReceivedPeerPacket> real = joiner.receive(joinerId);
   ASSERT_TRUE(real.has_value());
   EXPECT_EQ(real->from, hostId);
+}
+
+// The host leaves and the player with the smallest id hosts: its cookies
+// come from a key of its own, so a join from a forged address, with the
+// cookie an all-zero key would give that address, draws one request for
+// the cookie, sent to that address, and seats no one.
+TEST(HostChangeTest, AForgedJoinAtTheNewHostSeatsNoOneAndARealJoinPlays) {
+  PeerService first(loopbackPeerSettings());
+  ASSERT_TRUE(first.hostSession("Ridge", 3, kHostileTestGame, 0));
+  ASSERT_TRUE(first.createPlayer("Host").has_value());
+  const auto pumpFirst = [&] { first.pump(); };
+  PeerService second(loopbackPeerSettings());
+  PeerService third(loopbackPeerSettings());
+  const std::optional<NetworkGuid> game = joinPeerGame(second, first.localAddress().value(), "Anna", pumpFirst);
+  ASSERT_TRUE(game.has_value());
+  ASSERT_TRUE(joinPeerGame(third, first.localAddress().value(), "Boris", pumpFirst).has_value());
+  second.pump();
+  first.leaveSession();
+  second.pump();
+  third.pump();
+  ASSERT_TRUE(second.isHost());
+  ASSERT_EQ(second.playerCount(), 2);
+
+  Stranger forged;
+  PeerDatagram out{};
+  const std::vector<uint8_t> request = firstBytes(
+      out, writePeerJoinRequest({*game, 5, true, peerNameFrom("Eve"), peerAddressCookie({}, forged.address())}, out));
+  second.takeDatagram(request, forged.address());
+  for (int look = 0; look < 200 && forged.answers == 0; ++look) {
+    forged.takeAnswers();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  forged.takeAnswers();
+  EXPECT_EQ(forged.answers, 1);
+  EXPECT_LE(forged.receivedBytes, request.size());
+  const std::optional<PeerJoinAnswer> answer = readPeerJoinAnswer(forged.lastAnswer);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->kind, PeerJoinAnswerKind::echoCookie);
+  EXPECT_EQ(answer->secret, 0u);
+  second.pump();
+  EXPECT_EQ(second.playerCount(), 2);
+
+  // A program that receives at its address joins the new host and plays.
+  PeerService fourth(loopbackPeerSettings());
+  ASSERT_TRUE(joinPeerGame(fourth, second.localAddress().value(), "Cid", [&] { second.pump(); }).has_value());
+  EXPECT_EQ(second.playerCount(), 3);
+  while (second.receive(second.localPlayer())) {
+  }
+  const std::vector<uint8_t> order{1, 2, 3};
+  ASSERT_EQ(fourth.send(fourth.localPlayer(), second.localPlayer(), order), PeerSendResult::sent);
+  std::optional<ReceivedPeerPacket> received;
+  for (int look = 0; look < 200 && !received; ++look) {
+    received = second.receive(second.localPlayer());
+    if (!received) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(received.has_value());
+  EXPECT_EQ(received->from, fourth.localPlayer());
 }
 
 }  // namespace

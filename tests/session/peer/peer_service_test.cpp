@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,6 +272,78 @@ TEST_F(PeerServiceTest, APeerSilentTenSecondsIsDestroyed) {
   EXPECT_EQ(atGuest[1].system.kind, PeerSystemKind::becameHost);
   EXPECT_EQ(atGuest[1].system.player, guestId);
   EXPECT_TRUE(guest->isHost());
+}
+
+// The host lets the joiner go, as it does a silent one: the joiner's
+// session ends, and the word it gets names its own player.
+TEST_F(PeerServiceTest, AJoinerTheHostLetsGoEndsItsSessionWithWordOfItsOwnPlayer) {
+  hostGame(2);
+  auto guest = joinGame("Boris");
+  drainPeer(*host_);
+  drainPeer(*guest);
+  const PeerId guestId = guest->localPlayer();
+  host_->giveUpPlayer(guestId);
+  EXPECT_EQ(host_->playerCount(), 1);
+
+  const std::vector<ReceivedPeerPacket> atGuest = peerSystemMessages(*guest);
+  ASSERT_EQ(atGuest.size(), 1u);
+  EXPECT_EQ(atGuest[0].system.kind, PeerSystemKind::destroyPlayer);
+  EXPECT_EQ(atGuest[0].system.player, guestId);
+  EXPECT_EQ(peerNameText(atGuest[0].system.name), "Boris");
+  EXPECT_FALSE(guest->inSession());
+  EXPECT_EQ(guest->playerCount(), 0);
+  // Nothing it sends now waits or goes anywhere.
+  EXPECT_EQ(guest->send(guestId, kAllPeers, std::vector<uint8_t>{1, 2, 3}), PeerSendResult::failed);
+}
+
+// A host that answers every join request with two cookies to echo, each
+// new: the joiner echoes the first at once and the rest at the pace of its
+// requests, and gives up when its 5 s are out.
+TEST_F(PeerServiceTest, AgainstAHostThatEchoesTwiceAJoinGivesUpAtFiveSeconds) {
+  platform::UdpSocket doubleEcho;
+  ASSERT_TRUE(doubleEcho.open(platform::UdpAddress{platform::kLoopbackIpv4, 0}));
+  const std::string address = platform::udpAddressText(doubleEcho.localAddress().value());
+  const NetworkGuid instance{0x77};
+  int requests = 0;
+  uint64_t nextCookie = 1;
+  std::array<uint8_t, 2048> buffer{};
+  PeerDatagram out{};
+  const auto answer = [&] {
+    while (const std::optional<platform::UdpDatagram> datagram = doubleEcho.receive(buffer)) {
+      const std::span<const uint8_t> bytes(buffer.data(), datagram->length);
+      if (readPeerEnumerateRequest(bytes)) {
+        const PeerEnumerateAnswer found{instance, 1, 2, false, peerNameFrom("Echo")};
+        doubleEcho.send(datagram->from, std::span(out).first(writePeerEnumerateAnswer(found, out)));
+      }
+      const std::optional<PeerJoinRequest> request = readPeerJoinRequest(bytes);
+      // Past a thousand requests the host falls silent, so that a joiner
+      // that never paces itself still ends.
+      if (!request || ++requests > 1'000) continue;
+      for (int echo = 0; echo < 2; ++echo) {
+        const PeerJoinAnswer again{request->nonce, PeerJoinAnswerKind::echoCookie, 0, 0, 0, nextCookie++};
+        doubleEcho.send(datagram->from, std::span(out).first(writePeerJoinAnswer(again, out)));
+      }
+    }
+  };
+  auto guest = std::make_unique<PeerService>(loopbackPeerSettings());
+  guest->setWaitStep([&] {
+    answer();
+    ++peerTestNow;
+  });
+  std::vector<PeerSessionFound> found;
+  for (int ask = 0; ask < 100 && found.empty(); ++ask) {
+    guest->enumerateSessions(address, kPeerTestGame, [&](const PeerSessionFound& each) { found.push_back(each); });
+    answer();
+  }
+  ASSERT_EQ(found.size(), 1u);
+
+  const uint32_t start = peerTestNow;
+  EXPECT_EQ(guest->joinSession(instance), PeerJoinResult::timedOut);
+  EXPECT_GE(peerTestNow - start, 5'000u);
+  EXPECT_LE(peerTestNow - start, 5'010u);
+  EXPECT_GE(requests, 40);
+  EXPECT_LE(requests, 60);
+  EXPECT_FALSE(guest->inSession());
 }
 
 TEST_F(PeerServiceTest, WhenTheHostLeavesTheSmallestIdHosts) {

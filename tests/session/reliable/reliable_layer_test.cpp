@@ -212,12 +212,17 @@ TEST_F(ReliableLayerTest, OnlyTheAddresseeRunsAPacketButAllCountItDelivered) {
   }
 }
 
-TEST_F(ReliableLayerTest, UnsequencedPacketIsDeliveredAtOnceUncounted) {
+TEST_F(ReliableLayerTest, UnsequencedPacketIsDropped) {
+  // A packet of the player's sent again with its number taken out: run,
+  // it would be run twice.
   receiveOrder(1, 3);
   receiveOrder(1, -1);
+  receiveOrder(2, -1);
+  receiveOrder(2, -7);
   pumpReliableLayer();
-  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{3, -1}));
+  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{3}));
   EXPECT_EQ(getLastDeliveredSequence(1), 3);
+  EXPECT_EQ(getLastDeliveredSequence(2), -1);
   EXPECT_EQ(sentPackets(), (std::vector<Sent>{{-9, 3, 20}}));
 }
 
@@ -401,6 +406,23 @@ TEST_F(ReliableLayerTest, AWaitGivesWayBetweenLooksUntilEveryAcknowledgementArri
   EXPECT_GE(transport.givenWay, 2);
 }
 
+// Player 30 never acknowledges: a wait on it ends once it has lasted the
+// silence limit, and 30 is given up as a silent player would be.
+TEST_F(ReliableLayerTest, AWaitLastsAtMostTheSilenceLimitAndGivesUpWhoeverOwesIt) {
+  transport.acknowledgers = {{20, 1}};
+  const int32_t sequence = sendOrder();
+  // Every reading of the clock is 100 ms on.
+  setNetworkClock([] { return reliableTestNow += 100; });
+  const uint32_t start = reliableTestNow;
+  waitForAcknowledgement(sequence);
+  EXPECT_GE(reliableTestNow - start, 10'000u);
+  EXPECT_LE(reliableTestNow - start, 10'500u);
+  EXPECT_EQ(transport.givenUp, std::vector<PeerId>{30});
+  pumpReliableLayer();
+  EXPECT_EQ(getNetworkPlayerCount(), 2);
+  EXPECT_EQ(findPlayerSlot(30), -1);
+}
+
 TEST_F(ReliableLayerTest, ResendRequestIsAnsweredToTheRequesterAlone) {
   for (int i = 0; i < 3; ++i) sendOrder();
   transport.sent.clear();
@@ -434,26 +456,69 @@ TEST_F(ReliableLayerTest, ResendsToAPlayerNeverOutgrowWhatItSentInTheInterval) {
   EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, sequence, 20}}));
 }
 
-TEST_F(ReliableLayerTest, AFullStoreGivesWayUntilThePlayerOwingItIsGivenUp) {
+TEST_F(ReliableLayerTest, AFullStoreFailsTheSendAtOnceWithoutTakingANumber) {
   joinAs(0, 2);
   // Player 20 acknowledges nothing: every slot stays taken.
   for (int i = 0; i < kOutstandingPackets; ++i) sendOrder();
   transport.sent.clear();
-  // Five looks go by before the transport says the player is gone.
-  for (int i = 0; i < 5; ++i) transport.arrivingWhileWaiting.emplace_back();
-  transport.arrivingWhileWaiting.back().isSystem = true;
-  transport.arrivingWhileWaiting.back().system = {.kind = PeerSystemKind::destroyPlayer, .player = 20,
-                                                   .playerCount = 1};
-  for (auto& looked : transport.arrivingWhileWaiting)
-    if (!looked.isSystem) looked.length = 0;
+  // An acknowledgement waiting to be taken in frees nothing until a poll.
+  receiveAcknowledgement(1, 1);
+  EXPECT_EQ(sendOrder(), -1);
+  EXPECT_EQ(transport.givenWay, 0);
+  EXPECT_TRUE(transport.sent.empty());
+  EXPECT_EQ(getLastSentSequence(), kOutstandingPackets);
+  // The next poll takes it in: the send goes, with the next number.
+  pumpReliableLayer();
+  EXPECT_EQ(sendOrder(), kOutstandingPackets + 1);
+  EXPECT_EQ(sendOrder(), -1);
+  // Without a transport nothing can free a slot either.
+  installPeerTransport(nullptr);
+  EXPECT_EQ(sendOrder(), -1);
+}
 
-  sendOrder();
-  EXPECT_EQ(transport.givenWay, 6);
-  EXPECT_TRUE(transport.arrivingWhileWaiting.empty());
-  EXPECT_EQ(getNetworkPlayerCount(), 1);
-  // Alone, the session keeps nothing, and the packet still went out.
+// Player 20 says it is alive but acknowledges nothing, player 30 keeps up:
+// once 20 has held its share of the slots (80 with two others) for 10 s it
+// is given up, whatever else it does; an acknowledgement starts the count
+// again.
+TEST_F(ReliableLayerTest, APlayerHoldingItsShareOfTheSlotsForTheSilenceLimitIsGivenUp) {
+  transport.acknowledgers = {{30, 2}};
+  const struct {
+    const char* what;
+    int sends;
+    uint32_t acknowledgedAfterMs;  // 0: never
+    uint32_t waitedMs;
+    bool givenUp;
+  } cases[] = {
+      {"below its share", 79, 0, 60'000, false},
+      {"its share held a moment less than the limit", 80, 0, 9'999, false},
+      {"its share held for the limit", 80, 0, 10'000, true},
+      {"an acknowledgement starts the count again", 90, 5'000, 14'999, false},
+      {"held the limit after its last acknowledgement", 90, 5'000, 15'000, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetReliableLayer();
+    joinAs(0, 3);
+    transport.incoming.clear();
+    transport.givenUp.clear();
+    reliableTestNow = 1000;
+    for (int i = 0; i < c.sends; ++i) sendOrder();
+    pumpReliableLayer();
+    if (c.acknowledgedAfterMs != 0) {
+      reliableTestNow += c.acknowledgedAfterMs;
+      receiveAcknowledgement(1, 5);
+      pumpReliableLayer();
+      reliableTestNow -= c.acknowledgedAfterMs;
+    }
+    reliableTestNow += c.waitedMs;
+    pumpReliableLayer();
+    EXPECT_EQ(transport.givenUp, c.givenUp ? std::vector<PeerId>{20} : std::vector<PeerId>{});
+    EXPECT_EQ(transport.givenWay, 0);
+  }
+  // The transport's word that 20 is gone frees what 30 acknowledged: the
+  // slots are there again.
+  EXPECT_EQ(getNetworkPlayerCount(), 2);
   for (const OutstandingPacketSlot& slot : reliableLayer().outstanding) EXPECT_FALSE(slot.inUse);
-  ASSERT_EQ(transport.sent.size(), 1u);
 }
 
 TEST_F(ReliableLayerTest, BusySendsAreTriedAgainUpToTheirLimit) {
@@ -483,34 +548,6 @@ TEST_F(ReliableLayerTest, BusySendsAreTriedAgainUpToTheirLimit) {
     EXPECT_EQ(transport.sent.size(), c.sent ? 1u : 0u);
     transport.busyAnswers = 0;
   }
-}
-
-TEST_F(ReliableLayerTest, FullStorePumpsUntilAnAcknowledgementFreesASlot) {
-  joinAs(0, 2);
-  for (int i = 0; i < 160; ++i) sendOrder();
-  receiveAcknowledgement(1, 1);
-  EXPECT_EQ(sendOrder(), 161);
-  EXPECT_TRUE(transport.incoming.empty());
-  // Without a transport nothing could free a slot: the packet goes unkept.
-  installPeerTransport(nullptr);
-  EXPECT_EQ(sendOrder(), 162);
-}
-
-TEST_F(ReliableLayerTest, NumbersStayWithoutAGapWhenAHandlerSendsWhileTheStoreIsFull) {
-  joinAs(0, 2);
-  for (int i = 0; i < 160; ++i) sendOrder();
-  setReliableHandler([](std::span<const uint8_t>) -> int16_t {
-    sendReliablePacket(sessionTestMessage(202, 0, 0, 0), false, kAllPeers);
-    return 1;
-  });
-  receiveAcknowledgement(1, 2);
-  receiveOrder(1, 1);
-  transport.sent.clear();
-  sendOrder();
-
-  const std::vector<Sent> expected = {{202, 161, kAllPeers}, {-9, 1, 20}, {kOrder, 162, kAllPeers}};
-  EXPECT_EQ(sentPackets(), expected);
-  EXPECT_EQ(getLastSentSequence(), 162);
 }
 
 TEST_F(ReliableLayerTest, WhenAPlayerLeavesWhatTheRestAcknowledgedIsFreedAndTheRestResent) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "session/network_message.h"
+#include "session/network_session.h"
 
 namespace vostrel {
 
@@ -40,6 +41,11 @@ void FakePeerTransport::giveWayWhileWaiting() {
   if (arrivingWhileWaiting.empty()) return;
   incoming.push_back(arrivingWhileWaiting.front());
   arrivingWhileWaiting.pop_front();
+}
+
+void FakePeerTransport::giveUpPlayer(PeerId player) {
+  givenUp.push_back(player);
+  queueSystem(PeerSystemKind::destroyPlayer, player, networkSession().playerCount - 1);
 }
 
 void FakePeerTransport::queueSystem(PeerSystemKind kind, PeerId player, int32_t playerCount) {

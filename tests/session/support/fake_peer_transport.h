@@ -26,6 +26,8 @@ public:
   // Each time a waiting caller gives way, the next packet of
   // `arrivingWhileWaiting` arrives.
   void giveWayWhileWaiting() override;
+  // Noted, and told back as a transport tells of a player destroyed.
+  void giveUpPlayer(PeerId player) override;
 
   void queuePacket(PeerId from, const std::vector<uint8_t>& bytes);
   void queueSystem(PeerSystemKind kind, PeerId player, int32_t playerCount);
@@ -38,6 +40,7 @@ public:
   int32_t queued = 0;
   std::deque<ReceivedPeerPacket> arrivingWhileWaiting;
   int givenWay = 0;
+  std::vector<PeerId> givenUp;
 };
 
 // A message: the 12-byte header, then the body.

@@ -151,32 +151,35 @@ TEST_F(TwoTrialProgramsTest, EachReceivesTheOthersOrdersInOrderAndSeesAKilledPla
   EXPECT_EQ(WEXITSTATUS(host.status), 0);
 }
 
-// Strangers send the host all they like while the two play: the host seats
-// only the joiner, the orders all arrive, and no stranger gets back more
-// bytes than it sent.
-TEST_F(TwoTrialProgramsTest, StrangersChangeNothingOfAGameInPlay) {
+// Strangers send the host all they like while the two play, and a third
+// program joins as a member that keeps alive, never acknowledges and sends
+// the host's packets back unnumbered: the orders all arrive, once and in
+// order, the member is let go, and no stranger gets back more bytes than it
+// sent.
+TEST_F(TwoTrialProgramsTest, StrangersAndAHostileMemberChangeNothingOfAGameInPlay) {
   const std::string address = vostrel::connection_tests::loopbackAddress(vostrel::connection_tests::freeLoopbackPort());
-  host.start(folder.path() / "host", {"host", address, "--orders", "300", "--name", "Ridge"});
+  host.start(folder.path() / "host", {"host", address, "--orders", "2000", "--name", "Ridge"});
   TrialProgram hostile;
   ASSERT_TRUE(readUntil(host, host, std::chrono::seconds(20), [&] { return host.printed("hosting at " + address); }));
   hostile.start(folder.path() / "hostile", {"hostile", address});
-  guest.start(folder.path() / "guest", {"join", address, "--orders", "300", "--name", "Anna"});
+  guest.start(folder.path() / "guest", {"join", address, "--orders", "2000", "--name", "Anna"});
 
-  ASSERT_TRUE(readUntil(host, guest, std::chrono::seconds(40), [&] { return host.ended && guest.ended; }));
-  ASSERT_TRUE(readUntil(hostile, hostile, std::chrono::seconds(40), [&] { return hostile.ended; }));
+  ASSERT_TRUE(readUntil(host, guest, std::chrono::seconds(90), [&] { return host.ended && guest.ended; }));
+  ASSERT_TRUE(readUntil(hostile, hostile, std::chrono::seconds(60), [&] { return hostile.ended; }));
   hostile.stop();
   EXPECT_EQ(guest.linesOf("received"), host.linesOf("sent"));
   EXPECT_EQ(host.linesOf("received"), guest.linesOf("sent"));
-  EXPECT_EQ(host.linesOf("sent").size(), 300u);
+  EXPECT_EQ(host.linesOf("sent").size(), 2000u);
   EXPECT_TRUE(host.printed("playing with Anna in slot 0"));
   for (TrialProgram* program : {&host, &guest, &hostile}) {
     ASSERT_TRUE(WIFEXITED(program->status));
     EXPECT_EQ(WEXITSTATUS(program->status), 0);
   }
-  const std::vector<std::string> seen = hostile.linesOf("players");
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_TRUE(seen[0] == "seen 1" || seen[0] == "seen 2") << seen[0];
-  EXPECT_EQ(hostile.lines.size(), 6u) << "one line per stranger, then the players seen";
+  EXPECT_EQ(hostile.linesOf("players").size(), 1u);
+  const std::vector<std::string> seated = hostile.linesOf("member");
+  ASSERT_EQ(seated.size(), 2u) << "seated, then let go";
+  EXPECT_TRUE(seated[0].starts_with("seated in slot 2, unnumbered replays sent ")) << seated[0];
+  EXPECT_TRUE(seated[1].starts_with("let go after ")) << seated[1];
 }
 
 TEST_F(TwoTrialProgramsTest, HostileCommandLinesGetTheUsage) {
