@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -112,6 +114,17 @@ bool checksumsMatch(const ArchiveImage& image, const std::string& archive, const
   return match;
 }
 
+// The folder to extract into is made, with every folder on its way, as a
+// copy into a new folder is meant to work. False after reporting why not.
+bool folderMade(const std::string& folder, std::ostream& errors) {
+  if (folder.empty()) return true;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error) return true;
+  reportFailure(errors, "cannot make the folder " + quoted(folder), kArchiveErrorFolder, error.message());
+  return false;
+}
+
 bool allowedToWrite(const ArchiveImage& image, const std::string& archive, const std::vector<size_t>& chosen,
                     std::ostream& errors) {
   const bool plain = namesArePlain(image, archive, chosen, errors);
@@ -128,7 +141,9 @@ int extractEntries(const std::string& archive, const std::string& folder, std::s
   if (!image) return kFailure;
   // Every check runs, and reports all it finds, before anything is written.
   const std::optional<std::vector<size_t>> chosen = chooseEntries(*image, archive, entries, errors);
-  if (!chosen || !allowedToWrite(*image, archive, *chosen, errors)) {
+  // The folder is made only once every check has passed: a refused extract
+  // leaves nothing behind.
+  if (!chosen || !allowedToWrite(*image, archive, *chosen, errors) || !folderMade(folder, errors)) {
     reportProblem(errors, "nothing was extracted from " + quoted(archive));
     return kFailure;
   }

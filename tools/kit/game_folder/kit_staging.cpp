@@ -31,7 +31,7 @@ fs::path makeOwnTemporaryFolder(std::string& failure) {
   }
   std::string pattern = (base / "vostrel-kit-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
-    failure = "cannot create a folder in " + base.string() + ": " + std::strerror(errno);
+    failure = "cannot write a folder in " + base.string() + ", the temporary folder: " + std::strerror(errno);
     return {};
   }
   return pattern;
