@@ -1,17 +1,16 @@
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <unordered_map>
 #include <vector>
 
 #include "archive_tool/archive_access.h"
 #include "archive_tool/archive_commands.h"
+#include "archive_tool/extract_folder.h"
 #include "archive_tool/tool_messages.h"
 #include "gfx/archives/archive_checksum.h"
 #include "platform/files/host_path.h"
@@ -114,17 +113,6 @@ bool checksumsMatch(const ArchiveImage& image, const std::string& archive, const
   return match;
 }
 
-// The folder to extract into is made, with every folder on its way, as a
-// copy into a new folder is meant to work. False after reporting why not.
-bool folderMade(const std::string& folder, std::ostream& errors) {
-  if (folder.empty()) return true;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error) return true;
-  reportFailure(errors, "cannot make the folder " + quoted(folder), kArchiveErrorFolder, error.message());
-  return false;
-}
-
 bool allowedToWrite(const ArchiveImage& image, const std::string& archive, const std::vector<size_t>& chosen,
                     std::ostream& errors) {
   const bool plain = namesArePlain(image, archive, chosen, errors);
@@ -143,7 +131,7 @@ int extractEntries(const std::string& archive, const std::string& folder, std::s
   const std::optional<std::vector<size_t>> chosen = chooseEntries(*image, archive, entries, errors);
   // The folder is made only once every check has passed: a refused extract
   // leaves nothing behind.
-  if (!chosen || !allowedToWrite(*image, archive, *chosen, errors) || !folderMade(folder, errors)) {
+  if (!chosen || !allowedToWrite(*image, archive, *chosen, errors) || !makeExtractFolder(folder, errors)) {
     reportProblem(errors, "nothing was extracted from " + quoted(archive));
     return kFailure;
   }
