@@ -10,6 +10,7 @@
 
 #include "archive_tool/archive_access.h"
 #include "archive_tool/archive_commands.h"
+#include "archive_tool/extract_folder.h"
 #include "archive_tool/tool_messages.h"
 #include "gfx/archives/archive_checksum.h"
 #include "platform/files/host_path.h"
@@ -128,7 +129,9 @@ int extractEntries(const std::string& archive, const std::string& folder, std::s
   if (!image) return kFailure;
   // Every check runs, and reports all it finds, before anything is written.
   const std::optional<std::vector<size_t>> chosen = chooseEntries(*image, archive, entries, errors);
-  if (!chosen || !allowedToWrite(*image, archive, *chosen, errors)) {
+  // The folder is made only once every check has passed: a refused extract
+  // leaves nothing behind.
+  if (!chosen || !allowedToWrite(*image, archive, *chosen, errors) || !makeExtractFolder(folder, errors)) {
     reportProblem(errors, "nothing was extracted from " + quoted(archive));
     return kFailure;
   }

@@ -1,6 +1,8 @@
 #include "autoplay/autoplay_game.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "ai/driver/computer_turn_driver.h"
@@ -250,6 +252,22 @@ const char* sideControlName(SideControl control) {
   return "";
 }
 
+namespace {
+
+// The loader names its files by the program's paths, made here from the
+// host path of the game folder; the tool's user gave that host path, and
+// sees it again.
+std::string hostNamedFailure(const std::string& failure, const std::filesystem::path& game) {
+  const std::string programGame = kit::programPath(game);
+  if (failure.rfind(programGame, 0) != 0) return failure;
+  const size_t pathEnd = std::min(failure.find(": ", programGame.size()), failure.size());
+  std::string below = failure.substr(programGame.size(), pathEnd - programGame.size());
+  std::replace(below.begin(), below.end(), '\\', '/');
+  return game.string() + below + failure.substr(pathEnd);
+}
+
+}  // namespace
+
 bool loadDemoScenario(const std::string& gameFolder, const std::string& scenarioFolder, std::string& failure) {
   std::error_code error;
   const std::filesystem::path game = std::filesystem::absolute(gameFolder, error);
@@ -264,7 +282,7 @@ bool loadDemoScenario(const std::string& gameFolder, const std::string& scenario
   folders().battleFolder = kit::programPath(battle);
   folders().scenarioFolder = kit::programPath(scenarioFolder.empty() ? battle : battle / scenarioFolder);
   if (loadScenario(kWholeBattleMap)) return true;
-  failure = lastScenarioLoadFailure();
+  failure = hostNamedFailure(lastScenarioLoadFailure(), game);
   return false;
 }
 

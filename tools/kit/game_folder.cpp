@@ -164,7 +164,7 @@ GameFolderRepair heal(const fs::path& folder, const Names& restore) {
   if (std::string failure = malformedRestore(restore); !failure.empty()) return {failure, {}, {}};
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) return {"cannot create " + folder.string() + ": " + error.message(), {}, {}};
+  if (error) return {"cannot write " + folder.string() + ": " + error.message(), {}, {}};
   std::optional<KitStamp> stamp = readKitStamp(folder);
   if (isCurrent(stamp)) return healCurrent(folder, std::move(*stamp), restore);
   return healAnew(folder, stamp, restore);

@@ -43,8 +43,8 @@ constexpr const char* kUsage =
     "                           key, and each setting of the update check and the ladder\n"
     "                           reports it lacks, with its default. Values already there\n"
     "                           stay. Prints the file when it writes it.\n"
-    "A file that cannot be written stops the command with status 1 and the message\n"
-    "\"vostrel-kit: cannot write FILE: REASON\".\n";
+    "A file or folder that cannot be written stops the command with status 1 and the\n"
+    "message \"vostrel-kit: cannot write PATH: REASON\", the system's reason.\n";
 
 int writeDemoBattle(const std::string& gameFolder) {
   const vostrel::kit::DemoFolderResult result = vostrel::kit::writeDemoGameFolder(gameFolder);

@@ -24,8 +24,9 @@ constexpr const char* kProgramFileName = "vostrel";
 
 constexpr const char* kUsage =
     "usage: vostrel-play-demo [--computer SIDE | --email | --secure-email] GAME_FOLDER\n"
-    "  Starts the program in GAME_FOLDER on the demo battle's main game screen,\n"
-    "  both sides played by people at this computer. The folder is first made whole\n"
+    "  Starts the program in GAME_FOLDER on the demo battle, both sides played by\n"
+    "  people at this computer: the turn-start screen first, whose \"Start Turn #1\"\n"
+    "  goes on to the main game screen. The folder is first made whole\n"
     "  and current as \"vostrel-kit game-folder\" does.\n"
     "  --computer SIDE  the computer plays SIDE, \"axis\", \"allied\" or \"both\", at level 1.\n"
     "  --email          the two people play by e-mail: each turn ends in a turn file\n"

@@ -43,9 +43,13 @@ void GraphicsSystem::qvgsGetDisplayMode(uint8_t* minimise, uint8_t* windowedMode
 }
 
 bool GraphicsSystem::qvgsChangeResolution(int32_t width, int32_t height) {
+  // A caller that paused the presentation itself keeps it paused: the layout
+  // switch remakes the screen-sized pictures only after the change, and a
+  // frame presented here would copy the old ones onto the new screen.
+  const bool pausedByCaller = presentation.presentationPaused.load();
   qvgsPausePresentation(true);
   if (width != screenWidth && height != screenHeight) qvgsSetFullScreenMode(width, height, kScreenDepth);
-  qvgsPausePresentation(false);
+  if (!pausedByCaller) qvgsPausePresentation(false);
   return true;
 }
 

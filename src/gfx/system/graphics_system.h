@@ -71,7 +71,9 @@ public:
   // Null out-pointers are skipped.
   void qvgsGetDisplayMode(uint8_t* minimise, uint8_t* windowedMode, int32_t* width, int32_t* height,
                           int32_t* depth) const;
-  // Switches only when both the width and the height differ from the current ones.
+  // Switches only when both the width and the height differ from the current
+  // ones. A presentation the caller paused stays paused; else the whole new
+  // screen is presented.
   bool qvgsChangeResolution(int32_t width, int32_t height);
   // Windowed only: puts the window's client area at screen (x, y).
   void qvgsPlaceWindow(int32_t x, int32_t y);

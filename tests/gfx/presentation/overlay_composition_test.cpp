@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gfx/colour_packing.h"
+#include "gfx/system/graphics_errors.h"
 #include "support/graphics/presentation_fixture.h"
 
 using namespace vostrel;
@@ -206,6 +207,32 @@ TEST_F(CompositionTest, ATransparentOverlayGrowingPastTheScreenKeepsItsKey) {
   EXPECT_EQ(backPixel(2, 2), pixel(test::cursorFrameRgb(0)));
   EXPECT_EQ(backPixel(3, 3), kUntouched);
   EXPECT_EQ(backPixel(5, 5), kUntouched);
+}
+
+// The switch to the larger layout pauses, changes the resolution and only
+// then remakes its screen-sized picture: a frame presented in between would
+// copy the old 1024 x 768 picture over the 1280 x 1024 screen, and fail.
+TEST_F(CompositionTest, AResolutionChangeUnderThePausePresentsNothingUntilTheResume) {
+  ASSERT_TRUE(graphics_.qvgsUnloadPicture(test::kScenePicture));
+  ASSERT_TRUE(graphics_.qvgsCreateBlankPicture(test::kScenePicture, 1024, 768));
+  OverlayAttributes screenPicture;
+  screenPicture.kind = kOverlayPicture;
+  screenPicture.p1 = test::kScenePicture;
+  create({0, 0, 1024, 768}, screenPicture, 0, true);
+  frame();
+  ASSERT_NE(graphics_.qvgsGetLastError(), kGraphicsErrorBlitFailed);
+
+  graphics_.qvgsPausePresentation(true);
+  graphics_.qvgsChangeResolution(1280, 1024);
+  EXPECT_NE(graphics_.qvgsGetLastError(), kGraphicsErrorBlitFailed);
+  ASSERT_TRUE(graphics_.qvgsUnloadPicture(test::kScenePicture));
+  ASSERT_TRUE(graphics_.qvgsCreateBlankPicture(test::kScenePicture, 1280, 1024));
+  graphics_.qvgsFillRectRgb(test::kScenePicture, 0, 0, 1280, 1024, 0, 255, 0);
+  graphics_.qvgsPausePresentation(false);
+
+  EXPECT_NE(graphics_.qvgsGetLastError(), kGraphicsErrorBlitFailed);
+  EXPECT_EQ(backPixel(0, 0), pixel(0x00FF00));
+  EXPECT_EQ(backPixel(1279, 1023), pixel(0x00FF00));
 }
 
 }  // namespace

@@ -59,6 +59,17 @@ TEST_F(DemoFolderPathsTest, AFileThatCannotBeWrittenStopsTheSaveAndIsNamedWithTh
   }
 }
 
+// A folder is named as a file is, in the words the tool's usage gives.
+TEST_F(DemoFolderPathsTest, AFolderThatCannotBeMadeIsNamedAsNotWrittenWithTheReason) {
+  const fs::path file = temp.writeFile("plain-file", "not a folder");
+  const fs::path game = file / "game";
+
+  const DemoFolderResult result = writeDemoGameFolder(game);
+
+  EXPECT_FALSE(result.written);
+  EXPECT_EQ(result.failure, "cannot write " + battleFolder(game).string() + ": Not a directory");
+}
+
 TEST_F(DemoFolderPathsTest, AGameFolderNameHoldingABackslashIsUsedAsGiven) {
   const fs::path game = temp.path() / "back\\slash";
   const DemoFolderResult result = writeDemoGameFolder(game);

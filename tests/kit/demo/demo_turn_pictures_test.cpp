@@ -111,16 +111,16 @@ TEST(DemoTurnPictures, TheCutsTurnPicturesNameTheCut) {
 
 // Each briefing shows its own side and turn on the screen's whole size.
 TEST(DemoTurnPictures, BriefingsDifferBySideAndTurn) {
-  const art::BriefingPictureText first{"Varnian Pact", "Turn 1", {"Force the river."}, 0x6070A0};
-  art::BriefingPictureText secondTurn = first;
+  const kit::art::BriefingPictureText first{"Varnian Pact", "Turn 1", {"Force the river."}, 0x6070A0};
+  kit::art::BriefingPictureText secondTurn = first;
   secondTurn.turn = "Turn 2";
-  art::BriefingPictureText otherSide = first;
+  kit::art::BriefingPictureText otherSide = first;
   otherSide.side = "Western Coalition";
-  const BmpImage one = art::drawBriefingPicture(first);
-  EXPECT_EQ(one.width, art::kBriefingPictureWidth);
-  EXPECT_EQ(one.height, art::kBriefingPictureHeight);
-  EXPECT_NE(one.pixels, art::drawBriefingPicture(secondTurn).pixels);
-  EXPECT_NE(one.pixels, art::drawBriefingPicture(otherSide).pixels);
+  const kit::BmpImage one = kit::art::drawBriefingPicture(first);
+  EXPECT_EQ(one.width, kit::art::kBriefingPictureWidth);
+  EXPECT_EQ(one.height, kit::art::kBriefingPictureHeight);
+  EXPECT_NE(one.pixels, kit::art::drawBriefingPicture(secondTurn).pixels);
+  EXPECT_NE(one.pixels, kit::art::drawBriefingPicture(otherSide).pixels);
 }
 
 }  // namespace

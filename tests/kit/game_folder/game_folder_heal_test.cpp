@@ -21,6 +21,7 @@
 #include "kit/game_folder/kit_folder_files.h"
 #include "kit/game_folder/kit_stamp.h"
 #include "platform/files/file_identity.h"
+#include "support/files/scoped_environment.h"
 #include "support/files/temp_folder.h"
 #include "support/games/kit_game_folder.h"
 
@@ -471,6 +472,22 @@ TEST_F(GameFolderHealTest, ARecordedIdentityStandsForTheBytes) {
 
 // A name to restore that could reach outside the game folder, passes a link
 // on the way or names no file of the kit fails before anything is written.
+// The kit draws its files in a folder of its own under the temporary folder
+// first: when none can be made there, the heal says so and writes nothing,
+// not even a stamp that would claim an empty kit.
+TEST(GameFolderHealFailure, NoFolderUnderTheTemporaryFolderStopsItWithTheReason) {
+  test::TempFolder temp;
+  const fs::path game = temp.path() / "game";
+  const test::ScopedEnvironment missingTemporary("TMPDIR", (temp.path() / "missing").string());
+
+  const kit::GameFolderRepair repair = kit::healGameFolder(game);
+
+  EXPECT_EQ(repair.failure, "cannot write a folder in " + (temp.path() / "missing").string() +
+                                ", the temporary folder: No such file or directory");
+  EXPECT_TRUE(repair.written.empty());
+  EXPECT_FALSE(fs::exists(game / "kit.stamp"));
+}
+
 TEST_F(GameFolderHealTest, RestoreRefusesNamesOutsideTheKit) {
   const auto game = playedCopy();
   const test::TempFolder elsewhere;

@@ -26,6 +26,8 @@
 #include "shell/screens/screen_switching.h"
 #include "support/files/scoped_environment.h"
 #include "support/games/kit_game_folder.h"
+#include "ui/screen/screen_state.h"
+#include "ui/services/editor_screen_services.h"
 
 namespace vostrel::email_setup_play_test {
 namespace {

@@ -192,14 +192,35 @@ TEST_F(ExtractTest, RefusesACheckedEntryWhoseChecksumFailsAndWritesNothing) {
   EXPECT_EQ(fileBytes("out/bad.bmp"), "damaged");
 }
 
-TEST_F(ExtractTest, AFolderThatDoesNotExistFailsWithTheSystemsReason) {
+TEST_F(ExtractTest, MakesTheFolderAndTheFoldersOnItsWay) {
   const std::string archive = writeArchive("Game.qvr", plainImage({{"unit.bmp", "unit"}}));
 
-  const ToolRun run = extract(archive, path("missing"));
+  const ToolRun run = extract(archive, path("new/deeper"));
+
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(fileBytes("new/deeper/unit.bmp"), "unit");
+}
+
+TEST_F(ExtractTest, AFolderThatCannotBeMadeFailsWithTheSystemsReasonAndWritesNothing) {
+  const std::string archive = writeArchive("Game.qvr", plainImage({{"unit.bmp", "unit"}}));
+  writeFile("blocked", "a file where a folder should be");
+
+  const ToolRun run = extract(archive, path("blocked/out"));
 
   EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.errors, HasSubstr("to '" + path("missing") + "/unit.bmp': error 3001 (a file cannot be opened or "
-                                    "created, or the archive is not open under that name): No such file or directory"));
+  EXPECT_THAT(run.errors, HasSubstr("cannot make the folder '" + path("blocked/out") +
+                                    "': error 3019 (reading or changing a folder failed): Not a directory"));
+  EXPECT_THAT(run.errors, HasSubstr("nothing was extracted"));
+  EXPECT_FALSE(std::filesystem::exists(path("blocked/out")));
+}
+
+// A refused extract makes no folder either.
+TEST_F(ExtractTest, ARefusedExtractMakesNoFolder) {
+  const std::string archive = writeArchive("Game.qvr", plainImage({{"unit.bmp", "unit"}}));
+
+  const ToolRun run = extract(archive, path("missing"), {"nope.bmp"});
+
+  EXPECT_EQ(run.status, 1);
   EXPECT_FALSE(std::filesystem::exists(path("missing")));
 }
 

@@ -110,5 +110,16 @@ TEST(WholeGameLoad, AFolderWithoutTheDemoBattleDoesNotLoad) {
   EXPECT_NE(failure, "");
 }
 
+// A scenario that does not load is named by the host path the game folder was given as.
+TEST(WholeGameLoad, AMissingScenarioIsNamedByItsHostPath) {
+  TempFolder folder;
+  ASSERT_EQ(test::copyDemoGameFolder(folder.path()), "");
+  std::string failure;
+
+  EXPECT_FALSE(autoplay::loadDemoScenario(folder.path().string(), "Nope", failure));
+
+  EXPECT_EQ(failure, folder.path().string() + "/Scenarios/Brenndorf/Nope/ScenarioData: missing");
+}
+
 }  // namespace
 }  // namespace vostrel::test

@@ -118,7 +118,7 @@ std::string programPath(const std::filesystem::path& folder);
 // What writeDemoGameFolder did: the files it wrote, relative to the game
 // folder, or why it stopped: "cannot write <host path of the file>: <the
 // system's reason>" for a file that was not written (or "<the writer's
-// reason>" for a table longer than its count word), "cannot create <folder>:
+// reason>" for a table longer than its count word), "cannot write <folder>:
 // <reason>" for a folder that could not be made, "cannot open|use <game
 // folder>: <reason>" for a game folder the program's paths cannot reach.
 struct DemoFolderResult {

@@ -66,7 +66,7 @@ DemoFolderResult writeDemoGameFolder(const fs::path& requestedFolder) {
   if (error) return failed("cannot use " + requestedFolder.string() + ": " + error.message());
   const fs::path battleFolder = gameFolder / kBattlePart;
   fs::create_directories(battleFolder, error);
-  if (error) return failed("cannot create " + battleFolder.string() + ": " + error.message());
+  if (error) return failed("cannot write " + battleFolder.string() + ": " + error.message());
   const FolderTexts foldersBefore = folders();
   std::string failure;
   {

@@ -65,7 +65,7 @@ std::string saveScenarioFolder(const std::filesystem::path& gameFolder, const st
   const std::filesystem::path scenarioFolder = gameFolder / scenarioPart;
   std::error_code error;
   std::filesystem::create_directories(scenarioFolder, error);
-  if (error) return "cannot create " + scenarioFolder.string() + ": " + error.message();
+  if (error) return "cannot write " + scenarioFolder.string() + ": " + error.message();
   const std::string& aiFileName = activeScenario().aiFileName;
   if (!platform::isSingleComponentName(aiFileName)) {
     return "cannot write the computer-opponent files \"" + aiFileName + "\": not a file name";

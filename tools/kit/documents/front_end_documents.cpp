@@ -105,7 +105,7 @@ std::string writeFrontEndDocuments(const std::filesystem::path& folder, std::vec
     const std::filesystem::path file = folder / kFrontEndDocuments[index];
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return "cannot create " + file.parent_path().string() + ": " + error.message();
+    if (error) return "cannot write " + file.parent_path().string() + ": " + error.message();
     if (!platform::writeWholeHostFile(file.string(), frontEndDocumentBytes(texts[index]))) {
       return "cannot write " + file.string() + ": " + platform::systemErrorText(platform::lastSystemError());
     }

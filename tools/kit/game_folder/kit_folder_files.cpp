@@ -100,7 +100,7 @@ std::string placeKitFile(const fs::path& from, const fs::path& gameFolder, std::
   if (way.state == WayState::missing) {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
-    if (error) return "cannot create " + target.parent_path().string() + ": " + error.message();
+    if (error) return "cannot write " + target.parent_path().string() + ": " + error.message();
     // Looked at again: a link may have taken a new folder's place meanwhile.
     way = wayTo(gameFolder, path);
   }

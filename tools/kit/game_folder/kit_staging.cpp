@@ -23,15 +23,13 @@ constexpr size_t kMaxDrawnFileBytes = size_t{1} << 30;
 
 // A new folder only this process uses; empty when none could be made.
 fs::path makeOwnTemporaryFolder(std::string& failure) {
-  std::error_code error;
-  const fs::path base = fs::temp_directory_path(error);
-  if (error) {
-    failure = "cannot find the temporary folder: " + error.message();
-    return {};
-  }
+  // TMPDIR, else /tmp, taken as it stands: a folder missing there is named
+  // by the reason mkdtemp gives.
+  const char* named = std::getenv("TMPDIR");
+  const fs::path base = named != nullptr && *named != '\0' ? fs::path(named) : fs::path("/tmp");
   std::string pattern = (base / "vostrel-kit-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
-    failure = "cannot create a folder in " + base.string() + ": " + std::strerror(errno);
+    failure = "cannot write a folder in " + base.string() + ", the temporary folder: " + std::strerror(errno);
     return {};
   }
   return pattern;
@@ -39,7 +37,10 @@ fs::path makeOwnTemporaryFolder(std::string& failure) {
 
 }  // namespace
 
-KitStaging::KitStaging(const std::set<std::string>* only) : folder_(makeOwnTemporaryFolder(failure_)) {
+// The folder is made in the body: its failure is kept in failure_, which is
+// only constructed once the members before it are.
+KitStaging::KitStaging(const std::set<std::string>* only) {
+  folder_ = makeOwnTemporaryFolder(failure_);
   if (folder_.empty()) return;
   failure_ = writeKitFiles(folder_, only);
   if (!failure_.empty()) return;

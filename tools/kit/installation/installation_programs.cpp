@@ -34,7 +34,7 @@ std::string writeInstallationProgram(const fs::path& folder, const InstallationP
   const fs::path file = folder / program.file;
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (error) return "cannot create " + file.parent_path().string() + ": " + error.message();
+  if (error) return "cannot write " + file.parent_path().string() + ": " + error.message();
   const std::string text = program.text();
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   if (!platform::writeWholeHostFile(file.string(), bytes)) {

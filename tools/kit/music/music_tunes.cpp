@@ -112,7 +112,7 @@ std::string writeMusicTunes(const std::filesystem::path& folder, std::vector<std
   const std::filesystem::path musicFolder = folder / kMusicFolder;
   std::error_code error;
   std::filesystem::create_directories(musicFolder, error);
-  if (error) return "cannot create " + musicFolder.string() + ": " + error.message();
+  if (error) return "cannot write " + musicFolder.string() + ": " + error.message();
   for (std::size_t index = 0; index < tunes().size(); ++index) {
     const std::filesystem::path file = musicFolder / tunes()[index].name;
     if (!platform::writeWholeHostFile(file.string(), encodeMusicTune(index))) {

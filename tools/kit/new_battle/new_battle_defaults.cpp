@@ -104,7 +104,7 @@ std::string writeNewBattleDefaults(const fs::path& folder, std::vector<std::stri
   const fs::path defaults = folder / kNewBattleDefaultsFolder;
   std::error_code error;
   fs::create_directories(defaults, error);
-  if (error) return "cannot create " + defaults.string() + ": " + error.message();
+  if (error) return "cannot write " + defaults.string() + ": " + error.message();
   const std::vector<DemoPicture> pictures = drawNewBattlePictures();
   for (const DemoPicture& picture : pictures) {
     if (std::string failure = writeNewBattleFile(folder, picture.entryName, newBattleBytes(picture.bytes), written);

@@ -189,7 +189,7 @@ bool isEffectSoundFile(std::string_view path) {
 std::string writeEffectSounds(const std::filesystem::path& folder, std::vector<std::string>& written) {
   std::error_code error;
   std::filesystem::create_directories(folder / kEffectSoundFolder, error);
-  if (error) return "cannot create " + (folder / kEffectSoundFolder).string() + ": " + error.message();
+  if (error) return "cannot write " + (folder / kEffectSoundFolder).string() + ": " + error.message();
   for (std::size_t index = 0; index < kEffectFiles.size(); ++index) {
     const std::filesystem::path file = folder / soundPath(index);
     if (!platform::writeWholeHostFile(file.string(), encodeEffectSound(index))) {
