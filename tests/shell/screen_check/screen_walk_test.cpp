@@ -45,15 +45,6 @@ constexpr std::array<LayoutException, 5> kDrawnOnPurpose{{
     {"main screen", 264, 269, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
 }};
 
-// PENDING: screens mended on another branch, caught here until it is merged.
-constexpr const char* kMendedElsewhere = "mended on another branch";
-constexpr std::array<test::TextException, 4> kTextsMendedElsewhere{{
-    {"player details", "", kMendedElsewhere},
-    {"profile editor", "", kMendedElsewhere},
-    {"tournament", "", kMendedElsewhere},
-    {"start menu", "", kMendedElsewhere},
-}};
-
 // Texts the checks of drawn texts find on screens no mend has taken up yet,
 // each named with what a person sees.
 constexpr const char* kSymbolLabelsOverTheirBands = "the symbol picker's labels run into the band right of each symbol";
@@ -82,9 +73,7 @@ constexpr std::array<test::TextException, 19> kTextsNotYetMended{{
 }};
 
 std::vector<test::TextException> textExceptions() {
-  std::vector<test::TextException> all(kTextsNotYetMended.begin(), kTextsNotYetMended.end());
-  all.insert(all.end(), kTextsMendedElsewhere.begin(), kTextsMendedElsewhere.end());
-  return all;
+  return {kTextsNotYetMended.begin(), kTextsNotYetMended.end()};
 }
 
 constexpr test::WindowSize kFixtureWindow{1024, 768};

@@ -44,7 +44,6 @@ constexpr int32_t kUnknownCountryFlagDx = 8;
 constexpr int32_t kUnknownCountryFlagDy = 14;
 constexpr int32_t kUnknownCountryLookPitch = 46;
 constexpr int32_t kUnknownGridCell = 30;
-constexpr int32_t kUnknownListNameWidth = 193;
 constexpr std::array<int32_t, kUnknownTypeSteps> kUnknownAttackColumns = {60, 120, 180, 240};
 constexpr std::array<int32_t, kUnknownTypeSteps> kUnknownDefenceColumns = {461, 521, 581, 641};
 

@@ -96,7 +96,6 @@ TEST_F(FormationPanelTextTest, OnlyUnitsStandingOnTheMapAndPresentCount) {
 // background and slot faces are painted in plain colours.
 class FormationPanelViewTest : public test::PanelViewTest {
 protected:
-  static constexpr uint32_t kBackgroundRgb = 0x30A060;
   static constexpr int32_t kSheet = 48;
 
   FormationPanelViewTest() {
