@@ -39,6 +39,8 @@ struct PresentationState {
   OverlayTable overlays;
   std::thread renderThreadHandle;
   std::atomic<bool> renderThreadStop{false};
+  // How often the render thread has woken, so that its rest can be seen.
+  std::atomic<uint32_t> renderThreadWakes{0};
   uint8_t framePresented = 0;
   // The part of the front buffer changed since the main thread last showed it.
   PixelRect pendingUpload;
