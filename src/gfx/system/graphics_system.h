@@ -197,6 +197,9 @@ public:
   // changes frame, pictures to age), none when only a change made by another
   // thread can give it work.
   std::optional<int32_t> renderWorkDueTime(int32_t now) const;
+  // Under the display lock: whether that time now comes before the render
+  // thread means to wake, so that it must be woken.
+  bool renderWorkComesSooner() const;
   void qvgsStartRenderThread();
   // Must not be called while holding the display lock.
   void qvgsStopRenderThread();

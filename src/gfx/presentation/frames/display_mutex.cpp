@@ -1,10 +1,31 @@
 #include "gfx/presentation/frames/display_mutex.h"
 
+#include <utility>
+
 namespace vostrel {
 
+void DisplayMutex::lock() {
+  mutex_.lock();
+  ++depth_;
+}
+
+bool DisplayMutex::try_lock() {
+  if (!mutex_.try_lock()) return false;
+  ++depth_;
+  return true;
+}
+
+void DisplayMutex::setRenderThread(std::thread::id id, std::function<bool()> workComesSooner) {
+  workComesSooner_ = std::move(workComesSooner);
+  renderThread_.store(id);
+}
+
 void DisplayMutex::unlock() {
+  --depth_;
+  const bool wake = depth_ == 0 && std::this_thread::get_id() != renderThread_.load() && workComesSooner_ &&
+                    workComesSooner_();
   mutex_.unlock();
-  if (std::this_thread::get_id() != renderThread_.load()) wakeRenderThread();
+  if (wake) wakeRenderThread();
 }
 
 void DisplayMutex::wakeRenderThread() {

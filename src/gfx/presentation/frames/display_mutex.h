@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -11,17 +12,18 @@
 namespace vostrel {
 
 // The display lock, recursive for its owner. Every change that the render
-// thread presents is made under it, so whenever another thread lets it go
-// the render thread is woken to look for work; it sleeps otherwise, instead
-// of looking again and again.
+// thread presents is made under it, so when another thread lets it go at
+// last, the render thread is woken if that change gave it work sooner than
+// it meant to wake; it sleeps otherwise, instead of looking again and again.
 class DisplayMutex {
 public:
-  void lock() { mutex_.lock(); }
-  bool try_lock() { return mutex_.try_lock(); }
+  void lock();
+  bool try_lock();
   void unlock();
 
-  // The thread that presents: its own releases wake nobody.
-  void setRenderThread(std::thread::id id) { renderThread_.store(id); }
+  // The thread that presents, and whether a change left it work sooner than
+  // it meant to wake (asked with the lock held). Set before that thread starts.
+  void setRenderThread(std::thread::id id, std::function<bool()> workComesSooner);
   // Any thread: ends the render thread's current or next wait. Wakes between
   // two waits merge into one.
   void wakeRenderThread();
@@ -31,7 +33,9 @@ public:
 
 private:
   std::recursive_mutex mutex_;
+  int32_t depth_ = 0;  // the owner's brackets; touched only by the owner
   std::atomic<std::thread::id> renderThread_{};
+  std::function<bool()> workComesSooner_;
   std::mutex wakeMutex_;
   std::condition_variable wakeSignal_;
   bool wakePending_ = false;
