@@ -52,6 +52,17 @@ GraphicsSystem::CursorChange GraphicsSystem::detectCursorChange(int32_t now) con
   return change;
 }
 
+bool GraphicsSystem::cursorIsShown() const {
+  const bool seen = cursor.visible || cursor.wasVisible;
+  return cursor.cursorOn && (cursor.requestedShape > 0 || cursor.currentShape > 0) && seen;
+}
+
+bool GraphicsSystem::cursorHasChangeToShow(int32_t now) const {
+  if (!cursorIsShown()) return false;
+  const CursorChange change = detectCursorChange(now);
+  return change.moved || change.shapeChanged || change.frameDue || change.becameHidden || change.becameVisible;
+}
+
 CursorPlacement GraphicsSystem::updateCursorShape(const CursorChange& change, int32_t now) {
   const bool known = change.shape >= 0 && change.shape < static_cast<int32_t>(definitions.cursorDefs.size());
   if (known) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <thread>
 
 #include "gfx/pictures/picture_surface.h"
@@ -39,6 +40,11 @@ struct PresentationState {
   OverlayTable overlays;
   std::thread renderThreadHandle;
   std::atomic<bool> renderThreadStop{false};
+  // How often the render thread has woken, so that its rest can be seen.
+  std::atomic<uint32_t> renderThreadWakes{0};
+  // When the render thread means to wake next, none when only a change can
+  // wake it; written by it under the display lock.
+  std::optional<int32_t> plannedRenderWake;
   uint8_t framePresented = 0;
   // The part of the front buffer changed since the main thread last showed it.
   PixelRect pendingUpload;

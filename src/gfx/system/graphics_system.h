@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "gfx/colour_packing.h"
 #include "gfx/drawing/drawing_state.h"
 #include "gfx/cursor/cursor_state.h"
+#include "gfx/presentation/frames/display_mutex.h"
 #include "gfx/presentation/presentation_state.h"
 #include "gfx/system/graphics_definitions.h"
 #include "gfx/system/graphics_errors.h"
@@ -189,9 +191,17 @@ public:
 
   // Presents one frame from the back buffer into the front buffer.
   void qvgsFlip(bool serviceCursor, bool stepOverlays, bool takeLock);
-  // What the render thread runs every 10 ms: a frame when one is due, else at
-  // most one cursor move between frames. Tests call it with the thread stopped.
+  // What the render thread runs when it wakes: a frame when one is due, else
+  // at most one cursor move between frames. Tests call it with the thread stopped.
   void qvgsFrameTick();
+  // Under the display lock: the time at which the render thread next has
+  // something to present (a marked area, an overlay or cursor that moves or
+  // changes frame, pictures to age), none when only a change made by another
+  // thread can give it work.
+  std::optional<int32_t> renderWorkDueTime(int32_t now) const;
+  // Under the display lock: whether that time now comes before the render
+  // thread means to wake, so that it must be woken.
+  bool renderWorkComesSooner() const;
   void qvgsStartRenderThread();
   // Must not be called while holding the display lock.
   void qvgsStopRenderThread();
@@ -268,6 +278,10 @@ private:
   void markUpload(const PixelRect& area);
   struct CursorChange;
   CursorChange detectCursorChange(int32_t now) const;
+  // Shown, or hidden since the last service.
+  bool cursorIsShown() const;
+  // Moved, changed shape or frame, hidden or shown since the last service.
+  bool cursorHasChangeToShow(int32_t now) const;
   CursorPlacement updateCursorShape(const CursorChange& change, int32_t now);
   void finishCursorService(const CursorChange& change);
   bool cursorCopy(PictureSurface* from, int32_t sx, int32_t sy, int32_t w, int32_t h, PictureSurface* to,
@@ -579,7 +593,7 @@ private:
   CursorState cursor;
   TextState textState;
   // Recursive: a drawing sequence may call operations that take it again.
-  std::recursive_mutex displayMutex;
+  DisplayMutex displayMutex;
   // Whether this object is the one graphics system; a refused one never is.
   bool ownsInstance = false;
 };

@@ -172,12 +172,12 @@ bool DisplayWindow::pointerPosition(ScreenPoint& position) const {
   return true;
 }
 
-void DisplayWindow::samplePointer() {
-  if (window_ == nullptr || SDL_GetMouseFocus() != window_) return;
+bool DisplayWindow::samplePointer() {
+  if (window_ == nullptr || SDL_GetMouseFocus() != window_) return false;
   ScreenPoint seen;
   SDL_GetMouseState(&seen.x, &seen.y);
   // Unchanged: a move made since then has not reached SDL yet and stands.
-  if (pointerSampled_ && seen.x == sampledPointer_.x && seen.y == sampledPointer_.y) return;
+  if (pointerSampled_ && seen.x == sampledPointer_.x && seen.y == sampledPointer_.y) return false;
   sampledPointer_ = seen;
   pointerSampled_ = true;
   float x = static_cast<float>(seen.x);
@@ -185,6 +185,7 @@ void DisplayWindow::samplePointer() {
   if (renderer_ != nullptr) SDL_RenderWindowToLogical(renderer_, seen.x, seen.y, &x, &y);
   const ScreenPoint origin = clientOrigin();
   storePointer({origin.x + static_cast<int32_t>(x), origin.y + static_cast<int32_t>(y)});
+  return true;
 }
 
 void DisplayWindow::movePointerTo(ScreenPoint position) {

@@ -76,8 +76,8 @@ public:
   // over the window or moved by movePointerTo.
   bool pointerPosition(ScreenPoint& position) const;
   // Main thread, after events were pumped: takes the pointer's place over the
-  // window when it moved since the last look.
-  void samplePointer();
+  // window when it moved since the last look; true when it did.
+  bool samplePointer();
   // Main thread: puts the pointer at a screen position.
   void movePointerTo(ScreenPoint position);
   // The desktop's own pointer over the window.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/graphics/presentation_fixture.h"
@@ -51,8 +55,32 @@ protected:
                                        0, 0, 0, 0);
   }
 
+  // Whether the render thread, sleeping until the time it asks for, would
+  // wake before `time`.
+  bool renderThreadWakesBefore(int32_t time) {
+    const std::optional<int32_t> due = graphics_.renderWorkDueTime(now_);
+    return due.has_value() && *due < time;
+  }
+
+  // The render thread's wake: the clock moves on to the time it asked for
+  // (no time when that has passed), and it ticks. Then whether the main
+  // thread found anything to show.
+  bool wakeAtDueTime() {
+    const std::optional<int32_t> due = graphics_.renderWorkDueTime(now_);
+    if (!due.has_value()) return false;
+    now_ = std::max(now_, *due);
+    setTime(now_);
+    graphics_.qvgsFrameTick();
+    return graphics_.qvgsPresentOnMainThread();
+  }
+
   int32_t now_ = kStartTime;
 };
+
+// The render thread wakes once a second at most at rest (the pictures age
+// every five); anything to show brings it back by the next frame.
+constexpr int32_t kRestfulSleep = 1000;
+constexpr int32_t kFrameInterval = 40;
 
 TEST_F(PresentationAtRestTest, AFrameIsShownOnlyWhenSomethingInItChanged) {
   struct Case {
@@ -115,6 +143,112 @@ TEST_F(PresentationAtRestTest, AnAnimationOverlayIsShownAtEachOfItsFrames) {
   ASSERT_TRUE(nextFrameShown());
   // Frames of 100, 50 and 150 ms from the overlay's creation, seen every 40 ms.
   EXPECT_EQ(framesShown(7), (std::vector<bool>{false, true, true, false, false, false, true}));
+}
+
+TEST_F(PresentationAtRestTest, TheRenderThreadSleepsAtRestAndWakesByTheNextFrameForWhatChanged) {
+  struct Case {
+    std::string name;
+    std::function<void()> change;
+    bool wakes;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"the pointer moved", [this] { movePointer(kRestingX + 30, kRestingY); }, true},
+      {"the cursor was hidden", [this] { graphics_.qvgsHideCursor(); }, true},
+      {"the pointer moved under the hidden cursor", [this] { movePointer(kRestingX, kRestingY); }, false},
+      {"the cursor was shown", [this] { graphics_.qvgsShowCursor(); }, true},
+      {"a drawing marked its area",
+       [this] {
+         fillBackBuffer(600, 300, 20, 10, kNewDrawing);
+         graphics_.qvgsInvalidateRect(600, 300, 20, 10);
+       },
+       true},
+      {"the whole screen was marked", [this] { graphics_.qvgsInvalidateScreen(0); }, true},
+      {"an overlay was put up", [this] { createOverlay({}); }, true},
+      {"a drawing marked nothing", [this] { fillBackBuffer(700, 500, 20, 10, kNewDrawing); }, false},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(renderThreadWakesBefore(now_ + kFrameInterval + 1), c.wakes) << c.name;
+    EXPECT_EQ(renderThreadWakesBefore(now_ + kRestfulSleep), c.wakes) << c.name;
+    if (c.wakes) EXPECT_TRUE(wakeAtDueTime()) << c.name;
+    // Once shown, it rests again.
+    EXPECT_FALSE(renderThreadWakesBefore(now_ + kRestfulSleep)) << c.name;
+  }
+}
+
+TEST_F(PresentationAtRestTest, WokenOnlyAtItsDueTimesTheRenderThreadShowsEveryFrameOfAnAnimation) {
+  struct Case {
+    std::string name;
+    std::function<void()> start;
+    std::function<void()> stop;
+  };
+  OverlayAttributes animated;
+  animated.kind = kOverlayAnimation;
+  animated.p1 = test::kSceneAnimation;
+  int32_t overlay = -1;
+  const std::vector<Case> cases = {
+      {"animated cursor", [this] { graphics_.qvgsSetCursor(test::kAnimatedCursor); },
+       [this] { graphics_.qvgsSetCursor(test::kPlainCursor); }},
+      {"animation overlay", [&] { overlay = createOverlay(animated); }, [&] { graphics_.qvgsDeleteOverlay(overlay); }},
+  };
+  // Both step through frames of 100, 50 and 150 ms from their start.
+  const std::vector<int32_t> frameChanges = {100, 150, 300, 400};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t start = now_;
+    c.start();
+    ASSERT_TRUE(wakeAtDueTime());
+    for (const int32_t change : frameChanges) {
+      // Nothing new is shown before the frame changes, and the change is
+      // shown by the first frame after it, however few the wakes.
+      bool shown = false;
+      for (int32_t wakes = 0; !shown && wakes < 10; ++wakes) {
+        ASSERT_TRUE(renderThreadWakesBefore(start + change + kFrameInterval + 1)) << change;
+        shown = wakeAtDueTime();
+      }
+      EXPECT_TRUE(shown) << change;
+      EXPECT_GE(now_, start + change);
+    }
+    c.stop();
+    for (int32_t wakes = 0; wakes < 10 && renderThreadWakesBefore(now_ + kRestfulSleep); ++wakes) wakeAtDueTime();
+    EXPECT_FALSE(renderThreadWakesBefore(now_ + kRestfulSleep));
+  }
+}
+
+TEST_F(PresentationAtRestTest, PausedOrMinimisedTheRenderThreadSleepsUntilWoken) {
+  graphics_.qvgsInvalidateScreen(0);
+  graphics_.qvgsPausePresentation(true);
+  EXPECT_FALSE(graphics_.renderWorkDueTime(now_).has_value());
+  graphics_.qvgsPausePresentation(false);
+  graphics_.qvgsSetDisplayMode(1, -1, -1, -1, -1);
+  graphics_.qvgsInvalidateScreen(0);
+  EXPECT_FALSE(graphics_.renderWorkDueTime(now_).has_value());
+}
+
+// The thread itself, with the program's clock standing still: it sleeps
+// while nothing is marked, and a mark wakes it to present it.
+TEST_F(PresentationAtRestTest, TheRenderThreadSleepsUntilTheGameThreadMarksSomething) {
+  const uint32_t wakesBefore = graphics_.getPresentationState().renderThreadWakes.load();
+  graphics_.qvgsStartRenderThread();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Its first look, and nothing more: a thread that looked every 10 ms would wake some thirty times.
+  EXPECT_LE(graphics_.getPresentationState().renderThreadWakes.load() - wakesBefore, 2U);
+
+  setTime(now_ + kFrameInterval);
+  graphics_.qvgsLockDisplay(true);
+  fillBackBuffer(600, 300, 20, 10, kNewDrawing);
+  graphics_.qvgsInvalidateRect(600, 300, 20, 10);
+  graphics_.qvgsLockDisplay(false);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  bool shown = false;
+  while (!shown && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    shown = graphics_.qvgsPresentOnMainThread();
+  }
+  graphics_.qvgsStopRenderThread();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(frontPixel(610, 305), kNewDrawing);
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ void GraphicsSystem::markUpload(const PixelRect& area) {
 
 bool GraphicsSystem::qvgsPresentOnMainThread() {
   if (window == nullptr) return false;
-  window->samplePointer();
+  // The cursor follows the pointer: a move is work for the render thread.
+  if (window->samplePointer()) displayMutex.wakeRenderThread();
   return presentTo(*window);
 }
 

@@ -26,6 +26,11 @@ int32_t firstAnimFrameTime(const GraphicsDefinitions& definitions, const Overlay
   return timeAfter(now, timing.endTimes[0]);
 }
 
+bool overlayAnimates(const GraphicsDefinitions& definitions, const OverlaySlot& slot) {
+  const AnimationDefinition* animation = overlayAnimation(definitions, slot.attributes);
+  return animation != nullptr && animationFrameCount(*animation) > 0;
+}
+
 bool advanceAnimFrame(const GraphicsDefinitions& definitions, OverlaySlot& slot) {
   const AnimationDefinition* animation = overlayAnimation(definitions, slot.attributes);
   if (animation == nullptr) return false;
