@@ -97,10 +97,10 @@ TEST(DemoTurnPictures, TheCutsTurnPicturesNameTheCut) {
     ASSERT_NE(battle, nullptr);
     ASSERT_NE(cut, nullptr);
     const BattleInfo& info = battleInfo();
-    const art::BriefingPictureText cutText{test.side == kSideAxis ? info.axisSideName : info.alliedSideName, "",
-                                           {"Brenndorf Bridgehead"},
-                                           test.side == kSideAxis ? kit::kDemoAxisColour : kit::kDemoAlliedColour};
-    EXPECT_EQ(cut->bytes, kit::encodeBmp(art::drawBriefingPicture(cutText)));
+    const kit::art::BriefingPictureText cutText{test.side == kSideAxis ? info.axisSideName : info.alliedSideName, "",
+                                                {"Brenndorf Bridgehead"},
+                                                test.side == kSideAxis ? kit::kDemoAxisColour : kit::kDemoAlliedColour};
+    EXPECT_EQ(cut->bytes, kit::encodeBmp(kit::art::drawBriefingPicture(cutText)));
     EXPECT_NE(cut->bytes, battle->bytes);
   }
   kit::buildDemoScenarioCut();

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "platform/clock/millisecond_clock.h"
@@ -29,9 +30,15 @@ constexpr uint32_t kLongWaitMs = 2000;
 
 class MessageWaitTest : public ::testing::Test {
 protected:
-  MessageWaitTest() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+  // The program starts SDL's video once a run; so does the suite, as starting
+  // it again on the same X server is not always granted at once.
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    video_.emplace();
+  }
+  static void TearDownTestSuite() { video_.reset(); }
   void SetUp() override {
-    ASSERT_TRUE(video_.isRunning());
+    ASSERT_TRUE(video_->isRunning());
     // SDL sleeps only while it has a window to be woken through.
     ASSERT_TRUE(window_.open("Vostrel", 320, 200, true));
     // What the desktop says of the new window (shown, exposed, focused) comes first.
@@ -50,7 +57,7 @@ protected:
     }
   }
 
-  VideoSubsystem video_;
+  static inline std::optional<VideoSubsystem> video_;
   DisplayWindow window_;
 };
 

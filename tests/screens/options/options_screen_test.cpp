@@ -205,7 +205,9 @@ TEST_F(OptionsScreenTest, EveryLabelAndVolumeReadsInTheLargeFont) {
       read.emplace_back(record->caption);
       EXPECT_EQ(staticTextFont(graphics, *record), 0) << record->caption;
       const bool listLabel = record->y == 469 || record->y == 550;
-      if (listLabel) EXPECT_LE(record->x + record->w, 594) << record->caption;
+      if (listLabel) {
+        EXPECT_LE(record->x + record->w, 594) << record->caption;
+      }
     } else if (record->kind == kControlNumberEntry) {
       read.emplace_back("field up to " + std::to_string(record->maximum));
       EXPECT_EQ(numberEntryFont(graphics, *record), 0) << record->y;

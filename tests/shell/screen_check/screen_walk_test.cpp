@@ -291,7 +291,9 @@ TEST(ControlFitCheckCutTextTest, AFullTextFieldIsATextCutByItsField) {
     const std::vector<std::string> faults =
         test::checkControlLayout({"fixture", table.data(), kFixtureWindow, {}}, nullptr, sevenPixelFont, {});
     ASSERT_EQ(faults.size(), given.cut ? 1u : 0u) << ::testing::PrintToString(faults);
-    if (given.cut) EXPECT_NE(faults[0].find("fills all 10 characters of its field"), std::string::npos) << faults[0];
+    if (given.cut) {
+      EXPECT_NE(faults[0].find("fills all 10 characters of its field"), std::string::npos) << faults[0];
+    }
   }
 }
 

@@ -118,7 +118,7 @@ TEST(WholeGameLoad, AMissingScenarioIsNamedByItsHostPath) {
 
   EXPECT_FALSE(autoplay::loadDemoScenario(folder.path().string(), "Nope", failure));
 
-  EXPECT_EQ(failure, folder.path().string() + "/Scenarios/Brenndorf/Nope/ScenarioData: missing");
+  EXPECT_EQ(failure, folder.path().string() + "/Scenarios/Brenndorf/Nope/ScenarioData.tev: missing");
 }
 
 }  // namespace

@@ -66,7 +66,10 @@ BmpImage drawWelcomeBackground() {
   shadeRect(picture, kLogoLeft, 24, kLogoWidth, 150, demo::kBlack, 50);
   drawName(picture, kLogoCentre, 40, 10);
   drawSubtitle(picture, kLogoCentre, 142);
-  drawPlainPanel(picture, 16, 196, 224, 548, kPanelColour);
+  // The left panel reaches to the name's left edge so that it holds the
+  // title's buttons and the start menu's list of battles (to x 546) whole:
+  // a panel edge running through a line of the list would cut it.
+  drawPlainPanel(picture, 16, 196, kLogoLeft - 16, 548, kPanelColour);
   drawPlainPanel(picture, 782, 196, 226, 548, kPanelColour);
   return picture;
 }
