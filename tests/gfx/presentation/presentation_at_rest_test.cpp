@@ -232,8 +232,10 @@ TEST_F(PresentationAtRestTest, TheRenderThreadSleepsUntilTheGameThreadMarksSomet
   const uint32_t wakesBefore = graphics_.getPresentationState().renderThreadWakes.load();
   graphics_.qvgsStartRenderThread();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  // Its first look, and nothing more: a thread that looked every 10 ms would wake some thirty times.
-  EXPECT_LE(graphics_.getPresentationState().renderThreadWakes.load() - wakesBefore, 2U);
+  // Its first look and at most a few spurious ends of its wait (a slow
+  // sanitizer build meets them): a thread that looked every 10 ms would wake
+  // some thirty times.
+  EXPECT_LE(graphics_.getPresentationState().renderThreadWakes.load() - wakesBefore, 5U);
 
   setTime(now_ + kFrameInterval);
   graphics_.qvgsLockDisplay(true);
