@@ -57,6 +57,8 @@ std::vector<uint8_t> encodeSetJournal(const std::vector<FileSetMember>& members)
 
 std::optional<std::vector<FileSetMember>> decodeSetJournal(std::span<const uint8_t> bytes) {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  // A journal cut short may hold a head and an end that overlap.
+  if (text.size() < kJournalHead.size() + kJournalEnd.size()) return std::nullopt;
   if (!text.starts_with(kJournalHead) || !text.ends_with(kJournalEnd)) return std::nullopt;
   std::string_view rest = text.substr(kJournalHead.size(), text.size() - kJournalHead.size() - kJournalEnd.size());
   std::vector<std::string_view> fields;
