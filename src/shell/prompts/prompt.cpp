@@ -9,6 +9,7 @@
 #include "shell/prompts/prompt_lines.h"
 #include "shell/shell_seams.h"
 #include "ui/interface/ui_colours.h"
+#include "ui/screen/screen_controls/control_drawing.h"
 
 namespace vostrel {
 
@@ -113,6 +114,10 @@ void closePrompt() {
                              kPromptHeight, 0);
       graphics->qvgsBlit(kPromptSaveAreaPicture, 0, 0, kPromptWidth, kPromptHeight, kScreenWorkPicture, state.x,
                          state.y);
+      // A prompt a screen opens while it is first drawn saved the ground
+      // before the screen's controls stood on it; they are drawn again over
+      // what comes back, or they would stay cut where the prompt stood.
+      redrawScreenControls(false);
     }
     graphics->qvgsInvalidateScreen(0);
   }
