@@ -1,6 +1,7 @@
 #include "screens/data_pages/data_row_drawing.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "data/game_database.h"
@@ -65,10 +66,25 @@ void drawDataRowFrame(GraphicsSystem& graphics, const DataRowSlot& row, const Da
                        dataScreenY(at.y + kDataRowSampleInset));
 }
 
+// The name stands right-aligned left of the hex frame, inside the row's box
+// (a lit box's edge would cut a longer one), two pixels clear of its edge.
+// Two lines of the small font share the row's height.
+constexpr int32_t kDataRowNameRoom = kDataRowBoxLeft - kDataRowNameGap - 2;
+constexpr int32_t kDataRowTwoLinesDrop = 6;
+constexpr int32_t kDataRowLinePitch = 13;
+
 void drawDataRowName(GraphicsSystem& graphics, const std::string& name, const DataRowPosition& at, bool selected) {
   const uint16_t colour = selected ? dataColour(graphics, 0, 192, 0) : uiColours().colourCyan.packed;
-  drawDataText(graphics, name, at.x - kDataRowNameGap, at.y + kDataRowNameDrop,
-               {.font = 0, .colour = colour, .shadow = true, .alignment = kBitmapAlignRightEdge});
+  const RowNameLines shown = rowNameLines(name, kDataRowNameRoom, [&graphics](const std::string& text, int32_t font) {
+    int16_t width = 0;
+    return graphics.qvgsMeasureBitmapText(text.c_str(), font, &width, nullptr) ? width : INT16_MAX;
+  });
+  int32_t y = at.y + (shown.lines.size() == 1 ? kDataRowNameDrop : kDataRowTwoLinesDrop);
+  for (const std::string& line : shown.lines) {
+    drawDataText(graphics, line, at.x - kDataRowNameGap, y,
+                 {.font = shown.font, .colour = colour, .shadow = true, .alignment = kBitmapAlignRightEdge});
+    y += kDataRowLinePitch;
+  }
 }
 
 // The background blended back over a banner so that it reads as not chosen.

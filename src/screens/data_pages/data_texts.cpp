@@ -1,7 +1,9 @@
 #include "screens/data_pages/data_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "data/records/record_constants.h"
 
@@ -54,6 +56,24 @@ std::string landingCriteriaText(int criteria) {
 std::string strongPointGroupText(int side, int present, int destroyed) {
   return std::string(side == kSideAxis ? "Axis" : "Allied") + " Sps " + std::to_string(present) + " / " +
          std::to_string(destroyed) + " Kia";
+}
+
+RowNameLines rowNameLines(const std::string& name, int32_t room,
+                          const std::function<int32_t(const std::string& text, int32_t font)>& width) {
+  const RowNameLines oneLine{{name}, kRowNameLargeFont};
+  if (width(name, kRowNameLargeFont) <= room) return oneLine;
+  RowNameLines best = oneLine;
+  int32_t bestLonger = room + 1;
+  for (size_t space = name.find(' '); space != std::string::npos; space = name.find(' ', space + 1)) {
+    std::string first = name.substr(0, space);
+    std::string second = name.substr(space + 1);
+    const int32_t longer = std::max(width(first, kRowNameSmallFont), width(second, kRowNameSmallFont));
+    if (longer < bestLonger) {
+      bestLonger = longer;
+      best = {{std::move(first), std::move(second)}, kRowNameSmallFont};
+    }
+  }
+  return best;
 }
 
 std::string countryHeadingText(const CountryRecord& country) {

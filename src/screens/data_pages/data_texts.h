@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/records/forces/country_record.h"
 #include "data/records/map/terrain_type_record.h"
@@ -31,6 +33,19 @@ std::string landingCriteriaText(int criteria);
 
 // "Axis Sps 2 / 1 Kia".
 std::string strongPointGroupText(int side, int present, int destroyed);
+
+// A list row's name as it fits the room left of the row's hex frame: one
+// line in the large font when it fits there, else two lines in the small
+// font, broken at the space that keeps the longer line shortest, when both
+// fit; a name that fits neither way keeps its one large line.
+inline constexpr int32_t kRowNameLargeFont = 0;
+inline constexpr int32_t kRowNameSmallFont = 1;
+struct RowNameLines {
+  std::vector<std::string> lines;
+  int32_t font = kRowNameLargeFont;
+};
+RowNameLines rowNameLines(const std::string& name, int32_t room,
+                          const std::function<int32_t(const std::string& text, int32_t font)>& width);
 
 // The country page.
 std::string countryHeadingText(const CountryRecord& country);

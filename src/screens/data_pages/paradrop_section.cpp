@@ -38,6 +38,9 @@ constexpr int32_t kParadropValueX = 350;
 constexpr int32_t kParadropInfoPanelX = 555;
 constexpr int32_t kParadropInfoPanelY = 567;
 constexpr uint32_t kParadropHoverYellow = 0x00FFFF;
+// The drop's counters are plain: no stack number on them (a number of 0
+// would print a "0" over each counter's symbol).
+constexpr int32_t kParadropPlainCounter = -1;
 
 DataTextStyle paradropTextStyle(int32_t font, int32_t alignment) {
   return {.font = font, .colour = uiColours().colourWhite.packed, .shadow = true, .alignment = alignment};
@@ -56,7 +59,7 @@ void drawParadropUnits(int16_t source) {
       drawUnitCounterTinted(unit, kScreenWorkPicture, dataScreenX(x - 6), dataScreenY(y - 4), kParadropHoverTintLevel,
                             kParadropHoverYellow);
     } else {
-      drawUnitCounter(unit, kScreenWorkPicture, dataScreenX(x), dataScreenY(y), 0, false);
+      drawUnitCounter(unit, kScreenWorkPicture, dataScreenX(x), dataScreenY(y), kParadropPlainCounter, false);
     }
     state.dropUnits[index] = DropUnitCell{units[index], x, y};
     ++state.dropUnitCount;

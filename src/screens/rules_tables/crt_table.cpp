@@ -100,6 +100,10 @@ void drawShiftBonus(GraphicsSystem& graphics, const CrtRecord& record, int32_t x
   drawTableText(graphics, text, x + 167, y + 7, shift);
 }
 
+// The count of double-dice steps stands under their tiles (y + 67 to y + 92),
+// where it reads whole, not over their light faces and the gaps between them.
+constexpr int32_t kStepCountY = 96;
+
 // One step tile per double-dice step, counted back from the last: the last
 // step shows the first tile, the one before it the second, and so on, every
 // step before the fifth from the end showing the fifth.
@@ -115,7 +119,7 @@ void drawDoubleDiceSteps(GraphicsSystem& graphics, const CrtRecord& record, int3
   }
   TableTextStyle count = tableCellStyle();
   count.alignment = kBitmapAlignLeft;
-  drawTableText(graphics, std::to_string(steps) + (steps == 1 ? " Step" : " Steps"), x + 100, y + 73, count);
+  drawTableText(graphics, std::to_string(steps) + (steps == 1 ? " Step" : " Steps"), x + 100, y + kStepCountY, count);
 }
 
 void drawCrtResults(GraphicsSystem& graphics, int16_t table, const CrtRecord& record, int32_t x, int32_t y) {

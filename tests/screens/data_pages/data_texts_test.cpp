@@ -95,6 +95,34 @@ TEST(DataTextsTest, TheParadropTextsCountDropsUnitsAndLosses) {
   for (const Case& test : cases) EXPECT_EQ(test.actual, test.expected);
 }
 
+// Every character 10 pixels wide in the large font, 7 in the small one, with
+// the room of 79 pixels a row leaves left of its hex frame.
+TEST(DataTextsTest, ARowNameTooWideForItsRoomGoesOnTwoSmallLines) {
+  const auto width = [](const std::string& text, int32_t font) {
+    return static_cast<int32_t>(text.size()) * (font == kRowNameLargeFont ? 10 : 7);
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    int32_t font;
+  };
+  const Case cases[] = {
+      {"Clear", {"Clear"}, kRowNameLargeFont},
+      {"Marshes", {"Marshes"}, kRowNameLargeFont},  // 70 of 79
+      {"Heavy Woods", {"Heavy", "Woods"}, kRowNameSmallFont},  // 110 of 79
+      {"Axis Sps 1 / 0 Kia", {"Axis Sps", "1 / 0 Kia"}, kRowNameSmallFont},
+      {"Non Combat Units", {"Non Combat", "Units"}, kRowNameSmallFont},
+      {"Impassablemarsh Land", {"Impassablemarsh Land"}, kRowNameLargeFont},  // 15 x 7 is past the room
+      {"Unbrokenlongname", {"Unbrokenlongname"}, kRowNameLargeFont},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const RowNameLines shown = rowNameLines(test.name, 79, width);
+    EXPECT_EQ(shown.lines, test.lines);
+    EXPECT_EQ(shown.font, test.font);
+  }
+}
+
 }  // namespace
 }  // namespace data_texts_test
 }  // namespace vostrel::test

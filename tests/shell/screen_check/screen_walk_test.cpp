@@ -49,8 +49,7 @@ constexpr std::array<LayoutException, 5> kDrawnOnPurpose{{
 // each named with what a person sees.
 constexpr const char* kSymbolLabelsOverTheirBands = "the symbol picker's labels run into the band right of each symbol";
 constexpr const char* kGreyClockOnOlive = "the operations' clock numbers stand grey on the clock's olive face";
-constexpr const char* kStepsOverTheirBox = "the strong point's step count crosses the edge of its light box";
-constexpr std::array<test::TextException, 19> kTextsNotYetMended{{
+constexpr std::array<test::TextException, 13> kTextsNotYetMended{{
     {"unit symbol picker", "1 - ", kSymbolLabelsOverTheirBands},
     {"unit symbol picker", "2 - ", kSymbolLabelsOverTheirBands},
     {"unit symbol picker", "3 - ", kSymbolLabelsOverTheirBands},
@@ -64,12 +63,6 @@ constexpr std::array<test::TextException, 19> kTextsNotYetMended{{
     {"operational data", "7", kGreyClockOnOlive},
     {"operational data", "8", kGreyClockOnOlive},
     {"operational data", "9", kGreyClockOnOlive},
-    {"data pages incidental", "0", "the incidental page's zero counts touch the rim of the row below"},
-    {"data pages CRT", "6 Steps", kStepsOverTheirBox},
-    {"data pages strong points", "6 Steps", kStepsOverTheirBox},
-    {"data pages strong points", "Axis Sps", "the strong points' losses line runs over the edge of its box"},
-    {"main screen", "100%", "the top bar's supply figure touches its field's lower rim"},
-    {"main screen", "", "the stack panel's large figures stand black edged dark grey on its olive", 5},
 }};
 
 std::vector<test::TextException> textExceptions() {

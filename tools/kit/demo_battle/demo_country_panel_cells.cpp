@@ -43,14 +43,16 @@ void drawTransportSymbols(BmpImage& picture, uint32_t countryColour) {
 }
 
 // Level 4 full green down to level 0 empty: the bar's length and colour
-// tell the level apart under its text.
+// tell the level apart under its text. The text's cells run down to row 14 of
+// the label, so the bar lies on the two rows below them, above the frame.
 void drawConditionLabels(BmpImage& picture, uint32_t countryColour) {
   constexpr int kX = 43;
+  constexpr int kBarRow = 15;
   constexpr uint32_t kLevelColours[] = {0xC03020, 0xD08020, 0xD8C030, 0x90B030, 0x40A040};
   for (int level = 0; level <= 4; ++level) {
     const int y = (4 - level) * 19 + 1;
     fillRect(picture, kX, y, 77, 18, kPlate);
-    fillRect(picture, kX + 2, y + 14, 73 * level / 4, 2, kLevelColours[level]);
+    fillRect(picture, kX + 2, y + kBarRow, 73 * level / 4, 2, kLevelColours[level]);
     frameRect(picture, kX, y, 77, 18, 1, countryColour);
   }
 }

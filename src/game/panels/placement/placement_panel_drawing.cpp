@@ -76,12 +76,17 @@ void clearPanel(GraphicsSystem& graphics, PanelCorner corner, bool finderOpen) {
 }
 
 // The number a replacement or transport button stands for; a dash on a
-// grey edge when there is none.
+// grey edge when there is none. The grey is light enough to outline the
+// black dash on the panel's olive (a dark grey left it at 2.5 : 1), and still
+// tells it from a count's white edge.
+constexpr uint8_t kNoCountEdgeGrey = 160;
+
 void drawOptionCount(GraphicsSystem& graphics, const PlacementButtonRow& row, int32_t slotY, int16_t count,
                      PanelCorner corner) {
   const bool none = count == 0;
   const std::string text = none ? "-" : std::to_string(count);
-  const uint16_t edge = none ? displayColour(graphics, 64, 64, 64) : displayColour(graphics, 255, 255, 255);
+  const uint16_t edge = none ? displayColour(graphics, kNoCountEdgeGrey, kNoCountEdgeGrey, kNoCountEdgeGrey)
+                             : displayColour(graphics, 255, 255, 255);
   drawBlackFacedText(graphics, kScreenWorkPicture, text, corner.x + row.x + row.width + kCountGap,
                      corner.y + slotY + kCountDrop, kCountFont, edge, false, kBitmapAlignCentre);
 }
