@@ -11,6 +11,9 @@
 #include "rules/game_panel_services.h"
 #include "shell/prompts/prompt_buttons.h"
 #include "shell/prompts/prompt_lines.h"
+#include "ui/control_table/control_record.h"
+#include "ui/screen/screen_controls/control_drawing.h"
+#include "ui/screen/screen_state.h"
 
 namespace vostrel::test {
 namespace {
@@ -60,6 +63,31 @@ TEST_F(PromptTest, NoPutsBackTheScreenUnderThePrompt) {
   EXPECT_EQ(workPixels(), before);
   EXPECT_EQ(emailGameWord(), kEmailWordSet);
   EXPECT_FALSE(quitRequested());
+}
+
+// A screen that opens a prompt while it is first drawn draws its controls
+// after the prompt saved the ground under it: closing the prompt puts that
+// ground back and the controls over it again, whole.
+TEST_F(PromptTest, ClosingPutsTheScreensControlsBackOverTheGround) {
+  ASSERT_TRUE(startPrompt());
+  char caption[] = "Play the battle";
+  ControlRecord table[] = {{.kind = kControlStaticText, .id = 7, .x = 300, .y = 300, .w = 200, .h = 20,
+                            .caption = caption},
+                           {.kind = kControlTableEnd}};
+  screenState() = ScreenState{};
+  screenState().table = table;
+  paintWorkPicture();
+  drawControl(table[0], true);
+  const std::vector<uint16_t> withControl = workPixels();
+  paintWorkPicture();
+  const std::vector<uint16_t> ground = workPixels();
+  ASSERT_NE(withControl, ground);
+
+  showPrompt(nullptr, kPromptExitGame);
+  drawControl(table[0], true);
+  closePrompt();
+  EXPECT_EQ(workPixels(), withControl);
+  screenState() = ScreenState{};
 }
 
 TEST_F(PromptTest, OnlyAReleaseOnTheButtonAnswers) {
