@@ -18,6 +18,7 @@
 #include "kit/art/buttons/buttons_util_art.h"
 #include "kit/art/panels/counter_work_art.h"
 #include "kit/art/screens/data_pages_art.h"
+#include "kit/art/screens/info_page_art.h"
 #include "kit/art/cursors/cursor_art.h"
 #include "kit/art/editor/border_pieces_art.h"
 #include "kit/art/editor/clear_map_sample_art.h"
@@ -55,6 +56,7 @@ constexpr int32_t kScreenBackground = 11;
 constexpr int32_t kButtonFramePicture = 14;
 constexpr int32_t kFontPicture = 15;
 constexpr int32_t kPromptPicture = 21;
+constexpr int32_t kInfoPagePicture = 33;
 constexpr int32_t kTextFontPicture = 24;
 constexpr int32_t kBorderPicture = 25;
 constexpr int32_t kExitPicture = 43;
@@ -151,12 +153,13 @@ void addBackgrounds(PictureSet& set) {
   set.addEntry(kBackgrounds, "centre1280x1024.bmp", art::drawCentredBackdrop(1280, 1024));
 }
 
-// The question box, the bar shown while a scenario loads and the picture
-// shown on the way out. The exit picture is wanted only once, so it may make
+// The question box, the information pop-up's ground, the bar shown while a
+// scenario loads and the picture shown on the way out. The exit picture is wanted only once, so it may make
 // room for others until then.
 void addPromptPictures(PictureSet& set) {
   set.addSlotEntry(kButtonFramePicture, kPicts, "ButtonFrames.bmp", art::drawButtonFramePicture(), true);
   set.addSlotEntry(kPromptPicture, kPicts, "PromptBackground.bmp", art::drawPromptBackground(), false);
+  set.addSlotEntry(kInfoPagePicture, kPicts, "InfoPageBackground.bmp", art::drawInfoPageBackground(), false);
   set.addSlotEntry(kProgressBarPicture, kStandardSplash, "LoadingBar.bmp", art::drawProgressBarPicture(), false);
   set.addSlotEntry(kExitPicture, kStandardSplash, "ExitPicture.bmp", art::drawExitPicture(), false, kWantedOnceClass);
 }

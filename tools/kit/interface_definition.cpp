@@ -51,7 +51,7 @@ InterfaceDefinitionSource kitInterfaceDefinition() {
       customElement(kScreenPictureId, kLookCustomPicture, 1024, 768, 12),
       customElement(kWholeScreenId, kLookCustomCallback, 1280, 1024, 0),
       customElement(kInformationPictureId, kLookCustomPicture, 619, 298, 22),
-      customElement(kInformationBackdropId, kLookCustomPicture, 619, 298, 21),
+      customElement(kInformationBackdropId, kLookCustomPicture, 619, 298, 33),
       customElement(kMenuPictureId, kLookCustomPicture, kMenuWidth, kMenuHeight, 32),
   };
   source.panels = {

@@ -12,8 +12,10 @@ inline constexpr int32_t kInfoPopupPicture = 22;
 inline constexpr int32_t kInfoPopupWidth = 619;
 inline constexpr int32_t kInfoPopupHeight = 298;
 inline constexpr int32_t kInfoPopupPanel = 1;
-// The pages' own backdrop (also the unit report's).
-inline constexpr int32_t kInfoPopupBackdropPicture = 21;
+// The pages' own backdrop (also the unit report's): a dark ground of its own,
+// on which the pages' yellow, white, grey and green texts read. The prompt's
+// picture (21) cannot serve: its field is light for the prompt's black lines.
+inline constexpr int32_t kInfoPopupBackdropPicture = 33;
 
 // What the pop-up explains.
 inline constexpr int16_t kInfoPopupHex = 1;

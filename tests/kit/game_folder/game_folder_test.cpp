@@ -16,9 +16,13 @@
 #include "gfx/text/bitmap_font_layout.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder.h"
+#include "kit/interface_definition.h"
 #include "platform/files/whole_file.h"
 #include "support/files/temp_folder.h"
 #include "support/graphics/graphics_fixture.h"
+#include "../pictures/colour_contrast.h"
+#include "ui/interface/interface_encoder.h"
+#include "ui/interface/interface_records.h"
 
 using namespace vostrel;
 namespace fs = std::filesystem;
@@ -179,6 +183,47 @@ TEST_F(GameFolderTest, PromptPicturesLoadAtTheirSizesFromTheirArchives) {
     EXPECT_TRUE(graphics_.qvgsGetPictureDims(placed.slot, width, height)) << "picture " << placed.slot;
     EXPECT_EQ(width, placed.width) << "picture " << placed.slot;
     EXPECT_EQ(height, placed.height) << "picture " << placed.slot;
+  }
+}
+
+// The information pop-up's panel shows its pages over a picture of the
+// interface definition; the pages write in the colour words yellow, white,
+// light grey, grey, cyan, green, red and light red, each with a black shadow,
+// anywhere inside the panel's frame. Every one must stand out from every
+// pixel of that ground at 3 : 1 or more.
+TEST_F(GameFolderTest, TheInformationPopUpsGroundLetsEachOfItsTextColoursRead) {
+  const InterfaceDefinitionSource definition = kit::kitInterfaceDefinition();
+  int32_t ground = -1;
+  for (const QviPanel& panel : definition.panels) {
+    if (panel.id != 1) continue;
+    for (const PanelControl& control : panel.controls) {
+      if (control.z != 0) continue;  // the pages' own picture lies above it
+      for (const QviElement& element : definition.elements) {
+        if (element.id == control.elementId) ground = element.custom.values[0];
+      }
+    }
+  }
+  ASSERT_GT(ground, 0);
+  ASSERT_TRUE(startInFolder());
+  ASSERT_TRUE(graphics_.qvgsEnsurePicture(ground));
+  int32_t width = 0;
+  int32_t height = 0;
+  ASSERT_TRUE(graphics_.qvgsGetPictureDims(ground, width, height));
+  ASSERT_EQ(width, 619);
+  ASSERT_EQ(height, 298);
+  constexpr std::array<uint32_t, 9> kTextColours = {0xC0C000, 0xFFFF00, 0xFFFFFF, 0xC0C0C0, 0x808080,
+                                                    0x00FFFF, 0x00C000, 0xFF0000, 0xFF4040};
+  constexpr int32_t kFrame = 3;
+  for (int32_t y = kFrame; y < height - kFrame; ++y) {
+    for (int32_t x = kFrame; x < width - kFrame; ++x) {
+      const uint16_t shown = pixelAt(ground, x, y);
+      const uint32_t rgb = static_cast<uint32_t>(red565To8(shown)) << 16 |
+                           static_cast<uint32_t>(green565To8(shown)) << 8 | blue16To8(shown);
+      for (const uint32_t colour : kTextColours) {
+        ASSERT_GE(test::contrastRatio(colour, rgb), 3.0)
+            << "text " << std::hex << colour << " on " << rgb << " at (" << std::dec << x << ", " << y << ")";
+      }
+    }
   }
 }
 

@@ -226,9 +226,9 @@ TEST_F(RulesTablesTest, TheStepCountSaysStepOrSteps) {
     table.twoDiceSteps = test.steps;
     paintWhole(12, 0xFF00FF);
     drawCrtTable(1, kCrtX, kCrtY);
-    // Right of the last tile.
-    const TableBox box{195 + 17 * test.steps, 271, 70, 17};
-    EXPECT_TRUE(showsText(test.text, 200, 273, 1, kBitmapAlignLeft, true, box));
+    // Under the tiles (y 267 to 292), clear of them.
+    const TableBox box{195, 294, 100, 17};
+    EXPECT_TRUE(showsText(test.text, 200, 296, 1, kBitmapAlignLeft, true, box));
   }
   table.twoDiceSteps = 0;
   paintWhole(12, 0xFF00FF);

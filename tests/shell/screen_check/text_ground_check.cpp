@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <utility>
 
 #include "gfx/colour_packing.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/bitmap_font_state.h"
+#include "screens/info_popup/info_popup_state.h"
 #include "shell/play_support/demo_play_support.h"
 #include "ui/screen/screen_state.h"
 
@@ -81,6 +83,16 @@ uint16_t medianGround(const std::vector<uint16_t>& ground) {
   return middle->second;
 }
 
+// The picture the window shows where a text's picture holds the colour key:
+// the screen's background behind the work picture, the pages' backdrop
+// behind the information pop-up's picture (its panel lays one over the
+// other); none for a picture shown as it stands.
+std::optional<int32_t> pictureBehind(int32_t picture) {
+  if (picture == kScreenWorkPicture) return kScreenBackgroundPicture;
+  if (picture == kInfoPopupPicture) return kInfoPopupBackdropPicture;
+  return std::nullopt;
+}
+
 bool excepted(std::span<const TextException> exceptions, const std::string& screen, const DrawnText& text) {
   return std::any_of(exceptions.begin(), exceptions.end(), [&](const TextException& exception) {
     const bool onScreen = std::string(exception.screen).empty() || screen == exception.screen;
@@ -128,7 +140,9 @@ std::vector<std::string> drawnTextFaults(const std::string& screen, const DrawnT
 }
 
 void DrawnTextLog::textDrawn(const DrawnText& text) {
-  if (text.picture != kScreenWorkPicture && text.picture != kBackBufferPicture) return;
+  if (text.picture != kScreenWorkPicture && text.picture != kBackBufferPicture && text.picture != kInfoPopupPicture) {
+    return;
+  }
   const std::lock_guard lock(mutex_);
   // A text drawn in black around its own place is its outline or shadow: the
   // text is the one drawn in colour.
@@ -156,18 +170,20 @@ std::vector<DrawnText> DrawnTextLog::textsOfOpenScreen() const {
 
 std::vector<std::string> checkDrawnTexts(const std::string& screen, const std::vector<DrawnText>& texts,
                                          std::span<const TextException> exceptions) {
-  // Where the work picture holds the colour key the window shows the screen's background.
-  const PictureSurface background =
-      lookAtPicture(kScreenBackgroundPicture, [](const PictureSurface& surface) { return surface; });
   const uint16_t key = packColour565(255, 0, 255);
+  // Each picture behind is looked at once, when a text first needs it.
+  std::map<int32_t, PictureSurface> grounds;
   std::vector<std::string> faults;
   for (const DrawnText& text : texts) {
     if (excepted(exceptions, screen, text)) continue;
+    const std::optional<int32_t> behind = pictureBehind(text.picture);
+    if (behind && !grounds.contains(*behind)) {
+      grounds[*behind] = lookAtPicture(*behind, [](const PictureSurface& surface) { return surface; });
+    }
+    const PictureSurface* ground = behind ? &grounds[*behind] : nullptr;
     const auto shown = [&](int32_t x, int32_t y, uint16_t pixel) {
-      if (text.picture != kScreenWorkPicture || pixel != key || x >= background.width || y >= background.height) {
-        return pixel;
-      }
-      return background.pixels[static_cast<size_t>(y) * static_cast<size_t>(background.width) + static_cast<size_t>(x)];
+      if (ground == nullptr || pixel != key || x >= ground->width || y >= ground->height) return pixel;
+      return ground->pixels[static_cast<size_t>(y) * static_cast<size_t>(ground->width) + static_cast<size_t>(x)];
     };
     const std::vector<std::string> textFaults = drawnTextFaults(screen, text, shown);
     faults.insert(faults.end(), textFaults.begin(), textFaults.end());

@@ -1,5 +1,7 @@
 #include "walk_moments.h"
 
+#include "data/game_database.h"
+#include "game/view/map_view_state.h"
 #include "rules/battles/battle_setup.h"
 #include "rules/records/battle_record.h"
 #include "screens/info_popup/info_popup_state.h"
@@ -53,6 +55,22 @@ void closeCombatTablePopup() {
   currentBattleRecord(0) = keptBattleRecord();
 }
 
+// A right press on a hex of the map view that holds a unit of the side to
+// move opens the hex's pop-up on its terrain page, as the map opens it.
+void openHexPopupOverAUnit() {
+  const MapView& view = mapViewState();
+  const MapViewLayout& layout = mapViewLayout();
+  for (int16_t column = view.originColumn; column < view.originColumn + layout.visibleColumns; ++column) {
+    for (int16_t row = view.originRow; row < view.originRow + layout.visibleRows; ++row) {
+      const HexCell* cell = hexAt(gameDatabase().hexMap, column, row);
+      const UnitRecord* unit = cell != nullptr ? recordAt(gameDatabase().units, topUnit(*cell)) : nullptr;
+      if (unit == nullptr || unit->side != gameState().sideToMove) continue;
+      openInfoPopup(column, row, kInfoPopupHex, 0);
+      return;
+    }
+  }
+}
+
 constexpr WalkedMoment kOptionsMoments[] = {
     {"options list menu", openFirstListFieldMenu, isPopupMenuOpen, closeListFieldMenu},
 };
@@ -60,6 +78,7 @@ constexpr WalkedMoment kOptionsMoments[] = {
 constexpr WalkedMoment kMainScreenMoments[] = {
     {"end turn prompt", openEndTurnPrompt, isPromptOpen, closePrompt},
     {"combat table pop-up", openCombatTablePopup, isInfoPopupOpen, closeCombatTablePopup},
+    {"hex pop-up", openHexPopupOverAUnit, isInfoPopupOpen, closeInfoPopup},
 };
 
 }  // namespace

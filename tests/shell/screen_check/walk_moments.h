@@ -17,8 +17,9 @@ struct WalkedMoment {
 
 // Over the options screen: its first list field's menu.
 std::span<const WalkedMoment> optionsMoments();
-// Over the main screen: the end-turn prompt with its undone work, and the
-// combat table's pop-up with its legend.
+// Over the main screen: the end-turn prompt with its undone work, the
+// combat table's pop-up with its legend, and the pop-up of a hex with a unit
+// on its terrain page.
 std::span<const WalkedMoment> mainScreenMoments();
 
 }  // namespace vostrel::test

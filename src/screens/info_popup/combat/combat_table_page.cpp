@@ -4,7 +4,6 @@
 #include "rules/battles/battle_setup.h"
 #include "rules/battles/resolution/battle_losses.h"
 #include "rules/battles/resolution/combat_table_texts.h"
-#include "screens/info_popup/backdrop_field.h"
 #include "screens/info_popup/combat/combat_page_terms.h"
 #include "screens/info_popup/info_pages.h"
 
@@ -128,7 +127,6 @@ void composeCombatTablePage(const InfoPopupState& /*state*/, InfoPage& page) {
   InfoItem& backdrop = addInfoFigure(page, InfoItemKind::backdrop, 0, 0, kInfoPopupBackdropPicture, 0, 0);
   backdrop.width = kInfoPopupWidth;
   backdrop.height = kInfoPopupHeight;
-  addBackdropFieldFoot(page);
 
   const CrtRecord* table = combatPageTable(record);
   addInfoText(page, 10, 5, infoFormat("CRT: %s", table != nullptr ? table->name.c_str() : ""), {.colour = kInfoYellow});

@@ -4,7 +4,6 @@
 #include "game/hexes/contents/hex_contents.h"
 #include "rules/map/fog/sighting_terms.h"
 #include "rules/map/queries/map_queries.h"
-#include "screens/info_popup/backdrop_field.h"
 #include "screens/info_popup/hex/hex_page_heading.h"
 #include "screens/info_popup/hex/terrain_page_parts.h"
 #include "screens/info_popup/info_pages.h"
@@ -140,8 +139,6 @@ int32_t terrainPageEnemyFlag(const HexCell& cell) {
 }  // namespace
 
 void composeTerrainPage(const InfoPopupState& state, InfoPage& page) {
-  // The facts' column and the movement costs reach below the backdrop's field.
-  addBackdropFieldFoot(page);
   addHexCoordinatesHeading(state, page);
   const int16_t column = state.anchorColumn;
   const int16_t row = state.anchorRow;

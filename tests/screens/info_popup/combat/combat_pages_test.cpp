@@ -158,24 +158,20 @@ TEST_F(CombatPagesTest, ABattleThatNeedsMoreUnitsShowsNoOddsAnywhere) {
   }
 }
 
-// The prompt background's light field (x 14 to 604, y 12 to 207) ends above
-// the table's rows 7 to 9 (y 203 to 259) and its retreat icons (y 260 to
-// 285): a part of the field is laid again below it, reaching past them,
-// between the backdrop's rivets.
-TEST_F(CombatPagesTest, TheLightFieldHoldsEveryRowAndTheRetreatIcons) {
+// The pages' backdrop is one ground from corner to foot: the table page lays
+// the whole of it, once, under every row, the retreat icons and the legend.
+TEST_F(CombatPagesTest, TheTablePageLaysTheWholeBackdropOnce) {
   const InfoPage page = tablePage();
-  int32_t fieldBottom = 207;
+  std::vector<const InfoItem*> backdrops;
   for (const InfoItem& item : page.items) {
-    if (item.kind != InfoItemKind::backdrop || item.a != kInfoPopupBackdropPicture || item.y == 0) continue;
-    EXPECT_GE(item.b, 14);
-    EXPECT_LE(item.b + item.width, 605);
-    EXPECT_GE(item.c, 12) << "copied from the field";
-    EXPECT_LE(item.c + item.height, 208) << "copied from the field";
-    EXPECT_LE(item.y, fieldBottom + 1) << "no gap in the field";
-    fieldBottom = std::max(fieldBottom, item.y + item.height - 1);
+    if (item.kind == InfoItemKind::backdrop) backdrops.push_back(&item);
   }
-  EXPECT_GE(fieldBottom, 286 - 1);
-  EXPECT_LE(fieldBottom, 289) << "clear of the rivets' row";
+  ASSERT_EQ(backdrops.size(), 1u);
+  const InfoItem& backdrop = *backdrops[0];
+  EXPECT_EQ(&backdrop, &page.items.front());
+  EXPECT_EQ(backdrop.a, kInfoPopupBackdropPicture);
+  EXPECT_EQ((std::array<int32_t, 6>{backdrop.x, backdrop.y, backdrop.b, backdrop.c, backdrop.width, backdrop.height}),
+            (std::array<int32_t, 6>{0, 0, 0, 0, 619, 298}));
 }
 
 TEST_F(CombatPagesTest, TheNextColumnIsOfferedOnlyWhileTheTableHasOne) {

@@ -28,23 +28,16 @@ std::vector<std::string> textsAtY(const InfoPage& page, int32_t y) {
 
 using TerrainPageTest = HexPopupTest;
 
-// The backdrop's light field runs from y 12 to 207; a page may lay its lower
-// part again further down. Every text of the terrain page, the facts' column
-// down to y 225 and the movement costs down to y 264 (small font, 12 high),
-// stands on that field, not across its edge.
-TEST_F(TerrainPageTest, EveryLineStandsOnTheBackdropsLightField) {
+// The hex's tabs along the bottom (y 250 to 287, from x 9 to 376) are drawn
+// before the page: nothing opaque of the terrain page may be laid over them,
+// or the player could not see or pick the hex's other pages.
+TEST_F(TerrainPageTest, NothingOpaqueCoversTheBottomTabs) {
   const InfoPage page = terrainPage();
-  int32_t fieldBottom = 207;
   for (const InfoItem& item : page.items) {
-    if (item.kind == InfoItemKind::backdrop && item.a == kInfoPopupBackdropPicture && item.y <= fieldBottom + 1) {
-      fieldBottom = std::max(fieldBottom, item.y + item.height - 1);
-    }
+    if (item.kind != InfoItemKind::backdrop) continue;
+    const bool clear = item.x + item.width <= 9 || item.x >= 377 || item.y + item.height <= 250 || item.y >= 288;
+    EXPECT_TRUE(clear) << "a backdrop at (" << item.x << ", " << item.y << "), " << item.width << " x " << item.height;
   }
-  std::vector<std::string> across;
-  for (const InfoItem& item : page.items) {
-    if (item.kind == InfoItemKind::text && item.y + 12 > fieldBottom) across.push_back(item.text);
-  }
-  EXPECT_TRUE(across.empty()) << ::testing::PrintToString(across) << " run past the field's edge at " << fieldBottom;
 }
 
 struct PenaltyCase {

@@ -14,7 +14,7 @@ namespace control_help_popup_test {
 namespace {
 
 // The side bar's terrain button on a screen of its own: its cell of the
-// buttons picture (13) is white, the pages' backdrop (21) black.
+// buttons picture (13) is white, the pages' backdrop black.
 class ControlHelpPopupTest : public InfoPopupGraphicsTest {
 protected:
   void SetUp() override {
