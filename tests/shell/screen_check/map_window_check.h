@@ -3,6 +3,7 @@
 // A page that shows the map shows it: its map window is not the one plain
 // ground a dialog page puts there, nor black.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 

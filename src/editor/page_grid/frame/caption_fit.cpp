@@ -1,7 +1,7 @@
 #include "editor/page_grid/frame/caption_fit.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
