@@ -37,8 +37,13 @@ bool enterSelectedGame(bool play) {
   texts.scenarioFolder = *current;
   texts.battleFolder = startMenuState().editGameKind == kEnteredScenarioKind ? battleFolderOf(*current) : *current;
   platform::changeFolder(texts.programFolder);
+  // A scenario entered for editing is loaded and shown as the editor's, one
+  // entered for play as a game's, whichever program opened the menu.
+  const int16_t editorBefore = editorActive();
+  editorActive() = play ? 0 : 1;
   if (!loadScenario(play ? kWindowedMap : kWholeBattleMap)) {
     // Nothing is entered: the menu stays on the folder it showed.
+    editorActive() = editorBefore;
     texts.scenarioFolder = before.scenarioFolder;
     texts.battleFolder = before.battleFolder;
     platform::changeFolder(*current);

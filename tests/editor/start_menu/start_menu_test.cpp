@@ -314,6 +314,37 @@ TEST_F(StartMenuTest, TheEditorOpensInItsOwnModeAndTheTopBarNamesTheMapItEdits) 
   editorActive() = 0;
 }
 
+// The game's own title opens the menu with the editor off, the editor's
+// program with it on: what the menu enters decides, not who opened it.
+TEST_F(StartMenuTest, WhatTheMenuEntersDecidesWhetherTheEditorIsOn) {
+  const struct {
+    const char* what;
+    int16_t before;
+    int16_t command;
+    int16_t after;
+  } cases[] = {
+      {"edited from the game's title", 0, kEdit, 1},
+      {"played from the editor", 1, kPlay, 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    resetEditorPages();
+    folders().scenarioFolder = battleFolder().string();
+    editorActive() = test.before;
+    openStartMenu(1);
+    queryStartMenuControlState(kEdit);
+    queryStartMenuControlState(kPlay);
+    ASSERT_EQ(handleStartMenuCommand(test.command, 0), 9);
+    EXPECT_EQ(editorActive(), test.after);
+    if (test.command != kEdit) continue;
+    openEditorHub(5);
+    const TopBarContent bar = topBarContent();
+    EXPECT_EQ(bar.form, TopBarForm::Editor);
+    EXPECT_EQ(bar.label, "Editing (40, 30)");
+  }
+  editorActive() = 0;
+}
+
 TEST_F(StartMenuTest, ALoadThatFailsStaysOnTheMenuAndTellsWhy) {
   const fs::path broken = scenariosFolder() / "Broken";
   fs::copy(battleFolder() / "Bridgehead", broken, fs::copy_options::recursive | fs::copy_options::overwrite_existing);

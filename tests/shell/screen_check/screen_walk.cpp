@@ -1,6 +1,7 @@
 #include "screen_walk.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "gfx/text/drawn_text_watch.h"
 #include "play_demo/demo_start.h"
 #include "key_tint_check.h"
+#include "map_window_check.h"
 #include "walk_moments.h"
 #include "window_picture.h"
 #include "shell/editor_play/editor_script_steps.h"
@@ -44,6 +46,8 @@ struct WalkedScreen {
   std::span<const WalkedMoment> (*moments)() = nullptr;
   // What the page that leads to the screen hands it before asking for it.
   void (*handOver)() = nullptr;
+  // The row a designer picks on the page before `clicked` opens the screen.
+  int16_t pickedFirst = 0;
 };
 
 // The units page hands the symbol picker its current unit.
@@ -63,6 +67,8 @@ constexpr int16_t kWalkCreateScenarioSlot = 82;
 constexpr int16_t kWalkHubAiButton = 60;
 constexpr int16_t kWalkEditOperationsButton = 66;
 constexpr int16_t kWalkSelectRegionsButton = 64;
+constexpr int16_t kWalkAreaPainterButton = 64;
+constexpr int16_t kWalkFirstListRow = 79;
 constexpr WalkedScreen kEditorPages[] = {
     {5, "editor hub"},
     {7, "map editing"},
@@ -85,7 +91,7 @@ constexpr WalkedScreen kEditorPages[] = {
     {19, "combat tables"},
     {20, "country side data"},
     {32, "formation data"},
-    {6, "editor hub"},
+    {6, "editor hub", kWalkGoBack},
     {26, "AI operations", kWalkHubAiButton},
     {27, "edit operations", kWalkEditOperationsButton},
     {35, "operation area", kWalkSelectRegionsButton},
@@ -93,7 +99,7 @@ constexpr WalkedScreen kEditorPages[] = {
     {26, "AI operations", kWalkGoBack},
     {6, "editor hub", kWalkGoBack},
     {36, "formation areas"},
-    {37, "area painter"},
+    {37, "area painter", kWalkAreaPainterButton, nullptr, nullptr, kWalkFirstListRow},
     // Out of the editor by the title, as a designer leaves it for a game.
     {2, "title"},
 };
@@ -180,6 +186,11 @@ ScriptStep checkShown(const std::string& name, const WalkedScreen& screen, const
     faults.insert(faults.end(), textFaults.begin(), textFaults.end());
     const std::optional<std::string> tinted = lookAtPicture(kFrontBuffer, keyTintedPixels);
     if (tinted) faults.push_back(name + ": the colour key shows, " + *tinted);
+    if (showsTheMap(screen.number)) {
+      const std::optional<std::string> plain =
+          lookAtPicture(kFrontBuffer, [](const PictureSurface& picture) { return plainMapWindow(picture, mapWindowRect()); });
+      if (plain) faults.push_back(name + ": " + *plain);
+    }
     if (!galleryPicture.empty()) {
       const std::string failure = writeWindowPicture(galleryPicture);
       if (!failure.empty()) faults.push_back(name + ": " + failure);
@@ -197,6 +208,14 @@ void appendVisit(Script& script, size_t& order, const WalkedScreen& screen, cons
   const std::string name = screen.name;
   const int16_t number = screen.number;
   script.push_back(doNow("forgot the texts drawn before " + name, [] { drawnTexts().clear(); }));
+  if (screen.pickedFirst != 0) {
+    const int16_t opener = screen.clicked;
+    script.push_back(clickControl(screen.pickedFirst));
+    script.push_back(awaitThat("a row picked for " + name, [opener] {
+      const ControlRecord* control = findScreenControl(opener);
+      return control != nullptr && control->drawnState == kControlStateNormal && settled();
+    }));
+  }
   if (screen.clicked != 0) {
     script.push_back(clickControl(screen.clicked));
   } else {

@@ -31,16 +31,9 @@ using test::LayoutException;
 
 using test::kAnyControl;
 
-// The build map page's feature list stands under its caption "Selection",
-// which the page writes in place of slot 74's button, so the list reaches over
-// the corner of the column of buttons to its left.
-constexpr const char* kUnderSelectionCaption = "the feature list stands under its caption in slot 74's place";
-
 // Where a screen draws one thing over another on purpose.
-constexpr std::array<LayoutException, 5> kDrawnOnPurpose{{
+constexpr std::array<LayoutException, 3> kDrawnOnPurpose{{
     {"", 212, kAnyControl, "an editor page's map view is the ground its data fields and buttons stand on"},
-    {"build map", -100, 71, kUnderSelectionCaption},
-    {"build map", -100, 72, kUnderSelectionCaption},
     {"main screen", 263, 268, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
     {"main screen", 264, 269, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
 }};

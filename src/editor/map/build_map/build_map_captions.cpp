@@ -23,8 +23,9 @@ constexpr int16_t kFeatureListControl = -100;
 constexpr int32_t kBuildMapCaptionFont = 1;
 constexpr int32_t kBuildMapCaptionGap = 4;
 constexpr int32_t kBuildMapCaptionDrop = 18;
-// The list's caption stands over the list, its right edge with the list's.
-constexpr int32_t kListCaptionRise = 16;
+// The list's caption stands where place 74's would, left of the list, its
+// letters' foot level with the list's text.
+constexpr int32_t kListCaptionDrop = 8;
 
 constexpr const char* kTransparentCaption = "Transparent";
 constexpr const char* kSelectionCaption = "Selection";
@@ -81,7 +82,7 @@ void drawBuildMapCaptions(bool transparentLit) {
                   button->y + kBuildMapCaptionDrop, captionColour(isCaptionLit(id, transparentLit)));
   }
   if (const ControlRecord* list = findScreenControl(kFeatureListControl)) {
-    drawCaptionAt(*graphics, kSelectionCaption, list->x + list->w, list->y - kListCaptionRise,
+    drawCaptionAt(*graphics, kSelectionCaption, list->x - kBuildMapCaptionGap, list->y + kListCaptionDrop,
                   captionColour(isMapEditLayerOn(kControlLayer)));
   }
 }

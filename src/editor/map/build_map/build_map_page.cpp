@@ -99,10 +99,13 @@ ControlRecord buildMapControls[] = {
     commandGridButton(kBuildMapFirstButton, 11),
     commandGridButton(kBuildMapFirstButton, 12),
     commandGridButton(kBuildMapFirstButton, 14),
+    // The feature list stands in place 74, the button room beside its
+    // caption, which no button takes: in the room between the buttons under
+    // the caption its frame would reach over the buttons on either side.
     {.kind = kControlPopupList,
      .id = kFeatureListId,
-     .x = 524,
-     .y = 707,
+     .x = kCommandGridColumnX[3],
+     .y = kCommandGridRowY[1] + 10,
      .w = 110,
      .h = 20,
      .value = &buildMapState().featureSelection,

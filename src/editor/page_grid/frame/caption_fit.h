@@ -26,6 +26,14 @@ int32_t captionRoomLeftOf(int32_t right, int32_t top, int32_t height);
 // picture, which it prepares when no text has been drawn yet.
 int32_t fittingCaptionFont(GraphicsSystem& graphics, const char* caption, int32_t font, int32_t right, int32_t top);
 
+// Draws a command grid's caption into the work picture (display lock held),
+// right-aligned to end at `right` with its top at `top`: in `font` or the
+// narrower font as fittingCaptionFont chooses, and when even the narrower
+// font does not fit its room, in two lines of it broken at a space, the pair
+// centred on the one line's place.
+void drawGridCaption(GraphicsSystem& graphics, const char* caption, int32_t font, int32_t right, int32_t top,
+                     uint16_t colour);
+
 // A caption of digits only is the place number a page writes beside a button
 // it does not use: it stands in grey, as the lists write their unused rows,
 // so that it does not read as a command.

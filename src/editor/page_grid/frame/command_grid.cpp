@@ -1,11 +1,7 @@
 #include "editor/page_grid/frame/command_grid.h"
 
-
 #include "editor/page_grid/frame/caption_fit.h"
 #include "gfx/system/ready_graphics.h"
-#include "gfx/text/bitmap_font_layout.h"
-#include "gfx/text/bitmap_font_state.h"
-#include "gfx/text/text_alignment.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 
@@ -29,12 +25,8 @@ void drawCommandGridCaptions(int16_t firstId, std::span<const char* const> capti
     if (button == nullptr || captions[index] == nullptr || captions[index][0] == '\0') continue;
     const int32_t right = button->x - kCaptionGap;
     const int32_t top = button->y + kCaptionDrop;
-    const int32_t font = fittingCaptionFont(*graphics, captions[index], kCommandCaptionFont, right, top);
-    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index], right, top,
-                                     isPlaceNumberCaption(captions[index]) ? colours.colourGrey.packed
-                                                                    : colours.colourOlive.packed,
-                                     colours.colourBlack.packed, font, false,
-                                     kBitmapAlignRightEdge, kNoBackground);
+    drawGridCaption(*graphics, captions[index], kCommandCaptionFont, right, top,
+                    isPlaceNumberCaption(captions[index]) ? colours.colourGrey.packed : colours.colourOlive.packed);
   }
 }
 

@@ -4,9 +4,6 @@
 
 #include "editor/page_grid/frame/caption_fit.h"
 #include "gfx/system/ready_graphics.h"
-#include "gfx/text/bitmap_font_layout.h"
-#include "gfx/text/bitmap_font_state.h"
-#include "gfx/text/text_alignment.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
 
@@ -34,9 +31,7 @@ void drawGridCaptionsLitOver(int16_t firstId, std::span<const char* const> capti
                                                                     : unlitColour.packed;
     const int32_t right = button->x - kLitCaptionGap;
     const int32_t top = button->y + kLitCaptionDrop;
-    const int32_t font = fittingCaptionFont(*graphics, captions[index], kLitCaptionFont, right, top);
-    graphics->qvgsDrawBitmapTextCopy(kBitmapFontPicture, kScreenWorkPicture, captions[index], right, top, colour,
-                                     colours.colourBlack.packed, font, false, kBitmapAlignRightEdge, kNoBackground);
+    drawGridCaption(*graphics, captions[index], kLitCaptionFont, right, top, colour);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "editor/places/supply_points/supply_points_state.h"
 #include "gfx/system/ready_graphics.h"
 #include "support/graphics/picture_pixels.h"
+#include "support/graphics/recorded_texts.h"
 #include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
@@ -345,6 +346,26 @@ TEST_F(SupplyPointsPageTest, DropZoneDataSwitchesTheDropZonesFieldPage) {
   for (const Case& test : cases) EXPECT_EQ(querySupplyPointsControlState(test.id), test.before) << test.id;
   EXPECT_EQ(handleSupplyPointsCommand(69, 0), 2);
   for (const Case& test : cases) EXPECT_EQ(querySupplyPointsControlState(test.id), test.after) << test.id;
+}
+
+// Each caption of the command grid stands whole in the room left of its
+// button: a caption too long for it even in the narrow font ("Drop Zone Data")
+// goes on two lines rather than run under the button on its left.
+TEST_F(SupplyPointsPageTest, EveryGridCaptionStandsClearOfTheButtons) {
+  const RecordedTexts drawn;
+  openPage();
+  ASSERT_TRUE(drawn.drew("Go Back")) << ::testing::PrintToString(drawn.names());
+  for (const DrawnText& text : drawn.texts) {
+    if (text.picture != kScreenWorkPicture) continue;
+    for (int16_t id = 64; id <= 78; ++id) {
+      const ControlRecord* button = findScreenControl(id);
+      if (button == nullptr) continue;
+      const bool overlaps = text.x < button->x + button->w && button->x < text.x + text.width &&
+                            text.y < button->y + button->h && button->y < text.y + text.height;
+      EXPECT_FALSE(overlaps) << "\"" << text.text << "\" at (" << text.x << ", " << text.y << ", " << text.width
+                             << " x " << text.height << ") runs under button " << id;
+    }
+  }
 }
 
 }  // namespace

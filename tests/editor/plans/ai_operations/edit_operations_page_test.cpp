@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "editor/plans/ai_operations/operations_page/ai_operations_page.h"
 #include "editor/plans/ai_operations/operations_page/ai_operations_state.h"
 #include "editor/editor_page_fixture.h"
+#include "support/graphics/recorded_texts.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -57,7 +59,7 @@ protected:
 
   static ControlRecord* fieldBoundTo(const void* value) {
     for (ControlRecord* control = screenState().table; control->kind != kControlTableEnd; ++control) {
-      if (control->value == value) return control;
+      if (control->value == value || control->caption == value) return control;
     }
     return nullptr;
   }
@@ -192,6 +194,32 @@ TEST_F(EditOperationsPageTest, AnArtilleryScriptTurnsTheCardIntoAnArtilleryCard)
   EXPECT_EQ(copy.artilleryDieRule, 10);
   handleEditOperationsCommand(36, 0);  // every command first writes the copy back
   EXPECT_EQ(card.artilleryDieRule, 10);
+}
+
+// The fields of the sub-page in view show the operation chosen, not the one
+// before: from a formation's default operation to a new one, and from that
+// one to the next.
+TEST_F(EditOperationsPageTest, ChoosingAnotherOperationRedrawsTheFieldsInView) {
+  openFor(0, 1);
+  ASSERT_EQ(state().subPage, kEditSubPageDefault);
+  for (int made = 1; made <= 2; ++made) {
+    SCOPED_TRACE(made);
+    const RecordedTexts drawn;
+    ASSERT_EQ(handleEditOperationsCommand(38, 0), kAnswerHandled);
+    pollControlStates();
+    const std::string name = side(1).operations.at(static_cast<size_t>(state().current)).operationName;
+    ASSERT_TRUE(name.starts_with("New Operation"));
+    EXPECT_EQ(state().subPage, 1);
+    const ControlRecord* field = fieldBoundTo(state().nameField.data());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->drawnState, kControlStateNormal);
+    // The list on the right writes the name too; the field's is the one inside the field.
+    const bool inField = std::any_of(drawn.texts.begin(), drawn.texts.end(), [&](const DrawnText& text) {
+      return text.text == name && text.x >= field->x && text.x < field->x + field->w && text.y >= field->y &&
+             text.y < field->y + field->h;
+    });
+    EXPECT_TRUE(inField) << ::testing::PrintToString(drawn.names());
+  }
 }
 
 TEST_F(EditOperationsPageTest, TheLastCardCannotBeDeletedNorADefaultOperationCopied) {

@@ -146,7 +146,7 @@ void selectEditedOperation(int16_t index, bool initial) {
   objectiveChoicesFromOperation();
   for (int list = 0; list < kEditObjectiveLists; ++list) fillObjectiveListWindow(list);
   if (!initial) {
-    if (state.pageShown != 0) setPageFieldsErase(1, static_cast<int16_t>(kEveryPageId + state.subPage));
+    if (state.pageShown != 0) setPageFieldsErase(1, state.subPage);
     markStatusTextsDirty();
     setPageFieldsErase(0, kEveryPageId);
   }

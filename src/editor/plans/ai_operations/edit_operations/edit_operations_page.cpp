@@ -123,7 +123,7 @@ void keepVariantAndRegionInStep() {
     if (state.regionChoice != 0 && findFormationArea(state.formation, region, variant - 1, false) < 0) {
       state.regionChoice = 0;
       copy.spare5 = 0;
-      setPageFieldsErase(1, static_cast<int16_t>(kEveryPageId + state.subPage));
+      setPageFieldsErase(1, state.subPage);
     }
     buildRegionList();
   }
