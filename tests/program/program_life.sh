@@ -102,13 +102,13 @@ start_display() {
 screen_sum() { cksum <"$work/Xvfb_screen0" | cut -d' ' -f1; }
 
 # Waits until the screen shows another picture than the one whose sum is $1
-# and then holds still for half a second: what the program was drawing is
-# drawn. Fails, saying $2, when that takes over 60 s, or when the program ends.
+# and then holds still for a second: what the program was drawing is drawn.
+# Fails, saying $2, when that takes over 60 s, or when the program ends.
 await_drawn() {
   tries=0
   shown=$(screen_sum)
   still=0
-  while [ "$shown" = "$1" ] || [ "$still" -lt 5 ]; do
+  while [ "$shown" = "$1" ] || [ "$still" -lt 10 ]; do
     tries=$((tries + 1))
     [ "$tries" -le 600 ] || fail "$2"
     running "$pid" || fail "ended by itself"
