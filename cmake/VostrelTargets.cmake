@@ -52,13 +52,23 @@ endfunction()
 # screen that holds the 1280 x 1024 window. Without xvfb-run on the machine the
 # test reports itself skipped. The X client libraries keep allocations until
 # the process ends; the dummy-driver run of the same suite checks the
-# program's own leaks.
+# program's own leaks. Such a suite runs the program's window in real time and
+# mostly waits on its clock (a played game goes at the pace of the 25 ms
+# tick): both its runs are labelled `paced`, which scripts/test runs beside
+# the others. A game played to its end takes over three minutes of ticks on
+# any machine, and more where the tick's work waits for a busy core: such a
+# suite has 600 s.
 function(vostrel_xvfb_test suite target)
   add_test(NAME ${suite}.UnderXvfb
            COMMAND sh -c "command -v xvfb-run >/dev/null 2>&1 || exit 77; exec xvfb-run -a -s \"-screen 0 1280x1024x24\" env SDL_VIDEODRIVER=x11 \"$0\" --gtest_filter='${suite}.*'"
                    $<TARGET_FILE:${target}>)
-  set_tests_properties(${suite}.UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+  set_tests_properties(${suite}.UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 LABELS paced
                        ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  # The suite's own entry is written when its program is linked: labelled as
+  # the suites' list is read.
+  file(APPEND ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake
+       "if(EXISTS [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])\n"
+       "  set_tests_properties([==[${suite}]==] PROPERTIES LABELS paced TIMEOUT 600)\nendif()\n")
 endfunction()
 
 # Every benchmark also belongs to the target `benchmarks`.

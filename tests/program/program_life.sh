@@ -4,17 +4,21 @@
 # program ends within 2 s and leaves the saved games and the options whole; a
 # start without a display fails in words and leaves no process and no lock.
 #
-#   program_life.sh CASE PROGRAM EDITOR DEMO KIT [END_MS]
+#   program_life.sh CASE PROGRAM EDITOR DEMO KIT [END_MS [KIT_FOLDER]]
 #
 # END_MS (2000 unless given) is the time a program has to end: a build under
 # the sanitizers frees its memory several times slower and is given more.
+# KIT_FOLDER is the kit's game folder the build wrote for the tests: each case
+# plays on a copy of it, which takes a moment where the kit takes seconds to
+# draw it (as it does when the folder is not there).
 # Status 77 (skipped) without Xvfb, xdotool or flock.
 set -u
-if [ $# -ne 5 ] && [ $# -ne 6 ]; then
-  echo "usage: program_life.sh CASE PROGRAM EDITOR DEMO KIT [END_MS]" >&2
+if [ $# -lt 5 ] || [ $# -gt 7 ]; then
+  echo "usage: program_life.sh CASE PROGRAM EDITOR DEMO KIT [END_MS [KIT_FOLDER]]" >&2
   exit 2
 fi
 end_ms=${6:-2000}
+kit_folder=${7:-}
 case_name=$1
 # The programs run in the game folder: their paths must hold from there.
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
@@ -57,7 +61,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$XDG_CONFIG_HOME"
 lock=$XDG_RUNTIME_DIR/TEVMutex.lock
 game=$work/game
-"$kit" game-folder "$game" >/dev/null || fail "the kit made no game folder"
+# The kit's stamp, which it writes last, marks the build's folder whole.
+if [ -n "$kit_folder" ] && [ -f "$kit_folder/kit.stamp" ]; then
+  cp -R "$kit_folder" "$game" || fail "the kit's folder $kit_folder was not copied"
+else
+  "$kit" game-folder "$game" >/dev/null || fail "the kit made no game folder"
+fi
 "$kit" registry >/dev/null || fail "the kit wrote no registry"
 # No splash unless a case asks for it.
 : >"$game/Marker_Two"
@@ -72,10 +81,12 @@ running() {
   [ "$state" != Z ] || [ "$(ls "/proc/$1/task" 2>/dev/null | wc -l)" -gt 1 ]
 }
 
-# Starts an X server on a free display of its own; DISPLAY names it.
+# Starts an X server on a free display of its own; DISPLAY names it. The
+# server keeps its screen's picture in a file ($work/Xvfb_screen0), which the
+# waits below read to see what the program has drawn.
 start_display() {
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.out" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work" 3>"$work/display" >"$work/xvfb.out" 2>&1 &
   xvfb_pid=$!
   tries=0
   until [ -s "$work/display" ] && xdotool getmouselocation >/dev/null 2>&1 </dev/null; do
@@ -83,6 +94,27 @@ start_display() {
     [ "$tries" -le 100 ] || fail "Xvfb did not start: $(cat "$work/xvfb.out")"
     export DISPLAY=":$(tr -d '\n' <"$work/display")"
     sleep 0.1
+  done
+  bare_screen=$(screen_sum)
+}
+
+# A sum of every pixel the screen shows now.
+screen_sum() { cksum <"$work/Xvfb_screen0" | cut -d' ' -f1; }
+
+# Waits until the screen shows another picture than the one whose sum is $1
+# and then holds still for a second: what the program was drawing is drawn.
+# Fails, saying $2, when that takes over 60 s, or when the program ends.
+await_drawn() {
+  tries=0
+  shown=$(screen_sum)
+  still=0
+  while [ "$shown" = "$1" ] || [ "$still" -lt 10 ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 600 ] || fail "$2"
+    running "$pid" || fail "ended by itself"
+    sleep 0.1
+    now=$(screen_sum)
+    if [ "$now" = "$shown" ]; then still=$((still + 1)); else still=0; shown=$now; fi
   done
 }
 
@@ -120,17 +152,31 @@ await_window() {
   done
 }
 
-# Waits for the main window and lets its first screen draw.
+# Waits for the main window and for its first screen to be drawn.
 await_screen() {
   await_window '^Vostrel$' || fail "no window after 60 s"
-  sleep 3
-  running "$pid" || fail "ended by itself"
+  await_drawn "$bare_screen" "the window drew nothing within 60 s"
 }
 
+# Clicks at ($1, $2), the button held a tenth of a second as a hand holds
+# it, and waits for what the click opens to be drawn. The pointer goes there
+# first and what it changes (its own picture, a row lit under it) is let
+# settle, so that only the click's change counts.
 click() {
-  xdotool mousemove "$1" "$2" click 1
-  sleep 3
-  running "$pid" || fail "ended by itself"
+  xdotool mousemove "$1" "$2"
+  await_drawn "" "the screen did not settle under the pointer within 60 s"
+  before=$(screen_sum)
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  await_drawn "$before" "the click at $1, $2 changed nothing within 60 s"
+}
+
+# The editor's start menu enters the demo's folder, whose battle "Edit
+# Battle" opens on the editor's hub.
+open_the_editors_hub() {
+  click 180 432 # the start menu's row "Brenndorf"
+  click 1105 531
 }
 
 # ends_within PID MS WHAT: fails unless the process ends within MS ms.
@@ -218,7 +264,7 @@ case $case_name in
     start_display
     start editor "$editor" "$game"
     await_screen
-    click 1105 531 # the start menu's "Edit Battle"
+    open_the_editors_hub
     lose_display
     ;;
   sigterm-splash)
@@ -253,7 +299,7 @@ case $case_name in
     start_display
     start editor "$editor" "$game"
     await_screen
-    click 1105 531
+    open_the_editors_hub
     terminate
     ;;
   sigterm-refusal)
