@@ -15,8 +15,8 @@ namespace {
 
 // Where the kit's button frames leave room for a caption: it starts 36
 // pixels in, after the lamp or marker, and stays 4 clear of the right rim; a
-// captioned button's caption in the large font may start as little as 28 in,
-// and then stays 8 clear.
+// captioned button's caption in the large font may stand midway between its
+// marker, which ends 25 pixels in, and the rim, 4 clear of each.
 constexpr int32_t kFramedCaptionRoomLoss = 40;
 constexpr int32_t kLargeCaptionRoomLoss = 36;
 // Captioned buttons 166 wide carry the larger caption font.
