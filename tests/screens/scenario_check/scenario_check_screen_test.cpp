@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/files/data_fingerprints.h"
 #include "data/game_database.h"
 #include "gfx/system/display_layout.h"
+#include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "screens/scenario_check/best_fit_report.h"
@@ -18,7 +20,9 @@
 #include "support/games/demo_view_fixture.h"
 #include "support/stand_ins/recording_game_services.h"
 #include "ui/interface/interface_manager.h"
+#include "ui/control_table/control_record.h"
 #include "ui/interface/ui_colours.h"
+#include "ui/screen/screen_controls/control_kind_drawing.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {
@@ -260,6 +264,29 @@ TEST_F(ScenarioCheckScreenTest, TheLabelsNameTheSavedGamesScenarioAndItsFolder) 
     EXPECT_FALSE(inked(201, line.y, 48, 14));
     EXPECT_TRUE(inked(250, line.y, 40, 14));
   }
+}
+
+// The screen's longest caption, in the kit's font, reads large and stands as
+// clear of its marker (the marker's last pixel 25 in) as of the rim (pixel
+// 225), its edge a pixel past its width, where it stood 2 pixels from the
+// marker and 6 from the rim.
+TEST_F(ScenarioCheckScreenTest, TryToStartAnywayStandsAsClearOfItsMarkerAsOfTheRim) {
+  openScenarioCheckScreen();
+  ASSERT_NE(screenState().table, nullptr);
+  const ControlRecord* button = nullptr;
+  forEachControl(screenState().table, [&button](const ControlRecord& control) {
+    if (control.id == kScenarioCheckTryAnyway) button = &control;
+  });
+  ASSERT_NE(button, nullptr);
+  GraphicsSystem& graphics = view_.graphics();
+  int16_t width = 0;
+  ASSERT_TRUE(graphics.qvgsMeasureBitmapText(button->caption, 0, &width, nullptr));
+  EXPECT_EQ(captionedButtonFont(graphics, *button), 0);
+  const int32_t dx = captionedButtonCaptionDx(graphics, *button);
+  const int32_t besideTheMarker = dx - 26;
+  const int32_t besideTheRim = 225 - (dx + width + 1);
+  EXPECT_GE(std::min(besideTheMarker, besideTheRim), 4);
+  EXPECT_LE(std::abs(besideTheMarker - besideTheRim), 1);
 }
 
 // No graphics system to load the buttons picture into.

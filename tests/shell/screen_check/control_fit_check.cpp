@@ -15,8 +15,8 @@ namespace {
 
 // Where the kit's button frames leave room for a caption: it starts 36
 // pixels in, after the lamp or marker, and stays 4 clear of the right rim; a
-// captioned button's caption in the large font may start as little as 28 in,
-// and then stays 8 clear.
+// captioned button's caption in the large font may stand midway between its
+// marker, which ends 25 pixels in, and the rim, 4 clear of each.
 constexpr int32_t kFramedCaptionRoomLoss = 40;
 constexpr int32_t kLargeCaptionRoomLoss = 36;
 // Captioned buttons 166 wide carry the larger caption font.
@@ -95,19 +95,24 @@ std::optional<int32_t> frameWidthOf(const ControlRecord& control) {
   return 0;
 }
 
-// How far a control runs past the window's edges, or none when it lies inside.
+// How far a control runs past the window's edges, or those of the centred
+// screen's place in it, or none when it lies inside.
 std::optional<std::string> pastTheWindow(const ControlRecord& control, const WindowSize& window) {
+  const bool centred = window.left != 0 || window.top != 0;
+  const std::string edges = centred ? " pixels past the centred screen's " : " pixels past the window's ";
   std::string past;
-  const auto add = [&past](int32_t pixels, const char* edge) {
+  const auto add = [&past, &edges](int32_t pixels, const char* edge) {
     if (pixels <= 0) return;
-    past += (past.empty() ? "" : ", ") + std::to_string(pixels) + " pixels past the window's " + edge + " edge";
+    past += (past.empty() ? "" : ", ") + std::to_string(pixels) + edges + edge + " edge";
   };
-  add(-control.x, "left");
-  add(-control.y, "top");
-  add(control.x + control.w - window.width, "right");
-  add(control.y + control.h - window.height, "bottom");
+  add(window.left - control.x, "left");
+  add(window.top - control.y, "top");
+  add(control.x + control.w - window.left - window.width, "right");
+  add(control.y + control.h - window.top - window.height, "bottom");
   if (past.empty()) return std::nullopt;
-  return "runs " + past + " (" + std::to_string(window.width) + " x " + std::to_string(window.height) + ")";
+  const std::string place =
+      centred ? " at (" + std::to_string(window.left) + ", " + std::to_string(window.top) + ")" : "";
+  return "runs " + past + " (" + std::to_string(window.width) + " x " + std::to_string(window.height) + place + ")";
 }
 
 bool boxContains(const Box& outer, const Box& inner) {
@@ -235,6 +240,21 @@ std::vector<std::string> checkControlLayout(const ShownScreen& shown, GraphicsSy
   for (const FixedText& text : shown.texts) {
     const std::vector<std::string> textFaults = fixedTextFaults(screen, text, controls, measure);
     faults.insert(faults.end(), textFaults.begin(), textFaults.end());
+  }
+  return faults;
+}
+
+std::vector<std::string> textsOutsideTheCentredScreen(const std::string& screen, const std::vector<DrawnText>& texts,
+                                                      const WindowSize& window) {
+  if (window.left == 0 && window.top == 0) return {};
+  const Box place{window.left, window.top, window.width, window.height};
+  std::vector<std::string> faults;
+  for (const DrawnText& text : texts) {
+    const Box box{text.x, text.y, text.width, text.height};
+    if (boxContains(place, box)) continue;
+    faults.push_back(screen + ": \"" + text.text + "\" " + boxText(box) + " stands outside the centred screen (" +
+                     std::to_string(window.width) + " x " + std::to_string(window.height) + " at (" +
+                     std::to_string(window.left) + ", " + std::to_string(window.top) + "))");
   }
   return faults;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gfx/system/graphics_system.h"
+#include "gfx/text/drawn_text_watch.h"
 #include "ui/control_table/control_record.h"
 
 namespace vostrel::test {
@@ -37,10 +38,14 @@ struct TextExtent {
   int32_t height = 0;
 };
 
-// The window the screen is laid out for.
+// The window the screen is laid out for: the whole window, or the place of
+// a 1024 x 768 screen that stands centred in a larger one, its corner at
+// (left, top).
 struct WindowSize {
   int32_t width = 0;
   int32_t height = 0;
+  int32_t left = 0;
+  int32_t top = 0;
 };
 
 // A text a screen draws at a place of its own rather than as a control's
@@ -82,6 +87,11 @@ struct ShownScreen {
 // texts outside their area or under another control.
 std::vector<std::string> checkControlLayout(const ShownScreen& shown, GraphicsSystem* graphics,
                                             const TextMeasure& measure, std::span<const LayoutException> exceptions);
+
+// The texts drawn for a screen centred in a larger window that stand, whole
+// or in part, outside its place there; none for a screen filling the window.
+std::vector<std::string> textsOutsideTheCentredScreen(const std::string& screen, const std::vector<DrawnText>& texts,
+                                                      const WindowSize& window);
 
 // Measures in the running program's bitmap font.
 std::optional<TextExtent> measureInProgramFont(const std::string& text, int32_t font);

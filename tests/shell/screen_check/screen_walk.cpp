@@ -1,17 +1,23 @@
 #include "screen_walk.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/files/data_fingerprints.h"
+#include "data/game_database.h"
 #include "editor/forces/unit_symbols/unit_symbol_picker.h"
 #include "editor/forces/units/units_page_state.h"
 #include "game/panels/top_bar/top_bar.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/drawn_text_watch.h"
+#include "loading/saved_games/game_loader.h"
+#include "loading/saved_games/saved_games.h"
 #include "play_demo/demo_start.h"
+#include "game_map_check.h"
 #include "key_tint_check.h"
 #include "map_window_check.h"
 #include "walk_moments.h"
@@ -19,6 +25,7 @@
 #include "shell/editor_play/editor_script_steps.h"
 #include "shell/play_support/demo_play_steps.h"
 #include "shell/play_support/demo_play_support.h"
+#include "rules/saved_game_services.h"
 #include "shell/screens/screen_switching.h"
 #include "ui/screen/screen_state.h"
 
@@ -52,6 +59,20 @@ struct WalkedScreen {
 
 // The units page hands the symbol picker its current unit.
 void handTheCurrentUnitToThePicker() { setSymbolPickerUnit(unitsPageState().currentUnit); }
+
+// The scenario check opens as a load opens it: on a save whose scenario's
+// data files have changed since, which the game loader refuses and hands to
+// the check at the layout the check is drawn for.
+constexpr const char* kWalkChangedFilesSave = "ScreenWalkChangedFiles";
+void loadASaveOfChangedScenarioFiles() {
+  scanDataFiles(folders().scenarioFolder, false, nullptr, nullptr);
+  uint32_t& recorded = activeScenario().fileChecksums[0];
+  const uint32_t actual = recorded;
+  recorded = ~actual;
+  saveGame(0, 0, kWalkChangedFilesSave, kSaveKindPlayer, true);
+  recorded = actual;
+  loadGameWithScenario(kSaveKindPlayer, kWalkChangedFilesSave, 1, false, false);
+}
 
 // The front end's screens, from the title.
 constexpr WalkedScreen kFrontEndScreens[] = {
@@ -100,6 +121,7 @@ constexpr WalkedScreen kEditorPages[] = {
     {6, "editor hub", kWalkGoBack},
     {36, "formation areas"},
     {37, "area painter", kWalkAreaPainterButton, nullptr, nullptr, kWalkFirstListRow},
+    {6, "editor hub", kWalkGoBack},
     // Out of the editor by the title, as a designer leaves it for a game.
     {2, "title"},
 };
@@ -120,16 +142,35 @@ constexpr WalkedScreen kGameScreens[] = {
     {111, "save dialog"},
     {114, "load dialog"},
     {124, "display options"},
-    {131, "scenario check"},
+    {131, "scenario check", 0, nullptr, loadASaveOfChangedScenarioFiles},
     {101, "game start"},
 };
 
 // The window as the display has it now: the front end and the editor keep
-// 1024 x 768 whatever layout the options chose.
+// 1024 x 768 whatever layout the options chose. In a larger window a screen
+// whose ground stands black around a 1024 x 768 middle is laid out for that
+// middle, as every 1024 x 768 screen of the larger layout stands there.
+constexpr int32_t kWalkSmallWidth = 1024;
+constexpr int32_t kWalkSmallHeight = 768;
 WindowSize shownWindow() {
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return {};
-  return {graphics->qvgsGetScreenWidth(), graphics->qvgsGetScreenHeight()};
+  const WindowSize whole{graphics->qvgsGetScreenWidth(), graphics->qvgsGetScreenHeight()};
+  const WindowSize middle{kWalkSmallWidth, kWalkSmallHeight, (whole.width - kWalkSmallWidth) / 2,
+                          (whole.height - kWalkSmallHeight) / 2};
+  if (middle.left <= 0 || middle.top <= 0) return whole;
+  const bool blackAround = lookAtPicture(kScreenBackgroundPicture, [&middle](const PictureSurface& ground) {
+    if (ground.width != middle.width + 2 * middle.left || ground.height != middle.height + 2 * middle.top) return false;
+    for (int32_t y = 0; y < ground.height; ++y) {
+      for (int32_t x = 0; x < ground.width; ++x) {
+        const bool inTheMiddle = x >= middle.left && x < middle.left + middle.width && y >= middle.top &&
+                                 y < middle.top + middle.height;
+        if (!inTheMiddle && ground.pixels[static_cast<size_t>(y * ground.width + x)] != 0) return false;
+      }
+    }
+    return true;
+  });
+  return blackAround ? middle : whole;
 }
 
 // The texts a screen draws in a place of its own: the main screen's top bar
@@ -182,8 +223,14 @@ ScriptStep checkShown(const std::string& name, const WalkedScreen& screen, const
     const ShownScreen shown{screen.name, screenState().table, shownWindow(), fixedTextsOf(screen.number)};
     std::vector<std::string> faults =
         checkControlLayout(shown, readyGraphicsSystem(), measureInProgramFont, exceptions.controls);
-    const std::vector<std::string> textFaults = checkDrawnTexts(name, drawnTexts().textsOfOpenScreen(), exceptions.texts);
+    const std::vector<DrawnText> texts = drawnTexts().textsOfOpenScreen();
+    const std::vector<std::string> textFaults = checkDrawnTexts(name, texts, exceptions.texts);
     faults.insert(faults.end(), textFaults.begin(), textFaults.end());
+    const std::vector<std::string> outside = textsOutsideTheCentredScreen(name, texts, shown.window);
+    faults.insert(faults.end(), outside.begin(), outside.end());
+    if (screen.number == kWalkMainScreen) {
+      if (const std::optional<std::string> layers = editorLayersOnTheGameMap()) faults.push_back(name + ": " + *layers);
+    }
     const std::optional<std::string> tinted = lookAtPicture(kFrontBuffer, keyTintedPixels);
     if (tinted) faults.push_back(name + ": the colour key shows, " + *tinted);
     if (showsTheMap(screen.number)) {

@@ -4,8 +4,10 @@
 // the program at one layout: each screen is asked for, waited on until it is
 // up and settled, checked by the control check, for the colour key showing
 // and for the texts drawn for it (each clear of any edge in its ground and
-// standing out from it) and, when a gallery folder is given, pictured there
-// as a PNG. The editor's pages are opened as a designer opens them: from the
+// standing out from it; a 1024 x 768 screen centred in the larger window
+// keeps its controls and texts in its place there; the game's map shows
+// none of the editor's layers) and, when a gallery folder is given, pictured
+// there as a PNG. The editor's pages are opened as a designer opens them: from the
 // page or hub that leads to them, with the record that page hands over.
 
 #include <cstdint>

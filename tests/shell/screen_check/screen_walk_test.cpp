@@ -138,6 +138,45 @@ TEST(ControlFitCheckExceptionTest, AnExceptionNamesTheScreenAndTheControls) {
   EXPECT_EQ(test::checkControlLayout({"another", table.data(), kFixtureWindow, {}}, nullptr, sevenPixelFont, exceptions).size(), 1u);
 }
 
+// A 1024 x 768 screen centred in a 1280 x 1024 window keeps its controls and
+// its texts in its place there, (128, 128) to (1152, 896): one left at its
+// place in the smaller window stands in the black around it.
+TEST(ControlFitCheckCentredScreenTest, ControlsAndTextsStayInTheCentredScreensPlace) {
+  constexpr test::WindowSize kCentred{1024, 768, 128, 128};
+  const struct {
+    const char* what;
+    int16_t x;
+    int16_t y;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"moved with the screen", 128 + 981, 128 + 3, {}},
+      {"at its smaller window's place", 981, 3,
+       {"fixture: control 3 (981, 3, 16 x 14): runs 125 pixels past the centred screen's top edge (1024 x 768 at "
+        "(128, 128))",
+        "fixture: \"Name:\" (981, 3, 16 x 14) stands outside the centred screen (1024 x 768 at (128, 128))"}},
+      {"past its right edge", 1140, 500,
+       {"fixture: control 3 (1140, 500, 16 x 14): runs 4 pixels past the centred screen's right edge (1024 x 768 at "
+        "(128, 128))",
+        "fixture: \"Name:\" (1140, 500, 16 x 14) stands outside the centred screen (1024 x 768 at (128, 128))"}},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.what);
+    std::array<ControlRecord, 2> table{};
+    table[0] = {.kind = kControlPictureButton, .id = 3, .x = given.x, .y = given.y, .w = 16, .h = 14};
+    std::vector<std::string> faults =
+        test::checkControlLayout({"fixture", table.data(), kCentred, {}}, nullptr, sevenPixelFont, {});
+    const std::vector<DrawnText> texts{
+        {.picture = kScreenWorkPicture, .text = "Name:", .x = given.x, .y = given.y, .width = 16, .height = 14}};
+    const std::vector<std::string> outside = test::textsOutsideTheCentredScreen("fixture", texts, kCentred);
+    faults.insert(faults.end(), outside.begin(), outside.end());
+    EXPECT_EQ(faults, given.faults);
+  }
+  // A screen that fills its window has no black around it for a text to stand in.
+  const std::vector<DrawnText> offTheWindow{
+      {.picture = kScreenWorkPicture, .text = "Off", .x = -40, .y = 0, .width = 30, .height = 10}};
+  EXPECT_TRUE(test::textsOutsideTheCentredScreen("fixture", offTheWindow, kFixtureWindow).empty());
+}
+
 // A text drawn in a place of its own, in font 0 (7 pixels a character, 16
 // high), lies inside its area (control 20, 50 x 20) and clear of the window
 // buttons beside it (control 3).

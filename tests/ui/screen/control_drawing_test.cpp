@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -357,19 +359,22 @@ TEST_F(ControlDrawingTest, NumberEntryIsRightAlignedFourPixelsInsideItsBox) {
   EXPECT_EQ(textFaceAt(104, 104), pixel(kEarlierRgb));
 }
 
-// A caption stands 36 pixels into its frame and keeps 8 clear of the right
-// rim; a longer one starts further left, down to 28 pixels in, before it
-// takes the smaller caption font, as the 166-wide buttons always do.
+// A caption stands 36 pixels into its frame; one that would then stand
+// nearer the rim (the frame's last column) than the marker (ending 25 in)
+// stands midway between them, its edge reaching a pixel past its width, down
+// to 4 pixels clear of each, before it takes the smaller caption font, as the
+// 166-wide buttons always do.
 TEST_F(ControlDrawingTest, ACaptionTooWideForItsFrameTakesTheSmallerFont) {
   char caption[] = "Setup";
-  const int16_t fits = static_cast<int16_t>(textWidth("Setup") + 28 + 8);
+  const int16_t fits = static_cast<int16_t>(26 + 4 + textWidth("Setup") + 1 + 4 + 1);
   const struct {
     int16_t w;
     int32_t font;
     int32_t dx;
-  } cases[] = {{static_cast<int16_t>(fits + 8), 0, 36},
+  } cases[] = {{static_cast<int16_t>(fits + 20), 0, 36},
+               {static_cast<int16_t>(fits + 8), 0, 34},
                {static_cast<int16_t>(fits + 3), 0, 31},
-               {fits, 0, 28},
+               {fits, 0, 30},
                {static_cast<int16_t>(fits - 1), 4, 36},
                {166, 4, 36}};
   for (const auto& given : cases) {
@@ -381,18 +386,23 @@ TEST_F(ControlDrawingTest, ACaptionTooWideForItsFrameTakesTheSmallerFont) {
 }
 
 // The game-start screen's longest captions on its 226-wide buttons read in
-// the large font and end at least 8 pixels short of the right rim, where
-// "Start HotSeat Game" touched the rim and "Setup Hot Seat Game" shrank to
-// the small font.
-TEST_F(ControlDrawingTest, LongRightColumnCaptionsReadLargeAndClearOfTheRim) {
+// the large font and stand as clear of the marker (its last pixel 25 in) as
+// of the rim (pixel 225), at least 4 each side, the caption's edge a pixel
+// past its width, where "Start HotSeat Game" touched the rim and "Setup Hot
+// Seat Game" shrank to the small font.
+TEST_F(ControlDrawingTest, LongRightColumnCaptionsReadLargeAndStandClearOfMarkerAndRimAlike) {
   for (const char* text : {"Start HotSeat Game", "Setup Hot Seat Game", "Start Bidding Game", "Start Secure Game"}) {
     SCOPED_TRACE(text);
     std::string caption = text;
     const ControlRecord control{.kind = kControlCaptionedButton, .w = 226, .h = 44, .caption = caption.data()};
     EXPECT_EQ(captionedButtonFont(graphics_, control), 0);
     const int32_t dx = captionedButtonCaptionDx(graphics_, control);
-    EXPECT_GE(dx, 28) << "clear of the marker";
-    EXPECT_LE(dx + textWidth(text), 226 - 8);
+    const int32_t besideTheMarker = dx - 26;
+    const int32_t besideTheRim = 225 - (dx + textWidth(text) + 1);
+    EXPECT_GE(std::min(besideTheMarker, besideTheRim), 4);
+    if (dx < 36) {
+      EXPECT_LE(std::abs(besideTheMarker - besideTheRim), 1);
+    }
   }
 }
 

@@ -51,11 +51,14 @@ constexpr int32_t kNormalFrameBlendLevel = 10;
 // The caption's place in the composed button.
 constexpr int32_t kCaptionDx = 36;
 constexpr int32_t kCaptionY = 16;
-// A caption keeps this clear of the frame's right rim: one that would come
-// closer starts further left, down to a few pixels past the marker (which
-// ends 25 pixels in), rather than touch the rim or shrink to the small font.
-constexpr int32_t kCaptionRightRim = 8;
-constexpr int32_t kCaptionLeastDx = 28;
+// A caption that would come nearer the frame's right rim (its last column)
+// than the marker (which ends 25 pixels in) stands midway between the two,
+// so that it crowds neither; one that would then keep less than 4 pixels
+// clear of each takes the small font. The caption's edge and shadow reach a
+// pixel past its measured width.
+constexpr int32_t kCaptionMarkerEnd = 26;
+constexpr int32_t kCaptionLeastClear = 4;
+constexpr int32_t kCaptionShadow = 1;
 
 // Option buttons have one size, and lamps lit or unlit in two frame columns.
 constexpr int32_t kOptionOnColumn = 540;
@@ -265,20 +268,27 @@ std::optional<int32_t> largeCaptionWidth(GraphicsSystem& graphics, const Control
   return width;
 }
 
+// The pixels a caption of that width leaves free between the marker and the
+// rim, which a caption in its midst shares out to either side.
+int32_t captionRoomBesideTheMarker(const ControlRecord& control, int32_t width) {
+  const int32_t rim = control.w - 1;
+  return rim - kCaptionMarkerEnd - (width + kCaptionShadow);
+}
+
 }  // namespace
 
 int32_t captionedButtonFont(GraphicsSystem& graphics, const ControlRecord& control) {
   if (control.w == kWideCaptionButtonWidth) return kWideCaptionFont;
   const std::optional<int32_t> width = largeCaptionWidth(graphics, control);
   if (!width) return kControlFont;
-  return *width <= control.w - kCaptionLeastDx - kCaptionRightRim ? kControlFont : kWideCaptionFont;
+  return captionRoomBesideTheMarker(control, *width) >= 2 * kCaptionLeastClear ? kControlFont : kWideCaptionFont;
 }
 
 int32_t captionedButtonCaptionDx(GraphicsSystem& graphics, const ControlRecord& control) {
   if (captionedButtonFont(graphics, control) != kControlFont) return kCaptionDx;
   const std::optional<int32_t> width = largeCaptionWidth(graphics, control);
   if (!width) return kCaptionDx;
-  return std::clamp(control.w - kCaptionRightRim - *width, kCaptionLeastDx, kCaptionDx);
+  return std::min(kCaptionDx, kCaptionMarkerEnd + captionRoomBesideTheMarker(control, *width) / 2);
 }
 
 void drawCaptionedButton(GraphicsSystem& graphics, ControlRecord& control) {

@@ -29,8 +29,9 @@ int32_t staticTextFont(GraphicsSystem& graphics, const ControlRecord& control);
 // or the smaller caption font when the large one would run into the frame's
 // right rim; the 166-wide buttons always take the smaller one.
 int32_t captionedButtonFont(GraphicsSystem& graphics, const ControlRecord& control);
-// How far into its frame a captioned button's caption starts: 36, or less
-// for a large-font caption that would otherwise come within 8 of the rim.
+// How far into its frame a captioned button's caption starts: 36, or, for a
+// large-font caption that would stand nearer the rim than the marker there,
+// midway between the marker and the rim.
 int32_t captionedButtonCaptionDx(GraphicsSystem& graphics, const ControlRecord& control);
 
 // The bitmap font a number field shows its value in: the large one, or the
