@@ -4,6 +4,7 @@
 
 #include "gfx/system/graphics_system.h"
 #include "platform/clock/millisecond_clock.h"
+#include "platform/clock/tick_timer.h"
 #include "platform/messages/message_queue.h"
 #include "platform/messages/message_wait.h"
 #include "shell/shell_state.h"
@@ -12,11 +13,15 @@ namespace vostrel {
 
 namespace {
 
-// The tick thread wakes the loop on every tick; a wait that ends by itself
-// before the tick would only double the wakes. It is bounded all the same: a
-// signal that interrupts SDL's wait can swallow a wake, and a request to end
-// comes from a signal.
+// A wait ends by itself when the next tick falls due; without a tick timer it
+// is bounded all the same: a signal that interrupts SDL's wait can swallow a
+// wake, and a request to end comes from a signal.
 constexpr uint32_t kLongestWaitMs = 100;
+
+uint32_t millisecondsToNextTick() {
+  platform::TickTimer* timer = appState().tickTimer.get();
+  return timer != nullptr ? timer->millisecondsToNextTick(kLongestWaitMs) : kLongestWaitMs;
+}
 
 bool takeDueTick() {
   platform::TickTimer* timer = appState().tickTimer.get();
@@ -49,7 +54,7 @@ bool runLoopPass(int& exitCode) {
     runIdleStep();
     // A frame composed before the wait was armed is shown before sleeping.
     showComposedFrames();
-    platform::waitForMessage(platform::millisecondsToNextMessage(kLongestWaitMs));
+    platform::waitForMessage(platform::millisecondsToNextMessage(millisecondsToNextTick()));
   }
   showComposedFrames();
   return true;

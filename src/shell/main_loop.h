@@ -7,8 +7,9 @@
 namespace vostrel {
 
 // Runs until the quit message; returns its exit code. Window messages go
-// before a due tick; ticks that fall due meanwhile merge into one. The tick
-// thread (AppState::tickTimer) only raises its flag; the loop takes it.
+// before a due tick; ticks that fall due meanwhile merge into one. The loop
+// asks the tick timer (AppState::tickTimer) whether a tick is due, and sleeps
+// no longer than until the next.
 int runMessageLoop();
 // One pass of the loop: a waiting message, else a due tick, else an idle
 // step and a sleep until input, the next tick, a composed frame or a window

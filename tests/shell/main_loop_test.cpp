@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/messages/message_queue.h"
 #include "platform/clock/performance_counter.h"
 #include "platform/clock/tick_timer.h"
+#include "platform/messages/window_message.h"
 #include "rules/map/movement/stack_move_fixture.h"
 #include "rules/orders/replay/replay_state.h"
 #include "shell/stopwatch.h"
@@ -26,51 +29,19 @@ using platform::WindowMessage;
 constexpr uint32_t kClose = 0x10;
 constexpr uint32_t kActivateApp = 0x1C;
 
-// The tick thread's clock, moved by the test: the thread's waits end only
-// when the test moves the time past their deadline.
+// The tick timer's clock, moved by the test.
 class ManualTickClock final : public platform::TickClock {
 public:
-  std::chrono::nanoseconds now() override {
-    std::lock_guard lock(mutex_);
-    return now_;
-  }
-  void waitUntil(std::chrono::nanoseconds deadline) override {
-    std::unique_lock lock(mutex_);
-    waitingFor_ = deadline;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return woken_ || now_ >= deadline; });
-  }
-  void wake() override {
-    std::lock_guard lock(mutex_);
-    woken_ = true;
-    changed_.notify_all();
-  }
-  void rearm() override {
-    std::lock_guard lock(mutex_);
-    woken_ = false;
-  }
-
-  // Moves the time on; returns once the thread has marked what fell due
-  // and waits for a later tick.
-  void advanceTo(std::chrono::nanoseconds time) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return waitingFor_ != 0ns; });
-    now_ = time;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return waitingFor_ > now_; });
-  }
+  std::chrono::nanoseconds now() override { return now_; }
+  void advanceTo(std::chrono::nanoseconds time) { now_ = time; }
 
 private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
   std::chrono::nanoseconds now_{0};
-  std::chrono::nanoseconds waitingFor_{0};
-  bool woken_ = false;
 };
 
 class MessageLoopTest : public test::ShellWindowTest {
 protected:
-  // A 25 ms tick thread on a clock the test moves.
+  // A 25 ms tick timer on a clock the test moves.
   ManualTickClock& startTickTimer() {
     auto clock = std::make_unique<ManualTickClock>();
     ManualTickClock& time = *clock;
@@ -100,6 +71,70 @@ TEST_F(MessageLoopTest, ATickOfEightyMillisecondsIsFollowedByOneTickOnly) {
   };
   time.advanceTo(25ms);
   EXPECT_EQ(ticksAfterEachPass(3), (std::vector<int>{1, 2, 2}));
+}
+
+// Nothing wakes the loop when a tick falls due: its sleep ends by itself then.
+TEST_F(MessageLoopTest, AtRestTheLoopSleepsUntilTheNextTickAndNoLonger) {
+  ManualTickClock& time = startTickTimer();
+  services.soundOn = true;
+  // Only the tick can end this sleep before the loop's longest wait of 100 ms.
+  platform::killWindowTimer(platform::kWindowTimerId);
+  // What the desktop said of the new window is not what this pass is about.
+  WindowMessage reported;
+  while (platform::peekMessage(reported, platform::PeekMode::remove)) {
+  }
+  time.advanceTo(23ms);
+  const auto before = std::chrono::steady_clock::now();
+  int exitCode = 0;
+  ASSERT_TRUE(runLoopPass(exitCode));
+  const auto slept = std::chrono::steady_clock::now() - before;
+  EXPECT_EQ(services.countOf("sound"), 0) << "the tick was not due yet";
+  EXPECT_GE(slept, 1ms) << "the loop sleeps until the tick falls due";
+  EXPECT_LT(slept, 50ms) << "the loop slept past the tick";
+}
+
+// Sleeps ended so far, summed over every thread of this process.
+uint64_t wakesOfThisProcess() {
+  uint64_t wakes = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream status(task.path() / "status");
+    const std::string key = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(key)) wakes += std::stoull(line.substr(key.size()));
+    }
+  }
+  return wakes;
+}
+
+bool runsInXWindow() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver != nullptr && std::string(driver) == "x11";
+}
+
+// Registered a second time to run in a real X window, where SDL truly sleeps.
+using LoopAtRestTest = MessageLoopTest;
+
+// A tick is due forty times a second: at rest each wakes the program once,
+// and nothing else wakes it (no thread of its own, no message through the
+// display server).
+TEST_F(LoopAtRestTest, EachTickWakesTheProgramOnceAndNothingElseDoes) {
+  if (!runsInXWindow()) GTEST_SKIP() << "SDL's dummy driver sleeps in steps of a millisecond";
+  appState().tickTimer = std::make_unique<platform::TickTimer>();
+  ASSERT_TRUE(appState().tickTimer->start(25ms));
+  services.soundOn = true;
+  // The desktop's words on the new window first.
+  int exitCode = 0;
+  for (int pass = 0; pass < 1000 && services.countOf("sound") < 4; ++pass) ASSERT_TRUE(runLoopPass(exitCode));
+
+  constexpr int kTicks = 20;
+  const int ticksBefore = services.countOf("sound");
+  const uint64_t wakesBefore = wakesOfThisProcess();
+  for (int pass = 0; pass < 1000 && services.countOf("sound") - ticksBefore < kTicks; ++pass) {
+    ASSERT_TRUE(runLoopPass(exitCode));
+  }
+  const uint64_t wakes = wakesOfThisProcess() - wakesBefore;
+  ASSERT_EQ(services.countOf("sound") - ticksBefore, kTicks);
+  EXPECT_LE(wakes, kTicks + kTicks / 2) << wakes << " wakes for " << kTicks << " ticks";
 }
 
 TEST_F(MessageLoopTest, AWaitingMessageGoesBeforeADueTick) {

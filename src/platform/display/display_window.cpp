@@ -7,6 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "platform/messages/message_queue.h"
+#include "platform/messages/message_wait.h"
+
 namespace vostrel::platform {
 
 namespace {
@@ -55,11 +58,13 @@ bool DisplayWindow::open(std::string_view title, int32_t width, int32_t height, 
   hasGammaRamp_ = windowTakesGammaRamp(window_);
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
+  watchDesktopOf(window_);
   return true;
 }
 
 void DisplayWindow::close() {
   releasePresentation();
+  forgetDesktopOf(window_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   window_ = nullptr;
   hasGammaRamp_ = false;
@@ -130,6 +135,8 @@ bool DisplayWindow::show(const StagedFrame& staged) {
   }
   if (SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
   SDL_RenderPresent(renderer_);
+  // What the picture asked of the display server may still wait to be sent.
+  noteDesktopRequestsMade();
   return true;
 }
 

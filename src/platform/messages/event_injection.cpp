@@ -6,15 +6,20 @@
 #include <cstring>
 #include <string>
 
+#include "platform/messages/message_wait.h"
 #include "platform/messages/window_message.h"
 
 namespace vostrel::platform {
 
 namespace {
 
+// Injected from another thread, input wakes the main thread's wait as the
+// desktop's would.
 bool push(SDL_Event& event) {
   event.common.timestamp = SDL_GetTicks();
-  return SDL_PushEvent(&event) == 1;
+  if (SDL_PushEvent(&event) != 1) return false;
+  wakeMessageWait();
+  return true;
 }
 
 uint16_t sdlModifiers(const KeyModifiers& modifiers) {

@@ -30,6 +30,12 @@ struct MessageQueue {
   std::optional<int32_t> quitCode;
   // Reused between pumps so that a busy queue does not allocate per event.
   std::vector<WindowMessage> translated;
+  // SDL's wait has just fetched what the desktop reported: the look that
+  // follows takes SDL's queue without asking the desktop again.
+  bool desktopJustAsked = false;
+  // Something was asked of the display server since the desktop was last
+  // asked for its events, which sends it.
+  bool desktopRequestsPending = true;
 };
 
 MessageQueue& queue() {
@@ -48,9 +54,12 @@ void append(MessageQueue& q, const WindowMessage& message) {
   q.messages.push_back(message);
 }
 
+// Asking the desktop for its events costs a look at the display server's
+// connection, several system calls each time; at rest it is made only as
+// often as the loop wakes.
 void pumpSdlEvents(MessageQueue& q) {
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
-  SDL_PumpEvents();
+  if (!q.desktopJustAsked) askDesktopForEvents();
   constexpr int kBatch = 64;
   std::array<SDL_Event, kBatch> events;
   for (;;) {
@@ -87,7 +96,10 @@ void postIdleMessage(MessageQueue& q) {
 
 bool peekMessage(WindowMessage& message, PeekMode mode) {
   MessageQueue& q = queue();
-  pumpSdlEvents(q);
+  // What the desktop reported since joins behind the oldest message, so it
+  // need not be asked for while one waits.
+  if (q.messages.empty()) pumpSdlEvents(q);
+  q.desktopJustAsked = false;
   if (q.messages.empty()) postIdleMessage(q);
   if (q.messages.empty()) return false;
   message = q.messages.front();
@@ -108,6 +120,17 @@ void postMessage(const WindowMessage& message) {
 }
 
 void postQuitMessage(int32_t exitCode) { queue().quitCode = exitCode; }
+
+void askDesktopForEvents() {
+  SDL_PumpEvents();
+  queue().desktopRequestsPending = false;
+}
+
+void noteDesktopEventsFetched() { queue().desktopJustAsked = true; }
+
+void noteDesktopRequestsMade() { queue().desktopRequestsPending = true; }
+
+bool desktopRequestsPending() { return queue().desktopRequestsPending; }
 
 uint32_t setWindowTimer(uint32_t timerId, uint32_t periodMs) {
   std::vector<WindowTimer>& timers = queue().timers;

@@ -10,9 +10,9 @@ namespace vostrel::platform {
 
 enum class PeekMode { keep, remove };
 
-// Moves SDL's waiting events into the queue as window messages, then hands
-// out the oldest message. Consecutive pointer moves with nothing between them
-// arrive as the last of them. When nothing is waiting: the quit message once
+// Moves SDL's waiting events into the queue as window messages when it is
+// empty, then hands out the oldest message. Consecutive pointer moves with
+// nothing between them arrive as the last of them. When nothing is waiting: the quit message once
 // it was posted, else the message of a window timer whose period has passed.
 bool peekMessage(WindowMessage& message, PeekMode mode);
 // Waits for the next message and takes it: 0 for the quit message, else 1.
@@ -22,6 +22,18 @@ int getMessage(WindowMessage& message);
 void postMessage(const WindowMessage& message);
 // The quit message (wParam the exit code) comes once the queue is empty.
 void postQuitMessage(int32_t exitCode);
+
+// Has SDL send the display server what it was asked and fetch the events
+// the desktop reported into SDL's own queue.
+void askDesktopForEvents();
+// SDL has just fetched the desktop's events into its own queue and nothing
+// came since (the wait saw to it): the look that follows takes them from
+// there without asking the desktop again.
+void noteDesktopEventsFetched();
+// Something was asked of the display server (a frame shown): the wait has it
+// sent before it sleeps. Pending until the desktop is next asked for events.
+void noteDesktopRequestsMade();
+bool desktopRequestsPending();
 
 // A window timer: a timer message with wParam `timerId` every `periodMs`,
 // made only when no other message waits, and never more than one at a time.

@@ -3,94 +3,69 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <cstdint>
+#include <memory>
 
 using namespace vostrel::platform;
 using namespace std::chrono_literals;
 
 namespace {
 
-// A clock whose waits end at once, each at its deadline plus a scripted
-// lateness, and which records the deadlines it was given. Once the script is
-// spent it waits for wake().
-class ScriptedClock final : public TickClock {
+// A clock that stands where the test puts it.
+class SetClock final : public TickClock {
 public:
-  explicit ScriptedClock(std::vector<std::chrono::nanoseconds> lateness) : lateness_(std::move(lateness)) {}
-
-  std::chrono::nanoseconds now() override {
-    std::lock_guard lock(mutex_);
-    return now_;
-  }
-  void waitUntil(std::chrono::nanoseconds deadline) override {
-    std::unique_lock lock(mutex_);
-    if (deadlines_.size() < lateness_.size()) {
-      now_ = deadline + lateness_[deadlines_.size()];
-      deadlines_.push_back(deadline);
-      changed_.notify_all();
-      return;
-    }
-    changed_.wait(lock, [this] { return woken_; });
-  }
-  void wake() override {
-    std::lock_guard lock(mutex_);
-    woken_ = true;
-    changed_.notify_all();
-  }
-  void rearm() override {
-    std::lock_guard lock(mutex_);
-    woken_ = false;
-  }
-
-  std::vector<std::chrono::nanoseconds> awaitDeadlines() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return deadlines_.size() == lateness_.size(); });
-    return deadlines_;
-  }
+  explicit SetClock(std::chrono::nanoseconds& time) : time_(time) {}
+  std::chrono::nanoseconds now() override { return time_; }
 
 private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::chrono::nanoseconds now_{1'000'000'000};
-  std::vector<std::chrono::nanoseconds> lateness_;
-  std::vector<std::chrono::nanoseconds> deadlines_;
-  bool woken_ = false;
+  std::chrono::nanoseconds& time_;
 };
 
 TEST(TickTimer, TicksFallOnAFixedGridAndALateTickIsNotMadeUp) {
-  // The third tick wakes 80 ms late, at 155 ms: the ticks due at 100, 125
-  // and 150 ms are not made up and the next falls on the grid, at 175 ms.
-  auto clock = std::make_unique<ScriptedClock>(std::vector<std::chrono::nanoseconds>{3ms, 0ms, 80ms, 1ms});
-  ScriptedClock& script = *clock;
-  TickTimer timer(std::move(clock));
+  std::chrono::nanoseconds time = 1s;
+  TickTimer timer(std::make_unique<SetClock>(time));
   ASSERT_TRUE(timer.start(25ms));
-  const std::vector<std::chrono::nanoseconds> deadlines = script.awaitDeadlines();
-  timer.stop();
-  const std::chrono::nanoseconds start = 1s;
-  EXPECT_EQ(deadlines, (std::vector<std::chrono::nanoseconds>{start + 25ms, start + 50ms, start + 75ms, start + 175ms}));
-  EXPECT_TRUE(timer.takeTickFlag());
-  EXPECT_FALSE(timer.takeTickFlag()) << "ticks merge into one flag";
+  EXPECT_FALSE(timer.start(25ms)) << "already running";
+  const struct {
+    const char* name;
+    std::chrono::nanoseconds at;  // after the start
+    bool tickDue;
+    uint32_t millisecondsToNext;  // asked after the look for a tick
+  } cases[] = {
+      {"the first tick is a period away", 0ms, false, 25},
+      {"a wait ends with the tick due, never before it", 24ms + 200us, false, 1},
+      {"the first tick", 25ms + 300us, true, 25},
+      {"taken once", 26ms, false, 24},
+      {"the second, late", 53ms, true, 22},
+      {"ticks due at 100, 125 and 150 ms merge into one", 155ms, true, 20},
+      {"and the next falls on the grid", 174ms, false, 1},
+      {"at 175 ms", 175ms, true, 25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    time = 1s + c.at;
+    EXPECT_EQ(timer.takeTickFlag(), c.tickDue);
+    EXPECT_EQ(timer.millisecondsToNextTick(100), c.millisecondsToNext);
+  }
 }
 
-TEST(TickTimer, TicksAndStopsCleanlyOverAndOver) {
-  TickTimer timer;
-  for (int round = 0; round < 50; ++round) {
-    ASSERT_TRUE(timer.start(1ms));
-    EXPECT_FALSE(timer.start(1ms)) << "already running";
-    timer.stop();
-    EXPECT_FALSE(timer.isRunning());
-  }
-  timer.takeTickFlag();
-  ASSERT_TRUE(timer.start(1ms));
-  const auto giveUp = std::chrono::steady_clock::now() + 2s;
-  while (!timer.takeTickFlag() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(1ms);
+TEST(TickTimer, TheWaitToTheNextTickIsBoundedAndAStoppedTimerHasNone) {
+  std::chrono::nanoseconds time = 1s;
+  TickTimer timer(std::make_unique<SetClock>(time));
+  EXPECT_EQ(timer.millisecondsToNextTick(100), 100u) << "not started";
+  ASSERT_TRUE(timer.start(25ms));
+  EXPECT_EQ(timer.millisecondsToNextTick(10), 10u) << "the limit";
+  time += 30ms;
+  EXPECT_EQ(timer.millisecondsToNextTick(100), 0u) << "a tick is due";
   timer.stop();
-  EXPECT_LT(std::chrono::steady_clock::now(), giveUp) << "no tick within 2 s";
-  timer.takeTickFlag();
-  std::this_thread::sleep_for(5ms);
-  EXPECT_FALSE(timer.takeTickFlag()) << "a stopped timer sets no flag";
+  EXPECT_FALSE(timer.isRunning());
+  EXPECT_FALSE(timer.takeTickFlag()) << "a stopped timer has no tick due";
+  EXPECT_EQ(timer.millisecondsToNextTick(100), 100u);
+  // Started again, the grid starts again from then.
+  ASSERT_TRUE(timer.start(25ms));
+  EXPECT_FALSE(timer.takeTickFlag());
+  time += 25ms;
+  EXPECT_TRUE(timer.takeTickFlag());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/messages/event_injection.h"
 #include "platform/messages/message_queue_fixture.h"
@@ -67,6 +68,22 @@ TEST_F(QueueTest, PeekingWithoutRemovingLeavesTheMessage) {
   EXPECT_EQ(getMessage(taken), 1);
   EXPECT_EQ(taken.wParam, peeked.wParam);
   EXPECT_FALSE(peekMessage(taken, PeekMode::keep));
+}
+
+// The loop peeks, then takes what it peeked: a move that came in between
+// follows it instead of changing it.
+TEST_F(QueueTest, TheMessageTakenIsTheOnePeekedThoughAMoveCameSince) {
+  ASSERT_TRUE(injectPointerMove(1, 2, 0));
+  WindowMessage peeked;
+  ASSERT_TRUE(peekMessage(peeked, PeekMode::keep));
+  ASSERT_TRUE(injectPointerMove(3, 4, 0));
+  WindowMessage taken;
+  EXPECT_EQ(getMessage(taken), 1);
+  EXPECT_EQ(taken.lParam, peeked.lParam);
+  EXPECT_EQ(taken.lParam, 2 << 16 | 1);
+  const std::vector<WindowMessage> messages = drain();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].lParam, 4 << 16 | 3);
 }
 
 TEST_F(QueueTest, TheWindowTimerComesOnlyWhenTheQueueIsEmpty) {
