@@ -1,6 +1,7 @@
 #include "screen_walk.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ void handTheCurrentUnitToThePicker() { setSymbolPickerUnit(unitsPageState().curr
 constexpr WalkedScreen kFrontEndScreens[] = {
     {2, "title"},          {1, "start menu"},      {3, "player details"},
     {4, "profile editor"}, {25, "tournament"},     {28, "create battle"},
-    {134, "options", 0, optionsMoments}, {135, "credits"}, {113, "e-mail game list"},
+    {134, "options", 0, optionsMoments}, {135, "credits", 0, creditsMoments}, {113, "e-mail game list"},
 };
 
 // The editor's pages on the demo battle, from its hub; a page another page
@@ -168,14 +169,18 @@ std::string joined(const std::vector<std::string>& faults) {
   return text;
 }
 
+// Faults found on the way to what is checked, while it was being waited on.
+using HeldFaults = std::shared_ptr<std::vector<std::string>>;
+
 // The check of what is shown now, and its picture in the gallery. `name`
 // says what is shown; the exceptions are those of the screen under it.
 ScriptStep checkShown(const std::string& name, const WalkedScreen& screen, const fs::path& galleryPicture,
-                      const WalkExceptions& exceptions) {
-  return note(kScreenCheckFact, [name, screen, galleryPicture, exceptions] {
+                      const WalkExceptions& exceptions, const HeldFaults& held = nullptr) {
+  return note(kScreenCheckFact, [name, screen, galleryPicture, exceptions, held] {
     const ShownScreen shown{screen.name, screenState().table, shownWindow(), fixedTextsOf(screen.number)};
     std::vector<std::string> faults =
         checkControlLayout(shown, readyGraphicsSystem(), measureInProgramFont, exceptions.controls);
+    if (held != nullptr) faults.insert(faults.end(), held->begin(), held->end());
     const std::vector<std::string> textFaults = checkDrawnTexts(name, drawnTexts().textsOfOpenScreen(), exceptions.texts);
     faults.insert(faults.end(), textFaults.begin(), textFaults.end());
     const std::optional<std::string> tinted = lookAtPicture(kFrontBuffer, keyTintedPixels);
@@ -211,12 +216,18 @@ void appendVisit(Script& script, size_t& order, const WalkedScreen& screen, cons
   if (screen.moments == nullptr) return;
   for (const WalkedMoment& moment : screen.moments()) {
     const std::string shown = moment.name;
-    script.push_back(doNow("opened the " + shown, [&moment] {
+    const HeldFaults held = std::make_shared<std::vector<std::string>>();
+    script.push_back(doNow("opened the " + shown, [&moment, held] {
       drawnTexts().clear();
+      held->clear();
       moment.open();
     }));
-    script.push_back(awaitThat("the " + shown + " shown", [&moment] { return moment.shown() && settled(); }));
-    script.push_back(checkShown(shown, screen, galleryPictureOf(galleryFolder, ++order, number, shown), exceptions));
+    script.push_back(awaitThat("the " + shown + " shown", [&moment, held, shown] {
+      if (moment.watch != nullptr) moment.watch(shown, drawnTexts().textsOfOpenScreen(), *held);
+      return moment.shown() && settled();
+    }));
+    script.push_back(
+        checkShown(shown, screen, galleryPictureOf(galleryFolder, ++order, number, shown), exceptions, held));
     script.push_back(doNow("closed the " + shown, moment.close));
   }
 }

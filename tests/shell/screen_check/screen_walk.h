@@ -6,7 +6,8 @@
 // and for the texts drawn for it (each clear of any edge in its ground and
 // standing out from it) and, when a gallery folder is given, pictured there
 // as a PNG. The editor's pages are opened as a designer opens them: from the
-// page or hub that leads to them, with the record that page hands over.
+// page or hub that leads to them, with the record that page hands over. The
+// credits are let roll as play rolls them before they are checked again.
 
 #include <cstdint>
 #include <filesystem>

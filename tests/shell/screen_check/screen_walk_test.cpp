@@ -47,23 +47,8 @@ constexpr std::array<LayoutException, 5> kDrawnOnPurpose{{
 
 // Texts the checks of drawn texts find on screens no mend has taken up yet,
 // each named with what a person sees.
-constexpr const char* kSymbolLabelsOverTheirBands = "the symbol picker's labels run into the band right of each symbol";
-constexpr const char* kGreyClockOnOlive = "the operations' clock numbers stand grey on the clock's olive face";
 constexpr const char* kStepsOverTheirBox = "the strong point's step count crosses the edge of its light box";
-constexpr std::array<test::TextException, 19> kTextsNotYetMended{{
-    {"unit symbol picker", "1 - ", kSymbolLabelsOverTheirBands},
-    {"unit symbol picker", "2 - ", kSymbolLabelsOverTheirBands},
-    {"unit symbol picker", "3 - ", kSymbolLabelsOverTheirBands},
-    {"unit symbol picker", "4 - ", kSymbolLabelsOverTheirBands},
-    {"operational data", "1", kGreyClockOnOlive},
-    {"operational data", "2", kGreyClockOnOlive},
-    {"operational data", "3", kGreyClockOnOlive},
-    {"operational data", "4", kGreyClockOnOlive},
-    {"operational data", "5", kGreyClockOnOlive},
-    {"operational data", "6", kGreyClockOnOlive},
-    {"operational data", "7", kGreyClockOnOlive},
-    {"operational data", "8", kGreyClockOnOlive},
-    {"operational data", "9", kGreyClockOnOlive},
+constexpr std::array<test::TextException, 6> kTextsNotYetMended{{
     {"data pages incidental", "0", "the incidental page's zero counts touch the rim of the row below"},
     {"data pages CRT", "6 Steps", kStepsOverTheirBox},
     {"data pages strong points", "6 Steps", kStepsOverTheirBox},
@@ -272,6 +257,34 @@ TEST(DrawnTextLogTest, KeepsTheTextsAsTheyAreLeftOnTheScreen) {
   std::vector<std::string> kept;
   for (const DrawnText& text : log.textsOfOpenScreen()) kept.push_back(text.text + "@" + std::to_string(text.x));
   EXPECT_EQ(kept, (std::vector<std::string>{"Go@100", "Off@290"}));
+}
+
+// A text lies whole inside its panel, else it is named with the panel.
+TEST(TextsOutsidePanelTest, ATextMustLieWholeInsideItsPanel) {
+  const test::TextPanel panel{"the panel", 16, 74, 756, 596};
+  const struct {
+    const char* what;
+    int32_t x;
+    int32_t y;
+    const char* fault;
+  } cases[] = {
+      {"inside, touching the corner", 16, 74, ""},
+      {"inside, touching the far corner", 672, 655, ""},
+      {"straddling the left edge", 15, 300,
+       "fixture: \"Line\" (15, 300, 100 x 15) in font 0 runs out of the panel (16, 74, 756 x 596)"},
+      {"on the map right of it", 800, 300,
+       "fixture: \"Line\" (800, 300, 100 x 15) in font 0 runs out of the panel (16, 74, 756 x 596)"},
+      {"one row below it", 30, 656,
+       "fixture: \"Line\" (30, 656, 100 x 15) in font 0 runs out of the panel (16, 74, 756 x 596)"},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.what);
+    const DrawnText line{
+        .picture = kScreenWorkPicture, .text = "Line", .x = given.x, .y = given.y, .width = 100, .height = 15};
+    const std::vector<std::string> faults = test::textsOutsidePanel("fixture", {line}, panel);
+    EXPECT_EQ(faults,
+              std::string(given.fault).empty() ? std::vector<std::string>{} : std::vector<std::string>{given.fault});
+  }
 }
 
 // A text field as full as its length shows a stored text cut to it.
