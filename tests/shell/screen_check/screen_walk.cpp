@@ -50,11 +50,14 @@ struct WalkedScreen {
 // The units page hands the symbol picker its current unit.
 void handTheCurrentUnitToThePicker() { setSymbolPickerUnit(unitsPageState().currentUnit); }
 
-// The front end's screens, from the title.
+// The front end's screens, from the title; the credits from the title's
+// button, over the title's own picture as play shows them.
+constexpr int16_t kWalkViewCreditsButton = 355;
 constexpr WalkedScreen kFrontEndScreens[] = {
     {2, "title"},          {1, "start menu"},      {3, "player details"},
     {4, "profile editor"}, {25, "tournament"},     {28, "create battle"},
-    {134, "options", 0, optionsMoments}, {135, "credits", 0, creditsMoments}, {113, "e-mail game list"},
+    {134, "options", 0, optionsMoments}, {2, "title"}, {135, "credits", kWalkViewCreditsButton, creditsMoments},
+    {113, "e-mail game list"},
 };
 
 // The editor's pages on the demo battle, from its hub; a page another page
