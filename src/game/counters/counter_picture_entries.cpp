@@ -6,6 +6,7 @@
 #include "game/counters/sheet_drawing.h"
 #include "game/counters/unit_counters.h"
 #include "gfx/system/ready_graphics.h"
+#include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/hex_state/country_sides.h"
 
@@ -17,16 +18,22 @@ constexpr SheetPoint kBlankNumberCentre{12, 6};
 constexpr int32_t kBlankNumberFont = 0;
 constexpr SheetPoint kEntryLabelOffset{50, 2};
 constexpr int32_t kEntryLabelFont = 1;
+constexpr int32_t kEntryLabelLineHeight = kBitmapFontLayouts[kEntryLabelFont].cellHeight;
 
 // The editor's tag of each counter picture class.
-constexpr std::array<const char*, 6> kClassTags{"", " (***)", " (Eng)", " (Art)", " (HQs)", " (Com)"};
+constexpr std::array<const char*, 6> kClassTags{"", "(***)", "(Eng)", "(Art)", "(HQs)", "(Com)"};
 
-std::string entryLabel(int16_t country, int16_t picture) {
+// The label "block - row" with its class tag: one line of both in the
+// label's font runs from the strip's middle into the side tile, so the tag
+// stands on a line of its own under the numbers, both inside the strip.
+void drawEntryLabel(GraphicsSystem& graphics, int16_t country, int16_t picture, int32_t surface, int32_t x, int32_t y) {
+  const uint16_t edge = displayColour(graphics, 0, 255, 255);
+  const std::string numbers = std::to_string(counterBlock(picture)) + " - " + std::to_string(counterRow(picture));
+  drawBlackFacedText(graphics, surface, numbers, x, y, kEntryLabelFont, edge, true, kBitmapAlignLeft);
   const int16_t pictureClass = counterPictureClass(country);
-  const char* tag = pictureClass >= 0 && pictureClass < static_cast<int16_t>(kClassTags.size())
-                        ? kClassTags[static_cast<size_t>(pictureClass)]
-                        : "";
-  return std::to_string(counterBlock(picture)) + " - " + std::to_string(counterRow(picture)) + tag;
+  if (pictureClass <= 0 || pictureClass >= static_cast<int16_t>(kClassTags.size())) return;
+  drawBlackFacedText(graphics, surface, kClassTags[static_cast<size_t>(pictureClass)], x, y + kEntryLabelLineHeight,
+                     kEntryLabelFont, edge, true, kBitmapAlignLeft);
 }
 
 }  // namespace
@@ -59,11 +66,7 @@ bool drawCounterPictureEntry(int16_t country, int16_t picture, int32_t surface, 
   if (!withSideTile) return drawn;
   copyCell(*graphics, sheet, {cell.x + kSideTileOffset.x, cell.y + kSideTileOffset.y}, kSideTileWidth, kCounterSide,
            surface, x + kSideTileOffset.x, y, false);
-  if (withLabel) {
-    drawBlackFacedText(*graphics, surface, entryLabel(country, picture), x + kEntryLabelOffset.x,
-                       y + kEntryLabelOffset.y, kEntryLabelFont, displayColour(*graphics, 0, 255, 255), true,
-                       kBitmapAlignLeft);
-  }
+  if (withLabel) drawEntryLabel(*graphics, country, picture, surface, x + kEntryLabelOffset.x, y + kEntryLabelOffset.y);
   return drawn;
 }
 

@@ -182,6 +182,31 @@ TEST_F(CounterCompanionTest, TheBlankCounterAndPictureEntriesNeedTheirCells) {
   EXPECT_FALSE(anyDrawn(10, 150, 120, 26));
 }
 
+// The label "block - row" stands from 50 pixels into the entry with the
+// class tag under it: neither reaches the side tile 96 pixels in, and both
+// lines show, whatever the class.
+TEST_F(CounterCompanionTest, APictureEntrysLabelStaysInsideItsStrip) {
+  const struct {
+    const char* tag;
+    uint32_t marker;
+  } cases[] = {{"(***)", 0x1E70F2}, {"(Eng)", 0x7B7B7B}, {"(Art)", 0xC81C0B}, {"(HQs)", 0x0AFA0A}, {"(Com)", 0x8E8926}};
+  paint(kCountrySheet, 164, 55, 26, 26, 0x20A020);
+  paint(kCountrySheet, 164 + 27, 55, 68, 26, 0xA0A020);
+  paint(kCountrySheet, 164 + 96, 55, 16, 26, 0x2020A0);
+  const DisplayLock lock(&graphics_);
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.tag);
+    paint(kCountrySheet, 164 + 113, 55, 1, 1, given.marker);
+    paint(kSurface, 0, 0, kSurfaceWidth, kSurfaceHeight, kBackgroundRgb);
+    ASSERT_TRUE(drawCounterPictureEntry(0, 23, kSurface, 10, 50, true, true, true));
+    for (int32_t y = 50; y < 50 + 26; ++y) {
+      for (int32_t x = 10 + 96; x < 10 + 96 + 16; ++x) ASSERT_EQ(at(x, y), pixel(0x2020A0)) << x << ", " << y;
+    }
+    EXPECT_TRUE(anyPixelOf(10 + 50, 50 + 2, 46, 11, 0x00FFFF));
+    EXPECT_TRUE(anyPixelOf(10 + 50, 50 + 13, 46, 11, 0x00FFFF));
+  }
+}
+
 // The editor reads a counter picture's marker pixels: the class at (113, 0),
 // the grade at (113, 9), the movement class along row 12.
 TEST_F(CounterCompanionTest, MarkerPixelsGiveTheUnitsClassGradeAndMovement) {

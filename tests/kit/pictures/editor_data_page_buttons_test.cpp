@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "colour_contrast.h"
 #include "kit/art/editor/data_page_buttons_art.h"
 
 using namespace vostrel;
@@ -182,6 +183,27 @@ TEST(EditorDataPageButtons, OmaSlotBoxesAreThreeDifferentBoxes) {
   }
   EXPECT_NE(lookPixels(picture, boxes[0], 0), lookPixels(picture, boxes[1], 0));
   EXPECT_NE(lookPixels(picture, boxes[1], 0), lookPixels(picture, boxes[2], 0));
+}
+
+// The operational data page writes each slot's clock number, without shadow,
+// on the middle of its box: on the plain box in grey, on the current one in
+// yellow or light grey, on a flagged one in light grey or red. Each reads at
+// 3 : 1 or better.
+TEST(EditorDataPageButtons, OmaSlotNumbersStandOutFromTheirBoxes) {
+  const BmpImage picture = art::drawButtonsEdOmasPicture();
+  const struct {
+    const char* box;
+    int y;
+    uint32_t number;
+  } cases[] = {
+      {"plain", 601, 0x808080},   {"current", 638, 0xFFFF00}, {"current", 638, 0xC0C0C0},
+      {"flagged", 675, 0xC0C0C0}, {"flagged", 675, 0xFF0000},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.box);
+    EXPECT_GE(test::contrastRatio(pixelAt(picture, 239 + 18, given.y + 18), given.number), 3.0)
+        << std::hex << given.number;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "kit/art/buttons/buttons_util_art.h"
+#include "kit/art/font_art.h"
 #include "kit/art/panels/counter_work_art.h"
 #include "kit/demo_battle/demo_pictures.h"
 
@@ -24,6 +26,14 @@ void expectCellDrawn(const BmpImage& picture, int x, int y, int width, int heigh
   for (const int dx : {0, width - 1}) {
     for (const int dy : {0, height - 1}) EXPECT_NE(at(picture, x + dx, y + dy), kKey) << x + dx << ", " << y + dy;
   }
+}
+
+// The unit panel writes a unit's attack and defence in font 5 right-aligned
+// at x 129, right of its first attack supply dot (103, 7 wide), its first
+// supply dot (103, 8 wide) and its defence quality digit (95, 15 wide): any
+// two figures fit the 19 pixels from 110 to 129 and leave those whole.
+TEST(UnitInfoPictures, TwoFiguresOfThePanelsFontFitRightOfItsFirstDots) {
+  for (int value = 10; value <= 99; ++value) EXPECT_LE(art::bitmapTextWidth(5, std::to_string(value)), 19) << value;
 }
 
 TEST(UnitInfoPictures, TheButtonsPictureHoldsEveryLookOfExitAndMinimise) {

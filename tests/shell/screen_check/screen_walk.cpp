@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,11 +75,14 @@ void loadASaveOfChangedScenarioFiles() {
   loadGameWithScenario(kSaveKindPlayer, kWalkChangedFilesSave, 1, false, false);
 }
 
-// The front end's screens, from the title.
+// The front end's screens, from the title; the credits from the title's
+// button, over the title's own picture as play shows them.
+constexpr int16_t kWalkViewCreditsButton = 355;
 constexpr WalkedScreen kFrontEndScreens[] = {
     {2, "title"},          {1, "start menu"},      {3, "player details"},
     {4, "profile editor"}, {25, "tournament"},     {28, "create battle"},
-    {134, "options", 0, optionsMoments}, {135, "credits"}, {113, "e-mail game list"},
+    {134, "options", 0, optionsMoments}, {2, "title"}, {135, "credits", kWalkViewCreditsButton, creditsMoments},
+    {113, "e-mail game list"},
 };
 
 // The editor's pages on the demo battle, from its hub; a page another page
@@ -215,15 +219,19 @@ std::string joined(const std::vector<std::string>& faults) {
   return text;
 }
 
+// Faults found on the way to what is checked, while it was being waited on.
+using HeldFaults = std::shared_ptr<std::vector<std::string>>;
+
 // The check of what is shown now, and its picture in the gallery. `name`
 // says what is shown; the exceptions are those of the screen under it.
 ScriptStep checkShown(const std::string& name, const WalkedScreen& screen, const fs::path& galleryPicture,
-                      const WalkExceptions& exceptions) {
-  return note(kScreenCheckFact, [name, screen, galleryPicture, exceptions] {
+                      const WalkExceptions& exceptions, const HeldFaults& held = nullptr) {
+  return note(kScreenCheckFact, [name, screen, galleryPicture, exceptions, held] {
     const ShownScreen shown{screen.name, screenState().table, shownWindow(), fixedTextsOf(screen.number)};
     std::vector<std::string> faults =
         checkControlLayout(shown, readyGraphicsSystem(), measureInProgramFont, exceptions.controls);
     const std::vector<DrawnText> texts = drawnTexts().textsOfOpenScreen();
+    if (held != nullptr) faults.insert(faults.end(), held->begin(), held->end());
     const std::vector<std::string> textFaults = checkDrawnTexts(name, texts, exceptions.texts);
     faults.insert(faults.end(), textFaults.begin(), textFaults.end());
     const std::vector<std::string> outside = textsOutsideTheCentredScreen(name, texts, shown.window);
@@ -277,12 +285,18 @@ void appendVisit(Script& script, size_t& order, const WalkedScreen& screen, cons
   if (screen.moments == nullptr) return;
   for (const WalkedMoment& moment : screen.moments()) {
     const std::string shown = moment.name;
-    script.push_back(doNow("opened the " + shown, [&moment] {
+    const HeldFaults held = std::make_shared<std::vector<std::string>>();
+    script.push_back(doNow("opened the " + shown, [&moment, held] {
       drawnTexts().clear();
+      held->clear();
       moment.open();
     }));
-    script.push_back(awaitThat("the " + shown + " shown", [&moment] { return moment.shown() && settled(); }));
-    script.push_back(checkShown(shown, screen, galleryPictureOf(galleryFolder, ++order, number, shown), exceptions));
+    script.push_back(awaitThat("the " + shown + " shown", [&moment, held, shown] {
+      if (moment.watch != nullptr) moment.watch(shown, drawnTexts().textsOfOpenScreen(), *held);
+      return moment.shown() && settled();
+    }));
+    script.push_back(
+        checkShown(shown, screen, galleryPictureOf(galleryFolder, ++order, number, shown), exceptions, held));
     script.push_back(doNow("closed the " + shown, moment.close));
   }
 }

@@ -8,7 +8,8 @@
 // keeps its controls and texts in its place there; the game's map shows
 // none of the editor's layers) and, when a gallery folder is given, pictured
 // there as a PNG. The editor's pages are opened as a designer opens them: from the
-// page or hub that leads to them, with the record that page hands over.
+// page or hub that leads to them, with the record that page hands over. The
+// credits are let roll as play rolls them before they are checked again.
 
 #include <cstdint>
 #include <filesystem>

@@ -38,30 +38,6 @@ constexpr std::array<LayoutException, 3> kDrawnOnPurpose{{
     {"main screen", 264, 269, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
 }};
 
-// Texts the checks of drawn texts find on screens no mend has taken up yet,
-// each named with what a person sees.
-constexpr const char* kSymbolLabelsOverTheirBands = "the symbol picker's labels run into the band right of each symbol";
-constexpr const char* kGreyClockOnOlive = "the operations' clock numbers stand grey on the clock's olive face";
-constexpr std::array<test::TextException, 13> kTextsNotYetMended{{
-    {"unit symbol picker", "1 - ", kSymbolLabelsOverTheirBands},
-    {"unit symbol picker", "2 - ", kSymbolLabelsOverTheirBands},
-    {"unit symbol picker", "3 - ", kSymbolLabelsOverTheirBands},
-    {"unit symbol picker", "4 - ", kSymbolLabelsOverTheirBands},
-    {"operational data", "1", kGreyClockOnOlive},
-    {"operational data", "2", kGreyClockOnOlive},
-    {"operational data", "3", kGreyClockOnOlive},
-    {"operational data", "4", kGreyClockOnOlive},
-    {"operational data", "5", kGreyClockOnOlive},
-    {"operational data", "6", kGreyClockOnOlive},
-    {"operational data", "7", kGreyClockOnOlive},
-    {"operational data", "8", kGreyClockOnOlive},
-    {"operational data", "9", kGreyClockOnOlive},
-}};
-
-std::vector<test::TextException> textExceptions() {
-  return {kTextsNotYetMended.begin(), kTextsNotYetMended.end()};
-}
-
 constexpr test::WindowSize kFixtureWindow{1024, 768};
 
 // A small table for the check itself: two captioned buttons side by side, a
@@ -299,6 +275,34 @@ TEST(DrawnTextLogTest, KeepsTheTextsAsTheyAreLeftOnTheScreen) {
   EXPECT_EQ(kept, (std::vector<std::string>{"Go@100", "Off@290"}));
 }
 
+// A text lies whole inside its panel, else it is named with the panel.
+TEST(TextsOutsidePanelTest, ATextMustLieWholeInsideItsPanel) {
+  const test::TextPanel panel{"the panel", 16, 74, 756, 596};
+  const struct {
+    const char* what;
+    int32_t x;
+    int32_t y;
+    const char* fault;
+  } cases[] = {
+      {"inside, touching the corner", 16, 74, ""},
+      {"inside, touching the far corner", 672, 655, ""},
+      {"straddling the left edge", 15, 300,
+       "fixture: \"Line\" (15, 300, 100 x 15) in font 0 runs out of the panel (16, 74, 756 x 596)"},
+      {"on the map right of it", 800, 300,
+       "fixture: \"Line\" (800, 300, 100 x 15) in font 0 runs out of the panel (16, 74, 756 x 596)"},
+      {"one row below it", 30, 656,
+       "fixture: \"Line\" (30, 656, 100 x 15) in font 0 runs out of the panel (16, 74, 756 x 596)"},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.what);
+    const DrawnText line{
+        .picture = kScreenWorkPicture, .text = "Line", .x = given.x, .y = given.y, .width = 100, .height = 15};
+    const std::vector<std::string> faults = test::textsOutsidePanel("fixture", {line}, panel);
+    EXPECT_EQ(faults,
+              std::string(given.fault).empty() ? std::vector<std::string>{} : std::vector<std::string>{given.fault});
+  }
+}
+
 // A text field as full as its length shows a stored text cut to it.
 TEST(ControlFitCheckCutTextTest, AFullTextFieldIsATextCutByItsField) {
   const struct {
@@ -347,8 +351,7 @@ TEST_P(ScreenWalkTest, EveryScreenAndPageShowsItsCaptionsWholeAndNoControlOverAn
   const std::filesystem::path gallery = std::filesystem::path(VOSTREL_GALLERY_FOLDER) / layout;
   std::error_code ignored;
   std::filesystem::remove_all(gallery, ignored);
-  static const std::vector<test::TextException> texts = textExceptions();
-  const test::Script walk = test::screenWalk(gallery, kDrawnOnPurpose, texts);
+  const test::Script walk = test::screenWalk(gallery, kDrawnOnPurpose, {});
   const test::ScriptReport run = test::runScript(player, {}, walk);
   test::expectScriptReached(run, walk.back().name);
   for (const std::string& fact : run.facts) {

@@ -168,6 +168,20 @@ std::vector<DrawnText> DrawnTextLog::textsOfOpenScreen() const {
   return texts;
 }
 
+std::vector<std::string> textsOutsidePanel(const std::string& screen, const std::vector<DrawnText>& texts,
+                                           const TextPanel& panel) {
+  std::vector<std::string> faults;
+  for (const DrawnText& text : texts) {
+    const bool inside = text.x >= panel.x && text.y >= panel.y && text.x + text.width <= panel.x + panel.width &&
+                        text.y + text.height <= panel.y + panel.height;
+    if (inside) continue;
+    faults.push_back(screen + ": \"" + text.text + "\" " + boxOf(text) + " in font " + std::to_string(text.font) +
+                     " runs out of " + panel.name + " (" + std::to_string(panel.x) + ", " + std::to_string(panel.y) +
+                     ", " + std::to_string(panel.width) + " x " + std::to_string(panel.height) + ")");
+  }
+  return faults;
+}
+
 std::vector<std::string> checkDrawnTexts(const std::string& screen, const std::vector<DrawnText>& texts,
                                          std::span<const TextException> exceptions) {
   const uint16_t key = packColour565(255, 0, 255);

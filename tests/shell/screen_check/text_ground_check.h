@@ -59,6 +59,19 @@ private:
   std::vector<Logged> texts_;
 };
 
+// A rectangle of the window that holds texts, named for the faults.
+struct TextPanel {
+  std::string name;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// A fault for each text whose cells do not lie whole inside the panel.
+std::vector<std::string> textsOutsidePanel(const std::string& screen, const std::vector<DrawnText>& texts,
+                                           const TextPanel& panel);
+
 // The faults of every logged text of the screen not excepted.
 std::vector<std::string> checkDrawnTexts(const std::string& screen, const std::vector<DrawnText>& texts,
                                          std::span<const TextException> exceptions);

@@ -1,12 +1,19 @@
 #include "walk_moments.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/game_database.h"
 #include "game/view/map_view_state.h"
 #include "rules/battles/battle_setup.h"
 #include "rules/records/battle_record.h"
 #include "screens/info_popup/info_popup_state.h"
 #include "screens/info_popup/window/info_popup_window.h"
+#include "screens/options/credits_roll.h"
+#include "screens/options/options_screen.h"
 #include "shell/prompts/prompt.h"
+#include "text_ground_check.h"
+#include "ui/interface/ui_colours.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_state.h"
 
@@ -71,6 +78,37 @@ void openHexPopupOverAUnit() {
   }
 }
 
+
+void leaveAsItIs() {}
+
+// The roll advances one pixel a tick by itself; its first line reaches the
+// top row once it has rolled as many rows as it enters below it.
+bool creditsRolledUp() { return optionsScreenState().creditsCounter >= kCreditsEntryRow * kCreditsRowHeight; }
+
+// The roll's lines are the page's only texts black on their white edges in
+// the roll's font; each that leaves the panel is named once, where it first left.
+constexpr int32_t kWalkCreditsFont = 0;
+void watchCreditLines(const std::string& moment, const std::vector<DrawnText>& texts,
+                      std::vector<std::string>& faults) {
+  const UiColourTable& colours = uiColours();
+  std::vector<DrawnText> lines;
+  std::copy_if(texts.begin(), texts.end(), std::back_inserter(lines), [&](const DrawnText& text) {
+    const bool named = std::any_of(faults.begin(), faults.end(), [&text](const std::string& fault) {
+      return fault.find("\"" + text.text + "\"") != std::string::npos;
+    });
+    return !named && text.font == kWalkCreditsFont && text.colour == colours.colourBlack.packed &&
+           text.secondColour == colours.colourWhite.packed;
+  });
+  const CreditsPanel& panel = kCreditsPanel;
+  const std::vector<std::string> outside =
+      textsOutsidePanel(moment, lines, {"the credits panel", panel.x, panel.y, panel.w, panel.h});
+  faults.insert(faults.end(), outside.begin(), outside.end());
+}
+
+constexpr WalkedMoment kCreditsMoments[] = {
+    {"rolled credits", leaveAsItIs, creditsRolledUp, leaveAsItIs, watchCreditLines},
+};
+
 constexpr WalkedMoment kOptionsMoments[] = {
     {"options list menu", openFirstListFieldMenu, isPopupMenuOpen, closeListFieldMenu},
 };
@@ -83,6 +121,7 @@ constexpr WalkedMoment kMainScreenMoments[] = {
 
 }  // namespace
 
+std::span<const WalkedMoment> creditsMoments() { return kCreditsMoments; }
 std::span<const WalkedMoment> optionsMoments() { return kOptionsMoments; }
 std::span<const WalkedMoment> mainScreenMoments() { return kMainScreenMoments; }
 

@@ -5,6 +5,10 @@
 // checked while it is open, then closed again.
 
 #include <span>
+#include <string>
+#include <vector>
+
+#include "gfx/text/drawn_text_watch.h"
 
 namespace vostrel::test {
 
@@ -13,8 +17,18 @@ struct WalkedMoment {
   void (*open)();
   bool (*shown)();
   void (*close)();
+  // Given the texts shown on every tick until the moment is shown, to add
+  // what it finds wrong with them to the moment's faults; none for a moment
+  // that is checked only once shown.
+  void (*watch)(const std::string& moment, const std::vector<DrawnText>& texts,
+                std::vector<std::string>& faults) = nullptr;
 };
 
+// On the credits page: the credits rolled as play rolls them, tick by tick,
+// until the first line stands on the top row and every line of the kit's
+// credits is in view; every line on every tick inside the light panel the
+// roll runs over.
+std::span<const WalkedMoment> creditsMoments();
 // Over the options screen: its first list field's menu.
 std::span<const WalkedMoment> optionsMoments();
 // Over the main screen: the end-turn prompt with its undone work, the

@@ -21,7 +21,10 @@ constexpr std::array<GlyphStyle, kBitmapFontCount> kBitmapFontStyles = {{
     // Bold at the design's width: its texts stand in tight rows and boxes
     // (the dice popup's "Die rolls" ends before the dice 68 pixels on).
     {.bold = true},
-    {.scaleX = 2, .scaleY = 2, .bold = true, .edge = 2},
+    // Figures twice as tall but no wider than the bold design: the panels
+    // write two of them right-aligned in the 19 pixels between the unit's
+    // small badges and the values' right edge.
+    {.scaleY = 2, .bold = true},
 }};
 
 constexpr GlyphStyle kTextStyle{.scaleX = 2, .scaleY = 2, .ink = 0xF4ECD0, .edgeColour = 0x181818};

@@ -13,8 +13,7 @@ namespace vostrel::kit::art {
 // The picture of the six bitmap fonts, in the cells the graphics layer reads
 // (bitmap_font_layout.h): white letters edged in black on the colour key.
 // Font 3 is the plain design, 1 and 4 the same in bold (4 in wider cells), 0
-// twice as large, 2 twice as large in bold and 5 twice as large in bold with
-// a thicker edge.
+// twice as large, 2 twice as large in bold and 5 bold and twice as tall.
 inline constexpr int32_t kBitmapFontPictureWidth = 360;
 inline constexpr int32_t kBitmapFontPictureHeight = 500;
 BmpImage drawBitmapFontPicture();

@@ -109,10 +109,12 @@ BmpImage drawButtonsEdOmasPicture() {
   // Plain, current, flagged: the page copies the box of each slot by its
   // state and writes the slot's clock number over it.
   static constexpr std::array<uint32_t, 3> kBoxRims = {0x8A8A86, 0xE8D890, 0xC03028};
+  // Dark enough that the page's grey and red numbers stand out from it.
+  static constexpr uint32_t kBoxFace = 0x2A2E20;
   BmpImage picture = dataPagePicture(kEditorPageWidth, kDataPageBand + 3 * (kBoxSize + 1), kSlotButtons);
   for (size_t box = 0; box < kBoxRims.size(); ++box) {
     const int y = kDataPageBand + static_cast<int>(box) * (kBoxSize + 1);
-    demo::fillRect(picture, kBoxX, y, kBoxSize, kBoxSize, 0x3C4230);
+    demo::fillRect(picture, kBoxX, y, kBoxSize, kBoxSize, kBoxFace);
     demo::frameRect(picture, kBoxX, y, kBoxSize, kBoxSize, 2, kBoxRims[box]);
   }
   return picture;
