@@ -125,6 +125,7 @@ constexpr WalkedScreen kEditorPages[] = {
     {6, "editor hub", kWalkGoBack},
     {36, "formation areas"},
     {37, "area painter", kWalkAreaPainterButton, nullptr, nullptr, kWalkFirstListRow},
+    {36, "formation areas", kWalkGoBack},
     {6, "editor hub", kWalkGoBack},
     // Out of the editor by the title, as a designer leaves it for a game.
     {2, "title"},
