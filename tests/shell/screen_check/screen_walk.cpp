@@ -49,11 +49,16 @@ struct WalkedScreen {
 // The units page hands the symbol picker its current unit.
 void handTheCurrentUnitToThePicker() { setSymbolPickerUnit(unitsPageState().currentUnit); }
 
-// The front end's screens, from the title.
+// The front end's screens, from the title. The options follow the title, as
+// in play: they draw no background of their own and stand on the title's, a
+// picture of panels and hexes, where after another screen they stood on
+// that screen's plain ground, which no text of theirs crossed.
 constexpr WalkedScreen kFrontEndScreens[] = {
-    {2, "title"},          {1, "start menu"},      {3, "player details"},
-    {4, "profile editor"}, {25, "tournament"},     {28, "create battle"},
-    {134, "options", 0, optionsMoments}, {135, "credits"}, {113, "e-mail game list"},
+    {2, "title"},           {134, "options", 0, optionsMoments},
+    {1, "start menu"},      {3, "player details"},
+    {4, "profile editor"},  {25, "tournament"},
+    {28, "create battle"},  {135, "credits"},
+    {113, "e-mail game list"},
 };
 
 // The editor's pages on the demo battle, from its hub; a page another page
