@@ -1,7 +1,6 @@
 #include "screens/options/page_panel.h"
 
 #include "gfx/system/graphics_system.h"
-#include "gfx/system/ready_graphics.h"
 
 namespace vostrel {
 

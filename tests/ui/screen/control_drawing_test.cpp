@@ -357,8 +357,10 @@ TEST_F(ControlDrawingTest, NumberEntryIsRightAlignedClearOfItsBoxsRightSide) {
   const struct {
     int16_t w;
     int32_t right;  // from the field's x
-  } cases[] = {{80, 80 + 4 - 2}, {static_cast<int16_t>(valueWidth + 2), valueWidth + 2 + 4 - 2},
-               {static_cast<int16_t>(valueWidth + 1), valueWidth + 1 + 4 - 1}, {valueWidth, valueWidth + 4}};
+  } cases[] = {{80, 80 + 4 - 2},
+               {static_cast<int16_t>(valueWidth + 2), valueWidth + 2 + 4 - 2},
+               {static_cast<int16_t>(valueWidth + 1), valueWidth + 1 + 4 - 1},
+               {valueWidth, valueWidth + 4}};
   for (const auto& given : cases) {
     SCOPED_TRACE(given.w);
     ControlRecord control{.kind = kControlNumberEntry, .x = 100, .y = 100, .w = given.w, .h = 16, .value = &value,
