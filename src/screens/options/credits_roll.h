@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/options/page_panel.h"
+
 namespace vostrel {
 
 // Where the rolling credits stand: a row is 20 pixels, a new line enters at
@@ -26,16 +28,7 @@ inline constexpr int16_t kCreditsAreaHeight = 670;
 // black on the dark hexes. It holds every shown row, from the one leaving at
 // the top to the one entering at the bottom, and every column up to the
 // roll's right edge.
-struct CreditsPanel {
-  int16_t x = 16;
-  int16_t y = 74;
-  int16_t w = 756;
-  int16_t h = 596;
-  uint8_t red = 196;
-  uint8_t green = 200;
-  uint8_t blue = 188;
-};
-inline constexpr CreditsPanel kCreditsPanel{};
+inline constexpr PagePanel kCreditsPanel{.x = 16, .y = 74, .w = 756, .h = 596, .red = 196, .green = 200, .blue = 188};
 
 struct CreditsText {
   int16_t x = 0;

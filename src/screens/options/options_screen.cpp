@@ -10,6 +10,7 @@
 #include "screens/options/credits_roll.h"
 #include "screens/options/options_controls.h"
 #include "screens/options/options_volumes.h"
+#include "screens/options/page_panel.h"
 #include "screens/title/version_text_drawing.h"
 #include "shell/options/options_file.h"
 #include "shell/shell_seams.h"
@@ -51,10 +52,22 @@ void darkenCreditsBackground() {
   const DisplayLock lock(graphics);
   graphics->qvgsFillRect(kScreenBackgroundPicture, uiColours().colourBlack.packed, 0, 0, kOptionsBackgroundWidth,
                          kOptionsBackgroundHeight, kOptionsDarkenBlend);
-  const CreditsPanel& panel = kCreditsPanel;
-  graphics->qvgsFillRectRgb(kScreenBackgroundPicture, panel.x, panel.y, panel.w, panel.h, panel.red, panel.green,
-                            panel.blue);
-  graphics->qvgsFrameRectRgb(kScreenBackgroundPicture, panel.x, panel.y, panel.w, panel.h, 0, 0, 0);
+  drawPagePanel(*graphics, kCreditsPanel);
+}
+
+// The settings' page stands on the title's picture, whose left panel ends at
+// x 556: the volumes' labels and fields, at x 538 to 742, stood across its
+// edge on the map beside it, and the list labels ran over that edge. This
+// panel takes the left panel's place and reaches to the credits' right edge,
+// short of the right panel, so that every label and field stands on it; it
+// is dark enough for the controls' grey texts to read on it.
+constexpr PagePanel kOptionsPanel{.x = 16, .y = 196, .w = 756, .h = 548, .red = 36, .green = 44, .blue = 32};
+
+void drawOptionsPanel() {
+  GraphicsSystem* graphics = readyGraphicsSystem();
+  if (graphics == nullptr) return;
+  const DisplayLock lock(graphics);
+  drawPagePanel(*graphics, kOptionsPanel);
 }
 
 void clearOptionsOverlay() {
@@ -126,6 +139,7 @@ void openOptionsScreen(int16_t page) {
     if (getSoundManager().foundNoDevice()) showOptionsSoundUnavailable();
     state.musicVolume = optionsMusicVolumeSetting();
     state.soundVolume = optionsSoundVolumeSetting();
+    drawOptionsPanel();
   } else {
     state.creditsRolling = 1;
     darkenCreditsBackground();

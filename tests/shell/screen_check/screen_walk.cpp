@@ -75,13 +75,18 @@ void loadASaveOfChangedScenarioFiles() {
   loadGameWithScenario(kSaveKindPlayer, kWalkChangedFilesSave, 1, false, false);
 }
 
-// The front end's screens, from the title; the credits from the title's
-// button, over the title's own picture as play shows them.
+// The front end's screens, from the title. The options follow the title, as
+// in play: they draw no background of their own and stand on the title's, a
+// picture of panels and hexes, where after another screen they stood on
+// that screen's plain ground, which no text of theirs crossed. The credits
+// come from the title's button, over the title's own picture as play shows them.
 constexpr int16_t kWalkViewCreditsButton = 355;
 constexpr WalkedScreen kFrontEndScreens[] = {
-    {2, "title"},          {1, "start menu"},      {3, "player details"},
-    {4, "profile editor"}, {25, "tournament"},     {28, "create battle"},
-    {134, "options", 0, optionsMoments}, {2, "title"}, {135, "credits", kWalkViewCreditsButton, creditsMoments},
+    {2, "title"},           {134, "options", 0, optionsMoments},
+    {1, "start menu"},      {3, "player details"},
+    {4, "profile editor"},  {25, "tournament"},
+    {28, "create battle"},  {2, "title"},
+    {135, "credits", kWalkViewCreditsButton, creditsMoments},
     {113, "e-mail game list"},
 };
 

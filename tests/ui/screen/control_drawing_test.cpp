@@ -348,15 +348,30 @@ TEST_F(ControlDrawingTest, EntryFieldTextColourFollowsItsLook) {
   }
 }
 
-// The box is 8 pixels wider than the field: the number stands 4 inside its
-// right side, as the other fields' texts stand 4 inside its left.
-TEST_F(ControlDrawingTest, NumberEntryIsRightAlignedFourPixelsInsideItsBox) {
+// The box is 8 pixels wider than the field, and its text area as wide as the
+// field from 4 in. A number stands right-aligned 2 pixels short of the text
+// area's right, clear of the box's side that its black edge and shadow
+// touched when flush with it ("100" filled its box to a pixel there), and
+// nearer only as far as a value as wide as the field needs.
+TEST_F(ControlDrawingTest, NumberEntryIsRightAlignedClearOfItsBoxsRightSide) {
   uint8_t value = 42;
-  ControlRecord control{.kind = kControlNumberEntry, .x = 100, .y = 100, .w = 80, .h = 16, .value = &value,
-                        .maximum = 255};
-  drawControl(control, true);
-  EXPECT_EQ(textFaceAt(100 + 80 + 8 - 4 - textWidth("42"), 104), pixel(0x808080));
-  EXPECT_EQ(textFaceAt(104, 104), pixel(kEarlierRgb));
+  const int16_t valueWidth = textWidth("42");
+  const struct {
+    int16_t w;
+    int32_t right;  // from the field's x
+  } cases[] = {{80, 80 + 4 - 2},
+               {static_cast<int16_t>(valueWidth + 2), valueWidth + 2 + 4 - 2},
+               {static_cast<int16_t>(valueWidth + 1), valueWidth + 1 + 4 - 1},
+               {valueWidth, valueWidth + 4}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.w);
+    ControlRecord control{.kind = kControlNumberEntry, .x = 100, .y = 100, .w = given.w, .h = 16, .value = &value,
+                          .maximum = 99};
+    fill(kWork, kEarlierRgb);
+    drawControl(control, true);
+    EXPECT_EQ(textFaceAt(100 + given.right - valueWidth, 104), pixel(0x808080));
+    EXPECT_EQ(textFaceAt(100 + given.right - valueWidth - 1, 104), pixel(kEarlierRgb));
+  }
 }
 
 // A caption stands 36 pixels into its frame; one that would then stand

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gfx/colour_packing.h"
+#include "kit/pictures/colour_contrast.h"
 #include "screen_table_fixture.h"
 #include "ui/screen/text_entry/text_entry.h"
 
@@ -59,10 +60,12 @@ TEST_F(ScreenTextEntryDrawingTest, EachKindOfFieldIsEditedInItsColoursAndBlinksE
     uint8_t text[3];
     uint8_t blink[3];
   };
-  // The field stands at (200, 300), 120 x 24; its text 4 pixels inside.
+  // The field stands at (200, 300), 120 x 24; its text 4 pixels inside, a
+  // number 2 short of its text area's right. What is typed stands out from
+  // the fill by at least 3 to 1.
   const std::vector<Case> cases = {
-      {"text entry", kControlTextEntry, 'a', 204, {255, 255, 0}, {0, 192, 0}, {255, 0, 0}},
-      {"number entry", kControlNumberEntry, '7', 200 + 120 - 4 - glyphWidth('7'), {255, 0, 0}, {192, 192, 0},
+      {"text entry", kControlTextEntry, 'a', 204, {255, 255, 0}, {0, 128, 0}, {255, 0, 0}},
+      {"number entry", kControlNumberEntry, '7', 200 + 4 + 120 - 2 - glyphWidth('7'), {255, 0, 0}, {255, 255, 255},
        {255, 255, 0}},
       {"list field", kControlPopupList, 'O', 204, {0, 192, 0}, {0, 255, 0}, {192, 192, 0}},
   };
@@ -91,6 +94,13 @@ TEST_F(ScreenTextEntryDrawingTest, EachKindOfFieldIsEditedInItsColoursAndBlinksE
     EXPECT_EQ(glyphAt(c.first, c.firstX, 304), text);
     tick(10);
     EXPECT_EQ(glyphAt(c.first, c.firstX, 304), blink);
+    // A list field's items are stepped through, not typed.
+    if (c.kind != kControlPopupList) {
+      const auto rgbOf = [](const uint8_t (&channels)[3]) {
+        return static_cast<uint32_t>(channels[0] << 16 | channels[1] << 8 | channels[2]);
+      };
+      EXPECT_GE(test::contrastRatio(rgbOf(c.text), rgbOf(c.fill)), 3.0);
+    }
   }
 }
 
@@ -98,7 +108,7 @@ TEST_F(ScreenTextEntryDrawingTest, TheCaretShowsTheCharacterUnderItOrAnUnderscor
   char caption[11] = "ab";
   test::editAlone(table_, test::textField(30, caption, 10, 120));
   const uint16_t red = rgb(255, 0, 0);
-  const uint16_t green = rgb(0, 192, 0);
+  const uint16_t green = rgb(0, 128, 0);
   const int32_t bX = 204 + glyphWidth('a');
   EXPECT_EQ(glyphAt('b', bX, 304), green);
 

@@ -28,6 +28,8 @@ constexpr int32_t kWideCaptionFont = 4;
 // is this much wider and higher than its text area.
 constexpr int32_t kTextInset = 4;
 constexpr int32_t kEntryBoxMargin = 8;
+// How much further in than the text area's right a number keeps when it can.
+constexpr int32_t kNumberRightEase = 2;
 
 // How a control looks, in the order its looks are stacked in a picture: a
 // button's cells and a framed button's rows both keep this order.
@@ -205,6 +207,16 @@ int32_t numberEntryFont(GraphicsSystem& graphics, const ControlRecord& control) 
   return width <= control.w ? kControlFont : kWideCaptionFont;
 }
 
+int32_t numberEntryRightEdge(GraphicsSystem& graphics, const ControlRecord& control, const char* text, int32_t font) {
+  const int32_t textAreaRight = control.x + kTextInset + control.w;
+  int16_t width = 0;
+  if (!graphics.qvgsPrepareBitmapFont(kBitmapFontPicture) ||
+      !graphics.qvgsMeasureBitmapText(text, font, &width, nullptr)) {
+    return textAreaRight;
+  }
+  return textAreaRight - std::clamp(control.w - width, 0, kNumberRightEase);
+}
+
 int32_t listEntryFont(GraphicsSystem& graphics, const ControlRecord& control) {
   const std::string shown = entryText(control);
   int16_t width = 0;
@@ -228,10 +240,7 @@ void drawEntryField(GraphicsSystem& graphics, const ControlRecord& control) {
   if (control.kind == kControlNumberEntry) {
     style.alignment = kBitmapAlignRightEdge;
     style.font = numberEntryFont(graphics, control);
-    // Flush with the right of the box's text area, which is as wide as the
-    // field: 4 pixels in from its left like every field's text, and 4 from
-    // its right, so that the widest value fits in the large font.
-    x = control.x + control.w + kTextInset;
+    x = numberEntryRightEdge(graphics, control, text.c_str(), style.font);
   } else if (control.kind != kControlTextEntry) {
     style.font = listEntryFont(graphics, control);
   }

@@ -39,6 +39,13 @@ int32_t captionedButtonCaptionDx(GraphicsSystem& graphics, const ControlRecord& 
 // part of the field its redraw wipes.
 int32_t numberEntryFont(GraphicsSystem& graphics, const ControlRecord& control);
 
+// The x a number field's value, drawn in `font`, is right-aligned at: the
+// right of the box's text area (4 inside the box, the width of the field on
+// from x + 4), or up to 2 pixels further left where the value leaves that
+// room, so that it keeps clear of the box's right side, which its black edge
+// and shadow otherwise touch.
+int32_t numberEntryRightEdge(GraphicsSystem& graphics, const ControlRecord& control, const char* text, int32_t font);
+
 // The bitmap font a list field shows its chosen item in: the large one, or
 // the smaller caption font when the item would run out of the field's box.
 int32_t listEntryFont(GraphicsSystem& graphics, const ControlRecord& control);

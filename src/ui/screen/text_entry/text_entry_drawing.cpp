@@ -6,6 +6,7 @@
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "ui/popup_menu/popup_menu.h"
+#include "ui/screen/screen_controls/control_kind_drawing.h"
 #include "ui/screen/text_entry/text_entry.h"
 #include "ui/screen/text_entry/text_entry_fields.h"
 #include "ui/interface/ui_colours.h"
@@ -21,7 +22,10 @@ constexpr int32_t kCaretAreaSide = 20;
 // Ticks between caret toggles: a period of 20 ticks of 25 ms.
 constexpr int16_t kCaretToggleTicks = 10;
 
-// Each kind of field shows it is being edited in its own colours.
+// Each kind of field shows it is being edited in its own colours. What is
+// typed stands out from the fill by at least 3 to 1: a text in dark green on
+// the yellow (mid green stood at 2.3 to 1) and a number in white on the red
+// (olive stood at 2.1 to 1).
 struct EntryColours {
   const UiColour& text;
   const UiColour& blink;
@@ -30,9 +34,9 @@ struct EntryColours {
 
 EntryColours entryColours(int16_t kind) {
   const UiColourTable& colours = uiColours();
-  if (kind == kControlNumberEntry) return {colours.colourOlive, colours.colourYellow, colours.colourRed};
+  if (kind == kControlNumberEntry) return {colours.colourWhite, colours.colourYellow, colours.colourRed};
   if (isListFieldKind(kind)) return {colours.colourGreen, colours.colourOlive, colours.colourMidGreen};
-  return {colours.colourMidGreen, colours.colourRed, colours.colourYellow};
+  return {colours.colourDarkGreen, colours.colourRed, colours.colourYellow};
 }
 
 struct FieldPainter {
@@ -50,10 +54,12 @@ struct FieldPainter {
     graphics.qvgsDrawBitmapText(kBitmapFontPicture, picture, text, x, innerY(), colour.packed,
                                 uiColours().colourBlack.packed, kEntryFont, true, alignment, kNoBackground);
   }
-  // Numbers stand against the right edge of the box, texts at its left.
+  // Numbers stand right-aligned where the field shows them when not edited:
+  // a number as wide as the field then fills the inner rectangle and no
+  // more. Texts stand at its left.
   void writeField(const char* text, const UiColour& colour) const {
     if (control.kind == kControlNumberEntry) {
-      write(text, control.x + control.w - kFieldInset, colour, kBitmapAlignRightEdge);
+      write(text, numberEntryRightEdge(graphics, control, text, kEntryFont), colour, kBitmapAlignRightEdge);
     } else {
       write(text, innerX(), colour, kBitmapAlignLeft);
     }

@@ -63,13 +63,17 @@ BmpImage drawWelcomeBackground() {
   constexpr int kLogoLeft = 556;
   constexpr int kLogoWidth = 452;
   constexpr int kLogoCentre = kLogoLeft + kLogoWidth / 2;
-  shadeRect(picture, kLogoLeft, 24, kLogoWidth, 150, demo::kBlack, 50);
+  constexpr int kLogoTop = 24;
+  shadeRect(picture, kLogoLeft, kLogoTop, kLogoWidth, 150, demo::kBlack, 50);
   drawName(picture, kLogoCentre, 40, 10);
   drawSubtitle(picture, kLogoCentre, 142);
   // The left panel reaches to the name's left edge so that it holds the
   // title's buttons and the start menu's list of battles (to x 546) whole:
-  // a panel edge running through a line of the list would cut it.
-  drawPlainPanel(picture, 16, 196, kLogoLeft - 16, 548, kPanelColour);
+  // a panel edge running through a line of the list would cut it. It rises to
+  // the name's box, so that the start menu's description, whose box lets a
+  // part of the picture under it show through, stands on the plain panel and
+  // not on the bright hexes, which showed through it between its lines.
+  drawPlainPanel(picture, 16, kLogoTop, kLogoLeft - 16, 744 - kLogoTop, kPanelColour);
   drawPlainPanel(picture, 782, 196, 226, 548, kPanelColour);
   return picture;
 }
