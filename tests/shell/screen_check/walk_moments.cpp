@@ -99,7 +99,7 @@ void watchCreditLines(const std::string& moment, const std::vector<DrawnText>& t
     return !named && text.font == kWalkCreditsFont && text.colour == colours.colourBlack.packed &&
            text.secondColour == colours.colourWhite.packed;
   });
-  const CreditsPanel& panel = kCreditsPanel;
+  const PagePanel& panel = kCreditsPanel;
   const std::vector<std::string> outside =
       textsOutsidePanel(moment, lines, {"the credits panel", panel.x, panel.y, panel.w, panel.h});
   faults.insert(faults.end(), outside.begin(), outside.end());
