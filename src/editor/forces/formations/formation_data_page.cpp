@@ -86,7 +86,7 @@ void switchFormationSubPage() {
   loadFormation(state.current, true);
   drawFormationDataList(-1);
   if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsInvalidateScreen(0);
-  showControlPage(formationShownPage());
+  showControlPage(formationSubPageNumber());
   if (typing != nullptr && (typing->id == kEveryPageId || typing->id == formationShownPage())) {
     resumeTextEntry(typing);
   }
@@ -148,7 +148,7 @@ void drawFormationDataPage() {
   drawFormationCaptions(false);
   loadFormation(state.current, true);
   drawFormationDataList(-1);
-  showControlPage(formationShownPage());
+  showControlPage(formationSubPageNumber());
   state.drawn = 1;
 }
 
