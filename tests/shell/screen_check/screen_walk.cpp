@@ -44,6 +44,9 @@ struct WalkedScreen {
   std::span<const WalkedMoment> (*moments)() = nullptr;
   // What the page that leads to the screen hands it before asking for it.
   void (*handOver)() = nullptr;
+  // A control a person presses once the screen shows, before it is pictured:
+  // the first row of a list whose page opens on no record.
+  int16_t chosen = 0;
 };
 
 // The units page hands the symbol picker its current unit.
@@ -63,6 +66,7 @@ constexpr int16_t kWalkCreateScenarioSlot = 82;
 constexpr int16_t kWalkHubAiButton = 60;
 constexpr int16_t kWalkEditOperationsButton = 66;
 constexpr int16_t kWalkSelectRegionsButton = 64;
+constexpr int16_t kWalkFirstListRow = 79;
 constexpr WalkedScreen kEditorPages[] = {
     {5, "editor hub"},
     {7, "map editing"},
@@ -84,7 +88,7 @@ constexpr WalkedScreen kEditorPages[] = {
     {13, "unknown types"},
     {19, "combat tables"},
     {20, "country side data"},
-    {32, "formation data"},
+    {32, "formation data", 0, nullptr, nullptr, kWalkFirstListRow},
     {6, "editor hub"},
     {26, "AI operations", kWalkHubAiButton},
     {27, "edit operations", kWalkEditOperationsButton},
@@ -92,7 +96,7 @@ constexpr WalkedScreen kEditorPages[] = {
     {27, "edit operations", kWalkGoBack},
     {26, "AI operations", kWalkGoBack},
     {6, "editor hub", kWalkGoBack},
-    {36, "formation areas"},
+    {36, "formation areas", 0, nullptr, nullptr, kWalkFirstListRow},
     {37, "area painter"},
     // Out of the editor by the title, as a designer leaves it for a game.
     {2, "title"},
@@ -207,6 +211,10 @@ void appendVisit(Script& script, size_t& order, const WalkedScreen& screen, cons
     }));
   }
   script.push_back(awaitShown(name));
+  if (screen.chosen != 0) {
+    script.push_back(clickControl(screen.chosen));
+    script.push_back(awaitThat(name + " showing the choice", [] { return settled(); }));
+  }
   script.push_back(checkShown(name, screen, galleryPictureOf(galleryFolder, ++order, number, name), exceptions));
   if (screen.moments == nullptr) return;
   for (const WalkedMoment& moment : screen.moments()) {
