@@ -87,6 +87,9 @@ void switchFormationSubPage() {
   drawFormationDataList(-1);
   if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsInvalidateScreen(0);
   showControlPage(formationSubPageNumber());
+  // Hiding the AI data erased its fields' boxes, which cross the roster; the
+  // roster's rows would in turn wipe the AI data's captions.
+  if (state.subPage == kFormationSubPageEntries) drawFormationDataRoster();
   if (typing != nullptr && (typing->id == kEveryPageId || typing->id == formationShownPage())) {
     resumeTextEntry(typing);
   }
@@ -149,6 +152,7 @@ void drawFormationDataPage() {
   loadFormation(state.current, true);
   drawFormationDataList(-1);
   showControlPage(formationSubPageNumber());
+  drawFormationDataRoster();
   state.drawn = 1;
 }
 

@@ -159,6 +159,33 @@ TEST_F(FormationDataPageTest, AFormationChosenInTheListRedrawsTheAssetsPage) {
   }
 }
 
+// "AI Data" shows the other sub-page at once and hides, with its boxes
+// erased, the one left; and back again.
+TEST_F(FormationDataPageTest, AiDataSwitchesWhichSubPagesFieldsAreShown) {
+  makeFormations(1);
+  formationPageState().current = 0;
+  openPage();
+  drawFormationDataPage();
+  pollControlStates();
+  const struct {
+    int16_t shown;
+    int16_t hidden;
+  } cases[] = {{-98, -99}, {-99, -98}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.shown);
+    EXPECT_EQ(handleFormationDataCommand(kFormationAiDataButton, 0), 2);
+    int shown = 0;
+    for (const ControlRecord* control = screenState().table; control->kind != kControlTableEnd; ++control) {
+      if (control->id == test.shown) {
+        ++shown;
+        EXPECT_EQ(control->drawnState, kControlStateNormal) << "control at (" << control->x << ", " << control->y << ")";
+      }
+      if (control->id == test.hidden) EXPECT_EQ(control->drawnState, kControlStateHidden);
+    }
+    EXPECT_GT(shown, 0);
+  }
+}
+
 TEST_F(FormationDataPageTest, RenumberingPutsTheStrongestUnitsFirst) {
   makeFormations(1);
   UnitRecord& supply = addUnit(1, 2, kUnitTypeSupply);
