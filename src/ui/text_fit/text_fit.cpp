@@ -51,4 +51,20 @@ FittedText fitTextToWidth(GraphicsSystem& graphics, std::string text, int32_t fo
   return {wholeWordsFitting(text, kNarrowCaptionFont, width), kNarrowCaptionFont};
 }
 
+FittedLines fitTextToTwoLines(GraphicsSystem& graphics, std::string text, int32_t font, int32_t width) {
+  const std::string whole = text;
+  FittedText line = fitTextToWidth(graphics, std::move(text), font, width);
+  if (line.text == whole) return {std::move(line.text), {}, line.font};
+  // The first line ends after a word; what it leaves starts the second.
+  std::string first = wholeWordsFitting(whole, kNarrowCaptionFont, width);
+  const bool brokenAfterWord = !first.empty() && first.size() < whole.size() && whole[first.size()] == ' ';
+  if (!brokenAfterWord) return {std::move(line.text), {}, line.font};
+  const size_t rest = whole.find_first_not_of(' ', first.size());
+  std::string second = rest == std::string::npos ? std::string() : whole.substr(rest);
+  if (!fitsWidth(graphics, second, kNarrowCaptionFont, width)) {
+    second = wholeWordsFitting(second, kNarrowCaptionFont, width);
+  }
+  return {std::move(first), std::move(second), kNarrowCaptionFont};
+}
+
 }  // namespace vostrel

@@ -24,4 +24,16 @@ struct FittedText {
 // drawn yet.
 FittedText fitTextToWidth(GraphicsSystem& graphics, std::string text, int32_t font, int32_t width);
 
+// A text as it fits a place of two lines, each `width` pixels wide.
+struct FittedLines {
+  std::string first;
+  std::string second;  // empty when the text stands on one line
+  int32_t font = 0;
+};
+
+// On one line as fitTextToWidth gives it while that keeps it whole; else in
+// the narrower font, broken after the last whole word the first line holds,
+// the rest on the second line up to its last whole word that fits.
+FittedLines fitTextToTwoLines(GraphicsSystem& graphics, std::string text, int32_t font, int32_t width);
+
 }  // namespace vostrel

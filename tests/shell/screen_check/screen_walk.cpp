@@ -56,6 +56,9 @@ struct WalkedScreen {
   void (*handOver)() = nullptr;
   // The row a designer picks on the page before `clicked` opens the screen.
   int16_t pickedFirst = 0;
+  // A control a person presses once the screen shows, before it is pictured:
+  // the first row of a list whose page opens on no record.
+  int16_t chosen = 0;
 };
 
 // The units page hands the symbol picker its current unit.
@@ -120,7 +123,7 @@ constexpr WalkedScreen kEditorPages[] = {
     {13, "unknown types"},
     {19, "combat tables"},
     {20, "country side data"},
-    {32, "formation data"},
+    {32, "formation data", 0, nullptr, nullptr, 0, kWalkFirstListRow},
     {6, "editor hub", kWalkGoBack},
     {26, "AI operations", kWalkHubAiButton},
     {27, "edit operations", kWalkEditOperationsButton},
@@ -287,6 +290,10 @@ void appendVisit(Script& script, size_t& order, const WalkedScreen& screen, cons
     }));
   }
   script.push_back(awaitShown(name));
+  if (screen.chosen != 0) {
+    script.push_back(clickControl(screen.chosen));
+    script.push_back(awaitThat(name + " showing the choice", [] { return settled(); }));
+  }
   script.push_back(checkShown(name, screen, galleryPictureOf(galleryFolder, ++order, number, name), exceptions));
   if (screen.moments == nullptr) return;
   for (const WalkedMoment& moment : screen.moments()) {

@@ -86,7 +86,10 @@ void switchFormationSubPage() {
   loadFormation(state.current, true);
   drawFormationDataList(-1);
   if (GraphicsSystem* graphics = readyGraphicsSystem()) graphics->qvgsInvalidateScreen(0);
-  showControlPage(formationShownPage());
+  showControlPage(formationSubPageNumber());
+  // Hiding the AI data erased its fields' boxes, which cross the roster; the
+  // roster's rows would in turn wipe the AI data's captions.
+  if (state.subPage == kFormationSubPageEntries) drawFormationDataRoster();
   if (typing != nullptr && (typing->id == kEveryPageId || typing->id == formationShownPage())) {
     resumeTextEntry(typing);
   }
@@ -148,7 +151,8 @@ void drawFormationDataPage() {
   drawFormationCaptions(false);
   loadFormation(state.current, true);
   drawFormationDataList(-1);
-  showControlPage(formationShownPage());
+  showControlPage(formationSubPageNumber());
+  drawFormationDataRoster();
   state.drawn = 1;
 }
 

@@ -122,12 +122,9 @@ int16_t formationCohesionValue(const std::array<char, kFormationCohesionLength +
   return static_cast<int16_t>(value);
 }
 
-int16_t formationSubPageId() {
-  return formationPageState().subPage == kFormationSubPageEntries ? kFirstPageId
-                                                                  : static_cast<int16_t>(kFirstPageId + 1);
-}
-
 }  // namespace
+
+int16_t formationSubPageNumber() { return formationPageState().subPage == kFormationSubPageEntries ? 1 : 2; }
 
 void setFormationDataCountry(int16_t country) {
   FormationPageState& state = formationPageState();
@@ -159,7 +156,7 @@ void loadFormation(int16_t index, bool wholePage) {
   if (state.dialogShown != 0) {
     drawFormationDataPatches();
     setPageFieldsErase(1, kEveryPageId);
-    if (!wholePage) setPageFieldsErase(1, formationSubPageId());
+    if (!wholePage) setPageFieldsErase(1, formationSubPageNumber());
   }
   setFormationDataCountry(state.edit.country);
   drawFormationDataRoster();

@@ -20,5 +20,8 @@ void drawFormationDataRoster();
 void drawFormationDataPatches();
 // Sets the edit copy's country: the badges' sheet and the country button's flag.
 void setFormationDataCountry(int16_t country);
+// The sub-page shown, as the control pages are counted: 1 the assets and
+// sub-formations, 2 the AI data.
+int16_t formationSubPageNumber();
 
 }  // namespace vostrel

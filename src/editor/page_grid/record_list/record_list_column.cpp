@@ -1,11 +1,12 @@
 #include "editor/page_grid/record_list/record_list_column.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "editor/map/map_editing/tool_sheet_cells.h"
-#include "editor/page_grid/frame/caption_fit.h"
 #include "editor/page_grid/frame/map_page_layout.h"
 #include "game/view/map_view_state.h"
 #include "gfx/colour_packing.h"
@@ -16,6 +17,7 @@
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/editor_pictures.h"
 #include "ui/screen/screen_pictures.h"
+#include "ui/text_fit/text_fit.h"
 
 namespace vostrel {
 
@@ -28,6 +30,9 @@ constexpr int32_t kListTextRightX = 979;
 // the 193 pixels a name was once given, which ran names over their numbers.
 constexpr int32_t kListNumberRoom = 26;
 constexpr int32_t kListTextWidth = kListTextRightX - kListNumberX - kListNumberRoom;
+// A text too long for one line of the row takes two, the first this far
+// above the row's line.
+constexpr int32_t kListTwoLinesRise = 5;
 
 }  // namespace
 
@@ -84,9 +89,19 @@ void drawListRowTexts(GraphicsSystem& graphics, int16_t slot, int number, std::s
   std::snprintf(numberText.data(), numberText.size(), "%02d", number);
   graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, numberText.data(), kListNumberX + shift, y,
                               colour, black, kListRowFont, true, kBitmapAlignLeft, kNoBackground);
-  const FittedText name = fitTextToWidth(graphics, std::move(text), kListRowFont, kListTextWidth);
-  graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, name.text.c_str(), kListTextRightX + shift, y,
-                              colour, black, name.font, true, kBitmapAlignRightEdge, kNoBackground);
+  const FittedLines name = fitTextToTwoLines(graphics, std::move(text), kListRowFont, kListTextWidth);
+  const auto drawLine = [&](const std::string& line, int32_t lineY) {
+    graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, line.c_str(), kListTextRightX + shift, lineY,
+                                colour, black, name.font, true, kBitmapAlignRightEdge, kNoBackground);
+  };
+  if (name.second.empty()) {
+    drawLine(name.first, y);
+    return;
+  }
+  // Two lines share the row, the pair about where one line stands.
+  const int32_t linePitch = kBitmapFontLayouts.at(static_cast<size_t>(name.font)).cellHeight + kBitmapShadowOffset;
+  drawLine(name.first, y - kListTwoLinesRise);
+  drawLine(name.second, y - kListTwoLinesRise + linePitch);
 }
 
 void clearListArea(bool lockHeld) {

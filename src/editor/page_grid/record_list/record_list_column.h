@@ -99,9 +99,10 @@ void tintListSlotLooks(GraphicsSystem& graphics, int16_t slot, bool current);
 void tintFaceLooks(GraphicsSystem& graphics, int32_t picture, int32_t x, int32_t y, bool plainLastLook);
 
 // Row k's texts: "%02d" of the record's number left-aligned at x 830 and the
-// text, shortened to the room right of the number, right-aligned at x 979,
-// both at y 220 + 35k in bitmap font 1 with shadow. The caller holds the
-// display lock.
+// text right-aligned at x 979, both at y 220 + 35k in bitmap font 1 with
+// shadow. A text wider than the room right of the number takes the narrower
+// font, and two lines of the row when one does not hold it whole. The caller
+// holds the display lock.
 void drawListRowTexts(GraphicsSystem& graphics, int16_t slot, int number, std::string text, uint16_t colour);
 
 // The list area filled with the colour key, and its redraw asked for.

@@ -11,6 +11,7 @@
 #include "editor/scenario/scenario_data/scenario_picture_lists.h"
 #include "ui/control_table/control_layout.h"
 #include "ui/control_table/screen_buttons.h"
+#include "ui/screen/screen_controls/alike_captions.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel {
@@ -202,6 +203,8 @@ void addScenarioPageGameInformation(BattleScenarioState& state) {
   addScenarioPageCaptionedList(kScenarioPageGameInformation, 130, scenarioPageAlliedRecommendCaption,
                                &scenario.alliedRecommendedAi, scenarioRecommendItems.data());
   addScenarioPageCaption(kScenarioPageGameInformation, kScenarioPageCaptionX, 160, scenarioPagePictureFilesCaption);
+  // The two sides' names are read as a pair: one font for both.
+  setAlikeStaticCaptions({lines.axis.data(), lines.allied.data()});
   addScenarioPageCaptionedList(kScenarioPageGameInformation, 220, lines.axis.data(), &battle.flagPictures[0],
                                pictures.sideItems.data());
   addScenarioPageCaptionedList(kScenarioPageGameInformation, 250, lines.allied.data(), &battle.flagPictures[1],

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "ui/controls/option_buttons.h"
 #include "ui/popup_menu/popup_menu.h"
+#include "ui/screen/screen_controls/alike_captions.h"
 #include "ui/screen/screen_controls/control_flags.h"
 #include "ui/screen/screen_state.h"
 #include "ui/screen/text_entry/text_entry.h"
@@ -110,12 +112,16 @@ void writeText(GraphicsSystem& graphics, int32_t picture, const char* text, int3
 }  // namespace
 
 int32_t staticTextFont(GraphicsSystem& graphics, const ControlRecord& control) {
-  int16_t width = 0;
-  if (control.w <= 0 || control.caption == nullptr || !graphics.qvgsPrepareBitmapFont(kBitmapFontPicture) ||
-      !graphics.qvgsMeasureBitmapText(control.caption, kControlFont, &width, nullptr)) {
+  if (control.w <= 0 || control.caption == nullptr || !graphics.qvgsPrepareBitmapFont(kBitmapFontPicture)) {
     return kControlFont;
   }
-  return width <= control.w - kTextInset ? kControlFont : kNarrowStaticTextFont;
+  const auto fitsLarge = [&](const char* caption) {
+    int16_t width = 0;
+    return !graphics.qvgsMeasureBitmapText(caption, kControlFont, &width, nullptr) || width <= control.w - kTextInset;
+  };
+  if (!fitsLarge(control.caption)) return kNarrowStaticTextFont;
+  const std::vector<const char*>& alike = alikeCaptionsOf(control.caption);
+  return std::all_of(alike.begin(), alike.end(), fitsLarge) ? kControlFont : kNarrowStaticTextFont;
 }
 
 namespace {

@@ -22,7 +22,8 @@ void drawStaticText(GraphicsSystem& graphics, const ControlRecord& control);
 void drawStatusText(GraphicsSystem& graphics, const ControlRecord& control);
 
 // The bitmap font a static text is drawn in: the large one, or the caption
-// font when its table sets a width that the large one would run past.
+// font when its table sets a width that the large one would run past, for it
+// or for a caption it is drawn alike with (alike_captions.h).
 int32_t staticTextFont(GraphicsSystem& graphics, const ControlRecord& control);
 
 // The bitmap font a captioned button's caption is drawn in: the large one,

@@ -9,6 +9,9 @@
 #include "editor/editor_page_fixture.h"
 #include "editor/forces/formations/formation_page_state.h"
 #include "editor/scenario_variants.h"
+#include "gfx/system/ready_graphics.h"
+#include "ui/control_table/control_record.h"
+#include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {
@@ -119,6 +122,68 @@ TEST_F(FormationDataPageTest, EntryCaptionsCountTheirUnits) {
   EXPECT_STREQ(captions[3].data(), "Evolving Regt");
   EXPECT_STREQ(captions[4].data(), "error 13 units");
   EXPECT_STREQ(captions[5].data(), "Sub IV");
+}
+
+// A formation chosen in the list shows its own entry captions and names:
+// the assets page's fields and captions are drawn again, each caption as
+// wide as its new text.
+TEST_F(FormationDataPageTest, AFormationChosenInTheListRedrawsTheAssetsPage) {
+  makeFormations(2);
+  for (int count = 0; count < 3; ++count) addUnit(2, 2, kUnitTypeCombat);
+  gameDatabase().formations[1].entryNames[2] = "Grenadier Regiment";
+  openPage();
+  drawFormationDataPage();
+  pollControlStates();
+
+  EXPECT_EQ(handleFormationDataCommand(80, 0), 2);  // the list's second row
+  const FormationPageState& state = formationPageState();
+  ASSERT_EQ(state.current, 1);
+  EXPECT_STREQ(state.entryCaptions[2].data(), "Sub I [ 3 ]");
+  int marked = 0;
+  for (const ControlRecord* control = screenState().table; control->kind != kControlTableEnd; ++control) {
+    const bool field = control->kind == kControlStatusText || control->kind == kControlTextEntry;
+    if (control->id != -99 || !field) continue;
+    ++marked;
+    EXPECT_NE(control->flags & kControlRedraw, 0) << "control at (" << control->x << ", " << control->y << ")";
+  }
+  EXPECT_EQ(marked, 16) << "a caption and a name for each of the eight entries";
+
+  pollControlStates();
+  GraphicsSystem& graphics = view_.graphics();
+  const DisplayLock lock(&graphics);
+  for (const ControlRecord* control = screenState().table; control->kind != kControlTableEnd; ++control) {
+    if (control->kind != kControlStatusText || control->id != -99) continue;
+    int16_t width = 0;
+    ASSERT_TRUE(graphics.qvgsMeasureBitmapText(control->caption, 0, &width, nullptr));
+    EXPECT_GE(control->w, width) << control->caption;
+  }
+}
+
+// "AI Data" shows the other sub-page at once and hides, with its boxes
+// erased, the one left; and back again.
+TEST_F(FormationDataPageTest, AiDataSwitchesWhichSubPagesFieldsAreShown) {
+  makeFormations(1);
+  formationPageState().current = 0;
+  openPage();
+  drawFormationDataPage();
+  pollControlStates();
+  const struct {
+    int16_t shown;
+    int16_t hidden;
+  } cases[] = {{-98, -99}, {-99, -98}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.shown);
+    EXPECT_EQ(handleFormationDataCommand(kFormationAiDataButton, 0), 2);
+    int shown = 0;
+    for (const ControlRecord* control = screenState().table; control->kind != kControlTableEnd; ++control) {
+      if (control->id == test.shown) {
+        ++shown;
+        EXPECT_EQ(control->drawnState, kControlStateNormal) << "control at (" << control->x << ", " << control->y << ")";
+      }
+      if (control->id == test.hidden) EXPECT_EQ(control->drawnState, kControlStateHidden);
+    }
+    EXPECT_GT(shown, 0);
+  }
 }
 
 TEST_F(FormationDataPageTest, RenumberingPutsTheStrongestUnitsFirst) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "editor/scenario/country_data/country_side_records.h"
 #include "editor/scenario/country_data/country_side_state.h"
 #include "editor/editor_page_fixture.h"
+#include "gfx/text/drawn_text_watch.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/screen_state.h"
@@ -348,6 +350,52 @@ TEST_F(CountrySidePageTest, TheListShowsTenRecordsInTheirSidesColours) {
   EXPECT_STREQ(state().countryStatusText.data(), "Penalties Caused To Unknown");
   selectRecord(kAxisRecordIndex);
   EXPECT_STREQ(state().sideStatusText.data(), "Penalties Caused To Allies");
+}
+
+// The texts drawn while it is installed.
+class DrawnTextRecorder : public DrawnTextWatch {
+public:
+  DrawnTextRecorder() { installDrawnTextWatch(this); }
+  ~DrawnTextRecorder() override { installDrawnTextWatch(nullptr); }
+  DrawnTextRecorder(const DrawnTextRecorder&) = delete;
+  DrawnTextRecorder& operator=(const DrawnTextRecorder&) = delete;
+  void textDrawn(const DrawnText& text) override { texts.push_back(text); }
+  std::vector<DrawnText> texts;
+};
+
+// The sides' rows name them whole, however long the name: a row too narrow
+// for it on one line gives it two, both within the row and right of its
+// number, in one font.
+TEST_F(CountrySidePageTest, TheSidesRowsShowTheirNamesWholeWithinTheirRows) {
+  SideRulesBlock& rules = gameDatabase().sideRules;
+  rules.axisName = "Varnian Pact";
+  rules.alliedName = "Western Coalition";
+  const DrawnTextRecorder drawn;
+  openPage();
+  const struct {
+    int16_t record;
+    const char* whole;
+  } cases[] = {{1, "AXIS [Varnian Pact]"}, {2, "ALLIED [Western Coalition]"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.whole);
+    const int32_t rowTop = 208 + 35 * test.record;
+    std::vector<DrawnText> lines;
+    for (const DrawnText& text : drawn.texts) {
+      const bool inRow = text.x >= 820 && text.y + text.height > rowTop && text.y < rowTop + 34;
+      if (inRow && text.x > 830) lines.push_back(text);  // not the row's number at 830
+    }
+    std::sort(lines.begin(), lines.end(), [](const DrawnText& a, const DrawnText& b) { return a.y < b.y; });
+    std::string shown;
+    for (const DrawnText& line : lines) {
+      shown += (shown.empty() ? "" : " ") + line.text;
+      EXPECT_GE(line.x, 846) << line.text << " runs over the number or its shadow";
+      EXPECT_LE(line.x + line.width, 979) << line.text;
+      EXPECT_GE(line.y, rowTop) << line.text;
+      EXPECT_LE(line.y + line.height + 2, rowTop + 34) << line.text << " with its shadow";
+      EXPECT_EQ(line.font, lines.front().font);
+    }
+    EXPECT_EQ(shown, test.whole);
+  }
 }
 
 TEST_F(CountrySidePageTest, ANameTextLongerThanItsFieldIsKeptUntilEdited) {

@@ -18,6 +18,7 @@
 #include "support/files/temp_folder.h"
 #include "support/graphics/picture_pixels.h"
 #include "ui/screen/screen_controls/control_drawing.h"
+#include "ui/screen/screen_controls/control_kind_drawing.h"
 #include "ui/screen/text_entry/text_entry.h"
 
 namespace vostrel::test {
@@ -128,6 +129,42 @@ TEST_F(BattleScenarioPageTest, ALongSideCaptionEndsBeforeItsField) {
   }
   EXPECT_GT(inked, 100) << "the caption is written";
   EXPECT_EQ(intoTheField, 0);
+}
+
+// The two sides' captions are read as a pair: when one side's name needs the
+// smaller font to end before its field, the other takes it too, on both
+// sub-pages that show them.
+TEST_F(BattleScenarioPageTest, TheSidesCaptionsShareOneFont) {
+  SideRulesBlock& rules = gameDatabase().sideRules;
+  const SideRulesBlock saved = rules;
+  const struct {
+    const char* axis;
+    const char* allied;
+    int32_t font;
+  } cases[] = {
+      {"Varnian Pact", "Western Coalition", 1},
+      {"Western Coalition", "Varnian Pact", 1},
+      {"North", "South", 0},
+  };
+  GraphicsSystem& graphics = view_.graphics();
+  for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(test.axis) + " / " + test.allied);
+    rules.axisName = test.axis;
+    rules.alliedName = test.allied;
+    closeScreen();
+    openPage();
+    const BattleScenarioLines& lines = battleScenarioState().lines;
+    int captions = 0;
+    for (const ControlRecord* control = screenState().table; control->kind != kControlTableEnd; ++control) {
+      const bool side = control->caption == lines.axis.data() || control->caption == lines.allied.data();
+      if (control->kind != kControlStaticText || !side) continue;
+      ++captions;
+      const DisplayLock lock(&graphics);
+      EXPECT_EQ(staticTextFont(graphics, *control), test.font) << control->caption << " on sub-page " << control->id;
+    }
+    EXPECT_EQ(captions, 4) << "two on each of two sub-pages";
+  }
+  rules = saved;
 }
 
 TEST_F(BattleScenarioPageTest, TheFirstOpeningShowsGameInformationAndAReopeningTheLastSubPage) {
