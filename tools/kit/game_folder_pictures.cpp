@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "kit/art/screens/background_art.h"
-#include "kit/art/screens/battle_parts_art.h"
+#include "kit/art/screens/battle/battle_parts_art.h"
 #include "kit/art/buttons/button_frame_art.h"
 #include "kit/art/buttons/buttons_areas_art.h"
 #include "kit/art/buttons/buttons_combat_art.h"
@@ -17,8 +17,8 @@
 #include "kit/art/buttons/buttons_replay_art.h"
 #include "kit/art/buttons/buttons_util_art.h"
 #include "kit/art/panels/counter_work_art.h"
-#include "kit/art/screens/data_pages_art.h"
-#include "kit/art/screens/info_page_art.h"
+#include "kit/art/screens/info/data_pages_art.h"
+#include "kit/art/screens/info/info_page_art.h"
 #include "kit/art/cursors/cursor_art.h"
 #include "kit/art/editor/border_pieces_art.h"
 #include "kit/art/editor/clear_map_sample_art.h"

@@ -13,7 +13,7 @@
 #include "kit/art/map/map_marker_art.h"
 #include "kit/art/panels/counter_work_art.h"
 #include "kit/art/panels/panel_parts_art.h"
-#include "kit/art/screens/battle_parts_art.h"
+#include "kit/art/screens/battle/battle_parts_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 #include "kit/demo_battle/demo_pictures.h"
 #include "kit/game_folder_pictures.h"

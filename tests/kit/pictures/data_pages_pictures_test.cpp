@@ -5,8 +5,8 @@
 
 #include "kit/art/buttons/buttons_util_art.h"
 #include "kit/art/panels/counter_work_art.h"
-#include "kit/art/screens/battle_parts_art.h"
-#include "kit/art/screens/data_pages_art.h"
+#include "kit/art/screens/battle/battle_parts_art.h"
+#include "kit/art/screens/info/data_pages_art.h"
 #include "screens/data_pages/data_page_cells.h"
 
 using namespace vostrel;

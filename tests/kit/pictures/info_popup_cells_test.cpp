@@ -6,8 +6,8 @@
 
 #include "kit/art/panels/counter_work_art.h"
 #include "kit/art/panels/panel_parts_art.h"
-#include "kit/art/screens/battle_parts_art.h"
-#include "kit/art/screens/data_pages_art.h"
+#include "kit/art/screens/battle/battle_parts_art.h"
+#include "kit/art/screens/info/data_pages_art.h"
 #include "kit/picture_files.h"
 
 using namespace vostrel;

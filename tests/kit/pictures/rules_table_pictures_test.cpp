@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/art/screens/battle_parts_art.h"
-#include "kit/art/screens/rules_table_art.h"
+#include "kit/art/screens/battle/battle_parts_art.h"
+#include "kit/art/screens/info/rules_table_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 using namespace vostrel::kit;

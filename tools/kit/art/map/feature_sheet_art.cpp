@@ -3,7 +3,7 @@
 #include <array>
 
 #include "kit/art/editor/tool_sheet_cells_art.h"
-#include "kit/art/screens/close_up_parts_art.h"
+#include "kit/art/screens/battle/close_up_parts_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {

@@ -8,7 +8,7 @@
 #include "kit/art/map/movement_icon_art.h"
 #include "kit/art/panels/counter_work_panel_art.h"
 #include "kit/art/panels/top_bar_art.h"
-#include "kit/art/screens/info_popup_icons_art.h"
+#include "kit/art/screens/info/info_popup_icons_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {

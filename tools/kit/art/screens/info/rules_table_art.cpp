@@ -1,4 +1,4 @@
-#include "kit/art/screens/rules_table_art.h"
+#include "kit/art/screens/info/rules_table_art.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "kit/art/screens/info_popup_icons_art.h"
+#include "kit/art/screens/info/info_popup_icons_art.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "kit/art/screens/battle_parts_art.h"
+#include "kit/art/screens/battle/battle_parts_art.h"
 
 #include <array>
 
@@ -6,9 +6,9 @@
 #include "kit/art/map/landscape_art.h"
 #include "kit/art/map/marked_cell_art.h"
 #include "kit/art/pixel_text.h"
-#include "kit/art/screens/battle_dice_art.h"
-#include "kit/art/screens/close_up_parts_art.h"
-#include "kit/art/screens/rules_table_art.h"
+#include "kit/art/screens/battle/battle_dice_art.h"
+#include "kit/art/screens/battle/close_up_parts_art.h"
+#include "kit/art/screens/info/rules_table_art.h"
 #include "kit/demo_battle/demo_canvas.h"
 
 namespace vostrel::kit::art {

@@ -1,4 +1,4 @@
-#include "kit/art/screens/data_pages_art.h"
+#include "kit/art/screens/info/data_pages_art.h"
 
 #include <algorithm>
 #include <cstddef>

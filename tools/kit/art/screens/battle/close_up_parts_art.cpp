@@ -1,4 +1,4 @@
-#include "kit/art/screens/close_up_parts_art.h"
+#include "kit/art/screens/battle/close_up_parts_art.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "kit/art/screens/battle_dice_art.h"
+#include "kit/art/screens/battle/battle_dice_art.h"
 
 #include <array>
 #include <string>

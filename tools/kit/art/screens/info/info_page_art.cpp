@@ -1,4 +1,4 @@
-#include "kit/art/screens/info_page_art.h"
+#include "kit/art/screens/info/info_page_art.h"
 
 #include "kit/art/map/landscape_art.h"
 #include "kit/demo_battle/demo_canvas.h"
