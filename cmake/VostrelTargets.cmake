@@ -64,8 +64,14 @@ function(vostrel_xvfb_test suite target)
                    $<TARGET_FILE:${target}>)
   set_tests_properties(${suite}.UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 LABELS paced
                        ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
-  # The suite's own entry is written when its program is linked: labelled as
-  # the suites' list is read.
+  vostrel_paced_suite(${suite} ${target})
+endfunction()
+
+# A suite that runs the program's window in real time and mostly waits on its
+# clock, headless only: labelled `paced` with 600 s, as the window plays are.
+# The suite's own entry is written when its program is linked: labelled as
+# the suites' list is read.
+function(vostrel_paced_suite suite target)
   file(APPEND ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake
        "if(EXISTS [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])\n"
        "  set_tests_properties([==[${suite}]==] PROPERTIES LABELS paced TIMEOUT 600)\nendif()\n")
