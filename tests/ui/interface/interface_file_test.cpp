@@ -210,13 +210,14 @@ TEST(InterfaceFile, KitFileLoadsAndWritesBackTheSameBytes) {
   EXPECT_EQ(under->width * 10000 + under->height, 1280 * 10000 + 1024);
   EXPECT_EQ(base.controls[1].z, -1);
 
-  // The information pop-up: its page over its backdrop, the whole 619 x 298,
-  // turning pages as the pointer moves.
+  // The information pop-up: its page over its own dark backdrop (not the
+  // prompt's light picture 21), the whole 619 x 298, turning pages as the
+  // pointer moves.
   const QviPanel& information = tables.panels[1];
   EXPECT_TRUE(information.moveEvents);
   ASSERT_EQ(information.controls.size(), 2u);
   EXPECT_EQ(information.controls[0].element->custom.values[0], 22);
-  EXPECT_EQ(information.controls[1].element->custom.values[0], 21);
+  EXPECT_EQ(information.controls[1].element->custom.values[0], 33);
   EXPECT_GT(information.controls[0].z, information.controls[1].z);
   for (const PanelControl& shown : information.controls) {
     EXPECT_EQ(shown.element->width * 10000 + shown.element->height, 619 * 10000 + 298);
