@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/files/scenario_file_io.h"
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "editor/plans/ai_operations/operation_area/operation_area_cell_mark.h"
 #include "editor/plans/ai_operations/operation_area/operation_area_hex_marker.h"
@@ -12,6 +13,7 @@
 #include "editor/map/map_tools/map_painting_tools.h"
 #include "editor/scenario_save.h"
 #include "editor/start_menu/start_menu.h"
+#include "platform/files/host_path.h"
 #include "screens/swatches/map_swatches.h"
 #include "shell/prompts/prompt.h"
 
@@ -22,7 +24,8 @@ void EditorScreens::refreshStartMenuLists() { vostrel::refreshStartMenuLists(); 
 void EditorScreens::saveScenarioData() {
   if (vostrel::saveScenarioData() != 0) return;
   const DataFileWriteFailure& failure = lastDataFileWriteFailure();
-  showMessagePrompt("Save Failed", folders().scenarioFolder + "/" + failure.fileName + ": " + failure.reason);
+  showMessagePrompt("Save Failed", shownPathOf(platform::joinProgramPath(folders().scenarioFolder, failure.fileName)) +
+                                       ": " + failure.reason);
 }
 
 bool EditorScreens::isMapLocationPickerActive(int16_t& mode) const { return vostrel::isMapLocationPickerActive(mode); }

@@ -16,6 +16,7 @@
 #include "data/files/tables/rule_table_files.h"
 #include "data/files/scenario_data_file.h"
 #include "data/files/scenario_file_io.h"
+#include "data/files/stored_paths.h"
 #include "data/files/string_data_file.h"
 #include "data/files/tables/table_with_variants.h"
 #include "data/files/tables/unit_files.h"
@@ -68,10 +69,10 @@ void openBattlePictures() {
 bool failOn(std::string_view folder, std::string_view baseName) {
   const std::optional<std::string> path = heldDataFilePath(folder, baseName);
   if (path) {
-    lastFailure = *path + ": " + std::string(whyDataFileIsUnreadable(*path, baseName));
+    lastFailure = shownPathOf(*path) + ": " + std::string(whyDataFileIsUnreadable(*path, baseName));
   } else {
     // Named as the file is written, under the first extension.
-    lastFailure = platform::joinProgramPath(folder, dataFileName(baseName, kFirstExtension)) + ": " +
+    lastFailure = shownPathOf(platform::joinProgramPath(folder, dataFileName(baseName, kFirstExtension))) + ": " +
                   std::string(kDataFileMissingWords);
   }
   return false;

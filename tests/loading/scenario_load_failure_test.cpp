@@ -354,6 +354,33 @@ TEST_F(ScenarioLoadFailureTest, AFolderWithoutScenarioDataNamesIt) {
       << lastScenarioLoadFailure();
 }
 
+// The game loader names a scenario's folder as the game folder joined to its
+// stored path with a backslash, the start menu by its host path: the file is
+// named one way either way, below the game folder as the program's pages
+// name its folders.
+TEST_F(ScenarioLoadFailureTest, AFileInsideTheGameFolderIsNamedBelowItWhicheverWayItsFolderWasGiven) {
+  folders().programFolder = temp.path().string();
+  fs::remove(dataFileIn(otherPath(), "ScenarioData"));
+  cutBy(dataFileIn(otherPath(), "newunits"), 10);
+  const std::string heldUnits = dataFileIn(otherPath(), "newunits").filename().string();
+  const struct {
+    const char* label;
+    std::string folder;
+  } forms[] = {
+      {"program path", temp.path().string() + "\\Other"},
+      {"host path", otherPath().string()},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.label);
+    folders().battleFolder = form.folder;
+    folders().scenarioFolder = form.folder;
+    EXPECT_FALSE(loadScenario(kWholeBattleMap));
+    EXPECT_EQ(lastScenarioLoadFailure(), "Other\\ScenarioData.tev: missing");
+    EXPECT_FALSE(reloadUnitsAndFormations(false));
+    EXPECT_EQ(lastScenarioLoadFailure(), "Other\\" + heldUnits + ": cannot be read whole");
+  }
+}
+
 TEST_F(ScenarioLoadFailureTest, UnitsAndFormationsThatCannotBeReadAgainFailTheirReload) {
   for (const char* baseName : {"newunits", "formation"}) {
     SCOPED_TRACE(baseName);

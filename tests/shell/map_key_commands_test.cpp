@@ -174,7 +174,7 @@ TEST_F(MapKeyCommandsTest, ACtrlSThatCannotBeWrittenIsToldInAPrompt) {
   press(19);
   ASSERT_TRUE(isPromptOpen());
   EXPECT_EQ(promptState().title, "Save Failed");
-  EXPECT_EQ(promptState().message.rfind((program.path() / "SaveGame" / "Alpha.sav").string() + ": ", 0), 0u)
+  EXPECT_EQ(promptState().message.rfind("SaveGame\\Alpha.sav: ", 0), 0u)
       << promptState().message;
   EXPECT_FALSE(std::filesystem::exists(program.path() / "options.txt"));
   resetPromptState();

@@ -254,16 +254,15 @@ const char* sideControlName(SideControl control) {
 
 namespace {
 
-// The loader names its files by the program's paths, made here from the
-// host path of the game folder; the tool's user gave that host path, and
-// sees it again.
+// The loader names a file inside the game folder relative to it, as the
+// program shows it; the tool's user gave the game folder as a host path, and
+// sees the file's host path below it. A place elsewhere is already named so.
 std::string hostNamedFailure(const std::string& failure, const std::filesystem::path& game) {
-  const std::string programGame = kit::programPath(game);
-  if (failure.rfind(programGame, 0) != 0) return failure;
-  const size_t pathEnd = std::min(failure.find(": ", programGame.size()), failure.size());
-  std::string below = failure.substr(programGame.size(), pathEnd - programGame.size());
+  if (failure.empty() || failure.front() == '/') return failure;
+  const size_t pathEnd = std::min(failure.find(": "), failure.size());
+  std::string below = failure.substr(0, pathEnd);
   std::replace(below.begin(), below.end(), '\\', '/');
-  return game.string() + below + failure.substr(pathEnd);
+  return (game / below).string() + failure.substr(pathEnd);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/files/stored_paths.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "data/game_database.h"
@@ -78,6 +79,11 @@ std::optional<std::string> resolveStoredPath(std::string_view stored) {
   const std::optional<std::string> relative = storedPathOf(stored);
   if (!relative) return std::nullopt;
   return platform::joinProgramPath(gameFolder, *relative);
+}
+
+std::string shownPathOf(std::string_view path) {
+  if (std::optional<std::string> stored = storedPathOf(path)) return std::move(*stored);
+  return platform::toHostPath(path);
 }
 
 }  // namespace vostrel

@@ -25,4 +25,11 @@ std::optional<std::string> storedPathOf(std::string_view path);
 // from a file names; none as for storedPathOf.
 std::optional<std::string> resolveStoredPath(std::string_view stored);
 
+// A path as a person reads it, on screen or in a text file written for one:
+// a place inside the game folder in the stored form, as the program's own
+// pages name its folders ("Scenarios\Brenndorf"); any other place as the
+// whole path of the host file system. `path` is a program or host path, or
+// one relative to the game folder.
+std::string shownPathOf(std::string_view path);
+
 }  // namespace vostrel

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "platform/files/file.h"
 #include "platform/files/file_search.h"
@@ -75,8 +76,10 @@ std::string formatted(const char* format, Values... values) {
   return text;
 }
 
+// The folders are named for the person reading the log, as the program
+// names them elsewhere.
 std::string folderLine(const char* label, const std::string& folder) {
-  return folder.empty() ? std::string() : formatted("%s%s\n", label, folder.c_str());
+  return folder.empty() ? std::string() : formatted("%s%s\n", label, shownPathOf(folder).c_str());
 }
 
 std::string resultsHeading() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/files/data_fingerprints.h"
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/text_alignment.h"
@@ -63,7 +64,7 @@ void drawBestFitFolderReport() {
   if (graphics == nullptr) return;
   {
     const DisplayLock lock(graphics);
-    drawBestFitLine("Best fit directory :", search.bestFitFolder, kBestFitTop);
+    drawBestFitLine("Best fit directory :", shownPathOf(search.bestFitFolder), kBestFitTop);
     for (int slot = kFingerprintedFileCount - 1; slot >= 0; --slot) {
       const std::string label = std::string(dataFileSlotNames[static_cast<size_t>(slot)]) + " :";
       drawBestFitLine(label, bestFitResultText(search.bestFitFileStates[static_cast<size_t>(slot)]),

@@ -7,6 +7,7 @@
 #include "audio/effects/game_sound_effects.h"
 #include "audio/effects/sound_manager.h"
 #include "audio/music/music_player.h"
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "game/view/map_viewport.h"
 #include "gfx/system/display_layout.h"
@@ -233,7 +234,7 @@ void tellFirstMissingSoundFile(StartScreenState& state) {
   state.missingSoundFileTold = 1;
   std::optional<std::string> missing = firstMissingEffectFile();
   if (!missing) missing = firstMissingTune();
-  if (missing) showMessagePrompt("Sound File Missing", *missing + ": missing");
+  if (missing) showMessagePrompt("Sound File Missing", shownPathOf(*missing) + ": missing");
 }
 
 }  // namespace

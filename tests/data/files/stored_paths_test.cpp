@@ -80,6 +80,35 @@ TEST_F(StoredPathsTest, TheGameFolderIsKnownByItsResolvedFormToo) {
   EXPECT_EQ(storedPathOf(link.string() + "/Scenarios/Brenndorf"), "Scenarios\\Brenndorf");
 }
 
+struct ShownPathCase {
+  const char* label;
+  // Put after the game folder when `inGameFolder`.
+  const char* path;
+  bool inGameFolder;
+  const char* shown;
+};
+
+// A person reads a folder one way: the program's joins of the game folder
+// with a stored path ("/game\\Scenarios\\Brenndorf") read as the stored path,
+// a place elsewhere as its host path, never a mix of the two.
+TEST_F(StoredPathsTest, APathIsShownInsideTheGameFolderAsStoredElseAsItsHostPath) {
+  const ShownPathCase cases[] = {
+      {"program path", "\\Scenarios\\Brenndorf", true, "Scenarios\\Brenndorf"},
+      {"host path", "/Scenarios/Brenndorf", true, "Scenarios\\Brenndorf"},
+      {"host folder, program file", "/Scenarios/Brenndorf\\Scenario.tev", true, "Scenarios\\Brenndorf\\Scenario.tev"},
+      {"trailing separator", "\\Scenarios\\Brenndorf\\", true, "Scenarios\\Brenndorf"},
+      {"relative", "SaveGame\\Last.sav", false, "SaveGame\\Last.sav"},
+      {"outside, program form", "/elsewhere\\Docs\\About.html", false, "/elsewhere/Docs/About.html"},
+      {"outside, host form", "/elsewhere/Docs/About.html", false, "/elsewhere/Docs/About.html"},
+  };
+  for (const ShownPathCase& test : cases) {
+    SCOPED_TRACE(test.label);
+    const std::string path = test.inGameFolder ? gameFolder + test.path : std::string(test.path);
+    EXPECT_EQ(shownPathOf(path), test.shown);
+  }
+  EXPECT_EQ(shownPathOf(gameFolder), gameFolder);
+}
+
 TEST_F(StoredPathsTest, WithoutAGameFolderNothingResolves) {
   folders().programFolder.clear();
   EXPECT_EQ(storedPathOf("Scenarios\\Brenndorf"), "Scenarios\\Brenndorf");

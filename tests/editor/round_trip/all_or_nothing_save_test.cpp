@@ -42,7 +42,8 @@ protected:
     ASSERT_TRUE(isPromptOpen());
     EXPECT_EQ(promptState().kind, kPromptMessage);
     EXPECT_EQ(promptState().title, "Save Failed");
-    EXPECT_EQ(promptState().message, battleFile(fileName).string() + ": " + reason);
+    // Named below the game folder, as the editor's pages name the battle's folder.
+    EXPECT_EQ(promptState().message, "Scenarios\\Brenndorf\\" + fileName + ": " + reason);
   }
 
   // Whether the description the folder holds vouches for each of its data files.

@@ -88,7 +88,7 @@ TEST_F(RoundTripTest, ASaveCutShortTellsWhyAndLeavesEveryFileAsItWas) {
   ASSERT_TRUE(isPromptOpen());
   EXPECT_EQ(promptState().kind, kPromptMessage);
   EXPECT_EQ(promptState().title, "Save Failed");
-  EXPECT_EQ(promptState().message, battleFolder().string() + "/terrain.tev: File too large");
+  EXPECT_EQ(promptState().message, "Scenarios\\Brenndorf\\terrain.tev: File too large");
   EXPECT_EQ(differingFiles(saved, readFolderBytes(battleFolder())), std::vector<std::string>{});
 }
 

@@ -391,7 +391,8 @@ TEST_F(StartMenuTest, ABattleMissingATableIsRefusedNamingItAndAnotherStillStarts
     EXPECT_TRUE(screen_.requestedScreens.empty());
     ASSERT_TRUE(isPromptOpen());
     EXPECT_EQ(promptState().title, "Cannot Open Scenario");
-    EXPECT_NE(promptState().message.find(missing + ": missing"), std::string::npos) << promptState().message;
+    // Named below the game folder, as the editor's pages name its folders.
+    EXPECT_EQ(promptState().message, "Scenarios\\Broken\\" + missing + ": missing");
     closePrompt();
   }
   fs::remove_all(broken);

@@ -64,7 +64,9 @@ protected:
     resetGameGlobals();
     aiTestRecord() = AiTestRecord{};
     folders().programFolder = root.path().string();
-    folders().battleFolder = "Brenndorf";
+    // The folders as a loaded game holds them: the game folder joined to
+    // the stored path, which the log names.
+    folders().battleFolder = root.path().string() + "\\Scenarios\\Brenndorf";
     root.makeFolder("SaveGame");
     GameState& state = gameState();
     state.turn = 1;
@@ -120,7 +122,7 @@ TEST_F(AiTestGamesTest, TheEndOfATestGameRecordsItsResultAndEndsWhenTheStartSave
   EXPECT_EQ(gameState().turn, 2);
   EXPECT_EQ(results(),
             "------------------ [ Test AI Results ] ------------------\n"
-            "Battle Directory = Brenndorf\n"
+            "Battle Directory = Scenarios\\Brenndorf\n"
             "\nGame Number 1  [ Wins Axis = 1, Allies = 0  Draws = 0 ] Average = -12\n"
             "Axis Player won by 12 points\n"
             "axs [ 3] ald [ 2] Kessel\n");
@@ -154,6 +156,7 @@ TEST_F(AiTestGamesTest, AReloadedStartSaveBeginsTheNextGame) {
 }
 
 TEST_F(AiTestGamesTest, LaterResultsTakeTheNextNumberUnderOneHeading) {
+  folders().scenarioFolder = folders().battleFolder + "\\Day 2";
   gameState().turn = 2;
   loseUnit(2, 12);
   computeScore();
@@ -168,7 +171,8 @@ TEST_F(AiTestGamesTest, LaterResultsTakeTheNextNumberUnderOneHeading) {
 
   EXPECT_EQ(results(),
             "------------------ [ Test AI Results ] ------------------\n"
-            "Battle Directory = Brenndorf\n"
+            "Battle Directory = Scenarios\\Brenndorf\n"
+            "Scenario Directory = Scenarios\\Brenndorf\\Day 2\n"
             "\nGame Number 1  [ Wins Axis = 1, Allies = 0  Draws = 0 ] Average = -12\n"
             "Axis Player won by 12 points\n"
             "\nGame Number 2  [ Wins Axis = 1, Allies = 1  Draws = 0 ] Average = 4\n"
@@ -243,8 +247,9 @@ TEST_F(AiTestGamesTest, AResultIsAppendedToTheLogAsItStood) {
 
   writeAiTestResult();
 
-  EXPECT_EQ(results(), "earlier batch\n\nGame Number 1  [ Wins Axis = 0, Allies = 0  Draws = 1 ] Average = 0\n"
-                       "Draw Resulted\n");
+  EXPECT_EQ(results(),
+            "earlier batch\n\nGame Number 1  [ Wins Axis = 0, Allies = 0  Draws = 1 ] Average = 0\n"
+            "Draw Resulted\n");
   EXPECT_EQ(aiTestRecord().gamesScored, 1);
 }
 

@@ -189,8 +189,8 @@ TEST_F(SaveDialogTest, AFailedSaveKeepsTheDialogAndTheTypedName) {
   EXPECT_EQ(answer, kAnswerScreenClosed);
   EXPECT_TRUE(isPromptOpen());
   EXPECT_EQ(promptState().title, "Save Failed");
-  EXPECT_EQ(promptState().message,
-            (DemoView::gameFolder() / "SaveGame" / "Beta.sav").string() + ": " + platform::systemErrorText(ENOTDIR));
+  // The save is named below the game folder, as the program names its folders.
+  EXPECT_EQ(promptState().message, "SaveGame\\Beta.sav: " + platform::systemErrorText(ENOTDIR));
   closePrompt();
   EXPECT_TRUE(screen.requestedScreens.empty());
   EXPECT_TRUE(isCurrentScreen(saveDialogControls()));
@@ -247,8 +247,8 @@ TEST_F(SaveDialogTest, ASaveThatNamesNoFolderOfTheGameIsRefusedInWords) {
 
   EXPECT_TRUE(isPromptOpen());
   EXPECT_EQ(promptState().title, "Load Failed");
-  EXPECT_EQ(promptState().message, (DemoView::gameFolder() / "SaveGame" / "Elsewhere.sav").string() +
-                                       ": it names no scenario folder inside the game's Scenarios folder");
+  EXPECT_EQ(promptState().message,
+            "SaveGame\\Elsewhere.sav: it names no scenario folder inside the game's Scenarios folder");
   closePrompt();
   EXPECT_TRUE(screen.requestedScreens.empty());
   EXPECT_TRUE(isCurrentScreen(saveDialogControls()));

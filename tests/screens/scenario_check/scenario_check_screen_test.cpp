@@ -17,6 +17,7 @@
 #include "screens/scenario_check/best_fit_report.h"
 #include "shell/shell_state.h"
 #include "support/files/temp_folder.h"
+#include "support/graphics/recorded_texts.h"
 #include "support/games/demo_view_fixture.h"
 #include "support/stand_ins/recording_game_services.h"
 #include "ui/interface/interface_manager.h"
@@ -149,10 +150,14 @@ TEST_F(ScenarioCheckScreenTest, TheReportShowsPerFileEqualDifferentOrNotThere) {
   setScenarioCheckMessage(0, "Game", 7);
   openScenarioCheckScreen();
   ASSERT_NE(screenState().table, nullptr);
+  const RecordedTexts drawn;
 
   EXPECT_EQ(handleScenarioCheckCommand(kScenarioCheckSearch, 0), 9);
 
   EXPECT_EQ(scenarioCheckState().bestFitFolderText, best);
+  // The folder reads as the game's pages name a folder, below the game
+  // folder, not as the game folder's host path joined to it.
+  EXPECT_TRUE(drawn.drew("Scenarios\\Moved")) << ::testing::PrintToString(drawn.names());
   const struct {
     int slot;
     const char* text;

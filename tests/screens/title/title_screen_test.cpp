@@ -313,8 +313,9 @@ TEST_F(TitleScreenTest, ALastGameTheLoaderRefusesIsToldInWords) {
   EXPECT_FALSE(isGameInPlay());
   ASSERT_TRUE(isPromptOpen());
   EXPECT_EQ(promptState().title, "Load Failed");
-  EXPECT_EQ(promptState().message, (DemoView::gameFolder() / "SaveGame" / "TitleElsewhere.sav").string() +
-                                       ": it names no scenario folder inside the game's Scenarios folder");
+  // The save is named below the game folder, as the program names its folders.
+  EXPECT_EQ(promptState().message,
+            "SaveGame\\TitleElsewhere.sav: it names no scenario folder inside the game's Scenarios folder");
 }
 
 // A start without a sound device says so once, on the first title shown,
@@ -345,7 +346,10 @@ TEST_F(TitleScreenTest, AMissingSoundOrTuneFileIsNamedOnceByTheFirstTitle) {
   const struct {
     const char* name;
     const char* file;  // below the game folder; none for a whole folder
-  } cases[] = {{"a sound", "Sound/tshot.wav"}, {"a tune", "Music/victory.ogg"}, {"nothing missing", nullptr}};
+    const char* shown;  // as the program names it: below the game folder
+  } cases[] = {{"a sound", "Sound/tshot.wav", "Sound\\tshot.wav"},
+               {"a tune", "Music/victory.ogg", "Music\\victory.ogg"},
+               {"nothing missing", nullptr, nullptr}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     resetTitleScreen();
@@ -358,8 +362,7 @@ TEST_F(TitleScreenTest, AMissingSoundOrTuneFileIsNamedOnceByTheFirstTitle) {
     EXPECT_EQ(isPromptOpen(), test.file != nullptr);
     if (test.file != nullptr) {
       EXPECT_EQ(promptState().title, "Sound File Missing");
-      EXPECT_NE(promptState().message.find(file.filename().string() + ": missing"), std::string::npos)
-          << promptState().message;
+      EXPECT_EQ(promptState().message, std::string(test.shown) + ": missing");
       closePrompt();
       ASSERT_TRUE(openStartScreen(0));
       EXPECT_FALSE(isPromptOpen()) << "named a second time";

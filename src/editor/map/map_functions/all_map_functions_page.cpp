@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "data/files/scenario_file_io.h"
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "editor/map/map_functions/map_picture_export.h"
 #include "editor/map/map_tools/map_ground_switch.h"
@@ -13,6 +15,8 @@
 #include "editor/page_grid/frame/map_page_layout.h"
 #include "game/panels/redraw_requests.h"
 #include "game/panels/top_bar/top_bar_text.h"
+#include "platform/files/file_system.h"
+#include "platform/files/host_path.h"
 #include "rules/map/pictures/developer_marker.h"
 #include "rules/screen_services.h"
 #include "shell/prompts/prompt.h"
@@ -97,15 +101,17 @@ void clampRecordedMapSize() {
 
 void showExportFailure(const std::string& folder) {
   const DataFileWriteFailure& failure = lastDataFileWriteFailure();
-  showMessagePrompt("Export Failed", folder + failure.fileName + ": " + failure.reason);
+  showMessagePrompt("Export Failed",
+                    shownPathOf(platform::joinProgramPath(folder, failure.fileName)) + ": " + failure.reason);
 }
 
 void exportPicture() {
-  if (!exportMapPicture()) showExportFailure("");
+  // The picture is written into the current folder.
+  if (!exportMapPicture()) showExportFailure(platform::currentFolder().value_or(std::string()));
 }
 
 void exportTerrain() {
-  if (!exportScenarioTerrain()) showExportFailure(folders().scenarioFolder + "/");
+  if (!exportScenarioTerrain()) showExportFailure(folders().scenarioFolder);
 }
 
 }  // namespace

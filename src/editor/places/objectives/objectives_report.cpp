@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/files/scenario_file_io.h"
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "editor/places/objectives/objectives_records.h"
 #include "platform/files/host_path.h"
@@ -184,7 +185,8 @@ bool writeObjectivesReportFile(const char* fileName, const std::string& text) {
   const std::string path = platform::joinProgramPath(folder, fileName);
   const std::vector<uint8_t> bytes(text.begin(), text.end());
   if (platform::writeWholeFile(path, bytes)) return true;
-  showMessagePrompt("Report Not Written", path + ": " + platform::systemErrorText(platform::lastSystemError()));
+  showMessagePrompt("Report Not Written",
+                    shownPathOf(path) + ": " + platform::systemErrorText(platform::lastSystemError()));
   return false;
 }
 

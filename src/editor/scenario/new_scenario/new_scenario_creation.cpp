@@ -2,6 +2,7 @@
 
 #include "data/files/data_file_batch.h"
 #include "data/files/scenario_file_io.h"
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "editor/map/map_ground_mode.h"
 #include "editor/scenario/new_scenario/new_scenario_folder.h"
@@ -71,11 +72,11 @@ std::string writeNewScenario(const std::string& planFolder, const std::string& f
   DataFileBatch batch;
   if (!copyScenarioPlanFiles(activeScenario().aiFileName, planFolder, folder)) {
     const DataFileWriteFailure& failure = lastDataFileWriteFailure();
-    return failure.fileName + ": " + failure.reason;
+    return shownPathOf(failure.fileName) + ": " + failure.reason;
   }
   if (saveScenarioData() == 0 || !batch.commit()) {
     const DataFileWriteFailure& failure = lastDataFileWriteFailure();
-    return folder + "/" + failure.fileName + ": " + failure.reason;
+    return shownPathOf(platform::joinProgramPath(folder, failure.fileName)) + ": " + failure.reason;
   }
   return {};
 }

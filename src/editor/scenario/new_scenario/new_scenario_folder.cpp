@@ -2,6 +2,7 @@
 
 #include "data/files/scenario_data_file.h"
 #include "data/files/scenario_file_io.h"
+#include "data/files/stored_paths.h"
 #include "platform/files/file_system.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/host_path.h"
@@ -43,7 +44,7 @@ std::string prepareNewScenarioFolder(const std::string& folderName, const std::s
     }
   }
   if (!platform::createFolder(folder)) {
-    return folder + ": " + platform::systemErrorText(platform::lastSystemError());
+    return shownPathOf(folder) + ": " + platform::systemErrorText(platform::lastSystemError());
   }
   return {};
 }

@@ -80,8 +80,7 @@ void buildBattleScenarioLines(BattleScenarioState& state, const std::string& sou
   // The scenario's folder in the same form, where the host's whole path would
   // run past the form into the list beside it.
   const std::string& scenarioFolder = folders().scenarioFolder;
-  setScenarioPageLine(lines.currentFolder,
-                      "Current Dir  : [ " + storedPathOf(scenarioFolder).value_or(scenarioFolder) + " ]");
+  setScenarioPageLine(lines.currentFolder, "Current Dir  : [ " + shownPathOf(scenarioFolder) + " ]");
   const PictureSize picture = mapPictureSize(battle.mapColumns, battle.mapRows);
   setScenarioPageLine(lines.mapSize, "Game Map Size is " + std::to_string(battle.mapColumns) + " by " +
                                          std::to_string(battle.mapRows) + " [ bitmap must be " +

@@ -176,7 +176,10 @@ TEST_F(ObjectivesReportTest, AReportThatCannotBeWrittenIsToldAndAnswersFalse) {
   EXPECT_FALSE(writeObjectivesReport(1));
   EXPECT_EQ(readWholeFile(temp.path() / "objectives.txt" / "kept.txt"), "kept");
   EXPECT_EQ(promptState().dialog, kPromptMessage);
-  EXPECT_NE(promptState().message.find("objectives.txt: "), std::string::npos) << promptState().message;
+  // A folder outside the game folder is named by its host path, not joined
+  // to the report's name with a backslash.
+  EXPECT_EQ(promptState().message.rfind((temp.path() / "objectives.txt").string() + ": ", 0), 0u)
+      << promptState().message;
 }
 
 }  // namespace

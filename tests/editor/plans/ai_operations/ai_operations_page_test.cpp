@@ -241,7 +241,9 @@ TEST_F(AiOperationsPageTest, ASaveThatCannotWriteOneFileNamesItAndChangesNone) {
 
   ASSERT_TRUE(promptState().open);
   EXPECT_EQ(promptState().title, "Save Failed");
-  EXPECT_EQ(promptState().message, copy.path().string() + "\\Spring_Allied.ai: Too many levels of symbolic links");
+  // The copy is the game folder too: its file is named below it, as the
+  // program names a place inside the game folder.
+  EXPECT_EQ(promptState().message, "Spring_Allied.ai: Too many levels of symbolic links");
   EXPECT_EQ(readWholeFile(copy.path() / "Spring_Axis.ai"), "an older axis plan");
   EXPECT_EQ(readWholeFile(elsewhere.path() / "victim"), "kept");
   EXPECT_EQ(readWholeFile(copy.path() / "ScenarioData.tev"), description);

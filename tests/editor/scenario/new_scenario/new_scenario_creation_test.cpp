@@ -89,6 +89,11 @@ TEST_F(NewScenarioCreationTest, RefusesAFolderThatIsNoSingleNameOrHoldsAScenario
 TEST_F(NewScenarioCreationTest, ASaveFailingPartWayShowsThePromptAndChangesNothing) {
   // A folder where the first data file must go cannot be replaced by it.
   battle.makeFolder("Ridge/region.tev");
+  // The battle as a loaded game names it: the game folder joined to the
+  // battle's stored path with a backslash.
+  const std::string battleName = battle.path().filename().string();
+  folders().programFolder = battle.path().parent_path().string();
+  folders().battleFolder = folders().programFolder + "\\" + battleName;
   setScenarioLocation(2, 2, 8, 6);
   const auto before = std::make_unique<GameGlobals>(gameGlobals());
 
@@ -96,7 +101,8 @@ TEST_F(NewScenarioCreationTest, ASaveFailingPartWayShowsThePromptAndChangesNothi
 
   EXPECT_EQ(promptState().open, 1);
   EXPECT_EQ(promptState().title, "Save Failed");
-  EXPECT_NE(promptState().message.find("region.tev"), std::string::npos);
+  // The file is named below the game folder, one way.
+  EXPECT_EQ(promptState().message.rfind(battleName + "\\Ridge\\region.tev: ", 0), 0u) << promptState().message;
   EXPECT_TRUE(gameGlobals() == *before);
   EXPECT_EQ(filesOf(battle.path()), battleBytes);
 }

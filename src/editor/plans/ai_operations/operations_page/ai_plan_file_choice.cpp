@@ -5,6 +5,7 @@
 
 #include "data/files/ai_plan_files.h"
 #include "data/files/scenario_file_io.h"
+#include "data/files/stored_paths.h"
 #include "data/game_database.h"
 #include "editor/plans/ai_operations/operations_page/ai_operations_state.h"
 #include "editor/page_grid/fields/name_field.h"
@@ -29,7 +30,8 @@ void showAiPlanSaveFailure() {
   std::string folder;
   getScenarioFolder(&folder, nullptr, nullptr);
   const DataFileWriteFailure& failure = lastDataFileWriteFailure();
-  showMessagePrompt("Save Failed", platform::joinProgramPath(folder, failure.fileName) + ": " + failure.reason);
+  showMessagePrompt("Save Failed",
+                    shownPathOf(platform::joinProgramPath(folder, failure.fileName)) + ": " + failure.reason);
 }
 
 }  // namespace
