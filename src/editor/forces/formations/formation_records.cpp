@@ -159,7 +159,7 @@ void loadFormation(int16_t index, bool wholePage) {
   if (state.dialogShown != 0) {
     drawFormationDataPatches();
     setPageFieldsErase(1, kEveryPageId);
-    if (!wholePage) setPageFieldsErase(1, formationSubPageId());
+    if (!wholePage) setPageFieldsErase(1, static_cast<int16_t>(formationSubPageId() - kEveryPageId));
   }
   setFormationDataCountry(state.edit.country);
   drawFormationDataRoster();

@@ -190,9 +190,9 @@ void selectUnknownType(int16_t index, bool keepFields) {
   }
   loadNameField(state.name, state.edit.name);
   gatherUnknownTypeUnits(state.edit.typeId);
-  if (!keepFields) setPageFieldsErase(1, kEveryPageId);
+  if (!keepFields) setPageFieldsErase(1, 0);
   resumeTextEntry(typing);
-  if (!keepFields) setPageFieldsErase(1, static_cast<int16_t>(kEveryPageId + state.subPage));
+  if (!keepFields) setPageFieldsErase(1, state.subPage);
   findUnknownTypeNeighbours();
   drawUnknownTypeStatistics(state.edit.typeId, false);
 }
@@ -286,8 +286,8 @@ void updateUnknownTypeChanceTotals() {
     formatChanceRemainder(state.statusTexts[static_cast<size_t>(kUnknownTypesRowsText + group)],
                           kUnknownChanceStep * sums[static_cast<size_t>(group)], group == 0);
   }
-  setPageFieldsErase(1, static_cast<int16_t>(kEveryPageId + kUnknownTypesSubPageStrengths));
-  setPageFieldsErase(1, static_cast<int16_t>(kEveryPageId + kUnknownTypesSubPageFactors));
+  setPageFieldsErase(1, kUnknownTypesSubPageStrengths);
+  setPageFieldsErase(1, kUnknownTypesSubPageFactors);
 }
 
 void gatherUnknownTypeUnits(uint32_t id) {
