@@ -11,6 +11,7 @@
 #include "editor/forces/unknown_types/unknown_types_drawing.h"
 #include "editor/forces/unknown_types/unknown_types_state.h"
 #include "ui/popup_menu/popup_menu.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/text_entry/text_entry.h"
 
@@ -286,8 +287,9 @@ void updateUnknownTypeChanceTotals() {
     formatChanceRemainder(state.statusTexts[static_cast<size_t>(kUnknownTypesRowsText + group)],
                           kUnknownChanceStep * sums[static_cast<size_t>(group)], group == 0);
   }
-  setPageFieldsErase(1, kUnknownTypesSubPageStrengths);
-  setPageFieldsErase(1, kUnknownTypesSubPageFactors);
+  // Only the texts in view: a hidden sub-page's fields marked for drawing
+  // would be drawn over the one shown.
+  markStatusTextsDirty();
 }
 
 void gatherUnknownTypeUnits(uint32_t id) {

@@ -116,8 +116,9 @@ TEST_F(UnknownTypesPageTest, ChanceTotalsReportWhatIsLeftOrOver) {
   EXPECT_EQ(statusText(kUnknownTypesRowsText), "-");
 }
 
-// Each sub-page's fields show the type stepped to, not the one before.
-TEST_F(UnknownTypesPageTest, SteppingToTheNextTypeRedrawsTheFieldsOfTheSubPageInView) {
+// The sub-page in view shows the type stepped to, not the one before, and
+// the sub-pages out of view stay hidden.
+TEST_F(UnknownTypesPageTest, SteppingToTheNextTypeRedrawsTheFieldsOfTheSubPageInViewOnly) {
   addTypes(2, 0);
   UnknownTypeRecord& second = gameDatabase().unknownTypes[1];
   second.attackStrengths[0][0] = 37;
@@ -127,10 +128,11 @@ TEST_F(UnknownTypesPageTest, SteppingToTheNextTypeRedrawsTheFieldsOfTheSubPageIn
     int16_t subPageButton;
     const void* shown;
     const char* text;
+    std::vector<std::string> outOfView;
   } cases[] = {
-      {kUnknownTestGroups, state.name.data(), "T2"},
-      {kUnknownTestStrengths, &state.edit.attackStrengths[0][0], "37"},
-      {kUnknownTestFactors, state.statusTexts[kUnknownTypesDfAttackText].data(), "10% over"},
+      {kUnknownTestGroups, state.name.data(), "T2", {"37", "10% over"}},
+      {kUnknownTestStrengths, &state.edit.attackStrengths[0][0], "37", {"10% over"}},
+      {kUnknownTestFactors, state.statusTexts[kUnknownTypesDfAttackText].data(), "10% over", {"37"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.subPageButton);
@@ -148,6 +150,7 @@ TEST_F(UnknownTypesPageTest, SteppingToTheNextTypeRedrawsTheFieldsOfTheSubPageIn
     pollControlStates();
     ASSERT_EQ(state.current, 1);
     expectDrawnIn(drawn, test.shown, test.text);
+    for (const std::string& hidden : test.outOfView) EXPECT_FALSE(drawn.drew(hidden)) << hidden;
   }
 }
 
