@@ -154,6 +154,24 @@ TEST_F(UnknownTypesPageTest, SteppingToTheNextTypeRedrawsTheFieldsOfTheSubPageIn
   }
 }
 
+// Back on a type whose grid was drawn last, the "Strengths" page shows that
+// type's unit count, not the one stepped from.
+TEST_F(UnknownTypesPageTest, SteppingBackOnStrengthsRedrawsTheStatistics) {
+  addTypes(2, 0);
+  addCarrier(1, kUnitTypeCombat);
+  addCarrier(2, kUnitTypeCombat);
+  addCarrier(2, kUnitTypeCombat);
+  openPage();
+  ASSERT_EQ(handleUnknownTypesCommand(kUnknownTestStrengths, 0), 2);
+  ASSERT_EQ(handleUnknownTypesCommand(kUnknownTestNext, 0), 2);
+  ASSERT_EQ(unknownTypesState().current, 1);
+
+  const RecordedTexts drawn;
+  ASSERT_EQ(handleUnknownTypesCommand(kUnknownTestNext + 1, 0), 2);
+  ASSERT_EQ(unknownTypesState().current, 0);
+  EXPECT_TRUE(drawn.drew("[ 1 Unit ]")) << ::testing::PrintToString(drawn.names());
+}
+
 // A chance chosen on the "Factors" page shows its group's new total.
 TEST_F(UnknownTypesPageTest, AChosenChanceRedrawsItsTotal) {
   addTypes(1, 0);
