@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ public:
 
   bool drew(const std::string& text) const {
     return std::any_of(texts.begin(), texts.end(), [&text](const DrawnText& drawn) { return drawn.text == text; });
+  }
+  // Whether the text was drawn starting inside the box (a field's, say),
+  // not only somewhere else on the screen.
+  bool drewWithin(const std::string& text, int32_t x, int32_t y, int32_t w, int32_t h) const {
+    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& drawn) {
+      return drawn.text == text && drawn.x >= x && drawn.x < x + w && drawn.y >= y && drawn.y < y + h;
+    });
   }
   std::vector<std::string> names() const {
     std::vector<std::string> shown;

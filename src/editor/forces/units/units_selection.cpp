@@ -249,10 +249,7 @@ void selectUnitsPageUnit(int16_t index, bool keepFields) {
   unitsCopyNameField(state.equipmentField, state.editCopy.equipment);
   bindUnitsStatusTexts();
   fillUnitsFormationSlots();
-  if (!keepFields && isModalMode() != 0) {
-    setPageFieldsErase(1, kEveryPageId);
-    setPageFieldsErase(1, static_cast<int16_t>(kEveryPageId + state.view));
-  }
+  if (!keepFields && isModalMode() != 0) setPageFieldsErase(1, state.view);
   resumeUnitsTextEntry(entry);
   drawUnitsDetailPanel();
   findNeighbourUnits(state.nextUnit, state.previousUnit, state.currentUnit);

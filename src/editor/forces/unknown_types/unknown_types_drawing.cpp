@@ -208,7 +208,9 @@ void drawUnknownTypesList(int16_t offsetWanted) {
 
 void drawUnknownTypeStatistics(uint32_t id, bool force) {
   UnknownTypesState& state = unknownTypesState();
-  if (!force && static_cast<int64_t>(id) == state.lastGridId) return;
+  // Only the grid is remembered: the other sub-pages' figures may belong to
+  // the type stepped from even when the grid was last drawn for this one.
+  if (!force && state.subPage == kUnknownTypesSubPageGroups && static_cast<int64_t>(id) == state.lastGridId) return;
   GraphicsSystem* graphics = readyGraphicsSystem();
   if (graphics == nullptr) return;
   {

@@ -55,9 +55,8 @@ void showUnknownTypesSubPage(int16_t subPage) {
     clearScreenRect(0, 0, 815, 585, true);
   }
   refreshUnknownTypesList();
-  const auto page = static_cast<int16_t>(kEveryPageId + subPage);
-  showControlPage(page);
-  if (typing != nullptr && typing->id == page) resumeTextEntry(typing);
+  showControlPage(subPage);
+  if (typing != nullptr && typing->id == kEveryPageId + subPage) resumeTextEntry(typing);
   drawUnknownTypesButtonLabels(true);
   drawUnknownTypeStatistics(state.edit.typeId, true);
 }

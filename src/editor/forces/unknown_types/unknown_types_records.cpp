@@ -11,6 +11,7 @@
 #include "editor/forces/unknown_types/unknown_types_drawing.h"
 #include "editor/forces/unknown_types/unknown_types_state.h"
 #include "ui/popup_menu/popup_menu.h"
+#include "ui/screen/screen_controls/control_state_ops.h"
 #include "ui/screen/screen_pages.h"
 #include "ui/screen/text_entry/text_entry.h"
 
@@ -190,9 +191,9 @@ void selectUnknownType(int16_t index, bool keepFields) {
   }
   loadNameField(state.name, state.edit.name);
   gatherUnknownTypeUnits(state.edit.typeId);
-  if (!keepFields) setPageFieldsErase(1, kEveryPageId);
+  if (!keepFields) setPageFieldsErase(1, 0);
   resumeTextEntry(typing);
-  if (!keepFields) setPageFieldsErase(1, static_cast<int16_t>(kEveryPageId + state.subPage));
+  if (!keepFields) setPageFieldsErase(1, state.subPage);
   findUnknownTypeNeighbours();
   drawUnknownTypeStatistics(state.edit.typeId, false);
 }
@@ -286,8 +287,9 @@ void updateUnknownTypeChanceTotals() {
     formatChanceRemainder(state.statusTexts[static_cast<size_t>(kUnknownTypesRowsText + group)],
                           kUnknownChanceStep * sums[static_cast<size_t>(group)], group == 0);
   }
-  setPageFieldsErase(1, static_cast<int16_t>(kEveryPageId + kUnknownTypesSubPageStrengths));
-  setPageFieldsErase(1, static_cast<int16_t>(kEveryPageId + kUnknownTypesSubPageFactors));
+  // Only the texts in view: a hidden sub-page's fields marked for drawing
+  // would be drawn over the one shown.
+  markStatusTextsDirty();
 }
 
 void gatherUnknownTypeUnits(uint32_t id) {

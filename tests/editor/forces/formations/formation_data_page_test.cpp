@@ -10,6 +10,7 @@
 #include "editor/forces/formations/formation_page_state.h"
 #include "editor/scenario_variants.h"
 #include "gfx/system/ready_graphics.h"
+#include "support/graphics/recorded_texts.h"
 #include "ui/control_table/control_record.h"
 #include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
@@ -333,6 +334,30 @@ TEST_F(FormationDataPageTest, ALongNameSurvivesAVisit) {
   EXPECT_EQ(gameDatabase().formations[0].name, longName);
   EXPECT_EQ(gameDatabase().formations[0].entryNames[3], longName);
   EXPECT_EQ(screen_.requestedScreens.back(), 6);
+}
+
+// The entries' fields show the formation stepped to, not the one before.
+TEST_F(FormationDataPageTest, SteppingToTheNextFormationRedrawsTheEntriesInView) {
+  makeFormations(2);
+  gameDatabase().formations[1].entryNames[0] = "Bravo Group";
+  formationPageState().current = 0;
+  openPage();
+  drawFormationDataPage();
+  pollControlStates();
+
+  const RecordedTexts drawn;
+  ASSERT_EQ(handleFormationDataCommand(kFormationNextButton, 0), 2);
+  pollControlStates();
+
+  ASSERT_EQ(formationPageState().current, 1);
+  const char* shown = formationPageState().entryNames[0].data();
+  const ControlRecord* field = nullptr;
+  forEachControl(screenState().table, [&](const ControlRecord& control) {
+    if (control.caption == shown) field = &control;
+  });
+  ASSERT_NE(field, nullptr);
+  EXPECT_TRUE(drawn.drewWithin("Bravo Group", field->x, field->y, field->w, field->h))
+      << ::testing::PrintToString(drawn.names());
 }
 
 TEST_F(FormationDataPageTest, DeleteUnlinksItsUnitsAndRelinksTheOthers) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "editor/location_picker/map_location_picker.h"
 #include "editor/forces/units/units_page_fixture.h"
@@ -12,7 +13,10 @@
 #include "game/panels/redraw_requests.h"
 #include "gfx/system/display_layout.h"
 #include "support/files/temp_folder.h"
+#include "support/graphics/recorded_texts.h"
 #include "game/panels/top_bar/top_bar_text.h"
+#include "ui/control_table/control_record.h"
+#include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_pages.h"
 
 namespace vostrel::test {
@@ -39,6 +43,30 @@ TEST_F(UnitsPageOpeningTest, AFreshOpeningShowsTheFirstCountryInUseOnTheMap) {
   EXPECT_EQ(handleUnitsCommand(kUnitsEditCombatButton, 0), 2);
   EXPECT_EQ(queryUnitsControlState(-99), kControlStateNormal);
   EXPECT_EQ(queryUnitsControlState(-94), kControlStateHidden);
+}
+
+// The fields of the view in the editor show the unit stepped to, not the
+// one before.
+TEST_F(UnitsPageOpeningTest, SteppingToTheNextUnitRedrawsTheFieldsInView) {
+  openUnitsPage(kUnitsScreen);
+  ASSERT_EQ(handleUnitsCommand(kUnitsEditorButton, 0), 2);
+  ASSERT_EQ(state().view, kUnitsViewGeneral);
+  pollControlStates();
+  const std::string before = state().nameField.data();
+
+  const RecordedTexts drawn;
+  ASSERT_EQ(handleUnitsCommand(kUnitsNextUnitButton, 0), 2);
+  pollControlStates();
+
+  const std::string name = state().nameField.data();
+  ASSERT_NE(name, before) << "the demo battle's first two units of a country have other names";
+  const ControlRecord* field = nullptr;
+  forEachControl(unitsPageControls(), [&](const ControlRecord& control) {
+    if (control.caption == state().nameField.data()) field = &control;
+  });
+  ASSERT_NE(field, nullptr);
+  EXPECT_TRUE(drawn.drewWithin(name, field->x, field->y, field->w, field->h))
+      << ::testing::PrintToString(drawn.names());
 }
 
 TEST_F(UnitsPageOpeningTest, ThePickersLeaveWhatTheyPickedInTheUnit) {

@@ -9,7 +9,10 @@
 #include "editor/editor_page_fixture.h"
 #include "editor/forces/units/units_page_state.h"
 #include "editor/forces/unknown_types/unknown_types_state.h"
+#include "support/graphics/recorded_texts.h"
+#include "ui/control_table/control_record.h"
 #include "ui/input/input_event.h"
+#include "ui/screen/screen_dispatch.h"
 #include "ui/screen/screen_state.h"
 
 namespace vostrel::test {
@@ -21,6 +24,9 @@ constexpr int16_t kUnknownTestCopy = 39;
 constexpr int16_t kUnknownTestPaste = 40;
 constexpr int16_t kUnknownTestDelete = 41;
 constexpr int16_t kUnknownTestNextCountry = 64;
+constexpr int16_t kUnknownTestGroups = 67;
+constexpr int16_t kUnknownTestStrengths = 68;
+constexpr int16_t kUnknownTestFactors = 69;
 constexpr int16_t kUnknownTestNextPage = 78;
 
 class UnknownTypesPageTest : public EditorPageTest {
@@ -73,6 +79,21 @@ protected:
   }
 
   static std::string statusText(int text) { return unknownTypesState().statusTexts[static_cast<size_t>(text)].data(); }
+
+  // The field or status text showing the value or text.
+  static const ControlRecord* fieldShowing(const void* shown) {
+    for (const ControlRecord* control = screenState().table; control->kind != kControlTableEnd; ++control) {
+      if (control->value == shown || control->caption == shown) return control;
+    }
+    return nullptr;
+  }
+
+  static void expectDrawnIn(const RecordedTexts& drawn, const void* shown, const std::string& text) {
+    const ControlRecord* field = fieldShowing(shown);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(drawn.drewWithin(text, field->x, field->y, field->w, field->h))
+        << text << " in " << ::testing::PrintToString(drawn.names());
+  }
 };
 
 TEST_F(UnknownTypesPageTest, ChanceTotalsReportWhatIsLeftOrOver) {
@@ -93,6 +114,76 @@ TEST_F(UnknownTypesPageTest, ChanceTotalsReportWhatIsLeftOrOver) {
   queryUnknownTypesControlState(kUnknownTestNew);
   EXPECT_EQ(gameDatabase().unknownTypes[0].rowChance[1], 15);
   EXPECT_EQ(statusText(kUnknownTypesRowsText), "-");
+}
+
+// The sub-page in view shows the type stepped to, not the one before, and
+// the sub-pages out of view stay hidden.
+TEST_F(UnknownTypesPageTest, SteppingToTheNextTypeRedrawsTheFieldsOfTheSubPageInViewOnly) {
+  addTypes(2, 0);
+  UnknownTypeRecord& second = gameDatabase().unknownTypes[1];
+  second.attackStrengths[0][0] = 37;
+  second.dfAttackChance = {12, 10, 0, 0, 0, 0, 0};
+  UnknownTypesState& state = unknownTypesState();
+  const struct {
+    int16_t subPageButton;
+    const void* shown;
+    const char* text;
+    std::vector<std::string> outOfView;
+  } cases[] = {
+      {kUnknownTestGroups, state.name.data(), "T2", {"37", "10% over"}},
+      {kUnknownTestStrengths, &state.edit.attackStrengths[0][0], "37", {"10% over"}},
+      {kUnknownTestFactors, state.statusTexts[kUnknownTypesDfAttackText].data(), "10% over", {"37"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.subPageButton);
+    resetUnknownTypesState();
+    openPage();
+    ASSERT_EQ(state.current, 0);
+    ASSERT_EQ(handleUnknownTypesCommand(test.subPageButton, 0), 2);
+    // The press shows the sub-page itself, before the next poll.
+    ASSERT_NE(fieldShowing(test.shown), nullptr);
+    EXPECT_EQ(fieldShowing(test.shown)->drawnState, kControlStateNormal);
+    pollControlStates();
+
+    const RecordedTexts drawn;
+    ASSERT_EQ(handleUnknownTypesCommand(kUnknownTestNext, 0), 2);
+    pollControlStates();
+    ASSERT_EQ(state.current, 1);
+    expectDrawnIn(drawn, test.shown, test.text);
+    for (const std::string& hidden : test.outOfView) EXPECT_FALSE(drawn.drew(hidden)) << hidden;
+  }
+}
+
+// Back on a type whose grid was drawn last, the "Strengths" page shows that
+// type's unit count, not the one stepped from.
+TEST_F(UnknownTypesPageTest, SteppingBackOnStrengthsRedrawsTheStatistics) {
+  addTypes(2, 0);
+  addCarrier(1, kUnitTypeCombat);
+  addCarrier(2, kUnitTypeCombat);
+  addCarrier(2, kUnitTypeCombat);
+  openPage();
+  ASSERT_EQ(handleUnknownTypesCommand(kUnknownTestStrengths, 0), 2);
+  ASSERT_EQ(handleUnknownTypesCommand(kUnknownTestNext, 0), 2);
+  ASSERT_EQ(unknownTypesState().current, 1);
+
+  const RecordedTexts drawn;
+  ASSERT_EQ(handleUnknownTypesCommand(kUnknownTestNext + 1, 0), 2);
+  ASSERT_EQ(unknownTypesState().current, 0);
+  EXPECT_TRUE(drawn.drew("[ 1 Unit ]")) << ::testing::PrintToString(drawn.names());
+}
+
+// A chance chosen on the "Factors" page shows its group's new total.
+TEST_F(UnknownTypesPageTest, AChosenChanceRedrawsItsTotal) {
+  addTypes(1, 0);
+  openPage();
+  ASSERT_EQ(handleUnknownTypesCommand(kUnknownTestFactors, 0), 2);
+  pollControlStates();
+
+  const RecordedTexts drawn;
+  unknownTypesState().edit.stepLossChance[1] = 4;  // as the pop-up list stores a choice
+  pollControlStates();
+  EXPECT_EQ(gameDatabase().unknownTypes[0].stepLossChance[1], 4);
+  expectDrawnIn(drawn, unknownTypesState().statusTexts[kUnknownTypesStepLossText].data(), "80% left");
 }
 
 TEST_F(UnknownTypesPageTest, TheGridShows180OfTheCarryingCombatUnitsAndTheStatisticsCountAll) {

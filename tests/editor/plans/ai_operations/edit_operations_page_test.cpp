@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,11 +213,8 @@ TEST_F(EditOperationsPageTest, ChoosingAnotherOperationRedrawsTheFieldsInView) {
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->drawnState, kControlStateNormal);
     // The list on the right writes the name too; the field's is the one inside the field.
-    const bool inField = std::any_of(drawn.texts.begin(), drawn.texts.end(), [&](const DrawnText& text) {
-      return text.text == name && text.x >= field->x && text.x < field->x + field->w && text.y >= field->y &&
-             text.y < field->y + field->h;
-    });
-    EXPECT_TRUE(inField) << ::testing::PrintToString(drawn.names());
+    EXPECT_TRUE(drawn.drewWithin(name, field->x, field->y, field->w, field->h))
+        << ::testing::PrintToString(drawn.names());
   }
 }
 
