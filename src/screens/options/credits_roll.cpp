@@ -33,12 +33,12 @@ void placeCreditsLine(std::string_view line, int16_t y, std::vector<CreditsText>
   if (!right.empty()) texts.push_back({kCreditsRightColumn, y, std::string(right)});
 }
 
-// A text that would reach past the cleared area would leave a trail as it
-// rolls, and one past the screen would not be drawn at all: each is cut to
-// the area.
+// A text that would reach past the panel would stand black on the darkened
+// map, and one past the cleared area would leave a trail as it rolls: each
+// is cut short of the panel's right edge, inside the area.
 void drawCreditsText(GraphicsSystem& graphics, const CreditsText& placed) {
   std::string text = placed.text;
-  truncateTextToWidth(text, kCreditsFont, static_cast<int16_t>(kCreditsAreaWidth - placed.x));
+  truncateTextToWidth(text, kCreditsFont, static_cast<int16_t>(kCreditsTextRight - placed.x));
   const UiColourTable& colours = uiColours();
   graphics.qvgsDrawBitmapText(kBitmapFontPicture, kScreenWorkPicture, text.c_str(), placed.x, placed.y,
                               colours.colourBlack.packed, colours.colourWhite.packed, kCreditsFont, false,

@@ -26,9 +26,13 @@ inline constexpr int16_t kCreditsAreaHeight = 670;
 // The light panel the rows roll over, drawn into the darkened background:
 // without it the lines ran from the title's left panel out over its map,
 // black on the dark hexes. It holds every shown row, from the one leaving at
-// the top to the one entering at the bottom, and every column up to the
-// roll's right edge.
-inline constexpr PagePanel kCreditsPanel{.x = 16, .y = 74, .w = 756, .h = 596, .red = 196, .green = 200, .blue = 188};
+// the top to the one entering at the bottom, and stands where the title's
+// left panel does, up to x 556: past it, it covered the lower half of the
+// title's name and subtitle.
+inline constexpr PagePanel kCreditsPanel{.x = 16, .y = 74, .w = 540, .h = 596, .red = 196, .green = 200, .blue = 188};
+// Where a line is cut: as far in from the panel's right edge as the left
+// column stands from its left edge.
+inline constexpr int16_t kCreditsTextRight = kCreditsPanel.x + kCreditsPanel.w - (kCreditsLeftColumn - kCreditsPanel.x);
 
 struct CreditsText {
   int16_t x = 0;

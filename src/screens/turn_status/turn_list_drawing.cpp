@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/game_database.h"
+#include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/text_alignment.h"
 #include "screens/turn_status/turn_row_texts.h"
 #include "screens/turn_status/turn_status_cells.h"
@@ -89,12 +90,20 @@ void drawTurnListHeaders(GraphicsSystem& graphics, int32_t dx, int32_t dy) {
   const int32_t y0 = kTurnListTop + dy;
   const SideRulesBlock& rules = gameDatabase().sideRules;
   // A long side name would run into the other column's: it takes the kit's
-  // narrower font, and loses its last words only when even that is too wide.
+  // narrower font, and, when even that is too wide, two lines, the first
+  // rising above the header's place into the free ground over the list; it
+  // loses its last words only when two lines cannot hold it.
   const auto drawHeader = [&graphics, y0](const std::string& name, int32_t x, uint16_t outline) {
-    const FittedText fitted = fitTextToWidth(graphics, name, kTurnListFont, kTurnHeaderWidth);
+    const FittedLines fitted = fitTextToTwoLines(graphics, name, kTurnListFont, kTurnHeaderWidth);
     TurnStatusTextStyle style = turnListStyle(outline);
     style.font = fitted.font;
-    drawTurnStatusText(graphics, fitted.text, x, y0 + 5, style);
+    if (fitted.second.empty()) {
+      drawTurnStatusText(graphics, fitted.first, x, y0 + 5, style);
+      return;
+    }
+    const int32_t linePitch = kBitmapFontLayouts.at(static_cast<size_t>(fitted.font)).cellHeight + kBitmapShadowOffset;
+    drawTurnStatusText(graphics, fitted.first, x, y0 + 5 - linePitch, style);
+    drawTurnStatusText(graphics, fitted.second, x, y0 + 5, style);
   };
   drawHeader(rules.alliedName, x0 + kTurnListAlliedColumn, uiColours().colourYellow.packed);
   drawHeader(rules.axisName, x0 + kTurnListAxisColumn, uiColours().colourCyan.packed);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+
+#include "colour_contrast.h"
 
 #include "kit/art/buttons/buttons_replay_art.h"
 #include "kit/game_folder_pictures.h"
@@ -94,6 +97,30 @@ TEST(ReplayButtonsPictures, MarkersTurnBoxesAndDiceDifferAndTheGameArchiveHoldsT
     }
   }
   EXPECT_EQ(found, 1);
+}
+
+// The turn status screen writes "Turn" and its number on the turn boxes,
+// in grey on a box and in dark yellow on the selected one: inside its frame
+// each box's face stands 3 to 1 or more from the text written on it.
+TEST(ReplayButtonsPictures, TheTurnBoxesTextsReadOnTheirFaces) {
+  const struct {
+    const char* name;
+    int x;
+    uint32_t text;
+  } boxes[] = {{"turn box", 1, 0x808080}, {"selected turn box", 46, 0xC0C000}};
+  constexpr int kTop = 121;
+  constexpr int kFrame = 2;
+  const BmpImage picture = art::drawButtonsReplayPicture();
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.name);
+    double least = 21.0;
+    for (int y = kTop + kFrame; y < kTop + 38 - kFrame; ++y) {
+      for (int x = box.x + kFrame; x < box.x + 44 - kFrame; ++x) {
+        least = std::min(least, test::contrastRatio(replayPixel(picture, x, y), box.text));
+      }
+    }
+    EXPECT_GE(least, 3.0);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
+#include "kit/art/screens/background_art.h"
+#include "kit/documents/front_end_documents.h"
 #include "screens/options/options_screen.h"
 #include "support/files/temp_folder.h"
 #include "support/games/demo_view_fixture.h"
@@ -196,12 +199,38 @@ TEST_F(CreditsRollTest, ATextTooWideForTheRollIsCutToIt) {
   for (int32_t y = 579; y < 599; ++y) {
     for (int32_t x = 0; x < 798; ++x) {
       if (pixels[y * (pitch / 2) + x] == uiColours().colourKey.packed) continue;
-      (x < kCreditsAreaWidth ? drawnInside : drawnOutside) = true;
+      (x < kCreditsTextRight ? drawnInside : drawnOutside) = true;
     }
   }
   graphics.qvgsUnlockPicture(kScreenWorkPicture);
   EXPECT_TRUE(drawnInside);
   EXPECT_FALSE(drawnOutside);
+}
+
+// The panel shares the title's picture: it stands clear of the name and
+// subtitle at its top right, and still holds every line of the kit's credits
+// whole in the roll's font.
+TEST_F(CreditsRollTest, ThePanelStandsClearOfTheTitlesNameAndHoldsEveryKitLine) {
+  const kit::art::WelcomeLogoBox& logo = kit::art::kWelcomeLogoBox;
+  const bool overlaps = kCreditsPanel.x < logo.x + logo.width && logo.x < kCreditsPanel.x + kCreditsPanel.w &&
+                        kCreditsPanel.y < logo.y + logo.height && logo.y < kCreditsPanel.y + kCreditsPanel.h;
+  EXPECT_FALSE(overlaps) << "the panel's right edge " << kCreditsPanel.x + kCreditsPanel.w << " passes the name at x "
+                         << logo.x;
+
+  // At 480 pixels rolled the first line stands on the top row and the
+  // rest below it.
+  const std::vector<CreditsText> texts = placed(kit::creditsText(), 480);
+  ASSERT_FALSE(texts.empty());
+  GraphicsSystem& graphics = view_.graphics();
+  graphics.qvgsPrepareBitmapFont(kBitmapFontPicture);
+  int16_t widestRight = 0;
+  for (const CreditsText& text : texts) {
+    int16_t width = 0;
+    ASSERT_TRUE(graphics.qvgsMeasureBitmapText(text.text.c_str(), 0, &width, nullptr));
+    EXPECT_LE(text.x + width, kCreditsTextRight) << "\"" << text.text << "\" is cut";
+    widestRight = std::max(widestRight, static_cast<int16_t>(text.x + width));
+  }
+  EXPECT_GT(widestRight, kCreditsRightColumn);
 }
 
 }  // namespace credits_roll_test

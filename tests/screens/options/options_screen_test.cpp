@@ -399,8 +399,9 @@ TEST_F(OptionsScreenTest, TheCreditsPageRollsDarkenedWithItsBackButtonAlone) {
 }
 
 // The rows roll over a light panel drawn into the darkened background, which
-// holds the top row leaving (y 81), the last row (y 640, 16 high) and the
-// roll's right edge (770); beside it the background stays darkened.
+// holds the top row leaving (y 81), the last row (y 640, 16 high) and every
+// line up to where it is cut (x 542); beside it, under the title's name at
+// x 556 on, the background stays darkened.
 TEST_F(OptionsScreenTest, TheCreditsRollOverALightPanelThatHoldsEveryRow) {
   GraphicsSystem& graphics = view_.graphics();
   ASSERT_TRUE(graphics.qvgsFillRectRgb(kScreenBackgroundPicture, 0, 0, 1024, 768, 255, 255, 255));
@@ -414,8 +415,8 @@ TEST_F(OptionsScreenTest, TheCreditsRollOverALightPanelThatHoldsEveryRow) {
     int x;
     int y;
     bool onPanel;
-  } points[] = {{30, 81, true},   {769, 81, true},   {30, 656, true},  {769, 656, true},
-                {400, 300, true}, {800, 300, false}, {400, 700, false}};
+  } points[] = {{30, 81, true},    {541, 81, true},   {30, 656, true},   {541, 656, true}, {400, 300, true},
+                {600, 150, false}, {800, 300, false}, {600, 656, false}, {400, 700, false}};
   std::vector<std::string> wrong;
   for (const auto& point : points) {
     // White under 3/8 black off the panel.

@@ -139,28 +139,37 @@ TEST_F(TurnStatusScreenTest, ALongSideNameStaysInItsOwnColumn) {
 }
 
 // A side name too wide for its column even in the kit's narrower font 3
-// loses its last words, never part of one: "Western Coalition" inks as wide
-// as "Western" in that font (with its outline and shadow), not as
-// "Western Coal".
-TEST_F(TurnStatusScreenTest, ALongSideNameLosesWholeWordsOnly) {
+// (9 high) takes two lines of whole words: "Western" rising above the
+// header's place (y 210), at y 199, and "Coalition" on it, each inking as
+// wide as its word in that font (with its outline and shadow), so that
+// neither is cut to "Western" alone or to "Western Coal".
+TEST_F(TurnStatusScreenTest, ALongSideNameTakesTwoLinesOfWholeWords) {
   gameDatabase().sideRules.alliedName = "Western Coalition";
   gameDatabase().sideRules.axisName = "";
   openTurnStatusScreen(0);
-  int32_t first = -1;
-  int32_t last = -1;
-  for (int32_t x = 797 + 40; x < 797 + 139; ++x) {
-    if (!inked(x, 205, 1, 22)) continue;
-    if (first < 0) first = x;
-    last = x;
+  const auto inkedWidth = [&](int32_t top, int32_t bottom) {
+    int32_t first = -1;
+    int32_t last = -1;
+    for (int32_t x = 797 + 40; x < 797 + 139; ++x) {
+      if (!inked(x, top, 1, bottom - top)) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    return first < 0 ? 0 : last - first + 1;
+  };
+  const struct {
+    const char* word;
+    int32_t top;
+    int32_t bottom;
+  } lines[] = {{"Western", 200, 207}, {"Coalition", 212, 219}};
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.word);
+    int16_t wordWidth = 0;
+    ASSERT_TRUE(view_->graphics().qvgsMeasureBitmapText(line.word, 3, &wordWidth, nullptr));
+    const int32_t width = inkedWidth(line.top, line.bottom);
+    EXPECT_GE(width, wordWidth - 2);
+    EXPECT_LE(width, wordWidth + 3);
   }
-  int16_t firstWord = 0;
-  int16_t cutWord = 0;
-  ASSERT_TRUE(view_->graphics().qvgsMeasureBitmapText("Western", 3, &firstWord, nullptr));
-  ASSERT_TRUE(view_->graphics().qvgsMeasureBitmapText("Western Coal", 3, &cutWord, nullptr));
-  ASSERT_GE(first, 0);
-  EXPECT_GE(last - first + 1, firstWord);
-  EXPECT_LE(last - first + 1, firstWord + 3);
-  EXPECT_GT(cutWord, firstWord + 3);
 }
 
 TEST_F(TurnStatusScreenTest, DisplayNextTurnFromTheBottomRowScrollsTheListByOne) {

@@ -54,8 +54,12 @@ void drawReplayCombatMarker(BmpImage& picture, const CellBox& box, uint32_t side
 BmpImage drawButtonsReplayPicture() {
   BmpImage picture = demo::blankPicture(kReplayButtonsWidth, kReplayButtonsHeight, demo::kColourKey);
   for (const ButtonFace& face : kReplayButtonFaces) drawButtonFace(picture, face);
-  drawReplayTurnBox(picture, kReplayTurnBox, 0x5C6448, 0x2A2E20);
-  drawReplayTurnBox(picture, kReplaySelectedTurnBox, 0xB89C3C, 0xF0E8C8);
+  // The screen writes "Turn" and its number in grey (128) on a box and in
+  // dark yellow (192, 192, 0) on the selected one: each face is dark enough
+  // for its text to stand out from it by more than 3 to 1, the selected one
+  // told apart by its light frame.
+  drawReplayTurnBox(picture, kReplayTurnBox, 0x283022, 0x5C6448);
+  drawReplayTurnBox(picture, kReplaySelectedTurnBox, 0x504020, 0xF0E8C8);
   demo::fillRect(picture, kReplayBriefingMark.x, kReplayBriefingMark.y, kReplayBriefingMark.width,
                  kReplayBriefingMark.height, 0xE8D890);
   demo::frameRect(picture, kReplayBriefingMark.x, kReplayBriefingMark.y, kReplayBriefingMark.width,

@@ -60,11 +60,10 @@ BmpImage drawWelcomeBackground() {
   BmpImage picture = landscape(kScreenWidth, kScreenHeight);
   // The start menu draws a game's description at (61, 30), 486 x 163, so the
   // name stands to the right of it, below the window buttons.
-  constexpr int kLogoLeft = 556;
-  constexpr int kLogoWidth = 452;
-  constexpr int kLogoCentre = kLogoLeft + kLogoWidth / 2;
-  constexpr int kLogoTop = 24;
-  shadeRect(picture, kLogoLeft, kLogoTop, kLogoWidth, 150, demo::kBlack, 50);
+  constexpr int kLogoLeft = kWelcomeLogoBox.x;
+  constexpr int kLogoCentre = kLogoLeft + kWelcomeLogoBox.width / 2;
+  constexpr int kLogoTop = kWelcomeLogoBox.y;
+  shadeRect(picture, kLogoLeft, kLogoTop, kWelcomeLogoBox.width, kWelcomeLogoBox.height, demo::kBlack, 50);
   drawName(picture, kLogoCentre, 40, 10);
   drawSubtitle(picture, kLogoCentre, 142);
   // The left panel reaches to the name's left edge so that it holds the

@@ -8,9 +8,20 @@ namespace vostrel::kit::art {
 
 // The screen backgrounds of "Backgrounds.qvr" and the splash picture.
 
+// The box the welcome picture's name and subtitle stand in, at its top right:
+// a page that shares the picture keeps its panels clear of it.
+struct WelcomeLogoBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+inline constexpr WelcomeLogoBox kWelcomeLogoBox{.x = 556, .y = 24, .width = 452, .height = 150};
+
 // 1024 x 768: the name over the hex landscape at the top right, clear of the
 // start menu's description (486 x 163 at 61, 30), with two plain panels, from
-// x 16 to 240 and from x 782 to 1008 (y 196 to 744), for the title's buttons.
+// x 16 to 556 (y 24 to 744) and from x 782 to 1008 (y 196 to 744), for the
+// title's buttons.
 BmpImage drawWelcomeBackground();
 
 // 1024 x 768: plain ground in one colour inside a frame. The game-start,
