@@ -79,7 +79,9 @@ constexpr ScreenRow kScreenRows[] = {
     row(28, 28, kCentreBackground, {background, opener}),
     row(29, 29, kWelcomeBackground, {background, opener}),
     row(30, 32, kNoScreenBackground, {opener}),
-    row(33, 33, kEditorBackground, {background, opener}),
+    // The editor's ground, loaded fresh, has no overview map in its box:
+    // the page draws it again over the ground as every editor page shows it.
+    row(33, 33, kEditorBackground, {background, opener, overviewMapShown}),
     row(34, 37, kNoScreenBackground, {opener}),
     row(101, 101, kGameStartBackground, {background, opener}),
     row(102, 102, kMapBackground, {background, overviewMap, endPhase, allPanelsRedraw}),

@@ -38,6 +38,13 @@ constexpr std::array<LayoutException, 3> kDrawnOnPurpose{{
     {"main screen", 264, 269, "the stack panel's step buttons stand on the panel whose clicks its area takes"},
 }};
 
+// Texts the walk finds whose mend is still to come, each with what a person sees.
+constexpr std::array<test::TextException, 2> kTextsStillToMend{{
+    {"units", "XII Corps HQ", "the unit panel's name, at its place, has the panel's top rim line through its top row", 3},
+    {"unknown types", "19th Grenadier Regt",
+     "the unit panel's name, at its place, has the panel's top rim line through its top row", 3},
+}};
+
 constexpr test::WindowSize kFixtureWindow{1024, 768};
 
 // A small table for the check itself: two captioned buttons side by side, a
@@ -257,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A text drawn in black over itself is its outline and leaves the coloured
-// text in the log; a text drawn over another replaces it.
+// text in the log; a text drawn over another replaces it. The unit panel's
+// picture (46), copied out whole where the panel is shown, is followed too;
+// a picture composed for nothing shown (40) is not.
 TEST(DrawnTextLogTest, KeepsTheTextsAsTheyAreLeftOnTheScreen) {
   test::DrawnTextLog log;
   const auto drawn = [](const char* text, int32_t x, uint16_t colour, uint16_t edges) {
@@ -270,9 +279,10 @@ TEST(DrawnTextLogTest, KeepsTheTextsAsTheyAreLeftOnTheScreen) {
   log.textDrawn(drawn("Far", 300, kWhite, kBlack));
   log.textDrawn(drawn("Off", 290, kWhite, kBlack));
   log.textDrawn(DrawnText{.picture = 40, .text = "Elsewhere"});
+  log.textDrawn(DrawnText{.picture = 46, .text = "8 Ops", .x = 100, .y = 10, .width = 30, .height = 10});
   std::vector<std::string> kept;
   for (const DrawnText& text : log.textsOfOpenScreen()) kept.push_back(text.text + "@" + std::to_string(text.x));
-  EXPECT_EQ(kept, (std::vector<std::string>{"Go@100", "Off@290"}));
+  EXPECT_EQ(kept, (std::vector<std::string>{"Go@100", "Off@290", "8 Ops@100"}));
 }
 
 // A text lies whole inside its panel, else it is named with the panel.
@@ -351,7 +361,7 @@ TEST_P(ScreenWalkTest, EveryScreenAndPageShowsItsCaptionsWholeAndNoControlOverAn
   const std::filesystem::path gallery = std::filesystem::path(VOSTREL_GALLERY_FOLDER) / layout;
   std::error_code ignored;
   std::filesystem::remove_all(gallery, ignored);
-  const test::Script walk = test::screenWalk(gallery, kDrawnOnPurpose, {});
+  const test::Script walk = test::screenWalk(gallery, kDrawnOnPurpose, kTextsStillToMend);
   const test::ScriptReport run = test::runScript(player, {}, walk);
   test::expectScriptReached(run, walk.back().name);
   for (const std::string& fact : run.facts) {

@@ -24,6 +24,9 @@ namespace {
 constexpr int kEdgeStep = 40;
 constexpr int32_t kSmallestCheckedSide = 5;
 constexpr uint16_t kBlackPixel = 0;
+// The unit and strong-point panels are composed here and copied out whole,
+// opaque, to where they are shown: their texts stand on this picture's pixels.
+constexpr int32_t kUnitPanelPicture = 46;
 
 int brightness(uint16_t pixel) {
   return (red565To8(pixel) * 299 + green565To8(pixel) * 587 + blue16To8(pixel) * 114) / 1000;
@@ -140,7 +143,8 @@ std::vector<std::string> drawnTextFaults(const std::string& screen, const DrawnT
 }
 
 void DrawnTextLog::textDrawn(const DrawnText& text) {
-  if (text.picture != kScreenWorkPicture && text.picture != kBackBufferPicture && text.picture != kInfoPopupPicture) {
+  if (text.picture != kScreenWorkPicture && text.picture != kBackBufferPicture && text.picture != kInfoPopupPicture &&
+      text.picture != kUnitPanelPicture) {
     return;
   }
   const std::lock_guard lock(mutex_);

@@ -191,6 +191,7 @@ TEST_F(ScreenSwitchingTest, EachScreenRunsItsRowInOrder) {
        {onPlain("overview 0 0"), onMap("player phase ends"), onMap("all panels")}},
       {"loaded game with a view origin", 126, true, 12,
        {onPlain("overview 0 0"), onMap("player phase ends"), onMap("all panels"), onMap("scroll 12 9")}},
+      {"operational data page on the editor's ground", 33, true, -1, {onMap("open 33"), onMap("overview 0 1")}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);

@@ -58,8 +58,9 @@ void drawOperations(const UnitPanelView& view) {
   drawMovementClassIcon(unit, unit.burstMoveType, kPanelWorkPicture, kOperationsIconPlace.x, kOperationsIconPlace.y,
                         -1);
   const std::string text = std::to_string(unit.burstOps) + (unit.burstOps == 1 ? " Op" : " Ops");
-  drawPanelText(view, text, kOperationsRightEdge.x, kOperationsRightEdge.y, kUnitInfoValueFont,
-                panelColour(view, 64, 64, 64), kBitmapAlignRightEdge);
+  // White-edged as the row's other figures: a dark edge sinks into the row's olive ground.
+  drawPanelText(view, text, kOperationsRightEdge.x, kOperationsRightEdge.y, kUnitInfoValueFont, white(view),
+                kBitmapAlignRightEdge);
 }
 
 void drawSupply(const UnitPanelView& view) {

@@ -179,6 +179,29 @@ TEST_F(UnitInfoPanelTest, AHeadquartersShowsItsRefitsOrItsSuppression) {
   }
 }
 
+// A headquarters' operations count reads in the bottom row right-aligned at
+// (96, 83) in font 5, white-edged as the row's other figures: its olive
+// ground would swallow a dark edge. None is shown for a count of 0.
+TEST_F(UnitInfoPanelTest, AHeadquartersShowsItsOperationsCountInTheBottomRow) {
+  constexpr uint32_t kDarkGreyRgb = 0x404040;
+  const struct {
+    uint8_t count;
+    const char* text;  // empty: nothing shown
+  } cases[] = {{8, "8 Ops"}, {1, "1 Op"}, {0, ""}};
+  for (const int32_t row : {1, 59}) paint(kPanelParts, 432, row, 193, 28, kPanelRgb);
+  UnitRecord& unit = addUnit(kUnitTypeHeadquarters);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.count));
+    unit.burstOps = test.count;
+    ASSERT_TRUE(drawPanel(0));
+    if (std::string(test.text).empty()) {
+      EXPECT_FALSE(panelHas(56, 83, 42, 14, kWhiteRgb) || panelHas(56, 83, 42, 14, kDarkGreyRgb));
+    } else {
+      EXPECT_TRUE(panelShowsText(test.text, 96, 83, 5, kWhiteRgb, kBitmapAlignRightEdge, 56, 42, 14));
+    }
+  }
+}
+
 // With the battle panel open only rows 0..79 are copied, closed by the
 // panel's last three rows at y + 77, and the counter is tinted yellow when
 // committed to the battle, black when not.
