@@ -158,17 +158,34 @@ await_screen() {
   await_drawn "$bare_screen" "the window drew nothing within 60 s"
 }
 
-# Clicks at ($1, $2), the button held a tenth of a second as a hand holds
-# it, and waits for what the click opens to be drawn. The pointer goes there
+# Waits until the screen shows another picture than the one whose sum is $1,
+# whether or not it then holds still; fails, saying $2, after 60 s.
+await_changed() {
+  tries=0
+  until [ "$(screen_sum)" != "$1" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 600 ] || fail "$2"
+    running "$pid" || fail "ended by itself"
+    sleep 0.1
+  done
+}
+
+# Presses at ($1, $2), the button held a tenth of a second as a hand holds
+# it; the screen's sum before the press in $before. The pointer goes there
 # first and what it changes (its own picture, a row lit under it) is let
-# settle, so that only the click's change counts.
-click() {
+# settle, so that only the press's change counts.
+press() {
   xdotool mousemove "$1" "$2"
   await_drawn "" "the screen did not settle under the pointer within 60 s"
   before=$(screen_sum)
   xdotool mousedown 1
   sleep 0.1
   xdotool mouseup 1
+}
+
+# Clicks at ($1, $2) and waits for what the click opens to be drawn.
+click() {
+  press "$1" "$2"
   await_drawn "$before" "the click at $1, $2 changed nothing within 60 s"
 }
 
@@ -210,7 +227,7 @@ check_lock_free() {
   flock -n "$lock" true 2>/dev/null || [ ! -e "$lock" ] || fail "the one-copy lock is still held"
 }
 
-# SIGTERM once the screen stands: the program ends in time, its files whole.
+# SIGTERM: the program ends in time, its files whole.
 terminate() {
   files_now >"$work/before"
   kill -TERM "$pid"
@@ -292,7 +309,10 @@ case $case_name in
     start_display
     start demo "$demo" --computer both "$game"
     await_screen
-    click 1139 301
+    # The computer's turn moves and fights on the screen until it ends: the
+    # end is asked for while it goes on, not once the screen stands.
+    press 1139 301
+    await_changed "$before" "the computer's turn did not start within 60 s"
     terminate
     ;;
   sigterm-editor)
