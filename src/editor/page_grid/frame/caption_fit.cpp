@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
@@ -22,26 +20,6 @@ constexpr int32_t kCaptionClearance = 1;
 // below the one line's place.
 constexpr int32_t kWrappedLinePitch = 10;
 constexpr int32_t kWrappedRise = kWrappedLinePitch / 2;
-
-int32_t measuredWidth(GraphicsSystem& graphics, const std::string& text, int32_t font) {
-  int16_t width = 0;
-  return graphics.qvgsMeasureBitmapText(text.c_str(), font, &width, nullptr) ? width : INT32_MAX;
-}
-
-// The caption's two lines, the first as long as the room allows; none when
-// no break at a space leaves both lines inside the room.
-std::optional<std::pair<std::string, std::string>> wrappedCaption(GraphicsSystem& graphics, std::string_view caption,
-                                                                  int32_t room) {
-  for (size_t space = caption.rfind(' '); space != std::string_view::npos && space > 0;
-       space = caption.rfind(' ', space - 1)) {
-    std::string first(caption.substr(0, space));
-    std::string second(caption.substr(space + 1));
-    if (measuredWidth(graphics, first, kNarrowCaptionFont) > room) continue;
-    if (measuredWidth(graphics, second, kNarrowCaptionFont) > room) return std::nullopt;
-    return std::pair{std::move(first), std::move(second)};
-  }
-  return std::nullopt;
-}
 
 void drawCaptionLine(GraphicsSystem& graphics, const std::string& line, int32_t font, int32_t right, int32_t top,
                      uint16_t colour) {
@@ -77,12 +55,12 @@ void drawGridCaption(GraphicsSystem& graphics, const char* caption, int32_t font
     const int32_t wrappedTop = top - kWrappedRise;
     const int32_t height = kWrappedLinePitch + kBitmapFontLayouts[kNarrowCaptionFont].cellHeight;
     const int32_t room = captionRoomLeftOf(right, wrappedTop, height);
-    if (measuredWidth(graphics, caption, kNarrowCaptionFont) > room) {
-      if (const auto lines = wrappedCaption(graphics, caption, room)) {
-        drawCaptionLine(graphics, lines->first, chosen, right, wrappedTop, colour);
-        drawCaptionLine(graphics, lines->second, chosen, right, wrappedTop + kWrappedLinePitch, colour);
-        return;
-      }
+    // Two lines only when both hold their words whole; else the one line.
+    const FittedLines lines = fitTextToTwoLines(graphics, caption, kNarrowCaptionFont, room);
+    if (!lines.second.empty() && lines.first + " " + lines.second == caption) {
+      drawCaptionLine(graphics, lines.first, chosen, right, wrappedTop, colour);
+      drawCaptionLine(graphics, lines.second, chosen, right, wrappedTop + kWrappedLinePitch, colour);
+      return;
     }
   }
   drawCaptionLine(graphics, caption, chosen, right, top, colour);
