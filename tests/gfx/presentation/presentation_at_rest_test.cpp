@@ -171,7 +171,9 @@ TEST_F(PresentationAtRestTest, TheRenderThreadSleepsAtRestAndWakesByTheNextFrame
     c.change();
     EXPECT_EQ(renderThreadWakesBefore(now_ + kFrameInterval + 1), c.wakes) << c.name;
     EXPECT_EQ(renderThreadWakesBefore(now_ + kRestfulSleep), c.wakes) << c.name;
-    if (c.wakes) EXPECT_TRUE(wakeAtDueTime()) << c.name;
+    if (c.wakes) {
+      EXPECT_TRUE(wakeAtDueTime()) << c.name;
+    }
     // Once shown, it rests again.
     EXPECT_FALSE(renderThreadWakesBefore(now_ + kRestfulSleep)) << c.name;
   }

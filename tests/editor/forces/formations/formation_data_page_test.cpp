@@ -181,7 +181,9 @@ TEST_F(FormationDataPageTest, AiDataSwitchesWhichSubPagesFieldsAreShown) {
         ++shown;
         EXPECT_EQ(control->drawnState, kControlStateNormal) << "control at (" << control->x << ", " << control->y << ")";
       }
-      if (control->id == test.hidden) EXPECT_EQ(control->drawnState, kControlStateHidden);
+      if (control->id == test.hidden) {
+        EXPECT_EQ(control->drawnState, kControlStateHidden);
+      }
     }
     EXPECT_GT(shown, 0);
   }
