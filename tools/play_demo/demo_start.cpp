@@ -2,12 +2,15 @@
 
 #include <optional>
 
+#include "ai/computer_opponent.h"
 #include "data/game_database.h"
+#include "editor/editor_installer.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "loading/scenario_loading.h"
 #include "platform/files/host_path.h"
 #include "platform/process/random_guid.h"
 #include "rules/front_end_services.h"
+#include "screens/front_end/front_end_installer.h"
 #include "screens/game_start/game_start_play.h"
 #include "screens/player_details/email_setup_seats.h"
 #include "shell/start_up/historic_areas_start.h"
@@ -37,6 +40,12 @@ void playByEmail() {
 }
 
 }  // namespace
+
+void installDemoScreens() {
+  installFrontEndScreenOpeners();
+  installEditorScreenOpeners();
+  installComputerPlayer();
+}
 
 bool startDemoBattle(std::string& failure, uint8_t computerSides, DemoScenario scenario, DemoPlayers players) {
   // The folders are named from the program folder, as the game's own loads

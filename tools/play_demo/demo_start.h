@@ -9,6 +9,12 @@ namespace vostrel::play_demo {
 // window of it.
 enum class DemoScenario { wholeBattle, bridgehead };
 
+// What the demo's program reaches, as the game's own program does: the
+// front end's screens, the editor's (among them the start menu, where the
+// turn-start screen's "Return to Start" and the title's "Start New Game"
+// lead) and the computer opponent. Called before the program starts.
+void installDemoScreens();
+
 // For a start hook, once the program has started in a game folder written by
 // the kit: loads the folder's demo battle and starts it as the game-start
 // screen does, both sides played by people unless `computerSides` (kSideAxis,

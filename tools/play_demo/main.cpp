@@ -7,11 +7,9 @@
 #include <system_error>
 #include <vector>
 
-#include "ai/computer_opponent.h"
 #include "kit/game_folder.h"
 #include "play_demo/demo_command_line.h"
 #include "play_demo/demo_start.h"
-#include "screens/front_end/front_end_installer.h"
 #include "shell/start_up/start_up.h"
 #include "ui/interface/interface_manager.h"
 
@@ -77,8 +75,7 @@ int main(int argc, char** argv) {
     return kFailure;
   }
   // The first turn opens on the turn-start screen.
-  vostrel::installFrontEndScreenOpeners();
-  vostrel::installComputerPlayer();
+  vostrel::play_demo::installDemoScreens();
   const int exitCode = vostrel::winMain("", (gameFolder / kProgramFileName).string(), startDemoOrQuit);
   return demoStarted ? exitCode : kFailure;
 }

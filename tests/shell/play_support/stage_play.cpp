@@ -8,6 +8,7 @@
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_ids.h"
 #include "game/screen/main_screen_state.h"
+#include "play_demo/demo_start.h"
 #include "rules/computer_opponent_services.h"
 #include "screens/game_flow/game_flow_screen.h"
 #include "screens/game_flow/save_dialog_controls.h"
@@ -140,15 +141,22 @@ Stage clickControlWhen(const char* milestone, const char* waitingFor, std::funct
 
 std::vector<Stage> newGameFromTheTitle(const std::vector<std::string>& folders) {
   std::vector<Stage> stages = {clickControlWhen("Start New Game clicked", "the title", isTitleShown, kStartNewGame)};
+  const std::vector<Stage> fromTheMenu = newGameFromTheStartMenu(folders);
+  stages.insert(stages.end(), fromTheMenu.begin(), fromTheMenu.end());
+  return stages;
+}
+
+std::vector<Stage> newGameFromTheStartMenu(const std::vector<std::string>& folders) {
+  std::vector<Stage> stages;
   for (const std::string& folder : folders) {
     stages.push_back(
         clickWhen("folder clicked", "the start menu", isStartMenuShown, [folder] { return fileListRowPoint(folder); }));
   }
   // The play button stays offered while the click into a folder below is
   // on its way: the game played is the current folder's.
-  const std::string last = folders.back();
+  const std::string last = folders.empty() ? std::string() : folders.back();
   const auto lastFolderOffered = [last] {
-    return isBattleOffered() && std::filesystem::current_path().filename() == last;
+    return isBattleOffered() && (last.empty() || std::filesystem::current_path().filename() == last);
   };
   stages.push_back(clickControlWhen("play clicked", "the game offered", lastFolderOffered, kPlayBattle));
   stages.push_back(clickControlWhen("Start Game clicked", "the game-start screen", isGameStartShown, kStartGame));
@@ -177,9 +185,10 @@ void startStagePlay(std::vector<Stage> stages) {
   startTickPlay(playOneStageTick);
 }
 
+// The screens the demo's program reaches, which are the game's own.
 void TitlePlayTest::SetUp() {
   DemoPlayTest::SetUp();
-  installEditorScreenOpeners();
+  play_demo::installDemoScreens();
 }
 
 void TitlePlayTest::TearDown() {

@@ -61,6 +61,9 @@ Stage clickControlWhen(const char* milestone, const char* waitingFor, std::funct
 // current folder, Start Game with the game start's own choice of sides (the
 // person the Axis, the computer the Allies) and the first turn's Start Turn.
 std::vector<Stage> newGameFromTheTitle(const std::vector<std::string>& folders);
+// The same from the start menu on; with no folders, the current one's
+// battle is played.
+std::vector<Stage> newGameFromTheStartMenu(const std::vector<std::string>& folders);
 // From the map, the save and load dialog, the name typed and "Save It"; the
 // map again, the save's file written in the save folder.
 std::vector<Stage> saveUnder(const std::string& name);
@@ -72,8 +75,8 @@ std::vector<Stage> toTheTitle();
 // is done with or one stops.
 void startStagePlay(std::vector<Stage> stages);
 
-// The program from its title, the editor's screens there to open, and no
-// stage left behind for the next play.
+// The program from its title, with the screens the demo's program reaches
+// there to open, and no stage left behind for the next play.
 class TitlePlayTest : public DemoPlayTest {
 protected:
   void SetUp() override;
