@@ -15,7 +15,7 @@ namespace {
 // "Bad Header File".
 constexpr int16_t kReceivedAddressBadHeader = 21;
 
-bool isAcceptableReceivedAddress(const std::string& address) {
+bool isAcceptableAddress(const std::string& address) {
   return address.size() <= kEmailTextCharacters && isPlainOrNoEmailAddress(address);
 }
 
@@ -26,12 +26,16 @@ void refuseAsBadHeader() {
   frontEnd().setStartScreenPromptPending(1);
 }
 
-bool refuseReceivedEmailAddresses() {
+std::optional<std::string> firstRefusedEmailAddress() {
   const GameSettings& settings = gameSettings();
-  const bool acceptable =
-      std::all_of(settings.seatTexts2.begin(), settings.seatTexts2.end(), isAcceptableReceivedAddress) &&
-      isAcceptableReceivedAddress(settings.settingsTexts[1]);
-  if (acceptable) return false;
+  const auto seat = std::find_if_not(settings.seatTexts2.begin(), settings.seatTexts2.end(), isAcceptableAddress);
+  if (seat != settings.seatTexts2.end()) return *seat;
+  if (!isAcceptableAddress(settings.settingsTexts[1])) return settings.settingsTexts[1];
+  return std::nullopt;
+}
+
+bool refuseReceivedEmailAddresses() {
+  if (!firstRefusedEmailAddress()) return false;
   refuseAsBadHeader();
   return true;
 }

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace vostrel {
+
+// The first address of the game in hand, a seat's or the copy-to address,
+// that is filled in and is not a plain address or is longer than the field
+// it is typed into; none when every one passes. A received file with such an
+// address is refused, and a turn file with one is never made: the other side
+// would refuse it.
+std::optional<std::string> firstRefusedEmailAddress();
 
 // Refuses the received file in hand as a bad header: the e-mail file error
 // is set and the title's prompt raised.

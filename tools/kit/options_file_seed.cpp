@@ -19,6 +19,8 @@ std::string seedOptionsFile(const std::filesystem::path& folder) {
   // A network trial on a fresh installation stays on this machine until
   // the player names another.
   gameSettings().networkAddress = "127.0.0.1";
+  gameSettings().emailSetupAddress = kKitSetupAddress;
+  gameSettings().emailSecondAddress = kKitSecondAddress;
   const std::string text = encodeOptionsFile();
   const std::filesystem::path file = folder / kOptionsFileName;
   // Created only under a name no one holds: an existing file is never touched,

@@ -12,6 +12,7 @@
 #include "net/email/email_sender_arguments.h"
 #include "net/email/email_turn_names.h"
 #include "net/email_recipient.h"
+#include "net/received_email_addresses.h"
 #include "platform/files/file_system.h"
 #include "platform/files/host_path.h"
 #include "platform/files/own_folder.h"
@@ -70,17 +71,6 @@ void mailEmailTurnFile(const std::string& attachment, EmailSendKind kind, const 
   if (requestQuit) requestQuit();
 }
 
-// The texts the mail would go to once the seat after the current one takes
-// the turn: they are checked before anything is made or the seat moves on.
-bool nextRecipientsArePlain(bool bidReturn) {
-  const GameSettings& settings = gameSettings();
-  const int16_t next = nextEmailRecipientIndex(settings.currentSeat);
-  EmailSendFacts facts;
-  facts.seatAddress = settings.seatTexts2[static_cast<size_t>(next) % kSeatCount];
-  facts.copyTo = settings.settingsTexts[1];
-  return areEmailRecipientsPlain(emailSenderTexts(emailSendKind(0, bidReturn), facts).recipient);
-}
-
 // The bid-return file is put into the Send folder by the bidding screen.
 int16_t sendBidReturn(bool withMail, const std::function<void()>& requestQuit) {
   const GameSettings& settings = gameSettings();
@@ -110,7 +100,10 @@ bool saveEmailTurnFile() {
 int16_t sendEmailTurn(bool withMail, const std::function<void()>& requestQuit) {
   GameSettings& settings = gameSettings();
   EmailSendState& state = emailSendState();
-  if (withMail && !nextRecipientsArePlain(state.bidReturnArmed != 0)) return kEmailTurnAddressRefused;
+  // The file carries every seat's address and the copy-to address, which
+  // its receiver checks: one it would refuse makes no file, sent or kept,
+  // and the seat stays.
+  if (firstRefusedEmailAddress()) return kEmailTurnAddressRefused;
   settings.currentSeat = static_cast<uint8_t>(nextEmailRecipientIndex(settings.currentSeat));
   if (state.bidReturnArmed != 0) {
     state.bidReturnArmed = 0;

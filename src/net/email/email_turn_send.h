@@ -20,8 +20,9 @@ bool saveEmailTurnFile();
 // file stays in "SaveEmail\Send" for the player to mail. 0 done; 1 when the
 // turn file could not be made (the game name is no file name, the save
 // failed, or the compression failed, which leaves the .dat in place); 2,
-// with mail, when the address it would go to (or the copy-to address) is not
-// a plain e-mail address: then nothing is made or sent and the seat stays.
+// with mail or without, when an address the file would carry is one its
+// receiver refuses (firstRefusedEmailAddress): then nothing is made or sent
+// and the seat stays.
 int16_t sendEmailTurn(bool withMail, const std::function<void()>& requestQuit);
 
 // Opens the received file `name` (without ".vsl") of the Play folder: 0 when

@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include "data/game_database.h"
 #include "game/screen/main_screen.h"
 #include "game/screen/play_mode.h"
@@ -5,6 +8,8 @@
 #include "game/view/selection_centring.h"
 #include "loading/big_map.h"
 #include "net/email/email_send_state.h"
+#include "net/email_address.h"
+#include "net/received_email_addresses.h"
 #include "rules/orders/replay/replay_copy.h"
 #include "net/turn_start_reset.h"
 #include "rules/front_end_services.h"
@@ -35,7 +40,8 @@ constexpr int16_t kGameFlowMapScreen = 102;
 constexpr int32_t kGameFlowSmallLayout = 0;
 // The e-mail file error "Compression of PBEM file failed".
 constexpr int16_t kGameFlowSendFailedCode = 24;
-// sendEmailTurn's answer when an address it would mail to is not a plain address.
+// sendEmailTurn's answer when an address the file would carry is one its
+// receiver refuses.
 constexpr int16_t kGameFlowAddressRefused = 2;
 constexpr int32_t kGameFlowAtSignKey = 64;
 
@@ -74,6 +80,14 @@ int16_t reportGameFlowFailedSend() {
   return kAnswerScreenClosed;
 }
 
+// Nothing was made or sent, and the screen stays: the player is told which
+// address the other side would refuse.
+int16_t reportGameFlowRefusedAddress() {
+  const std::optional<std::string> address = firstRefusedEmailAddress();
+  showMessagePrompt("Turn Not Sent", plainEmailAddressRefusal(address.value_or("")));
+  return kAnswerHandled;
+}
+
 // What the player typed into the opponent's fields goes with the turn.
 void takeGameFlowEditedOpponentTexts(GameFlowState& state) {
   endTextEntry();
@@ -89,11 +103,7 @@ int16_t gameFlowExitAndSend() {
   if (state.emailEnd != 0) markGameFinished();
   const int16_t sent = emailGames().sendEmailTurn(true);
   if (sent == 1) return reportGameFlowFailedSend();
-  if (sent == kGameFlowAddressRefused) {
-    // Nothing was made or sent: the player may mend the address and send again.
-    showMessagePrompt("Turn Not Sent", "The opponent's or the copy-to address: is not a plain e-mail address");
-    return kAnswerHandled;
-  }
+  if (sent == kGameFlowAddressRefused) return reportGameFlowRefusedAddress();
   disarmBidReturn();
   // The program is closing after the sender was started.
   return kAnswerHandled;
@@ -104,7 +114,9 @@ int16_t gameFlowExitAndSend() {
 int16_t writeGameFlowTurnAndReturn() {
   GameFlowState& state = gameFlowState();
   takeGameFlowEditedOpponentTexts(state);
-  if (emailGames().sendEmailTurn(false) == 1) return reportGameFlowFailedSend();
+  const int16_t sent = emailGames().sendEmailTurn(false);
+  if (sent == 1) return reportGameFlowFailedSend();
+  if (sent == kGameFlowAddressRefused) return reportGameFlowRefusedAddress();
   if (state.emailEnd != 0) markGameFinished();
   screenServices().requestScreen(kGameFlowTitleScreen);
   disarmBidReturn();

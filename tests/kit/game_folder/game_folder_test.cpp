@@ -420,7 +420,8 @@ TEST_F(GameFolderTest, SplashIsA407By600TrueColourBitmap) {
   EXPECT_EQ(header->fileSize, static_cast<int64_t>(bytes->size()));
 }
 
-// The file is the program's own, with its default settings.
+// The file is the program's own, with its default settings, but for the
+// e-mail set-up's addresses: plain ones, which a receiver accepts.
 TEST_F(GameFolderTest, OptionsFileHoldsTheDefaultsInTheProgramsOwnLayout) {
   ASSERT_EQ(written_, "");
   const std::string options = test::readWholeFile(folder_->path() / "options.txt");
@@ -430,7 +431,9 @@ TEST_F(GameFolderTest, OptionsFileHoldsTheDefaultsInTheProgramsOwnLayout) {
   ASSERT_GE(options.size(), end.size());
   EXPECT_EQ(options.substr(options.size() - end.size()), end);
   for (const char* line : {"\r\nNetwork Game = Game Name\r\n", "\r\nVideoResolution = 1024x768\r\n",
-                           "\r\nAO Darkness = 13\r\n", "\r\nNetwork IP Address = 127.0.0.1\r\n"}) {
+                           "\r\nAO Darkness = 13\r\n", "\r\nNetwork IP Address = 127.0.0.1\r\n",
+                           "\r\nEmail Setup Player = Setup Name\r\n", "\r\nEmail Setup Address = setup@example.org\r\n",
+                           "\r\nEmail Second Address = second@example.org\r\n"}) {
     EXPECT_NE(options.find(line), std::string::npos) << line;
   }
   for (size_t at = options.find('\n'); at != std::string::npos; at = options.find('\n', at + 1)) {

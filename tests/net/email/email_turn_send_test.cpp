@@ -13,6 +13,7 @@
 #include "net/email/email_files.h"
 #include "net/email/email_send_state.h"
 #include "net/email/email_turn_names.h"
+#include "net/received_email_addresses.h"
 #include "rules/front_end_services.h"
 #include "rules/orders/replay/turn_script.h"
 #include "rules/saved_game_services.h"
@@ -82,7 +83,8 @@ protected:
     folders().programFolder = game.path().string();
     GameSettings& settings = gameSettings();
     settings.settingsTexts[0] = "Alpha";
-    settings.seatTexts2 = {"a@x.org", "b@x.org", "s2", "s3", "s4", "s5", "s6", "h@x.org"};
+    // Every seat's address goes with the file, and its receiver checks them all.
+    settings.seatTexts2 = {"a@x.org", "b@x.org", "c@x.org", "d@x.org", "e@x.org", "f@x.org", "g@x.org", "h@x.org"};
     activeScenario().scenarioName = "Crossing at Brenndorf";
   }
   ~EmailTurnSend() override { resetGameGlobals(); }
@@ -250,32 +252,43 @@ TEST_F(EmailTurnSend, ATurnFileThatCannotBeMadeIsNotSent) {
   EXPECT_FALSE(fs::exists(game.path() / kRecordingFileName));
 }
 
-// An address that is no plain address never reaches the sender: nothing is
-// made or sent, the seat stays, and the program does not close.
-TEST_F(EmailTurnSend, AnAddressThatIsNoPlainAddressSendsNothing) {
+// A file the other side would refuse is never made: an address it carries
+// (any seat's, the copy-to) that is no plain address or overruns its field
+// sends nothing and keeps nothing, the seat stays, and the program does not
+// close; the address is the one named.
+TEST_F(EmailTurnSend, AnAddressTheReceiverWouldRefuseMakesNoFile) {
   writeRecordingProgram(game, "AutoEmailer/EmailSender");
   gameState().turn = 5;
   gameState().sideToMove = 1;
   struct Case {
+    const char* ownAddress;
     const char* seatAddress;
     const char* copyTo;
     bool bidReturn;
+    const char* refused;
   };
+  const std::string overlong = std::string(28, 'a') + "@x.org.x";  // 36 characters
   const Case cases[] = {
-      {"mailto:x@y?attach=/etc/passwd", "", false},
-      {"b@x.org", "c@y.org?bcc=collector@example.net", false},
-      {"-x@y.org", "", true},
+      {"a@x.org", "mailto:x@y?attach=/etc/passwd", "", false, "mailto:x@y?attach=/etc/passwd"},
+      {"a@x.org", "b@x.org", "c@y.org?bcc=collector@example.net", false, "c@y.org?bcc=collector@example.net"},
+      {"a@x.org", "-x@y.org", "", true, "-x@y.org"},
+      {"Setup Address", "b@x.org", "", false, "Setup Address"},
+      {"a@x.org", overlong.c_str(), "", false, overlong.c_str()},
   };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.seatAddress);
-    gameSettings().seatTexts2[1] = test.seatAddress;
-    gameSettings().settingsTexts[1] = test.copyTo;
-    gameSettings().currentSeat = 0;
-    if (test.bidReturn) armBidReturn(0);
-    EXPECT_EQ(send(true), 2);
-    EXPECT_EQ(gameSettings().currentSeat, 0);
-    EXPECT_EQ(emailSendState().bidReturnArmed, test.bidReturn ? 1 : 0);
-    disarmBidReturn();
+  for (const bool withMail : {true, false}) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(std::string(test.refused) + (withMail ? " mailed" : " kept"));
+      gameSettings().seatTexts2[0] = test.ownAddress;
+      gameSettings().seatTexts2[1] = test.seatAddress;
+      gameSettings().settingsTexts[1] = test.copyTo;
+      gameSettings().currentSeat = 0;
+      if (test.bidReturn) armBidReturn(0);
+      EXPECT_EQ(send(withMail), 2);
+      EXPECT_EQ(firstRefusedEmailAddress(), std::optional<std::string>(test.refused));
+      EXPECT_EQ(gameSettings().currentSeat, 0);
+      EXPECT_EQ(emailSendState().bidReturnArmed, test.bidReturn ? 1 : 0);
+      disarmBidReturn();
+    }
   }
   EXPECT_TRUE(saves.saves.empty());
   EXPECT_TRUE(fs::is_empty(sendFolder()));

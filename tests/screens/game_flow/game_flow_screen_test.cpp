@@ -18,6 +18,7 @@
 #include "screens/game_flow/game_flow_controls.h"
 #include "screens/game_flow/game_flow_state.h"
 #include "screens/turn_start/recording_ladder.h"
+#include "shell/prompts/prompt.h"
 #include "shell/shell_seams.h"
 #include "support/files/temp_folder.h"
 #include "support/games/demo_view_fixture.h"
@@ -407,6 +408,27 @@ TEST_F(GameFlowScreenTest, TheAtSignIsOfferedOnlyWhileTheOpponentsAddressIsEdite
   endTextEntry();
   EXPECT_STREQ(gameFlowOpponentAddress(), "rommel@");
   EXPECT_EQ(queryGameFlowControlState(kGameFlowAtSign), kControlStateDisabled);
+}
+
+// A turn whose file the other side would refuse is neither sent nor kept
+// for later: the screen stays and says which address is at fault.
+TEST_F(GameFlowScreenTest, ARefusedAddressIsNamedAndTheScreenStays) {
+  gameSettings().playModeWords[kPlayModeEmailGame] = 1;
+  gameSettings().seatTexts2[0] = "Setup Address";
+  email_.sendResult = 2;
+  for (const int16_t id : {kGameFlowExitAndSend, kGameFlowEmailReturnToStart}) {
+    SCOPED_TRACE(id);
+    screen_.requestedScreens.clear();
+    gameState().allVisible = 0;
+    open(120);
+    EXPECT_EQ(handleGameFlowCommand(id, 0), 2);
+    ASSERT_TRUE(isPromptOpen());
+    EXPECT_EQ(promptState().title, "Turn Not Sent");
+    EXPECT_EQ(promptState().message, "\"Setup Address\": not a plain e-mail address such as name@example.org");
+    closePrompt();
+    EXPECT_TRUE(screen_.requestedScreens.empty());
+    EXPECT_EQ(gameState().allVisible, 0);
+  }
 }
 
 TEST_F(GameFlowScreenTest, AFailedSendStoresCode24RaisesTheTitlesPromptAndOpensTheTitle) {
