@@ -234,21 +234,41 @@ void tellFirstMissingSoundFile(StartScreenState& state) {
   state.missingSoundFileTold = 1;
   std::optional<std::string> missing = firstMissingEffectFile();
   if (!missing) missing = firstMissingTune();
-  if (missing) showMessagePrompt("Sound File Missing", shownPathOf(*missing) + ": missing");
+  if (!missing) return;
+  const std::string message = shownPathOf(*missing) + ": missing";
+  showPromptInTurn([message] { showMessagePrompt("Sound File Missing", message); });
+}
+
+// A notice still open when the title opens again was told on the e-mail
+// title before its received file was refused, and this opening has drawn
+// over it: it is told again once the refusal is answered.
+void retellOpenNoticeAfterwards() {
+  const PromptState& open = promptState();
+  if (open.open == 0 || open.dialog != kPromptMessage) return;
+  const std::string title = open.title;
+  const std::string message = open.message;
+  closePrompt();
+  showPromptInTurn([title, message] { showMessagePrompt(title, message); });
 }
 
 }  // namespace
 
+// What falls due at the title is told one prompt after another: a received
+// file's refusal first, then this run's notices.
 void drawStartScreen() {
   StartScreenState& state = startScreenState();
+  if (getPendingPromptKind() != 0 || state.promptPending != 0) retellOpenNoticeAfterwards();
   if (getPendingPromptKind() != 0) {
     showPendingEmailError();
   } else if (state.promptPending != 0) {
     showPrompt(nullptr, kPromptEmailFileError);
-  } else if (getSoundManager().foundNoDevice() && state.noSoundDeviceTold == 0) {
+  }
+  if (getSoundManager().foundNoDevice() && state.noSoundDeviceTold == 0) {
     // Told once a run, at the first title it can be told on.
     state.noSoundDeviceTold = 1;
-    showMessagePrompt("No Sound Device", "no sound device could be opened: sound and music are unavailable");
+    showPromptInTurn([] {
+      showMessagePrompt("No Sound Device", "no sound device could be opened: sound and music are unavailable");
+    });
   } else if (getSoundManager().isReady() && state.missingSoundFileTold == 0) {
     tellFirstMissingSoundFile(state);
   }

@@ -122,6 +122,18 @@ void closePrompt() {
     graphics->qvgsInvalidateScreen(0);
   }
   state.open = 0;
+  if (state.waiting.empty()) return;
+  const std::function<void()> next = std::move(state.waiting.front());
+  state.waiting.pop_front();
+  next();
+}
+
+void showPromptInTurn(std::function<void()> show) {
+  if (isPromptOpen()) {
+    promptState().waiting.push_back(std::move(show));
+  } else {
+    show();
+  }
 }
 
 void resetPromptState() { promptState() = PromptState{}; }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +59,9 @@ struct PromptState {
   int16_t splashShown = 0;
   uint32_t splashStart = 0;
   int32_t splashSecond = 0;
+  // Prompts that fell due while this one was open, opened in turn as each
+  // closes.
+  std::deque<std::function<void()>> waiting;
 };
 
 PromptState& promptState();
@@ -68,6 +73,10 @@ void showPrompt(const char* text, int16_t kind);
 // prompt; a message "file: reason" shows the file and the reason on lines of
 // their own. Its one button closes it.
 void showMessagePrompt(std::string_view title, std::string_view message);
+// Opens a prompt by `show` now when none is open, else once the open one and
+// every one waiting before it have closed: things that fall due together
+// are told one after the other, none in place of another.
+void showPromptInTurn(std::function<void()> show);
 // Opens the abandon (2), end-turn (3) or refit-all (30) prompt.
 void showEndTurnPrompt(int16_t kind);
 // Prepares the e-mail start prompt's reason, number and captions (reason 16:

@@ -135,7 +135,9 @@ int16_t handlePromptEvent(InputEvent& event) {
 void answerPrompt() {
   PromptState& state = promptState();
   const int16_t button = state.hovered;
-  frontEnd().setStartScreenPromptPending(0);
+  // A notice answered is not the title's pending prompt, which may have
+  // fallen due while the notice was open: that one is still to be told.
+  if (state.dialog != kPromptMessage) frontEnd().setStartScreenPromptPending(0);
   const bool keepsEmailGame = state.kind == kPromptEndTurn || state.kind == kPromptRefitAll;
   if (!keepsEmailGame && button == kYesButton) gameSettings().playModeWords[kPlayModeEmailGame] = 0;
   if (button == kYesButton) answerYes(state);

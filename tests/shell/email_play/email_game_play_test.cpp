@@ -39,43 +39,8 @@ using test::kAxisAddress;
 using test::RunKind;
 using test::runProgram;
 using test::RunReport;
+using test::withSavedText;
 using test::writeBytes;
-
-// The saved text `from` (a 16-bit length that counts its NUL, the characters,
-// the NUL) put as `to` wherever the save holds it.
-std::vector<uint8_t> savedTextReplaced(std::vector<uint8_t> save, const std::string& from, const std::string& to) {
-  const auto stored = [](const std::string& text) {
-    std::vector<uint8_t> bytes;
-    bytes.reserve(text.size() + 3);
-    bytes.push_back(static_cast<uint8_t>((text.size() + 1) & 0xFF));
-    bytes.push_back(static_cast<uint8_t>((text.size() + 1) >> 8));
-    for (const char character : text) bytes.push_back(static_cast<uint8_t>(character));
-    bytes.push_back(0);
-    return bytes;
-  };
-  const std::vector<uint8_t> old = stored(from);
-  const std::vector<uint8_t> fresh = stored(to);
-  for (auto at = std::search(save.begin(), save.end(), old.begin(), old.end()); at != save.end();
-       at = std::search(save.begin(), save.end(), old.begin(), old.end())) {
-    at = save.erase(at, at + static_cast<std::ptrdiff_t>(old.size()));
-    save.insert(at, fresh.begin(), fresh.end());
-  }
-  return save;
-}
-
-// The turn file as its sender's program would have made it with the saved
-// text `from` (the Allied player's address, the game's name) put as `to`.
-std::vector<uint8_t> withSavedText(const std::vector<uint8_t>& file, const std::string& from, const std::string& to) {
-  std::vector<uint8_t> save;
-  const size_t contents = file.size() - kEmailFileTrailerBytes;
-  if (expandContents(std::span(file).first(contents), save) != 1) return {};
-  const std::vector<uint8_t> changed = savedTextReplaced(save, from, to);
-  if (changed == save) return {};
-  std::vector<uint8_t> remade;
-  if (compressContents(changed, remade) != 1) return {};
-  appendEmailFileTrailer(remade);
-  return remade;
-}
 
 std::vector<std::string> filesIn(const fs::path& folder) {
   std::vector<std::string> names;

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "data/game_database.h"
@@ -15,6 +17,7 @@
 #include "game/screen/main_screen.h"
 #include "game/screen/main_screen_button_rules.h"
 #include "game/screen/main_screen_ids.h"
+#include "net/email/email_files.h"
 #include "platform/files/whole_file.h"
 #include "play_demo/demo_start.h"
 #include "rules/orders/replay/replay_state.h"
@@ -59,18 +62,24 @@ enum class Step {
   awaitTurnEnd,
   awaitSending,
   awaitRefusal,
+  awaitPromptClosed,
   awaitPlayPrevious,
 };
 
 struct Play {
   RunKind kind = RunKind::startTheBattle;
   std::optional<Arrival> expectedArrival{};
+  bool folderSettings = false;
+  bool noticeExpected = false;
   const ReportLine* report = nullptr;
   Step step = Step::awaitTurn;
   PointerMove move{};
   int16_t side = 0;
   std::optional<std::string> opening{};
   std::vector<std::string> facts{};
+  bool refusalSeen = false;
+  bool noticeSeen = false;
+  int16_t answeredDialog = 0;
 };
 
 Play& play() {
@@ -122,7 +131,8 @@ void noteTheOpening() {
 void notePromptLines() {
   PromptState shown = promptState();
   if (shown.dialog == kPromptEmailStart) shown.reason = shown.answerReason;
-  for (const PromptLine& line : promptLines(shown, "", UndoneWork{})) {
+  const std::string text = shown.dialog == kPromptMessage ? shown.message : "";
+  for (const PromptLine& line : promptLines(shown, text, UndoneWork{})) {
     play().facts.push_back("prompt: " + line.text);
   }
 }
@@ -244,12 +254,44 @@ bool awaitTurnEnd() {
 // The sender has been started and the program closes by itself.
 bool awaitSending() { return stillWaiting() || fault("the program did not close after sending"); }
 
+// The refusal, and with no sound device the notice of it, in whichever order
+// they come: a notice is answered "Ok", the refusal "No" (the program
+// stays), until each has been seen.
 bool awaitRefusal() {
-  if (!isPromptOpen()) return stillWaiting() || fault("the title shows no prompt");
-  if (!settled()) return true;
+  Play& state = play();
+  // A screen asked for (the title, once the received file is refused) opens
+  // with the next input event, as the person's pointer gives it.
+  if (pendingScreen() != kNoScreen) pointTo(kRestingPlace);
+  if (!isPromptOpen()) {
+    return stillWaiting() || fault(state.refusalSeen ? "no notice came after the refusal" : "the title shows no prompt");
+  }
+  // A prompt that follows an answered one opens with the answer, and a
+  // notice may be told as the program starts, before the received file
+  // loads: their frames may all have been composed before this step looks,
+  // and the window, at rest, composes no more. Only the first refusal waits
+  // for the window to show it.
+  const bool notice = promptState().dialog == kPromptMessage;
+  if (!notice && !state.noticeSeen && !settled()) return true;
   notePromptLines();
-  reach("refused");
-  return false;
+  (notice ? state.noticeSeen : state.refusalSeen) = true;
+  if (state.refusalSeen && (state.noticeSeen || !state.noticeExpected)) {
+    reach("refused");
+    return false;
+  }
+  state.answeredDialog = promptState().dialog;
+  // "Ok" of a notice, "No" of the refusal.
+  const PromptPoint answer = promptButtonOffset(1);
+  clickAt({promptState().x + answer.x + kPromptButtonWidth / 2,
+           promptState().y + answer.y + kPromptButtonHeight / 2});
+  return moveOn(Step::awaitPromptClosed, notice ? "notice answered" : "refusal answered");
+}
+
+bool awaitPromptClosed() {
+  if (isPromptOpen() && promptState().dialog == play().answeredDialog) {
+    return stillWaiting() || fault("the prompt did not close");
+  }
+  play().step = Step::awaitRefusal;
+  return true;
 }
 
 bool awaitPlayPrevious() {
@@ -274,6 +316,7 @@ bool playOneTick() {
     case Step::awaitTurnEnd: return awaitTurnEnd();
     case Step::awaitSending: return awaitSending();
     case Step::awaitRefusal: return awaitRefusal();
+    case Step::awaitPromptClosed: return awaitPromptClosed();
     case Step::awaitPlayPrevious: return awaitPlayPrevious();
   }
   return false;
@@ -282,11 +325,13 @@ bool playOneTick() {
 // The Axis player takes seat 0, the Allied player seat 1.
 void startTheBattle(play_demo::DemoPlayers players) {
   GameSettings& settings = gameSettings();
-  settings.emailFileName = "Crossing";
-  settings.emailSetupName = "Axis Player";
-  settings.emailSetupAddress = kAxisAddress;
-  settings.emailSecondName = "Allied Player";
-  settings.emailSecondAddress = kAlliedAddress;
+  if (!play().folderSettings) {
+    settings.emailFileName = "Crossing";
+    settings.emailSetupName = "Axis Player";
+    settings.emailSetupAddress = kAxisAddress;
+    settings.emailSecondName = "Allied Player";
+    settings.emailSecondAddress = kAlliedAddress;
+  }
   std::string failure;
   if (!play_demo::startDemoBattle(failure, 0, play_demo::DemoScenario::bridgehead, players)) fault(failure);
   startTickPlay(playOneTick);
@@ -307,10 +352,16 @@ Step firstStep(RunKind kind) {
 }
 
 void runTheProgram(const RunRequest& request, const ReportLine& report) {
-  play() = Play{.kind = request.kind, .expectedArrival = request.expectedArrival, .report = &report};
+  play() = Play{.kind = request.kind,
+                .expectedArrival = request.expectedArrival,
+                .folderSettings = request.folderSettings,
+                .noticeExpected = request.noSoundDevice,
+                .report = &report};
   play().step = firstStep(request.kind);
   const EmailPlayer& player = *request.player;
   if (!player.configFolder.empty()) setenv("XDG_CONFIG_HOME", player.configFolder.c_str(), 1);
+  // No driver of that name: the program finds no sound device.
+  if (request.noSoundDevice) setenv("SDL_AUDIODRIVER", "none", 1);
   fs::current_path(player.folder);
   const std::string program = (player.folder / "vostrel").string();
   if (request.kind == RunKind::startTheBattle) {
@@ -367,6 +418,46 @@ void writeBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The saved text `from` (a 16-bit length that counts its NUL, the characters,
+// the NUL) put as `to` wherever the save holds it.
+namespace {
+
+std::vector<uint8_t> savedTextReplaced(std::vector<uint8_t> save, const std::string& from, const std::string& to) {
+  const auto stored = [](const std::string& text) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size() + 3);
+    bytes.push_back(static_cast<uint8_t>((text.size() + 1) & 0xFF));
+    bytes.push_back(static_cast<uint8_t>((text.size() + 1) >> 8));
+    for (const char character : text) bytes.push_back(static_cast<uint8_t>(character));
+    bytes.push_back(0);
+    return bytes;
+  };
+  const std::vector<uint8_t> old = stored(from);
+  const std::vector<uint8_t> fresh = stored(to);
+  for (auto at = std::search(save.begin(), save.end(), old.begin(), old.end()); at != save.end();
+       at = std::search(save.begin(), save.end(), old.begin(), old.end())) {
+    at = save.erase(at, at + static_cast<std::ptrdiff_t>(old.size()));
+    save.insert(at, fresh.begin(), fresh.end());
+  }
+  return save;
+}
+
+}  // namespace
+
+// The turn file as its sender's program would have made it with the saved
+// text `from` (the Allied player's address, the game's name) put as `to`.
+std::vector<uint8_t> withSavedText(const std::vector<uint8_t>& file, const std::string& from, const std::string& to) {
+  std::vector<uint8_t> save;
+  const size_t contents = file.size() - kEmailFileTrailerBytes;
+  if (expandContents(std::span(file).first(contents), save) != 1) return {};
+  const std::vector<uint8_t> changed = savedTextReplaced(save, from, to);
+  if (changed == save) return {};
+  std::vector<uint8_t> remade;
+  if (compressContents(changed, remade) != 1) return {};
+  appendEmailFileTrailer(remade);
+  return remade;
 }
 
 // Stands in for the mail program: the file it is given reaches the other

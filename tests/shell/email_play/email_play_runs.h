@@ -50,7 +50,8 @@ enum class RunKind {
   // The received file meets an unfinished turn: "Play Previous" resumes it,
   // one more unit moves, and the turn is sent.
   resumeThePreviousTurn,
-  // The received file is refused with a prompt at the title.
+  // The received file is refused with a prompt at the title; with no sound
+  // device the notice of it comes too, before or after, and each is answered.
   expectTheFileRefused,
   // The received turn opens and the run ends there.
   openTheReceivedTurn,
@@ -62,6 +63,11 @@ struct RunRequest {
   std::filesystem::path received{};
   // A unit the last turn moved, looked for where it went when the turn opens.
   std::optional<Arrival> expectedArrival{};
+  // The battle starts with the players named and addressed as the game
+  // folder's settings name them, not as the tests name them.
+  bool folderSettings = false;
+  // The machine has no sound device the program can open.
+  bool noSoundDevice = false;
 };
 
 // What a run found.
@@ -96,6 +102,10 @@ std::string addressBeside(const std::filesystem::path& file);
 std::pair<std::string, std::string> subjectAndMessageBeside(const std::filesystem::path& file);
 
 std::optional<std::vector<uint8_t>> bytesOf(const std::filesystem::path& file);
+// The turn file as its sender's program would have made it with the saved
+// text `from` (a player's address, the game's name) put as `to`; empty when
+// the file holds no such text or cannot be remade.
+std::vector<uint8_t> withSavedText(const std::vector<uint8_t>& file, const std::string& from, const std::string& to);
 void writeBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
 
 }  // namespace vostrel::test
