@@ -18,7 +18,9 @@
 #include "game/screen/main_screen_button_rules.h"
 #include "game/screen/main_screen_ids.h"
 #include "net/email/email_files.h"
+#include "net/secure/registry_keys.h"
 #include "platform/files/whole_file.h"
+#include "platform/registry/registry.h"
 #include "play_demo/demo_start.h"
 #include "rules/orders/replay/replay_state.h"
 #include "screens/game_flow/game_flow_controls.h"
@@ -34,6 +36,7 @@
 #include "shell/prompts/prompt_lines.h"
 #include "shell/screens/screen_switching.h"
 #include "shell/start_up/start_up.h"
+#include "support/files/scoped_environment.h"
 #include "support/wait_until.h"
 #include "ui/screen/screen_state.h"
 
@@ -408,6 +411,16 @@ RunReport reportOf(const ChildRun& run) {
 RunReport runProgram(const RunRequest& request) {
   return reportOf(
       runInChildProcess([&](const ReportLine& report) { runTheProgram(request, report); }, kRunGiveUpSeconds));
+}
+
+EmailPlayer emailMachine(const fs::path& root, const std::string& name, fs::path folder) {
+  return {std::move(folder), root / (name + "-inbox"), root / (name + "-config")};
+}
+
+bool installEmailMachine(const EmailPlayer& machine) {
+  fs::create_directories(machine.inbox);
+  const ScopedEnvironment config("XDG_CONFIG_HOME", machine.configFolder.string());
+  return platform::createRegistryKey(kEmgKey);
 }
 
 std::optional<std::vector<uint8_t>> bytesOf(const fs::path& file) {

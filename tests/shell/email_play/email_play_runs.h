@@ -86,6 +86,13 @@ struct RunReport {
 
 RunReport runProgram(const RunRequest& request);
 
+// A machine of its own named `name`, its inbox and configuration folder
+// under `root`, playing in `folder`.
+EmailPlayer emailMachine(const std::filesystem::path& root, const std::string& name, std::filesystem::path folder);
+// The machine made ready as its installation makes it: its inbox, and the
+// product key in its configuration folder. False when the key cannot be made.
+bool installEmailMachine(const EmailPlayer& machine);
+
 // The run ended without a fault on its last milestone.
 void expectRunReached(const RunReport& run, const std::string& lastMilestone);
 

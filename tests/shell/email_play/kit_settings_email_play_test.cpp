@@ -13,10 +13,7 @@
 #include <vector>
 
 #include "email_play_runs.h"
-#include "net/secure/registry_keys.h"
-#include "platform/registry/registry.h"
 #include "shell/play_support/demo_play_steps.h"
-#include "support/files/scoped_environment.h"
 #include "support/games/kit_game_folder.h"
 #include "support/wait_until.h"
 
@@ -25,16 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test::addressBeside;
-using test::arrives;
-using test::bytesOf;
-using test::EmailPlayer;
-using test::expectRunReached;
-using test::RunKind;
-using test::runProgram;
-using test::RunReport;
-using test::RunRequest;
-using test::writeBytes;
+using namespace test;
 
 // The one turn file that has come into an inbox, beside the stand-in
 // sender's notes; none until one has.
@@ -55,21 +43,13 @@ protected:
     DemoPlayTest::SetUp();
     ASSERT_EQ(test::copyKitGameFolder(second_.folder), "");
     root_.writeFile("second/build/game/Marker_Two", "");
-    for (const EmailPlayer* machine : {&setup_, &second_}) {
-      fs::create_directories(machine->inbox);
-      const test::ScopedEnvironment config("XDG_CONFIG_HOME", machine->configFolder.string());
-      ASSERT_TRUE(platform::createRegistryKey(kEmgKey));
-    }
+    for (const EmailPlayer* machine : {&setup_, &second_}) ASSERT_TRUE(test::installEmailMachine(*machine));
     test::installStandInSender(setup_, second_);
     test::installStandInSender(second_, setup_);
   }
 
-  EmailPlayer machine(const std::string& name, fs::path folder) const {
-    return {std::move(folder), root_.path() / (name + "-inbox"), root_.path() / (name + "-config")};
-  }
-
-  EmailPlayer setup_ = machine("setup", gameFolder());
-  EmailPlayer second_ = machine("second", root_.path() / "second" / "build" / "game");
+  EmailPlayer setup_ = test::emailMachine(root_.path(), "setup", gameFolder());
+  EmailPlayer second_ = test::emailMachine(root_.path(), "second", root_.path() / "second" / "build" / "game");
 };
 
 TEST_F(KitSettingsEmailPlayTest, TheOtherSideAcceptsThePlainAndTheSecureGamesFileAndPlaysItsTurn) {

@@ -15,10 +15,7 @@
 #include <vector>
 
 #include "email_play_runs.h"
-#include "net/secure/registry_keys.h"
-#include "platform/registry/registry.h"
 #include "shell/play_support/demo_play_steps.h"
-#include "support/files/scoped_environment.h"
 #include "support/games/kit_game_folder.h"
 
 namespace vostrel::secure_email_game_play_test {
@@ -46,23 +43,14 @@ protected:
       ASSERT_EQ(test::copyKitGameFolder(machine->folder), "");
       std::ofstream(machine->folder / "Marker_Two");
     }
-    for (EmailPlayer* machine : {&a_, &b_, &c_}) {
-      fs::create_directories(machine->inbox);
-      // The installation makes the product key and its records' key.
-      const test::ScopedEnvironment config("XDG_CONFIG_HOME", machine->configFolder.string());
-      ASSERT_TRUE(platform::createRegistryKey(kEmgKey));
-    }
+    for (const EmailPlayer* machine : {&a_, &b_, &c_}) ASSERT_TRUE(test::installEmailMachine(*machine));
     test::installStandInSender(a_, b_);
     test::installStandInSender(b_, a_);
   }
 
-  EmailPlayer machine(const std::string& name, fs::path folder) const {
-    return {std::move(folder), root_.path() / (name + "-inbox"), root_.path() / (name + "-config")};
-  }
-
-  EmailPlayer a_ = machine("a", gameFolder());
-  EmailPlayer b_ = machine("b", root_.path() / "b" / "build" / "game");
-  EmailPlayer c_ = machine("c", root_.path() / "c" / "build" / "game");
+  EmailPlayer a_ = test::emailMachine(root_.path(), "a", gameFolder());
+  EmailPlayer b_ = test::emailMachine(root_.path(), "b", root_.path() / "b" / "build" / "game");
+  EmailPlayer c_ = test::emailMachine(root_.path(), "c", root_.path() / "c" / "build" / "game");
 };
 
 TEST_F(SecureEmailGamePlayTest, BoundToTwoMachinesAnUnfinishedTurnResumesAndOtherFilesAreRefused) {
