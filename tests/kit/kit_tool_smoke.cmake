@@ -1,13 +1,13 @@
-# Runs vostrel-kit from the command line: the usage, the demo battle, the whole
-# game folder and its repair, a game folder that cannot be made, a file that
-# cannot be written, and a game folder whose name holds a backslash. Called by
-# CTest with TOOL and WORK set.
+# Runs vostrel-kit from the command line: the usage, the demo battle and its
+# repair, which keeps a file someone changed or a folder in a file's place,
+# the whole game folder and its repair, a game folder that cannot be made, and
+# a game folder whose name holds a backslash. Called by CTest with TOOL
+# and WORK set.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/not-a-folder" "a file where the game folder should be")
-# A folder where the battle's hex map file should go: renaming the written file
-# over it fails with EISDIR.
+# A folder where the battle's hex map file should go.
 file(MAKE_DIRECTORY "${WORK}/blocked/Scenarios/Brenndorf/terrain.tev")
 
 function(run_tool expected_status)
@@ -38,14 +38,29 @@ foreach(file "Scenarios/Brenndorf/ScenarioPicts.qvr" "Scenarios/Brenndorf/Scenar
   endif()
 endforeach()
 
-run_tool(1 demo-battle blocked)
-string(REGEX MATCH "^vostrel-kit: cannot write [^\n]*/blocked/Scenarios/Brenndorf/terrain\\.tev: Is a directory\n$"
-       blocked_message "${tool_error}")
-if(NOT blocked_message)
-  message(FATAL_ERROR "the unwritable file is not named with its reason:\n${tool_error}")
+# Run again on the written folder, the battle writes back only what is
+# missing and keeps a picture archive someone replaced, naming it; it lists
+# nothing else of the folder.
+file(WRITE "${WORK}/game/Scenarios/Brenndorf/ScenarioPicts.qvr" "the designer's own pictures")
+file(REMOVE "${WORK}/game/Scenarios/Brenndorf/Demo_Axis.ai")
+run_tool(0 demo-battle game)
+file(READ "${WORK}/game/Scenarios/Brenndorf/ScenarioPicts.qvr" kept_pictures)
+if(NOT kept_pictures STREQUAL "the designer's own pictures")
+  message(FATAL_ERROR "demo-battle overwrote a file someone changed")
 endif()
-if(EXISTS "${WORK}/blocked/Scenarios/Brenndorf/newunits.tev")
-  message(FATAL_ERROR "the save went on after the file it could not write")
+string(REGEX MATCH "^Scenarios/Brenndorf/Demo_Axis\\.ai\nkept as yours: Scenarios/Brenndorf/ScenarioPicts\\.qvr\n[^\n]+\n$"
+       repair_listing "${tool_output}")
+if(NOT repair_listing OR NOT EXISTS "${WORK}/game/Scenarios/Brenndorf/Demo_Axis.ai")
+  message(FATAL_ERROR "demo-battle did not write back the lost file alone and name the kept one:\n${tool_output}")
+endif()
+
+# What stands where a file of the kit belongs is someone's: a folder there is
+# kept and named, as a changed file is, and the rest is written.
+run_tool(0 demo-battle blocked)
+string(FIND "${tool_output}" "kept as yours: Scenarios/Brenndorf/terrain.tev\n" kept_at)
+if(kept_at EQUAL -1 OR NOT IS_DIRECTORY "${WORK}/blocked/Scenarios/Brenndorf/terrain.tev"
+   OR NOT EXISTS "${WORK}/blocked/Scenarios/Brenndorf/newunits.tev")
+  message(FATAL_ERROR "the folder in the file's place was not kept and named:\n${tool_output}${tool_error}")
 endif()
 
 run_tool(0 demo-battle "back\\slash")

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "kit/game_folder/kit_file_groups.h"
 #include "kit/game_folder/kit_folder_files.h"
 #include "kit/game_folder/kit_stamp.h"
 #include "kit/game_folder/kit_staging.h"
@@ -125,20 +126,16 @@ GameFolderRepair healCurrent(const fs::path& folder, KitStamp stamp, const Names
   return repair;
 }
 
-// Another build's stamp, an older form, or none: every file is drawn and
-// each compared with what stands in the folder and with what the old stamp
-// records of it.
-GameFolderRepair healAnew(const fs::path& folder, const std::optional<KitStamp>& stamp, const Names& restore) {
-  GameFolderRepair repair;
-  const KitStaging staging(nullptr);
-  repair.failure = staging.failure();
-  if (repair.failure.empty()) repair.failure = unrestorable(folder, restore, staging.files());
-  if (!repair.failure.empty()) return repair;
+// Each drawn file compared with what stands in the folder and with what the
+// stamp records of it: the ones to write (missing, asked for, or still as an
+// earlier kit wrote them) go into `wanted`, the ones someone changed into the
+// repair's kept. Each file found as drawn gets its identity recorded.
+Names filesToWrite(const fs::path& folder, const std::optional<KitStamp>& stamp, const Names& restore,
+                   std::vector<KitStampFile>& drawnFiles, GameFolderRepair& repair) {
   std::map<std::string, KitStampFile> recorded;
   for (const KitStampFile& file : stamp ? stamp->files : std::vector<KitStampFile>{}) recorded.emplace(file.path, file);
   Names wanted;
-  std::vector<KitStampFile> stamped = staging.files();
-  for (KitStampFile& drawn : stamped) {
+  for (KitStampFile& drawn : drawnFiles) {
     FolderFile found(folder, drawn.path);
     if (restore.contains(drawn.path) || found.state() == FolderFileState::missing) {
       wanted.insert(drawn.path);
@@ -155,6 +152,20 @@ GameFolderRepair healAnew(const fs::path& folder, const std::optional<KitStamp>&
       repair.kept.push_back(drawn.path);
     }
   }
+  return wanted;
+}
+
+// Another build's stamp, an older form, or none: every file is drawn and
+// each compared with what stands in the folder and with what the old stamp
+// records of it.
+GameFolderRepair healAnew(const fs::path& folder, const std::optional<KitStamp>& stamp, const Names& restore) {
+  GameFolderRepair repair;
+  const KitStaging staging(nullptr);
+  repair.failure = staging.failure();
+  if (repair.failure.empty()) repair.failure = unrestorable(folder, restore, staging.files());
+  if (!repair.failure.empty()) return repair;
+  std::vector<KitStampFile> stamped = staging.files();
+  const Names wanted = filesToWrite(folder, stamp, restore, stamped, repair);
   placeAll(folder, staging, wanted, repair);
   if (repair.failure.empty()) repair.failure = writeStamp(folder, {std::string(kitVersion()), std::move(stamped)});
   return repair;
@@ -170,9 +181,46 @@ GameFolderRepair heal(const fs::path& folder, const Names& restore) {
   return healAnew(folder, stamp, restore);
 }
 
+// The stamp learns this build's record of each battle file that now holds
+// it, and keeps its version and its other records: the rest of the folder is
+// as it was, for "game-folder" to bring up to date.
+void stampBattleFiles(KitStamp& stamp, const std::vector<KitStampFile>& drawnFiles, const GameFolderRepair& repair) {
+  for (const KitStampFile& drawn : drawnFiles) {
+    if (std::find(repair.kept.begin(), repair.kept.end(), drawn.path) != repair.kept.end()) continue;
+    const auto record = std::find_if(stamp.files.begin(), stamp.files.end(),
+                                     [&drawn](const KitStampFile& file) { return file.path == drawn.path; });
+    if (record != stamp.files.end()) {
+      *record = drawn;
+    } else {
+      stamp.files.push_back(drawn);
+    }
+  }
+  std::sort(stamp.files.begin(), stamp.files.end(),
+            [](const KitStampFile& a, const KitStampFile& b) { return a.path < b.path; });
+}
+
 }  // namespace
 
 GameFolderRepair healGameFolder(const fs::path& folder) { return heal(folder, {}); }
+
+GameFolderRepair healDemoBattle(const fs::path& folder) {
+  GameFolderRepair repair;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return {"cannot write " + folder.string() + ": " + error.message(), {}, {}};
+  std::optional<KitStamp> stamp = readKitStamp(folder);
+  const Names battle{std::string(kKitBattleFile)};
+  const KitStaging staging(&battle);
+  repair.failure = staging.failure();
+  if (!repair.failure.empty()) return repair;
+  std::vector<KitStampFile> drawnFiles = staging.files();
+  const Names wanted = filesToWrite(folder, stamp, {}, drawnFiles, repair);
+  placeAll(folder, staging, wanted, repair);
+  if (!repair.failure.empty() || !stamp) return repair;
+  stampBattleFiles(*stamp, drawnFiles, repair);
+  repair.failure = writeStamp(folder, *stamp);
+  return repair;
+}
 
 GameFolderRepair restoreKitFiles(const fs::path& folder, const std::vector<std::string>& names) {
   return heal(folder, Names(names.begin(), names.end()));

@@ -40,6 +40,13 @@ GameFolderRepair healGameFolder(const std::filesystem::path& folder);
 // before anything is written.
 GameFolderRepair restoreKitFiles(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
+// The demo battle's files of the kit alone (its scenario folders with the
+// cut scenario, briefings and tutorial, and the interface definition) made
+// whole and current as healGameFolder makes them: a file someone changed is
+// kept, and nothing else in the folder is touched. A stamp already there
+// learns the files written; without one none is made.
+GameFolderRepair healDemoBattle(const std::filesystem::path& folder);
+
 // A new game folder, or one made whole: healGameFolder's failure.
 std::string writeGameFolder(const std::filesystem::path& folder);
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/files/interrupted_writes.h"
-#include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder.h"
 #include "kit/installation/installation_registry.h"
 
@@ -17,10 +16,14 @@ constexpr int kWriteError = 1;
 
 constexpr const char* kUsage =
     "usage: vostrel-kit COMMAND [ARGUMENTS]\n"
-    "  demo-battle GAME_FOLDER  write the demo battle and its cut scenario into\n"
-    "                           GAME_FOLDER/Scenarios (the folders are created;\n"
-    "                           GAME_FOLDER is a path of this system, used as given;\n"
-    "                           one starting with a dash is written \"./-name\")\n"
+    "  demo-battle GAME_FOLDER  write the demo battle with its cut scenario, briefings\n"
+    "                           and tutorial, and the interface definition, into\n"
+    "                           GAME_FOLDER (the folders are created; GAME_FOLDER is a\n"
+    "                           path of this system, used as given; one starting with\n"
+    "                           a dash is written \"./-name\"). As game-folder does, a\n"
+    "                           file of the kit someone changed is kept and named as\n"
+    "                           kept; nothing else in the folder is touched. Prints the\n"
+    "                           files it writes.\n"
     "  game-folder [--restore FILE]... GAME_FOLDER\n"
     "                           make the game folder the program starts in whole and\n"
     "                           current: picture archives, graphics and interface\n"
@@ -45,16 +48,6 @@ constexpr const char* kUsage =
     "                           stay. Prints the file when it writes it.\n"
     "A file or folder that cannot be written stops the command with status 1 and the\n"
     "message \"vostrel-kit: cannot write PATH: REASON\", the system's reason.\n";
-
-int writeDemoBattle(const std::string& gameFolder) {
-  const vostrel::kit::DemoFolderResult result = vostrel::kit::writeDemoGameFolder(gameFolder);
-  if (!result.written) {
-    std::cerr << "vostrel-kit: " << result.failure << "\n";
-    return kWriteError;
-  }
-  for (const std::string& file : result.files) std::cout << file << "\n";
-  return 0;
-}
 
 // Names the files written, then the notice, then what stopped the command,
 // if anything.
@@ -92,6 +85,12 @@ int makeGameFolderWhole(const GameFolderCommand& command) {
   const vostrel::kit::GameFolderRepair repair =
       command.restore.empty() ? vostrel::kit::healGameFolder(command.gameFolder)
                               : vostrel::kit::restoreKitFiles(command.gameFolder, command.restore);
+  return reportWritten(repair.written, vostrel::kit::keptFilesNotice(repair), repair.failure);
+}
+
+int writeDemoBattle(const std::string& gameFolder) {
+  vostrel::finishInterruptedWrites(gameFolder);
+  const vostrel::kit::GameFolderRepair repair = vostrel::kit::healDemoBattle(gameFolder);
   return reportWritten(repair.written, vostrel::kit::keptFilesNotice(repair), repair.failure);
 }
 

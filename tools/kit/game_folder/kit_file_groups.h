@@ -15,6 +15,8 @@ namespace vostrel::kit {
 
 // The folder's settings, which the kit gives a game folder without them.
 inline constexpr std::string_view kKitOptionsFile = "options.txt";
+// A file of the demo battle's group: naming it draws the whole group.
+inline constexpr std::string_view kKitBattleFile = "TEVI_Editor.qvi";
 
 // Writes the kit's files into `folder`, a new folder of the kit's own: all of
 // them, or with `only` the groups that hold one of its paths (relative to the
