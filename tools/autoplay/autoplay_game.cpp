@@ -271,8 +271,10 @@ bool loadDemoScenario(const std::string& gameFolder, const std::string& scenario
   std::error_code error;
   const std::filesystem::path game = std::filesystem::absolute(gameFolder, error);
   const std::filesystem::path battle = game / "Scenarios" / std::string(kit::kDemoBattleFolderName);
+  // Failures name the game folder as the user gave it, relative or not.
+  const std::filesystem::path given = gameFolder;
   if (error || !std::filesystem::is_directory(battle, error)) {
-    failure = "no demo battle in " + (game / "Scenarios").string();
+    failure = "no demo battle in " + (given / "Scenarios").string();
     return false;
   }
   resetGameGlobals();
@@ -281,7 +283,7 @@ bool loadDemoScenario(const std::string& gameFolder, const std::string& scenario
   folders().battleFolder = kit::programPath(battle);
   folders().scenarioFolder = kit::programPath(scenarioFolder.empty() ? battle : battle / scenarioFolder);
   if (loadScenario(kWholeBattleMap)) return true;
-  failure = hostNamedFailure(lastScenarioLoadFailure(), game);
+  failure = hostNamedFailure(lastScenarioLoadFailure(), given);
   return false;
 }
 

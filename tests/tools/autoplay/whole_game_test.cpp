@@ -10,6 +10,7 @@
 #include "data/records/map/hex_cell.h"
 #include "rules/dice.h"
 #include "rules/map/hex_state/hex_stacks.h"
+#include "support/files/archive_fixture.h"
 #include "support/files/temp_folder.h"
 #include "support/games/kit_game_folder.h"
 
@@ -119,6 +120,29 @@ TEST(WholeGameLoad, AMissingScenarioIsNamedByItsHostPath) {
   EXPECT_FALSE(autoplay::loadDemoScenario(folder.path().string(), "Nope", failure));
 
   EXPECT_EQ(failure, folder.path().string() + "/Scenarios/Brenndorf/Nope/ScenarioData.tev: missing");
+}
+
+// A game folder given relative to the current folder is named so, as the
+// user typed it, whatever the failure.
+TEST(WholeGameLoad, AFolderGivenRelativeIsNamedRelative) {
+  TempFolder root;
+  ASSERT_EQ(test::copyDemoGameFolder(root.path() / "game"), "");
+  root.makeFolder("empty");
+  const CurrentFolderSwitch inRoot(root.path());
+  const struct {
+    const char* folder;
+    const char* scenario;
+    const char* failure;
+  } cases[] = {
+      {"game", "Nope", "game/Scenarios/Brenndorf/Nope/ScenarioData.tev: missing"},
+      {"empty", "", "no demo battle in empty/Scenarios"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.folder);
+    std::string failure;
+    EXPECT_FALSE(autoplay::loadDemoScenario(test.folder, test.scenario, failure));
+    EXPECT_EQ(failure, test.failure);
+  }
 }
 
 }  // namespace
