@@ -565,12 +565,14 @@ void PeerService::leaveSession() {
 void PeerService::giveUpPlayer(PeerId player) {
   State& state = *state_;
   const int index = memberIndex(state, player);
-  if (!state.open || index < 0 || player == state.localId) return;
+  // Who is in the session is the host's to say: a member that dropped a
+  // player on its own would no longer agree with the host's list.
+  if (!state.open || !state.hosting || index < 0 || player == state.localId) return;
   const platform::UdpAddress address = state.members[index].address;
   removeMember(state, index);
   // The player may still be there: from the list it learns it is out, and
   // its session ends rather than waiting on a host that no longer hears it.
-  if (state.hosting) sendDatagram(state, address, writeRoster(state));
+  sendDatagram(state, address, writeRoster(state));
 }
 
 void PeerService::closeToNewPlayers() {

@@ -125,8 +125,9 @@ public:
   int32_t sendQueueCount() const override;
   // One pass of a waiting call.
   void giveWayWhileWaiting() override;
-  // Destroys the player as a silent one: on the host, the player list that
-  // goes out next no longer holds it, which ends its session.
+  // On the host, destroys the player as a silent one: the player list that
+  // goes out next no longer holds it, which ends its session. Any other
+  // player gives up no one.
   void giveUpPlayer(PeerId player) override;
 
   struct State;
