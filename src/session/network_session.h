@@ -88,6 +88,9 @@ bool sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32
                         NetworkMessageHandler handler, bool immediate, bool waitForAcknowledgement,
                         bool deliverLocally);
 
+// The messages waiting in the sender's queue for room in the window.
+int32_t queuedNetworkMessageCount();
+
 // Reads the session's own types (0, 1, 3, 5, 6, 7, 9, 13) into the player
 // table, the reliable layer and the batches; every other type goes to the
 // handler. False for a message too short to hold a header.

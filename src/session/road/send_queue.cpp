@@ -65,7 +65,7 @@ void sendQueuedMessages() {
   }
 }
 
-int32_t queuedSendCount() { return static_cast<int32_t>(sendQueue().size()); }
+int32_t queuedNetworkMessageCount() { return static_cast<int32_t>(sendQueue().size()); }
 
 void clearSendQueue() { sendQueue().clear(); }
 

@@ -21,7 +21,6 @@ enum class OnlineSendResult { sent, queued, refused };
 OnlineSendResult sendOrQueueOnline(std::span<const uint8_t> message, PeerId destination, bool alone);
 // At a poll: sends what waits, in order, while the layer takes it.
 void sendQueuedMessages();
-int32_t queuedSendCount();
 void clearSendQueue();
 
 }  // namespace vostrel
