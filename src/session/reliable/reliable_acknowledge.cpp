@@ -52,6 +52,8 @@ void resendRequestedPacket(int32_t sequence, int32_t slot) {
 }
 
 void resendOverduePackets() {
+  // Room a player's share gained since the last pump is used first.
+  sendWaitingPackets();
   ReliableMessageLayer& layer = reliableLayer();
   const uint32_t now = networkMilliseconds();
   const int32_t players = reliablePlayersInUse();

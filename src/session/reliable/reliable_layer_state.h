@@ -126,6 +126,8 @@ void resendRequestedPacket(int32_t sequence, int32_t slot);
 // One step of a wait on the other players: takes what arrived, then lets the
 // transport give way. False when the pump ended the connection.
 bool pumpAndGiveWay();
+// Sends what waited for room, then again what each player was sent and has
+// not acknowledged in the resend interval.
 void resendOverduePackets();
 // On the host, gives up through the transport every player whose
 // unacknowledged packets have filled its share of the window for the

@@ -18,7 +18,11 @@ OutstandingPacketSlot* keptPacket(int32_t sequence) {
 }
 
 int32_t packetsInFlight(int32_t slot) {
-  const PlayerSendPosition& position = reliableLayer().sendPosition[static_cast<size_t>(slot)];
+  PlayerSendPosition& position = reliableLayer().sendPosition[static_cast<size_t>(slot)];
+  // A number no longer kept (cancelled, or never kept while the program
+  // was alone) waits for no acknowledgement.
+  while (position.acknowledgedUpTo + 1 < position.nextToSend && keptPacket(position.acknowledgedUpTo + 1) == nullptr)
+    ++position.acknowledgedUpTo;
   return static_cast<int32_t>(std::max<int64_t>(int64_t{position.nextToSend} - 1 - position.acknowledgedUpTo, 0));
 }
 

@@ -700,6 +700,17 @@ TEST_F(ReliableLayerTest, SyncFreesEarlierHeldPacketsAndMovesTheLastDelivered) {
   EXPECT_TRUE(heldSequences(1).empty());
 }
 
+// Player 20 acknowledges nothing: a cancelled packet no longer takes room
+// in its share, so the next kept one goes to it.
+TEST_F(ReliableLayerTest, ACancelledPacketFreesItsRoomInTheWindow) {
+  joinAs(0, 2);
+  for (int i = 0; i < 161; ++i) sendOrder();
+  transport.sent.clear();
+  cancelOutstandingPacket(1);
+  pumpReliableLayer();
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 161, kAllPeers}}));
+}
+
 TEST_F(ReliableLayerTest, CancelledPacketIsNotSentAgain) {
   sendOrder();
   sendOrder();
