@@ -20,7 +20,7 @@ namespace {
 using Clock = TrialClock;
 
 constexpr const char* kTrialSessionName = "Trial";
-// Two play; the third seat lets the hostile trial join as a member.
+// Two play; the third seat lets a third member, plain or hostile, join.
 constexpr int kTrialSeats = 3;
 // Long enough for a person to start the other program, and for a player
 // gone silent to be given up by the session.
