@@ -78,7 +78,8 @@ int runMember(const MemberCommandLine& line) {
 
   if (TrialClock::now() >= deadline) return failTrial("timed out");
   if (letGo && wasSilent && longestPause >= std::chrono::milliseconds(kPeerSilenceLimitMs)) return kTrialSucceeded;
-  if (sent < line.orders) return failTrial(std::to_string(sent) + " of " + std::to_string(line.orders) + " orders sent");
+  if (sent < line.orders)
+    return failTrial(std::to_string(sent) + " of " + std::to_string(line.orders) + " orders sent");
   return letGo ? failTrial(letGoWords(longestPause)) : kTrialSucceeded;
 }
 

@@ -105,7 +105,8 @@ std::optional<NetworkPlayerEntry> openTrialGame(const TrialCommandLine& line, Cl
     failTrial("no other player came");
     return std::nullopt;
   }
-  printTrialLine("playing with " + std::string(other->name.data()) + " in slot " + std::to_string(getLocalPlayerSlot()));
+  printTrialLine("playing with " + std::string(other->name.data()) + " in slot " +
+                 std::to_string(getLocalPlayerSlot()));
   return other;
 }
 
@@ -174,10 +175,11 @@ int runTrial(const TrialCommandLine& line) {
   if (!left && !letGo) lingerThenLeave();
   releaseNetworkConnection();
   printTrialLine("longest poll " +
-            std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(longestPoll).count()) + " ms");
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(longestPoll).count()) + " ms");
 
   if (!done) {
-    const std::string arrived = std::to_string(ordersReceived) + " of " + std::to_string(line.orders) + " orders arrived";
+    const std::string arrived =
+        std::to_string(ordersReceived) + " of " + std::to_string(line.orders) + " orders arrived";
     if (letGo) return failTrial(arrived + " before this player was " + letGoWords(longestPause));
     return failTrial(Clock::now() >= deadline ? "timed out" : arrived + " before the other player left");
   }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <thread>
 
-
 #include "net_trial/trial_run.h"
 #include "session/connection/network_connection.h"
 

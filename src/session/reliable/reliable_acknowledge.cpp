@@ -47,7 +47,8 @@ void resendRequestedPacket(int32_t sequence, int32_t slot) {
   if (budget.resent + length > budget.received) return;
   budget.resent += length;
   kept->sentAt[static_cast<size_t>(slot)] = networkMilliseconds();
-  sendPeerPacket(getPlayerIdAtSlot(slot), std::span<const uint8_t>(kept->packet.data(), static_cast<size_t>(kept->length)),
+  sendPeerPacket(getPlayerIdAtSlot(slot),
+                 std::span<const uint8_t>(kept->packet.data(), static_cast<size_t>(kept->length)),
                  kPersistentSendTries);
 }
 

@@ -110,7 +110,8 @@ void sendWaitingPackets() {
     // when no other player is left out.
     int64_t earliest = INT64_MAX;
     for (int32_t player = 0; player < players; ++player)
-      if (player != localSlot && hasRoom(player) && layer.sendPosition[static_cast<size_t>(player)].nextToSend <= layer.sequenceCounter)
+      if (player != localSlot && hasRoom(player) &&
+          layer.sendPosition[static_cast<size_t>(player)].nextToSend <= layer.sequenceCounter)
         earliest = std::min<int64_t>(earliest, layer.sendPosition[static_cast<size_t>(player)].nextToSend);
     if (earliest == INT64_MAX) return;
     const auto sequence = static_cast<int32_t>(earliest);

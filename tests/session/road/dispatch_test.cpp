@@ -221,11 +221,17 @@ TEST_F(DispatchTest, RefusedDismissedOrToldToLeaveTheProgramLeaves) {
     bool handled;
   };
   const Case cases[] = {
-      {3, 200, 0, true, true},   {3, 100, 0, false, false}, {6, 200, 0, true, true},
-      {6, 100, 0, false, false}, {7, 200, 0, true, true},   {7, 100, 0, true, false},
+      {3, 200, 0, true, true},
+      {3, 100, 0, false, false},
+      {6, 200, 0, true, true},
+      {6, 100, 0, false, false},
+      {7, 200, 0, true, true},
+      {7, 100, 0, true, false},
       // A member's leave ends its own place alone: the host and the other
       // members play on.
-      {7, 100, 1, false, false}, {7, 300, 1, false, false}, {7, 200, 1, true, true},
+      {7, 100, 1, false, false},
+      {7, 300, 1, false, false},
+      {7, 200, 1, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.type << " from slot " << c.sender << " at " << c.local);

@@ -58,7 +58,8 @@ ThreePlayerGame::ThreePlayerGame() {
   }
   // A joiner's waits are answered by the host's service.
   PeerService* host = programs_[0].service.get();
-  for (size_t index = 1; index < programs_.size(); ++index) programs_[index].service->setWaitStep([host] { host->pump(); });
+  for (size_t index = 1; index < programs_.size(); ++index)
+    programs_[index].service->setWaitStep([host] { host->pump(); });
 }
 
 ThreePlayerGame::~ThreePlayerGame() {
@@ -100,7 +101,8 @@ void ThreePlayerGame::seatHost() {
   std::array<uint8_t, kNetworkHeaderBytes + kAddPlayerBodyBytes> message{};
   writeNetworkMessageHeader({.type = kAddPlayerType, .senderSlot = 0},
                             std::span<uint8_t, kNetworkHeaderBytes>(message.data(), kNetworkHeaderBytes));
-  const auto body = encodeAddPlayerBody({.playerId = host.id, .name = session.localPlayerName, .slot = 0, .newCount = 1});
+  const auto body =
+      encodeAddPlayerBody({.playerId = host.id, .name = session.localPlayerName, .slot = 0, .newCount = 1});
   std::copy(body.begin(), body.end(), message.begin() + kNetworkHeaderBytes);
   dispatchNetworkMessage(message, recordOrder);
   session.sessionOpen = true;

@@ -40,9 +40,9 @@ private:
 
 // What a program does at each step of the clock.
 enum class Bearing {
-  plays,     // sends its orders and polls its session
-  holds,     // keeps its place alive but takes nothing in
-  silent,    // does nothing at all
+  plays,   // sends its orders and polls its session
+  holds,   // keeps its place alive but takes nothing in
+  silent,  // does nothing at all
 };
 
 struct ThreePlayerProgram {
