@@ -80,9 +80,11 @@ TEST_F(ThreeTrialProgramsTest, APlayingMemberLeavesThePlayersListsAndTotalsTheir
 
 // The member goes silent for 12 s after five orders: the host drops it,
 // the players' orders flow all the while, and back, it is told and says so.
+// The players poll at most once a millisecond, an order a poll: 15,000
+// orders keep them playing past the member's silence.
 TEST_F(ThreeTrialProgramsTest, AMemberSilentPastTheLimitIsDroppedAndSaysSo) {
-  play(20000, {"--orders", "100", "--name", "Mia", "--silent-after", "5", "--silent-for", "12"});
-  expectListsIntact(20000);
+  play(15000, {"--orders", "100", "--name", "Mia", "--silent-after", "5", "--silent-for", "12"});
+  expectListsIntact(15000);
   EXPECT_TRUE(member.printed("silent for 12 s"));
   EXPECT_TRUE(member.printed("dropped as silent"));
   EXPECT_FALSE(member.printed("let go by the host"));
