@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "road_test_support.h"
+#include "session/connection/connection_test_support.h"
 #include "session/road/send_batches.h"
 
 namespace vostrel::road_tests {
@@ -158,6 +159,15 @@ TEST_F(SendingOnlineTest, ASendTheWindowHasNoRoomForWaitsInOrderAndIsNeverLost) 
     if (headerOf(packet).type > 0) sent.emplace_back(headerOf(packet).type, headerOf(packet).sequence);
   EXPECT_EQ(sent, (std::vector<std::pair<int16_t, int32_t>>{{211, 1025}, {13, 1026}, {213, 1027}}));
   EXPECT_EQ(handled.size(), 3u) << "none ran twice";
+}
+
+// What waited for room in one session never goes out in the next.
+TEST_F(SendingOnlineTest, ANewConnectionForgetsWhatWaitedForRoom) {
+  transport.acknowledgers.clear();
+  for (int i = 0; i < 1025; ++i) sendOrder(kAllPlayers, 4, true);
+  EXPECT_EQ(queuedNetworkMessageCount(), 1);
+  initNetworkConnection(connection_tests::connectionTo(3, "127.0.0.1:47201"), false);
+  EXPECT_EQ(queuedNetworkMessageCount(), 0);
 }
 
 TEST_F(SendingOnlineTest, TheIntervalFollowsTheSendQueueBetweenItsBounds) {
