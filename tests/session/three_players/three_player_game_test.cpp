@@ -84,30 +84,34 @@ TEST(ThreePlayerGameTest, AMemberHoldingTheWindowNineSecondsHoldsBackNoOneElse) 
   for (const size_t each : {kHost, kBoris, kClara}) EXPECT_EQ(game.tableOf(each), everyone);
 }
 
-// Clara falls silent for 12 s: the host drops her once, the others' orders
-// flow all the while, and heard from again she is told she is out and may
+// Clara holds what she is sent, or falls silent, for 12 s: the host drops
+// her once, the others' orders flow all the while, and she is told she is
+// out (at once while she keeps alive, else when heard from again) and may
 // not join again.
-TEST(ThreePlayerGameTest, AMemberSilentTwelveSecondsIsDroppedOnceAndMayNotJoinAgain) {
-  ThreePlayerGame game;
-  ASSERT_TRUE(game.open());
-  const uint32_t start = exchangeWhileClara(game, Bearing::silent, 12'000);
-  while (game.now() - start < 12'000) game.step();
-  expectOrdersBetweenHostAndBoris(game, 500);
-  const std::vector<PeerId> hostAndBoris{game.program(kHost).id, game.program(kBoris).id};
-  EXPECT_EQ(game.tableOf(kHost), hostAndBoris);
-  EXPECT_EQ(game.tableOf(kBoris), hostAndBoris);
+TEST(ThreePlayerGameTest, AMemberHoldingOrSilentTwelveSecondsIsDroppedOnceAndMayNotJoinAgain) {
+  for (const Bearing bearing : {Bearing::holds, Bearing::silent}) {
+    SCOPED_TRACE(bearing == Bearing::holds ? "holding" : "silent");
+    ThreePlayerGame game;
+    ASSERT_TRUE(game.open());
+    const uint32_t start = exchangeWhileClara(game, bearing, 12'000);
+    while (game.now() - start < 12'000) game.step();
+    expectOrdersBetweenHostAndBoris(game, 500);
+    const std::vector<PeerId> hostAndBoris{game.program(kHost).id, game.program(kBoris).id};
+    EXPECT_EQ(game.tableOf(kHost), hostAndBoris);
+    EXPECT_EQ(game.tableOf(kBoris), hostAndBoris);
 
-  game.program(kClara).bearing = Bearing::plays;
-  for (int settle = 0; settle < 200; ++settle) game.step();
-  game.activate(kClara);
-  EXPECT_EQ(getLocalPlayerSlot(), -1);
-  EXPECT_EQ(game.program(kClara).endings, std::vector<int16_t>{kLeaveType}) << "told once that she is out";
-  EXPECT_FALSE(game.program(kClara).service->inSession());
+    game.program(kClara).bearing = Bearing::plays;
+    for (int settle = 0; settle < 200; ++settle) game.step();
+    game.activate(kClara);
+    EXPECT_EQ(getLocalPlayerSlot(), -1);
+    EXPECT_EQ(game.program(kClara).endings, std::vector<int16_t>{kLeaveType}) << "told once that she is out";
+    EXPECT_FALSE(game.program(kClara).service->inSession());
 
-  EXPECT_EQ(game.findAndJoin(kClara), PeerJoinResult::noNewPlayers);
-  for (int settle = 0; settle < 20; ++settle) game.step();
-  EXPECT_EQ(game.tableOf(kHost), hostAndBoris);
-  EXPECT_EQ(game.program(kHost).service->playerCount(), 2);
+    EXPECT_EQ(game.findAndJoin(kClara), PeerJoinResult::noNewPlayers);
+    for (int settle = 0; settle < 20; ++settle) game.step();
+    EXPECT_EQ(game.tableOf(kHost), hostAndBoris);
+    EXPECT_EQ(game.program(kHost).service->playerCount(), 2);
+  }
 }
 
 // Clara hears nothing from Boris for 11 s while she answers the host: Boris
