@@ -7,6 +7,7 @@
 #include "net_trial/trial_session.h"
 #include "session/connection/network_connection.h"
 #include "session/network_session.h"
+#include "session/peer/peer_service.h"
 
 namespace vostrel::net_trial {
 
@@ -18,6 +19,24 @@ constexpr auto kMemberTimeLimit = std::chrono::seconds(120);
 int16_t ignoreMessage(std::span<const uint8_t> /*message*/) { return 0; }
 
 bool hasPlace() { return getLocalPlayerSlot() >= 0 && getNetworkPlayerCount() >= 2; }
+
+// Goes silent, or holds what it is sent while its place stays alive, for the
+// seconds asked; how long it went unheard.
+TrialClock::duration pauseAsAsked(const MemberCommandLine& line) {
+  const bool holds = line.pause == MemberPause::holds;
+  printTrialLine(std::string(holds ? "holding" : "silent") + " for " + std::to_string(line.pauseSeconds) + " s");
+  const TrialClock::time_point before = TrialClock::now();
+  const TrialClock::time_point end = before + std::chrono::seconds(line.pauseSeconds);
+  if (!holds) std::this_thread::sleep_for(end - before);
+  while (holds && TrialClock::now() < end) {
+    // The service keeps the place alive; the session, not polled, takes
+    // nothing in and acknowledges nothing.
+    if (PeerService* service = connectionPeerService()) service->pump();
+    std::this_thread::sleep_for(kTrialPollPause);
+  }
+  printTrialLine("back");
+  return holds ? TrialClock::duration{} : TrialClock::now() - before;
+}
 
 }  // namespace
 
@@ -43,16 +62,13 @@ int runMember(const MemberCommandLine& line) {
   printTrialLine("member seated in slot " + std::to_string(getLocalPlayerSlot()));
 
   int32_t sent = 0;
-  bool wasSilent = false;
+  bool paused = false;
+  // How long this program went unheard: a hold keeps its place alive.
   TrialClock::duration longestPause{};
   while (hasPlace() && TrialClock::now() < deadline) {
-    if (!wasSilent && line.silentSeconds > 0 && sent == line.silentAfter) {
-      wasSilent = true;
-      printTrialLine("silent for " + std::to_string(line.silentSeconds) + " s");
-      const TrialClock::time_point before = TrialClock::now();
-      std::this_thread::sleep_for(std::chrono::seconds(line.silentSeconds));
-      longestPause = TrialClock::now() - before;
-      printTrialLine("back");
+    if (!paused && line.pause != MemberPause::none && sent == line.pauseAfter) {
+      paused = true;
+      longestPause = pauseAsAsked(line);
     }
     if (sent < line.orders) {
       const int32_t slot = getLocalPlayerSlot();
@@ -77,7 +93,9 @@ int runMember(const MemberCommandLine& line) {
   releaseNetworkConnection();
 
   if (TrialClock::now() >= deadline) return failTrial("timed out");
-  if (letGo && wasSilent && longestPause >= std::chrono::milliseconds(kPeerSilenceLimitMs)) return kTrialSucceeded;
+  // A pause as long as the silence limit was asked for: ending there is
+  // what the trial wanted to see.
+  if (letGo && paused && line.pauseSeconds * 1000 >= static_cast<int32_t>(kPeerSilenceLimitMs)) return kTrialSucceeded;
   if (sent < line.orders)
     return failTrial(std::to_string(sent) + " of " + std::to_string(line.orders) + " orders sent");
   return letGo ? failTrial(letGoWords(longestPause)) : kTrialSucceeded;

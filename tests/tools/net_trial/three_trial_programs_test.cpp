@@ -93,4 +93,16 @@ TEST_F(ThreeTrialProgramsTest, AMemberSilentPastTheLimitIsDroppedAndSaysSo) {
   EXPECT_LT(member.linesOf("sent").size(), 100u);
 }
 
+// The member holds what it is sent for 15 s while keeping its place alive:
+// the host lets it go once its share of the window has been full for the
+// silence limit, and back, it says so. Its share fills within the first
+// seconds; 20,000 orders keep the players playing past the hold.
+TEST_F(ThreeTrialProgramsTest, AMemberHoldingTheWindowIsLetGoAndSaysSo) {
+  play(20000, {"--orders", "100", "--name", "Mia", "--hold-after", "5", "--hold-for", "15"});
+  expectListsIntact(20000);
+  EXPECT_TRUE(member.printed("holding for 15 s"));
+  EXPECT_TRUE(member.printed("let go by the host"));
+  EXPECT_FALSE(member.printed("dropped as silent"));
+}
+
 }  // namespace
