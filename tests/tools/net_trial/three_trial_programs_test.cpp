@@ -78,31 +78,41 @@ TEST_F(ThreeTrialProgramsTest, APlayingMemberLeavesThePlayersListsAndTotalsTheir
   EXPECT_TRUE(member.printed("the players left"));
 }
 
-// The member goes silent for 12 s after five orders: the host drops it,
-// the players' orders flow all the while, and back, it is told and says so.
-// The players poll at most once a millisecond, an order a poll: 15,000
-// orders keep them playing past the member's silence.
-TEST_F(ThreeTrialProgramsTest, AMemberSilentPastTheLimitIsDroppedAndSaysSo) {
-  play(15000, {"--orders", "100", "--name", "Mia", "--silent-after", "5", "--silent-for", "12"});
-  expectListsIntact(15000);
-  EXPECT_TRUE(member.printed("silent for 12 s"));
-  EXPECT_TRUE(member.printed("dropped as silent"));
-  EXPECT_FALSE(member.printed("let go by the host"));
-  // Back, it sends on until it hears it is out.
-  EXPECT_GE(member.linesOf("sent").size(), 5u);
-  EXPECT_LT(member.linesOf("sent").size(), 100u);
-}
-
-// The member holds what it is sent for 15 s while keeping its place alive:
-// the host lets it go once its share of the window has been full for the
-// silence limit, and back, it says so. Its share fills within the first
-// seconds; 20,000 orders keep the players playing past the hold.
-TEST_F(ThreeTrialProgramsTest, AMemberHoldingTheWindowIsLetGoAndSaysSo) {
-  play(20000, {"--orders", "100", "--name", "Mia", "--hold-after", "5", "--hold-for", "15"});
-  expectListsIntact(20000);
-  EXPECT_TRUE(member.printed("holding for 15 s"));
-  EXPECT_TRUE(member.printed("let go by the host"));
-  EXPECT_FALSE(member.printed("dropped as silent"));
+// After five orders the member goes silent for 12 s, or holds what it is
+// sent for 15 s while keeping its place alive: the host drops it for the
+// silence, or lets it go once its share of the window has been full for the
+// silence limit; the players' orders flow all the while, and back, the
+// member is told and says which. The players poll at most once a
+// millisecond, an order a poll: their orders keep them playing past the
+// pause.
+TEST_F(ThreeTrialProgramsTest, AMemberPausedPastTheLimitSaysHowItLostItsPlace) {
+  const struct {
+    const char* pause;
+    const char* seconds;
+    int orders;
+    const char* told;
+    const char* notTold;
+  } cases[] = {
+      {"silent", "12", 15000, "dropped as silent", "let go by the host"},
+      {"hold", "15", 20000, "let go by the host", "dropped as silent"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pause);
+    const std::string pause = c.pause;
+    play(c.orders,
+         {"--orders", "100", "--name", "Mia", "--" + pause + "-after", "5", "--" + pause + "-for", c.seconds});
+    expectListsIntact(c.orders);
+    EXPECT_TRUE(member.printed((pause == "hold" ? "holding for " : "silent for ") + std::string(c.seconds) + " s"));
+    EXPECT_TRUE(member.printed(c.told));
+    EXPECT_FALSE(member.printed(c.notTold));
+    // Back, it sends on until it hears it is out.
+    EXPECT_GE(member.linesOf("sent").size(), 5u);
+    EXPECT_LT(member.linesOf("sent").size(), 100u);
+    for (TrialProgram* program : {&host, &guest, &member}) {
+      program->stop();
+      *program = TrialProgram{};
+    }
+  }
 }
 
 }  // namespace
