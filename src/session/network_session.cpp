@@ -5,6 +5,7 @@
 #include "session/connection/network_connection.h"
 #include "session/reliable/reliable_layer.h"
 #include "session/road/send_batches.h"
+#include "session/road/send_queue.h"
 
 namespace vostrel {
 
@@ -70,17 +71,16 @@ bool sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32
 
   // Offline, and without a transport to carry it, nothing goes out.
   if (!session.offline && !toItself && peerTransport() != nullptr) {
-    // Refused by a full window, the message is neither sent nor run here,
-    // so that the caller can send it again.
-    if (length > kLongestBatchedBody || waitForAcknowledgement || sendNestingDepth > 1 || immediate) {
-      // What was batched before this message must arrive before it.
-      if (!flushBroadcastBatch()) return false;
-      const int32_t sequence = sendReliablePacket(whole, false, destination);
-      if (sequence == -1) return false;
-      if (waitForAcknowledgement) vostrel::waitForAcknowledgement(sequence);
-    } else if (!queueBatchedMessage(whole, false)) {
-      // A batch goes to every player, whoever the message was for.
-      return false;
+    // A batch goes to every player, whoever the message was for.
+    const bool alone = length > kLongestBatchedBody || waitForAcknowledgement || sendNestingDepth > 1 || immediate;
+    switch (sendOrQueueOnline(whole, destination, alone)) {
+      case OnlineSendResult::sent:
+        if (waitForAcknowledgement) vostrel::waitForAcknowledgement(getLastSentSequence());
+        break;
+      // Waiting behind others, it is not waited for: no wait holds the tick.
+      case OnlineSendResult::queued: break;
+      // Neither sent nor run here, so that the caller can send it again.
+      case OnlineSendResult::refused: return false;
     }
   }
 

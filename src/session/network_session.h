@@ -79,12 +79,17 @@ inline constexpr int32_t kSessionHost = 1;
 // of a copy of the body and, with `deliverLocally`, hands the message to
 // `dispatchNetworkMessage` before returning; the last error is then -1. A body
 // longer than 500 bytes, a negative length or a missing body builds nothing.
-// False when nothing was built, or when the reliable layer's slots are all
-// waiting for acknowledgements: the message is then neither sent, batched
-// nor delivered locally, and the caller may send it again later.
+// A message the reliable layer has no room for waits in the sender's queue
+// and goes out, in order, once there is room; it is then not waited for.
+// False when nothing was built, or when that queue is full too: the message
+// is then neither sent, batched nor delivered locally, and the caller may
+// send it again later.
 bool sendNetworkMessage(int32_t recipient, int16_t type, const void* body, int32_t length,
                         NetworkMessageHandler handler, bool immediate, bool waitForAcknowledgement,
                         bool deliverLocally);
+
+// The messages waiting in the sender's queue for room in the window.
+int32_t queuedNetworkMessageCount();
 
 // Reads the session's own types (0, 1, 3, 5, 6, 7, 9, 13) into the player
 // table, the reliable layer and the batches; every other type goes to the
@@ -107,7 +112,8 @@ int32_t findPlayerSlot(PeerId id);
 // Offline: -1. Else sends the batches that are due and delivers everything
 // received to the handler; 0.
 int32_t pollNetworkSession(NetworkMessageHandler handler);
-// Both batches empty, the send interval 100 ms between 70 and 120.
+// Both batches and the queue of sends waiting for room empty, the send
+// interval 100 ms between 70 and 120.
 void resetSendBatching();
 
 // What the transport tells of the players: a newcomer (the host answers

@@ -8,17 +8,12 @@
 
 namespace vostrel::net_trial {
 
-namespace {
-
-std::optional<int32_t> orderCount(const std::string& text) {
+std::optional<int32_t> parseTrialNumber(const std::string& text, int32_t most) {
   int32_t count = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (error != std::errc{} || end != text.data() + text.size() || count < 0 || count > kMostTrialOrders)
-    return std::nullopt;
+  if (error != std::errc{} || end != text.data() + text.size() || count < 0 || count > most) return std::nullopt;
   return count;
 }
-
-}  // namespace
 
 std::optional<TrialCommandLine> parseTrialCommandLine(const std::vector<std::string>& arguments) {
   if (arguments.size() < 2) return std::nullopt;
@@ -40,7 +35,7 @@ std::optional<TrialCommandLine> parseTrialCommandLine(const std::vector<std::str
     const std::string& argument = arguments[index];
     const bool valueFollows = index + 1 < arguments.size();
     if (argument == "--orders" && valueFollows && !ordersGiven) {
-      const std::optional<int32_t> count = orderCount(arguments[++index]);
+      const std::optional<int32_t> count = parseTrialNumber(arguments[++index], kMostTrialOrders);
       if (!count) return std::nullopt;
       line.orders = *count;
       ordersGiven = true;

@@ -25,6 +25,9 @@ struct TrialCommandLine {
   bool stay = false;
 };
 
+// A whole decimal number from 0 to `most`; none for anything else.
+std::optional<int32_t> parseTrialNumber(const std::string& text, int32_t most);
+
 // The arguments after the program's name: "host", "join" or "hostile",
 // ADDRESS ("host[:port]"), then "--orders N", "--name NAME" and "--stay" in
 // any order (none with "hostile"). Empty when they do not follow that form

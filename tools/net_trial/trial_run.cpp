@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "net_trial/trial_orders.h"
+#include "net_trial/trial_session.h"
 #include "session/connection/network_connection.h"
 #include "session/network_session.h"
 
@@ -16,10 +17,10 @@ namespace vostrel::net_trial {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = TrialClock;
 
 constexpr const char* kTrialSessionName = "Trial";
-// Two play; the third seat lets the hostile trial join as a member.
+// Two play; the third seat lets a third member, plain or hostile, join.
 constexpr int kTrialSeats = 3;
 // Long enough for a person to start the other program, and for a player
 // gone silent to be given up by the session.
@@ -27,17 +28,16 @@ constexpr auto kTrialTimeLimit = std::chrono::seconds(120);
 // Once done, the program answers the other player's last requests a moment
 // before it leaves.
 constexpr auto kLingerTime = std::chrono::milliseconds(500);
-constexpr auto kPollPause = std::chrono::milliseconds(1);
 
+// The orders of the other player received; a third member's are printed
+// but not counted.
 int32_t ordersReceived = 0;
+PeerId otherPlayerId = 0;
 Clock::duration longestPoll{};
-
-void printLine(const std::string& line) {
-  std::fputs(line.c_str(), stdout);
-  std::fputc('\n', stdout);
-  // A program reading the lines sees each as it happens.
-  std::fflush(stdout);
-}
+// The longest time between two polls: one as long as the silence limit is
+// what the host drops a player for.
+Clock::duration longestPause{};
+std::optional<Clock::time_point> lastPollEnd;
 
 int16_t printReceivedOrder(std::span<const uint8_t> message) {
   const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
@@ -45,29 +45,21 @@ int16_t printReceivedOrder(std::span<const uint8_t> message) {
   const std::optional<TrialOrderSeen> seen =
       readTrialOrder(header->type, header->senderSlot, message.subspan(kNetworkHeaderBytes));
   if (!seen) return 0;
-  ++ordersReceived;
-  printLine("received " + trialOrderText(*seen));
+  const NetworkSession& session = networkSession();
+  if (header->senderSlot >= 0 && header->senderSlot < session.playerCount &&
+      session.players[static_cast<size_t>(header->senderSlot)].playerId == otherPlayerId)
+    ++ordersReceived;
+  printTrialLine("received " + trialOrderText(*seen));
   return 0;
-}
-
-int fail(const std::string& why) {
-  std::fprintf(stderr, "vostrel-net-trial: %s\n", why.c_str());
-  return kTrialFailed;
-}
-
-NetworkConnection tcpIpConnection(const std::string& address) {
-  NetworkConnection connection;
-  connection.kind = kTcpIpConnection;
-  connection.addressLength = static_cast<int32_t>(std::min(address.size(), connection.address.size() - 1));
-  std::copy_n(address.begin(), connection.addressLength, connection.address.begin());
-  return connection;
 }
 
 void pollOnce() {
   const Clock::time_point start = Clock::now();
+  if (lastPollEnd) longestPause = std::max(longestPause, start - *lastPollEnd);
   pollNetworkSession(printReceivedOrder);
-  longestPoll = std::max(longestPoll, Clock::now() - start);
-  std::this_thread::sleep_for(kPollPause);
+  lastPollEnd = Clock::now();
+  longestPoll = std::max(longestPoll, *lastPollEnd - start);
+  std::this_thread::sleep_for(kTrialPollPause);
 }
 
 bool isSeated(PeerId id) {
@@ -85,43 +77,36 @@ std::optional<NetworkPlayerEntry> otherPlayer() {
   return std::nullopt;
 }
 
-std::optional<NetworkGuid> findTrialGame(Clock::time_point deadline) {
-  std::optional<NetworkGuid> found;
-  while (!found && Clock::now() < deadline) {
-    const int32_t result = enumerateNetworkSessions([&](const SessionListEntry& entry) { found = entry.instanceGuid; });
-    if (result != 0) return std::nullopt;
-    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return found;
-}
-
 // Hosts the game, or joins it, and waits for both players to be seated.
 std::optional<NetworkPlayerEntry> openTrialGame(const TrialCommandLine& line, Clock::time_point deadline) {
   if (line.host) {
     if (hostNetworkSession(kTrialSessionName, kTrialSeats, printReceivedOrder) != 0) {
-      fail("cannot host a game at " + line.address);
+      failTrial("cannot host a game at " + line.address);
       return std::nullopt;
     }
-    printLine("hosting at " + line.address);
+    printTrialLine("hosting at " + line.address);
   } else {
-    const std::optional<NetworkGuid> game = findTrialGame(deadline);
+    const std::optional<NetworkGuid> game = findTrialGame(1, deadline);
     if (!game) {
-      fail("no game found at " + line.address);
+      failTrial("no game found at " + line.address);
       return std::nullopt;
     }
     if (joinNetworkSession(*game) != -1) {
-      fail("cannot join the game at " + line.address);
+      failTrial("cannot join the game at " + line.address);
       return std::nullopt;
     }
-    printLine("joined the game at " + line.address);
+    printTrialLine("joined the game at " + line.address);
   }
-  while (!(getNetworkPlayerCount() == 2 && getLocalPlayerSlot() >= 0) && Clock::now() < deadline) pollOnce();
+  // A third member joins only once the two players sit: the other player
+  // is the first one seated that is not this program's.
+  while (!(getNetworkPlayerCount() >= 2 && getLocalPlayerSlot() >= 0) && Clock::now() < deadline) pollOnce();
   const std::optional<NetworkPlayerEntry> other = otherPlayer();
-  if (getNetworkPlayerCount() != 2 || !other) {
-    fail("no other player came");
+  if (getNetworkPlayerCount() < 2 || !other) {
+    failTrial("no other player came");
     return std::nullopt;
   }
-  printLine("playing with " + std::string(other->name.data()) + " in slot " + std::to_string(getLocalPlayerSlot()));
+  printTrialLine("playing with " + std::string(other->name.data()) + " in slot " +
+                 std::to_string(getLocalPlayerSlot()));
   return other;
 }
 
@@ -130,14 +115,16 @@ std::optional<NetworkPlayerEntry> openTrialGame(const TrialCommandLine& line, Cl
 bool exchangeOrders(int32_t orders, const NetworkPlayerEntry& other, Clock::time_point deadline) {
   int32_t sent = 0;
   while ((sent < orders || ordersReceived < orders) && isSeated(other.playerId) && Clock::now() < deadline) {
-    if (sent < orders) {
+    // The last order, which is waited for, goes only once nothing waits
+    // before it: a message that waits for room is not waited for.
+    if (sent < orders && (sent + 1 < orders || queuedNetworkMessageCount() == 0)) {
       const int32_t slot = getLocalPlayerSlot();
       const TrialOrder order = makeTrialOrder(slot, sent);
-      // Refused while every slot waits on a player that acknowledges
-      // nothing, the order goes again at the next pass.
+      // Refused only when the queue of sends waiting for room is full, the
+      // order goes again at the next pass.
       if (sendNetworkMessage(kAllPlayers, order.code, order.body.data(), static_cast<int32_t>(order.body.size()),
                              printReceivedOrder, false, sent + 1 == orders, false)) {
-        printLine("sent " + trialOrderText(*readTrialOrder(order.code, slot, order.body)));
+        printTrialLine("sent " + trialOrderText(*readTrialOrder(order.code, slot, order.body)));
         ++sent;
       }
     }
@@ -163,37 +150,40 @@ int runTrial(const TrialCommandLine& line) {
   const Clock::time_point deadline = Clock::now() + kTrialTimeLimit;
   ordersReceived = 0;
   longestPoll = {};
+  longestPause = {};
+  lastPollEnd.reset();
   constructNetworkSession(kTrialGame);
-  initNetworkConnection(tcpIpConnection(line.address), false);
-  if (!networkSession().connectionReady) return fail("no network connection at " + line.address);
-  setLocalPlayerName(line.name);
+  if (!connectTrialSession(line.address, line.name)) return failTrial("no network connection at " + line.address);
 
   const std::optional<NetworkPlayerEntry> other = openTrialGame(line, deadline);
   if (!other) {
     releaseNetworkConnection();
     return kTrialFailed;
   }
+  otherPlayerId = other->playerId;
   const bool done = exchangeOrders(line.orders, *other, deadline);
-  if (done) printLine("orders done");
+  if (done) printTrialLine("orders done");
   if (done && line.stay) awaitLeaving(*other, deadline);
-  const bool left = !isSeated(other->playerId);
   // The host may have let this player go, which ends its session.
-  if (getLocalPlayerSlot() < 0) {
-    printLine("let go by the host");
+  const bool letGo = getLocalPlayerSlot() < 0;
+  const bool left = !letGo && !isSeated(other->playerId);
+  if (letGo) {
+    printTrialLine(letGoWords(longestPause));
   } else if (left) {
-    printLine("player left " + std::string(other->name.data()));
+    printTrialLine("player left " + std::string(other->name.data()));
   }
-  if (!left) lingerThenLeave();
+  if (!left && !letGo) lingerThenLeave();
   releaseNetworkConnection();
-  printLine("longest poll " +
-            std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(longestPoll).count()) + " ms");
+  printTrialLine("longest poll " +
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(longestPoll).count()) + " ms");
 
   if (!done) {
-    return fail(Clock::now() >= deadline ? "timed out"
-                                         : std::to_string(ordersReceived) + " of " + std::to_string(line.orders) +
-                                               " orders arrived before the other player left");
+    const std::string arrived =
+        std::to_string(ordersReceived) + " of " + std::to_string(line.orders) + " orders arrived";
+    if (letGo) return failTrial(arrived + " before this player was " + letGoWords(longestPause));
+    return failTrial(Clock::now() >= deadline ? "timed out" : arrived + " before the other player left");
   }
-  if (line.stay && !left) return fail("timed out waiting for the other player to leave");
+  if (line.stay && !left) return failTrial("timed out waiting for the other player to leave");
   return kTrialSucceeded;
 }
 

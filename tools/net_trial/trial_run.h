@@ -12,13 +12,15 @@ inline constexpr int kTrialSucceeded = 0;
 inline constexpr int kTrialFailed = 1;
 
 // Sets up the TCP/IP connection at the address, hosts a game for two
-// players (and a seat for the hostile trial) there or finds and joins the one hosted there, then sends the scripted
-// orders to the other player while printing, one line each, every order
-// sent and received and the other player leaving, and last the longest
-// poll of the session, which no peer may hold up. Ends once both players'
-// orders are done (with `stay`, once the other player has left after that),
-// or when time runs out. The status: kTrialSucceeded when every order of the
-// other player arrived.
+// players (and a seat for a third member) there or finds and joins the one
+// hosted there, then sends the scripted orders to the other player while
+// printing, one line each, every order sent and received (a third member's
+// too, though only the other player's are counted), then how the game
+// ended for it (the other player leaving, let go by the host, dropped as
+// silent), and last the longest poll of the session, which no peer may hold
+// up. Ends once both players' orders are done (with `stay`, once the other
+// player has left after that), or when time runs out. The status:
+// kTrialSucceeded when every order of the other player arrived.
 int runTrial(const TrialCommandLine& line);
 
 }  // namespace vostrel::net_trial

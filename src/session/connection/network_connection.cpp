@@ -8,6 +8,7 @@
 #include "session/connection/connection_address.h"
 #include "session/peer/peer_service.h"
 #include "session/reliable/reliable_layer.h"
+#include "session/road/send_queue.h"
 
 namespace vostrel {
 
@@ -66,7 +67,10 @@ int32_t initNetworkConnection(const NetworkConnection& connection, bool offline)
   session.host = false;
   session.localPlayerName = {};
   if (session.lobbied) return 0;
+  // A new connection numbers its packets afresh: what waited for room in
+  // the last session is no longer anyone's.
   resetReliableLayer();
+  clearSendQueue();
 
   ConnectionState& state = connectionState();
   const std::string_view text = connectionAddressText(connection);

@@ -22,6 +22,9 @@ constexpr int kDatagramsPerPump = 256;
 // this often, as a request may be lost.
 constexpr uint32_t kJoinAnswerWaitMs = 5'000;
 constexpr uint32_t kJoinRequestResendMs = 100;
+// The members a host dropped for silence that it still knows again; past
+// these, the earliest dropped is forgotten.
+constexpr size_t kDroppedMemberSlots = 64;
 
 bool isBelowUnsigned(PeerId first, PeerId second) {
   return static_cast<uint32_t>(first) < static_cast<uint32_t>(second);
@@ -37,6 +40,15 @@ struct PeerService::State {
     PeerName name{};
     platform::UdpAddress address{};
     uint32_t lastHeard = 0;
+  };
+
+  // A member the host dropped for silence: told so when heard from again,
+  // at most once per keep-alive interval, and refused when it joins again.
+  struct DroppedMember {
+    PeerId id = 0;
+    platform::UdpAddress address{};
+    bool told = false;
+    uint32_t toldAt = 0;
   };
 
   struct FoundSession {
@@ -71,6 +83,9 @@ struct PeerService::State {
   PeerId highestId = 0;
   std::array<PeerMember, kMaxPeerPlayers> members{};
   int memberCount = 0;
+  std::array<DroppedMember, kDroppedMemberSlots> dropped{};
+  size_t droppedCount = 0;
+  size_t droppedNext = 0;
   uint32_t lastAliveSent = 0;
 
   // The enumeration asked last and what it found.
@@ -99,6 +114,7 @@ namespace {
 using State = PeerService::State;
 using PeerMember = State::PeerMember;
 using FoundSession = State::FoundSession;
+using DroppedMember = State::DroppedMember;
 
 void pushReceived(State& state, const ReceivedPeerPacket& packet) {
   // Full, the packet is lost as the network might have lost it.
@@ -187,6 +203,8 @@ void endSession(State& state) {
   state.hostId = 0;
   state.localId = 0;
   state.memberCount = 0;
+  state.droppedCount = 0;
+  state.droppedNext = 0;
   state.inboxCount = 0;
   state.secret = 0;
   state.cookieKey.reset();
@@ -234,6 +252,35 @@ void removeMember(State& state, int index) {
   } else if (state.hosting) {
     sendRoster(state);
   }
+}
+
+// The host lets a member go for silence: its address joins no more for the
+// rest of the session.
+void dropForSilence(State& state, int index) {
+  state.dropped[state.droppedNext] = DroppedMember{state.members[index].id, state.members[index].address};
+  state.droppedNext = (state.droppedNext + 1) % kDroppedMemberSlots;
+  state.droppedCount = std::min(state.droppedCount + 1, kDroppedMemberSlots);
+  removeMember(state, index);
+}
+
+DroppedMember* droppedAt(State& state, platform::UdpAddress address) {
+  for (size_t i = 0; i < state.droppedCount; ++i)
+    if (state.dropped[i].address == address) return &state.dropped[i];
+  return nullptr;
+}
+
+// A member dropped for silence that is heard again, with its own id and the
+// session's secret, learns from the list that it is out, which ends its
+// session; it proved it receives at its address while it was a member.
+void tellDroppedMember(State& state, PeerMemberStamp stamp, platform::UdpAddress from) {
+  if (!state.hosting || stamp.secret != state.secret) return;
+  DroppedMember* dropped = droppedAt(state, from);
+  if (dropped == nullptr || dropped->id != stamp.sender) return;
+  const uint32_t now = networkMilliseconds();
+  if (dropped->told && now - dropped->toldAt < kPeerAliveIntervalMs) return;
+  dropped->told = true;
+  dropped->toldAt = now;
+  sendDatagram(state, from, writeRoster(state));
 }
 
 void answerEnumeration(State& state, const PeerEnumerateRequest& request, platform::UdpAddress from) {
@@ -286,7 +333,9 @@ void answerJoin(State& state, const PeerJoinRequest& request, platform::UdpAddre
     // The answer to an earlier request was lost: the same player again.
     answer.playerId = known->id;
     answer.secret = state.secret;
-  } else if (state.closed || state.memberCount >= state.maximumPlayers || state.localId == kAllPeers) {
+  } else if (state.closed || state.memberCount >= state.maximumPlayers || state.localId == kAllPeers ||
+             droppedAt(state, from) != nullptr) {
+    // A member dropped for silence is refused as a full game refuses.
     answer.kind = PeerJoinAnswerKind::noNewPlayers;
   } else if (request.createPlayer) {
     const PeerId id = nextPlayerId(state);
@@ -367,8 +416,12 @@ void takeAnyDatagram(State& state, std::span<const uint8_t> datagram, platform::
     takeRoster(state, *roster, from);
   } else if (*kind == PeerWireKind::data) {
     const auto data = readPeerData(datagram);
-    PeerMember* member = data ? senderMember(state, data->stamp, from) : nullptr;
-    if (member == nullptr) return;
+    if (!data) return;
+    PeerMember* member = senderMember(state, data->stamp, from);
+    if (member == nullptr) {
+      tellDroppedMember(state, data->stamp, from);
+      return;
+    }
     member->lastHeard = networkMilliseconds();
     ReceivedPeerPacket packet;
     packet.from = data->stamp.sender;
@@ -377,8 +430,12 @@ void takeAnyDatagram(State& state, std::span<const uint8_t> datagram, platform::
     pushReceived(state, packet);
   } else {
     const auto stamp = readPeerSignal(*kind, datagram);
-    PeerMember* member = stamp ? senderMember(state, *stamp, from) : nullptr;
-    if (member == nullptr) return;
+    if (!stamp) return;
+    PeerMember* member = senderMember(state, *stamp, from);
+    if (member == nullptr) {
+      tellDroppedMember(state, *stamp, from);
+      return;
+    }
     member->lastHeard = networkMilliseconds();
     if (*kind == PeerWireKind::leaving) removeMember(state, static_cast<int>(member - state.members.data()));
   }
@@ -392,7 +449,12 @@ void keepAlive(State& state) {
   for (int i = state.memberCount - 1; i >= 0; --i) {
     const PeerMember& member = state.members[i];
     if (member.id == state.localId || (!state.hosting && member.id != state.hostId)) continue;
-    if (now - member.lastHeard >= kPeerSilenceLimitMs) removeMember(state, i);
+    if (now - member.lastHeard < kPeerSilenceLimitMs) continue;
+    if (state.hosting) {
+      dropForSilence(state, i);
+    } else {
+      removeMember(state, i);
+    }
   }
   if (now - state.lastAliveSent < kPeerAliveIntervalMs) return;
   state.lastAliveSent = now;
@@ -565,12 +627,14 @@ void PeerService::leaveSession() {
 void PeerService::giveUpPlayer(PeerId player) {
   State& state = *state_;
   const int index = memberIndex(state, player);
-  if (!state.open || index < 0 || player == state.localId) return;
+  // Who is in the session is the host's to say: a member that dropped a
+  // player on its own would no longer agree with the host's list.
+  if (!state.open || !state.hosting || index < 0 || player == state.localId) return;
   const platform::UdpAddress address = state.members[index].address;
-  removeMember(state, index);
+  dropForSilence(state, index);
   // The player may still be there: from the list it learns it is out, and
   // its session ends rather than waiting on a host that no longer hears it.
-  if (state.hosting) sendDatagram(state, address, writeRoster(state));
+  sendDatagram(state, address, writeRoster(state));
 }
 
 void PeerService::closeToNewPlayers() {

@@ -56,8 +56,11 @@ enum class PeerJoinResult { joined, noSuchSession, noNewPlayers, timedOut, faile
 // more length than it asked with, and anything else from it is dropped. A
 // join seats no one until the joiner has echoed the cookie the host sent to
 // its address; the answer that seats a player hands it the session's random
-// secret, which every member's datagram must carry. The service's state
-// lives in fixed arrays that no datagram can grow.
+// secret, which every member's datagram must carry. A member the host drops
+// for silence is sent the player list without it when heard from again, at
+// most once a second, and a join from its address and port is refused as a
+// full game refuses, for the rest of the session. The service's state lives
+// in fixed arrays that no datagram can grow.
 class PeerService final : public PeerTransport {
 public:
   explicit PeerService(PeerServiceSettings settings = {});
@@ -125,8 +128,9 @@ public:
   int32_t sendQueueCount() const override;
   // One pass of a waiting call.
   void giveWayWhileWaiting() override;
-  // Destroys the player as a silent one: on the host, the player list that
-  // goes out next no longer holds it, which ends its session.
+  // On the host, destroys the player as a silent one: the player list that
+  // goes out next no longer holds it, which ends its session. Any other
+  // player gives up no one.
   void giveUpPlayer(PeerId player) override;
 
   struct State;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "session/reliable/reliable_layer_state.h"
 
 namespace vostrel {
@@ -7,6 +9,12 @@ void applyAcknowledgement(int32_t sequence, int32_t slot) {
   const auto player = static_cast<size_t>(slot);
   const uint32_t now = networkMilliseconds();
   const int32_t players = reliablePlayersInUse();
+  // Nothing past the last number given can be acknowledged; a player that
+  // says it has more than it was sent is not sent that part again.
+  PlayerSendPosition& position = layer.sendPosition[player];
+  const int32_t upTo = std::min(sequence, layer.sequenceCounter);
+  position.acknowledgedUpTo = std::max(position.acknowledgedUpTo, upTo);
+  position.nextToSend = std::max(position.nextToSend, position.acknowledgedUpTo + 1);
   bool takenIn = false;
   for (OutstandingPacketSlot& kept : layer.outstanding) {
     if (!kept.inUse) continue;
@@ -15,40 +23,66 @@ void applyAcknowledgement(int32_t sequence, int32_t slot) {
     takenIn = takenIn || !kept.acknowledged[player];
     kept.acknowledged[player] = true;
     if (keptSequence == sequence) {
-      auto& position = layer.ringPosition[player];
-      layer.roundTripSamples[player][static_cast<size_t>(position)] = static_cast<int32_t>(now - kept.sentAt);
-      position = static_cast<int16_t>((position + 1) % kRoundTripSamples);
+      auto& ring = layer.ringPosition[player];
+      layer.roundTripSamples[player][static_cast<size_t>(ring)] = static_cast<int32_t>(now - kept.sentAt[player]);
+      ring = static_cast<int16_t>((ring + 1) % kRoundTripSamples);
     }
     if (isAcknowledgedByAll(kept, players)) kept.inUse = false;
   }
-  // A player that acknowledges something new takes in what it is sent.
-  if (takenIn) layer.windowHold[player] = WindowHold{};
-}
-
-void resendRequestedPacket(int32_t sequence, int32_t slot) {
-  for (const OutstandingPacketSlot& kept : reliableLayer().outstanding) {
-    if (!kept.inUse || readPacketSequence(kept.packet) != sequence) continue;
-    // No player draws more than it sent in the interval; what is not sent
-    // again now goes out with the overdue packets.
-    ResendBudget& budget = currentResendBudget(slot);
-    const auto length = static_cast<uint32_t>(kept.length);
-    if (budget.resent + length > budget.received) return;
-    budget.resent += length;
-    sendPeerPacket(getPlayerIdAtSlot(slot),
-                   std::span<const uint8_t>(kept.packet.data(), static_cast<size_t>(kept.length)),
-                   kPersistentSendTries);
-    return;
+  // A player that acknowledges something new takes in what it is sent, and
+  // has room for what waited for it.
+  if (takenIn) {
+    layer.windowHold[player] = WindowHold{};
+    sendWaitingPackets();
   }
 }
 
+void resendRequestedPacket(int32_t sequence, int32_t slot) {
+  OutstandingPacketSlot* kept = keptPacket(sequence);
+  if (kept == nullptr) return;
+  // No player draws more than it sent in the interval; what is not sent
+  // again now goes out with the overdue packets.
+  ResendBudget& budget = currentResendBudget(slot);
+  const auto length = static_cast<uint32_t>(kept->length);
+  if (budget.resent + length > budget.received) return;
+  budget.resent += length;
+  kept->sentAt[static_cast<size_t>(slot)] = networkMilliseconds();
+  sendPeerPacket(getPlayerIdAtSlot(slot),
+                 std::span<const uint8_t>(kept->packet.data(), static_cast<size_t>(kept->length)),
+                 kPersistentSendTries);
+}
+
 void resendOverduePackets() {
+  // Room a player's share gained since the last pump is used first.
+  sendWaitingPackets();
+  ReliableMessageLayer& layer = reliableLayer();
   const uint32_t now = networkMilliseconds();
-  for (OutstandingPacketSlot& kept : reliableLayer().outstanding) {
-    // Unsigned: the clock wraps.
-    if (!kept.inUse || now - kept.sentAt <= kReliableResendMilliseconds) continue;
-    kept.sentAt = now;
-    sendPeerPacket(kAllPeers, std::span<const uint8_t>(kept.packet.data(), static_cast<size_t>(kept.length)),
-                   kSendTries);
+  const int32_t players = reliablePlayersInUse();
+  for (OutstandingPacketSlot& kept : layer.outstanding) {
+    if (!kept.inUse) continue;
+    const int32_t sequence = readPacketSequence(kept.packet);
+    // Each player that was sent the packet and has not acknowledged it gets
+    // it again once its last copy is overdue; all at once when all are.
+    std::array<bool, kReliablePlayerSlots> overdue{};
+    int32_t overdueCount = 0;
+    for (int32_t player = 0; player < players; ++player) {
+      const auto at = static_cast<size_t>(player);
+      // Unsigned: the clock wraps.
+      if (kept.acknowledged[at] || sequence >= layer.sendPosition[at].nextToSend ||
+          now - kept.sentAt[at] <= kReliableResendMilliseconds)
+        continue;
+      overdue[at] = true;
+      ++overdueCount;
+    }
+    if (overdueCount == 0) continue;
+    const std::span<const uint8_t> packet(kept.packet.data(), static_cast<size_t>(kept.length));
+    const bool toAll = overdueCount == players - 1;
+    if (toAll) sendPeerPacket(kAllPeers, packet, kSendTries);
+    for (int32_t player = 0; player < players; ++player) {
+      if (!overdue[static_cast<size_t>(player)]) continue;
+      kept.sentAt[static_cast<size_t>(player)] = now;
+      if (!toAll) sendPeerPacket(getPlayerIdAtSlot(player), packet, kSendTries);
+    }
   }
 }
 
@@ -87,10 +121,10 @@ void waitForAcknowledgement(int32_t sequence) {
     const OutstandingPacketSlot* awaited = awaitedPacket(sequence);
     if (awaited == nullptr) return;
     // A player that keeps saying it is alive but has not acknowledged the
-    // packet in the silence limit is given up as a silent one would be:
-    // no wait lasts longer on a player.
+    // packet in the silence limit is given up by the host as a silent one
+    // would be: no wait lasts longer on a player.
     if (networkMilliseconds() - start >= kPeerSilenceLimitMs) {
-      giveUpPlayersOwing(*awaited);
+      if (networkSession().host) giveUpPlayersOwing(*awaited);
       return;
     }
     if (!pumpAndGiveWay()) return;

@@ -11,9 +11,13 @@ namespace vostrel {
 // player has acknowledged it, resends what goes unacknowledged, holds what
 // arrives early and delivers to `dispatchNetworkMessage` in number order,
 // one sender at a time. One layer for the process, in fixed arrays. It keeps
-// state for the first six player slots.
+// state for the first six player slots. At most 160 packets are in flight,
+// shared among the other players; the rest of the kept packets wait for a
+// player's share to free, so that one player taking nothing in for the
+// silence limit holds back neither the others nor the sends.
 inline constexpr int kReliablePlayerSlots = 6;
 inline constexpr int kOutstandingPackets = 160;
+inline constexpr int kKeptPackets = 1024;
 inline constexpr int kReorderSlotsPerPlayer = 256;
 inline constexpr uint32_t kReliableResendMilliseconds = 3000;
 // Its own header-only packets.
@@ -22,19 +26,21 @@ inline constexpr int16_t kResendRequestType = -10;
 
 void resetReliableLayer();
 // Numbers (unless unsequenced), keeps and sends the packet (at most 512
-// bytes) to every player; the destination (a player id, 0 for all) goes into
-// its header. The number given; -1 when unsequenced, and when all 160 slots
-// are waiting for acknowledgements, in which case nothing is sent, no number
-// is taken and nothing waits.
+// bytes) to every player whose share of the window has room, the others
+// later, in order; the destination (a player id, 0 for all) goes into its
+// header. The number given; -1 when unsequenced, and when the slot the next
+// number picks still waits for an acknowledgement, in which case nothing is
+// sent, no number is taken and nothing waits.
 int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, PeerId destination);
-// Takes every waiting packet, gives up the players that have left their
-// share of the 160 slots unacknowledged for the silence limit, then sends
-// again what waited too long. A packet numbered -1 is dropped: every player
+// Takes every waiting packet, gives up (on the host) the players that have
+// left their share of the window unacknowledged for the silence limit, then
+// sends again what waited too long. A packet numbered -1 is dropped: every player
 // numbers what it sends.
 void pumpReliableLayer();
 // Pumps until the packet with that number is acknowledged by every player
 // or no longer kept, at most for the silence limit of the network clock:
-// the players that have not acknowledged it by then are given up.
+// the host then gives up the players that have not acknowledged it; any
+// other player only stops waiting, as giving up a player is the host's.
 void waitForAcknowledgement(int32_t sequence);
 void syncPeerSequence(int32_t slot, int32_t sequence);
 void setReliableHandler(NetworkMessageHandler handler);

@@ -39,6 +39,7 @@ void resetReliableLayer() {
   for (auto& asked : layer.resendAsked) asked.fill(ResendAsk{});
   layer.resendBudget.fill(ResendBudget{});
   layer.windowHold.fill(WindowHold{});
+  layer.sendPosition.fill(PlayerSendPosition{});
 }
 
 ResendBudget& currentResendBudget(int32_t slot) {

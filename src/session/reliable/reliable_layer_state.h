@@ -11,12 +11,14 @@
 
 namespace vostrel {
 
-// A packet sent and kept until every other player has acknowledged it.
+// A packet numbered and kept until every other player has acknowledged it.
+// A player whose share of the window is full has not been sent it yet.
 struct OutstandingPacketSlot {
   bool inUse = false;
   std::array<bool, kReliablePlayerSlots> acknowledged{};
   int16_t length = 0;
-  uint32_t sentAt = 0;  // milliseconds of the network clock at the last send
+  // Milliseconds of the network clock at the last send to each player.
+  std::array<uint32_t, kReliablePlayerSlots> sentAt{};
   std::array<uint8_t, kNetworkMessageBytes> packet{};
 };
 
@@ -52,10 +54,21 @@ struct WindowHold {
   uint32_t since = 0;
 };
 
+// Where one player stands in this program's numbers: everything up to
+// `acknowledgedUpTo` it has taken in (its acknowledgements are cumulative),
+// and `nextToSend` is the first number not yet sent to it. The numbers
+// between are in flight to it, at most its share of the window.
+struct PlayerSendPosition {
+  int32_t acknowledgedUpTo = 0;
+  int32_t nextToSend = 1;
+};
+
 // The whole layer in fixed arrays: nothing is allocated while sending or
-// receiving.
+// receiving. A packet is kept in the slot its number picks, so the kept
+// packets run in number order around the ring.
 struct ReliableMessageLayer {
-  std::array<OutstandingPacketSlot, kOutstandingPackets> outstanding{};
+  std::array<OutstandingPacketSlot, kKeptPackets> outstanding{};
+  std::array<PlayerSendPosition, kReliablePlayerSlots> sendPosition{};
   std::array<std::array<ReorderSlot, kReorderSlotsPerPlayer>, kReliablePlayerSlots> reorder{};
   std::array<int32_t, kReliablePlayerSlots> lastDelivered{-1, -1, -1, -1, -1, -1};
   int32_t sequenceCounter = 0;
@@ -94,6 +107,18 @@ void sendPeerPacket(PeerId to, std::span<const uint8_t> packet, int tries);
 // last has run out.
 ResendBudget& currentResendBudget(int32_t slot);
 
+// The kept slot a number picks, holding that number; none when it is not kept.
+OutstandingPacketSlot* keptPacket(int32_t sequence);
+// Packets sent to the player and not yet acknowledged by it.
+int32_t packetsInFlight(int32_t slot);
+// How many packets may be in flight to one player: the window shared
+// among the other players.
+int32_t windowShare();
+// Sends each player, in number order, what it has not been sent yet, as far
+// as its share of the window allows: one player that takes nothing in holds
+// back only what goes to it.
+void sendWaitingPackets();
+
 void sendAcknowledgement(int32_t sequence, int32_t slot);
 void requestResend(int32_t sequence, int32_t slot);
 void applyAcknowledgement(int32_t sequence, int32_t slot);
@@ -101,10 +126,13 @@ void resendRequestedPacket(int32_t sequence, int32_t slot);
 // One step of a wait on the other players: takes what arrived, then lets the
 // transport give way. False when the pump ended the connection.
 bool pumpAndGiveWay();
+// Sends what waited for room, then again what each player was sent and has
+// not acknowledged in the resend interval.
 void resendOverduePackets();
-// Gives up, through the transport, every player whose unacknowledged packets
-// have filled its share of the outstanding slots for the silence limit;
-// true when it gave one up.
+// On the host, gives up through the transport every player whose
+// unacknowledged packets have filled its share of the window for the
+// silence limit; true when it gave one up. Any other player gives up no
+// one: only the host decides who is in the session.
 bool giveUpPlayersHoldingTheWindow();
 void resendAllOutstanding();
 void removeReliablePeer(int32_t slot);

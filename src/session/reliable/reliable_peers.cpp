@@ -21,10 +21,17 @@ void removeReliablePeer(int32_t slot) {
     layer.resendAsked[later - 1] = layer.resendAsked[later];
     layer.resendBudget[later - 1] = layer.resendBudget[later];
     layer.windowHold[later - 1] = layer.windowHold[later];
+    layer.sendPosition[later - 1] = layer.sendPosition[later];
   }
   const bool localMovesDown = slot <= networkSession().localSlot;
   for (OutstandingPacketSlot& kept : layer.outstanding) {
-    for (size_t later = removed + 1; later <= last; ++later) kept.acknowledged[later - 1] = kept.acknowledged[later];
+    for (size_t later = removed + 1; later <= last; ++later) {
+      kept.acknowledged[later - 1] = kept.acknowledged[later];
+      kept.sentAt[later - 1] = kept.sentAt[later];
+    }
+    // No one sits in the last slot now: whoever sits there next starts
+    // after every packet kept.
+    kept.acknowledged[last] = true;
     if (!kept.inUse) continue;
     if (localMovesDown) {
       NetworkMessageHeader header = *readNetworkMessageHeader(kept.packet);
@@ -42,27 +49,28 @@ void removeReliablePeer(int32_t slot) {
   layer.resendAsked[last].fill(ResendAsk{});
   layer.resendBudget[last] = ResendBudget{};
   layer.windowHold[last] = WindowHold{};
+  layer.sendPosition[last] = PlayerSendPosition{layer.sequenceCounter, layer.sequenceCounter + 1};
 }
 
 void resendAllOutstanding() {
-  const uint32_t now = networkMilliseconds();
-  for (OutstandingPacketSlot& kept : reliableLayer().outstanding) {
-    if (!kept.inUse) continue;
-    kept.sentAt = now;
-    writePacketDestination(kept.packet, -1);
-    sendPeerPacket(kAllPeers, std::span<const uint8_t>(kept.packet.data(), static_cast<size_t>(kept.length)),
-                   kPersistentSendTries);
+  ReliableMessageLayer& layer = reliableLayer();
+  for (OutstandingPacketSlot& kept : layer.outstanding)
+    if (kept.inUse) writePacketDestination(kept.packet, -1);
+  // Everything a player has not acknowledged goes to it again, as far as
+  // its share of the window allows.
+  const int32_t localSlot = networkSession().localSlot;
+  for (int32_t player = 0; player < reliablePlayersInUse(); ++player) {
+    PlayerSendPosition& position = layer.sendPosition[static_cast<size_t>(player)];
+    if (player != localSlot) position.nextToSend = std::min(position.nextToSend, position.acknowledgedUpTo + 1);
   }
+  sendWaitingPackets();
 }
 
 void handleSystemPacket(const PeerSystemMessage& message) {
-  if (message.kind == PeerSystemKind::destroyPlayer) {
-    removeReliablePeer(findPlayerSlot(message.player));
-    resendAllOutstanding();
-  } else if (message.kind == PeerSystemKind::becameHost) {
-    resendAllOutstanding();
-  }
+  if (message.kind == PeerSystemKind::destroyPlayer) removeReliablePeer(findPlayerSlot(message.player));
   handleDirectPlaySystemMessage(message);
+  // Sent again to the players as the table now seats them.
+  if (message.kind != PeerSystemKind::createPlayer) resendAllOutstanding();
 }
 
 }  // namespace vostrel

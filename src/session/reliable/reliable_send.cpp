@@ -12,26 +12,48 @@ void sendPeerPacket(PeerId to, std::span<const uint8_t> packet, int tries) {
     if (transport->send(from, to, packet) != PeerSendResult::busy) return;
 }
 
-namespace {
-
-// The first free slot, or none. Nothing waits here for one to free: the
-// player that holds them all is given up once it has held its share for the
-// silence limit, and until then the send fails.
-OutstandingPacketSlot* freeOutstandingSlot() {
-  for (OutstandingPacketSlot& slot : reliableLayer().outstanding)
-    if (!slot.inUse) return &slot;
-  return nullptr;
+OutstandingPacketSlot* keptPacket(int32_t sequence) {
+  OutstandingPacketSlot& slot = reliableLayer().outstanding[static_cast<uint32_t>(sequence) % kKeptPackets];
+  return slot.inUse && readPacketSequence(slot.packet) == sequence ? &slot : nullptr;
 }
+
+int32_t packetsInFlight(int32_t slot) {
+  PlayerSendPosition& position = reliableLayer().sendPosition[static_cast<size_t>(slot)];
+  // A number no longer kept (cancelled, or never kept while the program
+  // was alone) waits for no acknowledgement.
+  while (position.acknowledgedUpTo + 1 < position.nextToSend && keptPacket(position.acknowledgedUpTo + 1) == nullptr)
+    ++position.acknowledgedUpTo;
+  return static_cast<int32_t>(std::max<int64_t>(int64_t{position.nextToSend} - 1 - position.acknowledgedUpTo, 0));
+}
+
+int32_t windowShare() { return kOutstandingPackets / std::max(reliablePlayersInUse() - 1, 1); }
+
+namespace {
 
 void keepOutstandingPacket(OutstandingPacketSlot& slot, std::span<const uint8_t> packet) {
   slot.inUse = true;
-  slot.acknowledged.fill(false);
+  // Only the other players seated now owe an acknowledgement: one seated
+  // later starts after this packet.
+  const int32_t players = reliablePlayersInUse();
   const int32_t localSlot = networkSession().localSlot;
-  if (isReliablePlayerSlot(localSlot)) slot.acknowledged[static_cast<size_t>(localSlot)] = true;
+  for (int32_t player = 0; player < kReliablePlayerSlots; ++player)
+    slot.acknowledged[static_cast<size_t>(player)] = player >= players || player == localSlot;
   slot.length = static_cast<int16_t>(packet.size());
-  slot.sentAt = networkMilliseconds();
+  slot.sentAt.fill(networkMilliseconds());
   std::copy(packet.begin(), packet.end(), slot.packet.begin());
 }
+
+// Players not seated, and this program itself, are past every number.
+void moveUnseatedPastEveryNumber(int32_t sequence) {
+  ReliableMessageLayer& layer = reliableLayer();
+  const int32_t players = reliablePlayersInUse();
+  const int32_t localSlot = networkSession().localSlot;
+  for (int32_t player = 0; player < kReliablePlayerSlots; ++player)
+    if (player >= players || player == localSlot)
+      layer.sendPosition[static_cast<size_t>(player)] = PlayerSendPosition{sequence, sequence + 1};
+}
+
+bool hasRoom(int32_t slot) { return packetsInFlight(slot) < windowShare(); }
 
 void sendLayerPacket(int16_t type, int32_t sequence, int32_t slot) {
   std::array<uint8_t, kNetworkHeaderBytes> packet{};
@@ -51,9 +73,9 @@ int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, Pe
   // Alone, the session has no one to keep a packet for.
   OutstandingPacketSlot* kept = nullptr;
   if (!unsequenced && networkSession().playerCount >= 2) {
-    kept = freeOutstandingSlot();
+    kept = &layer.outstanding[(static_cast<uint32_t>(layer.sequenceCounter) + 1) % kKeptPackets];
     // Not sent and given no number: the caller may send it again later.
-    if (kept == nullptr) return -1;
+    if (kept->inUse) return -1;
   }
   std::array<uint8_t, kNetworkMessageBytes> buffer{};
   std::copy(packet.begin(), packet.end(), buffer.begin());
@@ -65,10 +87,57 @@ int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, Pe
                              .sequence = sequence,
                              .destination = destination == kAllPeers ? -1 : destination},
                             sent.first<kNetworkHeaderBytes>());
-  if (kept != nullptr) keepOutstandingPacket(*kept, sent);
-  sendPeerPacket(kAllPeers, sent, kSendTries);
-  if (!unsequenced) layer.lastSentSequence = sequence;
+  if (!unsequenced) {
+    layer.lastSentSequence = sequence;
+    moveUnseatedPastEveryNumber(sequence);
+  }
+  if (kept == nullptr) {
+    sendPeerPacket(kAllPeers, sent, kSendTries);
+    return sequence;
+  }
+  keepOutstandingPacket(*kept, sent);
+  sendWaitingPackets();
   return sequence;
+}
+
+void sendWaitingPackets() {
+  ReliableMessageLayer& layer = reliableLayer();
+  const int32_t players = reliablePlayersInUse();
+  const int32_t localSlot = networkSession().localSlot;
+  for (;;) {
+    // The earliest number some player with room has not been sent; every
+    // such player waiting for it gets it in one go, all of them in one send
+    // when no other player is left out.
+    int64_t earliest = INT64_MAX;
+    for (int32_t player = 0; player < players; ++player)
+      if (player != localSlot && hasRoom(player) &&
+          layer.sendPosition[static_cast<size_t>(player)].nextToSend <= layer.sequenceCounter)
+        earliest = std::min<int64_t>(earliest, layer.sendPosition[static_cast<size_t>(player)].nextToSend);
+    if (earliest == INT64_MAX) return;
+    const auto sequence = static_cast<int32_t>(earliest);
+    OutstandingPacketSlot* kept = keptPacket(sequence);
+    std::array<bool, kReliablePlayerSlots> going{};
+    int32_t goingCount = 0;
+    for (int32_t player = 0; player < players; ++player) {
+      PlayerSendPosition& position = layer.sendPosition[static_cast<size_t>(player)];
+      if (player == localSlot || position.nextToSend != sequence || !hasRoom(player)) continue;
+      ++position.nextToSend;
+      // A packet no longer kept was acknowledged by all, or cancelled.
+      if (kept == nullptr || kept->acknowledged[static_cast<size_t>(player)]) continue;
+      going[static_cast<size_t>(player)] = true;
+      ++goingCount;
+    }
+    if (goingCount == 0) continue;
+    const uint32_t now = networkMilliseconds();
+    const std::span<const uint8_t> packet(kept->packet.data(), static_cast<size_t>(kept->length));
+    const bool toAll = goingCount == players - 1;
+    if (toAll) sendPeerPacket(kAllPeers, packet, kSendTries);
+    for (int32_t player = 0; player < players; ++player) {
+      if (!going[static_cast<size_t>(player)]) continue;
+      kept->sentAt[static_cast<size_t>(player)] = now;
+      if (!toAll) sendPeerPacket(getPlayerIdAtSlot(player), packet, kSendTries);
+    }
+  }
 }
 
 void sendAcknowledgement(int32_t sequence, int32_t slot) { sendLayerPacket(kAcknowledgementType, sequence, slot); }
@@ -79,12 +148,7 @@ void requestResend(int32_t sequence, int32_t slot) {
 }
 
 void cancelOutstandingPacket(int32_t sequence) {
-  for (OutstandingPacketSlot& slot : reliableLayer().outstanding) {
-    if (slot.inUse && readPacketSequence(slot.packet) == sequence) {
-      slot.inUse = false;
-      return;
-    }
-  }
+  if (OutstandingPacketSlot* kept = keptPacket(sequence)) kept->inUse = false;
 }
 
 }  // namespace vostrel

@@ -5,6 +5,7 @@
 
 #include "session/network_session.h"
 #include "session/reliable/reliable_layer.h"
+#include "session/road/send_queue.h"
 #include "session/road/system_bodies.h"
 #include "session/road/wire_bytes.h"
 
@@ -109,6 +110,7 @@ void resetSendBatching() {
   session.maximumInterval = 120;
   // A new session's batches start on their own schedule.
   batchClock = BatchClock{};
+  clearSendQueue();
 }
 
 }  // namespace vostrel

@@ -98,6 +98,14 @@ void receiveLeaving(int16_t type, std::span<const uint8_t> message, NetworkMessa
   if (leaveNetworkSession() == -1 && !host) runHandler(handler, message);
 }
 
+// A leave message ends the session of every player only when the host says
+// it; a member's own ends only its own place, and the others learn it is
+// gone from the transport, as they do of any player that goes.
+bool endsThisProgramsPlace(const NetworkMessageHeader& header) {
+  const NetworkSession& session = networkSession();
+  return header.senderSlot == session.hostSlot || header.senderSlot == session.localSlot;
+}
+
 // Who sits where and who must go is the host's to say: taken from any other
 // player, such a message could seat players no one answers for, whom
 // numbered packets would wait on forever, or send this program away.
@@ -118,6 +126,7 @@ bool dispatchNetworkMessage(std::span<const uint8_t> message, NetworkMessageHand
   const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
   if (!header) return false;
   if (isFromTheHostAlone(*header) && header->senderSlot != networkSession().hostSlot) return true;
+  if (header->type == kLeaveType && !endsThisProgramsPlace(*header)) return true;
   switch (header->type) {
     case kAddPlayerType: receiveAddPlayer(message, handler); break;
     case kRemovePlayerType: receiveRemovePlayer(message, handler); break;

@@ -5,6 +5,8 @@
 #include "rules/orders/order_codes.h"
 #include "rules/orders/order_fixture.h"
 #include "rules/records/order_bodies.h"
+#include "session/network_session.h"
+#include "session/peer_transport.h"
 
 namespace vostrel::test {
 namespace {
@@ -46,6 +48,39 @@ TEST_F(OrderPipelineTest, ABattleHexPostedThroughTheSessionIsMarkedWhenTheCallRe
 TEST_F(OrderPipelineTest, PostOrderExecutesBeforeReturning) {
   postOrder(206, encodeOrderBody(BattleHexBody{.column = 2, .row = 3}));
   EXPECT_EQ(hexField(cell(2, 3), kReplayCombatHexMark), 1);
+}
+
+// A link to a player that takes in nothing: every packet stays kept.
+class UnansweringTransport : public PeerTransport {
+public:
+  PeerSendResult send(PeerId, PeerId, std::span<const uint8_t>) override { return PeerSendResult::sent; }
+  std::optional<ReceivedPeerPacket> receive(PeerId) override { return std::nullopt; }
+  int32_t sendQueueCount() const override { return 0; }
+};
+
+// Online, with every kept slot waiting on the other player, the order still
+// runs here before the call returns, and waits to go out once there is room.
+TEST_F(OrderPipelineTest, PostOrderExecutesBeforeReturningWhenTheWindowIsFull) {
+  UnansweringTransport transport;
+  installPeerTransport(&transport);
+  NetworkSession& session = networkSession();
+  session.offline = false;
+  session.playerCount = 2;
+  session.players[0].playerId = 1;
+  session.players[1].playerId = 2;
+  session.localSlot = 0;
+  session.localPlayerId = 1;
+  const std::vector<uint8_t> filler(4, 0);
+  for (int i = 0; i < 1024; ++i) sendNetworkMessage(kAllPlayers, 250, filler.data(), 4, nullptr, true, false, false);
+  // The batch is left too full to take the order without being sent.
+  const std::vector<uint8_t> nearlyFull(470, 0);
+  sendNetworkMessage(kAllPlayers, 250, nearlyFull.data(), 470, nullptr, false, false, false);
+
+  postOrder(206, encodeOrderBody(BattleHexBody{.column = 4, .row = 6}));
+  EXPECT_EQ(hexField(cell(4, 6), kReplayCombatHexMark), 1);
+  EXPECT_EQ(queuedNetworkMessageCount(), 1) << "it waits to go out";
+  installPeerTransport(nullptr);
+  constructNetworkSession({});
 }
 
 TEST_F(OrderPipelineTest, CodesWithoutAHandlerReturnOneAndChangeNothing) {

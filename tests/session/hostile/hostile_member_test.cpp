@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -104,11 +105,14 @@ TEST_F(HostileMemberTest, AMemberThatNeverAcknowledgesIsDroppedAndNoSendWaitsOnI
   const PeerId annaId = anna->localPlayer();
   // Anna acknowledges every numbered packet of the host as it comes; Mute
   // only keeps itself alive.
+  std::vector<int32_t> annaGot;
   const auto annaTakesIn = [&] {
     while (const std::optional<ReceivedPeerPacket> packet = anna->receive(annaId)) {
       const std::optional<NetworkMessageHeader> header =
           packet->isSystem ? std::nullopt : readNetworkMessageHeader(std::span(packet->bytes).first(packet->length));
       if (!header || header->type < 0 || header->sequence < 0) continue;
+      if (header->type == kOrderCode && (annaGot.empty() || header->sequence > annaGot.back()))
+        annaGot.push_back(packet->bytes[kNetworkHeaderBytes]);
       anna->send(annaId, hostId, sessionTestMessage(-9, static_cast<int16_t>(findPlayerSlot(annaId)),
                                                     header->sequence));
     }
@@ -123,8 +127,9 @@ TEST_F(HostileMemberTest, AMemberThatNeverAcknowledgesIsDroppedAndNoSendWaitsOnI
   ASSERT_EQ(getNetworkPlayerCount(), 3);
   const int16_t annaSlot = static_cast<int16_t>(findPlayerSlot(annaId));
 
-  // The host sends 200 stack moves, each alone, one a poll: Mute holds every
-  // one, and once the slots are full the sends are refused, not waited on.
+  // The host sends 200 stack moves, each alone, one a poll: Mute holds its
+  // share of them, and the rest are kept for it, not refused or waited on,
+  // while Anna is sent every one.
   std::array<uint8_t, 302> move{};
   int refused = 0;
   for (int order = 0; order < 200; ++order) {
@@ -132,8 +137,10 @@ TEST_F(HostileMemberTest, AMemberThatNeverAcknowledgesIsDroppedAndNoSendWaitsOnI
     if (!sendNetworkMessage(kAllPlayers, kOrderCode, move.data(), 302, recordOrder, true, false, false)) ++refused;
     step();
   }
-  EXPECT_GT(refused, 0);
-  EXPECT_LT(refused, 50) << "the slots fill only at 160";
+  EXPECT_EQ(refused, 0);
+  std::vector<int32_t> allMoves(200);
+  std::iota(allMoves.begin(), allMoves.end(), 0);
+  EXPECT_EQ(annaGot, allMoves);
   EXPECT_EQ(hostGaveWay, 0);
   const uint32_t filled = memberTestNow;
 

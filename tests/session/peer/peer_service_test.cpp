@@ -296,6 +296,53 @@ TEST_F(PeerServiceTest, AJoinerTheHostLetsGoEndsItsSessionWithWordOfItsOwnPlayer
   EXPECT_EQ(guest->send(guestId, kAllPeers, std::vector<uint8_t>{1, 2, 3}), PeerSendResult::failed);
 }
 
+// Only the host lets a player go: a member asked to give one up keeps it.
+TEST_F(PeerServiceTest, AMemberGivesUpNoOne) {
+  hostGame(3);
+  auto boris = joinGame("Boris");
+  auto clara = joinGame("Clara");
+  boris->pump();
+  drainPeer(*boris);
+  ASSERT_EQ(boris->playerCount(), 3);
+  boris->giveUpPlayer(clara->localPlayer());
+  boris->giveUpPlayer(host_->localPlayer());
+  EXPECT_EQ(boris->playerCount(), 3);
+  EXPECT_TRUE(peerSystemMessages(*boris).empty());
+  EXPECT_TRUE(boris->inSession());
+}
+
+// Boris falls silent and the host drops him. Heard from again, he is told
+// he is out, which ends his session; joining again from the same address
+// he is refused as by a full game, while another program is seated.
+TEST_F(PeerServiceTest, AMemberDroppedForSilenceIsToldWhenHeardAgainAndJoinsNoMore) {
+  hostGame(3);
+  auto boris = joinGame("Boris");
+  drainPeer(*boris);
+  const PeerId borisId = boris->localPlayer();
+  for (int second = 0; second < 10; ++second) {
+    peerTestNow += 1'000;
+    host_->pump();
+  }
+  ASSERT_EQ(host_->playerCount(), 1);
+  EXPECT_TRUE(boris->inSession()) << "silent, he has heard nothing yet";
+
+  // His keep-alive reaches the host, whose answer reaches him.
+  boris->pump();
+  host_->pump();
+  const std::vector<ReceivedPeerPacket> atBoris = peerSystemMessages(*boris);
+  ASSERT_FALSE(atBoris.empty());
+  EXPECT_EQ(atBoris.back().system.kind, PeerSystemKind::destroyPlayer);
+  EXPECT_EQ(atBoris.back().system.player, borisId);
+  EXPECT_FALSE(boris->inSession());
+
+  const std::vector<PeerSessionFound> found = enumerate(*boris);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(boris->joinSession(found[0].instanceGuid), PeerJoinResult::noNewPlayers);
+  EXPECT_EQ(host_->playerCount(), 1);
+  auto clara = joinGame("Clara");
+  EXPECT_EQ(host_->playerCount(), 2);
+}
+
 // A host that answers every join request with two cookies to echo, each
 // new: the joiner echoes the first at once and the rest at the pace of its
 // requests, and gives up when its 5 s are out.

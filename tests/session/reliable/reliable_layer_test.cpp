@@ -407,20 +407,30 @@ TEST_F(ReliableLayerTest, AWaitGivesWayBetweenLooksUntilEveryAcknowledgementArri
 }
 
 // Player 30 never acknowledges: a wait on it ends once it has lasted the
-// silence limit, and 30 is given up as a silent player would be.
-TEST_F(ReliableLayerTest, AWaitLastsAtMostTheSilenceLimitAndGivesUpWhoeverOwesIt) {
-  transport.acknowledgers = {{20, 1}};
-  const int32_t sequence = sendOrder();
-  // Every reading of the clock is 100 ms on.
-  setNetworkClock([] { return reliableTestNow += 100; });
-  const uint32_t start = reliableTestNow;
-  waitForAcknowledgement(sequence);
-  EXPECT_GE(reliableTestNow - start, 10'000u);
-  EXPECT_LE(reliableTestNow - start, 10'500u);
-  EXPECT_EQ(transport.givenUp, std::vector<PeerId>{30});
-  pumpReliableLayer();
-  EXPECT_EQ(getNetworkPlayerCount(), 2);
-  EXPECT_EQ(findPlayerSlot(30), -1);
+// silence limit; the host then gives 30 up as a silent player would be, a
+// member only stops waiting, as only the host lets a player go.
+TEST_F(ReliableLayerTest, AWaitLastsAtMostTheSilenceLimitAndTheHostGivesUpWhoeverOwesIt) {
+  for (const bool host : {true, false}) {
+    SCOPED_TRACE(host ? "on the host" : "on a member");
+    resetReliableLayer();
+    joinAs(0, 3);
+    networkSession().host = host;
+    transport.incoming.clear();
+    transport.givenUp.clear();
+    transport.acknowledgers = {{20, 1}};
+    const int32_t sequence = sendOrder();
+    // Every reading of the clock is 100 ms on.
+    setNetworkClock([] { return reliableTestNow += 100; });
+    const uint32_t start = reliableTestNow;
+    waitForAcknowledgement(sequence);
+    EXPECT_GE(reliableTestNow - start, 10'000u);
+    EXPECT_LE(reliableTestNow - start, 10'500u);
+    EXPECT_EQ(transport.givenUp, host ? std::vector<PeerId>{30} : std::vector<PeerId>{});
+    pumpReliableLayer();
+    EXPECT_EQ(getNetworkPlayerCount(), host ? 2 : 3);
+    EXPECT_EQ(findPlayerSlot(30), host ? -1 : 2);
+    setNetworkClock(reliableTestClock);
+  }
 }
 
 TEST_F(ReliableLayerTest, ResendRequestIsAnsweredToTheRequesterAlone) {
@@ -456,24 +466,69 @@ TEST_F(ReliableLayerTest, ResendsToAPlayerNeverOutgrowWhatItSentInTheInterval) {
   EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, sequence, 20}}));
 }
 
+// Player 20 acknowledges nothing: 160 packets go to it and the rest are
+// kept for it in number order; once 1,024 are kept the next number's slot
+// is still taken and the send fails at once.
 TEST_F(ReliableLayerTest, AFullStoreFailsTheSendAtOnceWithoutTakingANumber) {
   joinAs(0, 2);
-  // Player 20 acknowledges nothing: every slot stays taken.
-  for (int i = 0; i < kOutstandingPackets; ++i) sendOrder();
+  for (int i = 0; i < 1024; ++i) ASSERT_EQ(sendOrder(), i + 1);
+  EXPECT_EQ(transport.sent.size(), 160u);
   transport.sent.clear();
   // An acknowledgement waiting to be taken in frees nothing until a poll.
   receiveAcknowledgement(1, 1);
   EXPECT_EQ(sendOrder(), -1);
   EXPECT_EQ(transport.givenWay, 0);
   EXPECT_TRUE(transport.sent.empty());
-  EXPECT_EQ(getLastSentSequence(), kOutstandingPackets);
-  // The next poll takes it in: the send goes, with the next number.
+  EXPECT_EQ(getLastSentSequence(), 1024);
+  // The next poll takes it in: the next kept packet goes to the player, and
+  // the send takes the freed slot with the next number.
   pumpReliableLayer();
-  EXPECT_EQ(sendOrder(), kOutstandingPackets + 1);
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 161, kAllPeers}}));
+  EXPECT_EQ(sendOrder(), 1025);
   EXPECT_EQ(sendOrder(), -1);
   // Without a transport nothing can free a slot either.
   installPeerTransport(nullptr);
   EXPECT_EQ(sendOrder(), -1);
+}
+
+// Three players: 20 takes nothing in, 30 acknowledges everything. 20 is
+// sent its share of 80 and no more; 30 is sent every packet, alone, once
+// 20 is left out. When 20 acknowledges, what waited for it goes in order.
+TEST_F(ReliableLayerTest, OnePlayersFullShareHoldsBackOnlyWhatGoesToIt) {
+  transport.acknowledgers = {{30, 2}};
+  for (int i = 0; i < 100; ++i) {
+    sendOrder();
+    pumpReliableLayer();
+  }
+  std::vector<int32_t> toAll;
+  std::vector<int32_t> to30;
+  std::vector<int32_t> to20;
+  const auto sortSends = [&] {
+    for (const Sent& each : sentPackets()) {
+      if (each.type != kOrder) continue;
+      (each.to == kAllPeers ? toAll : each.to == 30 ? to30 : to20).push_back(each.sequence);
+    }
+    transport.sent.clear();
+  };
+  sortSends();
+  std::vector<int32_t> expectedToAll(80);
+  std::iota(expectedToAll.begin(), expectedToAll.end(), 1);
+  std::vector<int32_t> expectedTo30(20);
+  std::iota(expectedTo30.begin(), expectedTo30.end(), 81);
+  EXPECT_EQ(toAll, expectedToAll);
+  EXPECT_EQ(to30, expectedTo30);
+  EXPECT_TRUE(to20.empty());
+
+  toAll.clear();
+  to30.clear();
+  receiveAcknowledgement(1, 30);
+  pumpReliableLayer();
+  sortSends();
+  std::vector<int32_t> expectedTo20(20);
+  std::iota(expectedTo20.begin(), expectedTo20.end(), 81);
+  EXPECT_EQ(to20, expectedTo20);
+  EXPECT_TRUE(toAll.empty());
+  EXPECT_TRUE(to30.empty());
 }
 
 // Player 20 says it is alive but acknowledges nothing, player 30 keeps up:
@@ -482,6 +537,10 @@ TEST_F(ReliableLayerTest, AFullStoreFailsTheSendAtOnceWithoutTakingANumber) {
 // again.
 TEST_F(ReliableLayerTest, APlayerHoldingItsShareOfTheSlotsForTheSilenceLimitIsGivenUp) {
   transport.acknowledgers = {{30, 2}};
+  const auto asHost = [] {
+    joinAs(0, 3);
+    networkSession().host = true;
+  };
   const struct {
     const char* what;
     int sends;
@@ -498,7 +557,7 @@ TEST_F(ReliableLayerTest, APlayerHoldingItsShareOfTheSlotsForTheSilenceLimitIsGi
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     resetReliableLayer();
-    joinAs(0, 3);
+    asHost();
     transport.incoming.clear();
     transport.givenUp.clear();
     reliableTestNow = 1000;
@@ -519,6 +578,20 @@ TEST_F(ReliableLayerTest, APlayerHoldingItsShareOfTheSlotsForTheSilenceLimitIsGi
   // slots are there again.
   EXPECT_EQ(getNetworkPlayerCount(), 2);
   for (const OutstandingPacketSlot& slot : reliableLayer().outstanding) EXPECT_FALSE(slot.inUse);
+
+  // Only the host lets a player go: a member holds its packets for 20 as
+  // long as it takes.
+  resetReliableLayer();
+  joinAs(0, 3);
+  networkSession().host = false;
+  transport.givenUp.clear();
+  transport.acknowledgers = {{30, 2}};
+  for (int i = 0; i < 100; ++i) sendOrder();
+  pumpReliableLayer();
+  reliableTestNow += 60'000;
+  pumpReliableLayer();
+  EXPECT_TRUE(transport.givenUp.empty());
+  EXPECT_EQ(getNetworkPlayerCount(), 3);
 }
 
 TEST_F(ReliableLayerTest, BusySendsAreTriedAgainUpToTheirLimit) {
@@ -625,6 +698,17 @@ TEST_F(ReliableLayerTest, SyncFreesEarlierHeldPacketsAndMovesTheLastDelivered) {
   pumpReliableLayer();
   EXPECT_EQ(deliveredSequences(), std::vector<int32_t>{7});
   EXPECT_TRUE(heldSequences(1).empty());
+}
+
+// Player 20 acknowledges nothing: a cancelled packet no longer takes room
+// in its share, so the next kept one goes to it.
+TEST_F(ReliableLayerTest, ACancelledPacketFreesItsRoomInTheWindow) {
+  joinAs(0, 2);
+  for (int i = 0; i < 161; ++i) sendOrder();
+  transport.sent.clear();
+  cancelOutstandingPacket(1);
+  pumpReliableLayer();
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{kOrder, 161, kAllPeers}}));
 }
 
 TEST_F(ReliableLayerTest, CancelledPacketIsNotSentAgain) {

@@ -212,22 +212,36 @@ TEST_F(DispatchTest, ASequenceSyncMovesTheSendersNextNumber) {
 }
 
 TEST_F(DispatchTest, RefusedDismissedOrToldToLeaveTheProgramLeaves) {
+  // Three players: the host 100 in slot 0, members 200 and 300.
   struct Case {
     int16_t type;
-    bool host;
+    PeerId local;
+    int16_t sender;
     bool leaves;
     bool handled;
   };
-  const Case cases[] = {{3, false, true, true},  {3, true, false, false}, {6, false, true, true},
-                        {6, true, false, false}, {7, false, true, true},  {7, true, true, false}};
+  const Case cases[] = {
+      {3, 200, 0, true, true},
+      {3, 100, 0, false, false},
+      {6, 200, 0, true, true},
+      {6, 100, 0, false, false},
+      {7, 200, 0, true, true},
+      {7, 100, 0, true, false},
+      // A member's leave ends its own place alone: the host and the other
+      // members play on.
+      {7, 100, 1, false, false},
+      {7, 300, 1, false, false},
+      {7, 200, 1, true, true},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.type << (c.host ? " on the host" : ""));
-    seatPlayers({100, 200}, c.host ? 100 : 200, 100);
+    SCOPED_TRACE(testing::Message() << c.type << " from slot " << c.sender << " at " << c.local);
+    seatPlayers({100, 200, 300}, c.local, 100);
     networkSession().connectionReady = true;
-    dispatchNetworkMessage(sessionTestMessage(c.type, 0), recordMessage);
+    const int32_t slotBefore = getLocalPlayerSlot();
+    dispatchNetworkMessage(sessionTestMessage(c.type, c.sender), recordMessage);
     EXPECT_EQ(handled.size(), c.handled ? 1u : 0u);
-    EXPECT_EQ(getNetworkPlayerCount(), c.leaves ? 0 : 2);
-    EXPECT_EQ(getLocalPlayerSlot(), c.leaves ? -1 : (c.host ? 0 : 1));
+    EXPECT_EQ(getNetworkPlayerCount(), c.leaves ? 0 : 3);
+    EXPECT_EQ(getLocalPlayerSlot(), c.leaves ? -1 : slotBefore);
     EXPECT_EQ(networkSession().connectionReady, !c.leaves);
   }
 

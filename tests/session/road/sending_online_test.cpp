@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "road_test_support.h"
+#include "session/connection/connection_test_support.h"
 #include "session/road/send_batches.h"
 
 namespace vostrel::road_tests {
@@ -124,6 +125,49 @@ TEST_F(SendingOnlineTest, AMessageForOnePlayerIsBatchedForAllAndTheBatchGoesBefo
   EXPECT_EQ(std::vector<uint8_t>(batch.begin(), batch.begin() + 29), head);
   EXPECT_EQ(batch[178], 0xA2);
   EXPECT_EQ(networkSession().broadcastBatchLength, 14 + 164);
+}
+
+// Player 200 takes nothing in until 1,024 packets are kept for it. The
+// sends after that still run here at once, wait in the sender's queue and go
+// out in the order they were sent once 200 acknowledges; while one waits,
+// a later message that the batch could take waits behind it.
+TEST_F(SendingOnlineTest, ASendTheWindowHasNoRoomForWaitsInOrderAndIsNeverLost) {
+  transport.acknowledgers.clear();
+  for (int i = 0; i < 1024; ++i) sendOrder(kAllPlayers, 4, true);
+  transport.sent.clear();
+  handled.clear();
+  const std::vector<uint8_t> first(500, 0x01);
+  const std::vector<uint8_t> batched(4, 0x02);
+  const std::vector<uint8_t> last(4, 0x03);
+  EXPECT_TRUE(sendNetworkMessage(kAllPlayers, 211, first.data(), 500, recordMessage, false, false, true));
+  EXPECT_TRUE(sendNetworkMessage(kAllPlayers, 212, batched.data(), 4, recordMessage, false, false, true));
+  EXPECT_TRUE(sendNetworkMessage(kAllPlayers, 213, last.data(), 4, recordMessage, true, true, true));
+  EXPECT_EQ(handled.size(), 3u) << "each ran here before its send returned";
+  EXPECT_TRUE(transport.sent.empty());
+  EXPECT_EQ(networkSession().broadcastBatchLength, 0);
+  pollWhenDue();
+  EXPECT_TRUE(transport.sent.empty()) << "nothing acknowledged, nothing freed";
+
+  transport.queuePacket(200, sessionTestMessage(-9, 1, 1024));
+  transport.acknowledgers = {{200, 1}};
+  pollWhenDue();
+  pollWhenDue();
+  pollWhenDue();
+  // Sent alone, then the batch holding 212, then 213 alone after it.
+  std::vector<std::pair<int16_t, int32_t>> sent;
+  for (const SentPeerPacket& packet : transport.sent)
+    if (headerOf(packet).type > 0) sent.emplace_back(headerOf(packet).type, headerOf(packet).sequence);
+  EXPECT_EQ(sent, (std::vector<std::pair<int16_t, int32_t>>{{211, 1025}, {13, 1026}, {213, 1027}}));
+  EXPECT_EQ(handled.size(), 3u) << "none ran twice";
+}
+
+// What waited for room in one session never goes out in the next.
+TEST_F(SendingOnlineTest, ANewConnectionForgetsWhatWaitedForRoom) {
+  transport.acknowledgers.clear();
+  for (int i = 0; i < 1025; ++i) sendOrder(kAllPlayers, 4, true);
+  EXPECT_EQ(queuedNetworkMessageCount(), 1);
+  initNetworkConnection(connection_tests::connectionTo(3, "127.0.0.1:47201"), false);
+  EXPECT_EQ(queuedNetworkMessageCount(), 0);
 }
 
 TEST_F(SendingOnlineTest, TheIntervalFollowsTheSendQueueBetweenItsBounds) {
