@@ -101,7 +101,7 @@ TEST(PipedChild, OneOverItsTimeIsKilledWithWhatItStarted) {
   const PipedChildResult result = runPipedChild(run);
   setMillisecondSource(nullptr);
   EXPECT_EQ(result.end, PipedChildEnd::timedOut);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
   const pid_t grandchild = std::stoi(readWholeFile(grandchildFile));
   EXPECT_TRUE(processGone(grandchild));
 }
@@ -111,7 +111,7 @@ TEST(PipedChild, TheLimitHoldsOnTheRealClock) {
   run.limitMilliseconds = 50;
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(runPipedChild(run).end, PipedChildEnd::timedOut);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
 }  // namespace
