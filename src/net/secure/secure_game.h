@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vostrel {
 
@@ -11,8 +12,17 @@ namespace vostrel {
 
 // At the start of play; nothing unless the settings' secure word is set.
 void createSecureGameRecord();
+// What became of an order's checkpoint: code 0 when it was kept (or none was
+// due), else 10 with the reason in words, for the player.
+struct CheckpointResult {
+  int code = 0;
+  std::string reason{};
+};
+
 // After every completed order: the hot-seat save or the secure checkpoint.
-int saveTurnEndState();
+// A secure game that lacks a registry key it needs is told as a failure
+// even where the checkpoint itself was kept.
+CheckpointResult saveTurnEndState();
 // When a turn's recording ends: the turn's working files go, the checkpoint stays.
 void deleteSecureGameFiles();
 // 1 when a prompt was raised and the loaded game must not start.
