@@ -242,7 +242,15 @@ lose_display() {
   check_lock_free
 }
 
-# A start that reaches no display fails as every start failure does.
+# A start that reaches no display fails as every start failure does, and
+# says that the window could not be made on the display it names.
+check_no_display_failure() {
+  check_start_failure "$1"
+  grep -qF "error code 5012 (the main window cannot be created on display \"$DISPLAY\")" "$work/$1.log" ||
+    fail "the failure does not name the display $DISPLAY"
+}
+
+# A start that fails as every start failure does.
 check_start_failure() {
   ends_within "$pid" 20000 "start without a display"
   wait "$pid"
@@ -351,7 +359,15 @@ case $case_name in
   no-display)
     free_display
     start program "$program"
-    check_start_failure program
+    check_no_display_failure program
+    ;;
+  no-display-windowed)
+    # The marker asks for a window on the desktop: without a desktop the
+    # window is what fails, not the desktop's depth.
+    : >"$game/TEV_window"
+    free_display
+    start program "$program"
+    check_no_display_failure program
     ;;
   late-display)
     free_display
