@@ -271,6 +271,42 @@ free_display() {
   export DISPLAY=":$number"
 }
 
+# await_box NAME TEXT: waits for the box of the program $pid, started as
+# NAME, which said TEXT on standard error too. The box is shown by processes
+# of the program's own: their pids in $box_processes.
+await_box() {
+  tries=0
+  until [ -n "$(descendants "$pid")" ] && sleep 1; do
+    tries=$((tries + 1))
+    running "$pid" || { echo "no message box can be shown on this X server (its fonts?): skipped"; exit 77; }
+    [ "$tries" -le 300 ] || fail "no box"
+    sleep 0.1
+  done
+  grep -q "$2" "$work/$1.log" || fail "no \"$2\" on standard error"
+  box_processes=$(descendants "$pid")
+}
+
+# A first copy on the title, a second started beside it: the second is
+# refused in a box of its own processes, which SIGTERM ends with it, and the
+# first plays on until it is asked to end.
+refuse_second_copy() {
+  start_display
+  start first "$program"
+  first=$pid
+  await_screen
+  start second "$program"
+  await_box second "A Previous Instance Of Vostrel Already Exists"
+  kill -TERM "$pid"
+  ends_within "$pid" "$end_ms" "SIGTERM to the refused copy"
+  sleep 0.2
+  for process in $box_processes; do
+    ! running "$process" || fail "the refusal's box process $process is still running"
+  done
+  running "$first" || fail "the first copy ended too"
+  pid=$first
+  terminate
+}
+
 case $case_name in
   display-lost-title)
     start_display
@@ -331,29 +367,32 @@ case $case_name in
     terminate
     ;;
   sigterm-refusal)
+    refuse_second_copy
+    ;;
+  refusal-without-runtime-folder)
+    # A session whose runtime folder is not there: the one-copy lock is kept
+    # in the configuration folder, and a second copy is refused all the same.
+    export XDG_RUNTIME_DIR="$work/run-missing"
+    lock=$XDG_CONFIG_HOME/vostrel/TEVMutex.lock
+    refuse_second_copy
+    [ -f "$lock" ] || fail "no lock in the configuration folder"
+    [ ! -e "$XDG_RUNTIME_DIR" ] || fail "the missing runtime folder was made"
+    ;;
+
+  failure-box-killed)
+    # A start that fails once it holds the one-copy lock (a picture archive
+    # is missing) shows its box from a child; the program killed outright,
+    # the box goes with it and leaves the lock, and the next start runs.
+    mv "$game/Picts.qvr" "$work/Picts.qvr"
     start_display
-    start first "$program"
-    first=$pid
+    start failed "$program"
+    await_box failed "Start-up failed at step 11"
+    kill -KILL "$pid"
+    for process in $box_processes; do ends_within "$process" "$end_ms" "the box of a killed program"; done
+    check_lock_free
+    mv "$work/Picts.qvr" "$game/Picts.qvr"
+    start program "$program"
     await_screen
-    start second "$program"
-    # The box is shown by processes of the refused copy's own.
-    tries=0
-    until [ -n "$(descendants "$pid")" ] && sleep 1; do
-      tries=$((tries + 1))
-      running "$pid" || { echo "no message box can be shown on this X server (its fonts?): skipped"; exit 77; }
-      [ "$tries" -le 300 ] || fail "no refusal box"
-      sleep 0.1
-    done
-    grep -q "A Previous Instance Of Vostrel Already Exists" "$work/second.log" || fail "no refusal on standard error"
-    box_processes=$(descendants "$pid")
-    kill -TERM "$pid"
-    ends_within "$pid" "$end_ms" "SIGTERM to the refused copy"
-    sleep 0.2
-    for process in $box_processes; do
-      ! running "$process" || fail "the refusal's box process $process is still running"
-    done
-    running "$first" || fail "the first copy ended too"
-    pid=$first
     terminate
     ;;
   no-display)
