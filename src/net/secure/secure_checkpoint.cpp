@@ -44,12 +44,10 @@ std::string failureOf(std::string_view what) {
 
 // The installation makes both keys; the program never does, and without
 // them this machine cannot vouch for the game.
+// The reason is short enough for the prompt's large letters.
 std::optional<std::string> missingRegistryKey() {
-  for (const std::string_view key : {kProductKey, kEmgKey}) {
-    if (!platform::registryKeyExists(key)) {
-      return "No registry key " + std::string(key) + ": run vostrel-kit registry";
-    }
-  }
+  if (!platform::registryKeyExists(kProductKey)) return "No product key: run vostrel-kit registry";
+  if (!platform::registryKeyExists(kEmgKey)) return "No EMG key: run vostrel-kit registry";
   return std::nullopt;
 }
 

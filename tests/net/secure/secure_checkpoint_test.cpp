@@ -91,10 +91,8 @@ TEST_F(SecureCheckpoint, ACheckpointNotKeptIsToldWithItsReasonAndTheNextOrderKee
     bool checkpointWritten;
   };
   const Case cases[] = {
-      {"no-product-key", Fault::noProductKey, "No registry key software\\Orvane\\Vostrel: run vostrel-kit registry",
-       false},
-      {"no-records-key", Fault::noRecordsKey,
-       "No registry key software\\Orvane\\Vostrel\\EMG: run vostrel-kit registry", true},
+      {"no-product-key", Fault::noProductKey, "No product key: run vostrel-kit registry", false},
+      {"no-records-key", Fault::noRecordsKey, "No EMG key: run vostrel-kit registry", true},
       {"refused-save", Fault::refusedSave, "SecureData.sav: No space left on device", false},
       {"folder-for-turn-data", Fault::folderForTurnData, "Data.sav: Is a directory", false},
   };

@@ -72,7 +72,7 @@ TEST_F(EmailSessionCheckpointTest, AnOrderWhoseCheckpointFailsOpensTheEmailError
   EXPECT_EQ(promptState().kind, kPromptEmailFileError);
   EXPECT_EQ(shownLines(), (std::vector<std::string>{"[ Play By Email Error ]", "---------------------------",
                                                     "Play By Email Checkpoint Failure [10]",
-                                                    "No registry key software\\Orvane\\Vostrel: run vostrel-kit registry",
+                                                    "No product key: run vostrel-kit registry",
                                                     "Do you wish to exit the Game?"}));
 
   // The player plays on; the key made, the next order keeps its checkpoint.

@@ -219,6 +219,22 @@ TEST_F(PromptTest, AMessagePathTooWideForThePromptKeepsItsEnd) {
   EXPECT_EQ(lines[3].text, "No space left on device");
 }
 
+// A checkpoint's cause names the file it could not write: a path too wide
+// keeps its end, where the file and the reason are.
+TEST_F(PromptTest, AnEmailErrorCauseTooWideForThePromptKeepsItsEnd) {
+  ASSERT_TRUE(startPrompt());
+  answers_.errorCause = "/" + std::string(300, 'x') + "/vostrel/registry: No space left on device";
+  showPrompt(nullptr, kPromptEmailFileError);
+  const std::vector<PromptLine> lines = promptLines(promptState(), "", {});
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[3].text.substr(0, 3), "...");
+  EXPECT_TRUE(lines[3].text.ends_with("/vostrel/registry: No space left on device"));
+  int16_t width = 0;
+  ASSERT_TRUE(graphics_.qvgsMeasureBitmapText(lines[3].text.c_str(), 4, &width, nullptr));
+  EXPECT_LE(width, 619);
+  EXPECT_EQ(lines[4].text, "Do you wish to exit the Game?");
+}
+
 // The computer opponent and the panels, as the end of a computer turn uses them.
 struct ComputerTurnRecorders {
   ScriptedComputerOpponent computer;
