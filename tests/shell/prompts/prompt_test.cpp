@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "prompt_test_fixture.h"
@@ -205,17 +206,23 @@ TEST_F(PromptTest, AMessageOffersOnlyOkWhichClosesItAndAnswersNothing) {
   EXPECT_EQ(emailGameWord(), kEmailWordSet);
 }
 
+// A line cut to the prompt's width: "..." and the end of the text, where the
+// file's name is.
+void expectCutKeepingItsEnd(GraphicsSystem& graphics, const PromptLine& line, std::string_view end) {
+  EXPECT_EQ(line.text.substr(0, 3), "...");
+  EXPECT_TRUE(line.text.ends_with(end)) << line.text;
+  int16_t width = 0;
+  ASSERT_TRUE(graphics.qvgsMeasureBitmapText(line.text.c_str(), 4, &width, nullptr));
+  EXPECT_LE(width, 619);
+}
+
 TEST_F(PromptTest, AMessagePathTooWideForThePromptKeepsItsEnd) {
   ASSERT_TRUE(startPrompt());
   const std::string longPath = std::string(300, 'x') + "\\stringData.tev";
   showMessagePrompt("Save Failed", longPath + ": No space left on device");
   const std::vector<PromptLine> lines = promptLines(promptState(), longPath + ": No space left on device", {});
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[2].text.substr(0, 3), "...");
-  EXPECT_TRUE(lines[2].text.ends_with("\\stringData.tev"));
-  int16_t width = 0;
-  ASSERT_TRUE(graphics_.qvgsMeasureBitmapText(lines[2].text.c_str(), 4, &width, nullptr));
-  EXPECT_LE(width, 619);
+  expectCutKeepingItsEnd(graphics_, lines[2], "\\stringData.tev");
   EXPECT_EQ(lines[3].text, "No space left on device");
 }
 
@@ -227,11 +234,7 @@ TEST_F(PromptTest, AnEmailErrorCauseTooWideForThePromptKeepsItsEnd) {
   showPrompt(nullptr, kPromptEmailFileError);
   const std::vector<PromptLine> lines = promptLines(promptState(), "", {});
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[3].text.substr(0, 3), "...");
-  EXPECT_TRUE(lines[3].text.ends_with("/vostrel/registry: No space left on device"));
-  int16_t width = 0;
-  ASSERT_TRUE(graphics_.qvgsMeasureBitmapText(lines[3].text.c_str(), 4, &width, nullptr));
-  EXPECT_LE(width, 619);
+  expectCutKeepingItsEnd(graphics_, lines[3], "/vostrel/registry: No space left on device");
   EXPECT_EQ(lines[4].text, "Do you wish to exit the Game?");
 }
 
