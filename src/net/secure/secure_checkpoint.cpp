@@ -8,7 +8,6 @@
 #include "data/game_database.h"
 #include "net/secure/checkpoint_file_set.h"
 #include "net/secure/emg_records.h"
-#include "net/secure/registry_keys.h"
 #include "net/secure/secure_game.h"
 #include "net/secure/secure_guards.h"
 #include "net/secure/secure_game_support.h"
@@ -28,27 +27,15 @@ namespace {
 
 constexpr std::string_view kHotSeatSaveName = "HotSeatGame";
 
-// The code every failed checkpoint is told with, whatever step failed.
-constexpr int kCheckpointNotWritten = 10;
-
 // The finished byte: once set the game takes no more orders to keep.
 bool gameFinished() { return gameState().allVisible != 0; }
 
-CheckpointResult failed(std::string reason) { return {kCheckpointNotWritten, std::move(reason)}; }
+CheckpointResult failed(std::string reason) { return {kCheckpointFailed, std::move(reason)}; }
 
 // "what: why", the why from the last system call that failed.
 std::string failureOf(std::string_view what) {
   const int error = platform::lastSystemError();
   return std::string(what) + ": " + (error != 0 ? platform::systemErrorText(error) : "could not be written");
-}
-
-// The installation makes both keys; the program never does, and without
-// them this machine cannot vouch for the game.
-// The reason is short enough for the prompt's large letters.
-std::optional<std::string> missingRegistryKey() {
-  if (!platform::registryKeyExists(kProductKey)) return "No product key: run vostrel-kit registry";
-  if (!platform::registryKeyExists(kEmgKey)) return "No EMG key: run vostrel-kit registry";
-  return std::nullopt;
 }
 
 // Why the set could not be opened: a member refused as a folder or a link
@@ -78,7 +65,7 @@ std::optional<std::string> writeCheckpoint() {
     return failureOf(kSecureDataFile);
   }
   if (updateSecureGameGuards() == 0) return std::nullopt;
-  if (std::optional<std::string> missing = missingRegistryKey()) return missing;
+  if (std::optional<std::string> missing = missingSecureRegistryKey()) return missing;
   return failureOf(platform::registryFilePath());
 }
 
@@ -105,7 +92,7 @@ CheckpointResult saveTurnEndState() {
     return failed(*notWritten);
   }
   platform::closeFileSet(set);
-  if (std::optional<std::string> missing = missingRegistryKey()) return failed(*missing);
+  if (std::optional<std::string> missing = missingSecureRegistryKey()) return failed(*missing);
   return {};
 }
 

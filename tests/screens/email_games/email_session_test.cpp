@@ -84,5 +84,17 @@ TEST_F(EmailSessionCheckpointTest, AnOrderWhoseCheckpointFailsOpensTheEmailError
   EXPECT_TRUE(std::filesystem::is_regular_file(secureFile("SecureData.sav")));
 }
 
+// The machine that starts a secure game without the installation's keys is
+// told so by the same prompt before the set-up goes out.
+TEST_F(EmailSessionCheckpointTest, ASecureGameStartedWithoutTheKeysOpensTheEmailErrorPrompt) {
+  setenv("XDG_CONFIG_HOME", (root_.path() / "no-keys").c_str(), 1);
+  screenEmailGames().createSecureGameRecord();
+  tellHeldCheckpointFailure();
+  ASSERT_TRUE(isPromptOpen());
+  const std::vector<std::string> lines = shownLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[3], "No product key: run vostrel-kit registry");
+}
+
 }  // namespace
 }  // namespace vostrel
