@@ -114,7 +114,9 @@ TEST_F(SecureCheckpoint, ACheckpointNotKeptIsToldWithItsReasonAndTheNextOrderKee
     EXPECT_EQ(failed.code, 10);
     EXPECT_EQ(failed.reason, test.reason);
     EXPECT_EQ(secureFileExists("SecureData.sav"), test.checkpointWritten);
-    if (test.fault != Fault::folderForTurnData) EXPECT_EQ(secureFileExists("Data.sav"), test.checkpointWritten);
+    if (test.fault != Fault::folderForTurnData) {
+      EXPECT_EQ(secureFileExists("Data.sav"), test.checkpointWritten);
+    }
 
     switch (test.fault) {
       case Fault::noProductKey:
