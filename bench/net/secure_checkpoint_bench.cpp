@@ -62,8 +62,8 @@ void BM_SecureCheckpointAfterAnOrder(benchmark::State& state) {
   const double cpuStart = bench::threadCpuSeconds();
   const auto wallStart = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    if (saveTurnEndState() != 0) {
-      state.SkipWithError("the checkpoint's guards could not be refreshed");
+    if (const CheckpointResult result = saveTurnEndState(); result.code != 0) {
+      state.SkipWithError(("the checkpoint was not kept: " + result.reason).c_str());
       break;
     }
   }

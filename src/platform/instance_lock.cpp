@@ -6,28 +6,22 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "platform/files/host_path.h"
 #include "platform/system_error.h"
+#include "platform/system/user_folders.h"
 
 namespace vostrel::platform {
 
 namespace {
 
-std::optional<std::string> absoluteFolderFromEnvironment(const char* variable) {
-  const char* value = std::getenv(variable);
-  if (value == nullptr || value[0] != '/') return std::nullopt;
-  return std::string(value);
-}
-
-// Without a session runtime folder the lock lives in a folder of our own under
-// the temporary folder. Anyone may create names there, so the folder is only
-// trusted when it is a real folder (not a link planted in its place), ours,
-// and closed to everyone else.
+// Without a configuration folder either, the lock lives in a folder of our
+// own under the temporary folder. Anyone may create names there, so the
+// folder is only trusted when it is a real folder (not a link planted in its
+// place), ours, and closed to everyone else.
 std::optional<std::string> privateTemporaryFolder() {
   const std::string temporary = absoluteFolderFromEnvironment("TMPDIR").value_or("/tmp");
   const std::string folder = joinHostPath(temporary, "vostrel-" + std::to_string(::getuid()));
@@ -53,8 +47,22 @@ std::map<std::string, int, std::less<>>& heldLocks() {
   return held;
 }
 
-std::optional<std::string> runtimeFolder() {
-  if (std::optional<std::string> session = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR")) return session;
+bool isFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The session's runtime folder; where it is missing (not set, or naming a
+// folder that is not there, as a session started without a login manager
+// may have it) the program's configuration folder, which every copy of this
+// user's with that configuration shares; without either, a private folder.
+std::optional<std::string> lockFolder() {
+  std::optional<std::string> session = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR");
+  if (session && isFolder(*session)) return session;
+  if (const std::string configuration = programConfigurationFolder(); !configuration.empty()) {
+    if (!createPrivateFolders(configuration)) return std::nullopt;
+    return configuration;
+  }
   return privateTemporaryFolder();
 }
 
@@ -65,7 +73,7 @@ InstanceLock acquireInstanceLock(std::string_view name) {
     setLastSystemError(EINVAL);
     return InstanceLock::failed;
   }
-  const std::optional<std::string> folder = runtimeFolder();
+  const std::optional<std::string> folder = lockFolder();
   if (!folder) return InstanceLock::failed;
   const std::string lockFile = joinHostPath(*folder, std::string(name) + ".lock");
   const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

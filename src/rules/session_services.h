@@ -33,7 +33,8 @@ public:
   virtual ~SessionServices() = default;
 
   // Records the turn state after a move or a battle where the kind of game
-  // keeps one (hot-seat and secure e-mail games).
+  // keeps one (hot-seat and secure e-mail games). The session tells the
+  // player itself of a record it could not keep.
   virtual void saveTurnEndState() = 0;
   // 0 when the loaded e-mail game may be played here (its addresses are plain
   // addresses, and it agrees with the player's secure game record); otherwise

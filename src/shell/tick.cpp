@@ -15,6 +15,7 @@
 #include "shell/shell_seams.h"
 #include "shell/shell_state.h"
 #include "shell/stopwatch.h"
+#include "shell/prompts/checkpoint_failure_prompt.h"
 #include "shell/prompts/prompt.h"
 #include "shell/web_pages/web_page_opening.h"
 #include "ui/file_list/net_game_list.h"
@@ -123,6 +124,7 @@ int runTick(uint32_t) {
   runEmailStartStep();
   // Also while a browser it opened holds the focus: its opener is collected.
   reportFailedWebPages();
+  tellHeldCheckpointFailure();
   if (appState().appInactive != 0) {
     std::this_thread::sleep_for(kInactiveSleep);
     return 0;

@@ -124,8 +124,34 @@ TEST(InstanceLock, RefusesANameThatIsNotASingleComponent) {
   EXPECT_TRUE(std::filesystem::is_empty(inner));
 }
 
+// A session without its runtime folder, or whose runtime folder is not
+// there, keeps the lock in the program's configuration folder: a second copy
+// with that configuration is refused all the same.
+TEST(InstanceLock, WhereTheRuntimeFolderIsMissingTheConfigurationFolderHoldsIt) {
+  const TempFolder root;
+  const std::filesystem::path missing = root.path() / "run" / "user" / "1000";
+  for (const char* runtime : {static_cast<const char*>(nullptr), missing.c_str()}) {
+    SCOPED_TRACE(runtime != nullptr ? runtime : "no runtime folder");
+    const std::filesystem::path config = root.path() / (runtime != nullptr ? "config-missing" : "config-none");
+    const ScopedEnvironment session("XDG_RUNTIME_DIR", runtime);
+    const ScopedEnvironment configuration("XDG_CONFIG_HOME", config.c_str());
+
+    LockHolder holder("TEVMutex");
+    ASSERT_EQ(holder.result(), InstanceLock::acquired);
+    EXPECT_EQ(permissions(config / "vostrel" / "TEVMutex.lock"), 0600u);
+    EXPECT_EQ(permissions(config / "vostrel"), 0700u);
+    EXPECT_EQ(tryInChild("TEVMutex"), InstanceLock::heldElsewhere);
+    holder.release();
+    EXPECT_EQ(tryInChild("TEVMutex"), InstanceLock::acquired);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+  }
+}
+
 TEST(InstanceLock, WithoutASessionFolderTrustsOnlyAPrivateFolderOfItsOwn) {
   const ScopedEnvironment noSession("XDG_RUNTIME_DIR", nullptr);
+  // Nor a configuration folder to fall back on.
+  const ScopedEnvironment noConfiguration("XDG_CONFIG_HOME", nullptr);
+  const ScopedEnvironment noHome("HOME", nullptr);
   const std::string privateName = "vostrel-" + std::to_string(getuid());
 
   {

@@ -242,7 +242,15 @@ lose_display() {
   check_lock_free
 }
 
-# A start that reaches no display fails as every start failure does.
+# A start that reaches no display fails as every start failure does, and
+# says that the window could not be made on the display it names.
+check_no_display_failure() {
+  check_start_failure "$1"
+  grep -qF "error code 5012 (the main window cannot be created on display \"$DISPLAY\")" "$work/$1.log" ||
+    fail "the failure does not name the display $DISPLAY"
+}
+
+# A start that fails as every start failure does.
 check_start_failure() {
   ends_within "$pid" 20000 "start without a display"
   wait "$pid"
@@ -261,6 +269,42 @@ free_display() {
   number=$((400 + $$ % 500))
   while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
   export DISPLAY=":$number"
+}
+
+# await_box NAME TEXT: waits for the box of the program $pid, started as
+# NAME, which said TEXT on standard error too. The box is shown by processes
+# of the program's own: their pids in $box_processes.
+await_box() {
+  tries=0
+  until [ -n "$(descendants "$pid")" ] && sleep 1; do
+    tries=$((tries + 1))
+    running "$pid" || { echo "no message box can be shown on this X server (its fonts?): skipped"; exit 77; }
+    [ "$tries" -le 300 ] || fail "no box"
+    sleep 0.1
+  done
+  grep -q "$2" "$work/$1.log" || fail "no \"$2\" on standard error"
+  box_processes=$(descendants "$pid")
+}
+
+# A first copy on the title, a second started beside it: the second is
+# refused in a box of its own processes, which SIGTERM ends with it, and the
+# first plays on until it is asked to end.
+refuse_second_copy() {
+  start_display
+  start first "$program"
+  first=$pid
+  await_screen
+  start second "$program"
+  await_box second "A Previous Instance Of Vostrel Already Exists"
+  kill -TERM "$pid"
+  ends_within "$pid" "$end_ms" "SIGTERM to the refused copy"
+  sleep 0.2
+  for process in $box_processes; do
+    ! running "$process" || fail "the refusal's box process $process is still running"
+  done
+  running "$first" || fail "the first copy ended too"
+  pid=$first
+  terminate
 }
 
 case $case_name in
@@ -323,35 +367,46 @@ case $case_name in
     terminate
     ;;
   sigterm-refusal)
+    refuse_second_copy
+    ;;
+  refusal-without-runtime-folder)
+    # A session whose runtime folder is not there: the one-copy lock is kept
+    # in the configuration folder, and a second copy is refused all the same.
+    export XDG_RUNTIME_DIR="$work/run-missing"
+    lock=$XDG_CONFIG_HOME/vostrel/TEVMutex.lock
+    refuse_second_copy
+    [ -f "$lock" ] || fail "no lock in the configuration folder"
+    [ ! -e "$XDG_RUNTIME_DIR" ] || fail "the missing runtime folder was made"
+    ;;
+
+  failure-box-killed)
+    # A start that fails once it holds the one-copy lock (a picture archive
+    # is missing) shows its box from a child; the program killed outright,
+    # the box goes with it and leaves the lock, and the next start runs.
+    mv "$game/Picts.qvr" "$work/Picts.qvr"
     start_display
-    start first "$program"
-    first=$pid
+    start failed "$program"
+    await_box failed "Start-up failed at step 11"
+    kill -KILL "$pid"
+    for process in $box_processes; do ends_within "$process" "$end_ms" "the box of a killed program"; done
+    check_lock_free
+    mv "$work/Picts.qvr" "$game/Picts.qvr"
+    start program "$program"
     await_screen
-    start second "$program"
-    # The box is shown by processes of the refused copy's own.
-    tries=0
-    until [ -n "$(descendants "$pid")" ] && sleep 1; do
-      tries=$((tries + 1))
-      running "$pid" || { echo "no message box can be shown on this X server (its fonts?): skipped"; exit 77; }
-      [ "$tries" -le 300 ] || fail "no refusal box"
-      sleep 0.1
-    done
-    grep -q "A Previous Instance Of Vostrel Already Exists" "$work/second.log" || fail "no refusal on standard error"
-    box_processes=$(descendants "$pid")
-    kill -TERM "$pid"
-    ends_within "$pid" "$end_ms" "SIGTERM to the refused copy"
-    sleep 0.2
-    for process in $box_processes; do
-      ! running "$process" || fail "the refusal's box process $process is still running"
-    done
-    running "$first" || fail "the first copy ended too"
-    pid=$first
     terminate
     ;;
   no-display)
     free_display
     start program "$program"
-    check_start_failure program
+    check_no_display_failure program
+    ;;
+  no-display-windowed)
+    # The marker asks for a window on the desktop: without a desktop the
+    # window is what fails, not the desktop's depth.
+    : >"$game/TEV_window"
+    free_display
+    start program "$program"
+    check_no_display_failure program
     ;;
   late-display)
     free_display

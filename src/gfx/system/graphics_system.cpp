@@ -62,7 +62,9 @@ bool GraphicsSystem::qvgsInit(std::string_view definitionFileName, int32_t displ
   screenDepth = kScreenDepth;
   qvgsSetPresentRect(-1, 0, 0, 0);
   video = std::make_unique<platform::VideoSubsystem>();
-  if (windowed) {
+  // A desktop that cannot be reached has no depth to judge: its window
+  // cannot be made, and that failure is the one to report.
+  if (windowed && video->isRunning()) {
     const int32_t desktopDepth = platform::desktopBitsPerPixel();
     if (desktopDepth < kMinimumWindowedDesktopDepth) return fail(kGraphicsErrorDesktopDepth, desktopDepth);
   }

@@ -1,5 +1,7 @@
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "net/email/email_files.h"
 
@@ -13,8 +15,9 @@ struct EmailFileErrorTexts {
 };
 
 // Codes 1-15 are the compressed file's failures, 16-23 the trailer check's,
-// 24 a turn file that could not be compressed for sending.
-constexpr std::array<EmailFileErrorTexts, 25> kEmailFileErrorTexts{{
+// 24 a turn file that could not be compressed for sending, 25 a secure
+// checkpoint not kept (its cause is told with it).
+constexpr std::array<EmailFileErrorTexts, 26> kEmailFileErrorTexts{{
     {"", "Unknown Error"},
     {"Compression Error [1]", "Could not open source file"},
     {"Compression Error [2]", "Could not get size of source file"},
@@ -40,24 +43,33 @@ constexpr std::array<EmailFileErrorTexts, 25> kEmailFileErrorTexts{{
     {"Play By Email File Failure [22]", "Could not read file"},
     {"Play By Email File Failure [23]", "Security failed"},
     {"Play By Email Creation Failure [24]", "Compression of PBEM file failed"},
+    {"Play By Email Checkpoint Failure [10]", "The checkpoint was not kept"},
 }};
 
-int16_t& currentEmailFileErrorCode() {
-  static int16_t code = 0;
-  return code;
+struct CurrentEmailFileError {
+  int16_t code = 0;
+  std::string cause;  // empty: the table's
+};
+
+CurrentEmailFileError& currentEmailFileError() {
+  static CurrentEmailFileError current;
+  return current;
 }
 
 }  // namespace
 
-void setEmailFileErrorCode(int16_t code) { currentEmailFileErrorCode() = code; }
+void setEmailFileErrorCode(int16_t code) { currentEmailFileError() = {code, {}}; }
 
-int16_t emailFileErrorCode() { return currentEmailFileErrorCode(); }
+void setEmailFileError(int16_t code, std::string cause) { currentEmailFileError() = {code, std::move(cause)}; }
+
+int16_t emailFileErrorCode() { return currentEmailFileError().code; }
 
 std::string getEmailFileErrorText(int16_t which) {
-  const int16_t code = currentEmailFileErrorCode();
-  const bool known = code >= 0 && static_cast<size_t>(code) < kEmailFileErrorTexts.size();
-  const EmailFileErrorTexts& texts = kEmailFileErrorTexts[known ? static_cast<size_t>(code) : 0];
-  return std::string(which == 0 ? texts.title : texts.cause);
+  const CurrentEmailFileError& current = currentEmailFileError();
+  const bool known = current.code >= 0 && static_cast<size_t>(current.code) < kEmailFileErrorTexts.size();
+  const EmailFileErrorTexts& texts = kEmailFileErrorTexts[known ? static_cast<size_t>(current.code) : 0];
+  if (which == 0) return std::string(texts.title);
+  return current.cause.empty() ? std::string(texts.cause) : current.cause;
 }
 
 }  // namespace vostrel

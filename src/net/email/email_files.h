@@ -32,7 +32,12 @@ int16_t compressOrExpandFile(const std::string& source, const std::string& targe
 int16_t compressEmailTurnFile(const std::string& base);
 
 // --- The error code the e-mail error prompt reports ---
+// A secure checkpoint that was not kept: its title carries the checkpoint's
+// own failure code, 10, and its cause is the reason given with it.
+inline constexpr int16_t kCheckpointFailureCode = 25;
 void setEmailFileErrorCode(int16_t code);
+// The code with a cause of the moment's own in place of the table's.
+void setEmailFileError(int16_t code, std::string cause);
 int16_t emailFileErrorCode();
 // The title (0) or the cause (1) of the current code; a code outside the
 // table gives "" and "Unknown Error".

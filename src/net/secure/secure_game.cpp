@@ -1,7 +1,9 @@
 #include "net/secure/secure_game.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/game_database.h"
 #include "data/records/record_constants.h"
@@ -29,9 +31,9 @@ constexpr int16_t kSecureResumeGuardFailed = 23;
 
 }  // namespace
 
-void createSecureGameRecord() {
+CheckpointResult createSecureGameRecord() {
   GameSettings& settings = gameSettings();
-  if (settings.playModeWords[kPlayModeSecurity] == 0) return;
+  if (settings.playModeWords[kPlayModeSecurity] == 0) return {};
   platform::Guid profile{};
   getProfileId(profile);
   stampCurrentSeat(profile);
@@ -42,6 +44,8 @@ void createSecureGameRecord() {
     setEmgRecordTurn(settings.gameId, 0);
     updateSecureGameGuards();
   });
+  if (std::optional<std::string> missing = missingSecureRegistryKey()) return {kCheckpointFailed, std::move(*missing)};
+  return {};
 }
 
 bool secureGameDataExists() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vostrel {
 
@@ -9,10 +10,23 @@ namespace vostrel {
 // and a received file that does not follow the record is refused with the
 // e-mail start prompt.
 
-// At the start of play; nothing unless the settings' secure word is set.
-void createSecureGameRecord();
+// What became of a secure game's record or an order's checkpoint: code 0
+// when it was kept (or none was due), else 10 with the reason in words, for
+// the player.
+inline constexpr int kCheckpointFailed = 10;
+struct CheckpointResult {
+  int code = 0;
+  std::string reason{};
+};
+
+// At the start of play; nothing unless the settings' secure word is set. A
+// registry key the game needs and the installation did not make fails it.
+CheckpointResult createSecureGameRecord();
+
 // After every completed order: the hot-seat save or the secure checkpoint.
-int saveTurnEndState();
+// A secure game that lacks a registry key it needs is told as a failure
+// even where the checkpoint itself was kept.
+CheckpointResult saveTurnEndState();
 // When a turn's recording ends: the turn's working files go, the checkpoint stays.
 void deleteSecureGameFiles();
 // 1 when a prompt was raised and the loaded game must not start.

@@ -5,6 +5,8 @@
 #include "data/game_database.h"
 #include "data/records/record_constants.h"
 #include "net/secure/emg_records.h"
+#include "net/secure/registry_keys.h"
+#include "platform/registry/registry.h"
 #include "rules/dice.h"
 #include "rules/front_end_services.h"
 #include "rules/screen_services.h"
@@ -29,6 +31,15 @@ bool alliedToMove() { return gameState().sideToMove == kSideAllied; }
 
 void restoreCheckpointDice() {
   if (const std::optional<uint16_t> dice = emgRecordDice(gameSettings().gameId)) restoreDiceState(*dice);
+}
+
+// The installation makes both keys; the program never does, and without them
+// this machine cannot vouch for the game. Short enough for the prompt's
+// large letters.
+std::optional<std::string> missingSecureRegistryKey() {
+  if (!platform::registryKeyExists(kProductKey)) return "No product key: run vostrel-kit registry";
+  if (!platform::registryKeyExists(kEmgKey)) return "No EMG key: run vostrel-kit registry";
+  return std::nullopt;
 }
 
 int16_t raiseSecurePrompt(int32_t reason, int32_t value) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/process/random_guid.h"
@@ -24,6 +26,9 @@ bool alliedToMove();
 // The dice go on from the state the game's record kept at its last
 // checkpoint, when it keeps one.
 void restoreCheckpointDice();
+// The registry key a secure game needs that the installation has not made,
+// said for the player; none when both are there.
+std::optional<std::string> missingSecureRegistryKey();
 // The e-mail start prompt with its reason, shown by the start screen.
 int16_t raiseSecurePrompt(int32_t reason, int32_t value);
 

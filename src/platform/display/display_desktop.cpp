@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/display/video_subsystem.h"
 
 namespace vostrel::platform {
@@ -10,7 +13,20 @@ namespace {
 
 constexpr int32_t kPictureBitsPerPixel = 16;
 
+std::string environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string(value) : std::string();
+}
+
 }  // namespace
+
+std::string namedDisplay() {
+  if (const std::string x11 = environmentValue("DISPLAY"); !x11.empty()) return "display \"" + x11 + "\"";
+  if (const std::string wayland = environmentValue("WAYLAND_DISPLAY"); !wayland.empty()) {
+    return "Wayland display \"" + wayland + "\"";
+  }
+  return "no display (DISPLAY is not set)";
+}
 
 int32_t desktopBitsPerPixel() {
   const VideoSubsystem video;

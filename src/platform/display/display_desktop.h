@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vostrel::platform {
@@ -22,6 +23,10 @@ struct ScreenArea {
   int32_t width = 0;
   int32_t height = 0;
 };
+
+// The display the environment names, for a report: `display ":1"`, `Wayland
+// display "wayland-0"`, or that none is named.
+std::string namedDisplay();
 
 // Bits per pixel of the first display's desktop mode; 0 when it cannot be read.
 int32_t desktopBitsPerPixel();

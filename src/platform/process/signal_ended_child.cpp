@@ -1,6 +1,7 @@
 #include "platform/process/signal_ended_child.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,9 +43,44 @@ void restoreHandlers(const SavedHandlers& saved) {
   for (size_t i = 0; i < kEndingSignals.size(); ++i) ::sigaction(kEndingSignals[i], &saved.actions[i], nullptr);
 }
 
+// The signal the system sends the child when this process ends.
+constexpr int kParentEndedSignal = SIGTERM;
+
+// Ends the child's whole group: the child and what it started (a box's own
+// process), which would outlive it.
+void endChildGroup(int) { ::kill(0, SIGKILL); }
+
+// Everything but the standard streams: the child would otherwise hold what
+// this process holds open, the one-copy lock among it, for as long as it
+// runs.
+void closeInheritedDescriptors() {
+  constexpr int kFirstToClose = 3;
+  if (::close_range(kFirstToClose, ~0U, 0) == 0) return;
+  const long last = ::sysconf(_SC_OPEN_MAX);
+  for (long descriptor = kFirstToClose; descriptor < last; ++descriptor) ::close(static_cast<int>(descriptor));
+}
+
+// The child ends with this process, however this process ends (SIGKILL
+// included), and asked to end it ends what it started.
+void endWithParent(pid_t parent) {
+  struct sigaction ending {};
+  ending.sa_handler = endChildGroup;
+  sigemptyset(&ending.sa_mask);
+  ::sigaction(kParentEndedSignal, &ending, nullptr);
+  sigset_t ended;
+  sigemptyset(&ended);
+  sigaddset(&ended, kParentEndedSignal);
+  ::sigprocmask(SIG_UNBLOCK, &ended, nullptr);
+  ::prctl(PR_SET_PDEATHSIG, kParentEndedSignal);
+  // The parent may have ended before the request was made.
+  if (::getppid() != parent) ::_exit(1);
+}
+
 // The child leads a process group of its own, so that what it starts ends with it.
-[[noreturn]] void runChild(const std::function<bool()>& work) {
+[[noreturn]] void runChild(const std::function<bool()>& work, pid_t parent) {
   ::setpgid(0, 0);
+  closeInheritedDescriptors();
+  endWithParent(parent);
   const bool answer = work();
   ::_exit(answer ? 0 : 1);
 }
@@ -76,10 +112,11 @@ bool runInSignalEndedChild(const std::function<bool()>& work) {
   const SavedHandlers saved = catchEndingSignals();
   // Text waiting in our buffers would otherwise be written twice.
   std::fflush(nullptr);
+  const pid_t parent = ::getpid();
   const pid_t child = ::fork();
   if (child == 0) {
     restoreHandlers(saved);
-    runChild(work);
+    runChild(work, parent);
   }
   if (child < 0) {
     restoreHandlers(saved);

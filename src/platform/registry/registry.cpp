@@ -1,15 +1,13 @@
 #include "platform/registry/registry.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/files/host_path.h"
 #include "platform/files/name_order.h"
 #include "platform/files/whole_file.h"
 #include "platform/system_error.h"
+#include "platform/system/user_folders.h"
 
 namespace vostrel::platform {
 
@@ -18,22 +16,6 @@ namespace {
 // The program keeps a few dozen short values; anything larger is no registry
 // of ours.
 constexpr size_t kLargestRegistryFile = 1 << 20;
-
-std::optional<std::string> absoluteFolderVariable(const char* variable) {
-  const char* value = std::getenv(variable);
-  if (value == nullptr || value[0] != '/') return std::nullopt;
-  return std::string(value);
-}
-
-std::string registryFolder() {
-  if (std::optional<std::string> config = absoluteFolderVariable("XDG_CONFIG_HOME")) {
-    return joinHostPath(*config, "vostrel");
-  }
-  if (std::optional<std::string> home = absoluteFolderVariable("HOME")) {
-    return joinHostPath(joinHostPath(*home, ".config"), "vostrel");
-  }
-  return {};
-}
 
 // The registry as the file holds it. A missing file is an empty registry that
 // a write creates. A file that cannot be read or is no registry file reads as
@@ -55,21 +37,8 @@ LoadedRegistry loadRegistry() {
   return {.keys = std::move(*keys), .writable = true};
 }
 
-// Makes each missing folder down to the registry's own, for the user alone.
-bool createRegistryFolder(const std::string& folder) {
-  for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    const std::string part = folder.substr(0, slash);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      setLastSystemError(errno);
-      return false;
-    }
-    if (slash == std::string::npos) return true;
-  }
-}
-
 bool saveRegistry(const std::vector<RegistryKey>& keys) {
-  const std::string folder = registryFolder();
-  if (!createRegistryFolder(folder)) return false;
+  if (!createPrivateFolders(programConfigurationFolder())) return false;
   const std::vector<uint8_t> bytes = formatRegistryFile(keys);
   return writeOwnerOnlyHostFile(registryFilePath(), bytes);
 }
@@ -113,7 +82,7 @@ bool writeRegistryValue(std::string_view key, RegistryValue value) {
 }  // namespace
 
 std::string registryFilePath() {
-  const std::string folder = registryFolder();
+  const std::string folder = programConfigurationFolder();
   return folder.empty() ? folder : joinHostPath(folder, "registry");
 }
 

@@ -8,8 +8,8 @@ namespace vostrel {
 
 // The session as e-mail play sees it: the tournament block is the one the
 // last received tournament file carried; every order keeps the hot-seat save
-// or the secure game's checkpoint, and a received game must agree with this
-// machine's secure record.
+// or the secure game's checkpoint (one not kept is told on screen), and a
+// received game must agree with this machine's secure record.
 class EmailSession : public LocalOnlySession {
 public:
   void saveTurnEndState() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "data/game_database.h"
 #include "loading/saved_games/game_loader.h"
@@ -23,6 +24,7 @@
 #include "screens/player_details/player_details_screen.h"
 #include "screens/player_details/player_details_state.h"
 #include "screens/tournament/tournament_screen.h"
+#include "shell/prompts/checkpoint_failure_prompt.h"
 #include "shell/screens/screen_switching.h"
 #include "ui/interface/interface_manager.h"
 
@@ -96,7 +98,10 @@ void ScreenEmailGames::closeSecureGame() { vostrel::closeSecureGame(); }
 
 bool ScreenEmailGames::secureGameDataExists() const { return vostrel::secureGameDataExists(); }
 
-void ScreenEmailGames::createSecureGameRecord() { vostrel::createSecureGameRecord(); }
+void ScreenEmailGames::createSecureGameRecord() {
+  CheckpointResult result = vostrel::createSecureGameRecord();
+  if (result.code != 0) holdCheckpointFailure(std::move(result.reason));
+}
 
 void ScreenEmailGames::copySecureFlagToDetailsScreen() { vostrel::copySecureFlagToDetailsScreen(); }
 

@@ -121,13 +121,6 @@ void addEmailStartLines(LineList& lines, const PromptState& state) {
   }
 }
 
-void addEmailFileErrorLines(LineList& lines) {
-  lines.heading("[ Play By Email Error ]", true);
-  lines.add(65, emailGames().getEmailFileErrorText(0));
-  lines.add(95, emailGames().getEmailFileErrorText(1));
-  lines.add(125, "Do you wish to exit the Game?");
-}
-
 // The widest line the prompt's field holds, with a margin each side.
 constexpr int16_t kWidestLine = kPromptWidth - 40;
 
@@ -143,6 +136,14 @@ std::string fitFromLeft(std::string_view text) {
     if (!graphics->qvgsMeasureBitmapText(fitted.c_str(), kPromptFont, &width, nullptr) || width <= kWidestLine) break;
   }
   return fitted;
+}
+
+// A cause may name a file by its path: a long one keeps its end.
+void addEmailFileErrorLines(LineList& lines) {
+  lines.heading("[ Play By Email Error ]", true);
+  lines.add(65, emailGames().getEmailFileErrorText(0));
+  lines.add(95, fitFromLeft(emailGames().getEmailFileErrorText(1)));
+  lines.add(125, "Do you wish to exit the Game?");
 }
 
 // "file: reason" on two lines, the file first; anything else on one.

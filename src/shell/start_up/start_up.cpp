@@ -205,7 +205,8 @@ bool showSplashWindow(int32_t seconds) {
 }
 
 int checkPreviousInstance() {
-  // Without a runtime folder for the lock the program runs unguarded.
+  // A lock that cannot be taken at all (no folder will hold it) leaves the
+  // program unguarded rather than unable to start.
   if (platform::acquireInstanceLock(kInstanceLockName) != platform::InstanceLock::heldElsewhere) return 0;
   std::fprintf(stderr, "%s\n", kPreviousInstanceText);
   platform::showMessageBox(kPreviousInstanceCaption, kPreviousInstanceText, platform::MessageBoxIcon::warning);

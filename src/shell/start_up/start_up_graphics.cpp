@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/game_database.h"
 #include "gfx/archives/archive_error_text.h"
@@ -10,8 +12,10 @@
 #include "gfx/pictures/picture_memory_stats.h"
 #include "gfx/system/display_layout.h"
 #include "gfx/system/graphics_error_text.h"
+#include "gfx/system/graphics_errors.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/system/ready_graphics.h"
+#include "platform/display/display_desktop.h"
 #include "platform/display/display_window.h"
 #include "rules/map/display_switches.h"
 #include "shell/start_up/display_choice.h"
@@ -86,8 +90,11 @@ std::optional<StartUpFailure> startGraphicsSystem(PictureArchiveSet& archives, b
                                           nullptr);
   if (!started) {
     const uint32_t code = graphics->qvgsGetLastError();
+    std::string meaning(graphicsErrorMeaning(code));
+    // Most often the display cannot be reached: the report names the one tried.
+    if (code == kGraphicsErrorNoWindow) meaning += " on " + platform::namedDisplay();
     return StartUpFailure{kGraphicsStep, "cannot start the graphics system", std::string(kGraphicsDefinitionFile),
-                          currentFolderForReport(), code, std::string(graphicsErrorMeaning(code))};
+                          currentFolderForReport(), code, std::move(meaning)};
   }
   // The front end runs at 1024 x 768 whatever the layout; in the larger one
   // it stands centred at its own size, as the layout's other 1024 x 768

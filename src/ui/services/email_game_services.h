@@ -42,7 +42,8 @@ public:
   // The saved secure game's data file exists.
   virtual bool secureGameDataExists() const = 0;
   // Starts the secure game's record when play starts; nothing unless the
-  // settings' secure word is set.
+  // settings' secure word is set. A registry key the game needs that is
+  // missing is told to the player.
   virtual void createSecureGameRecord() = 0;
   // With the test flag only whether a tournament base or round file waits
   // (non-zero).

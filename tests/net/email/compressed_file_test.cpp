@@ -207,7 +207,8 @@ TEST(EmailFileErrorTextTest, EachCodeHasItsTitleAndCause) {
       {22, "Play By Email File Failure [22]", "Could not read file"},
       {23, "Play By Email File Failure [23]", "Security failed"},
       {24, "Play By Email Creation Failure [24]", "Compression of PBEM file failed"},
-      {25, "", "Unknown Error"},
+      {25, "Play By Email Checkpoint Failure [10]", "The checkpoint was not kept"},
+      {26, "", "Unknown Error"},
       {-8, "", "Unknown Error"},
       {32767, "", "Unknown Error"},
   };
@@ -217,6 +218,21 @@ TEST(EmailFileErrorTextTest, EachCodeHasItsTitleAndCause) {
     EXPECT_EQ(getEmailFileErrorText(0), c.title) << c.code;
     EXPECT_EQ(getEmailFileErrorText(1), c.cause) << c.code;
   }
+  setEmailFileErrorCode(0);
+}
+
+// A cause of the moment's own stands in for the table's until the next code
+// is set, which brings the table's back.
+TEST(EmailFileErrorTextTest, ACauseGivenWithTheCodeLastsUntilTheNextCode) {
+  setEmailFileError(25, "SecureData.sav: No space left on device");
+  EXPECT_EQ(emailFileErrorCode(), 25);
+  EXPECT_EQ(getEmailFileErrorText(0), "Play By Email Checkpoint Failure [10]");
+  EXPECT_EQ(getEmailFileErrorText(1), "SecureData.sav: No space left on device");
+  setEmailFileErrorCode(25);
+  EXPECT_EQ(getEmailFileErrorText(1), "The checkpoint was not kept");
+  setEmailFileError(23, "reason");
+  setEmailFileErrorCode(23);
+  EXPECT_EQ(getEmailFileErrorText(1), "Security failed");
   setEmailFileErrorCode(0);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,59 @@ TEST_F(SecureCheckpoint, AnOrderKeepsTheTurnTheTurnDataAndTheGuardedCheckpoint) 
   EXPECT_EQ(wordAt(checkpoint, 20), ~(12345678u ^ *record));
   // The checksum guard: 0x04030201 ^ 0x40302010 ^ 0x000000ff, complemented.
   EXPECT_EQ(platform::readRegistryWord(kProductKey, kChecksumGuardValue), 0xBBCCDD11u);
+}
+
+// Each way an order's checkpoint fails is told with code 10 and its reason;
+// a checkpoint not written leaves the last whole one, and the next order,
+// the cause mended, keeps the checkpoint.
+TEST_F(SecureCheckpoint, ACheckpointNotKeptIsToldWithItsReasonAndTheNextOrderKeepsIt) {
+  enum class Fault { noProductKey, noRecordsKey, refusedSave, folderForTurnData };
+  struct Case {
+    const char* machine;
+    Fault fault;
+    const char* reason;
+    bool checkpointWritten;
+  };
+  const Case cases[] = {
+      {"no-product-key", Fault::noProductKey, "No product key: run vostrel-kit registry", false},
+      {"no-records-key", Fault::noRecordsKey, "No EMG key: run vostrel-kit registry", true},
+      {"refused-save", Fault::refusedSave, "SecureData.sav: No space left on device", false},
+      {"folder-for-turn-data", Fault::folderForTurnData, "Data.sav: Is a directory", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.machine);
+    useMachine(test.machine);
+    const fs::path bareConfig = root_.path() / test.machine / "bare-config";
+    switch (test.fault) {
+      case Fault::noProductKey: setenv("XDG_CONFIG_HOME", bareConfig.c_str(), 1); break;
+      case Fault::noRecordsKey:
+        setenv("XDG_CONFIG_HOME", bareConfig.c_str(), 1);
+        ASSERT_TRUE(platform::createRegistryKey(kProductKey));
+        break;
+      case Fault::refusedSave: saves_.refuseSecureSave = ENOSPC; break;
+      case Fault::folderForTurnData: fs::create_directory(secureFile("Data.sav")); break;
+    }
+
+    const CheckpointResult failed = saveTurnEndState();
+    EXPECT_EQ(failed.code, 10);
+    EXPECT_EQ(failed.reason, test.reason);
+    EXPECT_EQ(secureFileExists("SecureData.sav"), test.checkpointWritten);
+    if (test.fault != Fault::folderForTurnData) {
+      EXPECT_EQ(secureFileExists("Data.sav"), test.checkpointWritten);
+    }
+
+    switch (test.fault) {
+      case Fault::noProductKey:
+      case Fault::noRecordsKey: ASSERT_TRUE(platform::createRegistryKey(kEmgKey)); break;
+      case Fault::refusedSave: saves_.refuseSecureSave = 0; break;
+      case Fault::folderForTurnData: fs::remove(secureFile("Data.sav")); break;
+    }
+    const CheckpointResult kept = saveTurnEndState();
+    EXPECT_EQ(kept.code, 0);
+    EXPECT_EQ(kept.reason, "");
+    EXPECT_TRUE(secureFileExists("Data.sav"));
+    EXPECT_EQ(fileBytes(secureFile("SecureData.sav")).size(), 33u);
+  }
 }
 
 TEST_F(SecureCheckpoint, NoCheckpointWhereNoPlayerIsOrdering) {

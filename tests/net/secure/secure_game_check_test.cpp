@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/email/email_files.h"
@@ -204,11 +206,36 @@ TEST_F(SecureGameCheck, WithoutTheInstallationsKeyTheGameIsNeverRegistered) {
   EXPECT_EQ(checkSecureGame(), 0);
   EXPECT_EQ(emgRecordSide(kSecureGameId), 0);
   gameState().turn = 1;
-  saveTurnEndState();
+  // Each order says what the machine lacks.
+  const CheckpointResult order = saveTurnEndState();
+  EXPECT_EQ(order.code, 10);
+  EXPECT_EQ(order.reason, "No EMG key: run vostrel-kit registry");
   deleteSecureGameFiles();
   receive(2, kAxis, 1);
   EXPECT_EQ(checkSecureGame(), 1);
   EXPECT_EQ(prompts(), (std::vector<Prompt>{{8, 1}}));
+}
+
+// The machine that starts a secure game without the installation's keys
+// keeps no record of it: it is told at once, with the key it lacks.
+TEST_F(SecureGameCheck, StartingASecureGameWithoutTheInstallationsKeysSaysWhichIsMissing) {
+  const struct {
+    const char* machine;
+    bool productKey;
+    CheckpointResult result;
+  } cases[] = {
+      {"no-keys", false, {10, "No product key: run vostrel-kit registry"}},
+      {"no-records-key", true, {10, "No EMG key: run vostrel-kit registry"}},
+      {"installed", true, {0, ""}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.machine);
+    useMachine(test.machine, std::string_view(test.machine) == "installed");
+    if (!test.productKey) setenv("XDG_CONFIG_HOME", (root_.path() / test.machine / "bare").c_str(), 1);
+    const CheckpointResult started = createSecureGameRecord();
+    EXPECT_EQ(started.code, test.result.code);
+    EXPECT_EQ(started.reason, test.result.reason);
+  }
 }
 
 TEST_F(SecureGameCheck, ATournamentsFirstTurnRegistersANewPlayersMachine) {

@@ -16,6 +16,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/process/random_guid.h"
 #include "platform/registry/registry.h"
+#include "platform/system_error.h"
 #include "rules/orders/replay/replay_state.h"
 #include "rules/orders/replay/turn_script.h"
 #include "rules/saved_game_services.h"
@@ -41,6 +42,10 @@ public:
 
   bool saveGameAs(const std::string& name, int kind, bool notThePlayers) override {
     saves.push_back({name, kind, notThePlayers});
+    if (kind == kSaveKindSecure && refuseSecureSave != 0) {
+      platform::setLastSystemError(refuseSecureSave);
+      return false;
+    }
     if (kind == kSaveKindSecure) {
       std::string bytes(24, 'h');
       bytes += std::string("\x01\x02\x03\x04\x10\x20\x30\x40\xff", 9);
@@ -65,6 +70,8 @@ public:
   std::vector<Save> saves;
   std::vector<Save> loads;
   int16_t loadResult = 0;
+  // The system error a refused save into the secure folder fails with; 0 none.
+  int refuseSecureSave = 0;
 };
 
 // Machines are configuration folders, each with the installation's product

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "prompt_test_fixture.h"
@@ -205,18 +206,36 @@ TEST_F(PromptTest, AMessageOffersOnlyOkWhichClosesItAndAnswersNothing) {
   EXPECT_EQ(emailGameWord(), kEmailWordSet);
 }
 
+// A line cut to the prompt's width: "..." and the end of the text, where the
+// file's name is.
+void expectCutKeepingItsEnd(GraphicsSystem& graphics, const PromptLine& line, std::string_view end) {
+  EXPECT_EQ(line.text.substr(0, 3), "...");
+  EXPECT_TRUE(line.text.ends_with(end)) << line.text;
+  int16_t width = 0;
+  ASSERT_TRUE(graphics.qvgsMeasureBitmapText(line.text.c_str(), 4, &width, nullptr));
+  EXPECT_LE(width, 619);
+}
+
 TEST_F(PromptTest, AMessagePathTooWideForThePromptKeepsItsEnd) {
   ASSERT_TRUE(startPrompt());
   const std::string longPath = std::string(300, 'x') + "\\stringData.tev";
   showMessagePrompt("Save Failed", longPath + ": No space left on device");
   const std::vector<PromptLine> lines = promptLines(promptState(), longPath + ": No space left on device", {});
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[2].text.substr(0, 3), "...");
-  EXPECT_TRUE(lines[2].text.ends_with("\\stringData.tev"));
-  int16_t width = 0;
-  ASSERT_TRUE(graphics_.qvgsMeasureBitmapText(lines[2].text.c_str(), 4, &width, nullptr));
-  EXPECT_LE(width, 619);
+  expectCutKeepingItsEnd(graphics_, lines[2], "\\stringData.tev");
   EXPECT_EQ(lines[3].text, "No space left on device");
+}
+
+// A checkpoint's cause names the file it could not write: a path too wide
+// keeps its end, where the file and the reason are.
+TEST_F(PromptTest, AnEmailErrorCauseTooWideForThePromptKeepsItsEnd) {
+  ASSERT_TRUE(startPrompt());
+  answers_.errorCause = "/" + std::string(300, 'x') + "/vostrel/registry: No space left on device";
+  showPrompt(nullptr, kPromptEmailFileError);
+  const std::vector<PromptLine> lines = promptLines(promptState(), "", {});
+  ASSERT_EQ(lines.size(), 5u);
+  expectCutKeepingItsEnd(graphics_, lines[3], "/vostrel/registry: No space left on device");
+  EXPECT_EQ(lines[4].text, "Do you wish to exit the Game?");
 }
 
 // The computer opponent and the panels, as the end of a computer turn uses them.

@@ -57,7 +57,7 @@ public:
   void lockOrders() override { calls.emplace_back("lock orders"); }
   void unlockOrders() override { calls.emplace_back("unlock orders"); }
   void suspendSidePanelPointer() override { ++sidePanelSuspensions; }
-  std::string getEmailFileErrorText(int16_t which) const override { return which == 0 ? "Bad file" : "Cut short"; }
+  std::string getEmailFileErrorText(int16_t which) const override { return which == 0 ? "Bad file" : errorCause; }
   bool isPlainEmailTurnFile() const override { return plainTurnFile; }
   void skipNextSecureCheck() override { calls.emplace_back("skip secure check"); }
   void openReceivedEmailGame() override { calls.emplace_back("open received game"); }
@@ -70,6 +70,7 @@ public:
   bool interdictionUnplaced = false;
   bool bombardmentUnplaced = false;
   bool plainTurnFile = false;
+  std::string errorCause = "Cut short";
   int sidePanelSuspensions = 0;
   std::vector<std::string> calls;
 };
