@@ -214,8 +214,9 @@ void paintPanelBelow(std::vector<uint16_t>& ground) {
   for (size_t index = 4 * kGroundWidth; index < ground.size(); ++index) ground[index] = packColour565(190, 190, 180);
 }
 void paintOlive(std::vector<uint16_t>& ground) { std::fill(ground.begin(), ground.end(), packColour565(72, 84, 64)); }
-void paintRedCounter(std::vector<uint16_t>& ground) {
-  std::fill(ground.begin(), ground.end(), packColour565(200, 48, 40));
+// The computer's poor odds: their red wash, 10/16 over a light hex.
+void paintPoorOddsWash(std::vector<uint16_t>& ground) {
+  std::fill(ground.begin(), ground.end(), packColour565(206, 115, 85));
 }
 void paintPromptGrey(std::vector<uint16_t>& ground) {
   std::fill(ground.begin(), ground.end(), packColour565(197, 198, 189));
@@ -269,8 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                    paintNothing, "", true},
         GroundCase{"black edged yellow on a grey as light", kBlack, packColour565(197, 194, 0), kNoBackground,
                    paintPromptGrey, "contrast 1.1:1, (0, 0, 0) edged (192, 192, 0) on (192, 196, 184)"},
-        GroundCase{"black edged light red on a red counter", kBlack, packColour565(255, 64, 64), kNoBackground,
-                   paintRedCounter, "contrast 1.5:1, (0, 0, 0) edged (248, 64, 64) on (200, 48, 40)"},
+        GroundCase{"black edged light red on the poor odds' red wash", kBlack, packColour565(255, 64, 64),
+                   kNoBackground, paintPoorOddsWash, "contrast 1.0:1, (0, 0, 0) edged (248, 64, 64) on (200, 112, 80)"},
         GroundCase{"white edged grey, mostly grey, on olive", kWhite, kGrey, kNoBackground, paintOlive,
                    "contrast 2.0:1, (248, 252, 248) edged (128, 128, 128) on (72, 84, 64)", true},
         GroundCase{"white edged grey, mostly white, on olive", kWhite, kGrey, kNoBackground, paintOlive, ""},
