@@ -157,7 +157,7 @@ std::vector<std::string> drawnTextFaults(const std::string& screen, const DrawnT
 
 void DrawnTextLog::textDrawn(const DrawnText& text) {
   if (text.picture != kScreenWorkPicture && text.picture != kBackBufferPicture && text.picture != kInfoPopupPicture &&
-      text.picture != kUnitPanelPicture) {
+      text.picture != kUnitPanelPicture && text.picture != kScreenBackgroundPicture) {
     return;
   }
   const std::lock_guard lock(mutex_);
