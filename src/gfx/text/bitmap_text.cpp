@@ -19,26 +19,6 @@ constexpr size_t kCopiedBitmapTextLength = 255;
 
 bool validBitmapFont(int32_t font) { return font >= 0 && font < kBitmapFontCount; }
 
-// Tells the watch of the text about to go down at the pen, with its ground.
-void tellDrawnTextWatch(DrawnTextWatch& watch, const BitmapFontState& fonts, const PixelView& to, int32_t picture,
-                        std::string_view text, int32_t font, int32_t advance) {
-  DrawnText drawn{.picture = picture,
-                  .text = std::string(text),
-                  .font = font,
-                  .x = fonts.textPen.x,
-                  .y = fonts.textPen.y,
-                  .width = std::min(advance, to.width - fonts.textPen.x),
-                  .height = std::min(kBitmapFontLayouts[static_cast<size_t>(font)].cellHeight, to.height - fonts.textPen.y),
-                  .colour = fonts.colour,
-                  .secondColour = fonts.secondColour,
-                  .background = fonts.background};
-  for (int32_t row = 0; row < drawn.height; ++row) {
-    const uint16_t* from = to.pixels + static_cast<ptrdiff_t>(drawn.y + row) * to.pitch + drawn.x;
-    drawn.ground.insert(drawn.ground.end(), from, from + drawn.width);
-  }
-  watch.textDrawn(drawn);
-}
-
 // The locked pixels glyphs are drawn from and into, pitches in pixels.
 struct GlyphPixels {
   const uint16_t* font = nullptr;
@@ -82,6 +62,35 @@ void paintLineAtPen(const BitmapFontState& fonts, std::string_view line, int32_t
       paintGlyphAtPen(fonts, character, font, pen, pixels, paintRow);
     }
   }
+}
+
+// Tells the watch of the text about to go down at the pen, with its ground.
+void tellDrawnTextWatch(DrawnTextWatch& watch, const BitmapFontState& fonts, const PixelView& to, int32_t picture,
+                        std::string_view text, int32_t font, int32_t advance, const GlyphPixels& glyphs,
+                        uint16_t colourKey) {
+  DrawnText drawn{.picture = picture,
+                  .text = std::string(text),
+                  .font = font,
+                  .x = fonts.textPen.x,
+                  .y = fonts.textPen.y,
+                  .width = std::min(advance, to.width - fonts.textPen.x),
+                  .height = std::min(kBitmapFontLayouts[static_cast<size_t>(font)].cellHeight, to.height - fonts.textPen.y),
+                  .colour = fonts.colour,
+                  .secondColour = fonts.secondColour,
+                  .background = fonts.background};
+  // The glyphs' pixels as the drawing will take them: black ones the second colour.
+  BitmapTextPen pen = fonts.textPen;
+  paintLineAtPen(fonts, text, font, pen, glyphs, [&drawn, colourKey](const uint16_t* from, uint16_t*, int32_t width) {
+    for (int32_t column = 0; column < width; ++column) {
+      if (from[column] == colourKey) continue;
+      ++(from[column] == 0 ? drawn.secondColourPixels : drawn.colourPixels);
+    }
+  });
+  for (int32_t row = 0; row < drawn.height; ++row) {
+    const uint16_t* from = to.pixels + static_cast<ptrdiff_t>(drawn.y + row) * to.pitch + drawn.x;
+    drawn.ground.insert(drawn.ground.end(), from, from + drawn.width);
+  }
+  watch.textDrawn(drawn);
 }
 
 struct GlyphInk {
@@ -217,10 +226,11 @@ bool GraphicsSystem::qvgsDrawBitmapText(int32_t fontPicture, int32_t destination
     unlockPixelPair(fontPicture, destination);
     return true;
   }
-  if (DrawnTextWatch* watch = drawnTextWatch()) {
-    tellDrawnTextWatch(*watch, fonts, to, destination, line, font, static_cast<int32_t>(advance));
-  }
   const GlyphPixels pixels{from.pixels, from.pitch, to.pixels, to.pitch};
+  if (DrawnTextWatch* watch = drawnTextWatch()) {
+    tellDrawnTextWatch(*watch, fonts, to, destination, line, font, static_cast<int32_t>(advance), pixels,
+                       colourKeyPixel);
+  }
   // The whole shadow goes down before any glyph.
   if (shadow) {
     fonts.shadowPen = {fonts.textPen.x + kBitmapShadowOffset, fonts.textPen.y + kBitmapShadowOffset};

@@ -20,9 +20,13 @@ struct DrawnText {
   int32_t y = 0;
   int32_t width = 0;
   int32_t height = 0;
-  // The letters' colour and their edges' (the glyphs' black pixels).
+  // The letters' colour and their edges' (the glyphs' black pixels), and
+  // how many of the glyphs' pixels take each: a thin letter with an edge
+  // all round shows more of its edge than of itself.
   uint16_t colour = 0;
   uint16_t secondColour = 0;
+  int32_t colourPixels = 0;
+  int32_t secondColourPixels = 0;
   int32_t background = 0;  // a fill under the glyphs, or kNoBackground
   // The picture's pixels under the cells before the text went down, row by row.
   std::vector<uint16_t> ground{};

@@ -103,7 +103,13 @@ void DisplayWindow::expectPictureSize(int32_t width, int32_t height) {
   const bool fits = SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0 &&
                     outputWidth >= textureWidth_ && outputHeight >= textureHeight_;
   SDL_RenderSetIntegerScale(renderer_, smaller && fits ? SDL_TRUE : SDL_FALSE);
+  forgetSampledPointer();
 }
+
+// The pointer's window pixel stands for another place in a picture laid out
+// anew (a 1024 x 768 screen centred where a 1280 x 1024 one filled the
+// window): the next sample takes it again even if it did not move.
+void DisplayWindow::forgetSampledPointer() { pointerSampled_ = false; }
 
 void DisplayWindow::releasePresentation() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -113,6 +119,7 @@ void DisplayWindow::releasePresentation() {
   textureWidth_ = 0;
   textureHeight_ = 0;
   textureFormat_ = 0;
+  forgetSampledPointer();
 }
 
 PixelMasks DisplayWindow::pixelMasks() const {

@@ -92,6 +92,7 @@ public:
 private:
   void close();
   void storePointer(ScreenPoint position);
+  void forgetSampledPointer();
 
   VideoSubsystem video_;
   SDL_Window* window_ = nullptr;

@@ -23,13 +23,15 @@ inline constexpr int16_t kCreditsRightColumn = 200;
 inline constexpr int16_t kCreditsAreaWidth = 770;
 inline constexpr int16_t kCreditsAreaHeight = 670;
 
-// The light panel the rows roll over, drawn into the darkened background:
-// without it the lines ran from the title's left panel out over its map,
-// black on the dark hexes. It holds every shown row, from the one leaving at
-// the top to the one entering at the bottom, and stands where the title's
+// The panel the rows roll over, drawn into the darkened background: without
+// it the lines ran from the title's left panel out over its map, black on the
+// dark hexes. Its mid tone lets the rows' black letters and their white edges,
+// most of their pixels, both read at better than 4 to 1 (a light grey left
+// the white edges at 1.7 to 1). It holds every shown row, from the one leaving
+// at the top to the one entering at the bottom, and stands where the title's
 // left panel does, up to x 556: past it, it covered the lower half of the
 // title's name and subtitle.
-inline constexpr PagePanel kCreditsPanel{.x = 16, .y = 74, .w = 540, .h = 596, .red = 196, .green = 200, .blue = 188};
+inline constexpr PagePanel kCreditsPanel{.x = 16, .y = 74, .w = 540, .h = 596, .red = 110, .green = 116, .blue = 100};
 // Where a line is cut: as far in from the panel's right edge as the left
 // column stands from its left edge.
 inline constexpr int16_t kCreditsTextRight = kCreditsPanel.x + kCreditsPanel.w - (kCreditsLeftColumn - kCreditsPanel.x);

@@ -8,6 +8,7 @@
 #include "gfx/colour_packing.h"
 #include "gfx/system/graphics_system.h"
 #include "gfx/text/bitmap_font_layout.h"
+#include "gfx/text/drawn_text_watch.h"
 #include "gfx/text/text_alignment.h"
 #include "support/graphics/font_fixtures.h"
 
@@ -114,6 +115,37 @@ TEST_F(BitmapTextTest, PreparingScansEveryGlyphsWidthFromTheFontPicture) {
   ASSERT_TRUE(graphics_.qvgsPrepareBitmapFont(kFontPicture));
   ASSERT_TRUE(graphics_.qvgsMeasureBitmapText("A", 0, &width, nullptr));
   EXPECT_EQ(width, expectedBitmapGlyphWidth(0, 'A'));
+}
+
+// The layout checks judge a text by the colour most of its pixels take: the
+// watch hears how many of the glyphs' pixels take the colour (lit) and how
+// many the second colour (black), the key and the spaces counting for none.
+TEST_F(BitmapTextTest, TheWatchHearsHowManyGlyphPixelsTakeEachColour) {
+  struct Recorder : DrawnTextWatch {
+    std::vector<DrawnText> texts;
+    void textDrawn(const DrawnText& text) override { texts.push_back(text); }
+  } recorder;
+  installDrawnTextWatch(&recorder);
+  const bool drawn = draw("Ab c", 1, 10, 20);
+  installDrawnTextWatch(nullptr);
+  ASSERT_TRUE(drawn);
+  ASSERT_EQ(recorder.texts.size(), 1u);
+  int32_t lit = 0;
+  int32_t black = 0;
+  for (const char character : std::string_view("Abc")) {
+    for (int32_t row = 0; row < kBitmapFontLayouts[1].cellHeight; ++row) {
+      for (int32_t column = 0; column < expectedBitmapGlyphWidth(1, character); ++column) {
+        const uint32_t rgb = bitmapGlyphRgb(1, character, column, row);
+        if (rgb == kWhiteRgb) ++lit;
+        if (rgb == kBlackRgb) ++black;
+      }
+    }
+  }
+  ASSERT_GT(lit, black);
+  EXPECT_EQ(recorder.texts[0].colourPixels, lit);
+  EXPECT_EQ(recorder.texts[0].secondColourPixels, black);
+  EXPECT_EQ(recorder.texts[0].colour, kColour);
+  EXPECT_EQ(recorder.texts[0].secondColour, kSecondColour);
 }
 
 TEST_F(BitmapTextTest, MeasuresSpacesAndGlyphsAndRefusesCharactersWithoutAGlyph) {

@@ -398,15 +398,15 @@ TEST_F(OptionsScreenTest, TheCreditsPageRollsDarkenedWithItsBackButtonAlone) {
   EXPECT_EQ(screen_.requestedScreens, (std::vector<int32_t>{2}));
 }
 
-// The rows roll over a light panel drawn into the darkened background, which
+// The rows roll over a panel drawn into the darkened background, which
 // holds the top row leaving (y 81), the last row (y 640, 16 high) and every
 // line up to where it is cut (x 542); beside it, under the title's name at
 // x 556 on, the background stays darkened.
-TEST_F(OptionsScreenTest, TheCreditsRollOverALightPanelThatHoldsEveryRow) {
+TEST_F(OptionsScreenTest, TheCreditsRollOverAPanelThatHoldsEveryRow) {
   GraphicsSystem& graphics = view_.graphics();
   ASSERT_TRUE(graphics.qvgsFillRectRgb(kScreenBackgroundPicture, 0, 0, 1024, 768, 255, 255, 255));
   openOptionsScreen(1);
-  const uint16_t panel = displayColour(graphics, 196, 200, 188);
+  const uint16_t panel = displayColour(graphics, 110, 116, 100);
   int32_t pitch = 0;
   const uint16_t* pixels = graphics.qvgsLockPicture(kScreenBackgroundPicture, &pitch);
   ASSERT_NE(pixels, nullptr);

@@ -39,10 +39,11 @@ constexpr std::array<LayoutException, 3> kDrawnOnPurpose{{
 }};
 
 // Texts the walk finds whose mend is still to come, each with what a person sees.
-constexpr std::array<test::TextException, 2> kTextsStillToMend{{
+constexpr std::array<test::TextException, 3> kTextsStillToMend{{
     {"units", "XII Corps HQ", "the unit panel's name, at its place, has the panel's top rim line through its top row", 3},
     {"unknown types", "19th Grenadier Regt",
      "the unit panel's name, at its place, has the panel's top rim line through its top row", 3},
+    {"units", "30%", "a group's support share, black letters edged in olive, reads at 2.5 to 1 on the mid grey under it", 1},
 }};
 
 constexpr test::WindowSize kFixtureWindow{1024, 768};
@@ -194,6 +195,7 @@ struct GroundCase {
   int32_t background;
   void (*paint)(std::vector<uint16_t>& ground);  // on a dark ground
   const char* expected;  // a piece of the one fault, or empty for none
+  bool mostlyEdges = false;  // more of the glyphs' pixels take the edges' colour than the letters'
 };
 
 constexpr int32_t kGroundWidth = 20;
@@ -212,6 +214,13 @@ void paintPanelBelow(std::vector<uint16_t>& ground) {
   for (size_t index = 4 * kGroundWidth; index < ground.size(); ++index) ground[index] = packColour565(190, 190, 180);
 }
 void paintOlive(std::vector<uint16_t>& ground) { std::fill(ground.begin(), ground.end(), packColour565(72, 84, 64)); }
+// The computer's poor odds: their red wash, 10/16 over a light hex.
+void paintPoorOddsWash(std::vector<uint16_t>& ground) {
+  std::fill(ground.begin(), ground.end(), packColour565(206, 115, 85));
+}
+void paintPromptGrey(std::vector<uint16_t>& ground) {
+  std::fill(ground.begin(), ground.end(), packColour565(197, 198, 189));
+}
 // A glyph's stroke down most of the cell, as a text drawn before in its place leaves.
 void paintStroke(std::vector<uint16_t>& ground) {
   for (int32_t y = 1; y < kGroundHeight - 1; ++y) ground[static_cast<size_t>(y * kGroundWidth + 5)] = packColour565(255, 255, 255);
@@ -223,6 +232,7 @@ TEST_P(DrawnTextGroundTest, FindsEdgesThroughATextAndTextsThatDoNotStandOut) {
   const GroundCase& given = GetParam();
   DrawnText text{.picture = kScreenWorkPicture, .text = "Green", .x = 100, .y = 50, .width = kGroundWidth,
                  .height = kGroundHeight, .colour = given.colour, .secondColour = given.edges,
+                 .colourPixels = given.mostlyEdges ? 30 : 50, .secondColourPixels = given.mostlyEdges ? 50 : 30,
                  .background = given.background};
   text.ground.assign(static_cast<size_t>(kGroundWidth * kGroundHeight), packColour565(16, 20, 24));
   given.paint(text.ground);
@@ -253,9 +263,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "an edge runs across it at y 54"},
         GroundCase{"an old glyph's stroke is no edge", kWhite, kBlack, kNoBackground, paintStroke, ""},
         GroundCase{"grey edged black on olive", kGrey, kBlack, kNoBackground, paintOlive,
-                   "contrast 2.6:1, (128, 128, 128) edged (0, 0, 0) on (72, 84, 64)"},
+                   "contrast 2.0:1, (128, 128, 128) edged (0, 0, 0) on (72, 84, 64)"},
         GroundCase{"black edged purple on a dark ground", kBlack, kPurple, kNoBackground, paintNothing, "contrast 2.0:1"},
         GroundCase{"black edged white reads by its edges", kBlack, kWhite, kNoBackground, paintNothing, ""},
+        GroundCase{"white edged black reads by its face, mostly edge as it is", kWhite, kBlack, kNoBackground,
+                   paintNothing, "", true},
+        GroundCase{"black edged yellow on a grey as light", kBlack, packColour565(197, 194, 0), kNoBackground,
+                   paintPromptGrey, "contrast 1.1:1, (0, 0, 0) edged (192, 192, 0) on (192, 196, 184)"},
+        GroundCase{"black edged light red on the poor odds' red wash", kBlack, packColour565(255, 64, 64),
+                   kNoBackground, paintPoorOddsWash, "contrast 1.0:1, (0, 0, 0) edged (248, 64, 64) on (200, 112, 80)"},
+        GroundCase{"white edged grey, mostly grey, on olive", kWhite, kGrey, kNoBackground, paintOlive,
+                   "contrast 2.0:1, (248, 252, 248) edged (128, 128, 128) on (72, 84, 64)", true},
+        GroundCase{"white edged grey, mostly white, on olive", kWhite, kGrey, kNoBackground, paintOlive, ""},
         GroundCase{"a light fill under the letters", kBlack, kPurple, kWhite, paintLineDown, ""}),
     [](const ::testing::TestParamInfo<GroundCase>& info) {
       std::string name;

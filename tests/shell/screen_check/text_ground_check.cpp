@@ -96,6 +96,17 @@ std::optional<int32_t> pictureBehind(int32_t picture) {
   return std::nullopt;
 }
 
+// The colour most of the text's glyph pixels take, black aside: black is the
+// colour of edges and shadows. The kit's letters have an edge all round, so
+// their black edge outnumbers a light face in every font, yet a yellow text
+// edged in black reads as yellow; and black letters edged in yellow read as
+// yellow too.
+uint16_t faceOf(const DrawnText& text) {
+  if (text.colour == kBlackPixel) return text.secondColour;
+  if (text.secondColour == kBlackPixel) return text.colour;
+  return text.secondColourPixels > text.colourPixels ? text.secondColour : text.colour;
+}
+
 bool excepted(std::span<const TextException> exceptions, const std::string& screen, const DrawnText& text) {
   return std::any_of(exceptions.begin(), exceptions.end(), [&](const TextException& exception) {
     const bool onScreen = std::string(exception.screen).empty() || screen == exception.screen;
@@ -130,9 +141,11 @@ std::vector<std::string> drawnTextFaults(const std::string& screen, const DrawnT
   if (!filled && text.width >= kSmallestCheckedSide && text.height >= kSmallestCheckedSide) {
     if (const std::optional<std::string> edge = edgeThrough(text, ground)) faults.push_back(name + ": " + *edge);
   }
-  // The letters read by their face or by their edges, whichever stands out more.
+  // A text reads by its face, not by the better of face and edge: a thin
+  // edge makes out the letters' shape, but a face of its ground's lightness
+  // still reads as a smudge.
   const uint16_t behind = filled ? static_cast<uint16_t>(text.background) : medianGround(ground);
-  const double contrast = std::max(contrastOf(text.colour, behind), contrastOf(text.secondColour, behind));
+  const double contrast = contrastOf(faceOf(text), behind);
   if (contrast < kLeastTextContrast) {
     char ratio[16];
     std::snprintf(ratio, sizeof ratio, "%.1f", contrast);
@@ -144,7 +157,7 @@ std::vector<std::string> drawnTextFaults(const std::string& screen, const DrawnT
 
 void DrawnTextLog::textDrawn(const DrawnText& text) {
   if (text.picture != kScreenWorkPicture && text.picture != kBackBufferPicture && text.picture != kInfoPopupPicture &&
-      text.picture != kUnitPanelPicture) {
+      text.picture != kUnitPanelPicture && text.picture != kScreenBackgroundPicture) {
     return;
   }
   const std::lock_guard lock(mutex_);

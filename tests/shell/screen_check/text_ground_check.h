@@ -3,7 +3,8 @@
 // The checks of the texts a screen draws, as the drawing saw them: a text
 // whose ground has a panel's edge or a frame running through it stands
 // outside the panel that holds it (or touches a frame), and a text whose
-// colour is too near its ground's does not read.
+// face (the colour most of its pixels take) is too near its ground's does
+// not read.
 
 #include <cstdint>
 #include <functional>

@@ -16,7 +16,11 @@ bool inkAt(const PixelGlyph& glyph, const GlyphStyle& style, int boxX, int boxY)
   const auto designInk = [&](int pixelX) {
     return pixelX >= 0 && glyphInked(glyph, pixelX / style.scaleX, y / style.scaleY);
   };
-  return designInk(x) || (style.bold && designInk(x - 1));
+  if (designInk(x)) return true;
+  // Bold thickens each stroke into the pixel on its right, but never into a
+  // one-pixel gap between two strokes: closing it would merge them ("m"
+  // into a block, "M" and "W" into "H").
+  return style.bold && designInk(x - 1) && !designInk(x + 1);
 }
 
 bool edgeAt(const PixelGlyph& glyph, const GlyphStyle& style, int boxX, int boxY) {

@@ -12,7 +12,7 @@ namespace vostrel::kit::art {
 struct GlyphStyle {
   int scaleX = 1;  // picture pixels per design pixel
   int scaleY = 1;
-  bool bold = false;  // every ink pixel also inks the pixel to its right
+  bool bold = false;  // each stroke also inks the pixel on its right, but no one-pixel gap
   int edge = 1;       // thickness of the edge drawn around the ink
   uint32_t ink = 0xFFFFFF;
   uint32_t edgeColour = 0x000000;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "kit/art/art_colours.h"
 #include "kit/art/pixel_text.h"
 #include "kit/demo_battle/demo_canvas.h"
 
@@ -10,7 +11,7 @@ namespace vostrel::kit::demo {
 namespace {
 
 constexpr uint32_t kInk = 0x202020;
-constexpr uint32_t kPlate = 0xE8E0C0;
+constexpr uint32_t kPlate = art::kLabelTan;
 constexpr int kSymbolWidth = 40;
 constexpr int kSymbolHeight = 34;
 

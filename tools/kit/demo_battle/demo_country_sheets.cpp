@@ -13,7 +13,9 @@ namespace vostrel::kit::demo {
 
 namespace {
 
-constexpr uint32_t kStripGround = 0xF0F0E8;
+// The strip's texts are black letters edged in cyan, which reads only on a
+// ground this dark (3.6 to 1).
+constexpr uint32_t kStripGround = 0x6E7478;
 constexpr uint32_t kEarth = 0x6E4B28;
 constexpr uint32_t kConcrete = 0x8C8278;
 

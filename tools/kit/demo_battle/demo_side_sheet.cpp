@@ -126,7 +126,9 @@ void drawStackCounts(BmpImage& sheet, uint32_t sideColour) {
 void drawBanners(BmpImage& sheet, uint32_t sideColour) {
   fillRect(sheet, 1, 143, 77, 18, sideColour);
   frameRect(sheet, 1, 143, 77, 18, 1, kBlack);
-  fillRect(sheet, 1, 162, 77, 18, mixColours(sideColour, kWhite, 40));
+  // The highlighted banner stands out by its yellow frame alone: its word is
+  // black letters edged in white, which a lighter banner left below 3 to 1.
+  fillRect(sheet, 1, 162, 77, 18, sideColour);
   frameRect(sheet, 1, 162, 77, 18, 1, kYellow);
 }
 

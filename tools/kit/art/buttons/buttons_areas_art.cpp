@@ -39,12 +39,20 @@ void drawAreasFrame(BmpImage& picture, const ReinforcementCell& cell, int thickn
                   cell.height - 2 * thickness + 2, 1, demo::kWhite);
 }
 
+// The top strip holds the box's number and name, black letters edged in
+// colour, which read by that edge: in a box not in use dark grey and white,
+// read on a mid grey between them; in one in use olive and white, read on a
+// dark shade of the box's face.
+uint32_t areasBoxStrip(int state) {
+  return state == 0 ? 0x8E8E88 : demo::mixColours(kAreasBoxFaces[static_cast<size_t>(state)], 0, 60);
+}
+
 void drawAreasBoxes(BmpImage& picture) {
   for (int state = 0; state < kReinforcementBoxStates; ++state) {
     const ReinforcementCell box{1 + kReinforcementBoxCellPitch * state, kReinforcementBoxCellsY, 135, 136};
     drawAreasPlate(picture, box, kAreasBoxFaces[static_cast<size_t>(state)]);
-    // The top strip for the name, the well the units stand in.
-    demo::fillRect(picture, box.x + 4, box.y + 4, box.width - 8, 28, demo::mixColours(kAreasBoxFaces[state], 0, 15));
+    // The top strip for the number and name, the well the units stand in.
+    demo::fillRect(picture, box.x + 4, box.y + 4, box.width - 8, 28, areasBoxStrip(state));
     demo::fillRect(picture, box.x + 5, box.y + 36, 125, 93, demo::mixColours(kAreasBoxFaces[state], kAreasInk, 30));
   }
 }

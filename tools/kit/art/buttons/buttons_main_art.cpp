@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "kit/art/art_colours.h"
 #include "kit/art/buttons/button_face_art.h"
 #include "kit/art/buttons/command_face_art.h"
 #include "kit/art/map/landscape_art.h"
@@ -76,7 +77,7 @@ void drawBackgrounds(BmpImage& picture) {
   // written before it, and lets them show through here.
   demo::fillRect(picture, 3, 258, 26, 9, demo::kColourKey);
   demo::fillRect(picture, 1, 267, 145, 19, demo::kColourKey);
-  demo::fillRect(picture, 5, 161, 135, 16, 0xE8E0C0);  // the country's label
+  demo::fillRect(picture, 5, 161, 135, 16, kLabelTan);  // the country's label
   drawPlainPanel(picture, 1, 528, 440, 142, 0x4A5038);
   drawPlainPanel(picture, 255, 385, 227, 142, 0x4A5038);
   // The hex view's frame, laid over the close-up with its window keyed.

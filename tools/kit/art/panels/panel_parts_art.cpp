@@ -23,9 +23,10 @@ constexpr int kTilePitch = 17;
 constexpr int kHighestStepState = 35;
 
 void drawDieRollBox(BmpImage& picture) {
-  demo::fillRect(picture, 205, 364, 105, 40, 0xE8E0C0);
-  demo::frameRect(picture, 205, 364, 105, 40, 2, 0x6A5A3A);
-  demo::fillRect(picture, 207, 383, 101, 1, 0xB8A880);
+  // Its texts are black letters edged in olive: a dark box lets the olive read.
+  demo::fillRect(picture, 205, 364, 105, 40, 0x5A4E36);
+  demo::frameRect(picture, 205, 364, 105, 40, 2, 0x4A3A1A);
+  demo::fillRect(picture, 207, 383, 101, 1, 0x806C48);
 }
 
 // Damaged states darken toward red; the lost step is grey and struck through.

@@ -11,17 +11,17 @@ constexpr int kStripWidth = 155;
 constexpr int kStripHeight = 18;
 
 void drawTitleStrip(BmpImage& picture) {
-  demo::fillRect(picture, 203, 292, kStripWidth, kStripHeight, 0xE8E0C0);
-  demo::frameRect(picture, 203, 292, kStripWidth, kStripHeight, 1, 0x6A5A3A);
-  demo::fillRect(picture, 204, 292 + kStripHeight - 2, kStripWidth - 2, 1, 0xB8A880);
+  demo::fillRect(picture, 203, 292, kStripWidth, kStripHeight, kLabelTan);
+  demo::frameRect(picture, 203, 292, kStripWidth, kStripHeight, 1, 0x4A3A1A);
+  demo::fillRect(picture, 204, 292 + kStripHeight - 2, kStripWidth - 2, 1, 0x806C48);
 }
 
 // Its corners stay keyed, so the strip shows rounded over the bar.
 void drawPageStrip(BmpImage& picture) {
   constexpr int kX = 110;
   constexpr int kY = 1;
-  demo::fillRect(picture, kX + 2, kY, kStripWidth - 4, kStripHeight, 0xC8D8E8);
-  demo::fillRect(picture, kX, kY + 2, kStripWidth, kStripHeight - 4, 0xC8D8E8);
+  demo::fillRect(picture, kX + 2, kY, kStripWidth - 4, kStripHeight, kLabelSlate);
+  demo::fillRect(picture, kX, kY + 2, kStripWidth, kStripHeight - 4, kLabelSlate);
   demo::fillRect(picture, kX + 2, kY, kStripWidth - 4, 1, 0x3A4A6A);
   demo::fillRect(picture, kX + 2, kY + kStripHeight - 1, kStripWidth - 4, 1, 0x3A4A6A);
   demo::fillRect(picture, kX, kY + 2, 1, kStripHeight - 4, 0x3A4A6A);

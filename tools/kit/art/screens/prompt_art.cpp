@@ -13,9 +13,10 @@ constexpr int kPromptWidth = 619;
 constexpr int kPromptHeight = 298;
 constexpr uint32_t kPromptFace = 0x6A7458;
 constexpr uint32_t kRivet = 0xB89A58;
-// The lines are black with a thin shadow, so the field is light enough for
-// them to stand out at a glance.
-constexpr int kFieldLightPercent = 60;
+// The lines are black letters edged in olive, or in grey for a heading; the
+// edge is most of a letter's pixels and is what the eye reads, so the field
+// is dark enough for both edges to stand out at 3 to 1 or better.
+constexpr int kFieldDarkPercent = 55;
 
 // The lines are drawn from 20 to 170 below the top edge.
 struct Field {
@@ -26,10 +27,10 @@ struct Field {
 };
 
 void drawSunkenField(BmpImage& picture, const Field& field) {
-  const uint32_t shade = demo::mixColours(kPromptFace, demo::kBlack, 45);
+  const uint32_t shade = demo::mixColours(kPromptFace, demo::kBlack, 75);
   const uint32_t light = demo::mixColours(kPromptFace, demo::kWhite, 30);
   demo::fillRect(picture, field.x, field.y, field.width, field.height,
-                 demo::mixColours(kPromptFace, demo::kWhite, kFieldLightPercent));
+                 demo::mixColours(kPromptFace, demo::kBlack, kFieldDarkPercent));
   demo::fillRect(picture, field.x, field.y, field.width, 2, shade);
   demo::fillRect(picture, field.x, field.y, 2, field.height, shade);
   demo::fillRect(picture, field.x, field.y + field.height - 1, field.width, 1, light);
