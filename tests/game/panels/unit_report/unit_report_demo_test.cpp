@@ -22,15 +22,24 @@ namespace {
 constexpr int32_t kPopupWork = 22;
 constexpr int32_t kBackdrop = 12;
 
+// The demo battle on the kit's pictures, with the pop-up's work picture and
+// the report's backdrop loaded.
+class UnitReportDemo : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(view_.ready()) << view_.failure();
+    ASSERT_TRUE(view_.graphics().qvgsEnsurePicture(kPopupWork));
+    ASSERT_TRUE(view_.graphics().qvgsEnsurePicture(kBackdrop));
+  }
+
+  test::DemoView view_;
+};
+
 // The report of the first unit of each type the demo battle has, drawn as the
 // information pop-up draws it, on the kit's own pictures; then the same units
 // inactive and surprised, so that the alert box is drawn too.
-TEST(UnitReportDemo, TheReportOfAUnitOfEachTypeDrawsOnTheKitsPictures) {
-  test::DemoView view;
-  ASSERT_TRUE(view.ready()) << view.failure();
-  GraphicsSystem& graphics = view.graphics();
-  ASSERT_TRUE(graphics.qvgsEnsurePicture(kPopupWork));
-  ASSERT_TRUE(graphics.qvgsEnsurePicture(kBackdrop));
+TEST_F(UnitReportDemo, TheReportOfAUnitOfEachTypeDrawsOnTheKitsPictures) {
+  GraphicsSystem& graphics = view_.graphics();
   std::array<int16_t, kUnitTypeCombat + 1> firstOfType{};
   firstOfType.fill(-1);
   auto& units = gameDatabase().units;
@@ -82,12 +91,8 @@ int16_t firstCombatUnit() {
 // An inactive or surprised unit's lines stand clear of its step rows, whose
 // attack halves stand at x 57 (160 wide) and defence halves at x 237 (146
 // wide), 28 high every 32 from y 94; and inside the page (619 x 298).
-TEST(UnitReportDemo, TheAlertLinesStandClearOfTheStepRows) {
-  test::DemoView view;
-  ASSERT_TRUE(view.ready()) << view.failure();
-  GraphicsSystem& graphics = view.graphics();
-  ASSERT_TRUE(graphics.qvgsEnsurePicture(kPopupWork));
-  ASSERT_TRUE(graphics.qvgsEnsurePicture(kBackdrop));
+TEST_F(UnitReportDemo, TheAlertLinesStandClearOfTheStepRows) {
+  GraphicsSystem& graphics = view_.graphics();
   const int16_t unit = firstCombatUnit();
   ASSERT_GE(unit, 0);
   UnitRecord& record = gameDatabase().units[static_cast<size_t>(unit)];
@@ -121,12 +126,8 @@ TEST(UnitReportDemo, TheAlertLinesStandClearOfTheStepRows) {
 // The operation points and movement allowance cells carry their labels in
 // the kit's picture (picture 48, at (162, 747) and (218, 747), 46 x 28); the
 // report's figures in them leave the labels to be read.
-TEST(UnitReportDemo, ThePointFiguresLeaveTheirCellsLabelsClear) {
-  test::DemoView view;
-  ASSERT_TRUE(view.ready()) << view.failure();
-  GraphicsSystem& graphics = view.graphics();
-  ASSERT_TRUE(graphics.qvgsEnsurePicture(kPopupWork));
-  ASSERT_TRUE(graphics.qvgsEnsurePicture(kBackdrop));
+TEST_F(UnitReportDemo, ThePointFiguresLeaveTheirCellsLabelsClear) {
+  GraphicsSystem& graphics = view_.graphics();
   ASSERT_TRUE(graphics.qvgsEnsurePicture(48));
   const int16_t unit = firstCombatUnit();
   ASSERT_GE(unit, 0);
