@@ -224,9 +224,21 @@ TEST_F(EditOperationsPageTest, ChoosingAnotherOperationRedrawsTheFieldsInView) {
 // then the other, then the first again leaves each form as it was shown the
 // first time: the fields of the last one are taken away, not drawn over.
 TEST_F(EditOperationsPageTest, EachOperationChosenInTurnShowsOnlyItsOwnForm) {
+  // The page, the first sub-page's fields at its top and the roster below
+  // them: its pixels as they end up on the screen's work picture.
+  const auto formArea = [this] {
+    pollControlStates();
+    std::vector<uint16_t> pixels;
+    const DisplayLock lock(&view_.graphics());
+    for (int32_t y = 0; y < 590; ++y) {
+      for (int32_t x = 0; x < 800; ++x) pixels.push_back(surfacePixel(view_.graphics(), kScreenWorkPicture, x, y));
+    }
+    return pixels;
+  };
   openFor(0, 1);
   const int16_t defaultOperation = state().current;
   ASSERT_EQ(state().subPage, kEditSubPageDefault);
+  const std::vector<uint16_t> defaultForm = formArea();
   ASSERT_EQ(handleEditOperationsCommand(38, 0), kAnswerHandled);
   const int16_t other = state().current;
   ASSERT_NE(other, defaultOperation);
@@ -239,23 +251,12 @@ TEST_F(EditOperationsPageTest, EachOperationChosenInTurnShowsOnlyItsOwnForm) {
   const ControlRecord* line = fieldBoundTo(state().line1Field.data());
   ASSERT_NE(name, nullptr);
   ASSERT_NE(line, nullptr);
-  // The page, the first sub-page's fields at its top and the roster below
-  // them: its pixels as they end up on the screen's work picture.
-  const auto formArea = [this] {
-    pollControlStates();
-    std::vector<uint16_t> pixels;
-    const DisplayLock lock(&view_.graphics());
-    for (int32_t y = 0; y < 590; ++y) {
-      for (int32_t x = 0; x < 800; ++x) pixels.push_back(surfacePixel(view_.graphics(), kScreenWorkPicture, x, y));
-    }
-    return pixels;
-  };
   choose(defaultOperation);
+  EXPECT_TRUE(formArea() == defaultForm);
   side(1).operations.at(static_cast<size_t>(other)).operationName = "Corps Fire Plan";
   side(1).operations.at(static_cast<size_t>(other)).operationLine1 = "Take the objective";
-  const std::vector<uint16_t> defaultForm = formArea();
-  choose(other);
   const RecordedTexts drawn;
+  choose(other);
   const std::vector<uint16_t> otherForm = formArea();
   ASSERT_NE(otherForm, defaultForm);
   for (int round = 1; round <= 2; ++round) {
