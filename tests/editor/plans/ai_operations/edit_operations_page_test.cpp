@@ -13,6 +13,7 @@
 #include "editor/plans/ai_operations/operations_page/ai_operations_page.h"
 #include "editor/plans/ai_operations/operations_page/ai_operations_state.h"
 #include "editor/editor_page_fixture.h"
+#include "gfx/system/ready_graphics.h"
 #include "support/graphics/picture_pixels.h"
 #include "support/graphics/recorded_texts.h"
 #include "ui/popup_menu/popup_menu.h"
