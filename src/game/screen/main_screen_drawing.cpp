@@ -131,8 +131,10 @@ void drawMainScreen() {
     if (isPlayedHotSeat()) writeHotSeatMark(*graphics, sideBar);
     if (isPlayedByEmail()) copyEmailIcon(*graphics, sideBar);
     drawTabFaces(*graphics);
-    // The indicator's first look shows no action.
-    graphics->qvgsBlit(kMainButtonsPicture, 424, 454, 27, 27, kMainButtonsPicture, 214, 1);
+    // The indicator's first look shows no action. Its icon is kept clear of
+    // the hex view panel's face, which is laid on the screen whole: an icon
+    // inside it would show between the panel's buttons.
+    graphics->qvgsBlit(kMainButtonsPicture, 560, 1, 27, 27, kMainButtonsPicture, 214, 1);
     showActionIndicator(-1, true);
     drawOverview(*graphics);
     drawSideBar(*graphics, sideBar);

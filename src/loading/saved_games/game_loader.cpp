@@ -207,9 +207,14 @@ int16_t openPlayScreen(bool email) {
   return kGameLoaded;
 }
 
+// The map picture afresh for the loaded turn's ground, with the towns' names
+// in the colours of the sides that hold them now: the scenario's load drew
+// them as its first turn has them.
+void drawLoadedGroundMap() { loadGroundMapPicture(groundCondition(gameState()), true, false); }
+
 bool lessonLoaded(const std::string& name) {
   if (loadGame(name, kSaveKindLesson, false, false) == 0) return false;
-  loadGroundMapPicture(groundCondition(gameState()), true, false);
+  drawLoadedGroundMap();
   return true;
 }
 
@@ -267,6 +272,7 @@ int16_t loadGameWithScenario(int16_t kind, const std::string& name, int16_t chec
   // is accepted: a refused file leaves the last turn's replay as it was.
   CarriedReplayPair received;
   if (loadGame(name, kind, false, false, &received) == 0) return refuseUnreadable();
+  drawLoadedGroundMap();
   if (emailKind.tournament != 0) {
     if (!namesTournamentPlayersAcceptably(sessionServices().tournamentBlock())) return refuseReceived();
     setUpTournamentGame(name);

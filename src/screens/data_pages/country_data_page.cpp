@@ -1,5 +1,6 @@
 #include "screens/data_pages/country_data_page.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -30,6 +31,8 @@ constexpr int32_t kCountryFrameWidth = 762;
 constexpr int32_t kCountryFrameHeight = 342;
 constexpr int32_t kCountryLabelX = 290;
 constexpr int32_t kCountryValueX = 350;
+constexpr int32_t kCountryIsolatedX = 550;
+constexpr int32_t kCountryTextGap = 10;
 constexpr int32_t kCountryEntrenchedX = 400;
 constexpr int32_t kCountryHedgehogX = 610;
 constexpr int32_t kCountryPageWidth = 785;
@@ -59,6 +62,17 @@ void drawCountryDataTab(GraphicsSystem& graphics, int16_t country, int index, bo
                               dataFrameBgr(uiColours().colourBlack));
   graphics.qvgsFrameRectColor(kScreenWorkPicture, boxX, boxY, kCountryTabWidth + 4, kCountryTabHeight + 4,
                               dataFrameBgr(uiColours().colourGreen));
+}
+
+// The isolated stacks' chance stands in its own column, or a gap after the
+// adjacent one's when a long text would reach into that column.
+int32_t isolatedSurrenderX(const GraphicsSystem& graphics, const std::string& adjacent) {
+  int16_t width = 0;
+  int16_t height = 0;
+  if (!graphics.qvgsMeasureBitmapText(adjacent.c_str(), countryRuleStyle(kBitmapAlignLeft).font, &width, &height)) {
+    return kCountryIsolatedX;
+  }
+  return std::max(kCountryIsolatedX, kCountryValueX + width + kCountryTextGap);
 }
 
 void drawCountryRuleLine(GraphicsSystem& graphics, const std::string& label, const std::string& value, int32_t y) {
@@ -95,9 +109,10 @@ void drawCountryRuleLines(GraphicsSystem& graphics, int16_t index) {
                {.font = 0, .colour = uiColours().colourWhite.packed, .alignment = kBitmapAlignRightEdge});
   drawCountryRuleLine(graphics, "Surrender Chance", "Only Substandard, Non Combat or Isolated stacks can Surrender",
                       110);
-  drawCountryRuleLine(graphics, "Surrendering Units", adjacentSurrenderText(country.surrenderChance), 130);
-  drawDataText(graphics, isolatedSurrenderText(country.surrenderIsolatedChance), 550, 130,
-               countryRuleStyle(kBitmapAlignLeft));
+  const std::string adjacent = adjacentSurrenderText(country.surrenderChance);
+  drawCountryRuleLine(graphics, "Surrendering Units", adjacent, 130);
+  drawDataText(graphics, isolatedSurrenderText(country.surrenderIsolatedChance),
+               isolatedSurrenderX(graphics, adjacent), 130, countryRuleStyle(kBitmapAlignLeft));
   const bool hedgehog = hasHedgehogValues(country);
   drawCountryEntrenchmentLine(graphics, "Entrenchment Rules", "[ Entrenched ]", "[ Hedgehog ]", hedgehog, 150);
   drawCountryEntrenchmentLine(graphics, "Combat Shift Bonus", signedBonusText(country.dugInCombatShift),

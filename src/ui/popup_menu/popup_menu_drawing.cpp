@@ -1,10 +1,14 @@
 #include "ui/popup_menu/popup_menu_drawing.h"
 
+#include <algorithm>
+
 #include "gfx/system/ready_graphics.h"
 #include "gfx/text/bitmap_font_layout.h"
 #include "gfx/text/bitmap_font_state.h"
 #include "gfx/text/text_alignment.h"
 #include "rules/map/pictures/side_symbols.h"
+#include "ui/screen/screen_controls/control_drawing.h"
+#include "ui/screen/screen_state.h"
 #include "ui/services/map_screen_services.h"
 #include "ui/popup_menu/popup_menu_layout.h"
 #include "ui/popup_menu/popup_menu_state.h"
@@ -160,13 +164,41 @@ void placeMenu(PopupMenuState& menu, GraphicsSystem* graphics) {
   if (menu.y + menu.height > bottom) menu.y = static_cast<int16_t>(bottom - menu.height);
 }
 
+// The screen's own ground shows through the menu's, under `area` of the menu.
+void blendScreenGround(GraphicsSystem& graphics, const PopupMenuState& menu, const ScreenRect& area) {
+  graphics.qvgsFillRect(kPopupMenuPicture, uiColours().colourBlack.packed, area.x, area.y, area.w, area.h, 0);
+  graphics.qvgsBlendBlit(kScreenBackgroundPicture, menu.x + area.x, menu.y + area.y, area.w, area.h, kPopupMenuPicture,
+                         area.x, area.y, kNotKeyed, kUnderMenuBlend);
+}
+
+// Kinds that are panels or pictures of their own rather than fields.
+bool isScreenArea(int16_t kind) {
+  return kind == kControlMapView || kind == kControlOverviewMap || kind == kControlCommandArea ||
+         kind == kControlFileList || kind == kControlFileListScrollBar;
+}
+
+// The menu covers the screen's fields beneath it: their frames and values,
+// seen through its ground, would run into its items' letters.
+void coverFieldsBeneath(GraphicsSystem& graphics, const PopupMenuState& menu) {
+  if (screenState().active == 0) return;
+  forEachControl(screenState().table, [&](const ControlRecord& control) {
+    if (isScreenArea(control.kind) || control.drawnState == kControlStateHidden) return;
+    const ScreenRect field = controlDrawnArea(control);
+    const int32_t left = std::max(field.x, int32_t{menu.x});
+    const int32_t top = std::max(field.y, int32_t{menu.y});
+    const int32_t right = std::min(field.x + field.w, menu.x + menu.width);
+    const int32_t bottom = std::min(field.y + field.h, menu.y + menu.height);
+    if (left >= right || top >= bottom) return;
+    blendScreenGround(graphics, menu, {left - menu.x, top - menu.y, right - left, bottom - top});
+  });
+}
+
 void drawMenuGround(GraphicsSystem& graphics, const PopupMenuState& menu) {
   const UiColourTable& colours = uiColours();
-  graphics.qvgsFillRect(kPopupMenuPicture, colours.colourBlack.packed, 0, 0, menu.width, menu.height, 0);
-  graphics.qvgsBlendBlit(kScreenBackgroundPicture, menu.x, menu.y, menu.width, menu.height, kPopupMenuPicture, 0, 0,
-                         kNotKeyed, kUnderMenuBlend);
+  blendScreenGround(graphics, menu, {0, 0, menu.width, menu.height});
   graphics.qvgsBlendBlit(kScreenWorkPicture, menu.x, menu.y, menu.width, menu.height, kPopupMenuPicture, 0, 0,
                          kKeyed, kUnderMenuBlend);
+  coverFieldsBeneath(graphics, menu);
   frame(graphics, 1, 1, menu.width - 1, menu.height - 1, colours.colourBlack);
   frame(graphics, 0, 0, menu.width, menu.height, colours.colourYellow);
   // Across the rows of its text items the ground is darker still, so that

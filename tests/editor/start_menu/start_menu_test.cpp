@@ -19,9 +19,11 @@
 #include "ui/interface/ui_colours.h"
 #include "editor/editor_page_fixture.h"
 #include "loading/scenario_loading.h"
+#include "platform/clock/millisecond_clock.h"
 #include "platform/files/file_system.h"
 #include "screens/bid_system/game_option_block.h"
 #include "ui/file_list/file_list_entry.h"
+#include "ui/file_list/file_list_state.h"
 #include "ui/services/editor_screen_services.h"
 
 namespace vostrel::test {
@@ -158,6 +160,41 @@ TEST_F(StartMenuTest, TheButtonsAndTheListFollowTheFolderWalkedInto) {
     const std::vector<std::string> rows = listedRows();
     EXPECT_EQ(!rows.empty() && rows.back() == (test.gameRow != nullptr ? test.gameRow : ""), test.gameRow != nullptr);
   }
+}
+
+// Opened on the folder a played game left in the options, in the game and in
+// the editor, the menu marks no row of the list: each first press on a folder
+// row opens it, the climb to "Scenarios" and the way back into the
+// remembered battle alike.
+TEST_F(StartMenuTest, OnItsRememberedFolderTheFirstPressOnAFolderRowOpensIt) {
+  static uint32_t now = 0;
+  platform::setMillisecondSource([] { return now; });
+  for (const int16_t editor : {0, 1}) {
+    SCOPED_TRACE(editor != 0 ? "editor" : "game");
+    editorActive() = editor;
+    folders().battleFolder = battleFolder().string();
+    folders().scenarioFolder = battleFolder().string();
+    openStartMenu(1);
+    ASSERT_EQ(platform::currentFolder(), battleFolder().string());
+    EXPECT_EQ(fileListState().selected, -1);
+    const struct {
+      const char* row;
+      fs::path opens;
+    } presses[] = {{"B ..", scenariosFolder()}, {"F Brenndorf", battleFolder()}};
+    for (const auto& press : presses) {
+      SCOPED_TRACE(press.row);
+      ASSERT_EQ(listedRows().front(), press.row);
+      // The first row of the list, placed at (61, 271), 150 ms after the last press.
+      now += 150;
+      InputEvent event;
+      event.x = 61 + 100;
+      event.y = 271 + 33 + 15;
+      handleFileListMouse(event, kEventPress, 1, 1);
+      EXPECT_EQ(platform::currentFolder(), press.opens.string());
+    }
+    closeScreen();
+  }
+  platform::setMillisecondSource(nullptr);
 }
 
 // The description (486 x 163) stands on the title picture's landscape: above

@@ -89,12 +89,33 @@ TEST_F(MainScreenDrawingTest, LaysTheTabsPanelsAndFirstIndicatorLookFromTheButto
       {"bottom strip", 1, 528, 11, 148, 626},
       {"hex view panel", 255, 385, 12, 592, 626},
       {"side bar", 1, 147, 12, 0, 627},
-      {"no action", 424, 454, 13, 214, 1},
+      {"no action", 560, 1, 13, 214, 1},
   };
   for (const CopyCase& copy : copies) {
     SCOPED_TRACE(copy.what);
     EXPECT_EQ(differingPixels(13, copy.sourceX + 8, copy.sourceY + 8, copy.picture, copy.x + 8, copy.y + 8, 6, 6),
               0);
+  }
+}
+
+// The hex view panel's face shows only its ground between the buttons laid on
+// it: the 4-pixel lane between the action indicator (746, 700) and the hide
+// button (777, 700), and the one above them under the row of buttons at y 669.
+TEST_F(MainScreenDrawingTest, TheHexViewPanelShowsNoButtonFaceBetweenItsButtons) {
+  openMainScreen();
+  struct Lane {
+    const char* where;
+    int32_t x, y, w, h;
+  };
+  for (const Lane& lane : {Lane{"between the indicator and HID", 773, 700, 4, 27},
+                           Lane{"above the indicator and HID", 746, 696, 58, 4}}) {
+    SCOPED_TRACE(lane.where);
+    const uint16_t ground = pixelAt(12, lane.x, lane.y);
+    int others = 0;
+    for (int32_t dy = 0; dy < lane.h; ++dy) {
+      for (int32_t dx = 0; dx < lane.w; ++dx) others += pixelAt(12, lane.x + dx, lane.y + dy) != ground ? 1 : 0;
+    }
+    EXPECT_EQ(others, 0);
   }
 }
 

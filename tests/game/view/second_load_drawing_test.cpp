@@ -17,10 +17,13 @@
 #include "game/view/map_window_redraw.h"
 #include "gfx/pictures/picture_surface.h"
 #include "gfx/system/graphics_system.h"
+#include "rules/map/pictures/map_picture_slots.h"
 #include "rules/saved_game_services.h"
 #include "loading/saved_games/game_loader.h"
 #include "loading/saved_games/saved_games.h"
 #include "support/games/demo_view_fixture.h"
+#include "support/graphics/recorded_texts.h"
+#include "ui/interface/ui_colours.h"
 
 namespace vostrel::test {
 namespace {
@@ -58,11 +61,12 @@ protected:
     createSaveFolders();
   }
   void TearDown() override {
-    for (const char* name : {kFirst, kSecond}) fs::remove(DemoView::gameFolder() / "SaveGame" / name);
+    for (const char* name : {kFirst, kSecond, kTaken}) fs::remove(DemoView::gameFolder() / "SaveGame" / name);
   }
 
   static constexpr const char* kFirst = "second_load_first.sav";
   static constexpr const char* kSecond = "second_load_second.sav";
+  static constexpr const char* kTaken = "second_load_taken.sav";
 
   DemoView view_;
 };
@@ -89,6 +93,36 @@ TEST_F(SecondLoadDrawingTest, EachLoadInOneRunDrawsEveryCounterBridgeAndObjectiv
     EXPECT_EQ(countryPictureFacts(), loadedFacts);
     EXPECT_EQ(differingPixels(drawnMapWindow(view_.graphics()), loaded), 0u);
   }
+}
+
+// The names on the map take the colour of the side holding each town as the
+// save has it, not as the scenario starts: every Allied town taken by the
+// Axis before the save is named in the Axis colour after the load.
+TEST_F(SecondLoadDrawingTest, AfterALoadEachTownIsNamedInTheColourOfItsSavedHolder) {
+  std::vector<std::string> taken;
+  for (const ObjectiveRecord& objective : gameDatabase().objectives) {
+    HexCell* cell = hexAt(gameDatabase().hexMap, objective.column, objective.row);
+    if (cell == nullptr || hexField(*cell, kControl) != kControlSide2) continue;
+    setHexField(*cell, kControl, kControlSide1);
+    taken.push_back(objective.name);
+  }
+  ASSERT_FALSE(taken.empty()) << "the battle holds no Allied town";
+  ASSERT_EQ(saveGame(0, 0, kTaken, kSaveKindPlayer, true), 1);
+
+  const RecordedTexts drawn;
+  ASSERT_EQ(loadGameWithScenario(kSaveKindPlayer, kTaken, 0, false, false), kGameLoaded) << gameLoadRefusal();
+  size_t named = 0;
+  for (const std::string& name : taken) {
+    SCOPED_TRACE(name);
+    // The map picture keeps the last drawing of each name.
+    const auto last = std::find_if(drawn.texts.rbegin(), drawn.texts.rend(), [&name](const DrawnText& text) {
+      return text.picture == kMapWorkPicture && text.text == name;
+    });
+    if (last == drawn.texts.rend()) continue;  // a name the map does not show
+    ++named;
+    EXPECT_EQ(last->colour, uiColours().colourAxisSide.packed);
+  }
+  EXPECT_GT(named, 0u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "rules/map/game_in_play.h"
 #include "screens/data_pages/data_pages_state.h"
 #include "support/games/demo_view_fixture.h"
+#include "support/graphics/recorded_texts.h"
 #include "support/stand_ins/recording_game_services.h"
 #include "ui/interface/ui_colours.h"
 #include "ui/screen/screen_state.h"
@@ -253,6 +254,44 @@ TEST_F(DataPagesScreenTest, HoveringAnotherCountryTabShowsThatCountry) {
   }
   hoverDataPageItem(53 + 106 + 10, 50 + 10, kDataCountryTabsArea);
   EXPECT_EQ(state.selectedCountry, second);
+}
+
+// The chance of stacks with no friends beside them follows the chance of those
+// with friends on one line: a long first text pushes the second along rather
+// than running into it, and a short one leaves it in its column.
+TEST_F(DataPagesScreenTest, TheTwoSurrenderChancesStandApartOnTheirLine) {
+  struct Case {
+    int chance;
+    const char* adjacent;
+    const char* isolated;
+  };
+  for (const Case& test : {Case{2, "[ Adjacent Friends ]  Normal 20%", "[ No Friends ]  Isolated 30%"},
+                           Case{0, "[ Adjacent Friends ]  Never", "[ No Friends ]  Isolated 30%"}}) {
+    SCOPED_TRACE(test.adjacent);
+    for (CountryRecord& country : gameDatabase().countries) {
+      country.surrenderChance = static_cast<uint8_t>(test.chance);
+      country.surrenderIsolatedChance = 3;
+    }
+    putDataPagesBack();
+    dataPagesState().page = kDataPageIncidental;
+    const RecordedTexts drawn;
+    openAndDraw();
+    const auto find = [&drawn](const std::string& text) -> const DrawnText* {
+      for (const DrawnText& one : drawn.texts) {
+        if (one.text == text) return &one;
+      }
+      return nullptr;
+    };
+    const DrawnText* adjacent = find(test.adjacent);
+    const DrawnText* isolated = find(test.isolated);
+    ASSERT_NE(adjacent, nullptr) << ::testing::PrintToString(drawn.names());
+    ASSERT_NE(isolated, nullptr) << ::testing::PrintToString(drawn.names());
+    EXPECT_EQ(isolated->y, adjacent->y);
+    // At least a space's width between them.
+    EXPECT_GE(isolated->x, adjacent->x + adjacent->width + 4);
+    EXPECT_GE(isolated->x, 550 + dataPagesState().originX);
+    if (test.chance == 0) EXPECT_EQ(isolated->x, 550 + dataPagesState().originX);
+  }
 }
 
 }  // namespace

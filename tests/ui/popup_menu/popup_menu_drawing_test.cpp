@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "popup_menu_fixture.h"
+#include "ui/screen/screen_state.h"
 #include "ui/services/map_screen_services.h"
 
 namespace vostrel::test {
@@ -147,6 +148,55 @@ TEST_F(PopupItemDrawingTest, MenuGroundLetsTheScreenShowThroughInsideItsFrames) 
                                                     << (band & 0x1F) << " of " << (ground & 0x1F);
   EXPECT_EQ(textFaceAt(items[0].x - 1, items[0].y), rgb(0, 0, 0));
   EXPECT_EQ(textFaceAt(items[0].x, items[0].y), rgb(128, 128, 128));
+}
+
+// A field under the menu, its frame and value among them, does not show
+// through the menu's ground: the menu is drawn as over a bare screen there.
+// The map is not a field and still shows through.
+TEST_F(PopupItemDrawingTest, TheMenuCoversTheFieldsBeneathItButNotTheMap) {
+  closePopupMenu(nullptr);
+  PopupMenuItem items[] = {textItem(4, "Alpha"), textItem(5, "Beta"), textItem(6, "Gamma"), listEnd()};
+  const struct {
+    const char* what;
+    int16_t kind;
+    bool covered;
+  } cases[] = {
+      {"a list field", kControlPopupList, true},
+      {"a static text", kControlStaticText, true},
+      {"a captioned button", kControlCaptionedButton, true},
+      {"the map view", kControlMapView, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    ControlRecord table[] = {listField(items, 300, 200), listField(items, 300, 228), ControlRecord{}};
+    table[1].kind = test.kind;
+    table[1].w = 140;
+    table[1].h = 20;
+    screenState().table = table;
+    screenState().active = 1;
+    // The whole menu as it is drawn over the screen with the second control's
+    // area painted in that colour.
+    const auto menuOver = [&](uint16_t drawn) {
+      {
+        const DisplayLock lock(&graphics_);
+        graphics_.qvgsFillRect(11, rgb(255, 255, 255), -1, -1, -1, -1, 0);
+        graphics_.qvgsFillRect(12, rgb(255, 0, 255), -1, -1, -1, -1, 0);
+        graphics_.qvgsFillRect(12, drawn, 300, 228, 140, 20, 0);
+      }
+      EXPECT_TRUE(openPopupMenu(table[0]));
+      const PopupMenuState& menu = popupMenuState();
+      EXPECT_GT(menu.y + menu.height, 228);
+      std::vector<uint16_t> pixels;
+      for (int32_t y = 0; y < menu.height; ++y) {
+        for (int32_t x = 0; x < menu.width; ++x) pixels.push_back(menuPixel(x, y));
+      }
+      closePopupMenu(nullptr);
+      return pixels;
+    };
+    const std::vector<uint16_t> bare = menuOver(rgb(255, 0, 255));
+    EXPECT_EQ(menuOver(rgb(255, 0, 0)) == bare, test.covered);
+  }
+  screenState() = ScreenState{};
 }
 
 TEST_F(PopupItemDrawingTest, PictureItemsAreFramedAndTheirPicturesDrawnAtTheirPlace) {

@@ -13,16 +13,19 @@ namespace vostrel {
 
 namespace {
 
-// The box dims the middle of the page with its clean background.
+// The box dims the step rows in the middle of the page with its clean
+// background. The lines stand below the rows, where the page is free, rather
+// than on the box: over the rows' bars and figures they could not be read.
+// They are centred left of the place a linked unit's counter takes (x 316).
 constexpr SheetPoint kAlertBoxPlace{57, 94};
 constexpr int32_t kAlertBoxWidth = 326;
 constexpr int32_t kAlertBoxHeight = 124;
 constexpr int32_t kBoxBlendLevel = 6;
-constexpr int32_t kLinesCentreX = 220;
-constexpr int32_t kFirstLineY = 103;
-constexpr int32_t kSecondLineY = 135;
-constexpr int32_t kThirdLineY = 167;
-constexpr int32_t kFourthLineY = 199;
+constexpr int32_t kLinesCentreX = 185;
+constexpr int32_t kFirstLineY = 228;
+constexpr int32_t kSecondLineY = 244;
+constexpr int32_t kThirdLineY = 260;
+constexpr int32_t kFourthLineY = 276;
 
 void drawBox(const UnitReportView& view, int32_t backdrop) {
   blendCell(view.graphics, backdrop, {view.origin.x + kAlertBoxPlace.x, view.origin.y + kAlertBoxPlace.y},

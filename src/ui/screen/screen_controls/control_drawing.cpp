@@ -71,8 +71,8 @@ std::optional<TextSize> measureText(const char* text) {
 }
 
 void repaintControl(GraphicsSystem& graphics, const ControlRecord& control) {
-  const int32_t margin = isPageControl(control) || isEntryFieldKind(control.kind) ? kBoxRepaintMargin : 0;
-  graphics.qvgsInvalidateRect(control.x, control.y, control.w + margin, control.h + margin);
+  const ScreenRect area = controlDrawnArea(control);
+  graphics.qvgsInvalidateRect(area.x, area.y, area.w, area.h);
 }
 
 void drawKind(GraphicsSystem& graphics, ControlRecord& control) {
@@ -99,6 +99,11 @@ void drawKind(GraphicsSystem& graphics, ControlRecord& control) {
 bool drawnByOthers(int16_t kind) { return kind == kControlMapView || kind == kControlFileListScrollBar; }
 
 }  // namespace
+
+ScreenRect controlDrawnArea(const ControlRecord& control) {
+  const int32_t margin = isPageControl(control) || isEntryFieldKind(control.kind) ? kBoxRepaintMargin : 0;
+  return {control.x, control.y, control.w + margin, control.h + margin};
+}
 
 void drawScreenControls(int16_t resetHover) {
   ScreenState& screen = screenState();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/control_table/control_record.h"
+#include "ui/screen/screen_pictures.h"
 
 namespace vostrel {
 
@@ -17,6 +18,9 @@ void redrawScreenControls(bool takeLock);
 void refreshScreenControls(bool takeLock);
 // Sets the width and height of an entry field or static text from its text.
 void measureControl(ControlRecord& control);
+// The rectangle a control's drawing covers: its own, with the frame that
+// entry fields and page controls draw beyond it.
+ScreenRect controlDrawnArea(const ControlRecord& control);
 // Draws one control in its requested state; `noInvalidate` leaves the
 // repaint to the caller.
 void drawControl(ControlRecord& control, bool noInvalidate);

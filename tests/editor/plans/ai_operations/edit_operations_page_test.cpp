@@ -13,6 +13,8 @@
 #include "editor/plans/ai_operations/operations_page/ai_operations_page.h"
 #include "editor/plans/ai_operations/operations_page/ai_operations_state.h"
 #include "editor/editor_page_fixture.h"
+#include "gfx/system/ready_graphics.h"
+#include "support/graphics/picture_pixels.h"
 #include "support/graphics/recorded_texts.h"
 #include "ui/popup_menu/popup_menu.h"
 #include "ui/screen/screen_dispatch.h"
@@ -216,6 +218,61 @@ TEST_F(EditOperationsPageTest, ChoosingAnotherOperationRedrawsTheFieldsInView) {
     EXPECT_TRUE(drawn.drewWithin(name, field->x, field->y, field->w, field->h))
         << ::testing::PrintToString(drawn.names());
   }
+}
+
+// A formation's default operation shows the roster without the first
+// sub-page's fields; its other operations show those fields. Choosing one,
+// then the other, then the first again leaves each form as it was shown the
+// first time: the fields of the last one are taken away, not drawn over.
+TEST_F(EditOperationsPageTest, EachOperationChosenInTurnShowsOnlyItsOwnForm) {
+  // The page, the first sub-page's fields at its top and the roster below
+  // them: its pixels as they end up on the screen's work picture.
+  const auto formArea = [this] {
+    pollControlStates();
+    std::vector<uint16_t> pixels;
+    const DisplayLock lock(&view_.graphics());
+    for (int32_t y = 0; y < 590; ++y) {
+      for (int32_t x = 0; x < 800; ++x) pixels.push_back(surfacePixel(view_.graphics(), kScreenWorkPicture, x, y));
+    }
+    return pixels;
+  };
+  openFor(0, 1);
+  const int16_t defaultOperation = state().current;
+  ASSERT_EQ(state().subPage, kEditSubPageDefault);
+  const std::vector<uint16_t> defaultForm = formArea();
+  ASSERT_EQ(handleEditOperationsCommand(38, 0), kAnswerHandled);
+  const int16_t other = state().current;
+  ASSERT_NE(other, defaultOperation);
+  // As a press on a row of the list does: the form written back, then the row chosen.
+  const auto choose = [](int16_t operation) {
+    commitEditedOperation();
+    stepOperation(operation);
+  };
+  const ControlRecord* name = fieldBoundTo(state().nameField.data());
+  const ControlRecord* line = fieldBoundTo(state().line1Field.data());
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(line, nullptr);
+  choose(defaultOperation);
+  EXPECT_TRUE(formArea() == defaultForm);
+  side(1).operations.at(static_cast<size_t>(other)).operationName = "Corps Fire Plan";
+  side(1).operations.at(static_cast<size_t>(other)).operationLine1 = "Take the objective";
+  const RecordedTexts drawn;
+  choose(other);
+  const std::vector<uint16_t> otherForm = formArea();
+  ASSERT_NE(otherForm, defaultForm);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    choose(defaultOperation);
+    EXPECT_EQ(state().subPage, kEditSubPageDefault);
+    EXPECT_EQ(name->drawnState, kControlStateHidden);
+    EXPECT_TRUE(formArea() == defaultForm);
+    choose(other);
+    EXPECT_EQ(state().subPage, 1);
+    EXPECT_EQ(name->drawnState, kControlStateNormal);
+    EXPECT_TRUE(formArea() == otherForm);
+  }
+  EXPECT_TRUE(drawn.drewWithin("Corps Fire Plan", name->x, name->y, name->w, name->h));
+  EXPECT_TRUE(drawn.drewWithin("Take the objective", line->x, line->y, line->w, line->h));
 }
 
 TEST_F(EditOperationsPageTest, TheLastCardCannotBeDeletedNorADefaultOperationCopied) {

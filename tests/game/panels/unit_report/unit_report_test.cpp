@@ -236,7 +236,7 @@ TEST_F(UnitReportTest, ALinkedUnitIsShownWithTheTurnItComes) {
 }
 
 // A deactivated unit and a surprised one are covered by the dimmed page and
-// told when they will act.
+// told, below their step rows, when they will act.
 TEST_F(UnitReportTest, AnInactiveOrSurprisedUnitIsCoveredByItsAlertBox) {
   constexpr uint32_t kRedRgb = 0xFF4040;
   gameDatabase().countries[0].reservesActivateTurn = 6;
@@ -260,13 +260,13 @@ TEST_F(UnitReportTest, AnInactiveOrSurprisedUnitIsCoveredByItsAlertBox) {
     unit.pinned = test.pinned;
     ASSERT_EQ(drawReport(0), 1);
     for (size_t line = 0; line < test.lines.size(); ++line) {
-      const int32_t y = 103 + 32 * static_cast<int32_t>(line);
-      EXPECT_TRUE(pageShowsText(test.lines[line], 220, y, 1, test.edge, kBitmapAlignCentre, 60, 320, 14)) << line;
+      const int32_t y = 228 + 16 * static_cast<int32_t>(line);
+      EXPECT_TRUE(pageShowsText(test.lines[line], 185, y, 1, test.edge, kBitmapAlignCentre, 60, 320, 14)) << line;
     }
   }
   unit.pinned = 0;
   ASSERT_EQ(drawReport(0), 1);
-  EXPECT_FALSE(pageShowsText("This unit is surprised", 220, 103, 1, kRedRgb, kBitmapAlignCentre, 60, 320, 14));
+  EXPECT_FALSE(pageShowsText("This unit is surprised", 185, 228, 1, kRedRgb, kBitmapAlignCentre, 60, 320, 14));
 }
 
 TEST_F(UnitReportTest, AnIndexThatNamesNoUnitDrawsNothing) {

@@ -108,7 +108,8 @@ void drawIcons(BmpImage& picture) {
   for (int action = 0; action < 14; ++action) {
     drawButtonFaceLook(picture, 214, 28 * action + 1, 27, 27, kButtonBevels[2], action == 0 ? "" : std::to_string(action));
   }
-  drawButtonFaceLook(picture, 424, 454, 27, 27, kButtonBevels[2], "-");
+  // Outside the hex view panel's face, which the screen lays down whole.
+  drawButtonFaceLook(picture, 560, 1, 27, 27, kButtonBevels[2], "-");
 }
 
 }  // namespace

@@ -11,18 +11,27 @@ namespace vostrel::kit::art {
 namespace {
 
 constexpr int kGlyphHeight = 7;
+constexpr int kLabelInset = 3;
 
 void drawFramedFace(BmpImage& picture, const CellBox& box, const CellLook& look) {
   demo::fillRect(picture, box.x, box.y, box.width, box.height, look.face);
   demo::frameRect(picture, box.x, box.y, box.width, box.height, 1, look.frame);
 }
 
+int labelY(const CellBox& box) { return box.y + (box.height - kGlyphHeight + 1) / 2; }
+
 }  // namespace
 
 void drawTextCell(BmpImage& picture, const CellBox& box, const CellLook& look, std::string_view text) {
   drawFramedFace(picture, box, look);
   const GlyphStyle style{.edge = 0, .ink = look.ink};
-  stampCentredText(picture, box.x + box.width / 2, box.y + (box.height - kGlyphHeight + 1) / 2, text, style, 1);
+  stampCentredText(picture, box.x + box.width / 2, labelY(box), text, style, 1);
+}
+
+void drawLeftLabelCell(BmpImage& picture, const CellBox& box, const CellLook& look, std::string_view text) {
+  drawFramedFace(picture, box, look);
+  const GlyphStyle style{.edge = 0, .ink = look.ink};
+  stampText(picture, box.x + kLabelInset, labelY(box), text, style, 1);
 }
 
 void drawDieCell(BmpImage& picture, const CellBox& box, const CellLook& look, int value) {

@@ -25,6 +25,10 @@ struct CellBox {
 // A filled cell inside a one-pixel frame with `text` centred on it.
 void drawTextCell(BmpImage& picture, const CellBox& box, const CellLook& look, std::string_view text);
 
+// The same cell with `text` at its left edge, leaving its right part to a
+// figure the program writes there.
+void drawLeftLabelCell(BmpImage& picture, const CellBox& box, const CellLook& look, std::string_view text);
+
 // A die face showing `value` (1 to 6) as pips on a 3 x 3 grid that fills the cell.
 void drawDieCell(BmpImage& picture, const CellBox& box, const CellLook& look, int value);
 

@@ -47,9 +47,11 @@ void drawDefenceHalves(BmpImage& picture) {
   drawPlainPanel(picture, 162, 689, kDefenceHalfWidth, kDefenceHalfHeight, 0x5A5A5A);
 }
 
+// The report writes the points right-aligned 40 pixels into these cells, up
+// to three digits: the labels keep to the left.
 void drawPointCells(BmpImage& picture) {
-  drawTextCell(picture, {162, 747, 46, 28}, {0xE8E0C0, kFrame, 0x204020}, "OP");
-  drawTextCell(picture, {218, 747, 46, 28}, {0xD8E0E8, kFrame, 0x202060}, "MV");
+  drawLeftLabelCell(picture, {162, 747, 46, 28}, {0xE8E0C0, kFrame, 0x204020}, "OP");
+  drawLeftLabelCell(picture, {218, 747, 46, 28}, {0xD8E0E8, kFrame, 0x202060}, "MV");
   // The sub-group's reach: a ring round a dot.
   demo::fillDisc(picture, {274 + 8, 747 + 7}, 7, 0x40A040);
   demo::fillDisc(picture, {274 + 8, 747 + 7}, 5, 0xE8E0C0);

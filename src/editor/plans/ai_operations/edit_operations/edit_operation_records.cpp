@@ -8,6 +8,7 @@
 #include "data/game_database.h"
 #include "editor/plans/ai_operations/edit_operations/edit_operation_objectives.h"
 #include "editor/plans/ai_operations/edit_operations/edit_operation_page_lists.h"
+#include "editor/plans/ai_operations/edit_operations/edit_operations_page.h"
 #include "editor/plans/ai_operations/edit_operations/edit_operations_state.h"
 #include "editor/page_grid/fields/name_field.h"
 #include "editor/page_grid/fields/paused_text_entry.h"
@@ -125,6 +126,7 @@ int listedOperationCount() {
 void selectEditedOperation(int16_t index, bool initial) {
   EditOperationsState& state = editOperationsState();
   const bool isDefault = isDefaultOperation(index);
+  const int16_t subPageBefore = state.subPage;
   ControlRecord* typing = pauseTextEntry();
   if (isDefault && state.subPage == 1) {
     state.subPage = kEditSubPageDefault;
@@ -146,6 +148,10 @@ void selectEditedOperation(int16_t index, bool initial) {
   objectiveChoicesFromOperation();
   for (int list = 0; list < kEditObjectiveLists; ++list) fillObjectiveListWindow(list);
   if (!initial) {
+    // A default operation shows the roster in place of the first sub-page's
+    // fields and another operation shows them again: the page is shown anew,
+    // so that no field of the last operation stays drawn.
+    if (state.pageShown != 0 && state.subPage != subPageBefore) showEditOperationsSubPage();
     if (state.pageShown != 0) setPageFieldsErase(1, state.subPage);
     markStatusTextsDirty();
     setPageFieldsErase(0, kEveryPageId);

@@ -131,15 +131,6 @@ void keepVariantAndRegionInStep() {
   if (region != copy.spare5) copy.spare5 = region;  // the operation's region slot
 }
 
-// The sub-page's fields, and on a formation's first or default sub-page its
-// roster drawn after them: showing a sub-page erases the other sub-pages'
-// fields, which lie where the roster stands.
-void showEditOperationsSubPage() {
-  const EditOperationsState& state = editOperationsState();
-  showControlPage(state.subPage);
-  if (showsFormationRoster(state.subPage)) drawAiFormationRoster(editedOperationsFormation());
-}
-
 void leaveEditOperationsPage() {
   drawOverviewMap(0, 1);
   markSelectedHex(-1, -1);
@@ -296,6 +287,14 @@ int16_t queryEditOperationsControlState(int16_t id) {
     case kEditNextPage: return listPageButtonState(state.listPage, true);
     default: return kNoStateWish;
   }
+}
+
+// The roster is drawn after the fields: showing a sub-page erases the other
+// sub-pages' fields, which lie where the roster stands.
+void showEditOperationsSubPage() {
+  const EditOperationsState& state = editOperationsState();
+  showControlPage(state.subPage);
+  if (showsFormationRoster(state.subPage)) drawAiFormationRoster(editedOperationsFormation());
 }
 
 bool isHexInEditedOperation(int16_t column, int16_t row) {

@@ -10,6 +10,10 @@ void drawEditOperationsPage();
 int16_t handleEditOperationsCommand(int16_t id, int16_t modifier);
 int16_t queryEditOperationsControlState(int16_t id);
 
+// Shows the current sub-page's fields alone, and the formation's roster on
+// a formation's first or default sub-page.
+void showEditOperationsSubPage();
+
 // Sub-page -1 the list's first, 0 the next, 6 the default operation's.
 void switchEditOperationsSubPage(int16_t request);
 
