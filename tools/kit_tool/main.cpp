@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/files/interrupted_writes.h"
 #include "kit/demo_battle/demo_battle.h"
 #include "kit/game_folder.h"
 #include "kit/installation/installation_registry.h"
+#include "platform/files/sets/interrupted_writes.h"
 
 namespace {
 
@@ -88,7 +88,9 @@ std::optional<GameFolderCommand> parseGameFolderCommand(const std::vector<std::s
 }
 
 int makeGameFolderWhole(const GameFolderCommand& command) {
-  vostrel::finishInterruptedWrites(command.gameFolder);
+  for (const std::string& notice : vostrel::platform::finishInterruptedWrites(command.gameFolder)) {
+    std::cerr << "vostrel-kit: " << notice << "\n";
+  }
   const vostrel::kit::GameFolderRepair repair =
       command.restore.empty() ? vostrel::kit::healGameFolder(command.gameFolder)
                               : vostrel::kit::restoreKitFiles(command.gameFolder, command.restore);

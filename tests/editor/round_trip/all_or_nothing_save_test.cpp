@@ -11,11 +11,11 @@
 
 #include "data/files/ai_plan_files.h"
 #include "data/files/data_fingerprints.h"
-#include "data/files/interrupted_writes.h"
 #include "data/files/scenario_data_file.h"
 #include "editor/editor_screen_services.h"
 #include "editor/round_trip/round_trip_fixture.h"
 #include "editor/scenario_save.h"
+#include "platform/files/sets/interrupted_writes.h"
 #include "support/files/kill_at_step.h"
 
 namespace vostrel::test::all_or_nothing_save_test {
@@ -91,7 +91,7 @@ TEST_F(AllOrNothingSaveTest, AKillAtAnyStepOfTheSaveLeavesEveryOldFileOrEveryNew
     SCOPED_TRACE("killed at step " + std::to_string(step));
     const ChildEnd end = saveInANewProcess(step);
     ASSERT_NE(end, ChildEnd::failed);
-    finishInterruptedWrites(gameFolder().string());
+    platform::finishInterruptedWrites(gameFolder().string());
     const FolderBytes after = readFolderBytes(battleFolder());
     now = after;
     EXPECT_TRUE(after == oldFiles || after == newFiles)
