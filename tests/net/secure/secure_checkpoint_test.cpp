@@ -286,7 +286,10 @@ protected:
       EXPECT_EQ(platform::finishInterruptedWrites(platform::toHostPath(folders().programFolder)),
                 std::vector<std::string>{});
       expectTheLastWholeCheckpointResumes();
-      if (end == test::ChildEnd::finished) break;
+      if (end == test::ChildEnd::finished) {
+        EXPECT_EQ(machineFiles(machine()), newFiles_) << "the order's checkpoint was written";
+        break;
+      }
       ASSERT_LT(step, 50) << "the checkpoint never finished";
     }
   }

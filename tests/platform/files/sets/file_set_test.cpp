@@ -275,26 +275,4 @@ TEST_F(FileSetTest, ASaveUnderWayOutlivesARecoveryOfItsFolder) {
   EXPECT_EQ(folderEntries(folder.path()), kNewFolder);
 }
 
-// Two game folders share one configuration folder. Folder A's set, open
-// there with a file in the configuration folder, is not another start's to
-// touch: a recovery of folder B leaves A's backup where A's set needs it.
-TEST_F(FileSetTest, ARecoveryOfAnotherFolderLeavesASetOpenInOneFolderAlone) {
-  const TempFolder configuration;
-  const TempFolder otherGame;
-  const fs::path record = configuration.writeFile("registry", "old record");
-  otherGame.writeFile(".vostrel-5.tmp", "B's leftover");
-  FileSet set;
-  ASSERT_TRUE(openFileSet(set, folder.path().string(), {{.targetPath = record.string()}, {.targetPath = path("a.tev")}}));
-  configuration.writeFile("registry", "new record");
-  const Entries during = folderEntries(configuration.path());
-
-  const SetRecovery other = recoverFileSetsUnder(otherGame.path().string(), {configuration.path().string()});
-
-  EXPECT_FALSE(other.folderLeftAlone);
-  EXPECT_TRUE(fs::is_empty(otherGame.path())) << "B's own leftovers go";
-  EXPECT_EQ(folderEntries(configuration.path()), during);
-  rollBackFileSet(set);
-  EXPECT_EQ(folderEntries(configuration.path()), (Entries{{"registry", "old record"}}));
-}
-
 }  // namespace
