@@ -98,8 +98,9 @@ bool writeAndPlace(const std::string& hostPath, std::span<const uint8_t> bytes, 
   const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes, access);
   if (!temporaryPath) return false;
   reachFileStep();
-  const bool placed = placing == Placing::replace ? ::rename(temporaryPath->c_str(), hostPath.c_str()) == 0 || fail(errno)
-                                                 : placeUnderNewName(*temporaryPath, hostPath);
+  const bool placed = placing == Placing::replace
+                          ? ::rename(temporaryPath->c_str(), hostPath.c_str()) == 0 || fail(errno)
+                          : placeUnderNewName(*temporaryPath, hostPath);
   const int placeError = lastSystemError();
   ::unlink(temporaryPath->c_str());
   if (placed) flushFolder(folderOfHostPath(hostPath));
@@ -111,7 +112,8 @@ bool writeAndPlace(const std::string& hostPath, std::span<const uint8_t> bytes, 
 std::string temporaryNameBeside(const std::string& hostPath, std::string_view suffix) {
   static thread_local std::mt19937_64 names{std::random_device{}()};
   // Not built from the target's name, which may already be as long as a name can be.
-  return joinHostPath(folderOfHostPath(hostPath), std::string(kOwnNamePrefix) + std::to_string(names() % 1000000000) + std::string(suffix));
+  return joinHostPath(folderOfHostPath(hostPath),
+                      std::string(kOwnNamePrefix) + std::to_string(names() % 1000000000) + std::string(suffix));
 }
 
 bool writeWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {

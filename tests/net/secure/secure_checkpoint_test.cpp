@@ -262,7 +262,9 @@ protected:
     gameGlobals() = globals_;
     turnScriptState() = script_;
     diceGenerator() = dice_;
-    if (whilePaused) return test::runPausedAtFileStep(killStep, [] { saveTurnEndState(); }, whilePaused);
+    if (whilePaused)
+      return test::runPausedAtFileStep(
+          killStep, [] { saveTurnEndState(); }, whilePaused);
     return test::runKilledAtFileStep(killStep, [] { saveTurnEndState(); });
   }
 
@@ -334,9 +336,8 @@ TEST_F(CheckpointKills, AStartOnAnotherGameFolderLeavesACheckpointUnderWayWhole)
   fs::create_directories(folderB);
   for (int step = 1;; ++step) {
     SCOPED_TRACE("paused at step " + std::to_string(step));
-    const test::ChildEnd end = orderInANewProcess(step, [&] {
-      EXPECT_EQ(platform::finishInterruptedWrites(folderB.string()), std::vector<std::string>{});
-    });
+    const test::ChildEnd end = orderInANewProcess(
+        step, [&] { EXPECT_EQ(platform::finishInterruptedWrites(folderB.string()), std::vector<std::string>{}); });
     ASSERT_NE(end, test::ChildEnd::failed);
     platform::finishInterruptedWrites(platform::toHostPath(folderA));
     expectTheLastWholeCheckpointResumes();
@@ -364,8 +365,7 @@ TEST_F(CheckpointKills, AStartWithAnotherConfigurationKeepsTheSetForTheRightOne)
     const ScopedEnvironment otherConfiguration("XDG_CONFIG_HOME", (root_.path() / "other").string());
     const std::vector<std::string> notices =
         platform::finishInterruptedWrites(platform::toHostPath(folders().programFolder));
-    EXPECT_EQ(notices, std::vector<std::string>{"An interrupted save of " +
-                                                fs::canonical(secureFile("")).string() +
+    EXPECT_EQ(notices, std::vector<std::string>{"An interrupted save of " + fs::canonical(secureFile("")).string() +
                                                 " could not be finished here"});
   }
   EXPECT_EQ(setFiles(), interrupted);

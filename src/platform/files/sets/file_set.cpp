@@ -87,7 +87,8 @@ bool placeJournal(FileSet& set, const std::string& journalFolder) {
   const std::optional<std::string> written = writeTemporaryBesideHostFile(
       joinHostPath(journalFolder, std::string(kOwnNamePrefix) + "set"), encodeSetJournal(set.members));
   if (!written) return false;
-  const std::string journal = written->substr(0, written->size() - kTemporarySuffix.size()) + std::string(kJournalSuffix);
+  const std::string journal =
+      written->substr(0, written->size() - kTemporarySuffix.size()) + std::string(kJournalSuffix);
   reachFileStep();
   const bool placed = placeUnderNewName(*written, journal);
   const int error = lastSystemError();
@@ -107,8 +108,7 @@ void removeJournal(FileSet& set) {
 // A copy this program made and no one else can reach.
 bool isOwnPlainFile(const std::string& path) {
   struct stat held {};
-  return ::lstat(path.c_str(), &held) == 0 && S_ISREG(held.st_mode) && held.st_nlink == 1 &&
-         held.st_uid == ::geteuid();
+  return ::lstat(path.c_str(), &held) == 0 && S_ISREG(held.st_mode) && held.st_nlink == 1 && held.st_uid == ::geteuid();
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ void closeFileSet(FileSet& set) {
   // The moment the new files count. The journal stays, under its kept name,
   // until the backups it names are gone: they may lie in a folder no other
   // start sweeps.
-  const std::string kept = 
+  const std::string kept =
       set.journalPath.substr(0, set.journalPath.size() - kJournalSuffix.size()) + std::string(kKeptSetSuffix);
   if (::rename(set.journalPath.c_str(), kept.c_str()) == 0) set.journalPath = kept;
   flushFolder(folderOfHostPath(set.journalPath));

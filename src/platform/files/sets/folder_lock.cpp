@@ -34,9 +34,7 @@ FolderLock::~FolderLock() {
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)),
-      folder_(std::move(other.folder_)),
-      refused_(other.refused_) {}
+    : descriptor_(std::exchange(other.descriptor_, -1)), folder_(std::move(other.folder_)), refused_(other.refused_) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
   if (this != &other) {
