@@ -161,10 +161,17 @@ void closeFileSet(FileSet& set) {
   // start sweeps.
   const std::string kept =
       set.journalPath.substr(0, set.journalPath.size() - kJournalSuffix.size()) + std::string(kKeptSetSuffix);
-  if (::rename(set.journalPath.c_str(), kept.c_str()) == 0) set.journalPath = kept;
+  const std::vector<FileSetMember> members = std::move(set.members);
+  if (::rename(set.journalPath.c_str(), kept.c_str()) != 0) {
+    // An open journal must never outlive its backups: without them its
+    // undoing would keep some new files and remove others. The backups are
+    // left behind instead.
+    removeJournal(set);
+    return;
+  }
+  set.journalPath = kept;
   flushFolder(folderOfHostPath(set.journalPath));
   reachFileStep();
-  const std::vector<FileSetMember> members = std::move(set.members);
   removeBackups(members);
   flushFolders(members);
   reachFileStep();
