@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "ai/computer_opponent.h"
-#include "data/files/interrupted_writes.h"
 #include "editor/editor_installer.h"
 #include "screens/front_end/front_end_installer.h"
 #include "editor/start_menu/start_menu.h"
 #include "kit/game_folder.h"
+#include "platform/files/sets/interrupted_writes.h"
 #include "shell/start_up/start_up.h"
 
 namespace {
@@ -39,7 +39,10 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   const std::filesystem::path folder = argv[1];
-  vostrel::finishInterruptedWrites(folder.string());
+  // The program's start below says these on screen as well.
+  for (const std::string& notice : vostrel::platform::finishInterruptedWrites(folder.string())) {
+    std::cerr << "vostrel-editor: " << notice << "\n";
+  }
   const vostrel::kit::GameFolderRepair repair = vostrel::kit::healGameFolder(folder);
   if (!repair.failure.empty()) {
     std::cerr << "vostrel-editor: " << repair.failure << "\n";

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/files/interrupted_writes.h"
 #include "kit/game_folder.h"
 #include "kit/installation/installation_registry.h"
+#include "platform/files/sets/interrupted_writes.h"
 
 namespace {
 
@@ -80,8 +80,16 @@ std::optional<GameFolderCommand> parseGameFolderCommand(const std::vector<std::s
   return command;
 }
 
+// A save a kill cut short is finished or undone before the kit reads the
+// folder; one it cannot finish here is named.
+void finishInterruptedSaves(const std::string& gameFolder) {
+  for (const std::string& notice : vostrel::platform::finishInterruptedWrites(gameFolder)) {
+    std::cerr << "vostrel-kit: " << notice << "\n";
+  }
+}
+
 int makeGameFolderWhole(const GameFolderCommand& command) {
-  vostrel::finishInterruptedWrites(command.gameFolder);
+  finishInterruptedSaves(command.gameFolder);
   const vostrel::kit::GameFolderRepair repair =
       command.restore.empty() ? vostrel::kit::healGameFolder(command.gameFolder)
                               : vostrel::kit::restoreKitFiles(command.gameFolder, command.restore);
@@ -89,7 +97,7 @@ int makeGameFolderWhole(const GameFolderCommand& command) {
 }
 
 int writeDemoBattle(const std::string& gameFolder) {
-  vostrel::finishInterruptedWrites(gameFolder);
+  finishInterruptedSaves(gameFolder);
   const vostrel::kit::GameFolderRepair repair = vostrel::kit::healDemoBattle(gameFolder);
   return reportWritten(repair.written, vostrel::kit::keptFilesNotice(repair), repair.failure);
 }

@@ -14,6 +14,8 @@
 #include "platform/files/host_path.h"
 #include "platform/files/sets/file_steps.h"
 #include "platform/files/sets/flush.h"
+#include "platform/files/sets/folder_lock.h"
+#include "platform/files/sets/own_names.h"
 #include "platform/system_error.h"
 
 namespace vostrel::platform {
@@ -29,12 +31,6 @@ bool statPath(std::string_view path, struct stat& info) {
 bool lstatPath(std::string_view path, struct stat& info) {
   const std::string host = toHostPath(path);
   return !host.empty() && ::lstat(host.c_str(), &info) == 0;
-}
-
-std::string parentFolder(const std::string& hostPath) {
-  const size_t slash = hostPath.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : hostPath.substr(0, slash);
 }
 
 bool copyContents(File& source, File& target) {
@@ -90,7 +86,8 @@ bool copyFile(std::string_view from, std::string_view to) {
   const std::string target = toHostPath(to);
   if (target.empty() || target.back() == '/') return false;
 
-  std::string temporary = joinHostPath(parentFolder(target), ".vostrel-copy-XXXXXX");
+  const FolderLock lock = lockFolderForWriting(folderOfHostPath(target));
+  std::string temporary = joinHostPath(folderOfHostPath(target), std::string(kOwnNamePrefix) + "copy-XXXXXX");
   const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
   File copy(descriptor);
   if (!copy.isOpen()) return false;
@@ -101,7 +98,7 @@ bool copyFile(std::string_view from, std::string_view to) {
   if (copied && ::chmod(temporary.c_str(), sourceInfo.st_mode & 0777) == 0) {
     reachFileStep();
     if (::rename(temporary.c_str(), target.c_str()) == 0) {
-      flushFolder(parentFolder(target));
+      flushFolder(folderOfHostPath(target));
       return true;
     }
   }

@@ -74,6 +74,12 @@ std::string joinHostPath(std::string_view folder, std::string_view name) {
   return joined;
 }
 
+std::string folderOfHostPath(const std::string& hostPath) {
+  const size_t slash = hostPath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
+
 std::string joinProgramPath(std::string_view folder, std::string_view name) {
   std::string path(folder);
   if (!path.empty()) path += '\\';

@@ -22,6 +22,10 @@ std::string joinHostPath(std::string_view folder, std::string_view name);
 // The same in the program's own form, with a backslash.
 std::string joinProgramPath(std::string_view folder, std::string_view name);
 
+// The folder of a host path: all before its last slash, "/" for a name at
+// the root, "." for a bare name.
+std::string folderOfHostPath(const std::string& hostPath);
+
 // The check for every name that comes from outside input before it reaches
 // the file system: a single path component, so it cannot climb out of the
 // folder it is put in. Refuses the empty name, "." and "..", and names holding

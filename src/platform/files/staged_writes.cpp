@@ -13,7 +13,6 @@
 #include "platform/files/host_path.h"
 #include "platform/files/sets/file_set.h"
 #include "platform/files/sets/file_steps.h"
-#include "platform/files/sets/flush.h"
 #include "platform/files/whole_file.h"
 #include "platform/system_error.h"
 
@@ -31,6 +30,18 @@ int stagingRefusal(const std::string& hostPath) {
   return 0;
 }
 
+void holdFolderFor(StagedWrites& staged, const std::string& hostPath) {
+  const std::string folder = folderOfHostPath(hostPath);
+  const bool held = std::any_of(staged.folderLocks.begin(), staged.folderLocks.end(),
+                                [&](const FolderLock& lock) { return lock.folder() == folder; });
+  if (!held) staged.folderLocks.push_back(lockFolderForWriting(folder));
+}
+
+void endStagedWrites(StagedWrites& staged) {
+  staged.files.clear();
+  staged.folderLocks.clear();
+}
+
 }  // namespace
 
 std::string stagedFileName(const StagedFile& file) {
@@ -42,6 +53,7 @@ bool stageHostFile(StagedWrites& staged, const std::string& hostPath, std::span<
     setLastSystemError(refusal);
     return false;
   }
+  holdFolderFor(staged, hostPath);
   std::optional<std::string> temporaryPath = writeTemporaryBesideHostFile(hostPath, bytes);
   if (!temporaryPath) return false;
   staged.files.push_back({.temporaryPath = std::move(*temporaryPath), .targetPath = hostPath});
@@ -53,7 +65,10 @@ bool stageFile(StagedWrites& staged, std::string_view programPath, std::span<con
 }
 
 bool commitStagedWrites(StagedWrites& staged) {
-  if (staged.files.empty()) return true;
+  if (staged.files.empty()) {
+    endStagedWrites(staged);
+    return true;
+  }
   std::vector<FileSetMember> members;
   for (const StagedFile& file : staged.files) {
     members.push_back({.targetPath = file.targetPath, .temporaryPath = file.temporaryPath});
@@ -76,13 +91,13 @@ bool commitStagedWrites(StagedWrites& staged) {
     }
   }
   closeFileSet(set);
-  staged.files.clear();
+  endStagedWrites(staged);
   return true;
 }
 
 void discardStagedWrites(StagedWrites& staged) {
   for (const StagedFile& file : staged.files) ::unlink(file.temporaryPath.c_str());
-  staged.files.clear();
+  endStagedWrites(staged);
 }
 
 }  // namespace vostrel::platform

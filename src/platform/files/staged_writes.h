@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/sets/folder_lock.h"
+
 namespace vostrel::platform {
 
 // Files that must change together or not at all, such as a scenario whose
@@ -26,6 +28,9 @@ std::string stagedFileName(const StagedFile& file);
 
 struct StagedWrites {
   std::vector<StagedFile> files;
+  // Each folder a temporary waits in, held for writing until the commit or
+  // the discard, so that no start's recovery takes one for a leftover.
+  std::vector<FolderLock> folderLocks;
 };
 
 // Writes `bytes` to a new temporary beside the file at a host path, used as

@@ -12,6 +12,9 @@
 #include "platform/files/host_path.h"
 #include "platform/files/sets/file_steps.h"
 #include "platform/files/sets/flush.h"
+#include "platform/files/sets/folder_lock.h"
+#include "platform/files/sets/new_name.h"
+#include "platform/files/sets/own_names.h"
 #include "platform/system_error.h"
 
 namespace vostrel::platform {
@@ -20,17 +23,12 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 
-std::string folderOf(const std::string& hostPath) {
-  const size_t slash = hostPath.find_last_of('/');
-  if (slash == std::string::npos) return "";
-  return slash == 0 ? "/" : hostPath.substr(0, slash + 1);
-}
-
 // A hidden name beside the target that no file holds, created and opened for
 // writing; -1 when none could be made.
-int createTemporaryBeside(const std::string& hostPath, std::string& temporaryPath, mode_t mode) {
+int createTemporaryBeside(const std::string& hostPath, std::string_view suffix, std::string& temporaryPath,
+                          mode_t mode) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    temporaryPath = temporaryNameBeside(hostPath);
+    temporaryPath = temporaryNameBeside(hostPath, suffix);
     const int descriptor =
         ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
@@ -58,7 +56,7 @@ enum class Access { asBefore, ownerOnly };
 // Writes the bytes into a new temporary file beside `hostPath`; its path, or
 // none after removing it.
 std::optional<std::string> writeTemporaryBeside(const std::string& hostPath, std::span<const uint8_t> bytes,
-                                                Access access = Access::asBefore) {
+                                                Access access, std::string_view suffix = kTemporarySuffix) {
   if (hostPath.empty() || hostPath.back() == '/' || hostPath.find('\0') != std::string::npos) {
     setLastSystemError(ENOENT);
     return std::nullopt;
@@ -68,7 +66,7 @@ std::optional<std::string> writeTemporaryBeside(const std::string& hostPath, std
   const std::optional<mode_t> kept = access == Access::asBefore ? replacedFilePermissions(hostPath) : std::nullopt;
   const mode_t mode = access == Access::ownerOnly ? 0600 : kept.value_or(0666);
   std::string temporaryPath;
-  const int descriptor = createTemporaryBeside(hostPath, temporaryPath, mode & 0777);
+  const int descriptor = createTemporaryBeside(hostPath, suffix, temporaryPath, mode & 0777);
   if (descriptor < 0) {
     setLastSystemError(errno);
     return std::nullopt;
@@ -88,39 +86,47 @@ std::optional<std::string> writeTemporaryBeside(const std::string& hostPath, std
   return std::nullopt;
 }
 
-// Gives the temporary file its name: `place` (rename or link) moves it there;
-// the temporary name goes either way.
-template <typename Place>
-bool placeTemporary(const std::string& temporaryPath, const std::string& hostPath, Place place) {
+// How the temporary file takes its name: over whatever holds it, or only
+// where nothing does.
+enum class Placing { replace, newName };
+
+// Writes the bytes beside the file and gives them its name; the temporary
+// name goes either way. The folder's lock is held meanwhile, so that no
+// start's recovery takes the temporary for a leftover.
+bool writeAndPlace(const std::string& hostPath, std::span<const uint8_t> bytes, Access access, Placing placing) {
+  const FolderLock lock = lockFolderForWriting(folderOfHostPath(hostPath));
+  const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes, access);
+  if (!temporaryPath) return false;
   reachFileStep();
-  const bool placed = place(temporaryPath.c_str(), hostPath.c_str()) == 0;
-  const int placeError = errno;
-  ::unlink(temporaryPath.c_str());
+  const bool placed = placing == Placing::replace
+                          ? ::rename(temporaryPath->c_str(), hostPath.c_str()) == 0 || fail(errno)
+                          : placeUnderNewName(*temporaryPath, hostPath);
+  const int placeError = lastSystemError();
+  ::unlink(temporaryPath->c_str());
   if (placed) flushFolder(folderOfHostPath(hostPath));
   return placed || fail(placeError);
 }
 
 }  // namespace
 
-std::string temporaryNameBeside(const std::string& hostPath) {
+std::string temporaryNameBeside(const std::string& hostPath, std::string_view suffix) {
   static thread_local std::mt19937_64 names{std::random_device{}()};
   // Not built from the target's name, which may already be as long as a name can be.
-  return folderOf(hostPath) + ".vostrel-" + std::to_string(names() % 1000000000) + ".tmp";
+  return joinHostPath(folderOfHostPath(hostPath),
+                      std::string(kOwnNamePrefix) + std::to_string(names() % 1000000000) + std::string(suffix));
 }
 
 bool writeWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
-  const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes);
-  return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::rename);
+  return writeAndPlace(hostPath, bytes, Access::asBefore, Placing::replace);
 }
 
-std::optional<std::string> writeTemporaryBesideHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
-  return writeTemporaryBeside(hostPath, bytes);
+std::optional<std::string> writeTemporaryBesideHostFile(const std::string& hostPath, std::span<const uint8_t> bytes,
+                                                        std::string_view suffix) {
+  return writeTemporaryBeside(hostPath, bytes, Access::asBefore, suffix);
 }
 
 bool createWholeHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
-  // A hard link, unlike a rename, never replaces what holds the name.
-  const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes);
-  return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::link);
+  return writeAndPlace(hostPath, bytes, Access::asBefore, Placing::newName);
 }
 
 bool createWholeFile(std::string_view programPath, std::span<const uint8_t> bytes) {
@@ -132,8 +138,7 @@ bool writeWholeFile(std::string_view programPath, std::span<const uint8_t> bytes
 }
 
 bool writeOwnerOnlyHostFile(const std::string& hostPath, std::span<const uint8_t> bytes) {
-  const std::optional<std::string> temporaryPath = writeTemporaryBeside(hostPath, bytes, Access::ownerOnly);
-  return temporaryPath && placeTemporary(*temporaryPath, hostPath, ::rename);
+  return writeAndPlace(hostPath, bytes, Access::ownerOnly, Placing::replace);
 }
 
 bool writeOwnerOnlyFile(std::string_view programPath, std::span<const uint8_t> bytes) {

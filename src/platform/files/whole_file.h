@@ -37,13 +37,16 @@ bool createWholeFile(std::string_view programPath, std::span<const uint8_t> byte
 // no one holds, no link followed), made with the permissions of the file it is
 // to replace. Its host path, which the caller renames over the file or
 // removes; none, nothing left behind and lastSystemError() telling why, when
-// it could not be written whole.
-std::optional<std::string> writeTemporaryBesideHostFile(const std::string& hostPath, std::span<const uint8_t> bytes);
+// it could not be written whole. The caller holds the folder's lock for
+// writing (sets/folder_lock.h) until the temporary is renamed or removed.
+// Its name ends in `suffix`.
+std::optional<std::string> writeTemporaryBesideHostFile(const std::string& hostPath, std::span<const uint8_t> bytes,
+                                                        std::string_view suffix = ".tmp");
 
 // A hidden name of the program's own beside the file at a host path, one of
-// many drawn at random: ".vostrel-" and digits, then ".tmp". It may be taken;
-// the caller creates it exclusively and draws again when it is.
-std::string temporaryNameBeside(const std::string& hostPath);
+// many drawn at random: ".vostrel-" and digits, then `suffix`. It may be
+// taken; the caller creates it exclusively and draws again when it is.
+std::string temporaryNameBeside(const std::string& hostPath, std::string_view suffix = ".tmp");
 
 // Whether a read goes through a symbolic link under the name.
 enum class Links { follow, refuse };

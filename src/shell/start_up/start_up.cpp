@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "audio/effects/sound_manager.h"
 #include "audio/music/music_player.h"
 #include "data/game_database.h"
 #include "data/program_version.h"
-#include "data/files/interrupted_writes.h"
 #include "data/working_folder.h"
 #include "game/game_views.h"
 #include "gfx/archives/archive_error_text.h"
@@ -20,6 +20,7 @@
 #include "loading/saved_games/saved_game_body.h"
 #include "loading/saved_games/saved_games.h"
 #include "platform/files/host_path.h"
+#include "platform/files/sets/interrupted_writes.h"
 #include "platform/instance_lock.h"
 #include "platform/display/message_box.h"
 #include "platform/clock/performance_counter.h"
@@ -59,6 +60,7 @@ constexpr const char* kInstanceLockName = "TEVMutex";
 constexpr const char* kPreviousInstanceText =
     "A Previous Instance Of Vostrel Already Exists. Please Exit That Instance And Restart";
 constexpr const char* kPreviousInstanceCaption = "Previous Instance Exists!";
+constexpr const char* kUnfinishedSaveCaption = "Interrupted Save";
 
 constexpr const char* kSplashBitmap = "Splash.bmp";
 constexpr int32_t kSplashSeconds = 3;
@@ -93,7 +95,12 @@ std::optional<StartUpFailure> prepareFolders(bool& startOnEmail) {
     return StartUpFailure{kProgramFolderStep, "cannot read the current folder", "", "", reason,
                           platform::systemErrorText(reason)};
   }
-  finishInterruptedWrites(platform::toHostPath(folders().programFolder));
+  // A set kept for a start with the right configuration: the player is told
+  // why a save may look old, and the game goes on.
+  for (const std::string& notice : platform::finishInterruptedWrites(platform::toHostPath(folders().programFolder))) {
+    std::fprintf(stderr, "%s\n", notice.c_str());
+    platform::showMessageBox(kUnfinishedSaveCaption, notice, platform::MessageBoxIcon::warning);
+  }
   constructNetworkSession(kApplicationGuid);
   mainObjects().archiveSet = std::make_unique<PictureArchiveSet>();
   PictureArchiveSet& archives = *mainObjects().archiveSet;

@@ -6,17 +6,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/files/ai_plan_files.h"
 #include "data/files/data_fingerprints.h"
-#include "data/files/interrupted_writes.h"
 #include "data/files/scenario_data_file.h"
 #include "editor/editor_screen_services.h"
 #include "editor/round_trip/round_trip_fixture.h"
 #include "editor/scenario_save.h"
+#include "platform/files/sets/interrupted_writes.h"
 #include "support/files/kill_at_step.h"
+#include "support/files/no_hard_links.h"
 
 namespace vostrel::test::all_or_nothing_save_test {
 namespace {
@@ -46,6 +48,8 @@ protected:
     EXPECT_EQ(promptState().message, "Scenarios\\Brenndorf\\" + fileName + ": " + reason);
   }
 
+  void expectEveryKillLeavesEveryOldFileOrEveryNewOne(const std::function<void()>& save);
+
   // Whether the description the folder holds vouches for each of its data files.
   void expectFingerprintsMatchTheFolder() const {
     const ScenarioInfo* stored = readScenarioData(battleFolder().string());
@@ -71,27 +75,28 @@ void putBack(const std::filesystem::path& folder, const FolderBytes& files, cons
   }
 }
 
-// The editor killed at each step of its SAVE (the journal placed, each
-// file's rename, the journal removed), then started again: the battle's
-// folder holds every file as the last good save left it, or every file as
-// this one wrote it, its description vouching for each, and nothing else.
-TEST_F(AllOrNothingSaveTest, AKillAtAnyStepOfTheSaveLeavesEveryOldFileOrEveryNewOne) {
+// The editor killed at each step of a save of its (the journal placed, each
+// file's rename, the journal kept, the backups removed), then started
+// again: the battle's folder holds every file as the last good save left
+// it, or every file as this one wrote it, its description vouching for
+// each, and nothing else.
+void AllOrNothingSaveTest::expectEveryKillLeavesEveryOldFileOrEveryNewOne(const std::function<void()>& save) {
   const FolderBytes oldFiles = readFolderBytes(battleFolder());
   FolderBytes now = oldFiles;
   const auto saveInANewProcess = [&](int killStep) {
     putBack(battleFolder(), oldFiles, now);
-    return runKilledAtFileStep(killStep, [] { EditorScreens().saveScenarioData(); });
+    return runKilledAtFileStep(killStep, save);
   };
   ASSERT_EQ(saveInANewProcess(1000), ChildEnd::finished);
   const FolderBytes newFiles = readFolderBytes(battleFolder());
   now = newFiles;
-  ASSERT_GE(differingFiles(oldFiles, newFiles).size(), 2u) << "the map and the description that vouches for it";
+  ASSERT_GE(differingFiles(oldFiles, newFiles).size(), 2u) << "the files and the description that vouches for them";
 
   for (int step = 1;; ++step) {
     SCOPED_TRACE("killed at step " + std::to_string(step));
     const ChildEnd end = saveInANewProcess(step);
     ASSERT_NE(end, ChildEnd::failed);
-    finishInterruptedWrites(gameFolder().string());
+    EXPECT_EQ(platform::finishInterruptedWrites(gameFolder().string()), std::vector<std::string>{});
     const FolderBytes after = readFolderBytes(battleFolder());
     now = after;
     EXPECT_TRUE(after == oldFiles || after == newFiles)
@@ -100,6 +105,30 @@ TEST_F(AllOrNothingSaveTest, AKillAtAnyStepOfTheSaveLeavesEveryOldFileOrEveryNew
     expectFingerprintsMatchTheFolder();
     if (end == ChildEnd::finished) break;
     ASSERT_LT(step, 100) << "the save never finished";
+  }
+  putBack(battleFolder(), oldFiles, now);
+}
+
+TEST_F(AllOrNothingSaveTest, AKillAtAnyStepOfTheSaveLeavesEveryOldFileOrEveryNewOne) {
+  expectEveryKillLeavesEveryOldFileOrEveryNewOne([] { EditorScreens().saveScenarioData(); });
+}
+
+// A game folder on a stick or a shared mount that makes no hard links: the
+// hub's SAVE and the plan files' save are each whole, and all or nothing
+// across a kill.
+TEST_F(AllOrNothingSaveTest, EverySaveHoldsWhereTheFileSystemMakesNoHardLinks) {
+  const NoHardLinks noLinks;
+  struct Case {
+    const char* what;
+    std::function<void()> save;
+  };
+  const Case cases[] = {
+      {"the SAVE", [] { EditorScreens().saveScenarioData(); }},
+      {"the plan save", [] { saveAiFiles("Plan"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    expectEveryKillLeavesEveryOldFileOrEveryNewOne(c.save);
   }
 }
 

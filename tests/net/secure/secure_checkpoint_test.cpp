@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "data/files/interrupted_writes.h"
 #include "net/email/email_files.h"
 #include "net/secure/emg_records.h"
 #include "net/secure/secure_game.h"
@@ -20,7 +20,9 @@
 #include "rules/dice.h"
 #include "rules/orders/replay/turn_script.h"
 #include "rules/orders/secure_turn_files.h"
+#include "platform/files/sets/interrupted_writes.h"
 #include "support/files/kill_at_step.h"
+#include "support/files/no_hard_links.h"
 
 namespace vostrel::test {
 namespace secure_checkpoint_test {
@@ -279,56 +281,153 @@ std::map<std::string, std::string> machineFiles(const fs::path& machine) {
   return files;
 }
 
-// The program killed at each step of an order's checkpoint (each rename of
-// the registry, "Data.sav", the script's copy, the checkpoint and its
-// guards), then started again: the machine holds the last whole checkpoint,
-// the one before the order or the one after, and "Play Previous" resumes it,
-// rolling the dice that followed it.
-TEST_F(SecureCheckpoint, AKillAtAnyStepOfACheckpointResumesTheLastWholeOne) {
-  const fs::path machine = root_.path() / "a";
-  ASSERT_TRUE(createReplayFolder());
-  std::ofstream(platform::toHostPath(buildScriptPath())) << "the turn's orders";
-  resetDice();
-  setDiceClock(firstRunClock);
-  rollDice(1, 6, 0);
-  saveTurnEndState();
-  const MachineCopy before(machine, root_.path() / "before");
-  const std::map<std::string, std::string> oldFiles = machineFiles(machine);
-  const std::vector<int16_t> rollsAfterOld = attackRolls();
-  // The next order's checkpoint: another record count and the dice as they now stand.
-  turnScriptState().recordCount = 7;
-  const GameGlobals globals = gameGlobals();
-  const TurnScriptState script = turnScriptState();
-  const DiceGenerator dice = diceGenerator();
-  const std::vector<int16_t> rollsAfterNew = attackRolls();
-  const auto orderInANewProcess = [&](int killStep) {
-    before.putBack();
-    gameGlobals() = globals;
-    turnScriptState() = script;
-    diceGenerator() = dice;
+// The machine "a" with a checkpoint made, and the next order's checkpoint
+// ready to be written again and again from the same state, each time in a
+// new process.
+class CheckpointKills : public SecureCheckpoint {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(createReplayFolder());
+    std::ofstream(platform::toHostPath(buildScriptPath())) << "the turn's orders";
+    resetDice();
+    setDiceClock(firstRunClock);
+    rollDice(1, 6, 0);
+    saveTurnEndState();
+    before_.emplace(machine(), root_.path() / "before");
+    oldFiles_ = machineFiles(machine());
+    rollsAfterOld_ = attackRolls();
+    // The next order's checkpoint: another record count and the dice as they now stand.
+    turnScriptState().recordCount = 7;
+    globals_ = gameGlobals();
+    script_ = turnScriptState();
+    dice_ = diceGenerator();
+    rollsAfterNew_ = attackRolls();
+    ASSERT_EQ(orderInANewProcess(1000), test::ChildEnd::finished);
+    newFiles_ = machineFiles(machine());
+    ASSERT_NE(newFiles_, oldFiles_);
+  }
+  void TearDown() override { setDiceClock(nullptr); }
+
+  fs::path machine() const { return root_.path() / "a"; }
+
+  // The order's checkpoint in a process killed at its `killStep`-th file step,
+  // or paused there while `whilePaused` runs and then killed.
+  test::ChildEnd orderInANewProcess(int killStep, const std::function<void()>& whilePaused = nullptr) {
+    before_->putBack();
+    gameGlobals() = globals_;
+    turnScriptState() = script_;
+    diceGenerator() = dice_;
+    if (whilePaused)
+      return test::runPausedAtFileStep(
+          killStep, [] { saveTurnEndState(); }, whilePaused);
     return test::runKilledAtFileStep(killStep, [] { saveTurnEndState(); });
-  };
-  ASSERT_EQ(orderInANewProcess(1000), test::ChildEnd::finished);
-  const std::map<std::string, std::string> newFiles = machineFiles(machine);
-  ASSERT_NE(newFiles, oldFiles);
+  }
 
-  for (int step = 1;; ++step) {
-    SCOPED_TRACE("killed at step " + std::to_string(step));
-    const test::ChildEnd end = orderInANewProcess(step);
-    ASSERT_NE(end, test::ChildEnd::failed);
-    finishInterruptedWrites(platform::toHostPath(folders().programFolder));
-    const std::map<std::string, std::string> after = machineFiles(machine);
-    ASSERT_TRUE(after == oldFiles || after == newFiles) << "a mix or a leftover";
-
+  // The start after: the machine holds the old checkpoint or the new one,
+  // and "Play Previous" resumes it, rolling the dice that followed it.
+  void expectTheLastWholeCheckpointResumes() {
+    const std::map<std::string, std::string> after = machineFiles(machine());
+    ASSERT_TRUE(after == oldFiles_ || after == newFiles_) << "a mix or a leftover";
     resetDice();
     setDiceClock(secondRunClock);
     setEmailFileErrorCode(0);
     ASSERT_EQ(loadSecureGame(), 1) << getEmailFileErrorText(1);
-    EXPECT_EQ(attackRolls(), after == oldFiles ? rollsAfterOld : rollsAfterNew);
+    EXPECT_EQ(attackRolls(), after == oldFiles_ ? rollsAfterOld_ : rollsAfterNew_);
+  }
+
+  void expectEveryKillResumesTheLastWholeCheckpoint() {
+    for (int step = 1;; ++step) {
+      SCOPED_TRACE("killed at step " + std::to_string(step));
+      const test::ChildEnd end = orderInANewProcess(step);
+      ASSERT_NE(end, test::ChildEnd::failed);
+      EXPECT_EQ(platform::finishInterruptedWrites(platform::toHostPath(folders().programFolder)),
+                std::vector<std::string>{});
+      expectTheLastWholeCheckpointResumes();
+      if (end == test::ChildEnd::finished) {
+        EXPECT_EQ(machineFiles(machine()), newFiles_) << "the order's checkpoint was written";
+        break;
+      }
+      ASSERT_LT(step, 50) << "the checkpoint never finished";
+    }
+  }
+
+  std::optional<MachineCopy> before_;
+  std::map<std::string, std::string> oldFiles_;
+  std::map<std::string, std::string> newFiles_;
+  std::vector<int16_t> rollsAfterOld_;
+  std::vector<int16_t> rollsAfterNew_;
+  GameGlobals globals_;
+  TurnScriptState script_;
+  DiceGenerator dice_;
+};
+
+// The program killed at each step of an order's checkpoint (each rename of
+// the registry, "Data.sav", the script's copy, the checkpoint and its
+// guards), then started again: the last whole checkpoint resumes. So too
+// where the game folder's file system makes no hard links, and where the
+// configuration folder is named with "." and doubled slashes in its way.
+TEST_F(CheckpointKills, AKillAtAnyStepOfACheckpointResumesTheLastWholeOne) {
+  expectEveryKillResumesTheLastWholeCheckpoint();
+}
+
+TEST_F(CheckpointKills, AKillAtAnyStepResumesWhereTheFileSystemMakesNoHardLinks) {
+  const test::NoHardLinks noLinks;
+  expectEveryKillResumesTheLastWholeCheckpoint();
+}
+
+TEST_F(CheckpointKills, AKillAtAnyStepResumesWithAConfigurationFolderNamedCrookedly) {
+  const std::string crooked = (machine() / "." / "config").string() + "//";
+  const ScopedEnvironment configHome("XDG_CONFIG_HOME", crooked);
+  expectEveryKillResumesTheLastWholeCheckpoint();
+}
+
+// Two game folders share one configuration folder. Folder A's checkpoint is
+// paused inside its set while the kit, the editor or the program starts on
+// folder B: that start leaves A's set alone, so A, killed and started
+// again, resumes its last whole checkpoint.
+TEST_F(CheckpointKills, AStartOnAnotherGameFolderLeavesACheckpointUnderWayWhole) {
+  const std::string folderA = folders().programFolder;
+  const fs::path folderB = root_.path() / "b" / "game";
+  fs::create_directories(folderB);
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("paused at step " + std::to_string(step));
+    const test::ChildEnd end = orderInANewProcess(
+        step, [&] { EXPECT_EQ(platform::finishInterruptedWrites(folderB.string()), std::vector<std::string>{}); });
+    ASSERT_NE(end, test::ChildEnd::failed);
+    platform::finishInterruptedWrites(platform::toHostPath(folderA));
+    expectTheLastWholeCheckpointResumes();
     if (end == test::ChildEnd::finished) break;
     ASSERT_LT(step, 50) << "the checkpoint never finished";
   }
-  setDiceClock(nullptr);
+}
+
+// A killed checkpoint's registry record lies in the configuration folder:
+// a start with another configuration cannot put it back, so it keeps the
+// set, its journal and every file, and says so; the start with the right
+// one then undoes it and the last whole checkpoint resumes.
+TEST_F(CheckpointKills, AStartWithAnotherConfigurationKeepsTheSetForTheRightOne) {
+  const test::ChildEnd end = orderInANewProcess(3);
+  ASSERT_EQ(end, test::ChildEnd::killed);
+  // What the set needs to be undone: every file but the temporaries a write
+  // cut short left, which no one needs.
+  const auto setFiles = [&] {
+    std::map<std::string, std::string> files = machineFiles(machine());
+    std::erase_if(files, [](const auto& file) { return file.first.ends_with(".tmp"); });
+    return files;
+  };
+  const std::map<std::string, std::string> interrupted = setFiles();
+  {
+    const ScopedEnvironment otherConfiguration("XDG_CONFIG_HOME", (root_.path() / "other").string());
+    const std::vector<std::string> notices =
+        platform::finishInterruptedWrites(platform::toHostPath(folders().programFolder));
+    EXPECT_EQ(notices, std::vector<std::string>{"An interrupted save of " + fs::canonical(secureFile("")).string() +
+                                                " could not be finished here"});
+  }
+  EXPECT_EQ(setFiles(), interrupted);
+
+  EXPECT_EQ(platform::finishInterruptedWrites(platform::toHostPath(folders().programFolder)),
+            std::vector<std::string>{});
+  expectTheLastWholeCheckpointResumes();
 }
 
 // Closing a secure game changes the records' digest, which guards the
@@ -348,7 +447,7 @@ TEST_F(SecureCheckpoint, AKillWhileAnotherGameClosesLeavesThisGameResumable) {
       closeSecureGame();
     });
     ASSERT_NE(end, test::ChildEnd::failed);
-    finishInterruptedWrites(platform::toHostPath(folders().programFolder));
+    platform::finishInterruptedWrites(platform::toHostPath(folders().programFolder));
 
     setEmailFileErrorCode(0);
     EXPECT_EQ(loadSecureGame(), 1) << getEmailFileErrorText(1);

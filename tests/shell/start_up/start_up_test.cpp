@@ -211,6 +211,32 @@ TEST_F(StartUpTest, ASecondInstanceSaysSoInABoxBeforeAnySplashAndExitsWithZero) 
   EXPECT_EQ(graphicsSystem(), nullptr);
 }
 
+// A save interrupted in the game folder that this start cannot finish (it
+// reaches a folder, such as another configuration's, this start may not):
+// the start says so in a box and on the terminal, keeps the save's journal
+// for a start that can, and goes on.
+TEST_F(StartUpTest, AnInterruptedSaveThisStartCannotFinishIsSaidAndKept) {
+  const std::filesystem::path elsewhere = root_.makeFolder("elsewhere");
+  const std::string member = (std::filesystem::canonical(elsewhere) / "registry").string();
+  const std::filesystem::path journal = root_.writeFile(
+      "build/game/.vostrel-5.set", "vostrel file set 1\n" + member + std::string("\0\0\0", 3) + "end\n");
+  test::RecordingMessageBoxes boxes;
+
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(startUp(), 0);
+  const std::string report = ::testing::internal::GetCapturedStderr();
+
+  const std::string notice =
+      "An interrupted save of " + std::filesystem::canonical(gameFolder()).string() + " could not be finished here";
+  EXPECT_NE(report.find(notice + "\n"), std::string::npos) << report;
+  ASSERT_EQ(boxes.boxes.size(), 1U);
+  EXPECT_EQ(boxes.boxes[0].caption, "Interrupted Save");
+  EXPECT_EQ(boxes.boxes[0].text, notice);
+  EXPECT_EQ(boxes.boxes[0].icon, platform::MessageBoxIcon::warning);
+  EXPECT_TRUE(std::filesystem::exists(journal));
+  EXPECT_NE(graphicsSystem(), nullptr) << "the start went on";
+}
+
 // Records what start-up asks of e-mail play and of the title screen.
 class EmailRecorder : public NoEmailGames, public HeadlessFrontEnd {
 public:

@@ -14,4 +14,8 @@ enum class ChildEnd { killed, finished, failed };
 // ended any other way.
 ChildEnd runKilledAtFileStep(int step, const std::function<void()>& work);
 
+// The same, but the child stops at its `step`-th file step, `whilePaused`
+// runs here meanwhile, and the child is then killed as above.
+ChildEnd runPausedAtFileStep(int step, const std::function<void()>& work, const std::function<void()>& whilePaused);
+
 }  // namespace vostrel::test

@@ -4,23 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/sets/folder_lock.h"
+
 namespace vostrel::platform {
 
-// Files replaced together, all or nothing across a kill at any moment.
+// Files replaced together, all or nothing across a kill at any moment, on
+// any file system the game folder may live on, hard links or none.
 //
 // Before the first file changes, the set leaves a journal (a hidden
-// ".vostrel-*.set" file, written whole and flushed) naming each file, the
-// backup that keeps its old bytes (a second link to them, or a copy, beside
-// it) and the temporary that holds its new bytes, if the set renames them
-// itself. While the set is open its process holds a lock on the journal.
-// Closing the set removes the journal, the moment the new files count, and
-// then the backups. A set that ends any other way, a failure rolled back here
-// or a kill undone at the next start (set_recovery.h), has every old file put
-// back and every file it added removed.
-//
-// While the set is open every write to one of its files must replace the
-// file by a rename (whole_file.h), never change it in place: a change in
-// place would reach the backup too.
+// ".vostrel-*.set" file, written whole and flushed under another name and
+// then renamed to its own) naming each file by its absolute, normal path,
+// the backup that is to keep its old bytes beside it and the temporary that
+// holds its new bytes, if the set renames them itself; then each backup is
+// made, a copy flushed under another name and renamed to its own, so that a
+// backup is whole or absent. While the set is open its process holds the
+// lock of every folder the set touches (folder_lock.h), so no start's
+// recovery takes the set for an interrupted one. Closing the set renames the
+// journal to its kept name (".kept"), the moment the new files count, then
+// removes the backups and the journal. A set that ends any other way, a
+// failure rolled back here or a kill undone at the next start
+// (set_recovery.h), has every old file put back and every file it added
+// removed.
 
 struct FileSetMember {
   std::string targetPath{};     // host paths
@@ -30,17 +34,17 @@ struct FileSetMember {
 
 struct FileSet {
   std::string journalPath{};
-  int journalDescriptor = -1;
+  std::vector<FolderLock> folderLocks{};
   std::vector<FileSetMember> members{};
   // After a failed open: the member whose name a folder or link holds, or
   // that could not be read for its backup.
   size_t refusedMember = 0;
 };
 
-// Writes the journal, in `journalFolder` (a host path), and the backups. On
-// failure nothing is changed or left behind, and lastSystemError() tells
-// why; a folder or a link where a member goes is refused (EISDIR, ELOOP), as
-// its old state could not be put back.
+// Makes the backups and writes the journal, in `journalFolder` (a host
+// path). On failure nothing is changed or left behind, and lastSystemError()
+// tells why; a folder or a link where a member goes is refused (EISDIR,
+// ELOOP), as its old state could not be put back.
 bool openFileSet(FileSet& set, const std::string& journalFolder, std::vector<FileSetMember> members);
 
 // Keeps the new files: the journal goes, then the backups; the set is closed.
@@ -50,7 +54,14 @@ void closeFileSet(FileSet& set);
 // temporaries still waiting, then the journal; the set is closed.
 void rollBackFileSet(FileSet& set);
 
-// The undoing itself, for a set whose journal is read back.
+// What is left of a kept set whose journal is read back: its backups and
+// temporaries.
+void removeSetLeftovers(const std::vector<FileSetMember>& members);
+
+// The undoing itself, for a set whose journal is read back. A backup that is
+// not a plain file of the program's own (a link, a file with other names, a
+// file of another owner) is never put in place of a file: it is no copy this
+// program made.
 void undoFileSetMembers(const std::vector<FileSetMember>& members);
 
 }  // namespace vostrel::platform

@@ -21,10 +21,4 @@ bool flushFolder(const std::string& hostFolder) {
   return flushed;
 }
 
-std::string folderOfHostPath(const std::string& hostPath) {
-  const size_t slash = hostPath.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : hostPath.substr(0, slash);
-}
-
 }  // namespace vostrel::platform

@@ -10,7 +10,4 @@ namespace vostrel::platform {
 // the folder cannot be opened or flushed.
 bool flushFolder(const std::string& hostFolder);
 
-// The folder of a host path, as flushFolder takes it.
-std::string folderOfHostPath(const std::string& hostPath);
-
 }  // namespace vostrel::platform

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/files/sets/flush.h"
+#include "platform/files/host_path.h"
+#include "platform/files/sets/own_names.h"
 
 namespace vostrel::platform {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view kJournalHead = "vostrel file set 1\n";
 constexpr std::string_view kJournalEnd = "end\n";
-constexpr std::string_view kHiddenNamePrefix = ".vostrel-";
 
 std::string nameIn(const std::string& path) {
   return path.empty() ? path : path.substr(path.find_last_of('/') + 1);
@@ -34,7 +34,7 @@ bool isAbsoluteFilePath(std::string_view path) {
 }
 
 bool isHiddenName(std::string_view name) {
-  return name.empty() || (name.starts_with(kHiddenNamePrefix) && name.size() > kHiddenNamePrefix.size() &&
+  return name.empty() || (name.starts_with(kOwnNamePrefix) && name.size() > kOwnNamePrefix.size() &&
                           name.find('/') == std::string_view::npos);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ namespace vostrel::platform {
 // each ended by a zero byte (an empty name for none), then the line "end".
 // The backup and the temporary lie beside their file.
 
-inline constexpr const char* kJournalSuffix = ".set";
+// An open set's journal, and the same journal once its set is kept, which
+// only waits for the backups it names to go.
+inline constexpr std::string_view kJournalSuffix = ".set";
+inline constexpr std::string_view kKeptSetSuffix = ".kept";
 
 std::vector<uint8_t> encodeSetJournal(const std::vector<FileSetMember>& members);
 

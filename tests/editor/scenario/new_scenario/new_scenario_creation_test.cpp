@@ -14,6 +14,9 @@
 #include "editor/scenario/new_scenario/scenario_location_setter.h"
 #include "editor/scenario_save.h"
 #include "shell/prompts/prompt.h"
+#include "platform/files/sets/interrupted_writes.h"
+#include "support/files/kill_at_step.h"
+#include "support/files/no_hard_links.h"
 #include "support/files/temp_folder.h"
 
 namespace vostrel::test {
@@ -184,6 +187,48 @@ TEST_F(NewScenarioCreationTest, ALinkAtTheFolderOrAmongItsFilesIsRefusedAndNothi
     EXPECT_EQ(filesOf(elsewhere.path()), elsewhereBefore);
     EXPECT_TRUE(std::filesystem::is_symlink(battle.path() / test.linkName));
     EXPECT_EQ(filesOf(battle.path()), battleBefore);
+  }
+}
+
+// A new scenario on a game folder whose file system makes no hard links,
+// killed at each step of its save and the folder then started on again:
+// the new folder holds the whole scenario or none of it, and nothing of the
+// program's own.
+TEST_F(NewScenarioCreationTest, ANewScenarioWithoutHardLinksIsWholeOrAbsentAfterAKillAtAnyStep) {
+  const NoHardLinks noLinks;
+  const std::filesystem::path folder = battle.path() / "Ridge";
+  const auto createInANewProcess = [&](int killStep) {
+    std::filesystem::remove_all(folder);
+    return runKilledAtFileStep(killStep, [] {
+      setScenarioLocation(2, 2, 8, 6);
+      createNewScenario("Ridge", "Ridge");
+    });
+  };
+  const auto namesIn = [](const std::filesystem::path& at) {
+    std::vector<std::string> names;
+    if (!std::filesystem::exists(at)) return names;
+    for (const auto& [name, bytes] : filesOf(at)) names.push_back(name);
+    return names;
+  };
+  ASSERT_EQ(createInANewProcess(1000), ChildEnd::finished);
+  const std::vector<std::string> whole = namesIn(folder);
+  ASSERT_NE(readScenarioData(folder.string()), nullptr);
+
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    const ChildEnd end = createInANewProcess(step);
+    ASSERT_NE(end, ChildEnd::failed);
+    EXPECT_EQ(platform::finishInterruptedWrites(battle.path().string()), std::vector<std::string>{});
+    const std::vector<std::string> after = namesIn(folder);
+    if (after.empty()) {
+      EXPECT_EQ(readScenarioData(folder.string()), nullptr);
+    } else {
+      EXPECT_EQ(after, whole);
+      EXPECT_NE(readScenarioData(folder.string()), nullptr);
+    }
+    EXPECT_EQ(filesOf(battle.path()), battleBytes);
+    if (end == ChildEnd::finished) break;
+    ASSERT_LT(step, 100) << "the save never finished";
   }
 }
 

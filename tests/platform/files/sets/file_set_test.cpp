@@ -11,10 +11,12 @@
 #include "platform/files/sets/set_recovery.h"
 #include "platform/files/staged_writes.h"
 #include "support/files/kill_at_step.h"
+#include "support/files/no_hard_links.h"
 #include "support/files/temp_folder.h"
 
 using namespace vostrel::platform;
 using vostrel::test::ChildEnd;
+using vostrel::test::NoHardLinks;
 using vostrel::test::readWholeFile;
 using vostrel::test::runKilledAtFileStep;
 using vostrel::test::TempFolder;
@@ -59,7 +61,13 @@ protected:
     commitStagedWrites(staged);
   }
 
-  void recover() const { EXPECT_TRUE(recoverFileSets(folder.path().string(), {})); }
+  void expectAllOldOrAllNewAfterAKillAtEachStep();
+
+  void recover() const {
+    const SetRecovery recovery = recoverFileSets(folder.path().string(), {});
+    EXPECT_FALSE(recovery.folderLeftAlone);
+    EXPECT_TRUE(recovery.keptJournals.empty());
+  }
 
   TempFolder folder;
 };
@@ -68,7 +76,16 @@ protected:
 // journal removed, the backups removed) and then at each step of the next
 // start's undoing: the start after leaves every old file or every new one,
 // and nothing of the program's own.
+// The same where the file system makes no hard links.
 TEST_F(FileSetTest, AKillAtAnyStepOfTheCommitOrOfItsUndoingLeavesAllOldOrAllNew) {
+  for (const bool linksRefused : {false, true}) {
+    SCOPED_TRACE(linksRefused ? "no hard links" : "hard links");
+    const NoHardLinks noLinks(linksRefused);
+    expectAllOldOrAllNewAfterAKillAtEachStep();
+  }
+}
+
+void FileSetTest::expectAllOldOrAllNewAfterAKillAtEachStep() {
   bool sawOld = false;
   bool sawNew = false;
   for (int commitStep = 1;; ++commitStep) {
@@ -105,7 +122,7 @@ TEST_F(FileSetTest, ASetStillOpenIsLeftAlone) {
   fs::rename(folder.path() / "a.tev.part", folder.path() / "a.tev");
   const Entries during = folderEntries(folder.path());
 
-  EXPECT_FALSE(recoverFileSets(folder.path().string(), {}));
+  EXPECT_TRUE(recoverFileSets(folder.path().string(), {}).folderLeftAlone);
 
   EXPECT_EQ(folderEntries(folder.path()), during);
   rollBackFileSet(set);
@@ -114,31 +131,35 @@ TEST_F(FileSetTest, ASetStillOpenIsLeftAlone) {
 
 // A set may reach a file of another folder it names, such as the user's
 // configuration: the undoing follows it there only when that folder is one
-// the start allows.
-TEST_F(FileSetTest, AJournalIsFollowedOnlyIntoTheFoldersItMayReach) {
+// the start allows. A start that may not reach it keeps the set whole, its
+// journal and every file, and says so; one that may then undoes it.
+TEST_F(FileSetTest, ASetReachingAFolderThisStartMayNotReachIsKeptForOneThatMay) {
   const TempFolder other;
   const fs::path outside = other.writeFile("outside.cfg", "old outside");
-  for (const bool reachable : {true, false}) {
-    SCOPED_TRACE(reachable ? "reachable" : "not reachable");
-    SetUp();
-    other.writeFile("outside.cfg", "old outside");
-    const ChildEnd end = runKilledAtFileStep(2, [&] {
-      FileSet set;
-      if (!openFileSet(set, folder.path().string(), {{.targetPath = outside.string()}, {.targetPath = path("a.tev")}}))
-        return;
-      fs::remove(outside);
-      other.writeFile("outside.cfg", "new outside");
-      reachFileStep();
-    });
-    ASSERT_EQ(end, ChildEnd::killed);
-    ASSERT_EQ(readWholeFile(outside), "new outside");
+  const ChildEnd end = runKilledAtFileStep(2, [&] {
+    FileSet set;
+    if (!openFileSet(set, folder.path().string(), {{.targetPath = outside.string()}, {.targetPath = path("a.tev")}}))
+      return;
+    fs::remove(outside);
+    other.writeFile("outside.cfg", "new outside");
+    reachFileStep();
+  });
+  ASSERT_EQ(end, ChildEnd::killed);
+  const Entries interrupted = folderEntries(folder.path());
+  const Entries interruptedOther = folderEntries(other.path());
 
-    EXPECT_TRUE(recoverFileSets(folder.path().string(),
-                                reachable ? std::vector<std::string>{other.path().string()} : std::vector<std::string>{}));
+  const SetRecovery elsewhere = recoverFileSetsUnder(folder.path().string(), {});
 
-    EXPECT_EQ(readWholeFile(outside), reachable ? "old outside" : "new outside");
-    EXPECT_EQ(folderEntries(folder.path()), kOldFolder) << "the journal is gone either way";
-  }
+  ASSERT_EQ(elsewhere.keptJournals.size(), 1u);
+  EXPECT_EQ(fs::path(elsewhere.keptJournals.front()).parent_path(), fs::canonical(folder.path()));
+  EXPECT_EQ(folderEntries(folder.path()), interrupted);
+  EXPECT_EQ(folderEntries(other.path()), interruptedOther) << "the backup beside the outside file stays too";
+
+  const SetRecovery here = recoverFileSetsUnder(folder.path().string(), {other.path().string()});
+
+  EXPECT_TRUE(here.keptJournals.empty());
+  EXPECT_EQ(folderEntries(other.path()), (Entries{{"outside.cfg", "old outside"}}));
+  EXPECT_EQ(folderEntries(folder.path()), kOldFolder);
 }
 
 // A journal is the program's own file, but read as any input: one that is
@@ -179,12 +200,79 @@ TEST_F(FileSetTest, TheProgramsOwnLeftoversGoAndNothingElse) {
   folder.writeFile(".hidden", "the user's");
   folder.makeFolder("inner");
   folder.writeFile("inner/.vostrel-9.tmp", "staged");
-  EXPECT_TRUE(recoverFileSetsUnder(folder.path().string(), {}));
+  EXPECT_FALSE(recoverFileSetsUnder(folder.path().string(), {}).folderLeftAlone);
   Entries expected = kOldFolder;
   expected[".hidden"] = "the user's";
   expected["inner"] = "?";
   EXPECT_EQ(folderEntries(folder.path()), expected);
   EXPECT_TRUE(fs::is_empty(folder.path() / "inner"));
+}
+
+// A journal names its files by one absolute path whatever the writer was
+// given: "." and ".." and doubled slashes in the way, as a configuration
+// folder such as "~/./cfg" gives them, still undo after a kill.
+TEST_F(FileSetTest, AFolderGivenWithDotsAndDoubledSlashesIsUndoneAfterAKill) {
+  folder.makeFolder("inner");
+  const std::string crooked = folder.path().string() + "/./inner/..//";
+  const ChildEnd end = runKilledAtFileStep(2, [&] {
+    FileSet set;
+    if (!openFileSet(set, crooked, {{.targetPath = crooked + "a.tev"}, {.targetPath = crooked + "c.tev"}})) return;
+    folder.writeFile("a.tev", "new a");
+    folder.writeFile("c.tev", "new c");
+    reachFileStep();
+  });
+  ASSERT_EQ(end, ChildEnd::killed);
+
+  recover();
+
+  Entries expected = kOldFolder;
+  expected["inner"] = "?";
+  EXPECT_EQ(folderEntries(folder.path()), expected);
+}
+
+// A backup name that holds no copy of the program's (a link out of the
+// folder, a second name of an outside file) is never put in a file's place.
+TEST_F(FileSetTest, APlantedBackupIsNeverPutInPlace) {
+  const TempFolder other;
+  const fs::path outside = other.writeFile("secret", "outside bytes");
+  const std::string head = "vostrel file set 1\n";
+  const std::string journal = head + path("a.tev") + std::string("\0.vostrel-7.tmp\0\0", 17) + "end\n";
+  struct Case {
+    const char* what;
+    void (*plant)(const fs::path& backup, const fs::path& outside);
+  };
+  const Case cases[] = {
+      {"a symbolic link", [](const fs::path& backup, const fs::path& to) { fs::create_symlink(to, backup); }},
+      {"a hard link", [](const fs::path& backup, const fs::path& to) { fs::create_hard_link(to, backup); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    folder.writeFile(".vostrel-1.set", journal);
+    c.plant(folder.path() / ".vostrel-7.tmp", outside);
+
+    recoverFileSets(folder.path().string(), {});
+
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "a.tev"));
+    EXPECT_EQ(readWholeFile(folder.path() / "a.tev"), "old a");
+    EXPECT_EQ(readWholeFile(outside), "outside bytes");
+    EXPECT_FALSE(fs::exists(folder.path() / ".vostrel-1.set"));
+  }
+}
+
+// A save under way holds its folder: a start's recovery there, the kit's or
+// the editor's, waits for it or leaves the folder alone, and never takes
+// the save's temporaries for leftovers.
+TEST_F(FileSetTest, ASaveUnderWayOutlivesARecoveryOfItsFolder) {
+  StagedWrites staged;
+  for (const char* name : {"a.tev", "b.tev", "c.tev"}) {
+    ASSERT_TRUE(stageHostFile(staged, path(name), textBytes(std::string("new ") + name[0])));
+  }
+
+  EXPECT_TRUE(recoverFileSetsUnder(folder.path().string(), {}).folderLeftAlone);
+
+  ASSERT_TRUE(commitStagedWrites(staged));
+  EXPECT_EQ(folderEntries(folder.path()), kNewFolder);
 }
 
 }  // namespace
