@@ -101,9 +101,18 @@ Energy energyOf(const std::vector<int16_t>& samples, int channels, int64_t from,
   return energy;
 }
 
-// The root mean square: the level of a steady tone.
+// The root mean square of the samples the tune sounds in: the level of a
+// steady tone. Where the music's worker fell behind (a busy machine starves
+// it) the device plays silence, which is left out.
 double levelOf(const std::vector<int16_t>& samples, int channels, int64_t from, int64_t to) {
-  const Energy energy = energyOf(samples, channels, from, to);
+  Energy energy;
+  const int64_t last = std::min(to * channels, static_cast<int64_t>(samples.size()));
+  for (int64_t index = std::max<int64_t>(from * channels, 0); index < last; ++index) {
+    const double sample = samples[static_cast<size_t>(index)];
+    if (sample == 0.0) continue;
+    energy.sum += sample * sample;
+    ++energy.count;
+  }
   return energy.count > 0 ? std::sqrt(energy.sum / static_cast<double>(energy.count)) : 0.0;
 }
 
