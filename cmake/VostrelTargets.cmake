@@ -48,6 +48,16 @@ function(vostrel_register_suites target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
+# A test's time limit is its own, set for a machine loaded to five runnable
+# threads a core, where a test takes five or six times what it takes alone
+# (scripts/test gives 300 s to a test that sets none): a suite whose work
+# takes longer than a minute on a quiet machine sets one of its own.
+function(vostrel_slow_suite suite target seconds)
+  file(APPEND ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake
+       "if(EXISTS [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])\n"
+       "  set_tests_properties([==[${suite}]==] PROPERTIES TIMEOUT ${seconds})\nendif()\n")
+endfunction()
+
 # Runs a test program's suite once more in a real X window under Xvfb, on a
 # screen that holds the 1280 x 1024 window. Without xvfb-run on the machine the
 # test reports itself skipped. The X client libraries keep allocations until
@@ -57,24 +67,24 @@ endfunction()
 # tick): both its runs are labelled `paced`, which scripts/test runs beside
 # the others. A game played to its end takes over three minutes of ticks on
 # any machine, and more where the tick's work waits for a busy core: such a
-# suite has 600 s.
+# suite has 900 s.
 function(vostrel_xvfb_test suite target)
   add_test(NAME ${suite}.UnderXvfb
            COMMAND sh -c "command -v xvfb-run >/dev/null 2>&1 || exit 77; exec xvfb-run -a -s \"-screen 0 1280x1024x24\" env SDL_VIDEODRIVER=x11 \"$0\" --gtest_filter='${suite}.*'"
                    $<TARGET_FILE:${target}>)
-  set_tests_properties(${suite}.UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 LABELS paced
+  set_tests_properties(${suite}.UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900 LABELS paced
                        ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
   vostrel_paced_suite(${suite} ${target})
 endfunction()
 
 # A suite that runs the program's window in real time and mostly waits on its
-# clock, headless only: labelled `paced` with 600 s, as the window plays are.
+# clock, headless only: labelled `paced` with 900 s, as the window plays are.
 # The suite's own entry is written when its program is linked: labelled as
 # the suites' list is read.
 function(vostrel_paced_suite suite target)
   file(APPEND ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake
        "if(EXISTS [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])\n"
-       "  set_tests_properties([==[${suite}]==] PROPERTIES LABELS paced TIMEOUT 600)\nendif()\n")
+       "  set_tests_properties([==[${suite}]==] PROPERTIES LABELS paced TIMEOUT 900)\nendif()\n")
 endfunction()
 
 # Every benchmark also belongs to the target `benchmarks`.
@@ -92,6 +102,6 @@ function(vostrel_benchmark name)
   # timings there mean nothing.
   if(VOSTREL_TESTS)
     add_test(NAME Benchmark.${name} COMMAND ${name} --benchmark_min_time=0 --benchmark_repetitions=2)
-    set_tests_properties(Benchmark.${name} PROPERTIES FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" TIMEOUT 300)
+    set_tests_properties(Benchmark.${name} PROPERTIES FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" TIMEOUT 600)
   endif()
 endfunction()

@@ -38,6 +38,8 @@ void showComposedFrames() {
 
 }  // namespace
 
+uint32_t loopWaitMilliseconds() { return platform::millisecondsToNextMessage(millisecondsToNextTick()); }
+
 bool runLoopPass(int& exitCode) {
   // Whatever falls due from here on (a tick, a composed frame) ends the wait below.
   platform::armMessageWait();
@@ -54,7 +56,7 @@ bool runLoopPass(int& exitCode) {
     runIdleStep();
     // A frame composed before the wait was armed is shown before sleeping.
     showComposedFrames();
-    platform::waitForMessage(platform::millisecondsToNextMessage(millisecondsToNextTick()));
+    platform::waitForMessage(loopWaitMilliseconds());
   }
   showComposedFrames();
   return true;

@@ -12,9 +12,14 @@ namespace vostrel {
 // no longer than until the next.
 int runMessageLoop();
 // One pass of the loop: a waiting message, else a due tick, else an idle
-// step and a sleep until input, the next tick, a composed frame or a window
-// timer; then the frames the render thread composed are shown. False once the quit message was taken, its code in `exitCode`.
+// step and a sleep until input, the next tick or a composed frame (a window
+// timer does not end it: it is served at the tick that follows); then the
+// frames the render thread composed are shown. False once the quit message
+// was taken, its code in `exitCode`.
 bool runLoopPass(int& exitCode);
+// How long a pass that finds nothing to do sleeps at most: until the next
+// tick, or not at all when a message came meanwhile.
+uint32_t loopWaitMilliseconds();
 // Every per-tick service of the program, in a fixed order; 0.
 int runTick(uint32_t now);
 int runIdleStep();

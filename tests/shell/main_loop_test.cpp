@@ -73,24 +73,50 @@ TEST_F(MessageLoopTest, ATickOfEightyMillisecondsIsFollowedByOneTickOnly) {
   EXPECT_EQ(ticksAfterEachPass(3), (std::vector<int>{1, 2, 2}));
 }
 
-// Nothing wakes the loop when a tick falls due: its sleep ends by itself then.
+// Nothing wakes the loop when a tick falls due: its sleep ends by itself
+// then. How long it sleeps is counted on the tick timer's clock, which the
+// test moves; that it truly sleeps is seen on the wall clock, which a busy
+// machine only makes longer.
 TEST_F(MessageLoopTest, AtRestTheLoopSleepsUntilTheNextTickAndNoLonger) {
   ManualTickClock& time = startTickTimer();
   services.soundOn = true;
-  // Only the tick can end this sleep before the loop's longest wait of 100 ms.
-  platform::killWindowTimer(platform::kWindowTimerId);
   // What the desktop said of the new window is not what this pass is about.
   WindowMessage reported;
   while (platform::peekMessage(reported, platform::PeekMode::remove)) {
   }
-  time.advanceTo(23ms);
-  const auto before = std::chrono::steady_clock::now();
+  // The window timer, on the program's millisecond clock moved with the
+  // tick's, falls due at 60 ms, before the tick at 75 ms: it is served at
+  // that tick and does not end the sleep sooner.
+  static uint32_t milliseconds = 0;
+  platform::setMillisecondSource([] { return milliseconds; });
+  const auto moveBothTo = [&](uint32_t ms) {
+    milliseconds = ms;
+    time.advanceTo(std::chrono::milliseconds(ms));
+  };
+  moveBothTo(10);
+  platform::setWindowTimer(platform::kWindowTimerId, 50);
   int exitCode = 0;
+  moveBothTo(25);
+  ASSERT_TRUE(runLoopPass(exitCode));
+  moveBothTo(48);
+  EXPECT_EQ(loopWaitMilliseconds(), 2u);
+  moveBothTo(50);
+  ASSERT_EQ(loopWaitMilliseconds(), 0u) << "a tick is due";
+  ASSERT_TRUE(runLoopPass(exitCode));
+  ASSERT_EQ(services.countOf("sound"), 2);
+  moveBothTo(51);
+  EXPECT_EQ(loopWaitMilliseconds(), 24u) << "the timer is due in 9 ms";
+  moveBothTo(61);
+  EXPECT_EQ(loopWaitMilliseconds(), 14u) << "the timer fell due a millisecond ago";
+
+  // The timer's message first, then the sleep to the tick.
+  ASSERT_TRUE(runLoopPass(exitCode));
+  time.advanceTo(73ms);
+  const auto before = std::chrono::steady_clock::now();
   ASSERT_TRUE(runLoopPass(exitCode));
   const auto slept = std::chrono::steady_clock::now() - before;
-  EXPECT_EQ(services.countOf("sound"), 0) << "the tick was not due yet";
+  EXPECT_EQ(services.countOf("sound"), 2) << "the tick was not due yet";
   EXPECT_GE(slept, 1ms) << "the loop sleeps until the tick falls due";
-  EXPECT_LT(slept, 50ms) << "the loop slept past the tick";
 }
 
 // Sleeps ended so far, summed over every thread of this process.

@@ -53,6 +53,7 @@ bool DisplayWindow::open(std::string_view title, int32_t width, int32_t height, 
   const std::string caption(title);
   const ScreenArea area = windowed ? windowedArea(width, height) : fullScreenArea(width, height);
   const uint32_t flags = windowed ? SDL_WINDOW_HIDDEN : SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
+  preferPlainWindowSurfaces();
   window_ = SDL_CreateWindow(caption.c_str(), area.x, area.y, area.width, area.height, flags);
   if (window_ == nullptr) return false;
   hasGammaRamp_ = windowTakesGammaRamp(window_);
@@ -75,9 +76,24 @@ void DisplayWindow::close() {
 bool DisplayWindow::createPresentation(int32_t width, int32_t height) {
   releasePresentation();
   if (window_ == nullptr) return false;
+  textureFormat_ = rgb555Presentation.load() ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+  if (SDL_GetWindowSurface(window_) != nullptr) {
+    picture_ = {.width = width,
+                .height = height,
+                .format = textureFormat_,
+                .pixels = std::vector<uint16_t>(static_cast<size_t>(width) * static_cast<size_t>(height), 0),
+                .colours = {},
+                .colourFormat = 0};
+    onSurface_ = true;
+    textureWidth_ = width;
+    textureHeight_ = height;
+    wholeWindowDue_ = true;
+    expectPictureSize(width, height);
+    return true;
+  }
+  // A desktop that gives the window no surface of its own has it rendered.
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) return false;
-  textureFormat_ = rgb555Presentation.load() ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
   texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (texture_ == nullptr || SDL_RenderSetLogicalSize(renderer_, width, height) != 0) {
     releasePresentation();
@@ -89,6 +105,18 @@ bool DisplayWindow::createPresentation(int32_t width, int32_t height) {
   return true;
 }
 
+PicturePlace DisplayWindow::placeIn(int32_t windowWidth, int32_t windowHeight) const {
+  const bool smaller = textureWidth_ < largestWidth_ || textureHeight_ < largestHeight_;
+  return placePicture(windowWidth, windowHeight, textureWidth_, textureHeight_, smaller);
+}
+
+PicturePlace DisplayWindow::placeInWindow() const {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  if (window_ != nullptr) SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  return placeIn(windowWidth, windowHeight);
+}
+
 // A picture smaller than one this window has shown or been told of, such as
 // a 1024 x 768 screen of the larger layout, stands at a whole multiple of its
 // size, centred in black, as the program centres its 1024 x 768 screens in
@@ -96,6 +124,9 @@ bool DisplayWindow::createPresentation(int32_t width, int32_t height) {
 void DisplayWindow::expectPictureSize(int32_t width, int32_t height) {
   largestWidth_ = std::max(largestWidth_, width);
   largestHeight_ = std::max(largestHeight_, height);
+  // The pointer is read where the picture will stand.
+  if (onSurface_) notePicturePlace(window_, placeInWindow(), textureWidth_, textureHeight_);
+  forgetSampledPointer();
   if (renderer_ == nullptr) return;
   int outputWidth = 0;
   int outputHeight = 0;
@@ -103,7 +134,6 @@ void DisplayWindow::expectPictureSize(int32_t width, int32_t height) {
   const bool fits = SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0 &&
                     outputWidth >= textureWidth_ && outputHeight >= textureHeight_;
   SDL_RenderSetIntegerScale(renderer_, smaller && fits ? SDL_TRUE : SDL_FALSE);
-  forgetSampledPointer();
 }
 
 // The pointer's window pixel stands for another place in a picture laid out
@@ -116,6 +146,10 @@ void DisplayWindow::releasePresentation() {
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
   renderer_ = nullptr;
+  if (onSurface_) notePicturePlace(nullptr, {}, 0, 0);
+  onSurface_ = false;
+  picture_ = {};
+  shownOn_ = nullptr;
   textureWidth_ = 0;
   textureHeight_ = 0;
   textureFormat_ = 0;
@@ -126,7 +160,7 @@ PixelMasks DisplayWindow::pixelMasks() const {
   PixelMasks masks;
   int bitsPerPixel = 0;
   uint32_t alpha = 0;
-  if (texture_ == nullptr || SDL_PixelFormatEnumToMasks(textureFormat_, &bitsPerPixel, &masks.red, &masks.green,
+  if ((texture_ == nullptr && !onSurface_) || SDL_PixelFormatEnumToMasks(textureFormat_, &bitsPerPixel, &masks.red, &masks.green,
                                                         &masks.blue, &alpha) != SDL_TRUE) {
     return {};
   }
@@ -134,8 +168,27 @@ PixelMasks DisplayWindow::pixelMasks() const {
 }
 
 bool DisplayWindow::show(const StagedFrame& staged) {
-  if (texture_ == nullptr || staged.frameWidth != textureWidth_ || staged.frameHeight != textureHeight_) return false;
+  if (staged.frameWidth != textureWidth_ || staged.frameHeight != textureHeight_) return false;
   const FrameRect& area = staged.area;
+  if (onSurface_) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (shown == nullptr) return false;
+    const PicturePlace place = placeIn(shown->w, shown->h);
+    const bool moved = place.left != shownAt_.left || place.top != shownAt_.top || place.width != shownAt_.width ||
+                       place.height != shownAt_.height;
+    // The whole picture changed, as when the window is painted again: the
+    // black around it is sent again too.
+    const bool wholePicture = area.x == 0 && area.y == 0 && area.w == textureWidth_ && area.h == textureHeight_;
+    const bool whole = wholeWindowDue_ || shown != shownOn_ || moved || wholePicture;
+    if (!showOnWindowSurface(window_, *shown, picture_, place, staged, whole)) return false;
+    if (moved) notePicturePlace(window_, place, textureWidth_, textureHeight_);
+    shownOn_ = shown;
+    shownAt_ = place;
+    wholeWindowDue_ = false;
+    noteDesktopRequestsMade();
+    return true;
+  }
+  if (texture_ == nullptr) return false;
   if (area.w > 0 && area.h > 0) {
     const SDL_Rect changed{area.x, area.y, area.w, area.h};
     if (SDL_UpdateTexture(texture_, &changed, staged.pixels.data(), area.w * 2) != 0) return false;
@@ -159,6 +212,7 @@ bool DisplayWindow::setGammaRamp(const GammaRamp& red, const GammaRamp& green, c
 }
 
 bool DisplayWindow::readPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
+  if (onSurface_) return readWindowSurface(window_, pixels, width, height);
   if (texture_ == nullptr || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width < 1 || height < 1) {
     return false;
   }
@@ -197,6 +251,11 @@ bool DisplayWindow::samplePointer() {
   float x = static_cast<float>(seen.x);
   float y = static_cast<float>(seen.y);
   if (renderer_ != nullptr) SDL_RenderWindowToLogical(renderer_, seen.x, seen.y, &x, &y);
+  if (onSurface_) {
+    const ScreenPoint inPicture = windowToPicture(placeInWindow(), textureWidth_, textureHeight_, seen);
+    x = static_cast<float>(inPicture.x);
+    y = static_cast<float>(inPicture.y);
+  }
   const ScreenPoint origin = clientOrigin();
   storePointer({origin.x + static_cast<int32_t>(x), origin.y + static_cast<int32_t>(y)});
   return true;
@@ -211,6 +270,11 @@ void DisplayWindow::movePointerTo(ScreenPoint position) {
   int windowY = y;
   if (renderer_ != nullptr) {
     SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &windowX, &windowY);
+  }
+  if (onSurface_) {
+    const ScreenPoint inWindow = pictureToWindow(placeInWindow(), textureWidth_, textureHeight_, {x, y});
+    windowX = inWindow.x;
+    windowY = inWindow.y;
   }
   SDL_WarpMouseInWindow(window_, windowX, windowY);
   storePointer(position);
@@ -230,6 +294,7 @@ void DisplayWindow::minimise() {
 
 void DisplayWindow::setClientSize(int32_t width, int32_t height) {
   if (window_ != nullptr) SDL_SetWindowSize(window_, width, height);
+  wholeWindowDue_ = true;
 }
 
 void DisplayWindow::moveClientTo(ScreenPoint origin) {

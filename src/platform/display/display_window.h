@@ -9,10 +9,12 @@
 #include "platform/display/display_desktop.h"
 #include "platform/display/frame_staging.h"
 #include "platform/display/video_subsystem.h"
+#include "platform/display/window_surface.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace vostrel::platform {
 
@@ -33,8 +35,10 @@ void setRgb555Presentation(bool rgb555);
 // The program's one window and the presentation that shows its pictures.
 // Full screen is the desktop's full screen showing the picture scaled; a
 // window has a caption and a minimise box and a client area of the picture's
-// size. Pictures are drawn in memory; the presentation is a streaming texture
-// that SDL renders, so every call here belongs on the main thread.
+// size. Pictures are drawn in memory and shown through the window's own
+// surface, which sends the display only what changed; where the desktop
+// gives the window no surface, through a streaming texture that SDL renders
+// whole. Every call here belongs on the main thread.
 class DisplayWindow : public FrameSink {
 public:
   DisplayWindow() = default;
@@ -46,9 +50,9 @@ public:
   bool open(std::string_view title, int32_t width, int32_t height, bool windowed);
   bool isOpen() const { return window_ != nullptr; }
 
-  // The renderer and a texture of width x height, scaled to fill the window;
-  // one smaller than a picture presented before stands centred at a whole
-  // multiple of its size.
+  // The presentation of pictures of width x height, scaled to fill the
+  // window with their shape kept; one smaller than a picture presented
+  // before stands centred at a whole multiple of its size.
   bool createPresentation(int32_t width, int32_t height);
   // Counts a picture of that size as shown before: the program's chosen
   // layout, when it starts on a smaller screen.
@@ -56,8 +60,9 @@ public:
   void releasePresentation();
   PixelMasks pixelMasks() const;
 
-  // Uploads the staged rows and shows the whole texture. False without a
-  // presentation of the staged frame's size.
+  // Shows the staged rows: only their rectangle is sent again (the whole
+  // window after a new picture or size). False without a presentation of
+  // the staged frame's size.
   bool show(const StagedFrame& staged) override;
   // Stages the `changed` part of the frame, clipped to it, and shows it.
   bool present(const FrameView& frame, const FrameRect& changed);
@@ -67,8 +72,9 @@ public:
   bool hasGammaRamp() const { return hasGammaRamp_; }
   bool setGammaRamp(const GammaRamp& red, const GammaRamp& green, const GammaRamp& blue);
 
-  // The picture as the renderer shows it, read back from the renderer:
-  // 0xAARRGGBB pixels row by row, the window's size in output pixels.
+  // The picture as the window shows it, read back from the renderer or the
+  // window's surface: 0xAARRGGBB pixels row by row, the window's size in
+  // output pixels.
   bool readPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height);
 
   // The pointer in screen coordinates: the client origin plus its place in
@@ -93,11 +99,22 @@ private:
   void close();
   void storePointer(ScreenPoint position);
   void forgetSampledPointer();
+  // Where the picture stands in a window of that size.
+  PicturePlace placeIn(int32_t windowWidth, int32_t windowHeight) const;
+  PicturePlace placeInWindow() const;
 
   VideoSubsystem video_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  // The picture shown through the window's own surface: the surface and
+  // the place it was last shown at, and whether the whole window must be
+  // sent again (a new picture, a new size).
+  bool onSurface_ = false;
+  WindowPicture picture_;
+  SDL_Surface* shownOn_ = nullptr;
+  PicturePlace shownAt_;
+  bool wholeWindowDue_ = true;
   int32_t textureWidth_ = 0;
   int32_t textureHeight_ = 0;
   uint32_t textureFormat_ = 0;

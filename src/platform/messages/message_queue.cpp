@@ -75,7 +75,10 @@ void pumpSdlEvents(MessageQueue& q) {
 }
 
 // Quit and timer messages are made only when nothing else waits; a timer
-// that was due for several periods still makes one message.
+// that was due for several periods still makes one message. A timer keeps to
+// the grid of its periods from when it was set: one served late (the loop
+// looks for messages only when a tick or input wakes it) is not made later
+// still next time.
 void postIdleMessage(MessageQueue& q) {
   const uint32_t now = currentMilliseconds();
   if (q.quitCode) {
@@ -85,8 +88,9 @@ void postIdleMessage(MessageQueue& q) {
     return;
   }
   for (WindowTimer& timer : q.timers) {
-    if (now - timer.lastFiredMs < timer.periodMs) continue;
-    timer.lastFiredMs = now;
+    const uint32_t gone = now - timer.lastFiredMs;
+    if (gone < timer.periodMs) continue;
+    timer.lastFiredMs += gone - gone % timer.periodMs;
     q.messages.push_back({.message = kTimerMessage, .wParam = timer.id, .lParam = 0, .time = now});
     return;
   }
@@ -146,14 +150,7 @@ uint32_t setWindowTimer(uint32_t timerId, uint32_t periodMs) {
 
 uint32_t millisecondsToNextMessage(uint32_t limit) {
   const MessageQueue& q = queue();
-  if (!q.messages.empty() || q.quitCode) return 0;
-  const uint32_t now = currentMilliseconds();
-  uint32_t wait = limit;
-  for (const WindowTimer& timer : q.timers) {
-    const uint32_t gone = now - timer.lastFiredMs;
-    wait = std::min(wait, gone >= timer.periodMs ? 0 : timer.periodMs - gone);
-  }
-  return wait;
+  return !q.messages.empty() || q.quitCode ? 0 : limit;
 }
 
 void killWindowTimer(uint32_t timerId) {

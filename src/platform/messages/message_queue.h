@@ -37,11 +37,14 @@ bool desktopRequestsPending();
 
 // A window timer: a timer message with wParam `timerId` every `periodMs`,
 // made only when no other message waits, and never more than one at a time.
-// Setting an existing id restarts it. Returns the id.
+// Setting an existing id restarts it. Returns the id. A timer does not wake
+// the loop: it is made at the first look for messages after it falls due,
+// and the loop looks at every tick, so that at rest only the tick wakes the
+// program; a timer comes at most a tick late, as a tick may.
 uint32_t setWindowTimer(uint32_t timerId, uint32_t periodMs);
 void killWindowTimer(uint32_t timerId);
-// Milliseconds until the next window timer falls due, at most `limit`; 0
-// when one is due, or when a message or the quit message waits.
+// `limit`, or 0 when a message or the quit message waits: how long the loop
+// may sleep before it looks for messages again.
 uint32_t millisecondsToNextMessage(uint32_t limit);
 
 // Empties the queue and forgets timers, quit and pointer; tests start clean.

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/display/window_surface.h"
 #include "platform/messages/key_state.h"
 #include "platform/clock/millisecond_clock.h"
 #include "platform/messages/sdl_key_table.h"
@@ -127,8 +128,9 @@ void translateText(const SDL_TextInputEvent& input, std::vector<WindowMessage>& 
 
 void translateMotion(const SDL_MouseMotionEvent& motion, PointerTracking& pointer,
                      std::vector<WindowMessage>& messages) {
-  pointer.x = motion.x;
-  pointer.y = motion.y;
+  const ScreenPoint place = windowPointInPicture(motion.windowID, {motion.x, motion.y});
+  pointer.x = place.x;
+  pointer.y = place.y;
   pointer.buttons = buttonBitsOf(motion.state);
   messages.push_back(messageOf(kMouseMoveMessage, pointer.buttons | modifierBits(), packWords(pointer.x, pointer.y)));
 }
@@ -137,8 +139,9 @@ void translateButton(const SDL_MouseButtonEvent& button, PointerTracking& pointe
                      std::vector<WindowMessage>& messages) {
   const ButtonMessages* buttonMessages = buttonMessagesOf(button.button);
   if (buttonMessages == nullptr) return;
-  pointer.x = button.x;
-  pointer.y = button.y;
+  const ScreenPoint place = windowPointInPicture(button.windowID, {button.x, button.y});
+  pointer.x = place.x;
+  pointer.y = place.y;
   uint32_t number = buttonMessages->up;
   if (button.state == SDL_PRESSED) {
     pointer.buttons |= buttonMessages->bit;

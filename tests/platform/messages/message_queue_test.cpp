@@ -112,6 +112,31 @@ TEST_F(QueueTest, TheWindowTimerComesOnlyWhenTheQueueIsEmpty) {
   EXPECT_FALSE(peekMessage(message, PeekMode::remove));
 }
 
+// The loop looks for messages only when a tick or input wakes it, so a timer
+// is often served late; its next message still falls on the grid of periods
+// from when it was set, and it never shortens the loop's sleep.
+TEST_F(QueueTest, ATimerServedLateKeepsToItsGridAndWakesNothing) {
+  setWindowTimer(1, 50);
+  EXPECT_EQ(millisecondsToNextMessage(25), 25u) << "a timer due in 50 ms";
+  now() += 40;
+  EXPECT_EQ(millisecondsToNextMessage(25), 25u) << "a timer due in 10 ms";
+  WindowMessage message;
+  // Served at 70 ms, the tick after 50 ms; the next falls due at 100 ms, not 120.
+  now() += 30;
+  EXPECT_EQ(numbersOf(drain()), std::vector<uint32_t>{0x113});
+  now() += 29;
+  EXPECT_FALSE(peekMessage(message, PeekMode::remove)) << "99 ms";
+  now() += 1;
+  EXPECT_EQ(numbersOf(drain()), std::vector<uint32_t>{0x113}) << "100 ms";
+  // Late by more than a period: one message, and the grid stays (next at 250 ms).
+  now() += 140;
+  EXPECT_EQ(numbersOf(drain()), std::vector<uint32_t>{0x113}) << "240 ms";
+  now() += 9;
+  EXPECT_FALSE(peekMessage(message, PeekMode::remove)) << "249 ms";
+  now() += 1;
+  EXPECT_EQ(numbersOf(drain()), std::vector<uint32_t>{0x113}) << "250 ms";
+}
+
 TEST_F(QueueTest, QuitComesAfterTheWaitingMessagesAndEndsGetMessage) {
   ASSERT_TRUE(injectKey("D", true));
   postQuitMessage(3);

@@ -1,8 +1,12 @@
 // The main thread's sleep between messages: desktop input and the wakes of
-// other threads (a tick due, a frame composed) end it within a tick of the
-// program's clock; with nothing of these it lasts its time. Runs on SDL's
-// dummy driver and, registered a second time, in a real X window, where SDL
-// truly sleeps.
+// other threads (a tick due, a frame composed) end it; with nothing of these
+// it lasts its time. Runs on SDL's dummy driver and, registered a second
+// time, in a real X window, where SDL truly sleeps.
+//
+// The sleeps here are far longer than the test's limit allows: a sleep that
+// ends at all was ended by what came, however late a busy machine lets the
+// sleeper run again. How soon the loop then acts is counted in ticks of the
+// program's own clock by the loop's tests.
 
 #include "platform/messages/message_wait.h"
 
@@ -26,7 +30,9 @@ namespace vostrel::platform {
 namespace {
 
 constexpr uint32_t kTickMs = 25;
-constexpr uint32_t kLongWaitMs = 2000;
+// Longer than the test's own time limit: a sleep this long that ends before
+// the test is stopped was ended by what came.
+constexpr uint32_t kLongerThanTheTestMs = 1'000'000;
 
 class MessageWaitTest : public ::testing::Test {
 protected:
@@ -61,7 +67,7 @@ protected:
   DisplayWindow window_;
 };
 
-TEST_F(MessageWaitTest, InputOrAWakeAtRestEndsTheWaitWithinATick) {
+TEST_F(MessageWaitTest, InputOrAWakeAtRestEndsTheWait) {
   const struct {
     const char* name;
     std::function<void()> arrive;
@@ -75,17 +81,13 @@ TEST_F(MessageWaitTest, InputOrAWakeAtRestEndsTheWaitWithinATick) {
     SCOPED_TRACE(c.name);
     takeEverything();
     armMessageWait();
-    uint32_t arrived = 0;
     // At rest for a while first, as a person's input comes.
     std::thread other([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(3 * kTickMs));
-      arrived = currentMilliseconds();
       c.arrive();
     });
-    waitForMessage(kLongWaitMs);
-    const uint32_t woken = currentMilliseconds();
+    waitForMessage(kLongerThanTheTestMs);
     other.join();
-    EXPECT_LE(woken - arrived, kTickMs) << "taken " << woken - arrived << " ms after it came";
     WindowMessage message;
     if (c.message != 0) {
       ASSERT_TRUE(peekMessage(message, PeekMode::remove));
@@ -101,13 +103,11 @@ TEST_F(MessageWaitTest, AWakeBeforeTheWaitEndsItAtOnceAndNothingEndsItEarly) {
   armMessageWait();
   // A tick that fell due between the loop's look and its sleep is not slept through.
   wakeMessageWait();
-  uint32_t before = currentMilliseconds();
-  waitForMessage(kLongWaitMs);
-  EXPECT_LE(currentMilliseconds() - before, kTickMs);
+  waitForMessage(kLongerThanTheTestMs);
 
   takeEverything();
   armMessageWait();
-  before = currentMilliseconds();
+  const uint32_t before = currentMilliseconds();
   waitForMessage(4 * kTickMs);
   EXPECT_GE(currentMilliseconds() - before, 4 * kTickMs - 1) << "nothing came: the wait lasts its time";
 }

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "platform/clock/millisecond_clock.h"
 #include "support/files/temp_folder.h"
+#include "support/wait_until.h"
 
 using namespace vostrel::platform;
 using vostrel::test::readWholeFile;
@@ -82,12 +82,7 @@ bool processEnded(pid_t process) {
 }
 
 bool processGone(pid_t process) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!processEnded(process)) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
+  return vostrel::test::waitUntil([process] { return processEnded(process); });
 }
 
 TEST(PipedChild, OneOverItsTimeIsKilledWithWhatItStarted) {

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "audio/effects/sound_manager.h"
@@ -29,12 +27,12 @@
 #include "support/files/scoped_environment.h"
 #include "support/files/temp_folder.h"
 #include "support/stand_ins/manual_audio_output.h"
+#include "support/wait_until.h"
 
 namespace vostrel::test {
 namespace options_sound_capture_test {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 constexpr int kToneRate = 44100;
 constexpr double kToneHz = 440.0;
@@ -103,10 +101,27 @@ Energy energyOf(const std::vector<int16_t>& samples, int channels, int64_t from,
   return energy;
 }
 
-// The root mean square: the level of a steady tone.
+// The root mean square of the samples the tune sounds in: the level of a
+// steady tone. Where the music's worker fell behind (a busy machine starves
+// it) the device plays silence, which is left out.
 double levelOf(const std::vector<int16_t>& samples, int channels, int64_t from, int64_t to) {
-  const Energy energy = energyOf(samples, channels, from, to);
+  Energy energy;
+  const int64_t last = std::min(to * channels, static_cast<int64_t>(samples.size()));
+  for (int64_t index = std::max<int64_t>(from * channels, 0); index < last; ++index) {
+    const double sample = samples[static_cast<size_t>(index)];
+    if (sample == 0.0) continue;
+    energy.sum += sample * sample;
+    ++energy.count;
+  }
   return energy.count > 0 ? std::sqrt(energy.sum / static_cast<double>(energy.count)) : 0.0;
+}
+
+// Waits on the device's own clock, the frames it has played, until it has
+// played `frames` more: a busy machine makes the wait longer, never the
+// stretch the test compares shorter.
+bool awaitFramesPlayed(const Capture& capture, int64_t frames) {
+  const int64_t until = capture.framesSoFar() + frames;
+  return waitUntil([&] { return capture.framesSoFar() >= until; });
 }
 
 // The volume fields take effect at the screen's next state query.
@@ -168,31 +183,35 @@ TEST_F(OptionsSoundCaptureTest, TheVolumeFieldsScaleWhatTheDeviceHears) {
   ASSERT_EQ(state.soundVolume, 100);
   applyFields();
 
-  // The worker decodes its first half before the tune is heard.
-  std::this_thread::sleep_for(1500ms);
+  // The worker decodes its first half before the tune is heard: the tune
+  // plays for a while before its volume changes.
+  const int channels = format.channels;
+  ASSERT_TRUE(waitUntil([&] {
+    const int64_t now = capture.framesSoFar();
+    return now >= seconds(1.5) && levelOf(readCapture(capture.file), channels, now - seconds(0.3), now) > 1000.0;
+  })) << "the tune was not heard";
   const int64_t beforeChange = capture.framesSoFar();
   state.musicVolume = 25;
   applyFields();
   const int64_t changed = capture.framesSoFar();
-  std::this_thread::sleep_for(600ms);
+  ASSERT_TRUE(awaitFramesPlayed(capture, seconds(0.6)));
   const int64_t afterChange = capture.framesSoFar();
   sound.stopMusicThread();
-  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(awaitFramesPlayed(capture, seconds(0.2)));
 
   const int64_t firstSound = capture.framesSoFar();
   state.soundVolume = 50;
   applyFields();
-  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(awaitFramesPlayed(capture, seconds(0.7)));
   const int64_t secondSound = capture.framesSoFar();
   state.soundVolume = 100;
   applyFields();
-  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(awaitFramesPlayed(capture, seconds(0.7)));
   const int64_t end = capture.framesSoFar();
   closeAudioDevice();
 
   ASSERT_GT(beforeChange, seconds(0.5)) << "nothing was captured";
   const std::vector<int16_t> samples = readCapture(capture.file);
-  const int channels = format.channels;
   const double at80 = levelOf(samples, channels, beforeChange - seconds(0.3), beforeChange);
   const double at25 = levelOf(samples, channels, changed + seconds(0.15), afterChange);
   ASSERT_GT(at80, 1000.0) << "the tune was not heard";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "demo_play_steps.h"
 #include "pointer_gestures.h"
@@ -225,6 +226,22 @@ ScriptStep note(const std::string& key, std::function<std::string()> value) {
 ScriptStep awaitThat(const std::string& name, std::function<bool()> holds) {
   return {name, [holds = std::move(holds)] {
             if (!holds()) return waitOn();
+            return settled() ? StepOutcome::done : StepOutcome::waiting;
+          }};
+}
+
+ScriptStep awaitThatWithinTicks(const std::string& name, int32_t ticks, std::function<bool()> holds) {
+  auto held = std::make_shared<bool>(false);
+  return {name, [ticks, held, holds = std::move(holds)] {
+            if (!*held) {
+              const PlayProgress& progress = playProgress();
+              const bool inTime = progress.ticks - progress.stepStart <= ticks;
+              if (!holds()) return inTime ? StepOutcome::waiting : StepOutcome::failed;
+              // The wait for the window to settle starts now.
+              *held = true;
+              restartTheStep();
+            }
+            if (!holds()) return StepOutcome::failed;
             return settled() ? StepOutcome::done : StepOutcome::waiting;
           }};
 }

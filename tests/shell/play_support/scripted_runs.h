@@ -66,6 +66,10 @@ const ControlRecord* listFieldOf(const uint8_t* value);
 ScriptStep note(const std::string& key, std::function<std::string()> value);
 // Waits, within the step's time, until the condition holds.
 ScriptStep awaitThat(const std::string& name, std::function<bool()> holds);
+// Waits until the condition holds within `ticks` of the program's ticks from
+// the step's start (for what the program does a tick at a time), then
+// within the step's time for the window to settle.
+ScriptStep awaitThatWithinTicks(const std::string& name, int32_t ticks, std::function<bool()> holds);
 // A step with no wait: done when the check holds.
 ScriptStep check(const std::string& name, std::function<bool()> holds);
 ScriptStep doNow(const std::string& name, std::function<void()> action);

@@ -304,10 +304,14 @@ void appendVisit(Script& script, size_t& order, const WalkedScreen& screen, cons
       held->clear();
       moment.open();
     }));
-    script.push_back(awaitThat("the " + shown + " shown", [&moment, held, shown] {
+    const auto shownAndWatched = [&moment, held, shown] {
       if (moment.watch != nullptr) moment.watch(shown, drawnTexts().textsOfOpenScreen(), *held);
-      return moment.shown() && settled();
-    }));
+      return moment.shown();
+    };
+    script.push_back(
+        moment.ticksToShow > 0
+            ? awaitThatWithinTicks("the " + shown + " shown", moment.ticksToShow, shownAndWatched)
+            : awaitThat("the " + shown + " shown", [shownAndWatched] { return shownAndWatched() && settled(); }));
     script.push_back(
         checkShown(shown, screen, galleryPictureOf(galleryFolder, ++order, number, shown), exceptions, held));
     script.push_back(doNow("closed the " + shown, moment.close));

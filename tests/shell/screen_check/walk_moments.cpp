@@ -78,7 +78,6 @@ void openHexPopupOverAUnit() {
   }
 }
 
-
 void leaveAsItIs() {}
 
 // The roll advances one pixel a tick by itself; its first line reaches the
@@ -105,8 +104,11 @@ void watchCreditLines(const std::string& moment, const std::vector<DrawnText>& t
   faults.insert(faults.end(), outside.begin(), outside.end());
 }
 
+// The roll takes a tick a row pixel; twice that is far more than it needs.
+constexpr int32_t kCreditsRollTicks = 2 * kCreditsEntryRow * kCreditsRowHeight;
+
 constexpr WalkedMoment kCreditsMoments[] = {
-    {"rolled credits", leaveAsItIs, creditsRolledUp, leaveAsItIs, watchCreditLines},
+    {"rolled credits", leaveAsItIs, creditsRolledUp, leaveAsItIs, watchCreditLines, kCreditsRollTicks},
 };
 
 constexpr WalkedMoment kOptionsMoments[] = {

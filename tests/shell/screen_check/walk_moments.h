@@ -4,6 +4,7 @@
 // field's menu, a prompt and the information pop-up, each pictured and
 // checked while it is open, then closed again.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct WalkedMoment {
   // that is checked only once shown.
   void (*watch)(const std::string& moment, const std::vector<DrawnText>& texts,
                 std::vector<std::string>& faults) = nullptr;
+  // A moment that comes by itself after so many of the program's ticks: it is
+  // waited for over that many ticks, however long a busy machine takes to run
+  // them, instead of the step's time; 0 for one that comes as soon as opened.
+  int32_t ticksToShow = 0;
 };
 
 // On the credits page: the credits rolled as play rolls them, tick by tick,
