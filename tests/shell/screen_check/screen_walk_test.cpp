@@ -39,11 +39,10 @@ constexpr std::array<LayoutException, 3> kDrawnOnPurpose{{
 }};
 
 // Texts the walk finds whose mend is still to come, each with what a person sees.
-constexpr std::array<test::TextException, 3> kTextsStillToMend{{
+constexpr std::array<test::TextException, 2> kTextsStillToMend{{
     {"units", "XII Corps HQ", "the unit panel's name, at its place, has the panel's top rim line through its top row", 3},
     {"unknown types", "19th Grenadier Regt",
      "the unit panel's name, at its place, has the panel's top rim line through its top row", 3},
-    {"units", "30%", "a group's support share, black letters edged in olive, reads at 2.5 to 1 on the mid grey under it", 1},
 }};
 
 constexpr test::WindowSize kFixtureWindow{1024, 768};
@@ -218,6 +217,11 @@ void paintOlive(std::vector<uint16_t>& ground) { std::fill(ground.begin(), groun
 void paintPoorOddsWash(std::vector<uint16_t>& ground) {
   std::fill(ground.begin(), ground.end(), packColour565(206, 115, 85));
 }
+// The headquarters' refit cog, as it was and as the kit now paints it.
+void paintOldRefitCog(std::vector<uint16_t>& ground) {
+  std::fill(ground.begin(), ground.end(), packColour565(112, 112, 112));
+}
+void paintRefitCog(std::vector<uint16_t>& ground) { std::fill(ground.begin(), ground.end(), packColour565(88, 88, 88)); }
 void paintPromptGrey(std::vector<uint16_t>& ground) {
   std::fill(ground.begin(), ground.end(), packColour565(197, 198, 189));
 }
@@ -272,6 +276,11 @@ INSTANTIATE_TEST_SUITE_P(
                    paintPromptGrey, "contrast 1.1:1, (0, 0, 0) edged (192, 192, 0) on (192, 196, 184)"},
         GroundCase{"black edged light red on the poor odds' red wash", kBlack, packColour565(255, 64, 64),
                    kNoBackground, paintPoorOddsWash, "contrast 1.0:1, (0, 0, 0) edged (248, 64, 64) on (200, 112, 80)"},
+        GroundCase{"white edged black on the poor odds' red wash", kWhite, kBlack, kNoBackground, paintPoorOddsWash, ""},
+        GroundCase{"black edged olive on the old refit cog", kBlack, packColour565(192, 192, 0), kNoBackground,
+                   paintOldRefitCog, "contrast 2.5:1, (0, 0, 0) edged (192, 192, 0) on (112, 112, 112)"},
+        GroundCase{"black edged olive on the refit cog", kBlack, packColour565(192, 192, 0), kNoBackground,
+                   paintRefitCog, ""},
         GroundCase{"white edged grey, mostly grey, on olive", kWhite, kGrey, kNoBackground, paintOlive,
                    "contrast 2.0:1, (248, 252, 248) edged (128, 128, 128) on (72, 84, 64)", true},
         GroundCase{"white edged grey, mostly white, on olive", kWhite, kGrey, kNoBackground, paintOlive, ""},

@@ -43,19 +43,24 @@ constexpr int kHighestFace = 6;
 
 constexpr int32_t kOddsFont = 3;
 
+// The odds are written in black letters edged in the odds' colour, but for
+// poor odds: their red wash over a light hex is as light as a light-red
+// edge, so those are written in white letters edged black, which stand out
+// from the wash over any ground.
 struct OddsLook {
   int32_t cell;
-  MarkColour colour;
+  MarkColour letters;
+  MarkColour edges;
 };
 
 OddsLook oddsLook(const AttackTargetView& entry) {
-  OddsLook look{kPoorOddsCell, kLightRed};
+  OddsLook look{kPoorOddsCell, kWhite, kBlack};
   if (entry.odds >= kGoodOdds) {
-    look = {kGoodOddsCell, kYellow};
+    look = {kGoodOddsCell, kBlack, kYellow};
   } else if (entry.odds >= kFairOdds) {
-    look = {kFairOddsCell, kOlive};
+    look = {kFairOddsCell, kBlack, kOlive};
   }
-  if ((entry.word1 & kBrightGreenBit) != 0) look.colour = kBrightGreen;
+  if ((entry.word1 & kBrightGreenBit) != 0) look = {look.cell, kBlack, kBrightGreen};
   return look;
 }
 
@@ -97,13 +102,14 @@ void drawAttackMatrixOverlayHex(const HexInDrawing& hex) {
 
   std::string text = "?";
   if (knowledge.lowestSighting != kSightingSeen) {
-    look.colour = kGrey;
+    look.letters = kBlack;
+    look.edges = kGrey;
   } else if (!knowledge.unknownType) {
     text = getCrtResultText(entry->resultColumn, entry->odds);
     drawDie(hex, (entry->word1 >> kFirstDieShift) & kDieMask, kFirstDieColumn, kFirstDieX);
     drawDie(hex, (entry->word1 >> kSecondDieShift) & kDieMask, kSecondDieColumn, kSecondDieX);
   }
-  drawHexText(hex, text.c_str(), kHexTextX, kHexTextY, look.colour, kOddsFont, true);
+  drawHexText(hex, text.c_str(), kHexTextX, kHexTextY, look.edges, kOddsFont, true, look.letters);
 }
 
 void drawFireMatrixOverlayHex(const HexInDrawing& hex) {

@@ -59,9 +59,9 @@ void drawStepCosts(const HexInDrawing& hex) {
 }  // namespace
 
 void drawHexText(const HexInDrawing& hex, const char* text, int32_t dx, int32_t dy, MarkColour secondColour,
-                 int32_t font, bool shadow) {
+                 int32_t font, bool shadow, MarkColour letters) {
   hex.graphics.qvgsDrawBitmapText(kBitmapFontPicture, hex.picture, text, hex.x + dx, hex.y + dy,
-                                  displayColour(hex.graphics, kBlack), displayColour(hex.graphics, secondColour), font,
+                                  displayColour(hex.graphics, letters), displayColour(hex.graphics, secondColour), font,
                                   shadow, kBitmapAlignCentre, kNoBackground);
 }
 

@@ -22,9 +22,9 @@ void drawFireMatrixOverlayHex(const HexInDrawing& hex);
 inline constexpr int32_t kHexTextX = 19;
 inline constexpr int32_t kHexTextY = 10;
 
-// Black text centred on (hex.x + dx, hex.y + dy), `secondColour` taking the
-// glyphs' black pixels, or the shadow's colour when `shadow` is set.
+// Text centred on (hex.x + dx, hex.y + dy) in `letters`, `secondColour`
+// taking the glyphs' black pixels, with a shadow when `shadow` is set.
 void drawHexText(const HexInDrawing& hex, const char* text, int32_t dx, int32_t dy, MarkColour secondColour,
-                 int32_t font, bool shadow);
+                 int32_t font, bool shadow, MarkColour letters = kBlack);
 
 }  // namespace vostrel

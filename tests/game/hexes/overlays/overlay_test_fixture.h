@@ -101,8 +101,9 @@ protected:
     return true;
   }
   // Black text centred at (x, y) of the reference place, as the overlays write it.
-  void referenceText(const char* text, int32_t x, int32_t y, uint32_t secondRgb, int32_t font, bool shadow) {
-    ASSERT_TRUE(graphics_.qvgsDrawBitmapText(15, kSurface, text, kReferenceX + x, kHexY + y, pixel(0),
+  void referenceText(const char* text, int32_t x, int32_t y, uint32_t secondRgb, int32_t font, bool shadow,
+                     uint32_t lettersRgb = 0) {
+    ASSERT_TRUE(graphics_.qvgsDrawBitmapText(15, kSurface, text, kReferenceX + x, kHexY + y, pixel(lettersRgb),
                                              pixel(secondRgb), font, shadow, 2, kNoBackground));
   }
 };

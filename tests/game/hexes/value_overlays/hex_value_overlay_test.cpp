@@ -16,8 +16,8 @@ constexpr uint32_t kBrightGreen = 0x00FF00;
 constexpr uint32_t kOlive = 0xC0C000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kGrey = 0x808080;
-constexpr uint32_t kLightRed = 0xFF4040;
 constexpr uint32_t kYellow = 0xFFFF00;
+constexpr uint32_t kBlack = 0x000000;
 
 class HexValueOverlayTest : public test::HexOverlayTest {
 protected:
@@ -219,19 +219,22 @@ TEST_F(AttackMatrixOverlayTest, TheOddsMarkTextAndDiceFollowTheEntryAndWhatIsKno
     uint8_t unknownType;
     int32_t cellX;
     bool question;  // "?" in place of the odds text, and no dice
-    uint32_t textRgb;
+    uint32_t lettersRgb;
+    uint32_t edgesRgb;
     int firstFace;  // 0: none
     int secondFace;
   };
   const uint16_t faces2and6 = (2 << 3) | (6 << 6);
   const std::vector<Case> cases = {
-      {"poor odds", 2, faces2and6, 0, 0, 304, false, kLightRed, 2, 6},
-      {"fair odds", 4, 1 << 3, 0, 0, 342, false, kOlive, 1, 0},
-      {"good odds", 8, 0, 0, 0, 380, false, kYellow, 0, 0},
-      {"bit 9 turns the colour bright green", 7, (1 << 9) | (3 << 6), 0, 0, 342, false, kBrightGreen, 0, 3},
-      {"a partly seen target", 9, faces2and6, 1, 0, 380, true, kGrey, 0, 0},
-      {"a hidden target", 1, faces2and6, 2, 0, 304, true, kGrey, 0, 0},
-      {"a unit of unknown type", 5, faces2and6, 0, 1, 342, true, kOlive, 0, 0},
+      {"poor odds, white on their red wash", 2, faces2and6, 0, 0, 304, false, kWhite, kBlack, 2, 6},
+      {"fair odds", 4, 1 << 3, 0, 0, 342, false, kBlack, kOlive, 1, 0},
+      {"good odds", 8, 0, 0, 0, 380, false, kBlack, kYellow, 0, 0},
+      {"bit 9 turns the colour bright green", 7, (1 << 9) | (3 << 6), 0, 0, 342, false, kBlack, kBrightGreen, 0, 3},
+      {"bit 9 on poor odds", 3, 1 << 9, 0, 0, 304, false, kBlack, kBrightGreen, 0, 0},
+      {"a partly seen target", 9, faces2and6, 1, 0, 380, true, kBlack, kGrey, 0, 0},
+      {"a hidden target", 1, faces2and6, 2, 0, 304, true, kBlack, kGrey, 0, 0},
+      {"a unit of unknown type", 5, faces2and6, 0, 1, 342, true, kBlack, kOlive, 0, 0},
+      {"a unit of unknown type at poor odds", 2, faces2and6, 0, 1, 304, true, kWhite, kBlack, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,7 +247,7 @@ TEST_F(AttackMatrixOverlayTest, TheOddsMarkTextAndDiceFollowTheEntryAndWhatIsKno
     if (c.firstFace != 0) referenceCopy(48, 153, (c.firstFace - 1) * 13 + 517, 12, 12, 7, 19);
     if (c.secondFace != 0) referenceCopy(48, 179, (c.secondFace - 1) * 13 + 517, 12, 12, 19, 19);
     const std::string text = c.question ? "?" : std::string(getCrtResultText(0, c.odds));
-    referenceText(text.c_str(), 19, 10, c.textRgb, 3, true);
+    referenceText(text.c_str(), 19, 10, c.edgesRgb, 3, true, c.lettersRgb);
     EXPECT_TRUE(hexMatchesReference());
   }
 }

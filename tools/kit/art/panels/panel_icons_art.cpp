@@ -104,8 +104,10 @@ void drawIcons(BmpImage& picture) {
   drawTextCell(picture, {382, 491, 20, 20}, {0xE0C020, kFrame, 0x000000}, "+");
   drawTextCell(picture, {361, 512, 20, 18}, {0xC8A868, kFrame, 0x000000}, "S");
   drawTextCell(picture, {361, 531, 13, 18}, {0x40A040, kFrame, 0xFFFFFF}, "R");
-  // The refit icon: a spanner across a cog.
-  demo::fillDisc(picture, {193 + 13, 834 + 13}, 12, 0x707070);
+  // The refit icon: a spanner across a cog. The headquarters' refit chance
+  // is written over the cog in black edged olive, so the cog is dark enough
+  // for the olive to stand out from it.
+  demo::fillDisc(picture, {193 + 13, 834 + 13}, 12, 0x585858);
   demo::fillDisc(picture, {193 + 13, 834 + 13}, 5, 0xE8E0C0);
   demo::drawLine(picture, {193 + 4, 834 + 22}, {193 + 22, 834 + 4}, 3, 0xF0E020);
   drawTextCell(picture, {581, 528, 25, 28}, {0x3070C0, kFrame, 0xFFFFFF}, "SEA");
