@@ -290,7 +290,9 @@ TEST_F(DataPagesScreenTest, TheTwoSurrenderChancesStandApartOnTheirLine) {
     // At least a space's width between them.
     EXPECT_GE(isolated->x, adjacent->x + adjacent->width + 4);
     EXPECT_GE(isolated->x, 550 + dataPagesState().originX);
-    if (test.chance == 0) EXPECT_EQ(isolated->x, 550 + dataPagesState().originX);
+    if (test.chance == 0) {
+      EXPECT_EQ(isolated->x, 550 + dataPagesState().originX);
+    }
   }
 }
 
