@@ -11,6 +11,7 @@
 #include "platform/files/host_path.h"
 #include "platform/files/own_folder.h"
 #include "platform/registry/registry.h"
+#include "platform/system/user_folders.h"
 #include "rules/orders/replay/turn_script.h"
 #include "rules/orders/secure_turn_files.h"
 
@@ -26,6 +27,10 @@ bool openCheckpointFileSet(platform::FileSet& set) {
     members.push_back({.targetPath = platform::toHostPath(path)});
   }
   if (const std::string registry = platform::registryFilePath(); !registry.empty()) {
+    // The set guards the records where the registry will be written: a
+    // configuration folder not made yet (no keys installed) is made now, as
+    // the registry's own write would make it.
+    if (!platform::createPrivateFolders(platform::programConfigurationFolder())) return false;
     members.push_back({.targetPath = registry});
   }
   return platform::openFileSet(set, platform::toHostPath(*folder), std::move(members));
