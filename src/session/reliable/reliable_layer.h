@@ -25,8 +25,18 @@ void resetReliableLayer();
 // bytes) to every player; the destination (a player id, 0 for all) goes into
 // its header. The number given; -1 when unsequenced, and when all 160 slots
 // are waiting for acknowledgements, in which case nothing is sent, no number
-// is taken and nothing waits.
+// is taken and nothing waits; 0 while the local player has no seat the
+// layer keeps, when nothing is sent and no number taken either: every
+// player drops such a packet, and its number would be a gap in the stream
+// that no one could fill.
 int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, PeerId destination);
+// The number the next numbered packet will carry.
+int32_t nextSequenceToSend();
+// Delivers nothing of a player until the number before its first packet is
+// known: the transport's word (`firstSequenceOf`), or the player's own sync
+// addressed to this program, whose number is its first. Until then what
+// arrives is held, unacknowledged.
+//
 // Takes every waiting packet, gives up the players that have left their
 // share of the 160 slots unacknowledged for the silence limit, then sends
 // again what waited too long. A packet numbered -1 is dropped: every player

@@ -25,6 +25,9 @@ void removeReliablePeer(int32_t slot) {
   const bool localMovesDown = slot <= networkSession().localSlot;
   for (OutstandingPacketSlot& kept : layer.outstanding) {
     for (size_t later = removed + 1; later <= last; ++later) kept.acknowledged[later - 1] = kept.acknowledged[later];
+    // The seat that frees up is the next newcomer's, which has acknowledged
+    // nothing: what the kept packets owe it is owed from the start.
+    kept.acknowledged[last] = false;
     if (!kept.inUse) continue;
     if (localMovesDown) {
       NetworkMessageHeader header = *readNetworkMessageHeader(kept.packet);

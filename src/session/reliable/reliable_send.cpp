@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "session/reliable/reliable_layer_state.h"
 
@@ -47,6 +48,7 @@ void sendLayerPacket(int16_t type, int32_t sequence, int32_t slot) {
 
 int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, PeerId destination) {
   if (packet.size() < kNetworkHeaderBytes || packet.size() > kNetworkMessageBytes) return -1;
+  if (!unsequenced && !isReliablePlayerSlot(networkSession().localSlot)) return 0;
   ReliableMessageLayer& layer = reliableLayer();
   // Alone, the session has no one to keep a packet for.
   OutstandingPacketSlot* kept = nullptr;
@@ -69,6 +71,10 @@ int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, Pe
   sendPeerPacket(kAllPeers, sent, kSendTries);
   if (!unsequenced) layer.lastSentSequence = sequence;
   return sequence;
+}
+
+int32_t nextSequenceToSend() {
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{reliableLayer().sequenceCounter} + 1, INT32_MAX));
 }
 
 void sendAcknowledgement(int32_t sequence, int32_t slot) { sendLayerPacket(kAcknowledgementType, sequence, slot); }
