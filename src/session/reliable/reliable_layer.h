@@ -34,8 +34,8 @@ int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, Pe
 int32_t nextSequenceToSend();
 // Delivers nothing of a player until the number before its first packet is
 // known: the transport's word (`firstSequenceOf`), or the player's own sync
-// addressed to this program, whose number is its first. Until then what
-// arrives is held, unacknowledged.
+// addressed to this program, which names the last number it gave before it
+// seated this program. Until then what arrives is held, unacknowledged.
 //
 // Takes every waiting packet, gives up the players that have left their
 // share of the 160 slots unacknowledged for the silence limit, then sends

@@ -106,7 +106,11 @@ void resendOverduePackets();
 // have filled its share of the outstanding slots for the silence limit;
 // true when it gave one up.
 bool giveUpPlayersHoldingTheWindow();
-void resendAllOutstanding();
+// Sends every kept packet again to all; what was addressed to the player
+// that left (none when the host changed) is addressed to all from now on.
+// What is addressed to a player still there stays its own: a sync or a
+// refusal run by every player would move their numbers or end their games.
+void resendAllOutstanding(PeerId departed);
 void removeReliablePeer(int32_t slot);
 void handleReceivedReliablePacket(PeerId from, std::span<const uint8_t> packet);
 void handleSystemPacket(const PeerSystemMessage& message);

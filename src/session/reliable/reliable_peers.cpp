@@ -47,12 +47,13 @@ void removeReliablePeer(int32_t slot) {
   layer.windowHold[last] = WindowHold{};
 }
 
-void resendAllOutstanding() {
+void resendAllOutstanding(PeerId departed) {
   const uint32_t now = networkMilliseconds();
   for (OutstandingPacketSlot& kept : reliableLayer().outstanding) {
     if (!kept.inUse) continue;
     kept.sentAt = now;
-    writePacketDestination(kept.packet, -1);
+    if (departed != kAllPeers && readNetworkMessageHeader(kept.packet)->destination == departed)
+      writePacketDestination(kept.packet, -1);
     sendPeerPacket(kAllPeers, std::span<const uint8_t>(kept.packet.data(), static_cast<size_t>(kept.length)),
                    kPersistentSendTries);
   }
@@ -61,9 +62,9 @@ void resendAllOutstanding() {
 void handleSystemPacket(const PeerSystemMessage& message) {
   if (message.kind == PeerSystemKind::destroyPlayer) {
     removeReliablePeer(findPlayerSlot(message.player));
-    resendAllOutstanding();
+    resendAllOutstanding(message.player);
   } else if (message.kind == PeerSystemKind::becameHost) {
-    resendAllOutstanding();
+    resendAllOutstanding(kAllPeers);
   }
   handleDirectPlaySystemMessage(message);
 }

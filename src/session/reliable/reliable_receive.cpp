@@ -88,19 +88,25 @@ void requestMissingBefore(int32_t slot, int32_t sequence) {
     if (!isHeld(slot, static_cast<int32_t>(missing))) requestResendOnce(static_cast<int32_t>(missing), slot);
 }
 
-// A sync addressed to this program names the number sent just before it:
-// its sender starts its stream for this program there.
-bool isSyncStartingTheStream(std::span<const uint8_t> packet) {
+// A sync addressed to this program names the last number its sender had
+// given when it seated this program: what it numbered since is kept for
+// this program, so its stream for this program starts after that number,
+// at the sync's own at the latest.
+std::optional<int32_t> syncStreamStart(std::span<const uint8_t> packet) {
   const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(packet);
   const std::span<const uint8_t> body = packet.subspan(kNetworkHeaderBytes);
-  return header && header->type == kSequenceSyncType && header->destination == networkSession().localPlayerId &&
-         body.size() >= kSequenceSyncBodyBytes && int64_t{readWireInt32(body, 0)} + 1 == header->sequence;
+  if (!header || header->type != kSequenceSyncType || header->destination != networkSession().localPlayerId ||
+      body.size() < kSequenceSyncBodyBytes)
+    return std::nullopt;
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{readWireInt32(body, 0)} + 1, 1, header->sequence));
 }
 
 std::optional<int32_t> heldSyncStart(int32_t slot) {
   for (const ReorderSlot& held : reliableLayer().reorder[static_cast<size_t>(slot)]) {
-    const std::span<const uint8_t> packet(held.packet.data(), static_cast<size_t>(held.length));
-    if (held.used && isSyncStartingTheStream(packet)) return readPacketSequence(packet);
+    if (!held.used) continue;
+    const std::optional<int32_t> start =
+        syncStreamStart(std::span<const uint8_t>(held.packet.data(), static_cast<size_t>(held.length)));
+    if (start) return start;
   }
   return std::nullopt;
 }

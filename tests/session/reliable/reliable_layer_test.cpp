@@ -129,7 +129,12 @@ TEST_F(ReliableLayerTest, APlayersStreamStartsOnlyWhereItsFirstNumberIsKnown) {
       {"not told, its sync to this program after a later order", std::nullopt,
        {{10}, {9, 9, syncAfterEight, 10}}, {10}, {{-9, 10, 20}}, 10},
       {"not told, its sync to another player", std::nullopt, {{9, 9, syncAfterEight, 30}, {10}}, {}, {}, -1},
-      {"not told, a sync naming another number", std::nullopt, {{9, 9, {7, 0, 0, 0}, 10}}, {}, {}, -1},
+      // What was numbered between the sync's word and the sync itself is
+      // kept for this program as well.
+      {"not told, a sync naming an earlier number", std::nullopt, {{9, 9, {6, 0, 0, 0}, 10}, {8}}, {},
+       {{-10, 7, 20}, {-10, 8, 20}}, 6},
+      {"not told, a sync after nothing sent", std::nullopt, {{1, 9, {0xFF, 0xFF, 0xFF, 0xFF}, 10}, {2}}, {2},
+       {{-9, 1, 20}, {-9, 2, 20}}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -655,6 +660,22 @@ TEST_F(ReliableLayerTest, LaterPlayersMoveDownOneSlotWhenAnEarlierOneLeaves) {
   transport.queuePacket(20, sessionTestMessage(kOrder, 0, 9, -1));
   pumpReliableLayer();
   EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{9, 10}));
+}
+
+// Only what was for the player that left goes to all from now on: a sync
+// or a refusal run by every player would move their numbers or end their
+// games.
+TEST_F(ReliableLayerTest, APacketForAPlayerStillThereKeepsItsAddresseeWhenAnotherLeaves) {
+  sendOrder(20);
+  sendOrder(30);
+  pumpReliableLayer();
+  transport.sent.clear();
+  transport.queueSystem(PeerSystemKind::destroyPlayer, 30, 2);
+  pumpReliableLayer();
+  std::vector<int32_t> destinations;
+  for (const SentPeerPacket& packet : transport.sent)
+    destinations.push_back(readNetworkMessageHeader(packet.bytes)->destination);
+  EXPECT_EQ(destinations, (std::vector<int32_t>{20, -1}));
 }
 
 TEST_F(ReliableLayerTest, BecomingHostSendsEverythingKeptAgainToAll) {
