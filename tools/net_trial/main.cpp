@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net_trial/hostile_run.h"
+#include "net_trial/relay_run.h"
 #include "net_trial/trial_command_line.h"
 #include "net_trial/trial_run.h"
 
@@ -17,6 +18,7 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: vostrel-net-trial host|join ADDRESS [--orders N] [--name NAME] [--stay]\n"
     "       vostrel-net-trial hostile ADDRESS\n"
+    "       vostrel-net-trial relay LISTEN HOST [--lose PERCENT]\n"
     "  host   hosts a game for two players (and a seat for a hostile member)\n"
     "         listening at ADDRESS (\"host[:port]\").\n"
     "  join   finds the game hosted at ADDRESS and joins it.\n"
@@ -35,6 +37,10 @@ constexpr const char* kUsage =
     "  packets back unnumbered, and prints when the host let it go; should the\n"
     "  host then leave and the other player host, it sends that one joins with a\n"
     "  computable cookie and prints the bytes and the players seated there.\n"
+    "  relay  stands between the game hosted at HOST and the players that join\n"
+    "         it at LISTEN, losing PERCENT (0 unless given) of the datagrams\n"
+    "         between them and the first numbered packet each player sends; it\n"
+    "         ends once the game is over and prints what it forwarded and lost.\n"
     "Status 1 when the game cannot be hosted or joined, an order of the other\n"
     "player does not arrive, or time runs out; with hostile, when a stranger got\n"
     "more bytes than it sent.\n";
@@ -42,6 +48,15 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "relay") {
+    const std::optional<vostrel::net_trial::RelayCommandLine> relay =
+        vostrel::net_trial::parseRelayCommandLine(std::vector<std::string>(argv + 2, argv + argc));
+    if (!relay) {
+      std::fputs(kUsage, stderr);
+      return kUsageError;
+    }
+    return vostrel::net_trial::runRelay(*relay);
+  }
   const std::optional<vostrel::net_trial::TrialCommandLine> line =
       vostrel::net_trial::parseTrialCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!line) {

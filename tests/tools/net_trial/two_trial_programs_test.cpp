@@ -1,108 +1,19 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "session/connection/connection_test_support.h"
 #include "support/files/temp_folder.h"
+#include "trial_program.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// One copy of the program, its own runtime and configuration folders, its
-// output read line by line.
-struct TrialProgram {
-  pid_t pid = -1;
-  int output = -1;
-  std::string partial;
-  std::vector<std::string> lines;
-  bool ended = false;
-  int status = 0;
-
-  void start(const std::filesystem::path& home, const std::vector<std::string>& arguments) {
-    std::filesystem::create_directories(home / "runtime");
-    std::filesystem::create_directories(home / "config");
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      dup2(pipeEnds[1], STDOUT_FILENO);
-      close(pipeEnds[0]);
-      close(pipeEnds[1]);
-      setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
-      setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-      std::vector<char*> argv{const_cast<char*>(VOSTREL_NET_TRIAL_PROGRAM)};
-      for (const std::string& each : arguments) argv.push_back(const_cast<char*>(each.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(pipeEnds[1]);
-    output = pipeEnds[0];
-    fcntl(output, F_SETFL, O_NONBLOCK);
-  }
-
-  // Takes what the program has written so far; notes its end.
-  void read() {
-    char buffer[4096];
-    ssize_t count = 0;
-    while ((count = ::read(output, buffer, sizeof buffer)) > 0) {
-      partial.append(buffer, static_cast<size_t>(count));
-      size_t end = 0;
-      while ((end = partial.find('\n')) != std::string::npos) {
-        lines.push_back(partial.substr(0, end));
-        partial.erase(0, end + 1);
-      }
-    }
-    if (!ended && waitpid(pid, &status, WNOHANG) == pid) ended = true;
-  }
-
-  bool printed(const std::string& line) const {
-    for (const std::string& each : lines)
-      if (each == line) return true;
-    return false;
-  }
-
-  // The lines that begin with the word, without it.
-  std::vector<std::string> linesOf(const std::string& word) const {
-    std::vector<std::string> found;
-    for (const std::string& each : lines)
-      if (each.starts_with(word + " ")) found.push_back(each.substr(word.size() + 1));
-    return found;
-  }
-
-  void stop() {
-    if (pid > 0 && !ended) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      ended = true;
-    }
-    if (output >= 0) close(output);
-    output = -1;
-  }
-};
-
-template <typename Condition>
-bool readUntil(TrialProgram& first, TrialProgram& second, Clock::duration limit, Condition done) {
-  const Clock::time_point end = Clock::now() + limit;
-  while (!done() && Clock::now() < end) {
-    pollfd both[2] = {{first.output, POLLIN, 0}, {second.output, POLLIN, 0}};
-    poll(both, 2, 20);
-    first.read();
-    second.read();
-  }
-  return done();
-}
+using vostrel::net_trial_tests::Clock;
+using vostrel::net_trial_tests::readUntil;
+using vostrel::net_trial_tests::TrialProgram;
 
 class TwoTrialProgramsTest : public ::testing::Test {
 protected:
