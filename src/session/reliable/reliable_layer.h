@@ -25,10 +25,10 @@ void resetReliableLayer();
 // bytes) to every player; the destination (a player id, 0 for all) goes into
 // its header. The number given; -1 when unsequenced, and when all 160 slots
 // are waiting for acknowledgements, in which case nothing is sent, no number
-// is taken and nothing waits; 0 while the local player has no seat the
-// layer keeps, when nothing is sent and no number taken either: every
-// player drops such a packet, and its number would be a gap in the stream
-// that no one could fill.
+// is taken and nothing waits; 0 when no one would take it (the local player
+// has no seat the layer keeps, or is alone and the packet is for all), when
+// nothing is sent and no number taken either: its number would be a gap in
+// a stream that no one could fill.
 int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, PeerId destination);
 // The number the next numbered packet will carry.
 int32_t nextSequenceToSend();

@@ -24,6 +24,16 @@ OutstandingPacketSlot* freeOutstandingSlot() {
   return nullptr;
 }
 
+// Unseated, the local player's packets are dropped by every player. Alone,
+// a packet for all reaches at most a joiner the transport seated before the
+// session did, which starts this program's stream after it: its number
+// would be a gap no one fills. A packet for one player, such as the refusal
+// of a newcomer, goes out.
+bool isTakenByAnyone(PeerId destination) {
+  const NetworkSession& session = networkSession();
+  return isReliablePlayerSlot(session.localSlot) && (session.playerCount >= 2 || destination != kAllPeers);
+}
+
 void keepOutstandingPacket(OutstandingPacketSlot& slot, std::span<const uint8_t> packet) {
   slot.inUse = true;
   slot.acknowledged.fill(false);
@@ -48,7 +58,7 @@ void sendLayerPacket(int16_t type, int32_t sequence, int32_t slot) {
 
 int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, PeerId destination) {
   if (packet.size() < kNetworkHeaderBytes || packet.size() > kNetworkMessageBytes) return -1;
-  if (!unsequenced && !isReliablePlayerSlot(networkSession().localSlot)) return 0;
+  if (!unsequenced && !isTakenByAnyone(destination)) return 0;
   ReliableMessageLayer& layer = reliableLayer();
   // Alone, the session has no one to keep a packet for.
   OutstandingPacketSlot* kept = nullptr;

@@ -169,14 +169,28 @@ TEST_F(ReliableLayerTest, AStartToldAfterThePacketsArrivedDeliversThemAndAsksFor
   EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{5, 6, 7}));
 }
 
-TEST_F(ReliableLayerTest, UnseatedNothingIsSentAndNoNumberTaken) {
-  joinAs(0, 2);
-  networkSession().localSlot = -1;
-  EXPECT_EQ(sendOrder(), 0);
-  EXPECT_TRUE(transport.sent.empty());
-  networkSession().localSlot = 1;
-  EXPECT_EQ(nextSequenceToSend(), 1);
-  EXPECT_EQ(sendOrder(), 1);
+// A number given to a packet no one keeps would be a gap that no one fills
+// in the stream of a player seated later; a packet no one takes gets none.
+TEST_F(ReliableLayerTest, WhatNoOneTakesIsNotSentAndTakesNoNumber) {
+  struct Case {
+    const char* what;
+    int32_t localSlot;
+    int32_t players;
+    PeerId destination;
+    int32_t number;
+  };
+  for (const Case c : {Case{"unseated, to all", -1, 2, kAllPeers, 0}, Case{"unseated, to one", -1, 2, 300, 0},
+                       Case{"alone, to all", 0, 1, kAllPeers, 0}, Case{"alone, a refusal to a newcomer", 0, 1, 300, 1},
+                       Case{"with another, to all", 1, 2, kAllPeers, 1}}) {
+    SCOPED_TRACE(c.what);
+    resetReliableLayer();
+    transport.sent.clear();
+    joinAs(0, c.players);
+    networkSession().localSlot = c.localSlot;
+    EXPECT_EQ(sendOrder(c.destination), c.number);
+    EXPECT_EQ(transport.sent.size(), c.number == 0 ? 0u : 1u);
+    EXPECT_EQ(nextSequenceToSend(), c.number + 1);
+  }
 }
 
 TEST_F(ReliableLayerTest, PacketsArrivingOutOfOrderAreDeliveredInOrder) {
@@ -380,7 +394,7 @@ TEST_F(ReliableLayerTest, AfterAResetTheFirstNumberIsOne) {
 
 TEST_F(ReliableLayerTest, UnderTwoPlayersNothingIsKeptAndAWaitReturnsAtOnce) {
   joinAs(0, 1);
-  const int32_t sequence = sendOrder();
+  const int32_t sequence = sendOrder(300);
   EXPECT_EQ(sequence, 1);
   waitForAcknowledgement(sequence);
   reliableTestNow += 10000;
