@@ -55,6 +55,9 @@ ThreePlayerGame::ThreePlayerGame() {
     each.name = names[index];
     each.service = std::make_unique<PeerService>(PeerServiceSettings{{platform::kLoopbackIpv4, 0}});
     each.transport = std::make_unique<DeafeningTransport>(*each.service);
+    // A service may answer while another program's layer is selected: it
+    // names its own program's next number.
+    each.service->setSequenceSource([layer = each.layer.get()] { return layer->sequenceCounter + 1; });
   }
   // A joiner's waits are answered by the host's service.
   PeerService* host = programs_[0].service.get();

@@ -31,6 +31,7 @@ public:
   std::optional<ReceivedPeerPacket> receive(PeerId local) override;
   int32_t sendQueueCount() const override { return service_.sendQueueCount(); }
   void giveUpPlayer(PeerId player) override { service_.giveUpPlayer(player); }
+  std::optional<int32_t> firstSequenceOf(PeerId player) override { return service_.firstSequenceOf(player); }
 
   std::set<PeerId> deafTo;
 
