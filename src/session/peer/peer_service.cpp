@@ -396,7 +396,8 @@ void takeRoster(State& state, const PeerRoster& roster, platform::UdpAddress fro
     // list holds for it, where it started long ago, is not where it starts
     // for this program.
     const bool newer = isBelowUnsigned(state.localId, entry.id);
-    state.members[state.memberCount++] = PeerMember{entry.id, entry.name, address, now, newer ? entry.firstSequence : 0};
+    state.members[state.memberCount++] =
+        PeerMember{entry.id, entry.name, address, now, newer ? entry.firstSequence : 0};
     if (newer) pushSystem(state, PeerSystemKind::createPlayer, entry.id, entry.name);
   }
 }
@@ -588,7 +589,8 @@ PeerJoinResult PeerService::joinSession(const NetworkGuid& instanceGuid) {
   if (state.open) leaveSession();
   if (!ensureSocket(state)) return PeerJoinResult::failed;
   state.hostAddress = session.session.hostAddress;
-  const std::optional<PeerJoinAnswer> answer = awaitJoinAnswer(*this, state, PeerJoinRequest{.instanceGuid = instanceGuid});
+  const std::optional<PeerJoinAnswer> answer =
+      awaitJoinAnswer(*this, state, PeerJoinRequest{.instanceGuid = instanceGuid});
   if (!answer) return PeerJoinResult::timedOut;
   if (answer->kind == PeerJoinAnswerKind::noSuchSession) return PeerJoinResult::noSuchSession;
   if (answer->kind == PeerJoinAnswerKind::noNewPlayers) return PeerJoinResult::noNewPlayers;

@@ -117,7 +117,8 @@ bool isStreamStartKnown(int32_t slot) { return reliableLayer().lastDelivered[sta
 // what was held from there, acknowledges it and asks for what is missing.
 void startStreamOnceKnown(int32_t slot) {
   PeerTransport* transport = peerTransport();
-  std::optional<int32_t> first = transport != nullptr ? transport->firstSequenceOf(getPlayerIdAtSlot(slot)) : std::nullopt;
+  std::optional<int32_t> first =
+      transport != nullptr ? transport->firstSequenceOf(getPlayerIdAtSlot(slot)) : std::nullopt;
   if (!first) first = heldSyncStart(slot);
   if (!first || *first < 1) return;
   ReliableMessageLayer& layer = reliableLayer();

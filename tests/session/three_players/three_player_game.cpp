@@ -145,15 +145,27 @@ PeerJoinResult ThreePlayerGame::findAndJoin(size_t program) {
   return game ? service.joinSession(*game) : PeerJoinResult::noSuchSession;
 }
 
-bool ThreePlayerGame::open() {
+bool ThreePlayerGame::open() { return openForTwo() && seatClara(); }
+
+bool ThreePlayerGame::openForTwo() {
   seatHost();
-  for (size_t joiner = 1; joiner < programs_.size(); ++joiner) {
-    if (!joinAs(joiner)) return false;
-    for (int settle = 0; settle < 300; ++settle) step();
-  }
-  for (size_t index = 0; index < programs_.size(); ++index) {
+  if (!joinAs(1)) return false;
+  for (int settle = 0; settle < 300; ++settle) step();
+  return everySeated(2, 2);
+}
+
+bool ThreePlayerGame::seatClara() {
+  if (!joinAs(2)) return false;
+  for (int settle = 0; settle < 300; ++settle) step();
+  return everySeated(3, 3);
+}
+
+// Whether each of the first `programs` programs seats itself among
+// `players`.
+bool ThreePlayerGame::everySeated(size_t programs, int32_t players) {
+  for (size_t index = 0; index < programs; ++index) {
     activate(index);
-    if (getNetworkPlayerCount() != 3 || getLocalPlayerSlot() < 0) return false;
+    if (getNetworkPlayerCount() != players || getLocalPlayerSlot() < 0) return false;
   }
   return true;
 }
