@@ -82,8 +82,7 @@ void playTheGame(bool hosting, const std::string& address, const std::string& na
                  const std::filesystem::path& released) {
   const Clock::time_point deadline = Clock::now() + kPlayerTimeLimit;
   vostrel::constructNetworkSession(kLostDatagramGame);
-  vostrel::initNetworkConnection(
-      vostrel::connection_tests::connectionTo(vostrel::kTcpIpConnection, address), false);
+  vostrel::initNetworkConnection(vostrel::connection_tests::connectionTo(vostrel::kTcpIpConnection, address), false);
   vostrel::setLocalPlayerName(name);
   if (hosting) {
     if (vostrel::hostNetworkSession("Lost", 3, recordOrder) != 0) return say("cannot host");
@@ -174,7 +173,8 @@ struct LostDatagramCase {
 TEST(FirstDatagramLost, EveryListIsWholeAndEveryPlayerSeatedAndNamed) {
   vostrel::test::TempFolder folder;
   const std::vector<LostDatagramCase> cases = {
-      {"the joiner's first order", 2, [](const RelayedDatagram& d) { return d.from == 1 && isNumbered(d, kOrderType); }},
+      {"the joiner's first order", 2,
+       [](const RelayedDatagram& d) { return d.from == 1 && isNumbered(d, kOrderType); }},
       {"the host's first order", 2,
        [](const RelayedDatagram& d) { return d.from == 0 && d.to == 1 && isNumbered(d, kOrderType); }},
       {"the host's first packet, the table", 2,
@@ -235,7 +235,9 @@ TEST(FirstDatagramLost, EveryListIsWholeAndEveryPlayerSeatedAndNamed) {
       EXPECT_TRUE(program.endedWithStatusZero());
       EXPECT_TRUE(program.printed(table)) << ::testing::PrintToString(program.lines);
       for (int32_t other = 0; other < c.players; ++other)
-        if (other != player) EXPECT_TRUE(program.printed("from " + names[static_cast<size_t>(other)] + " whole"));
+        if (other != player) {
+          EXPECT_TRUE(program.printed("from " + names[static_cast<size_t>(other)] + " whole"));
+        }
     }
   }
 }

@@ -36,7 +36,8 @@ TEST_F(RelayTrialTest, EveryOrderArrivesThroughARelayLosingOnePercentAndEachSide
   const std::string hostAddress = loopbackAddress(freeLoopbackPort());
   const std::string relayAddress = loopbackAddress(freeLoopbackPort());
   host.start(folder.path() / "host", {"host", hostAddress, "--orders", "2000", "--name", "Ridge"});
-  ASSERT_TRUE(readUntil(host, host, std::chrono::seconds(20), [&] { return host.printed("hosting at " + hostAddress); }));
+  ASSERT_TRUE(
+      readUntil(host, host, std::chrono::seconds(20), [&] { return host.printed("hosting at " + hostAddress); }));
   relay.start(folder.path() / "relay", {"relay", relayAddress, hostAddress, "--lose", "1"});
   ASSERT_TRUE(readUntil(relay, relay, std::chrono::seconds(20), [&] { return !relay.lines.empty() || relay.ended; }));
   guest.start(folder.path() / "guest", {"join", relayAddress, "--orders", "2000", "--name", "Anna"});
@@ -80,7 +81,9 @@ TEST(RelayCommandLine, TakesTwoAddressesAndAShareToLose) {
                                         : c.arguments[0]);
     const auto line = parseRelayCommandLine(c.arguments);
     ASSERT_EQ(line.has_value(), c.read);
-    if (line) EXPECT_EQ(line->losePercent, c.percent);
+    if (line) {
+      EXPECT_EQ(line->losePercent, c.percent);
+    }
   }
 }
 
