@@ -647,8 +647,9 @@ Bytes networkMessage(int16_t type, int16_t senderSlot, int32_t sequence, const B
 }
 
 // Datagrams of the second player: the first byte chooses whether the
-// program receiving them hosts. A batch of two placement orders, a newcomer
-// added and the host's player table.
+// program receiving them hosts (bit 0) and was told that the sender's stream
+// starts at 1 (bit 1). A batch of two placement orders, a newcomer added and
+// the host's player table.
 void addNetworkDatagramSeeds(Corpus& corpus) {
   const Bytes order = networkMessage(204, 1, -1, Bytes(10, 3));
   Bytes batch{0, 0};  // the count, then each message with its length
@@ -658,7 +659,7 @@ void addNetworkDatagramSeeds(Corpus& corpus) {
     batch.push_back(0);
     batch.insert(batch.end(), order.begin(), order.end());
   }
-  Bytes seed{1};
+  Bytes seed{3};
   const Bytes batchPacket = networkMessage(13, 1, 1, batch);
   seed.insert(seed.end(), batchPacket.begin(), batchPacket.end());
   corpus.add("network_datagram", "batch", seed);
@@ -668,7 +669,7 @@ void addNetworkDatagramSeeds(Corpus& corpus) {
   std::memcpy(&addPlayer[4], "Cy", 2);  // its name
   addPlayer[36] = 2;                    // its slot
   addPlayer[40] = 3;                    // the players then
-  seed = {0};
+  seed = {2};
   const Bytes addPacket = networkMessage(0, 0, 1, addPlayer);
   seed.insert(seed.end(), addPacket.begin(), addPacket.end());
   corpus.add("network_datagram", "add-player", seed);
@@ -677,7 +678,7 @@ void addNetworkDatagramSeeds(Corpus& corpus) {
   table[0] = 9;
   table[36] = 7;
   table[288] = 2;
-  seed = {0};
+  seed = {2};
   const Bytes tablePacket = networkMessage(5, 0, 1, table);
   seed.insert(seed.end(), tablePacket.begin(), tablePacket.end());
   corpus.add("network_datagram", "player-table", seed);
@@ -700,7 +701,7 @@ void addPeerServiceSeeds(Corpus& corpus) {
   const auto written = [&](size_t length) { return Bytes(out.begin(), out.begin() + static_cast<ptrdiff_t>(length)); };
   const Bytes alive = written(writePeerSignal(PeerWireKind::alive, {2, 0}, out));
   const Bytes order = written(writePeerData({2, 0}, networkMessage(204, 1, 1, Bytes(10, 3)), out));
-  const Bytes join = written(writePeerJoinRequest({{}, 9, true, peerNameFrom("Eve"), 0}, out));
+  const Bytes join = written(writePeerJoinRequest({{}, 9, true, peerNameFrom("Eve"), 0, 1}, out));
   corpus.add("peer_service", "player-alive-and-order", framed(2, {alive, order}));
   corpus.add("peer_service", "join-without-cookie", framed(0, {join}));
   PeerRoster roster;

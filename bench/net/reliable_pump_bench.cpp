@@ -36,6 +36,8 @@ public:
     return queued_[next_++];
   }
   int32_t sendQueueCount() const override { return 0; }
+  // The sender's stream starts at 1, as seating it would have told.
+  std::optional<int32_t> firstSequenceOf(PeerId) override { return 1; }
 
   void queueOrder(int32_t sequence) {
     ReceivedPeerPacket& packet = queued_.emplace_back();
@@ -85,8 +87,6 @@ void BM_ReliablePumpDeliversHeldPackets(benchmark::State& state) {
     resetReliableLayer();
     setReliableHandler(countDelivery);
     transport.clear();
-    // The sender's first packet is taken whatever its number: 0 starts the count.
-    transport.queueOrder(0);
     for (int32_t sequence = 2; sequence < 2 + kHeldPackets; ++sequence) transport.queueOrder(sequence);
     pumpReliableLayer();
     delivered = 0;

@@ -1,7 +1,8 @@
 // A datagram from another player of a network game, received by the session
 // and taken through the reliable layer into the session's dispatch: batches,
 // system messages and orders alike. The first byte chooses whether this
-// program hosts; the rest is the datagram. The other players acknowledge
+// program hosts and whether the other player's stream is told to start at 1
+// or left for its own sync to fix; the rest is the datagram. The other players acknowledge
 // every numbered packet at once, so a wait for them ends.
 #include <cstddef>
 #include <cstdint>
@@ -57,8 +58,10 @@ public:
     return packet;
   }
   int32_t sendQueueCount() const override { return 0; }
+  std::optional<int32_t> firstSequenceOf(PeerId /*player*/) override { return firstSequence; }
 
   std::deque<ReceivedPeerPacket> waiting;
+  std::optional<int32_t> firstSequence;
 };
 
 int16_t ignoreMessage(std::span<const uint8_t> /*message*/) { return 0; }
@@ -76,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NetworkSession& session = networkSession();
   session.offline = false;
   const bool hosting = (data[0] & 1) != 0;
+  if ((data[0] & 2) != 0) transport.firstSequence = 1;
   session.players[0].playerId = hosting ? kLocalId : kOtherId;
   session.players[1].playerId = hosting ? kOtherId : kLocalId;
   session.playerCount = 2;

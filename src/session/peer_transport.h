@@ -65,6 +65,11 @@ public:
   // destroys it as if it had gone silent, and tells so as it would then. A
   // transport that keeps no players has no one to give up.
   virtual void giveUpPlayer(PeerId /*player*/) {}
+  // The number of the first packet of the player's stream that this program
+  // is to deliver, as the player's own request to be seated, the answer that
+  // seated this program or the host's player list told it; none while not
+  // told, when only the player's own sync to this program can fix it.
+  virtual std::optional<int32_t> firstSequenceOf(PeerId player) = 0;
 };
 
 // The transport the session sends through; none while the program has no

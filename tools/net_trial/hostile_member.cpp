@@ -89,7 +89,7 @@ std::optional<Seat> joinByHand(Stranger& member, platform::UdpAddress host, cons
   while (Clock::now() < end) {
     if (askNow || Clock::now() - lastAsked >= kJoinResend) {
       askNow = false;
-      member.send(host, writtenDatagram(out, writePeerJoinRequest({instance, 7, true, peerNameFrom("Hostile"), cookie}, out)));
+      member.send(host, writtenDatagram(out, writePeerJoinRequest({instance, 7, true, peerNameFrom("Hostile"), cookie, 1}, out)));
       lastAsked = Clock::now();
     }
     while (const std::optional<HeardDatagram> heard = member.take()) {
@@ -195,7 +195,7 @@ void joinAfterTheHostChanged(Stranger& member, platform::UdpAddress host, platfo
 std::vector<uint8_t> joinWithComputableCookie(const NetworkGuid& instance, platform::UdpAddress sender) {
   PeerDatagram out{};
   return writtenDatagram(
-      out, writePeerJoinRequest({instance, 3, true, peerNameFrom("Forged"), peerAddressCookie(PeerCookieKey{}, sender)},
+      out, writePeerJoinRequest({instance, 3, true, peerNameFrom("Forged"), peerAddressCookie(PeerCookieKey{}, sender), 1},
                                 out));
 }
 

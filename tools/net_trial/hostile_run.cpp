@@ -29,7 +29,7 @@ constexpr PeerId kFirstPlayerIds[] = {1, 2, 3};
 
 Bytes joinWithoutCookie(const NetworkGuid& instance) {
   PeerDatagram out{};
-  return writtenDatagram(out, writePeerJoinRequest({instance, 1, true, peerNameFrom("Stranger"), 0}, out));
+  return writtenDatagram(out, writePeerJoinRequest({instance, 1, true, peerNameFrom("Stranger"), 0, 1}, out));
 }
 
 // Every kind of datagram whole, one byte short, one byte long and its header

@@ -9,6 +9,7 @@
 #include "net_trial/hostile_run.h"
 #include "net_trial/member_command_line.h"
 #include "net_trial/member_run.h"
+#include "net_trial/relay_run.h"
 #include "net_trial/trial_command_line.h"
 #include "net_trial/trial_run.h"
 
@@ -22,6 +23,7 @@ constexpr const char* kUsage =
     "       vostrel-net-trial member ADDRESS [--orders N] [--name NAME]\n"
     "                                [--silent-after N --silent-for SECONDS]\n"
     "                                [--hold-after N --hold-for SECONDS]\n"
+    "       vostrel-net-trial relay LISTEN HOST [--lose PERCENT]\n"
     "  host   hosts a game for two players (and a seat for a hostile member)\n"
     "         listening at ADDRESS (\"host[:port]\").\n"
     "  join   finds the game hosted at ADDRESS and joins it.\n"
@@ -48,6 +50,10 @@ constexpr const char* kUsage =
     "  seated in slot S\", a line per order sent and, at its end, \"let go by the\n"
     "  host\", \"dropped as silent\" or \"the players left\". The two players\n"
     "  count only each other's orders.\n"
+    "  relay  stands between the game hosted at HOST and the players that join\n"
+    "         it at LISTEN, losing PERCENT (0 unless given) of the datagrams\n"
+    "         between them and the first numbered packet each player sends; it\n"
+    "         ends once the game is over and prints what it forwarded and lost.\n"
     "Status 1 when the game cannot be hosted or joined, an order of the other\n"
     "player does not arrive, or time runs out; with hostile, when a stranger got\n"
     "more bytes than it sent.\n";
@@ -64,6 +70,15 @@ int main(int argc, char** argv) {
       return kUsageError;
     }
     return vostrel::net_trial::runMember(*member);
+  }
+  if (!arguments.empty() && arguments[0] == "relay") {
+    const std::optional<vostrel::net_trial::RelayCommandLine> relay =
+        vostrel::net_trial::parseRelayCommandLine(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+    if (!relay) {
+      std::fputs(kUsage, stderr);
+      return kUsageError;
+    }
+    return vostrel::net_trial::runRelay(*relay);
   }
   const std::optional<vostrel::net_trial::TrialCommandLine> line = vostrel::net_trial::parseTrialCommandLine(arguments);
   if (!line) {

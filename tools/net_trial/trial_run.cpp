@@ -39,15 +39,28 @@ Clock::duration longestPoll{};
 Clock::duration longestPause{};
 std::optional<Clock::time_point> lastPollEnd;
 
+std::optional<NetworkPlayerEntry> otherPlayer() {
+  const NetworkSession& session = networkSession();
+  for (int32_t slot = 0; slot < session.playerCount; ++slot)
+    if (session.players[static_cast<size_t>(slot)].playerId != session.localPlayerId)
+      return session.players[static_cast<size_t>(slot)];
+  return std::nullopt;
+}
+
 int16_t printReceivedOrder(std::span<const uint8_t> message) {
   const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(message);
   if (!header || !isTrialOrderCode(header->type)) return 0;
   const std::optional<TrialOrderSeen> seen =
       readTrialOrder(header->type, header->senderSlot, message.subspan(kNetworkHeaderBytes));
   if (!seen) return 0;
+  // The other player's first orders may come in the very poll that seats
+  // this program, before the game is open here: the other player is then
+  // the one seated that is not this program, as the opening will say.
   const NetworkSession& session = networkSession();
-  if (header->senderSlot >= 0 && header->senderSlot < session.playerCount &&
-      session.players[static_cast<size_t>(header->senderSlot)].playerId == otherPlayerId)
+  const std::optional<NetworkPlayerEntry> other = otherPlayer();
+  const PeerId counted = otherPlayerId != 0 ? otherPlayerId : other ? other->playerId : 0;
+  if (header->senderSlot >= 0 && header->senderSlot < session.playerCount && counted != 0 &&
+      session.players[static_cast<size_t>(header->senderSlot)].playerId == counted)
     ++ordersReceived;
   printTrialLine("received " + trialOrderText(*seen));
   return 0;
@@ -67,14 +80,6 @@ bool isSeated(PeerId id) {
   for (int32_t slot = 0; slot < session.playerCount; ++slot)
     if (session.players[static_cast<size_t>(slot)].playerId == id) return true;
   return false;
-}
-
-std::optional<NetworkPlayerEntry> otherPlayer() {
-  const NetworkSession& session = networkSession();
-  for (int32_t slot = 0; slot < session.playerCount; ++slot)
-    if (session.players[static_cast<size_t>(slot)].playerId != session.localPlayerId)
-      return session.players[static_cast<size_t>(slot)];
-  return std::nullopt;
 }
 
 // Hosts the game, or joins it, and waits for both players to be seated.

@@ -82,6 +82,7 @@ int32_t initNetworkConnection(const NetworkConnection& connection, bool offline)
     PeerServiceSettings settings;
     if (isLoopbackTarget(address)) settings.bindAddress.ipv4 = platform::kLoopbackIpv4;
     state.service = std::make_unique<PeerService>(settings);
+    state.service->setSequenceSource(nextSequenceToSend);
     installPeerTransport(state.service.get());
     session.connectionReady = false;
     session.providerKind = -1;

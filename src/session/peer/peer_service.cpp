@@ -40,6 +40,11 @@ struct PeerService::State {
     PeerName name{};
     platform::UdpAddress address{};
     uint32_t lastHeard = 0;
+    // The number of the member's first packet, 0 when not told; and on a
+    // host, the number of its own first packet the answer that seated the
+    // member named, the same in every answer to it.
+    int32_t firstSequence = 0;
+    int32_t answeredSequence = 0;
   };
 
   // A member the host dropped for silence: told so when heard from again,
@@ -61,6 +66,7 @@ struct PeerService::State {
   PeerServiceSettings settings;
   platform::UdpSocket socket;
   std::function<void()> waitStep;
+  std::function<int32_t()> nextLocalSequence;
 
   // The session hosted or joined.
   bool open = false;
@@ -190,7 +196,8 @@ size_t writeRoster(State& state) {
   roster.sessionName = state.sessionName;
   roster.count = static_cast<uint8_t>(state.memberCount);
   for (int i = 0; i < state.memberCount; ++i)
-    roster.entries[i] = PeerRosterEntry{state.members[i].id, state.members[i].address, state.members[i].name};
+    roster.entries[i] = PeerRosterEntry{state.members[i].id, state.members[i].address, state.members[i].name,
+                                        state.members[i].firstSequence};
   return writePeerRoster(roster, state.outgoing);
 }
 
@@ -330,16 +337,21 @@ void answerJoin(State& state, const PeerJoinRequest& request, platform::UdpAddre
   if (isDifferentGuid(request.instanceGuid, state.instanceGuid)) {
     answer.kind = PeerJoinAnswerKind::noSuchSession;
   } else if (request.createPlayer && known != state.members.begin() + state.memberCount) {
-    // The answer to an earlier request was lost: the same player again.
+    // The answer to an earlier request was lost: the same player again, with
+    // the same start: what was sent since has gone to it.
     answer.playerId = known->id;
     answer.secret = state.secret;
+    answer.firstSequence = known->answeredSequence;
   } else if (state.closed || state.memberCount >= state.maximumPlayers || state.localId == kAllPeers ||
              droppedAt(state, from) != nullptr) {
     // A member dropped for silence is refused as a full game refuses.
     answer.kind = PeerJoinAnswerKind::noNewPlayers;
   } else if (request.createPlayer) {
     const PeerId id = nextPlayerId(state);
-    state.members[state.memberCount++] = PeerMember{id, request.playerName, from, networkMilliseconds()};
+    // Whatever the host sends from now on goes to the newcomer as well.
+    answer.firstSequence = state.nextLocalSequence();
+    state.members[state.memberCount++] =
+        PeerMember{id, request.playerName, from, networkMilliseconds(), request.firstSequence, answer.firstSequence};
     answer.playerId = id;
     answer.secret = state.secret;
     sendDatagram(state, from, writePeerJoinAnswer(answer, state.outgoing));
@@ -379,10 +391,14 @@ void takeRoster(State& state, const PeerRoster& roster, platform::UdpAddress fro
     noteId(state, entry.id);
     if (memberIndex(state, entry.id) >= 0) continue;
     const platform::UdpAddress address = entry.id == roster.sender ? from : entry.address;
-    state.members[state.memberCount++] = PeerMember{entry.id, entry.name, address, now};
     // Ids only grow, so one below the local player's was there before it
-    // joined: the joiner learns of it quietly.
-    if (isBelowUnsigned(state.localId, entry.id)) pushSystem(state, PeerSystemKind::createPlayer, entry.id, entry.name);
+    // joined: the joiner learns of it quietly, and the first number the
+    // list holds for it, where it started long ago, is not where it starts
+    // for this program.
+    const bool newer = isBelowUnsigned(state.localId, entry.id);
+    state.members[state.memberCount++] =
+        PeerMember{entry.id, entry.name, address, now, newer ? entry.firstSequence : 0};
+    if (newer) pushSystem(state, PeerSystemKind::createPlayer, entry.id, entry.name);
   }
 }
 
@@ -510,6 +526,7 @@ std::optional<PeerJoinAnswer> awaitJoinAnswer(PeerService& service, State& state
 PeerService::PeerService(PeerServiceSettings settings) : state_(std::make_unique<State>()) {
   state_->settings = settings;
   setWaitStep(nullptr);
+  setSequenceSource(nullptr);
 }
 
 PeerService::~PeerService() = default;
@@ -572,7 +589,8 @@ PeerJoinResult PeerService::joinSession(const NetworkGuid& instanceGuid) {
   if (state.open) leaveSession();
   if (!ensureSocket(state)) return PeerJoinResult::failed;
   state.hostAddress = session.session.hostAddress;
-  const std::optional<PeerJoinAnswer> answer = awaitJoinAnswer(*this, state, PeerJoinRequest{.instanceGuid = instanceGuid});
+  const std::optional<PeerJoinAnswer> answer =
+      awaitJoinAnswer(*this, state, PeerJoinRequest{.instanceGuid = instanceGuid});
   if (!answer) return PeerJoinResult::timedOut;
   if (answer->kind == PeerJoinAnswerKind::noSuchSession) return PeerJoinResult::noSuchSession;
   if (answer->kind == PeerJoinAnswerKind::noNewPlayers) return PeerJoinResult::noNewPlayers;
@@ -599,15 +617,19 @@ std::optional<PeerId> PeerService::createPlayer(std::string_view name) {
     state.lastAliveSent = now;
     return id;
   }
-  const std::optional<PeerJoinAnswer> answer = awaitJoinAnswer(
-      *this, state, PeerJoinRequest{.instanceGuid = state.instanceGuid, .createPlayer = true, .playerName = shortName});
+  const std::optional<PeerJoinAnswer> answer =
+      awaitJoinAnswer(*this, state,
+                      PeerJoinRequest{.instanceGuid = state.instanceGuid,
+                                      .createPlayer = true,
+                                      .playerName = shortName,
+                                      .firstSequence = state.nextLocalSequence()});
   if (!answer || answer->kind != PeerJoinAnswerKind::accepted || answer->playerId == kAllPeers ||
       answer->hostId == kAllPeers || answer->playerId == answer->hostId || answer->secret == 0)
     return std::nullopt;
   state.secret = answer->secret;
   state.localId = answer->playerId;
   state.hostId = answer->hostId;
-  state.members[0] = PeerMember{state.hostId, {}, state.hostAddress, now};
+  state.members[0] = PeerMember{state.hostId, {}, state.hostAddress, now, answer->firstSequence};
   state.members[1] = PeerMember{state.localId, shortName, {}, now};
   state.memberCount = 2;
   state.lastAliveSent = now;
@@ -665,6 +687,17 @@ void PeerService::takeDatagram(std::span<const uint8_t> datagram, platform::UdpA
 
 void PeerService::setWaitStep(std::function<void()> step) {
   state_->waitStep = step ? std::move(step) : [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+}
+
+void PeerService::setSequenceSource(std::function<int32_t()> nextLocalSequence) {
+  state_->nextLocalSequence = nextLocalSequence ? std::move(nextLocalSequence) : [] { return 1; };
+}
+
+std::optional<int32_t> PeerService::firstSequenceOf(PeerId player) {
+  const State& state = *state_;
+  const int index = state.open ? memberIndex(state, player) : -1;
+  if (index < 0 || state.members[index].firstSequence < 1) return std::nullopt;
+  return state.members[index].firstSequence;
 }
 
 bool PeerService::isHost() const { return state_->hosting; }

@@ -111,6 +111,12 @@ public:
   // test with both ends in one program pumps the other end here.
   void setWaitStep(std::function<void()> step);
 
+  // Where the local player's numbered packets stand: the number its next
+  // one will carry. A joiner names it in its request to be seated, and a
+  // host in each answer that seats a player, so that both start each
+  // other's stream there. Without a source, streams start at 1.
+  void setSequenceSource(std::function<int32_t()> nextLocalSequence);
+
   bool isHost() const;
   bool inSession() const;
   PeerId localPlayer() const;
@@ -132,6 +138,11 @@ public:
   // goes out next no longer holds it, which ends its session. Any other
   // player gives up no one.
   void giveUpPlayer(PeerId player) override;
+  // A joiner's own first number reaches the host in its request and every
+  // member through the host's list; the host's reaches a joiner in the
+  // answer that seats it. A member seated before this program is not told
+  // here: where its stream starts for this program is its own to say.
+  std::optional<int32_t> firstSequenceOf(PeerId player) override;
 
   struct State;
 

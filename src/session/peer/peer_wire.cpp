@@ -9,9 +9,9 @@ namespace vostrel {
 namespace {
 
 constexpr size_t kEnumerateAnswerBytes = kPeerWireHeaderBytes + 16 + 3 + kPeerNameBytes;
-constexpr size_t kJoinAnswerBytes = kPeerWireHeaderBytes + 4 + 1 + 4 + 4 + 8 + 8;
+constexpr size_t kJoinAnswerBytes = kPeerWireHeaderBytes + 4 + 1 + 4 + 4 + 8 + 8 + 4;
 constexpr size_t kRosterFixedBytes = kPeerWireHeaderBytes + kPeerMemberStampBytes + 16 + 1 + 1 + kPeerNameBytes + 1;
-constexpr size_t kRosterEntryBytes = 4 + 4 + 2 + kPeerNameBytes;
+constexpr size_t kRosterEntryBytes = 4 + 4 + 2 + kPeerNameBytes + 4;
 constexpr size_t kSignalBytes = kPeerWireHeaderBytes + kPeerMemberStampBytes;
 
 // Writes the service's datagrams front to back.
@@ -64,6 +64,7 @@ struct PeerWireReader {
     return value;
   }
   PeerId id() { return static_cast<PeerId>(number()); }
+  int32_t signedNumber() { return static_cast<int32_t>(number()); }
   uint64_t number64() {
     const uint64_t low = number();
     return low | uint64_t{number()} << 32;
@@ -138,6 +139,7 @@ size_t writePeerJoinRequest(const PeerJoinRequest& request, PeerDatagram& out) {
   writer.byte(request.createPlayer ? 1 : 0);
   writer.name(request.playerName);
   writer.number64(request.cookie);
+  writer.number(static_cast<uint32_t>(request.firstSequence));
   return writer.padded();
 }
 
@@ -150,6 +152,7 @@ size_t writePeerJoinAnswer(const PeerJoinAnswer& answer, PeerDatagram& out) {
   writer.number(static_cast<uint32_t>(answer.hostId));
   writer.number64(answer.secret);
   writer.number64(answer.cookie);
+  writer.number(static_cast<uint32_t>(answer.firstSequence));
   return writer.length;
 }
 
@@ -169,6 +172,7 @@ size_t writePeerRoster(const PeerRoster& roster, PeerDatagram& out) {
     writer.number(entry.address.ipv4);
     writer.number16(entry.address.port);
     writer.name(entry.name);
+    writer.number(static_cast<uint32_t>(entry.firstSequence));
   }
   return writer.length;
 }
@@ -216,6 +220,8 @@ std::optional<PeerJoinRequest> readPeerJoinRequest(std::span<const uint8_t> data
   request.createPlayer = reader.byte() != 0;
   request.playerName = reader.name();
   request.cookie = reader.number64();
+  request.firstSequence = reader.signedNumber();
+  if (request.firstSequence < 0 || (request.createPlayer && request.firstSequence == 0)) return std::nullopt;
   return request;
 }
 
@@ -231,7 +237,11 @@ std::optional<PeerJoinAnswer> readPeerJoinAnswer(std::span<const uint8_t> datagr
   answer.hostId = reader.id();
   answer.secret = reader.number64();
   answer.cookie = reader.number64();
+  answer.firstSequence = reader.signedNumber();
   if (answer.kind == PeerJoinAnswerKind::accepted && answer.hostId == kAllPeers) return std::nullopt;
+  // A player seated is told where the host's stream starts for it.
+  const bool seats = answer.kind == PeerJoinAnswerKind::accepted && answer.playerId != kAllPeers;
+  if (answer.firstSequence < 0 || (seats && answer.firstSequence == 0)) return std::nullopt;
   return answer;
 }
 
@@ -256,6 +266,8 @@ std::optional<PeerRoster> readPeerRoster(std::span<const uint8_t> datagram) {
     entry.address.ipv4 = reader.number();
     entry.address.port = reader.number16();
     entry.name = reader.name();
+    entry.firstSequence = reader.signedNumber();
+    if (entry.firstSequence < 0) return std::nullopt;
     const auto sameId = [&](const PeerRosterEntry& other) { return other.id == entry.id; };
     if (entry.id == kAllPeers || std::any_of(roster.entries.begin(), roster.entries.begin() + i, sameId))
       return std::nullopt;

@@ -18,7 +18,7 @@ namespace vostrel {
 // What members send each other (player lists, keep-alives, leaving, data)
 // carries the sender's id and the session's secret, which a player learns
 // only in the answer that seats it.
-inline constexpr uint8_t kPeerWireVersion = 2;
+inline constexpr uint8_t kPeerWireVersion = 3;
 inline constexpr size_t kPeerWireHeaderBytes = 4;
 inline constexpr size_t kPeerRequestBytes = 72;
 inline constexpr size_t kPeerMemberStampBytes = 4 + 8;
@@ -52,19 +52,23 @@ struct PeerEnumerateAnswer {
 };
 
 // Opening a session (`createPlayer` false) asks whether the host would take
-// a player; creating the player then asks for its id. The host takes a
-// request only with the cookie it sent to the request's address echoed.
+// a player; creating the player then asks for its id, and names the number
+// of the joiner's first packet, where every other player starts its stream.
+// The host takes a request only with the cookie it sent to the request's
+// address echoed.
 struct PeerJoinRequest {
   NetworkGuid instanceGuid{};
   uint32_t nonce = 0;
   bool createPlayer = false;
   PeerName playerName{};
   uint64_t cookie = 0;
+  int32_t firstSequence = 0;  // 1 or more when creating a player
 };
 
 enum class PeerJoinAnswerKind : uint8_t { accepted = 0, noSuchSession = 1, noNewPlayers = 2, echoCookie = 3 };
 
-// An accepted creation carries the session's secret; echoCookie carries the
+// An accepted creation carries the session's secret and the number of the
+// host's first packet the new player is to deliver; echoCookie carries the
 // cookie to ask again with.
 struct PeerJoinAnswer {
   uint32_t nonce = 0;
@@ -73,12 +77,16 @@ struct PeerJoinAnswer {
   PeerId hostId = 0;
   PeerSecret secret = 0;
   uint64_t cookie = 0;
+  int32_t firstSequence = 0;  // 1 or more in an accepted creation
 };
 
+// A member's first number is where the players seated before it start its
+// stream; 0 when the host was not told it.
 struct PeerRosterEntry {
   PeerId id = 0;
   platform::UdpAddress address{};
   PeerName name{};
+  int32_t firstSequence = 0;
 };
 
 // The host's player list, which every peer follows, and what a peer needs
@@ -115,8 +123,9 @@ size_t writePeerSignal(PeerWireKind kind, PeerMemberStamp stamp, PeerDatagram& o
 size_t writePeerData(PeerMemberStamp stamp, std::span<const uint8_t> packet, PeerDatagram& out);
 
 // Each reader takes a whole datagram of its kind and gives none for a wrong
-// kind or length, a count above 8 or an id of 0; names end at the first NUL
-// and at 31 characters.
+// kind or length, a count above 8, an id of 0 or a first number below 1
+// where one is needed (negative anywhere); names end at the first NUL and at
+// 31 characters.
 std::optional<PeerEnumerateRequest> readPeerEnumerateRequest(std::span<const uint8_t> datagram);
 std::optional<PeerEnumerateAnswer> readPeerEnumerateAnswer(std::span<const uint8_t> datagram);
 std::optional<PeerJoinRequest> readPeerJoinRequest(std::span<const uint8_t> datagram);

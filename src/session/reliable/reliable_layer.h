@@ -30,8 +30,18 @@ void resetReliableLayer();
 // later, in order; the destination (a player id, 0 for all) goes into its
 // header. The number given; -1 when unsequenced, and when the slot the next
 // number picks still waits for an acknowledgement, in which case nothing is
-// sent, no number is taken and nothing waits.
+// sent, no number is taken and nothing waits; 0 when no one would take it
+// (the local player has no seat the layer keeps, or is alone and the packet
+// is for all), when nothing is sent and no number taken either: its number
+// would be a gap in a stream that no one could fill.
 int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, PeerId destination);
+// The number the next numbered packet will carry.
+int32_t nextSequenceToSend();
+// Delivers nothing of a player until the number before its first packet is
+// known: the transport's word (`firstSequenceOf`), or the player's own sync
+// addressed to this program, which names the last number it gave before it
+// seated this program. Until then what arrives is held, unacknowledged.
+//
 // Takes every waiting packet, gives up (on the host) the players that have
 // left their share of the window unacknowledged for the silence limit, then
 // sends again what waited too long. A packet numbered -1 is dropped: every player

@@ -134,7 +134,12 @@ void resendOverduePackets();
 // silence limit; true when it gave one up. Any other player gives up no
 // one: only the host decides who is in the session.
 bool giveUpPlayersHoldingTheWindow();
-void resendAllOutstanding();
+// Sends each player again, as far as its share of the window allows,
+// every kept packet it has not acknowledged; what was addressed to the
+// player that left (none when the host changed) is addressed to all from now on.
+// What is addressed to a player still there stays its own: a sync or a
+// refusal run by every player would move their numbers or end their games.
+void resendAllOutstanding(PeerId departed);
 void removeReliablePeer(int32_t slot);
 void handleReceivedReliablePacket(PeerId from, std::span<const uint8_t> packet);
 void handleSystemPacket(const PeerSystemMessage& message);

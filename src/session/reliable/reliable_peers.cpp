@@ -52,10 +52,11 @@ void removeReliablePeer(int32_t slot) {
   layer.sendPosition[last] = PlayerSendPosition{layer.sequenceCounter, layer.sequenceCounter + 1};
 }
 
-void resendAllOutstanding() {
+void resendAllOutstanding(PeerId departed) {
   ReliableMessageLayer& layer = reliableLayer();
   for (OutstandingPacketSlot& kept : layer.outstanding)
-    if (kept.inUse) writePacketDestination(kept.packet, -1);
+    if (kept.inUse && departed != kAllPeers && readNetworkMessageHeader(kept.packet)->destination == departed)
+      writePacketDestination(kept.packet, -1);
   // Everything a player has not acknowledged goes to it again, as far as
   // its share of the window allows.
   const int32_t localSlot = networkSession().localSlot;
@@ -70,7 +71,11 @@ void handleSystemPacket(const PeerSystemMessage& message) {
   if (message.kind == PeerSystemKind::destroyPlayer) removeReliablePeer(findPlayerSlot(message.player));
   handleDirectPlaySystemMessage(message);
   // Sent again to the players as the table now seats them.
-  if (message.kind != PeerSystemKind::createPlayer) resendAllOutstanding();
+  if (message.kind == PeerSystemKind::destroyPlayer) {
+    resendAllOutstanding(message.player);
+  } else if (message.kind == PeerSystemKind::becameHost) {
+    resendAllOutstanding(kAllPeers);
+  }
 }
 
 }  // namespace vostrel

@@ -2,6 +2,8 @@
 #include <cstdint>
 
 #include "session/reliable/reliable_layer_state.h"
+#include "session/road/system_bodies.h"
+#include "session/road/wire_bytes.h"
 
 namespace vostrel {
 
@@ -77,25 +79,93 @@ void requestResendOnce(int32_t sequence, int32_t slot) {
   requestResend(sequence, slot);
 }
 
+// Asks again for the numbers after the last delivered one and before this
+// one that are not held.
+void requestMissingBefore(int32_t slot, int32_t sequence) {
+  const int64_t delivered = reliableLayer().lastDelivered[static_cast<size_t>(slot)];
+  const int64_t lastMissing = std::min<int64_t>(int64_t{sequence} - 1, delivered + kMostResendRequestsAtOnce);
+  for (int64_t missing = delivered + 1; missing <= lastMissing; ++missing)
+    if (!isHeld(slot, static_cast<int32_t>(missing))) requestResendOnce(static_cast<int32_t>(missing), slot);
+}
+
+// A sync addressed to this program names the last number its sender had
+// given when it seated this program: what it numbered since is kept for
+// this program, so its stream for this program starts after that number,
+// at the sync's own at the latest.
+std::optional<int32_t> syncStreamStart(std::span<const uint8_t> packet) {
+  const std::optional<NetworkMessageHeader> header = readNetworkMessageHeader(packet);
+  const std::span<const uint8_t> body = packet.subspan(kNetworkHeaderBytes);
+  if (!header || header->type != kSequenceSyncType || header->destination != networkSession().localPlayerId ||
+      body.size() < kSequenceSyncBodyBytes)
+    return std::nullopt;
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{readWireInt32(body, 0)} + 1, 1, header->sequence));
+}
+
+std::optional<int32_t> heldSyncStart(int32_t slot) {
+  for (const ReorderSlot& held : reliableLayer().reorder[static_cast<size_t>(slot)]) {
+    if (!held.used) continue;
+    const std::optional<int32_t> start =
+        syncStreamStart(std::span<const uint8_t>(held.packet.data(), static_cast<size_t>(held.length)));
+    if (start) return start;
+  }
+  return std::nullopt;
+}
+
+bool isStreamStartKnown(int32_t slot) { return reliableLayer().lastDelivered[static_cast<size_t>(slot)] >= 0; }
+
+// Fixes where the player's stream starts once that is known, then delivers
+// what was held from there, acknowledges it and asks for what is missing.
+void startStreamOnceKnown(int32_t slot) {
+  PeerTransport* transport = peerTransport();
+  std::optional<int32_t> first =
+      transport != nullptr ? transport->firstSequenceOf(getPlayerIdAtSlot(slot)) : std::nullopt;
+  if (!first) first = heldSyncStart(slot);
+  if (!first || *first < 1) return;
+  ReliableMessageLayer& layer = reliableLayer();
+  layer.lastDelivered[static_cast<size_t>(slot)] = *first - 1;
+  deliverHeldSuccessors(slot);
+  int32_t highestHeld = -1;
+  for (const ReorderSlot& held : layer.reorder[static_cast<size_t>(slot)])
+    if (held.used) highestHeld = std::max(highestHeld, heldSequence(held));
+  if (highestHeld > 0) requestMissingBefore(slot, highestHeld);
+  if (layer.lastDelivered[static_cast<size_t>(slot)] >= *first)
+    sendAcknowledgement(layer.lastDelivered[static_cast<size_t>(slot)], slot);
+}
+
 void handleSequencedPacket(int32_t slot, std::span<const uint8_t> packet) {
   ReliableMessageLayer& layer = reliableLayer();
+  if (!isStreamStartKnown(slot)) {
+    storeOutOfOrderPacket(slot, packet);
+    startStreamOnceKnown(slot);
+    return;
+  }
   const int64_t delivered = layer.lastDelivered[static_cast<size_t>(slot)];
   const int32_t sequence = readPacketSequence(packet);
   if (delivered >= sequence) {
     sendAcknowledgement(static_cast<int32_t>(delivered), slot);
     return;
   }
-  if (delivered >= 0 && delivered + 1 < sequence) {
+  if (delivered + 1 < sequence) {
     storeOutOfOrderPacket(slot, packet);
-    const int64_t lastMissing = std::min<int64_t>(sequence - 1, delivered + kMostResendRequestsAtOnce);
-    for (int64_t missing = delivered + 1; missing <= lastMissing; ++missing)
-      if (!isHeld(slot, static_cast<int32_t>(missing))) requestResendOnce(static_cast<int32_t>(missing), slot);
+    requestMissingBefore(slot, sequence);
     return;
   }
   layer.lastDelivered[static_cast<size_t>(slot)] = sequence;
   deliverReliablePacket(packet);
   deliverHeldSuccessors(slot);
   sendAcknowledgement(layer.lastDelivered[static_cast<size_t>(slot)], slot);
+}
+
+// A start told after the player's packets arrived: the transport learns it
+// from a list that came in later.
+void startStreamsNowKnown() {
+  const int32_t players = reliablePlayersInUse();
+  for (int32_t slot = 0; slot < players; ++slot) {
+    if (slot == networkSession().localSlot || isStreamStartKnown(slot)) continue;
+    const auto& held = reliableLayer().reorder[static_cast<size_t>(slot)];
+    if (std::any_of(held.begin(), held.end(), [](const ReorderSlot& each) { return each.used; }))
+      startStreamOnceKnown(slot);
+  }
 }
 
 }  // namespace
@@ -146,6 +216,9 @@ bool takeEverythingWaiting() {
 
 void pumpReliableLayer() {
   if (!takeEverythingWaiting()) return;
+  startStreamsNowKnown();
+  // Delivering may have ended the connection.
+  if (peerTransport() == nullptr) return;
   // A player given up is gone once the transport's word of it is taken in.
   if (giveUpPlayersHoldingTheWindow() && !takeEverythingWaiting()) return;
   resendOverduePackets();

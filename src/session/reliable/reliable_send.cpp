@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "session/reliable/reliable_layer_state.h"
 
@@ -29,6 +30,16 @@ int32_t packetsInFlight(int32_t slot) {
 int32_t windowShare() { return kOutstandingPackets / std::max(reliablePlayersInUse() - 1, 1); }
 
 namespace {
+
+// Unseated, the local player's packets are dropped by every player. Alone,
+// a packet for all reaches at most a joiner the transport seated before the
+// session did, which starts this program's stream after it: its number
+// would be a gap no one fills. A packet for one player, such as the refusal
+// of a newcomer, goes out.
+bool isTakenByAnyone(PeerId destination) {
+  const NetworkSession& session = networkSession();
+  return isReliablePlayerSlot(session.localSlot) && (session.playerCount >= 2 || destination != kAllPeers);
+}
 
 void keepOutstandingPacket(OutstandingPacketSlot& slot, std::span<const uint8_t> packet) {
   slot.inUse = true;
@@ -69,6 +80,7 @@ void sendLayerPacket(int16_t type, int32_t sequence, int32_t slot) {
 
 int32_t sendReliablePacket(std::span<const uint8_t> packet, bool unsequenced, PeerId destination) {
   if (packet.size() < kNetworkHeaderBytes || packet.size() > kNetworkMessageBytes) return -1;
+  if (!unsequenced && !isTakenByAnyone(destination)) return 0;
   ReliableMessageLayer& layer = reliableLayer();
   // Alone, the session has no one to keep a packet for.
   OutstandingPacketSlot* kept = nullptr;
@@ -138,6 +150,10 @@ void sendWaitingPackets() {
       if (!toAll) sendPeerPacket(getPlayerIdAtSlot(player), packet, kSendTries);
     }
   }
+}
+
+int32_t nextSequenceToSend() {
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{reliableLayer().sequenceCounter} + 1, INT32_MAX));
 }
 
 void sendAcknowledgement(int32_t sequence, int32_t slot) { sendLayerPacket(kAcknowledgementType, sequence, slot); }

@@ -56,6 +56,7 @@ public:
   PeerSendResult send(PeerId, PeerId, std::span<const uint8_t>) override { return PeerSendResult::sent; }
   std::optional<ReceivedPeerPacket> receive(PeerId) override { return std::nullopt; }
   int32_t sendQueueCount() const override { return 0; }
+  std::optional<int32_t> firstSequenceOf(PeerId) override { return 1; }
 };
 
 // Online, with every kept slot waiting on the other player, the order still

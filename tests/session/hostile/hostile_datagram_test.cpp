@@ -38,7 +38,7 @@ std::vector<std::vector<uint8_t>> everyKindOfDatagram(PeerId memberId) {
   return {
       firstBytes(out, writePeerEnumerateRequest(PeerEnumerateRequest{kHostileTestGame}, out)),
       firstBytes(out, writePeerEnumerateAnswer(PeerEnumerateAnswer{{1}, 1, 2, false, peerNameFrom("Fake")}, out)),
-      firstBytes(out, writePeerJoinRequest(PeerJoinRequest{{}, 5, true, peerNameFrom("Eve"), 77}, out)),
+      firstBytes(out, writePeerJoinRequest(PeerJoinRequest{{}, 5, true, peerNameFrom("Eve"), 77, 1}, out)),
       firstBytes(out, writePeerJoinAnswer(PeerJoinAnswer{5, PeerJoinAnswerKind::accepted, 9, memberId, 1, 0}, out)),
       firstBytes(out, writePeerRoster(roster, out)),
       firstBytes(out, writePeerSignal(PeerWireKind::alive, {memberId, 0}, out)),
@@ -69,11 +69,11 @@ TEST_F(HostileDatagramTest, ASpoofedJoinSeatsNoOneAndARealPlayerJoinsAtOnceAfter
   // Asked from a forged address, the join never echoes; asked again with a
   // cookie another address was sent, it is asked for its own.
   for (int request = 0; request < 20; ++request) {
-    stranger.send(hostAddress, firstBytes(out, writePeerJoinRequest({*instance, 5, true, peerNameFrom("Eve"), 0},
+    stranger.send(hostAddress, firstBytes(out, writePeerJoinRequest({*instance, 5, true, peerNameFrom("Eve"), 0, 1},
                                                                     out)));
   }
   Stranger other;
-  for (int look = 0; look < 1000 && stranger.receivedBytes < 20 * 33; ++look) {
+  for (int look = 0; look < 1000 && stranger.receivedBytes < 20 * 37; ++look) {
     pollHost();
     stranger.takeAnswers();
   }
@@ -82,7 +82,7 @@ TEST_F(HostileDatagramTest, ASpoofedJoinSeatsNoOneAndARealPlayerJoinsAtOnceAfter
   EXPECT_EQ(challenge->kind, PeerJoinAnswerKind::echoCookie);
   EXPECT_EQ(challenge->secret, 0u);
   other.send(hostAddress, firstBytes(out, writePeerJoinRequest({*instance, 6, true, peerNameFrom("Eve"),
-                                                                challenge->cookie},
+                                                                challenge->cookie, 1},
                                                                out)));
   for (int look = 0; look < 1000 && other.receivedBytes == 0; ++look) {
     pollHost();
@@ -221,7 +221,7 @@ TEST(HostChangeTest, AForgedJoinAtTheNewHostSeatsNoOneAndARealJoinPlays) {
   Stranger forged;
   PeerDatagram out{};
   const std::vector<uint8_t> request = firstBytes(
-      out, writePeerJoinRequest({*game, 5, true, peerNameFrom("Eve"), peerAddressCookie({}, forged.address())}, out));
+      out, writePeerJoinRequest({*game, 5, true, peerNameFrom("Eve"), peerAddressCookie({}, forged.address()), 1}, out));
   second.takeDatagram(request, forged.address());
   for (int look = 0; look < 200 && forged.answers == 0; ++look) {
     forged.takeAnswers();

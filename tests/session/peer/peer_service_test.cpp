@@ -474,7 +474,7 @@ TEST_F(PeerServiceTest, HostileDatagramsChangeNothing) {
        bytes(writePeerJoinAnswer(PeerJoinAnswer{0, PeerJoinAnswerKind::accepted, 5, 6}, datagram))},
       {"a short enumeration", false,
        bytes(writePeerEnumerateRequest(PeerEnumerateRequest{kPeerTestGame}, datagram) - 1)},
-      {"a short join", false, bytes(writePeerJoinRequest(PeerJoinRequest{{}, 1, true, {}}, datagram) - 1)},
+      {"a short join", false, bytes(writePeerJoinRequest(PeerJoinRequest{{}, 1, true, {}, 0, 1}, datagram) - 1)},
   };
   const platform::UdpAddress hostAt = host_->localAddress().value();
   const platform::UdpAddress guestAt = guest->localAddress().value();
@@ -492,7 +492,7 @@ TEST_F(PeerServiceTest, HostileDatagramsChangeNothing) {
   // A stranger's requests are answered, at no more length than they came with.
   const std::vector<std::vector<uint8_t>> requests = {
       bytes(writePeerEnumerateRequest(PeerEnumerateRequest{kPeerTestGame}, datagram)),
-      bytes(writePeerJoinRequest(PeerJoinRequest{{0x42}, 1, true, peerNameFrom("Eve")}, datagram)),
+      bytes(writePeerJoinRequest(PeerJoinRequest{{0x42}, 1, true, peerNameFrom("Eve"), 0, 1}, datagram)),
   };
   for (const std::vector<uint8_t>& request : requests) {
     ASSERT_EQ(stranger.send(hostAt, request), platform::UdpSendResult::sent);
@@ -502,7 +502,7 @@ TEST_F(PeerServiceTest, HostileDatagramsChangeNothing) {
     EXPECT_LE(reply->length, request.size());
   }
   // The join draws only the cookie to echo.
-  const std::optional<PeerJoinAnswer> challenged = readPeerJoinAnswer(std::span(answer).first(33));
+  const std::optional<PeerJoinAnswer> challenged = readPeerJoinAnswer(std::span(answer).first(37));
   ASSERT_TRUE(challenged.has_value());
   EXPECT_EQ(challenged->kind, PeerJoinAnswerKind::echoCookie);
   EXPECT_EQ(challenged->secret, 0u);
@@ -514,3 +514,72 @@ TEST_F(PeerServiceTest, HostileDatagramsChangeNothing) {
 }
 
 }  // namespace
+
+// Where each player's numbered packets start travels with the seat: the
+// joiner's in its request, the host's in the answer, the joiner's on to
+// every member in the host's list. An older member's start is not the
+// list's to tell a newcomer.
+TEST_F(PeerServiceTest, StreamStartsTravelWithTheSeatAndTheList) {
+  hostGame(3);
+  int32_t hostNext = 41;
+  host_->setSequenceSource([&] { return hostNext; });
+  auto boris = makeService();
+  boris->setSequenceSource([] { return 7; });
+  const std::vector<PeerSessionFound> found = enumerate(*boris);
+  ASSERT_EQ(found.size(), 1u);
+  ASSERT_EQ(boris->joinSession(found[0].instanceGuid), PeerJoinResult::joined);
+  ASSERT_TRUE(boris->createPlayer("Boris").has_value());
+  host_->pump();
+  EXPECT_EQ(boris->firstSequenceOf(host_->localPlayer()), 41);
+  EXPECT_EQ(host_->firstSequenceOf(boris->localPlayer()), 7);
+
+  hostNext = 90;
+  auto carl = makeService();
+  carl->setSequenceSource([] { return 3; });
+  ASSERT_EQ(carl->joinSession(enumerate(*carl).at(0).instanceGuid), PeerJoinResult::joined);
+  ASSERT_TRUE(carl->createPlayer("Carl").has_value());
+  host_->pump();
+  carl->pump();
+  boris->pump();
+  EXPECT_EQ(carl->firstSequenceOf(host_->localPlayer()), 90);
+  EXPECT_EQ(carl->firstSequenceOf(boris->localPlayer()), std::nullopt);
+  EXPECT_EQ(boris->firstSequenceOf(carl->localPlayer()), 3);
+  EXPECT_EQ(host_->firstSequenceOf(carl->localPlayer()), 3);
+  EXPECT_EQ(host_->firstSequenceOf(kAllPeers), std::nullopt);
+}
+
+// A joiner whose seat answer was lost asks again and is told the start it
+// was told first: what the host sent since went to it.
+TEST_F(PeerServiceTest, ASeatAnswerAskedForAgainNamesTheSameStart) {
+  hostGame(2);
+  int32_t hostNext = 12;
+  host_->setSequenceSource([&] { return hostNext; });
+  auto finder = makeService();
+  const NetworkGuid instance = enumerate(*finder).at(0).instanceGuid;
+  platform::UdpSocket joiner;
+  ASSERT_TRUE(joiner.open(platform::UdpAddress{platform::kLoopbackIpv4, 0}));
+  PeerDatagram datagram{};
+  const auto ask = [&](uint64_t cookie) {
+    const size_t length =
+        writePeerJoinRequest(PeerJoinRequest{instance, 5, true, peerNameFrom("Boris"), cookie, 1}, datagram);
+    joiner.send(host_->localAddress().value(), std::span<const uint8_t>(datagram).first(length));
+    host_->pump();
+    std::optional<PeerJoinAnswer> answer;
+    for (int look = 0; look < 1000 && !answer; ++look) {
+      if (const std::optional<platform::UdpDatagram> got = joiner.receive(datagram))
+        answer = readPeerJoinAnswer(std::span<const uint8_t>(datagram).first(got->length));
+    }
+    return answer;
+  };
+  const std::optional<PeerJoinAnswer> challenge = ask(0);
+  ASSERT_TRUE(challenge.has_value());
+  const std::optional<PeerJoinAnswer> seated = ask(challenge->cookie);
+  ASSERT_TRUE(seated.has_value());
+  EXPECT_EQ(seated->kind, PeerJoinAnswerKind::accepted);
+  EXPECT_EQ(seated->firstSequence, 12);
+  hostNext = 30;
+  const std::optional<PeerJoinAnswer> again = ask(challenge->cookie);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->playerId, seated->playerId);
+  EXPECT_EQ(again->firstSequence, 12);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "session/support/fake_peer_transport.h"
@@ -100,18 +101,95 @@ protected:
   FakePeerTransport transport;
 };
 
-TEST_F(ReliableLayerTest, FirstPacketOfAPlayerIsDeliveredWhateverItsNumber) {
-  for (int32_t first : {1, 7, 100000}) {
-    SCOPED_TRACE(first);
+// Nothing of a player is delivered before the number ahead of its stream is
+// known; what arrives earlier waits, unacknowledged and not asked for.
+TEST_F(ReliableLayerTest, APlayersStreamStartsOnlyWhereItsFirstNumberIsKnown) {
+  struct Arrival {
+    int32_t sequence;
+    int16_t type = kOrder;
+    std::vector<uint8_t> body = {0xAB};
+    PeerId destination = -1;
+  };
+  struct Case {
+    const char* what;
+    std::optional<int32_t> toldFirst;
+    std::vector<Arrival> arrivals;
+    std::vector<int32_t> delivered;
+    std::vector<Sent> sent;
+    int32_t lastDelivered;
+  };
+  const std::vector<uint8_t> syncAfterEight = {8, 0, 0, 0};
+  const std::vector<Case> cases = {
+      {"told 7, 7 arrives", 7, {{7}}, {7}, {{-9, 7, 20}}, 7},
+      {"told 100000, 100000 arrives", 100000, {{100000}}, {100000}, {{-9, 100000, 20}}, 100000},
+      {"told 1, the first lost", 1, {{2}, {3}}, {}, {{-10, 1, 20}}, 0},
+      {"told 1, the first two lost, then come", 1, {{3}, {1}, {2}}, {1, 2, 3},
+       {{-10, 1, 20}, {-10, 2, 20}, {-9, 1, 20}, {-9, 3, 20}}, 3},
+      {"not told", std::nullopt, {{5}, {6}}, {}, {}, -1},
+      {"not told, its sync to this program after a later order", std::nullopt,
+       {{10}, {9, 9, syncAfterEight, 10}}, {10}, {{-9, 10, 20}}, 10},
+      {"not told, its sync to another player", std::nullopt, {{9, 9, syncAfterEight, 30}, {10}}, {}, {}, -1},
+      // What was numbered between the sync's word and the sync itself is
+      // kept for this program as well.
+      {"not told, a sync naming an earlier number", std::nullopt, {{9, 9, {6, 0, 0, 0}, 10}, {8}}, {},
+       {{-10, 7, 20}, {-10, 8, 20}}, 6},
+      {"not told, a sync after nothing sent", std::nullopt, {{1, 9, {0xFF, 0xFF, 0xFF, 0xFF}, 10}, {2}}, {2},
+       {{-9, 1, 20}, {-9, 2, 20}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     resetReliableLayer();
     setReliableHandler(recordReliableDelivery);
     reliableDelivered.clear();
     transport.sent.clear();
-    receiveOrder(1, first);
+    transport.firstSequences = {{20, c.toldFirst}};
+    for (const Arrival& arrival : c.arrivals)
+      transport.queuePacket(20, sessionTestMessage(arrival.type, 1, arrival.sequence, arrival.destination, arrival.body));
     pumpReliableLayer();
-    EXPECT_EQ(deliveredSequences(), std::vector<int32_t>{first});
-    EXPECT_EQ(getLastDeliveredSequence(1), first);
-    EXPECT_EQ(sentPackets(), (std::vector<Sent>{{-9, first, 20}}));
+    EXPECT_EQ(deliveredSequences(), c.delivered);
+    EXPECT_EQ(sentPackets(), c.sent);
+    EXPECT_EQ(getLastDeliveredSequence(1), c.lastDelivered);
+  }
+}
+
+TEST_F(ReliableLayerTest, AStartToldAfterThePacketsArrivedDeliversThemAndAsksForTheGap) {
+  transport.firstSequences = {{20, std::nullopt}};
+  receiveOrder(1, 5);
+  receiveOrder(1, 7);
+  pumpReliableLayer();
+  EXPECT_TRUE(reliableDelivered.empty());
+  EXPECT_TRUE(transport.sent.empty());
+
+  transport.firstSequences = {{20, 5}};
+  pumpReliableLayer();
+  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{5}));
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{-10, 6, 20}, {-9, 5, 20}}));
+  receiveOrder(1, 6);
+  pumpReliableLayer();
+  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{5, 6, 7}));
+}
+
+// A number given to a packet no one keeps would be a gap that no one fills
+// in the stream of a player seated later; a packet no one takes gets none.
+TEST_F(ReliableLayerTest, WhatNoOneTakesIsNotSentAndTakesNoNumber) {
+  struct Case {
+    const char* what;
+    int32_t localSlot;
+    int32_t players;
+    PeerId destination;
+    int32_t number;
+  };
+  for (const Case c : {Case{"unseated, to all", -1, 2, kAllPeers, 0}, Case{"unseated, to one", -1, 2, 300, 0},
+                       Case{"alone, to all", 0, 1, kAllPeers, 0}, Case{"alone, a refusal to a newcomer", 0, 1, 300, 1},
+                       Case{"with another, to all", 1, 2, kAllPeers, 1}}) {
+    SCOPED_TRACE(c.what);
+    resetReliableLayer();
+    transport.sent.clear();
+    joinAs(0, c.players);
+    networkSession().localSlot = c.localSlot;
+    EXPECT_EQ(sendOrder(c.destination), c.number);
+    EXPECT_EQ(transport.sent.size(), c.number == 0 ? 0u : 1u);
+    EXPECT_EQ(nextSequenceToSend(), c.number + 1);
   }
 }
 
@@ -215,26 +293,26 @@ TEST_F(ReliableLayerTest, OnlyTheAddresseeRunsAPacketButAllCountItDelivered) {
 TEST_F(ReliableLayerTest, UnsequencedPacketIsDropped) {
   // A packet of the player's sent again with its number taken out: run,
   // it would be run twice.
-  receiveOrder(1, 3);
+  receiveOrder(1, 1);
   receiveOrder(1, -1);
   receiveOrder(2, -1);
   receiveOrder(2, -7);
   pumpReliableLayer();
-  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{3}));
-  EXPECT_EQ(getLastDeliveredSequence(1), 3);
+  EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{1}));
+  EXPECT_EQ(getLastDeliveredSequence(1), 1);
   EXPECT_EQ(getLastDeliveredSequence(2), -1);
-  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{-9, 3, 20}}));
+  EXPECT_EQ(sentPackets(), (std::vector<Sent>{{-9, 1, 20}}));
 }
 
 TEST_F(ReliableLayerTest, AcknowledgementFromLocalSlotTwoHasItsBytes) {
   joinAs(2, 3);
-  receiveOrder(0, 3);
+  receiveOrder(0, 1);
   pumpReliableLayer();
 
   ASSERT_EQ(transport.sent.size(), 1u);
   EXPECT_EQ(transport.sent[0].from, 30);
   EXPECT_EQ(transport.sent[0].to, 10);
-  const std::vector<uint8_t> expected = {0xF7, 0xFF, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+  const std::vector<uint8_t> expected = {0xF7, 0xFF, 0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(transport.sent[0].bytes, expected);
 }
 
@@ -316,7 +394,7 @@ TEST_F(ReliableLayerTest, AfterAResetTheFirstNumberIsOne) {
 
 TEST_F(ReliableLayerTest, UnderTwoPlayersNothingIsKeptAndAWaitReturnsAtOnce) {
   joinAs(0, 1);
-  const int32_t sequence = sendOrder();
+  const int32_t sequence = sendOrder(300);
   EXPECT_EQ(sequence, 1);
   waitForAcknowledgement(sequence);
   reliableTestNow += 10000;
@@ -645,6 +723,7 @@ TEST_F(ReliableLayerTest, WhenAPlayerLeavesWhatTheRestAcknowledgedIsFreedAndTheR
 
 TEST_F(ReliableLayerTest, LaterPlayersMoveDownOneSlotWhenAnEarlierOneLeaves) {
   joinAs(2, 3);
+  transport.firstSequences = {{10, 5}, {20, 8}};
   sendOrder();
   receiveOrder(0, 5);
   receiveOrder(1, 8);
@@ -668,6 +747,22 @@ TEST_F(ReliableLayerTest, LaterPlayersMoveDownOneSlotWhenAnEarlierOneLeaves) {
   transport.queuePacket(20, sessionTestMessage(kOrder, 0, 9, -1));
   pumpReliableLayer();
   EXPECT_EQ(deliveredSequences(), (std::vector<int32_t>{9, 10}));
+}
+
+// Only what was for the player that left goes to all from now on: a sync
+// or a refusal run by every player would move their numbers or end their
+// games.
+TEST_F(ReliableLayerTest, APacketForAPlayerStillThereKeepsItsAddresseeWhenAnotherLeaves) {
+  sendOrder(20);
+  sendOrder(30);
+  pumpReliableLayer();
+  transport.sent.clear();
+  transport.queueSystem(PeerSystemKind::destroyPlayer, 30, 2);
+  pumpReliableLayer();
+  std::vector<int32_t> destinations;
+  for (const SentPeerPacket& packet : transport.sent)
+    destinations.push_back(readNetworkMessageHeader(packet.bytes)->destination);
+  EXPECT_EQ(destinations, (std::vector<int32_t>{20, -1}));
 }
 
 TEST_F(ReliableLayerTest, BecomingHostSendsEverythingKeptAgainToAll) {

@@ -20,18 +20,19 @@ constexpr int32_t kOrdersEachWay = 2000;
 int endOfPlayer(PeerId id) { return id == kLinkEndIds[0] ? 0 : 1; }
 
 // A link between two ends that drops a fifth of the packets, duplicates some
-// and holds others back so that they overtake each other. The first packet
-// each end sends passes untouched: a player's first packet is delivered
-// whatever its number.
+// and holds others back so that they overtake each other. With
+// `loseFirstNumbered`, the first numbered packet each end sends is lost
+// too. Both ends' streams start at 1, as seating them would have told.
 class LossyLink : public PeerTransport {
 public:
   PeerSendResult send(PeerId from, PeerId /*to*/, std::span<const uint8_t> packet) override {
     const int end = endOfPlayer(from);
     std::deque<InFlight>& toward = inFlight[1 - end];
     const std::vector<uint8_t> bytes(packet.begin(), packet.end());
-    if (!firstSent[end]) {
-      firstSent[end] = true;
-      toward.push_back({tick, from, bytes});
+    const bool numbered = readNetworkMessageHeader(packet)->sequence > 0;
+    if (numbered && loseFirstNumbered && !firstLost[end]) {
+      firstLost[end] = true;
+      ++dropped;
       return PeerSendResult::sent;
     }
     if (chance(20)) {
@@ -63,7 +64,9 @@ public:
   }
 
   int32_t sendQueueCount() const override { return 0; }
+  std::optional<int32_t> firstSequenceOf(PeerId /*player*/) override { return 1; }
 
+  bool loseFirstNumbered = false;
   int64_t tick = 0;
   int dropped = 0;
   int duplicated = 0;
@@ -79,7 +82,7 @@ private:
   bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; }
 
   std::array<std::deque<InFlight>, 2> inFlight;
-  std::array<bool, 2> firstSent{};
+  std::array<bool, 2> firstLost{};
   std::mt19937 random{20261217};
 };
 
@@ -172,19 +175,26 @@ protected:
 };
 
 TEST_F(LossyLinkTest, EveryOrderArrivesOnceAndInOrderBothWays) {
-  for (int round = 0; round < 50000 && !finished(); ++round) {
-    runEnd(0);
-    runEnd(1);
-    ++link.tick;
-    lossyLinkNow += 400;
+  for (const bool loseFirst : {false, true}) {
+    SCOPED_TRACE(loseFirst);
+    ends = {};
+    link = LossyLink{};
+    link.loseFirstNumbered = loseFirst;
+    SetUp();
+    for (int round = 0; round < 50000 && !finished(); ++round) {
+      runEnd(0);
+      runEnd(1);
+      ++link.tick;
+      lossyLinkNow += 400;
+    }
+    std::vector<int32_t> expected(kOrdersEachWay);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(ends[0].received, expected);
+    EXPECT_EQ(ends[1].received, expected);
+    EXPECT_GT(link.dropped, 0);
+    EXPECT_GT(link.duplicated, 0);
+    EXPECT_TRUE(link.overtaken);
   }
-  std::vector<int32_t> expected(kOrdersEachWay);
-  std::iota(expected.begin(), expected.end(), 0);
-  EXPECT_EQ(ends[0].received, expected);
-  EXPECT_EQ(ends[1].received, expected);
-  EXPECT_GT(link.dropped, 0);
-  EXPECT_GT(link.duplicated, 0);
-  EXPECT_TRUE(link.overtaken);
 }
 
 }  // namespace

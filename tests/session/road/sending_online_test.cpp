@@ -254,6 +254,7 @@ TEST_F(SendingOnlineTest, TwoPendingBatchesGoOnSuccessiveDuePollsTakingTurnsToLe
 
 TEST_F(SendingOnlineTest, APollHandsWhatArrivesToItsHandler) {
   const std::vector<uint8_t> order = sessionTestMessage(204, 1, 7, -1, {9, 9, 9, 9});
+  transport.firstSequences[200] = 7;
   ReceivedPeerPacket received{.from = 200};
   std::copy(order.begin(), order.end(), received.bytes.begin());
   received.length = order.size();

@@ -48,6 +48,11 @@ void FakePeerTransport::giveUpPlayer(PeerId player) {
   queueSystem(PeerSystemKind::destroyPlayer, player, networkSession().playerCount - 1);
 }
 
+std::optional<int32_t> FakePeerTransport::firstSequenceOf(PeerId player) {
+  const auto told = firstSequences.find(player);
+  return told != firstSequences.end() ? told->second : std::optional<int32_t>(1);
+}
+
 void FakePeerTransport::queueSystem(PeerSystemKind kind, PeerId player, int32_t playerCount) {
   ReceivedPeerPacket packet;
   packet.isSystem = true;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,8 @@ public:
   void giveWayWhileWaiting() override;
   // Noted, and told back as a transport tells of a player destroyed.
   void giveUpPlayer(PeerId player) override;
+  // What `firstSequences` holds for the player; 1 for one it does not name.
+  std::optional<int32_t> firstSequenceOf(PeerId player) override;
 
   void queuePacket(PeerId from, const std::vector<uint8_t>& bytes);
   void queueSystem(PeerSystemKind kind, PeerId player, int32_t playerCount);
@@ -41,6 +45,7 @@ public:
   std::deque<ReceivedPeerPacket> arrivingWhileWaiting;
   int givenWay = 0;
   std::vector<PeerId> givenUp;
+  std::map<PeerId, std::optional<int32_t>> firstSequences;
 };
 
 // A message: the 12-byte header, then the body.

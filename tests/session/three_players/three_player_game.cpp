@@ -55,6 +55,9 @@ ThreePlayerGame::ThreePlayerGame() {
     each.name = names[index];
     each.service = std::make_unique<PeerService>(PeerServiceSettings{{platform::kLoopbackIpv4, 0}});
     each.transport = std::make_unique<DeafeningTransport>(*each.service);
+    // A service may answer while another program's layer is selected: it
+    // names its own program's next number.
+    each.service->setSequenceSource([layer = each.layer.get()] { return layer->sequenceCounter + 1; });
   }
   // A joiner's waits are answered by the host's service.
   PeerService* host = programs_[0].service.get();
@@ -142,15 +145,27 @@ PeerJoinResult ThreePlayerGame::findAndJoin(size_t program) {
   return game ? service.joinSession(*game) : PeerJoinResult::noSuchSession;
 }
 
-bool ThreePlayerGame::open() {
+bool ThreePlayerGame::open() { return openForTwo() && seatClara(); }
+
+bool ThreePlayerGame::openForTwo() {
   seatHost();
-  for (size_t joiner = 1; joiner < programs_.size(); ++joiner) {
-    if (!joinAs(joiner)) return false;
-    for (int settle = 0; settle < 300; ++settle) step();
-  }
-  for (size_t index = 0; index < programs_.size(); ++index) {
+  if (!joinAs(1)) return false;
+  for (int settle = 0; settle < 300; ++settle) step();
+  return everySeated(2, 2);
+}
+
+bool ThreePlayerGame::seatClara() {
+  if (!joinAs(2)) return false;
+  for (int settle = 0; settle < 300; ++settle) step();
+  return everySeated(3, 3);
+}
+
+// Whether each of the first `programs` programs seats itself among
+// `players`.
+bool ThreePlayerGame::everySeated(size_t programs, int32_t players) {
+  for (size_t index = 0; index < programs; ++index) {
     activate(index);
-    if (getNetworkPlayerCount() != 3 || getLocalPlayerSlot() < 0) return false;
+    if (getNetworkPlayerCount() != players || getLocalPlayerSlot() < 0) return false;
   }
   return true;
 }

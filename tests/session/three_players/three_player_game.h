@@ -31,6 +31,7 @@ public:
   std::optional<ReceivedPeerPacket> receive(PeerId local) override;
   int32_t sendQueueCount() const override { return service_.sendQueueCount(); }
   void giveUpPlayer(PeerId player) override { service_.giveUpPlayer(player); }
+  std::optional<int32_t> firstSequenceOf(PeerId player) override { return service_.firstSequenceOf(player); }
 
   std::set<PeerId> deafTo;
 
@@ -71,6 +72,10 @@ public:
   // Hosts with "Host", then "Boris" and "Clara" join; every table seats all
   // three before it returns. False when that does not come about.
   bool open();
+  // The same in two parts: the host and Boris, each seating both; then
+  // Clara, as late as the test likes.
+  bool openForTwo();
+  bool seatClara();
 
   // One step of 10 ms: each program acts as it is set to.
   void step();
@@ -94,6 +99,7 @@ public:
 private:
   void seatHost();
   bool joinAs(size_t program);
+  bool everySeated(size_t programs, int32_t players);
 
   std::array<ThreePlayerProgram, 3> programs_;
   std::optional<size_t> active_;

@@ -62,6 +62,40 @@ TEST(ThreePlayerGameTest, AMembersLeaveEndsItsOwnPlaceAloneAndTheHostsEndsEveryo
   EXPECT_EQ(game.program(kBoris).endings, std::vector<int16_t>{kLeaveType});
 }
 
+// Clara joins once the host and Boris have each numbered hundreds of
+// packets: each stream she takes in starts where its sender starts it for
+// her, neither before (a number no one keeps for her) nor after (an order
+// lost), and hers starts where the others look for it.
+TEST(ThreePlayerGameTest, ALateNewcomerTakesEveryStreamFromWhereItStartsForIt) {
+  ThreePlayerGame game;
+  ASSERT_TRUE(game.openForTwo());
+  game.program(kHost).ordersToSend = 300;
+  game.program(kBoris).ordersToSend = 300;
+  game.runUntilOrdersArrive(20'000);
+  expectOrdersBetweenHostAndBoris(game, 300);
+  ASSERT_TRUE(game.seatClara());
+
+  game.program(kHost).ordersToSend = 500;
+  game.program(kBoris).ordersToSend = 500;
+  game.program(kClara).ordersToSend = 200;
+  const auto countFrom = [&](size_t to, size_t from) {
+    return game.program(to).received[game.program(from).id].size();
+  };
+  for (uint32_t end = game.now() + 20'000; game.now() < end;) {
+    if (countFrom(kClara, kHost) >= 200 && countFrom(kClara, kBoris) >= 200 && countFrom(kHost, kClara) >= 200 &&
+        countFrom(kBoris, kClara) >= 200 && countFrom(kHost, kBoris) >= 500 && countFrom(kBoris, kHost) >= 500)
+      break;
+    game.step();
+  }
+  expectOrdersBetweenHostAndBoris(game, 500);
+  std::vector<int32_t> sentSinceClaraSat;
+  for (int32_t order = 300; order < 500; ++order) sentSinceClaraSat.push_back(order);
+  EXPECT_EQ(game.program(kClara).received[game.program(kHost).id], sentSinceClaraSat);
+  EXPECT_EQ(game.program(kClara).received[game.program(kBoris).id], sentSinceClaraSat);
+  EXPECT_EQ(game.program(kHost).received[game.program(kClara).id], ThreePlayerGame::ordersUpTo(200));
+  EXPECT_EQ(game.program(kBoris).received[game.program(kClara).id], ThreePlayerGame::ordersUpTo(200));
+}
+
 // Clara keeps her place alive but takes in nothing for 9 s: her share of
 // each window fills, the host's and Boris's 500 orders each still reach the
 // other as they are sent, and once she takes in again she has them all too.

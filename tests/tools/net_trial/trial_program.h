@@ -1,7 +1,7 @@
 #pragma once
 
-// A copy of vostrel-net-trial run by a test, as the tests of the program
-// against itself run it.
+// A program a test runs and reads: vostrel-net-trial, or a function of the
+// test's own in a child process.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ namespace vostrel::net_trial_tests {
 
 using Clock = std::chrono::steady_clock;
 
-// One copy of the program, its own runtime and configuration folders, its
-// output read line by line.
+// One program run for a test, the trial program or a function of the
+// test's own in a child process, its output read line by line.
 struct TrialProgram {
   pid_t pid = -1;
   int output = -1;
@@ -31,9 +32,24 @@ struct TrialProgram {
   bool ended = false;
   int status = 0;
 
+  // The trial program, with its own runtime and configuration folders.
   void start(const std::filesystem::path& home, const std::vector<std::string>& arguments) {
     std::filesystem::create_directories(home / "runtime");
     std::filesystem::create_directories(home / "config");
+    runForked([&] {
+      setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+      setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+      std::vector<char*> argv{const_cast<char*>(VOSTREL_NET_TRIAL_PROGRAM)};
+      for (const std::string& each : arguments) argv.push_back(const_cast<char*>(each.c_str()));
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    });
+  }
+
+  // The body runs in a child process whose standard output the test reads;
+  // the child ends when the body returns, with status 0.
+  void runForked(const std::function<void()>& body) {
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     pid = fork();
@@ -42,13 +58,8 @@ struct TrialProgram {
       dup2(pipeEnds[1], STDOUT_FILENO);
       close(pipeEnds[0]);
       close(pipeEnds[1]);
-      setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
-      setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-      std::vector<char*> argv{const_cast<char*>(VOSTREL_NET_TRIAL_PROGRAM)};
-      for (const std::string& each : arguments) argv.push_back(const_cast<char*>(each.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
+      body();
+      _exit(0);
     }
     close(pipeEnds[1]);
     output = pipeEnds[0];
@@ -83,6 +94,8 @@ struct TrialProgram {
       if (each.starts_with(word + " ")) found.push_back(each.substr(word.size() + 1));
     return found;
   }
+
+  bool endedWithStatusZero() const { return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
   void stop() {
     if (pid > 0 && !ended) {
