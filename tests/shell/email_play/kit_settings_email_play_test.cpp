@@ -79,6 +79,34 @@ TEST_F(KitSettingsEmailPlayTest, TheOtherSideAcceptsThePlainAndTheSecureGamesFil
   }
 }
 
+const std::vector<std::string> kNoSoundDeviceLines = {"[ No Sound Device ]", "---------------------------",
+                                                      "no sound device could be opened",
+                                                      "sound and music are unavailable"};
+
+// On a machine with no sound device the notice of it is told as the
+// received file opens, and once it is answered the file's turn opens.
+TEST_F(KitSettingsEmailPlayTest, WithoutASoundDeviceTheReceivedFilesTurnOpensAfterTheNotice) {
+  const struct {
+    const char* name;
+    RunKind start;
+  } games[] = {{"plain", RunKind::startTheBattle}, {"secure", RunKind::startTheSecureBattle}};
+  for (const auto& game : games) {
+    SCOPED_TRACE(game.name);
+    for (const fs::directory_entry& entry : fs::directory_iterator(second_.inbox)) fs::remove(entry.path());
+    RunRequest start{&setup_, game.start};
+    start.folderSettings = true;
+    expectRunReached(runProgram(start), "exit and send pressed");
+    const std::optional<fs::path> file = arrivedFile(second_.inbox);
+    ASSERT_TRUE(file.has_value());
+
+    RunRequest received{&second_, RunKind::openTheReceivedTurn, *file};
+    received.noSoundDevice = true;
+    const RunReport run = runProgram(received);
+    expectRunReached(run, "turn opened");
+    EXPECT_EQ(run.promptLines, kNoSoundDeviceLines);
+  }
+}
+
 // The lines of each prompt a run showed, one text a prompt: a heading in
 // brackets starts the next.
 std::vector<std::string> promptsOf(const std::vector<std::string>& lines) {
