@@ -53,9 +53,9 @@ constexpr int16_t kReplayEndButton = 368;
 constexpr std::chrono::minutes kReplayGiveUp{3};
 // Only a hung run lives this long: each of its steps gives up well before.
 constexpr int kRunGiveUpSeconds = 600;
-// A person reads a notice for a while before answering it: the program
+// A person reads a prompt for a while before answering it: the program
 // goes on working behind it meanwhile.
-constexpr int32_t kNoticeReadingTicks = 30;
+constexpr int32_t kPromptReadingTicks = 30;
 
 // The play inside the child, one step a tick.
 
@@ -85,7 +85,7 @@ struct Play {
   std::vector<std::string> facts{};
   bool refusalSeen = false;
   bool noticeSeen = false;
-  int32_t noticeSeenAt = 0;
+  int32_t promptSeenAt = 0;  // the tick the last prompt was first seen
   bool noticeAnswered = false;
   int16_t answeredDialog = 0;
 };
@@ -161,9 +161,9 @@ bool answerTheNotice() {
   if (!state.noticeSeen) {
     notePromptLines();
     state.noticeSeen = true;
-    state.noticeSeenAt = now;
+    state.promptSeenAt = now;
   }
-  if (now - state.noticeSeenAt < kNoticeReadingTicks) return true;
+  if (now - state.promptSeenAt < kPromptReadingTicks) return true;
   state.noticeAnswered = true;
   clickPromptButton(1);
   return true;
@@ -305,12 +305,17 @@ bool awaitRefusal() {
   // for the window to show it.
   const bool notice = promptState().dialog == kPromptMessage;
   if (!notice && !state.noticeSeen && !settled()) return true;
-  notePromptLines();
-  (notice ? state.noticeSeen : state.refusalSeen) = true;
+  bool& seen = notice ? state.noticeSeen : state.refusalSeen;
+  if (!seen) {
+    notePromptLines();
+    seen = true;
+    state.promptSeenAt = playProgress().ticks;
+  }
   if (state.refusalSeen && (state.noticeSeen || !state.noticeExpected)) {
     reach("refused");
     return false;
   }
+  if (playProgress().ticks - state.promptSeenAt < kPromptReadingTicks) return true;
   state.answeredDialog = promptState().dialog;
   // "Ok" of a notice, "No" of the refusal.
   clickPromptButton(1);
