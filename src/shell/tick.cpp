@@ -43,6 +43,10 @@ void runEmailStartStep() {
   StartupInfo& info = startupInfo();
   if (info.startedOnEmailFile == 0) return;
   if (info.emailStartStep == kInstallInputStep) installMainInput(0);
+  // A notice told at the e-mail title (no sound device) is answered before
+  // the game loads: the screens the load opens would draw over it while it
+  // still holds the input.
+  if (info.emailStartStep == kLoadEmailGameStep && isPromptOpen()) return;
   if (info.emailStartStep == kLoadEmailGameStep) {
     // A received bid loads into the screen that answers it, which the load
     // asks for while answering that no game is in play.

@@ -53,6 +53,9 @@ constexpr int16_t kReplayEndButton = 368;
 constexpr std::chrono::minutes kReplayGiveUp{3};
 // Only a hung run lives this long: each of its steps gives up well before.
 constexpr int kRunGiveUpSeconds = 600;
+// A person reads a prompt for a while before answering it: the program
+// goes on working behind it meanwhile.
+constexpr int32_t kPromptReadingTicks = 30;
 
 // The play inside the child, one step a tick.
 
@@ -82,6 +85,8 @@ struct Play {
   std::vector<std::string> facts{};
   bool refusalSeen = false;
   bool noticeSeen = false;
+  int32_t promptSeenAt = 0;  // the tick the last prompt was first seen
+  bool noticeAnswered = false;
   int16_t answeredDialog = 0;
 };
 
@@ -140,8 +145,33 @@ void notePromptLines() {
   }
 }
 
+void clickPromptButton(int16_t button) {
+  const PromptPoint at = promptButtonOffset(button);
+  clickAt({promptState().x + at.x + kPromptButtonWidth / 2, promptState().y + at.y + kPromptButtonHeight / 2});
+}
+
+// With no sound device its notice may be told before the received turn
+// opens: it is read, taking a person's while, and answered "Ok", once.
+bool answerTheNotice() {
+  Play& state = play();
+  if (!state.noticeExpected || state.noticeAnswered || !isPromptOpen() || promptState().dialog != kPromptMessage) {
+    return false;
+  }
+  const int32_t now = playProgress().ticks;
+  if (!state.noticeSeen) {
+    notePromptLines();
+    state.noticeSeen = true;
+    state.promptSeenAt = now;
+  }
+  if (now - state.promptSeenAt < kPromptReadingTicks) return true;
+  state.noticeAnswered = true;
+  clickPromptButton(1);
+  return true;
+}
+
 bool awaitTurn() {
   Play& state = play();
+  if (answerTheNotice()) return true;
   noteTheOpening();
   if (const std::optional<bool> waiting = waitForTheMainScreen()) {
     if (*waiting) return true;
@@ -275,17 +305,20 @@ bool awaitRefusal() {
   // for the window to show it.
   const bool notice = promptState().dialog == kPromptMessage;
   if (!notice && !state.noticeSeen && !settled()) return true;
-  notePromptLines();
-  (notice ? state.noticeSeen : state.refusalSeen) = true;
+  bool& seen = notice ? state.noticeSeen : state.refusalSeen;
+  if (!seen) {
+    notePromptLines();
+    seen = true;
+    state.promptSeenAt = playProgress().ticks;
+  }
   if (state.refusalSeen && (state.noticeSeen || !state.noticeExpected)) {
     reach("refused");
     return false;
   }
+  if (playProgress().ticks - state.promptSeenAt < kPromptReadingTicks) return true;
   state.answeredDialog = promptState().dialog;
   // "Ok" of a notice, "No" of the refusal.
-  const PromptPoint answer = promptButtonOffset(1);
-  clickAt({promptState().x + answer.x + kPromptButtonWidth / 2,
-           promptState().y + answer.y + kPromptButtonHeight / 2});
+  clickPromptButton(1);
   return moveOn(Step::awaitPromptClosed, notice ? "notice answered" : "refusal answered");
 }
 
@@ -303,9 +336,7 @@ bool awaitPlayPrevious() {
   }
   if (!settled()) return true;
   notePromptLines();
-  const PromptPoint playPrevious = promptButtonOffset(0);
-  clickAt({promptState().x + playPrevious.x + kPromptButtonWidth / 2,
-           promptState().y + playPrevious.y + kPromptButtonHeight / 2});
+  clickPromptButton(0);
   return moveOn(Step::awaitTurn, "play previous pressed");
 }
 

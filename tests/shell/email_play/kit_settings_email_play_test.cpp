@@ -37,6 +37,13 @@ std::optional<fs::path> arrivedFile(const fs::path& inbox) {
   return came && arrives(*found) ? found : std::nullopt;
 }
 
+// The kit's two kinds of e-mail game, each started by its first side.
+struct KitGame {
+  const char* name;
+  RunKind start;
+};
+constexpr KitGame kKitGames[] = {{"plain", RunKind::startTheBattle}, {"secure", RunKind::startTheSecureBattle}};
+
 class KitSettingsEmailPlayTest : public test::DemoPlayTest {
 protected:
   void SetUp() override {
@@ -53,11 +60,7 @@ protected:
 };
 
 TEST_F(KitSettingsEmailPlayTest, TheOtherSideAcceptsThePlainAndTheSecureGamesFileAndPlaysItsTurn) {
-  const struct {
-    const char* name;
-    RunKind start;
-  } games[] = {{"plain", RunKind::startTheBattle}, {"secure", RunKind::startTheSecureBattle}};
-  for (const auto& game : games) {
+  for (const KitGame& game : kKitGames) {
     SCOPED_TRACE(game.name);
     for (const EmailPlayer* machine : {&setup_, &second_}) {
       for (const fs::directory_entry& entry : fs::directory_iterator(machine->inbox)) fs::remove(entry.path());
@@ -76,6 +79,30 @@ TEST_F(KitSettingsEmailPlayTest, TheOtherSideAcceptsThePlainAndTheSecureGamesFil
     const std::optional<fs::path> answer = arrivedFile(setup_.inbox);
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(addressBeside(*answer), "setup@example.org");
+  }
+}
+
+const std::vector<std::string> kNoSoundDeviceLines = {"[ No Sound Device ]", "---------------------------",
+                                                      "no sound device could be opened",
+                                                      "sound and music are unavailable"};
+
+// On a machine with no sound device the notice of it is told as the
+// received file opens, and once it is answered the file's turn opens.
+TEST_F(KitSettingsEmailPlayTest, WithoutASoundDeviceTheReceivedFilesTurnOpensAfterTheNotice) {
+  for (const KitGame& game : kKitGames) {
+    SCOPED_TRACE(game.name);
+    for (const fs::directory_entry& entry : fs::directory_iterator(second_.inbox)) fs::remove(entry.path());
+    RunRequest start{&setup_, game.start};
+    start.folderSettings = true;
+    expectRunReached(runProgram(start), "exit and send pressed");
+    const std::optional<fs::path> file = arrivedFile(second_.inbox);
+    ASSERT_TRUE(file.has_value());
+
+    RunRequest received{&second_, RunKind::openTheReceivedTurn, *file};
+    received.noSoundDevice = true;
+    const RunReport run = runProgram(received);
+    expectRunReached(run, "turn opened");
+    EXPECT_EQ(run.promptLines, kNoSoundDeviceLines);
   }
 }
 
@@ -109,21 +136,30 @@ TEST_F(KitSettingsEmailPlayTest, WithoutASoundDeviceARefusedFileAndTheMissingDev
   const std::string notice =
       "[ No Sound Device ]|---------------------------|"
       "no sound device could be opened|sound and music are unavailable|";
-  const std::string refusal =
+  const std::string badHeader =
       "[ Play By Email Error ]|---------------------------|Play By Email File Failure [21]|Bad Header File|"
       "Do you wish to exit the Game?|";
+  const std::string notOpened =
+      "[ Play By Email Error ]|---------------------------|Play By Email File Failure [16]|Could not open file|"
+      "Do you wish to exit the Game?|";
+  const fs::path renamed = fs::path(*file).replace_extension();
   const struct {
     const char* name;
     const std::vector<uint8_t>& bytes;
-  } files[] = {{"cut short", cut}, {"an old address", oldAddress}};
+    const fs::path& path;
+    const std::string& refusal;
+  } files[] = {{"cut short", cut, *file, badHeader},
+               {"an old address", oldAddress, *file, badHeader},
+               {"renamed without its ending", *good, renamed, notOpened}};
   for (const auto& refusedFile : files) {
     SCOPED_TRACE(refusedFile.name);
-    writeBytes(*file, refusedFile.bytes);
-    RunRequest refused{&second_, RunKind::expectTheFileRefused, *file};
+    fs::remove(*file);
+    writeBytes(refusedFile.path, refusedFile.bytes);
+    RunRequest refused{&second_, RunKind::expectTheFileRefused, refusedFile.path};
     refused.noSoundDevice = true;
     const RunReport run = runProgram(refused);
     expectRunReached(run, "refused");
-    EXPECT_EQ(promptsOf(run.promptLines), (std::vector<std::string>{notice, refusal}))
+    EXPECT_EQ(promptsOf(run.promptLines), (std::vector<std::string>{notice, refusedFile.refusal}))
         << ::testing::PrintToString(run.promptLines);
   }
 }
